@@ -1,0 +1,41 @@
+# tarvane_area(<target> DIR <dir> [DEPS <libs>...])
+#
+# Declares the library of one area from every .cpp below <dir> (the headers live beside the
+# sources; includes are written from the repository root, "StdLibrary/Std/StdString.h").
+# Every .cpp below bench/<dir> becomes the area's benchmark "bench_<target>" (Google Benchmark).
+# When tests are on, every .cpp below tests/<dir> becomes the area's one test executable
+# "test_<target>", run through CTest.
+function(tarvane_area target)
+  cmake_parse_arguments(A "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${A_DIR}/*.cpp")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${A_DEPS})
+  else()
+    # An area whose first sources have not arrived yet still exists for those that link it.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${A_DEPS})
+  endif()
+
+  if(TARVANE_TESTS)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${A_DIR}/*.cpp")
+    if(tests)
+      add_executable(test_${target} ${tests})
+      target_include_directories(test_${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+      target_link_libraries(test_${target} PRIVATE ${target} ${A_TEST_DEPS} tarvane_testsupport
+                            GTest::gtest GTest::gmock GTest::gtest_main)
+      gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
+                           PROPERTIES ENVIRONMENT "TARVANE_SAMPLE_DATA=${PROJECT_SOURCE_DIR}/data/sample")
+    endif()
+  endif()
+
+  if(TARVANE_BENCH)
+    file(GLOB_RECURSE benches CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/bench/${A_DIR}/*.cpp")
+    if(benches)
+      add_executable(bench_${target} ${benches})
+      target_link_libraries(bench_${target} PRIVATE ${target} benchmark::benchmark benchmark::benchmark_main)
+    endif()
+  endif()
+endfunction()
