@@ -27,7 +27,8 @@ function(tarvane_area target)
       target_link_libraries(test_${target} PRIVATE ${target} ${A_TEST_DEPS} tarvane_testsupport
                             GTest::gtest GTest::gmock GTest::gtest_main)
       gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
-                           PROPERTIES ENVIRONMENT "TARVANE_SAMPLE_DATA=${PROJECT_SOURCE_DIR}/data/sample")
+                           PROPERTIES ENVIRONMENT
+                           "TARVANE_SAMPLE_DATA=${PROJECT_SOURCE_DIR}/data/sample;TARVANE_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile")
     endif()
   endif()
 

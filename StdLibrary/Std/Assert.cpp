@@ -1,0 +1,89 @@
+#include "StdLibrary/Std/Assert.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "StdLibrary/Std/FunctionName.h"
+#include "StdLibrary/Std/LogStream.h"
+#include "engine/platform/Debugger.h"
+#include "engine/platform/MessageBox.h"
+
+namespace StdLib {
+namespace {
+
+// Box texts are cut to 1024 characters, and the log gets the same cut text.
+constexpr size_t kMaxText = 1024;
+struct BoxText {
+    char text[kMaxText + 1];
+};
+
+BoxText Format(const char* fmt, va_list args) {
+    BoxText result{};
+    if (fmt) std::vsnprintf(result.text, sizeof(result.text), fmt, args);
+    result.text[kMaxText] = '\0';
+    return result;
+}
+
+void LogAndShowCursor(const BoxText& text) {
+    ErrorStream() << text.text << '\n';
+    xPlatform::ShowCursor(true);
+}
+
+}  // namespace
+
+void AssertFailed(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    const BoxText text = Format(fmt, args);
+    va_end(args);
+
+    LogAndShowCursor(text);
+    const int answer = xPlatform::ShowMessageBox(xPlatform::eBoxKind::Assertion, "Assert failed! Cancel to continue.",
+                                                 text.text, xPlatform::MB_ASSERT_STYLE);
+    if (answer == xPlatform::IDOK) {
+        xPlatform::RaiseBreakpointException();
+        xPlatform::ExitProcess(1);
+    }
+    xPlatform::DebugBreak();
+}
+
+void FatalError(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    const BoxText text = Format(fmt, args);
+    va_end(args);
+
+    LogAndShowCursor(text);
+    const int answer = xPlatform::ShowMessageBox(xPlatform::eBoxKind::Fatal, "Application aborted! Cancel to debug.",
+                                                 text.text, xPlatform::MB_ASSERT_STYLE);
+    if (answer != xPlatform::IDOK) xPlatform::DebugBreak();
+    xPlatform::RaiseBreakpointException();
+    xPlatform::ExitProcess(1);
+}
+
+int ShowMessage(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    const BoxText text = Format(fmt, args);
+    va_end(args);
+    return xPlatform::ShowMessageBox(xPlatform::eBoxKind::Information, "Message", text.text, xPlatform::MB_OK_STYLE);
+}
+
+namespace AssertSite {
+
+void Failed(const char* expression, const char* file, int line, const char* prettyFunction) {
+    ErrorStream() << file << '(' << line << ") : Assert() failed" << '\n';
+    const std::string function = QualifiedFunctionName(prettyFunction);
+    AssertFailed("Assert failed, %s, %s, %s, %i", expression, file, function.c_str(), line);
+}
+
+void FailedEx(const char* expression, const char* message, const char* file, int line, const char* prettyFunction) {
+    if (!message) message = "";
+    ErrorStream() << file << '(' << line << ") : AssertEx(" << message << ") failed" << '\n';
+    const std::string function = QualifiedFunctionName(prettyFunction);
+    AssertFailed("AssertEx failed, %s, %s, %s, %s, %i", expression, message, file, function.c_str(), line);
+}
+
+}  // namespace AssertSite
+
+}  // namespace StdLib

@@ -1,0 +1,18 @@
+#pragma once
+// Opens a resource of the repository as a stream.
+#include <memory>
+#include <string_view>
+
+#include "engine/io/Stream.h"
+
+namespace xIo {
+
+enum eStreamMode { STREAM_READ = 1, STREAM_WRITE = 6 };
+
+// Mode 1 (and 0) reads an existing resource; mode 6 creates or replaces it (the new bytes take
+// the old file's place when the stream is destroyed normally, see eFileStream). bufferSize is the
+// file buffer (callers pass 0x8000). Null when the resource is missing, the name is refused, no
+// mount takes a new name, or the mode is unknown. The stream's Name() is the canonical name.
+std::unique_ptr<eStream> GetStream(std::string_view name, int mode, std::size_t bufferSize = 0x8000);
+
+}  // namespace xIo

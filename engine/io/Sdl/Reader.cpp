@@ -1,0 +1,315 @@
+#include "engine/io/Sdl/Reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Tag.h"
+#include "engine/io/GetStream.h"
+#include "engine/io/Repository.h"
+#include "engine/io/Stream.h"
+
+namespace xIo::xSdl {
+
+const std::string& eReaderIterator::Token() const { return reader.Token(); }
+
+namespace {
+std::string ReadResource(std::string_view name, bool& open) {
+    auto stream = GetStream(name, 1);
+    open = stream != nullptr;
+    return stream ? stream->ReadAll() : std::string();
+}
+
+std::string LowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string Describe(const eLexeme& lex) {
+    switch (lex.type) {
+        case LEX_END: return "the end of the data";
+        case LEX_OPEN: return "\"{\"";
+        case LEX_CLOSE: return "\"}\"";
+        case LEX_STRING: return "a string";
+        default: {
+            std::string text(1, '"');
+            text.append(lex.text.substr(0, 40)).push_back('"');
+            return text;
+        }
+    }
+}
+}  // namespace
+
+eReader::eReader(std::string text, std::string name, bool open)
+    : m_text(std::make_unique<const std::string>(std::move(text))), m_lexer(*m_text, name), m_open(open) {}
+
+eReader::eReader(std::string_view resourceName) : eReader(std::string(), std::string(), false) {
+    bool open = false;
+    std::string text = ReadResource(resourceName, open);
+    const std::string canonical = xRepository::Name(resourceName);
+    m_text = std::make_unique<const std::string>(std::move(text));
+    m_lexer = eLexer(*m_text, canonical.empty() ? std::string(resourceName) : canonical);
+    m_open = open;
+}
+
+eReader::eReader(eStream& stream) : eReader(stream.ReadAll(), stream.Name().empty() ? "<memory>" : stream.Name(), stream.IsOpen()) {}
+
+eReader eReader::FromText(std::string text, std::string name) { return eReader(std::move(text), std::move(name), true); }
+
+void eReader::FailAt(const eLexeme& at, const std::string& message) { m_lexer.Fail(at.line, at.column, message); }
+
+void eReader::Fail(const std::string& message) { FailAt(Look(), message); }
+
+const eLexeme& eReader::Look() {
+    if (m_aheadCount == 0) {
+        m_ahead[0] = m_lexer.Next();
+        m_aheadCount = 1;
+    }
+    const eLexeme& look = m_ahead[0];
+    if (look.type == LEX_END && !m_openBlocks.empty()) {
+        const eLexeme& open = m_openBlocks.back();
+        FailAt(look, "the data ends inside the block opened at line " + std::to_string(open.line) + ", column " +
+                         std::to_string(open.column));
+    }
+    return look;
+}
+
+const eLexeme& eReader::LookSecond() {
+    Look();
+    if (m_aheadCount == 1) {
+        if (m_ahead[0].type == LEX_END) return m_ahead[0];
+        m_ahead[1] = m_lexer.Next();
+        m_aheadCount = 2;
+    }
+    return m_ahead[1];
+}
+
+eLexeme eReader::Take() {
+    const eLexeme lex = Look();
+    if (lex.type == LEX_END) return lex;
+    m_ahead[0] = m_ahead[1];
+    --m_aheadCount;
+    if (lex.type == LEX_OPEN) m_openBlocks.push_back(lex);
+    else if (lex.type == LEX_CLOSE) {
+        if (m_openBlocks.empty()) FailAt(lex, "\"}\" without a block to close");
+        m_openBlocks.pop_back();
+    }
+    return lex;
+}
+
+int eReader::Peek() { return Look().type; }
+
+bool eReader::Check(int type) {
+    if (Look().type != type) return false;
+    if (type == LEX_OPEN) Take();
+    return true;
+}
+
+bool eReader::End() {
+    const int type = Look().type;
+    if (type == LEX_CLOSE && m_openBlocks.empty()) Fail("\"}\" without a block to close");
+    return type == LEX_CLOSE || type == LEX_END;
+}
+
+bool eReader::CheckEOF() { return m_openBlocks.empty() && Look().type == LEX_END; }
+
+void eReader::begb() {
+    if (Look().type != LEX_OPEN) Fail("a block (\"{\") expected, found " + Describe(Look()));
+    Take();
+}
+
+const std::string& eReader::EnterBlock() {
+    begb();
+    const int type = Look().type;
+    if (type != LEX_IDENTIFIER && type != LEX_STRING) Fail("a block name expected, found " + Describe(Look()));
+    return NextIdentifier();
+}
+
+const std::string& eReader::NextIdentifier() {
+    const eLexeme lex = Look();
+    if (lex.type != LEX_IDENTIFIER && lex.type != LEX_STRING) Fail("a name expected, found " + Describe(lex));
+    Take();
+    m_token = LowerCase(lex.type == LEX_STRING ? Unescape(lex) : std::string(lex.text));
+    return m_token;
+}
+
+void eReader::SkipToDepth(std::size_t depth) {
+    while (m_openBlocks.size() > depth) Take();
+}
+
+void eReader::endb() {
+    if (m_openBlocks.empty()) Fail("no block to leave");
+    SkipToDepth(m_openBlocks.size() - 1);
+}
+
+void eReader::SkipBlock(bool whole) {
+    if (!whole) {
+        endb();
+        return;
+    }
+    const int type = Look().type;
+    if (type == LEX_OPEN) {
+        const std::size_t depth = m_openBlocks.size();
+        Take();
+        SkipToDepth(depth);
+    } else if (type != LEX_CLOSE && type != LEX_END) {
+        Take();
+    }
+}
+
+void eReader::Walk(const std::function<void(eReaderIterator&)>& visit) {
+    const std::size_t depth = m_openBlocks.size();
+    int item = 0;
+    {
+        eReaderIterator first{*this, 0, eReaderIterator::FIRST, 0};
+        m_token.clear();
+        visit(first);
+        if (m_openBlocks.size() < depth) FailAt(Look(), "a reader left the block it was walking");
+        SkipToDepth(depth);
+    }
+    while (!End()) {
+        const eLexeme at = Look();
+        eReaderIterator it{*this, item++, 0, 0};
+        if (at.type == LEX_OPEN && (LookSecond().type == LEX_IDENTIFIER || LookSecond().type == LEX_STRING)) {
+            // A block whose first lexeme is a name is a named item: entered, its name in Token.
+            Take();
+            NextIdentifier();
+            it.flags = eReaderIterator::NAMED;
+            visit(it);
+            if (m_openBlocks.size() < depth) FailAt(at, "a reader left the block it was walking");
+            SkipToDepth(depth);
+            continue;
+        }
+        m_token.clear();
+        visit(it);
+        if (m_openBlocks.size() < depth) FailAt(at, "a reader left the block it was walking");
+        SkipToDepth(depth);
+        // Not taken by the visitor: passed over.
+        if (Look().offset == at.offset && !End()) SkipBlock(true);
+    }
+    eReaderIterator last{*this, item, eReaderIterator::LAST, 0};
+    m_token.clear();
+    visit(last);
+    if (m_openBlocks.size() < depth) FailAt(Look(), "a reader left the block it was walking");
+    SkipToDepth(depth);
+    if (depth > 0) endb();
+}
+
+// --- values ---------------------------------------------------------------------------------------
+
+eLexeme eReader::TakeValue(const char* what) {
+    const eLexeme& lex = Look();
+    if (lex.type == LEX_OPEN || lex.type == LEX_CLOSE || lex.type == LEX_END)
+        FailAt(lex, std::string(what) + " expected, found " + Describe(lex));
+    return Take();
+}
+
+std::int64_t eReader::TakeInteger(const char* what, std::int64_t min, std::int64_t max, std::uint64_t hexMax) {
+    const eLexeme lex = Look();
+    if (lex.type != LEX_NUMBER || lex.isFloat) FailAt(lex, std::string(what) + " expected, found " + Describe(lex));
+    Take();
+    std::string_view text = lex.text;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        std::uint64_t bits = 0;
+        const auto result = std::from_chars(text.data() + 2, text.data() + text.size(), bits, 16);
+        if (result.ec != std::errc() || bits > hexMax) FailAt(lex, std::string(what) + " out of range: " + std::string(text));
+        // Hexadecimal gives the value's bits: 0xffffffff read as an int is -1.
+        return min < 0 ? static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)) : static_cast<std::int64_t>(bits);
+    }
+    if (text.starts_with('+')) text.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || value < min || value > max)
+        FailAt(lex, std::string(what) + " out of range: " + std::string(lex.text));
+    return value;
+}
+
+eReader& eReader::operator>>(int& value) {
+    value = static_cast<int>(TakeInteger("an int", std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max(), 0xFFFFFFFFull));
+    return *this;
+}
+
+eReader& eReader::operator>>(unsigned int& value) {
+    value = static_cast<unsigned int>(TakeInteger("an unsigned", 0, 0xFFFFFFFFll, 0xFFFFFFFFull));
+    return *this;
+}
+
+eReader& eReader::operator>>(unsigned long& value) {
+    value = static_cast<unsigned long>(TakeInteger("an unsigned", 0, 0xFFFFFFFFll, 0xFFFFFFFFull));
+    return *this;
+}
+
+eReader& eReader::operator>>(unsigned short& value) {
+    value = static_cast<unsigned short>(TakeInteger("an unsigned short", 0, 0xFFFF, 0xFFFF));
+    return *this;
+}
+
+eReader& eReader::operator>>(float& value) {
+    const eLexeme lex = TakeValue("a float");
+    if (lex.type == LEX_IDENTIFIER && (lex.text == "inf" || lex.text == "nan")) {
+        value = lex.text == "inf" ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::quiet_NaN();
+        return *this;
+    }
+    if (lex.type != LEX_NUMBER) FailAt(lex, "a float expected, found " + Describe(lex));
+    std::string_view text = lex.text;
+    if (!lex.isFloat && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        std::uint64_t bits = 0;
+        std::from_chars(text.data() + 2, text.data() + text.size(), bits, 16);
+        value = static_cast<float>(bits);
+        return *this;
+    }
+    if (text.starts_with('+')) text.remove_prefix(1);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        FailAt(lex, "a float out of range: " + std::string(lex.text));
+    return *this;
+}
+
+eReader& eReader::operator>>(bool& value) {
+    const eLexeme lex = TakeValue("a bool");
+    if (lex.type == LEX_IDENTIFIER && (lex.text == "true" || lex.text == "false")) value = lex.text == "true";
+    else if (lex.type == LEX_NUMBER && (lex.text == "1" || lex.text == "0")) value = lex.text == "1";
+    else FailAt(lex, "a bool expected, found " + Describe(lex));
+    return *this;
+}
+
+eReader& eReader::operator>>(std::string& value) {
+    const eLexeme lex = TakeValue("a string");
+    if (lex.type == LEX_STRING) value = Unescape(lex);
+    else if (lex.type == LEX_IDENTIFIER) value = LowerCase(std::string(lex.text));
+    else FailAt(lex, "a string expected, found " + Describe(lex));
+    return *this;
+}
+
+eReader& eReader::operator>>(eTag& value) {
+    value = eTag(GetString());
+    return *this;
+}
+
+std::string eReader::GetString() {
+    std::string value;
+    *this >> value;
+    return value;
+}
+
+int eReader::GetInt() {
+    int value = 0;
+    *this >> value;
+    return value;
+}
+
+bool eReader::GetBool() {
+    bool value = false;
+    *this >> value;
+    return value;
+}
+
+float eReader::GetFloat() {
+    float value = 0;
+    *this >> value;
+    return value;
+}
+
+}  // namespace xIo::xSdl

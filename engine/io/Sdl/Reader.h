@@ -1,0 +1,132 @@
+#pragma once
+// The structured-data reader: a stream of lexemes with block structure (syntax in engine/README.md,
+// "Structured data"). Every error - a syntax error, a value of the wrong type or range, a block not
+// closed - throws EFormat naming the resource, the line and the column.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/ObjectId.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Lexer.h"
+#include "engine/io/Sdl/ReaderIterator.h"
+
+class eTag;
+
+namespace xIo {
+class eStream;
+}
+
+namespace xIo::xSdl {
+
+class eReader {
+public:
+    // Over a repository resource (a profile file is "@/..."); IsOpen() is false when it is missing,
+    // and such a reader reads as an empty document.
+    explicit eReader(std::string_view resourceName);
+    // Over the rest of a stream (memory, buffer or file); errors name the stream's resource name.
+    explicit eReader(eStream& stream);
+    // Over bytes in memory; `name` is what errors call the data.
+    static eReader FromText(std::string text, std::string name = "<memory>");
+
+    eReader(eReader&&) noexcept = default;
+    eReader& operator=(eReader&&) = delete;
+    eReader(const eReader&) = delete;
+    ~eReader() = default;
+
+    bool IsOpen() const { return m_open; }
+    const std::string& ResourceName() const { return m_lexer.Resource(); }
+
+    // --- looking ahead -------------------------------------------------------------------------
+    // The lexical type of the next lexeme (0 end of data, 1 identifier, 2 string, 3 number,
+    // 4 block opening, 5 block end), not taken.
+    int Peek();
+    // The next lexeme itself, not taken: an identifier's text keeps the case it was written in,
+    // and a number tells whether it was written as a float (the script loader types literals so).
+    const eLexeme& PeekLexeme() { return Look(); }
+    // True when the next lexeme has that type. A matching block opening (4) is taken: the reader
+    // enters the block (a ".set" file is one block that Check(4) opens). Other lexemes stay.
+    bool Check(int type);
+    // True after the last element of the current block (or of the data, at the top level).
+    bool End();
+    // True when nothing but blanks and comments remain and every block is closed.
+    bool CheckEOF();
+
+    // --- blocks ----------------------------------------------------------------------------------
+    // Enters the next block (error when the next lexeme is not "{").
+    void begb();
+    // Enters the next block and reads its name (an identifier or a string, lower-cased; error when
+    // the block has none). Token() gives it too.
+    const std::string& EnterBlock();
+    // Skips what remains of the current block and leaves it.
+    void endb();
+    // whole: skips the next element (a block with everything in it, or one value);
+    // !whole: the same as endb.
+    void SkipBlock(bool whole);
+    // Depth of block nesting where the reader stands (0 at the top level).
+    int Depth() const { return static_cast<int>(m_openBlocks.size()); }
+
+    // Visits every element of the current block (the whole data at the top level), in file order,
+    // then leaves the block: first with FIRST, then each element, then with LAST. A named item
+    // {name ...} is entered, Token() is its name, and whatever the visitor leaves unread of it is
+    // skipped. An unnamed value or block is not entered; when the visitor does not take it, it is
+    // skipped. So unknown keys and blocks are passed over.
+    void Walk(const std::function<void(eReaderIterator&)>& visit);
+
+    // --- names and values ------------------------------------------------------------------------
+    // The current item's name, lower-case (set by Walk, EnterBlock and NextIdentifier).
+    const std::string& Token() const { return m_token; }
+    // Reads the next lexeme as a name (identifier or string), lower-cased; Token() gives it too.
+    const std::string& NextIdentifier();
+
+    // Values are read from the next lexeme; a block opening or end in its place is an error.
+    // int: decimal or 0x hexadecimal (up to 0xffffffff, taken as the 32 bits); unsigned, unsigned
+    // long (32 bits on the wire) and unsigned short: within their range; float: any number,
+    // "inf", "-inf", "nan"; bool: true/false or 1/0; string: a string, or an identifier (lower-cased).
+    eReader& operator>>(int& value);
+    eReader& operator>>(unsigned int& value);
+    eReader& operator>>(unsigned long& value);
+    eReader& operator>>(unsigned short& value);
+    eReader& operator>>(float& value);
+    eReader& operator>>(bool& value);
+    eReader& operator>>(std::string& value);
+    eReader& operator>>(eTag& value);
+    // An object id is read as its number (the writer gives it as its number too, in hex after `hex`);
+    // the caller validates it (ObjectIdValidate).
+    template <typename T, T DEFAULT, int KIND>
+    eReader& operator>>(eObjectId<T, DEFAULT, KIND>& id) {
+        return *this >> id.Raw();
+    }
+    std::string GetString();
+    int GetInt();
+    bool GetBool();
+    float GetFloat();
+
+    // Throws EFormat at the next lexeme (or where the reader stands) with this message.
+    [[noreturn]] void Fail(const std::string& message);
+
+private:
+    eReader(std::string text, std::string name, bool open);
+
+    const eLexeme& Look();
+    const eLexeme& LookSecond();
+    eLexeme Take();
+    eLexeme TakeValue(const char* what);
+    std::int64_t TakeInteger(const char* what, std::int64_t min, std::int64_t max, std::uint64_t hexMax);
+    void Leave();
+    void SkipToDepth(std::size_t depth);
+    [[noreturn]] void FailAt(const eLexeme& at, const std::string& message);
+
+    std::unique_ptr<const std::string> m_text;  // on the heap: lexemes point into it across moves
+    eLexer m_lexer;
+    bool m_open;
+    eLexeme m_ahead[2];  // lexemes looked at and not yet taken
+    int m_aheadCount = 0;
+    std::vector<eLexeme> m_openBlocks;  // the opening of each block the reader is in
+    std::string m_token;
+};
+
+}  // namespace xIo::xSdl

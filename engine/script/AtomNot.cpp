@@ -1,0 +1,16 @@
+#include "engine/script/AtomNot.h"
+
+#include "engine/script/Arguments.h"
+
+namespace xScript {
+
+int eAtom_not::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    SetErr(result);
+    bool term = false;
+    if (!GetBoolArgument(term, args[0], "")) return 0;
+    const bool negation = !term;
+    result.Pack(&negation, xDda::eType::Bool, 1);
+    return 0;
+}
+
+}  // namespace xScript

@@ -1,0 +1,72 @@
+#include "engine/script/Load.h"
+
+#include "engine/io/Sdl/Reader.h"
+#include "engine/script/Base.h"
+#include "engine/script/Constant.h"
+
+namespace xScript {
+namespace {
+const eBase* g_loadingBase = nullptr;  // the base of the compilation in progress
+
+class eLoadingBase {
+public:
+    explicit eLoadingBase(const eBase& base) : m_previous(g_loadingBase) { g_loadingBase = &base; }
+    ~eLoadingBase() { g_loadingBase = m_previous; }
+    eLoadingBase(const eLoadingBase&) = delete;
+    eLoadingBase& operator=(const eLoadingBase&) = delete;
+
+private:
+    const eBase* m_previous;
+};
+
+std::string Describe(const xIo::xSdl::eLexeme& lex) {
+    switch (lex.type) {
+        case xIo::xSdl::LEX_END: return "the end of the text";
+        case xIo::xSdl::LEX_CLOSE: return "\"}\"";
+        default: return "\"" + std::string(lex.text.substr(0, 40)) + "\"";
+    }
+}
+}  // namespace
+
+std::unique_ptr<eAtom> LoadValue(xIo::xSdl::eReader& reader) {
+    using namespace xIo::xSdl;
+    const eLexeme& lex = reader.PeekLexeme();
+    switch (lex.type) {
+        case LEX_OPEN: return LoadCall(reader, g_loadingBase ? *g_loadingBase : StaticBase());
+        case LEX_NUMBER:
+            if (lex.isFloat) return std::make_unique<eAtomConstant>(xDda::eValue(reader.GetFloat()));
+            return std::make_unique<eAtomConstant>(xDda::eValue(reader.GetInt()));
+        case LEX_STRING: return std::make_unique<eAtomConstant>(xDda::eValue(reader.GetString()));
+        case LEX_IDENTIFIER: {
+            // A bare word is a string as written; the reader would lower-case it.
+            string text(lex.text);
+            reader.GetString();
+            return std::make_unique<eAtomConstant>(xDda::eValue(std::move(text)));
+        }
+        default: reader.Fail("an argument expected, found " + Describe(lex));
+    }
+}
+
+std::unique_ptr<eAtom> LoadCall(xIo::xSdl::eReader& reader, const eBase& base) {
+    using namespace xIo::xSdl;
+    eLoadingBase loading(base);
+    reader.begb();
+    const eLexeme& lex = reader.PeekLexeme();
+    if (lex.type != LEX_IDENTIFIER && lex.type != LEX_STRING)
+        reader.Fail("a script call must begin with a name, found " + Describe(lex));
+    const string name = lex.type == LEX_STRING ? Unescape(lex) : string(lex.text);
+    std::unique_ptr<eAtom> atom = base.Create(name);
+    if (!atom) reader.Fail("unknown command \"" + name + "\"");
+    reader.NextIdentifier();
+    atom->LoadArguments(reader);
+    if (reader.Peek() != LEX_CLOSE) {
+        const eLexeme& extra = reader.PeekLexeme();
+        if (extra.type == LEX_END) reader.Fail("\"}\" missing at the end of \"" + atom->Name() + "\"");
+        reader.Fail("\"" + atom->Name() + "\" takes " + std::to_string(atom->Arguments().size()) +
+                    " argument(s); found more: " + Describe(extra));
+    }
+    reader.endb();
+    return atom;
+}
+
+}  // namespace xScript

@@ -1,0 +1,33 @@
+#pragma once
+// Compiling script text into atoms. The text is read by the structured-data reader: a call is a
+// block whose first element is the atom's name, followed by its arguments; an argument is a
+// literal or a nested call.
+//
+//     {ST_Building_Exist "castle" 2}   {zqMoveCamera 1.0 2.0 0.0}   {! {expr {a 1} {b}}}
+//
+// Literals are typed as written: a number without point or exponent is an int ("2", "-3",
+// "0x1f"), one with them a float ("2.0", "1e3", "-inf"), a quoted text or a bare word a string
+// (a bare word keeps its case). Every error - an unknown name, a missing or surplus argument, a
+// bad literal - throws xIo::xSdl::EFormat naming the text, the line and the column; nothing
+// compiled so far leaks.
+#include <memory>
+
+#include "engine/script/Atom.h"
+
+namespace xIo::xSdl {
+class eReader;
+}
+
+namespace xScript {
+
+class eBase;
+
+// Reads the next argument of the atom being loaded: a literal atom or a compiled nested call.
+// Names are looked up in the base of the compilation in progress (LoadCall), else in StaticBase().
+std::unique_ptr<eAtom> LoadValue(xIo::xSdl::eReader& reader);
+
+// Compiles one braced call "{name args...}" with names looked up in `base` (Base.h tells the
+// order of the lookup). The reader stands on the "{" and ends after the "}".
+std::unique_ptr<eAtom> LoadCall(xIo::xSdl::eReader& reader, const eBase& base);
+
+}  // namespace xScript

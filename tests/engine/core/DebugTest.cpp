@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/Debug.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/core/ErrorHandler.h"
+#include "engine/core/Format.h"
+
+TEST(Debug, ReportsAreCapturedWithSourceAndLevel) {
+    xDebug::eCapture capture;
+    xDebug::Error("EntityExtenders/Health", 95, format("%1% - %2%: expression failed: extender != NULL", "a", 1));
+    xDebug::Warning(1, "PlayerManagement/PlayerManager", 125, "Cannot find current player");
+
+    const auto reports = capture.Reports();
+    ASSERT_EQ(2u, reports.size());
+    EXPECT_EQ(xDebug::eReport::eKind::Error, reports[0].kind);
+    EXPECT_EQ("EntityExtenders/Health", reports[0].file);
+    EXPECT_EQ(95, reports[0].line);
+    EXPECT_EQ("a - 1: expression failed: extender != NULL", reports[0].text);
+    EXPECT_EQ(1, reports[1].level);
+    EXPECT_EQ(1u, capture.Errors().size());
+    EXPECT_EQ(std::vector<std::string>{"Cannot find current player"}, [&] {
+        std::vector<std::string> texts;
+        for (const auto& w : capture.Warnings()) texts.push_back(w.text);
+        return texts;
+    }());
+}
+
+TEST(Debug, DefaultHandlerWritesOneErrorLineToTheConsole) {
+    xConsole::eCapture console;
+    xDebug::Error("Campaigns/CampaignsManager", 574, "Current campaign not set (3)");
+    xDebug::Warning(0, "GameStates/GameStateMainMenu", 155, "can not play startup videos");
+    ASSERT_EQ(2u, console.Pieces().size());
+    EXPECT_EQ(3, console.Pieces()[0].mode);
+    EXPECT_EQ((std::vector<std::string>{"Campaigns/CampaignsManager(574): error: Current campaign not set (3)",
+                                        "GameStates/GameStateMainMenu(155): warning 0: can not play startup videos"}),
+              console.Lines());
+}
+
+namespace {
+class CountingHandler : public xDebug::eErrorHandler {
+public:
+    void OnErrorMsgBefore(const xDebug::eReport& report) override { seen.push_back(report.text); }
+    std::vector<std::string> seen;
+};
+}  // namespace
+
+TEST(Debug, TheLastHandlerMadeReceivesReportsUntilItGoes) {
+    xConsole::eCapture console;
+    {
+        CountingHandler outer;
+        {
+            CountingHandler inner;
+            EXPECT_EQ(&inner, &xDebug::eErrorHandler::Current());
+            xDebug::Error("f", 1, "first");
+            EXPECT_EQ(std::vector<std::string>{"first"}, inner.seen);
+        }
+        xDebug::Error("f", 2, "second");
+        EXPECT_EQ(std::vector<std::string>{"second"}, outer.seen);
+        EXPECT_FALSE(outer.OnRetry());
+    }
+    EXPECT_EQ(2u, console.Lines().size());  // inherited Error still writes the line
+}

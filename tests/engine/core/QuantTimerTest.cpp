@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/QuantClock.h"
+#include "engine/core/QuantTimer.h"
+#include "engine/core/Units.h"
+
+namespace {
+class QuantTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override { eQuantImpl::Reset(); }
+    void TearDown() override { eQuantImpl::Reset(); }
+};
+}  // namespace
+
+TEST_F(QuantTimerTest, DueMomentIsNowPlusTruncatedMilliseconds) {
+    eQuantImpl::current = 1000;
+    eQuantTimer timer;
+    EXPECT_FALSE(timer.Running());
+    timer.Start(1.2345f);
+    EXPECT_EQ(2234u, timer.Due());
+    EXPECT_FALSE(timer.Expired());
+    EXPECT_EQ(1234u, timer.Left());
+
+    eQuantImpl::Advance(1233);
+    EXPECT_FALSE(timer.Expired());
+    EXPECT_FLOAT_EQ(1.233f, eQuantImpl::delta);
+    eQuantImpl::Advance(1);
+    EXPECT_TRUE(timer.Expired());
+    EXPECT_EQ(0u, timer.Left());
+    timer.Stop();
+    EXPECT_FALSE(timer.Expired());
+}
+
+TEST_F(QuantTimerTest, SavedAsItsAbsoluteDueMoment) {
+    eQuantImpl::current = 50000;
+    eQuantTimer timer;
+    timer.Start(3.0f);
+    const uint32_t saved = timer.Due();
+    const uint32_t clock = eQuantImpl::current;
+
+    eQuantImpl::Reset();
+    eQuantImpl::current = clock;  // the clock is restored before the timer is read
+    const eQuantTimer loaded(saved);
+    eQuantImpl::Advance(3000);
+    EXPECT_TRUE(loaded.Expired());
+}
+
+TEST_F(QuantTimerTest, UnitsOfTheGameClock) {
+    EXPECT_EQ(12345u, xUnits::ToMillisecond(12345u));
+    EXPECT_FLOAT_EQ(12.345f, xUnits::ToSecond(12345u));
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SoftLink.h"
+
+namespace {
+// A linkable object with another base first, as entities and dialogs have.
+struct OtherBase {
+    virtual ~OtherBase() = default;
+    int padding = 0;
+};
+struct Target : OtherBase, eSoftLinkable {
+    int value = 7;
+};
+using Link = eSoftLink<Target>;
+}  // namespace
+
+TEST(SoftLink, ReadsNullOnceTheTargetGoes) {
+    auto target = std::make_unique<Target>();
+    Link link(target.get());
+    Link copy = link;
+    Link assigned;
+    assigned = copy;
+    EXPECT_EQ(7, link->value);
+    EXPECT_EQ(3, target->LinkCount());
+
+    target.reset();
+    EXPECT_EQ(nullptr, link.Get());
+    EXPECT_EQ(nullptr, copy.Get());
+    EXPECT_FALSE(assigned);
+}
+
+TEST(SoftLink, LinksCopiedIntoContainersReadNullToo) {
+    auto target = std::make_unique<Target>();
+    Link link(target.get());
+
+    std::vector<Link> vector(3, link);
+    vector.push_back(link);
+    vector.insert(vector.begin(), link);
+    vector.resize(40, link);  // reallocates: every moved element registers again
+    vector.erase(vector.begin() + 1, vector.begin() + 5);
+
+    std::list<Link> list;
+    list.push_back(link);
+    list.insert(list.begin(), link);
+    list.resize(6, link);
+    list.pop_front();
+    std::list<Link> listCopy = list;
+
+    EXPECT_EQ(1 + 36 + 5 + 5, target->LinkCount());
+    target.reset();
+    for (const Link& l : vector) EXPECT_EQ(nullptr, l.Get());
+    for (const Link& l : list) EXPECT_EQ(nullptr, l.Get());
+    for (const Link& l : listCopy) EXPECT_EQ(nullptr, l.Get());
+}
+
+TEST(SoftLink, ErasedAndDestroyedLinksLeaveTheTargetsList) {
+    Target target;
+    {
+        std::vector<Link> links(10, Link(&target));
+        links.erase(links.begin(), links.begin() + 4);
+        EXPECT_EQ(6, target.LinkCount());
+    }
+    EXPECT_EQ(0, target.LinkCount());
+}
+
+TEST(SoftLink, SetLinkUnlinkAndRelease) {
+    Target a;
+    Target b;
+    Link link;
+    link.Link(&a);
+    EXPECT_EQ(1, a.LinkCount());
+
+    link.Set(&b);  // re-target
+    EXPECT_EQ(0, a.LinkCount());
+    EXPECT_EQ(&b, link.Get());
+    link.Set(&b);  // same target: still one link
+    EXPECT_EQ(1, b.LinkCount());
+
+    link.Set(nullptr);
+    EXPECT_EQ(nullptr, link.Get());
+    EXPECT_EQ(0, b.LinkCount());
+
+    link.Link(&a);
+    link.Unlink();
+    EXPECT_EQ(nullptr, link.Get());
+    EXPECT_EQ(0, a.LinkCount());
+
+    link.Link(&a);
+    EXPECT_EQ(&a, link.Release());
+    EXPECT_EQ(0, a.LinkCount());
+    EXPECT_EQ(&a, link.Get());  // the pointer stays as it was
+}
+
+TEST(SoftLink, ClearLinksEmptiesThemBeforeTheObjectGoes) {
+    Target target;
+    Link first(&target);
+    Link second(&target);
+    target.ClearLinks();
+    EXPECT_EQ(nullptr, first.Get());
+    EXPECT_EQ(nullptr, second.Get());
+    EXPECT_EQ(0, target.LinkCount());
+}
+
+TEST(SoftLink, CopyOfALinkableObjectHasNoLinks) {
+    Target original;
+    Link link(&original);
+    {
+        Target copy = original;
+        EXPECT_EQ(0, copy.LinkCount());
+    }
+    EXPECT_EQ(&original, link.Get());
+}

@@ -1,0 +1,281 @@
+#include "engine/io/Sdl/Reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Repository.h"
+#include "engine/io/Sdl/Writer.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using xIo::xSdl::EFormat;
+using xIo::xSdl::eReader;
+using xIo::xSdl::eReaderIterator;
+
+// Reads everything: every named item's values as text, every unnamed value, nested blocks too.
+void ReadAll(eReader& r) {
+    r.Walk([&](eReaderIterator& it) {
+        if (it.First() || it.Last()) return;
+        if (!it.Named() && r.Peek() == xIo::xSdl::LEX_OPEN) {
+            r.begb();
+            ReadAll(r);
+            return;
+        }
+        while (!r.End()) {
+            if (r.Peek() == xIo::xSdl::LEX_OPEN) {
+                r.begb();
+                ReadAll(r);
+            } else {
+                r.SkipBlock(true);
+            }
+            if (!it.Named()) break;
+        }
+    });
+}
+
+// Reads the value of the first item as one type.
+template <class T>
+std::function<void(eReader&)> FirstValueAs() {
+    return [](eReader& r) {
+        r.EnterBlock();
+        T value{};
+        r >> value;
+    };
+}
+
+TEST(SdlReaderTest, TruncatedAndGarbledInputsNameTheLineAndColumn) {
+    struct Case {
+        const char* text;
+        std::function<void(eReader&)> read;
+        int line, column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{a 1", ReadAll, 1, 5, "ends inside the block opened at line 1, column 1"},
+        {"{a\n  {b 1}\n  {c", ReadAll, 3, 5, "ends inside the block opened at line 3, column 3"},
+        {"{a {b {c", ReadAll, 1, 9, "line 1, column 7"},
+        {"{a \"abc}", ReadAll, 1, 4, "string not closed"},
+        {"{a \"abc\\\"}", ReadAll, 1, 4, "string not closed"},
+        {"{a 1}\n}", ReadAll, 2, 1, "without a block to close"},
+        {"{a 1.2.3}", ReadAll, 1, 4, "bad number \"1.2.3\""},
+        {"{a 12abc}", ReadAll, 1, 4, "bad number"},
+        {"{a 1.}", ReadAll, 1, 4, "bad number"},
+        {"{a 1e}", ReadAll, 1, 4, "bad number"},
+        {"{a 0xfg}", ReadAll, 1, 4, "bad number"},
+        {"{a\t#}", ReadAll, 1, 4, "unexpected \"#\""},
+        {"{a +}", ReadAll, 1, 4, "unexpected \"+\""},
+        {"{a \x01}", ReadAll, 1, 4, "unexpected byte 1"},
+        {"{a 1}\n{b 2.5}", [](eReader& r) { r.Walk([&](eReaderIterator& it) { if (it.Named()) r.GetInt(); }); },
+         2, 4, "an int expected, found \"2.5\""},
+        {"{a 2147483648}", FirstValueAs<int>(), 1, 4, "an int out of range"},
+        {"{a 0x100000000}", FirstValueAs<int>(), 1, 4, "an int out of range"},
+        {"{a -1}", FirstValueAs<unsigned>(), 1, 4, "an unsigned out of range"},
+        {"{a 4294967296}", FirstValueAs<unsigned long>(), 1, 4, "an unsigned out of range"},
+        {"{a 0x10000}", FirstValueAs<unsigned short>(), 1, 4, "an unsigned short out of range"},
+        {"{a 65536}", FirstValueAs<unsigned short>(), 1, 4, "an unsigned short out of range"},
+        {"{a yes}", FirstValueAs<bool>(), 1, 4, "a bool expected"},
+        {"{a 2}", FirstValueAs<bool>(), 1, 4, "a bool expected"},
+        {"{a 1e999}", FirstValueAs<float>(), 1, 4, "a float out of range"},
+        {"{a \"1.0\"}", FirstValueAs<float>(), 1, 4, "a float expected"},
+        {"{a 12}", FirstValueAs<std::string>(), 1, 4, "a string expected"},
+        {"{a {b}}", FirstValueAs<int>(), 1, 4, "an int expected, found \"{\""},
+        {"{a}", FirstValueAs<int>(), 1, 3, "an int expected, found \"}\""},
+        {"{ 1 2 }", [](eReader& r) { r.EnterBlock(); }, 1, 3, "a block name expected"},
+        {"  1", [](eReader& r) { r.begb(); }, 1, 3, "a block (\"{\") expected"},
+        {"", [](eReader& r) { r.GetString(); }, 1, 1, "a string expected, found the end of the data"},
+        {"{a}", [](eReader& r) { r.endb(); }, 1, 1, "no block to leave"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto reader = eReader::FromText(c.text, "/set/test.set");
+        try {
+            c.read(reader);
+            ADD_FAILURE() << "no error";
+        } catch (const EFormat& error) {
+            EXPECT_EQ(error.Resource(), "/set/test.set");
+            EXPECT_EQ(error.Line(), c.line);
+            EXPECT_EQ(error.Column(), c.column);
+            EXPECT_NE(error.Message().find(c.message), std::string::npos) << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind("/set/test.set(" + std::to_string(c.line) + "," +
+                                                          std::to_string(c.column) + "): ", 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(SdlReaderTest, ASetFileIsOneBlockThatCheckOpens) {
+    auto r = eReader::FromText("// classes\n{ \"Unit\" \"Hero\" castle }\n");
+    EXPECT_FALSE(r.Check(xIo::xSdl::LEX_STRING));
+    ASSERT_TRUE(r.Check(xIo::xSdl::LEX_OPEN));
+    EXPECT_EQ(r.Depth(), 1);
+    EXPECT_TRUE(r.Check(xIo::xSdl::LEX_STRING));  // looked at, not taken
+    std::vector<std::string> names;
+    while (!r.End()) names.push_back(r.GetString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Unit", "Hero", "castle"}));
+    r.SkipBlock(false);
+    EXPECT_TRUE(r.CheckEOF());
+    EXPECT_TRUE(r.End());
+}
+
+TEST(SdlReaderTest, BlocksAreReadByPositionAndSkipped) {
+    // The shape of a mission file read for its clippers and kingdoms.
+    auto r = eReader::FromText(R"(
+{"clippers" "[auto]" {rect 1.5 2 3 4} {extra 1}}
+{"kingdoms" {{KingdomDescriptor {name "k1"}} {humanplayer true}} {treasure {gold 5}} {color 0xff00ff00}}
+{ignored {deep {deeper}}}
+)");
+    r.begb();
+    EXPECT_TRUE(r.Check(xIo::xSdl::LEX_STRING));
+    EXPECT_EQ(r.GetString(), "clippers");
+    EXPECT_EQ(r.GetString(), "[auto]");
+    r.EnterBlock();
+    EXPECT_EQ(r.Token(), "rect");
+    float x1, y1, x2, y2;
+    r >> x1 >> y1 >> x2 >> y2;
+    EXPECT_EQ(x1, 1.5f);
+    EXPECT_EQ(y2, 4.0f);
+    r.SkipBlock(false);  // leaves "rect"
+    r.SkipBlock(false);  // leaves "clippers", {extra 1} unread
+
+    EXPECT_EQ(r.EnterBlock(), "kingdoms");
+    r.begb();
+    EXPECT_EQ(r.EnterBlock(), "kingdomdescriptor");
+    EXPECT_EQ(r.EnterBlock(), "name");
+    EXPECT_EQ(r.GetString(), "k1");
+    r.endb();
+    r.endb();
+    r.EnterBlock();
+    EXPECT_TRUE(r.GetBool());
+    r.endb();
+    r.endb();
+    r.SkipBlock(true);  // the treasury, whole
+    EXPECT_EQ(r.EnterBlock(), "color");
+    unsigned color = 0;
+    r >> color;
+    EXPECT_EQ(color, 0xff00ff00u);
+    r.endb();
+    r.endb();
+    EXPECT_FALSE(r.CheckEOF());
+    r.SkipBlock(true);
+    EXPECT_TRUE(r.CheckEOF());
+}
+
+TEST(SdlReaderTest, WalkVisitsItemsInFileOrderAndPassesOverWhatNobodyTakes) {
+    auto r = eReader::FromText("{A 1} 7 {b} {\"Helper/Quests\" {x 1}} { 4 {slot 1} } \"loose\" {c 2 3}");
+    std::vector<std::string> seen;
+    r.Walk([&](eReaderIterator& it) {
+        std::string entry = std::to_string(it.item) + ":" + std::to_string(it.flags);
+        if (it.Named()) entry += ":" + it.Token();
+        seen.push_back(entry);
+        if (it.Named() && it.Token() == "c") {
+            EXPECT_EQ(r.GetInt(), 2);  // the rest of the item is skipped
+            it.consumed = 1;
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"0:1", "0:8:a", "1:0", "2:8:b", "3:8:helper/quests", "4:0", "5:0",
+                                              "6:8:c", "7:2"}));
+    EXPECT_TRUE(r.CheckEOF());
+}
+
+TEST(SdlReaderTest, NamesAreLowerCaseAndQuotedValuesKeepTheirCase) {
+    auto r = eReader::FromText("{UseMin Enemy \"Enemy\" True}");
+    EXPECT_EQ(r.EnterBlock(), "usemin");
+    EXPECT_EQ(r.Token(), "usemin");
+    EXPECT_EQ(r.GetString(), "enemy");
+    EXPECT_EQ(r.GetString(), "Enemy");
+    EXPECT_THROW(r.GetBool(), EFormat);  // "True" is a name, bools are true/false
+}
+
+TEST(SdlReaderTest, NumbersOfEveryWrittenForm) {
+    auto r = eReader::FromText("-5 +5 0x1F 0XFFFF 1.0e+20 -inf inf 7 0x10 -0.0");
+    EXPECT_EQ(r.GetInt(), -5);
+    EXPECT_EQ(r.GetInt(), 5);
+    EXPECT_EQ(r.GetInt(), 31);
+    unsigned short u = 0;
+    r >> u;
+    EXPECT_EQ(u, 0xFFFF);
+    EXPECT_EQ(r.GetFloat(), 1e20f);
+    EXPECT_EQ(r.GetFloat(), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(r.GetFloat(), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(r.GetFloat(), 7.0f);   // an int reads as a float
+    EXPECT_EQ(r.GetFloat(), 16.0f);
+    EXPECT_TRUE(std::signbit(r.GetFloat()));
+    EXPECT_TRUE(r.CheckEOF());
+}
+
+TEST(SdlReaderTest, ReadsResourcesStreamsAndProfileFiles) {
+    TestSupport::ScopedProfileFolder profile;
+    TestSupport::TempFolder data;
+    xIo::xRepository::Reset();
+    data.Write("Set/Caravans.set", "{\n{1 2}\n{3 4}\n}\n{oops");
+    xIo::xRepository::Mount(data.Path().string(), "/");
+
+    eReader r("\\SET\\caravans.SET");
+    ASSERT_TRUE(r.IsOpen());
+    EXPECT_EQ(r.ResourceName(), "/set/caravans.set");
+    ASSERT_TRUE(r.Check(4));
+    int sum = 0;
+    while (!r.End()) {
+        int a, b;
+        r.begb();
+        r >> a >> b;
+        r.endb();
+        sum += a + b;
+    }
+    EXPECT_EQ(sum, 10);
+    r.SkipBlock(false);
+    try {
+        r.CheckEOF();
+        r.SkipBlock(true);
+        ADD_FAILURE() << "no error";
+    } catch (const EFormat& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("/set/caravans.set(5,6): ", 0), 0u) << error.what();
+    }
+
+    eReader missing("/set/missing.set");
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_TRUE(missing.CheckEOF());
+
+    {
+        xIo::xSdl::eWriter w("@/profiles/profiles.list");
+        ASSERT_TRUE(w.IsOpen());
+        w["profile"] << 0 << "Ivan" << xIo::xSdl::endl;
+        w["active"] << 0 << xIo::xSdl::endl;
+        EXPECT_TRUE(w.Close());
+    }
+    eReader list("@/Profiles/Profiles.list");
+    ASSERT_TRUE(list.IsOpen());
+    EXPECT_EQ(list.EnterBlock(), "profile");
+    EXPECT_EQ(list.GetInt(), 0);
+    EXPECT_EQ(list.GetString(), "Ivan");
+
+    xIo::eBufferStream buffer(std::string("{x 1}"));
+    buffer.SetName("@/net/action");
+    eReader fromStream(buffer);
+    EXPECT_EQ(fromStream.ResourceName(), "@/net/action");
+    EXPECT_EQ(fromStream.EnterBlock(), "x");
+    xIo::xRepository::Reset();
+}
+
+TEST(SdlReaderTest, AWriterInterruptedByAnErrorLeavesTheOldFile) {
+    TestSupport::ScopedProfileFolder profile;
+    {
+        xIo::xSdl::eWriter w("@/zq_options.set");
+        w["gamma"] << 1.0f << xIo::xSdl::endl;
+    }
+    const std::string before = TestSupport::TempFolder::Read(profile.Folder() / "zq_options.set");
+    EXPECT_EQ(before, "{gamma 1.0}\n");
+    try {
+        xIo::xSdl::eWriter w("@/zq_options.set");
+        w["gamma"] << 2.0f << xIo::xSdl::endl;
+        throw std::runtime_error("store failed half-way");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(TestSupport::TempFolder::Read(profile.Folder() / "zq_options.set"), before);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "txml/BinaryReader.h"
+
+#include <bit>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "StdLibrary/Std/ByteOrder.h"
+#include "StdLibrary/Std/FormatString.h"
+#include "txml/BinaryFormat.h"
+#include "txml/Node.h"
+#include "txml/TXMLException.h"
+
+namespace TXML {
+
+namespace {
+
+// The smallest records that a count can stand for, so that a damaged count is refused before
+// anything is reserved for it: an attribute is two string indexes; a value its name, its tag and
+// at least one byte of data (a bool); a child node its name and three counts.
+constexpr int kAttributeBytes = 8;
+constexpr int kValueBytes = 9;
+constexpr int kNodeBytes = 16;
+
+bool SameFour(const std::uint8_t* bytes, const char (&expected)[4]) { return std::memcmp(bytes, expected, 4) == 0; }
+
+}  // namespace
+
+BinaryReader::BinaryReader(StdLib::IStreamIn& stream, const char* documentName)
+    : IReader(documentName), input(stream) {
+    name.reserve(16);
+    text.reserve(32);
+}
+
+void BinaryReader::Corrupted(const std::string& detail) const {
+    throw EFileIOException(
+        StdLib::FormatString("TXML file '%s' - binary data is corrupted: %s", GetName(), detail.c_str()));
+}
+
+void BinaryReader::Need(long long count, const char* what) const {
+    const long long left = static_cast<long long>(size) - position;
+    if (count > left)
+        Corrupted(StdLib::FormatString("%s at offset %d needs %lld bytes, %lld left", what, position, count, left));
+}
+
+std::uint32_t BinaryReader::ReadWord(const char* what) {
+    Need(4, what);
+    const std::uint32_t word = StdLib::LoadLittleEndian32(data + position);
+    position += 4;
+    return word;
+}
+
+void BinaryReader::ReadBytes(void* target, int count, const char* what) {
+    Need(count, what);
+    if (count > 0)
+        std::memcpy(target, data + position, static_cast<size_t>(count));
+    position += count;
+}
+
+int BinaryReader::ReadCount(const char* what, int minimumBytesEach) {
+    const int at = position;
+    const auto count = static_cast<std::int32_t>(ReadWord(what));
+    if (count < 0)
+        Corrupted(StdLib::FormatString("%s at offset %d is negative (%d)", what, at, count));
+    const long long needed = static_cast<long long>(count) * minimumBytesEach;
+    const long long left = static_cast<long long>(size) - position;
+    if (needed > left)
+        Corrupted(StdLib::FormatString("%s %d at offset %d needs %lld bytes, %lld left", what, count, at, needed, left));
+    return count;
+}
+
+const std::string& BinaryReader::ReadTableString(const char* what, std::string& scratch) {
+    const int at = position;
+    const auto index = static_cast<std::int32_t>(ReadWord(what));
+    if (!strings.GetString(index, scratch))
+        Corrupted(StdLib::FormatString("%s at offset %d is string %d, outside the table of %d strings", what, at, index,
+                                       strings.GetCount()));
+    return scratch;
+}
+
+void BinaryReader::ReadValue(Node& node) {
+    ReadTableString("value name", name);
+    const auto type = static_cast<std::int32_t>(ReadWord("value type"));
+    switch (type) {
+    case TYPE_INT:
+        node.AddInt(name.c_str(), static_cast<int>(ReadWord("int value")));
+        return;
+    case TYPE_FLOAT:
+        node.AddFloat(name.c_str(), std::bit_cast<float>(ReadWord("float value")));
+        return;
+    case TYPE_STRING:
+        ReadTableString("string value", text);
+        node.AddString(name.c_str(), text.data(), static_cast<int>(text.size()));
+        return;
+    case TYPE_BOOL: {
+        std::uint8_t flag = 0;
+        ReadBytes(&flag, 1, "bool value");
+        node.AddBool(name.c_str(), flag != 0);
+        return;
+    }
+    case TYPE_IPOINT2: {
+        IPoint2 p;
+        p.x = static_cast<int>(ReadWord("IPoint2 value"));
+        p.y = static_cast<int>(ReadWord("IPoint2 value"));
+        node.AddIPoint2(name.c_str(), p);
+        return;
+    }
+    case TYPE_POINT2: {
+        Point2 p;
+        p.x = std::bit_cast<float>(ReadWord("Point2 value"));
+        p.y = std::bit_cast<float>(ReadWord("Point2 value"));
+        node.AddPoint2(name.c_str(), p);
+        return;
+    }
+    case TYPE_POINT3: {
+        Point3 p;
+        p.x = std::bit_cast<float>(ReadWord("Point3 value"));
+        p.y = std::bit_cast<float>(ReadWord("Point3 value"));
+        p.z = std::bit_cast<float>(ReadWord("Point3 value"));
+        node.AddPoint3(name.c_str(), p);
+        return;
+    }
+    case TYPE_COLOR:
+        node.AddColor(name.c_str(), ReadWord("Color value"));
+        return;
+    case TYPE_BYTEARRAY: {
+        const int length = ReadCount("ByteArray length", 1);
+        bytes.resize(static_cast<size_t>(length));
+        ReadBytes(bytes.data(), length, "ByteArray value");
+        node.AddByteArray(name.c_str(), bytes);
+        return;
+    }
+    case TYPE_SIZE: {
+        Size s;
+        s.w = static_cast<int>(ReadWord("Size value"));
+        s.h = static_cast<int>(ReadWord("Size value"));
+        node.AddSize(name.c_str(), s);
+        return;
+    }
+    case TYPE_RECT: {
+        Rect r;
+        r.x = static_cast<int>(ReadWord("Rect value"));
+        r.y = static_cast<int>(ReadWord("Rect value"));
+        r.w = static_cast<int>(ReadWord("Rect value"));
+        r.h = static_cast<int>(ReadWord("Rect value"));
+        node.AddRect(name.c_str(), r);
+        return;
+    }
+    default:
+        throw ESyntaxError(StdLib::FormatString("Invalid type %d while read binary TXML %s", type, GetName()));
+    }
+}
+
+// Attributes and values of the node; the result is its child count, whose records follow.
+int BinaryReader::ReadNodeBody(Node& node) {
+    const int attrCount = ReadCount("attribute count", kAttributeBytes);
+    if (attrCount > 0)
+        node.ReserveAttrs(attrCount);
+    for (int i = 0; i < attrCount; ++i) {
+        ReadTableString("attribute name", name);
+        ReadTableString("attribute value", text);
+        node.AddAttrString(name, text.data(), static_cast<int>(text.size()));
+    }
+
+    const int valueCount = ReadCount("value count", kValueBytes);
+    if (valueCount > 0)
+        node.ReserveValues(valueCount);
+    for (int i = 0; i < valueCount; ++i)
+        ReadValue(node);
+
+    const int childCount = ReadCount("child count", kNodeBytes);
+    if (childCount > 0)
+        node.ReserveNodes(childCount);
+    return childCount;
+}
+
+void BinaryReader::LoadNode(Node& node) {
+    const int start = input.GetPos();
+    input.Seek(0, StdLib::IBaseStream::SeekBegin);
+    data = input.GetDataPtr();
+    size = input.GetSize();
+    position = start;
+
+    // Depth first with a list of the open nodes instead of recursion, so that the depth of a
+    // file's tree is bounded by its size only, never by the thread's stack.
+    struct Open {
+        Node* node;
+        int childrenLeft;
+    };
+    std::vector<Open> open;
+    open.push_back({&node, ReadNodeBody(node)});
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.childrenLeft == 0) {
+            open.pop_back();
+            continue;
+        }
+        --top.childrenLeft;
+        Node* parent = top.node;
+        const auto nameIndex = static_cast<std::int32_t>(ReadWord("node name"));
+        auto child = std::make_unique<Node>(strings, nameIndex);
+        Node* added = child.get();
+        if (parent->AddNode(added))
+            child.release();
+        open.push_back({added, ReadNodeBody(*added)});
+    }
+    input.Seek(position, StdLib::IBaseStream::SeekBegin);
+}
+
+void BinaryReader::Load(Node*& root) {
+    namespace Format = BinaryFormat;
+    std::uint8_t header[Format::HeaderSize] = {};
+    const int got = input.ReadBuf(header, Format::HeaderSize);
+    if (got < 8 || !SameFour(header, Format::Signature) ||
+        !(SameFour(header + 4, Format::VariantPlain) || SameFour(header + 4, Format::VariantPacked)))
+        throw EFileIOException(StdLib::FormatString("TXML file '%s' is not a binary or unknown format!", GetName()));
+    if (got < Format::HeaderSize)
+        Corrupted(StdLib::FormatString("the header needs %d bytes, %d present", Format::HeaderSize, got));
+    if (!SameFour(header + 8, Format::Version))
+        throw EFileIOException(StdLib::FormatString(
+            "TXML file '%s' - loaded version '%c%c%c%c', but reader's version is '%c%c%c%c'!", GetName(), header[8],
+            header[9], header[10], header[11], Format::Version[0], Format::Version[1], Format::Version[2],
+            Format::Version[3]));
+    if (header[Format::RootFlagOffset] == 0)
+        return;
+    if (SameFour(header + 4, Format::VariantPacked)) {
+        if (StdLib::LoadLittleEndian32(header + Format::PackedSizeOffset) == 0)
+            throw EFileIOException(
+                StdLib::FormatString("TXML file '%s' - packed binary format is corrupted!", GetName()));
+        throw EFileIOException(
+            StdLib::FormatString("TXML file '%s' - packed binary binary format is unsupported now!", GetName()));
+    }
+
+    std::string error;
+    if (!strings.Read(input, error))
+        Corrupted(error);
+
+    std::uint8_t nameBytes[4];
+    if (input.ReadBuf(nameBytes, 4) != 4)
+        Corrupted(StdLib::FormatString("root node name at offset %d needs 4 bytes", input.GetPos()));
+    root = new Node(strings, static_cast<int>(StdLib::LoadLittleEndian32(nameBytes)));
+    LoadNode(*root);
+}
+
+}  // namespace TXML

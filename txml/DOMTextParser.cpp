@@ -1,0 +1,244 @@
+#include "txml/DOMTextParser.h"
+
+#include <charconv>
+
+#include "StdLibrary/Std/Assert.h"
+#include "StdLibrary/Std/FormatString.h"
+#include "StdLibrary/Std/StringParse.h"
+#include "txml/Node.h"
+#include "txml/TXMLException.h"
+#include "txml/ValueParsing.h"
+
+namespace TXML {
+
+namespace {
+
+using Position = StdLib::BaseParser::Position;
+
+// "%f" over the run. The common plain decimal forms go through from_chars (the same correctly
+// rounded result, without a copy); everything else (blanks, a "+", hexadecimal) through the
+// general parser.
+bool ParseFloatRun(const StdLib::RefString& run, float& out) {
+    if (run.len <= 0)
+        return false;
+    const char* first = run.str;
+    const char* last = run.str + run.len;
+    if (*first != '+' && *first != ' ' && *first != '\t') {
+        float value = 0.0f;
+        const auto result = std::from_chars(first, last, value);
+        if (result.ec == std::errc() && (result.ptr == last || (*result.ptr != 'x' && *result.ptr != 'X'))) {
+            out = value;
+            return true;
+        }
+    }
+    return StdLib::ParseFloat(run.str, run.len, out);
+}
+
+}  // namespace
+
+DOMTextParser::DOMTextParser(StdLib::IStreamIn& input, const char* documentName)
+    : TextSyntaxParser(input), IReader(documentName) {
+    valueName.reserve(32);
+}
+
+void DOMTextParser::Load(Node*& root) {
+    const int size = stream.GetSize();
+    const int position = stream.GetPos();
+    if (position >= size)
+        ErrorAt(Position(), "Cannot read xml from empty stream");
+
+    int len = size - position;
+    const void* data = stream.GetDataPtr();
+    if (data == nullptr) {
+        dataBuffer.resize(static_cast<size_t>(len));
+        const int got = stream.ReadBuf(dataBuffer.data(), len);
+        if (got != len) {
+            StdLib::AssertSite::Failed("s.ReadBuf(&dataBuffer[0], len) == len", __FILE__, __LINE__,
+                                       __PRETTY_FUNCTION__);
+            // Go on with what arrived.
+            len = got > 0 ? got : 0;
+            if (len == 0)
+                ErrorAt(Position(), "Cannot read xml from empty stream");
+        }
+        data = dataBuffer.data();
+    }
+    parser.SetInputStream(data, len, GetName());
+
+    ParseHeader();
+    SkipSpaces();
+    if (parser.IsEOF() || parser.PeekChar() != '<')
+        Error("Root item expected");
+    const Position place = parser.GetPosition();
+    parser.AdvancePos(1);
+    const StdLib::RefString id = ReadIdentifier();
+    NameToString(id, nodeName);
+    root = new Node(nodeName);
+    ReadTree(*root, place);
+}
+
+bool DOMTextParser::ReadAttributes(Node& node) {
+    for (;;) {
+        SkipSpaces();
+        if (parser.IsNext("/>")) {
+            parser.AdvancePos(2);
+            return false;
+        }
+        if (parser.IsNext(">")) {
+            parser.AdvancePos(1);
+            return true;
+        }
+        const StdLib::RefString id = ReadIdentifier();
+        const StdLib::RefString raw = ReadAttributeValue();
+        NameToString(id, attrName);
+        const StdLib::RefString text = ConvertDataString(raw);
+        node.AddAttrString(attrName, text.str, text.len);
+    }
+}
+
+// Iterative, so that the depth of a file cannot exhaust the stack.
+void DOMTextParser::ReadTree(Node& root, const Position& rootPlace) {
+    struct Open {
+        Node* node;
+        Position place;
+    };
+    std::vector<Open> open;
+    if (ReadAttributes(root))
+        open.push_back({&root, rootPlace});
+
+    while (!open.empty()) {
+        SkipSpaces();
+        if (parser.IsNext("</")) {
+            parser.AdvancePos(2);
+            const StdLib::RefString id = ReadIdentifier();
+            SkipSpaces();
+            const char c = parser.GetChar();
+            const Open& current = open.back();
+            NameToString(id, nodeName);
+            if (c != '>' || nodeName != current.node->GetName()) {
+                Error(StdLib::FormatString("'</%s>' expected to close TXML::Node at %s",
+                                           current.node->GetName().c_str(),
+                                           current.place.ToString(parser.GetStreamName()).c_str()));
+            }
+            open.pop_back();
+            continue;
+        }
+        if (parser.IsNext("<")) {
+            const Position place = parser.GetPosition();
+            parser.AdvancePos(1);
+            const StdLib::RefString id = ReadIdentifier();
+            const int type = GetValueTypeByName(id.str, id.len);
+            Node& parent = *open.back().node;
+            if (type == TYPE_NODE) {
+                NameToString(id, nodeName);
+                Node& child = parent.AddNode(nodeName);
+                if (ReadAttributes(child))
+                    open.push_back({&child, place});
+            } else {
+                ReadValue(parent, type, id, place);
+            }
+            continue;
+        }
+        Error("unexpected symbol - TXML::Value or TXML::Node declaration expected");
+    }
+}
+
+void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& elementName, const Position& place) {
+    ValueElement element;
+    ReadValueElement(type, elementName, place, element);
+
+    const ValueParsingData& row = GetValueParsingData(type);
+    const StdLib::RefString bare(elementName.str + row.prefixLen, elementName.len - row.prefixLen);
+    if (bare.len <= 0)
+        ErrorAt(place, "TXML::Value - non-empty name expected");
+    NameToString(bare, valueName);
+    const char* name = valueName.c_str();
+
+    auto intComponent = [&](int i) {
+        int value = 0;
+        if (!StdLib::ParseInt(element.components[i].str, element.components[i].len, value))
+            ErrorAt(place, StdLib::FormatString("'%s' - int value expected", row.components[i]));
+        return value;
+    };
+    auto floatComponent = [&](int i) {
+        float value = 0.0f;
+        if (!ParseFloatRun(element.components[i], value))
+            ErrorAt(place, StdLib::FormatString("'%s' - float value expected", row.components[i]));
+        return value;
+    };
+
+    switch (type) {
+        case TYPE_INT: {
+            int value = 0;
+            if (element.hasText && !StdLib::ParseInt(element.text.str, element.text.len, value))
+                ErrorAt(place, "int value expected");
+            node.AddInt(name, value);
+            break;
+        }
+        case TYPE_FLOAT: {
+            float value = 0.0f;
+            if (element.hasText && !ParseFloatRun(element.text, value))
+                ErrorAt(place, "float value expected");
+            node.AddFloat(name, value);
+            break;
+        }
+        case TYPE_STRING: {
+            const StdLib::RefString text = ConvertDataString(element.text);
+            node.AddString(name, text.str, text.len);
+            break;
+        }
+        case TYPE_BOOL:
+            node.AddBool(name, element.hasText && StdLib::StringToBool(element.text.str, element.text.len));
+            break;
+        case TYPE_IPOINT2: {
+            const int x = intComponent(0);
+            const int y = intComponent(1);
+            node.AddIPoint2(name, IPoint2{x, y});
+            break;
+        }
+        case TYPE_POINT2: {
+            const float x = floatComponent(0);
+            const float y = floatComponent(1);
+            node.AddPoint2(name, Point2{x, y});
+            break;
+        }
+        case TYPE_POINT3: {
+            const float x = floatComponent(0);
+            const float y = floatComponent(1);
+            const float z = floatComponent(2);
+            node.AddPoint3(name, Point3{x, y, z});
+            break;
+        }
+        case TYPE_COLOR: {
+            const unsigned r = static_cast<unsigned>(intComponent(0)) & 0xFFu;
+            const unsigned g = static_cast<unsigned>(intComponent(1)) & 0xFFu;
+            const unsigned b = static_cast<unsigned>(intComponent(2)) & 0xFFu;
+            const unsigned a = static_cast<unsigned>(intComponent(3)) & 0xFFu;
+            node.AddColor(name, (a << 24) | (r << 16) | (g << 8) | b);
+            break;
+        }
+        case TYPE_BYTEARRAY: {
+            ByteArray bytes;
+            if (element.text.len > 0)
+                encoding.DecodeBase64(element.text.str, static_cast<size_t>(element.text.len), bytes);
+            node.AddByteArray(name, bytes);
+            break;
+        }
+        case TYPE_SIZE: {
+            const int w = intComponent(0);
+            const int h = intComponent(1);
+            node.AddSize(name, Size{w, h});
+            break;
+        }
+        case TYPE_RECT: {
+            const int x = intComponent(0);
+            const int y = intComponent(1);
+            const int w = intComponent(2);
+            const int h = intComponent(3);
+            node.AddRect(name, Rect{x, y, w, h});
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace TXML

@@ -1,0 +1,361 @@
+#include "txml/Node.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "StdLibrary/Std/Assert.h"
+#include "StdLibrary/Std/EmptyString.h"
+#include "StdLibrary/Std/FormatString.h"
+#include "StdLibrary/Std/NumberText.h"
+#include "StdLibrary/Std/StringParse.h"
+
+namespace TXML {
+
+namespace {
+
+constexpr size_t kFirstChildrenReserve = 32;
+constexpr size_t kFirstAttributesReserve = 16;
+
+bool IsEmptyName(const char* text) { return text == nullptr || *text == 0; }
+
+const std::string& CheckedNodeName(const std::string& text) {
+    if (text.empty())
+        throw ESyntaxError("TXML::Node - non-empty name expected while create node");
+    return text;
+}
+
+bool EqualsIgnoringAsciiCase(const std::string& a, const char* b) {
+    size_t i = 0;
+    for (; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (y == 0)
+            return false;
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<unsigned char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return b[i] == 0;
+}
+
+// "%d" reading: leading blanks skipped, digits up to the first other character, 0 without any.
+// Out-of-range texts are clamped rather than left to undefined behaviour.
+int ParseIntText(const std::string& text) {
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+float ParseFloatText(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+
+std::string IntText(int value) { return StdLib::IntToString(value); }
+// Formatted without a fixed-size buffer, so large magnitudes keep all their digits.
+std::string FloatText(float value) { return StdLib::FormatString("%.8f", static_cast<double>(value)); }
+std::string BoolText(bool value) { return StdLib::BoolToString(value); }
+
+}  // namespace
+
+// ---- construction and identity ----
+
+Node::Node(const std::string& nodeName) : TXMLItem(CheckedNodeName(nodeName)) {}
+
+Node::Node(const char* nodeName) : Node(std::string(nodeName != nullptr ? nodeName : "")) {}
+
+Node::Node(const StdLib::RefString& nodeName) : Node(nodeName.ToStringSlow()) {}
+
+Node::Node(const Node& other) : TXMLItem(other), attributes(other.attributes), values(other.values) {
+    children.reserve(other.children.size());
+    try {
+        for (const Node* child : other.children)
+            children.push_back(new Node(*child));
+    } catch (...) {
+        DeleteChildren();
+        throw;
+    }
+}
+
+Node::~Node() { DeleteChildren(); }
+
+Node& Node::GetEmptyNode() {
+    static Node empty("Empty");
+    empty.Clear();
+    return empty;
+}
+
+void Node::CheckName(const char* required) const {
+    if (IsName(required))
+        return;
+    StdLib::FatalError("TXML::Node(%s): node name is '%s' but '%s' required", name.c_str(), name.c_str(),
+                       required != nullptr ? required : "");
+}
+
+void Node::Clear() {
+    DeleteChildren();
+    values.clear();
+    attributes.clear();
+}
+
+void Node::DeleteChildren() {
+    for (Node* child : children)
+        delete child;
+    children.clear();
+}
+
+// ---- children ----
+
+Node& Node::GetNode(int index) const {
+    if (index < 0 || index >= GetNodeCount())
+        throw EInvalidArgument(*this, "GetNode", index, GetNodeCount());
+    return *children[static_cast<size_t>(index)];
+}
+
+Node* Node::GetNodePtr(int index) const {
+    if (index < 0 || index >= GetNodeCount())
+        return nullptr;
+    return children[static_cast<size_t>(index)];
+}
+
+int Node::FindNodeIndex(const char* childName) const {
+    if (IsEmptyName(childName))
+        return -1;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->name == childName)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Node* Node::FindNodePtr(const char* childName) const {
+    const int index = FindNodeIndex(childName);
+    return index >= 0 ? children[static_cast<size_t>(index)] : nullptr;
+}
+
+Node& Node::FindNode(const char* childName) const {
+    Node* child = FindNodePtr(childName);
+    return child != nullptr ? *child : GetEmptyNode();
+}
+
+Node& Node::GetExistingNode(const char* childName) const {
+    if (IsEmptyName(childName))
+        throw EInvalidArgument(*this, "GetExistingNode", "node name must be non-empty string");
+    Node* child = FindNodePtr(childName);
+    if (child == nullptr)
+        throw ENodeNotFound(*this, childName, "GetExistingNode");
+    return *child;
+}
+
+int Node::FindNodeIndexByAttr(const char* attr, const char* value, bool caseSensitive) const {
+    if (IsEmptyName(attr))
+        return -1;
+    const char* wanted = value != nullptr ? value : "";
+    for (size_t i = 0; i < children.size(); ++i) {
+        const Node& child = *children[i];
+        const int attrIndex = child.FindAttribute(attr);
+        if (attrIndex < 0)
+            continue;
+        const std::string& text = child.attributes[static_cast<size_t>(attrIndex)].second;
+        if (caseSensitive ? text == wanted : EqualsIgnoringAsciiCase(text, wanted))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+Node& Node::FindExistingNode(const char* attr, const char* value, bool caseSensitive) const {
+    const int index = FindNodeIndexByAttr(attr, value, caseSensitive);
+    if (index < 0) {
+        const std::string what = StdLib::FormatString("with [%s]=[%s]", attr != nullptr ? attr : "",
+                                                      value != nullptr ? value : "");
+        throw ENodeNotFound(*this, what.c_str(), "FindExistingNode");
+    }
+    return *children[static_cast<size_t>(index)];
+}
+
+Node& Node::GetOrAddNode(const char* childName) {
+    if (IsEmptyName(childName))
+        throw EInvalidArgument(*this, "GetOrAddNode", "node name must be non-empty string");
+    if (Node* child = FindNodePtr(childName))
+        return *child;
+    return AddNode(childName);
+}
+
+Node& Node::AddNode(const char* childName) {
+    if (IsEmptyName(childName))
+        throw EInvalidArgument(*this, "AddNode", "node name must be non-empty string");
+    Node* child = new Node(childName);
+    try {
+        AppendChild(child);
+    } catch (...) {
+        delete child;
+        throw;
+    }
+    return *child;
+}
+
+bool Node::AddNode(Node* child) {
+    // A null entry would break every later lookup.
+    if (child == nullptr)
+        return false;
+    if (std::find(children.begin(), children.end(), child) != children.end())
+        return false;
+    AppendChild(child);
+    return true;
+}
+
+void Node::AppendChild(Node* child) {
+    if (children.capacity() == 0)
+        children.reserve(kFirstChildrenReserve);
+    children.push_back(child);
+}
+
+bool Node::DeleteNode(Node* child) {
+    auto it = std::find(children.begin(), children.end(), child);
+    if (it == children.end())
+        return false;
+    children.erase(it);
+    delete child;
+    return true;
+}
+
+bool Node::RemoveNode(const char* childName) {
+    const int index = FindNodeIndex(childName);
+    if (index < 0)
+        return false;
+    children.erase(children.begin() + index);
+    return true;
+}
+
+void Node::ReserveNodes(int count) {
+    if (count > 0)
+        children.reserve(children.size() + static_cast<size_t>(count));
+}
+
+// ---- attributes ----
+
+const std::string& Node::GetAttrNameAt(int index) const {
+    if (index < 0 || index >= GetAttrCount())
+        return StdLib::EmptyString();
+    return attributes[static_cast<size_t>(index)].first;
+}
+
+const std::string& Node::GetAttrStringAt(int index) const {
+    if (index < 0 || index >= GetAttrCount())
+        return StdLib::EmptyString();
+    return attributes[static_cast<size_t>(index)].second;
+}
+
+int Node::GetAttrIntAt(int index) const {
+    if (index < 0 || index >= GetAttrCount())
+        return 0;
+    return ParseIntText(attributes[static_cast<size_t>(index)].second);
+}
+
+float Node::GetAttrFloatAt(int index) const {
+    if (index < 0 || index >= GetAttrCount())
+        return 0.0f;
+    return ParseFloatText(attributes[static_cast<size_t>(index)].second);
+}
+
+bool Node::GetAttrBoolAt(int index) const {
+    if (index < 0 || index >= GetAttrCount())
+        return false;
+    return StdLib::StringToBool(attributes[static_cast<size_t>(index)].second.c_str(), -1);
+}
+
+int Node::FindAttribute(const char* attrName) const {
+    if (IsEmptyName(attrName))
+        return -1;
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        if (attributes[i].first == attrName)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string Node::GetAttrString(const char* attrName, const char* def) const {
+    const int index = FindAttribute(attrName);
+    if (index >= 0)
+        return attributes[static_cast<size_t>(index)].second;
+    return def != nullptr ? def : "";
+}
+
+int Node::GetAttrInt(const char* attrName, int def) const {
+    const int index = FindAttribute(attrName);
+    return index >= 0 ? GetAttrIntAt(index) : def;
+}
+
+float Node::GetAttrFloat(const char* attrName, float def) const {
+    const int index = FindAttribute(attrName);
+    return index >= 0 ? GetAttrFloatAt(index) : def;
+}
+
+bool Node::GetAttrBool(const char* attrName, bool def) const {
+    const int index = FindAttribute(attrName);
+    return index >= 0 ? GetAttrBoolAt(index) : def;
+}
+
+void Node::SetAttrStringAt(int index, const std::string& text) {
+    if (index < 0 || index >= GetAttrCount())
+        return;
+    attributes[static_cast<size_t>(index)].second = text;
+}
+
+void Node::SetAttrIntAt(int index, int value) { SetAttrStringAt(index, IntText(value)); }
+void Node::SetAttrFloatAt(int index, float value) { SetAttrStringAt(index, FloatText(value)); }
+void Node::SetAttrBoolAt(int index, bool value) { SetAttrStringAt(index, BoolText(value)); }
+
+void Node::SetOrAddAttrText(const char* attrName, std::string text) {
+    if (IsEmptyName(attrName))
+        throw EInvalidArgument(*this, "SetOrAddAttr", "non-empty name expected while set attribute");
+    const int index = FindAttribute(attrName);
+    if (index >= 0) {
+        attributes[static_cast<size_t>(index)].second = std::move(text);
+        return;
+    }
+    AddAttrString(attrName, text);
+}
+
+void Node::SetOrAddAttr(const char* attrName, const std::string& value) { SetOrAddAttrText(attrName, value); }
+void Node::SetOrAddAttr(const char* attrName, const char* value) {
+    SetOrAddAttrText(attrName, value != nullptr ? value : "");
+}
+void Node::SetOrAddAttr(const char* attrName, int value) { SetOrAddAttrText(attrName, IntText(value)); }
+void Node::SetOrAddAttr(const char* attrName, float value) { SetOrAddAttrText(attrName, FloatText(value)); }
+void Node::SetOrAddAttr(const char* attrName, bool value) { SetOrAddAttrText(attrName, BoolText(value)); }
+
+void Node::AddAttrString(const char* attrName, const std::string& text) {
+    if (IsEmptyName(attrName))
+        throw EInvalidArgument(*this, "AddAttrString", "non-empty name expected while set attribute");
+    if (attributes.capacity() == 0)
+        attributes.reserve(kFirstAttributesReserve);
+    attributes.emplace_back(attrName, text);
+}
+
+void Node::AddAttrString(const char* attrName, const char* data, int len) {
+    if (IsEmptyName(attrName))
+        throw EInvalidArgument(*this, "AddAttrString", "non-empty name expected while set attribute");
+    std::string text;
+    StdLib::RefString(data, len).ToString(text);
+    AddAttrString(attrName, text);
+}
+
+void Node::AddAttrString(const std::string& attrName, const char* data, int len) {
+    AddAttrString(attrName.c_str(), data, len);
+}
+
+void Node::AddAttrInt(const char* attrName, int value) { AddAttrString(attrName, IntText(value)); }
+void Node::AddAttrFloat(const char* attrName, float value) { AddAttrString(attrName, FloatText(value)); }
+void Node::AddAttrBool(const char* attrName, bool value) { AddAttrString(attrName, BoolText(value)); }
+
+void Node::ReserveAttrs(int count) {
+    if (count > 0)
+        attributes.reserve(attributes.size() + static_cast<size_t>(count));
+}
+
+}  // namespace TXML

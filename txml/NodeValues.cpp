@@ -1,0 +1,348 @@
+// The typed-value operations of Node: queries, getters, adders, setters and lists.
+#include <cstring>
+
+#include "StdLibrary/Std/EmptyString.h"
+#include "txml/Node.h"
+
+namespace TXML {
+
+namespace {
+
+constexpr size_t kFirstValuesReserve = 32;
+
+bool IsEmptyName(const char* text) { return text == nullptr || *text == 0; }
+
+// The C++ type each tag holds.
+template <int Tag> struct KindOf;
+template <> struct KindOf<TYPE_INT> { using type = int; };
+template <> struct KindOf<TYPE_FLOAT> { using type = float; };
+template <> struct KindOf<TYPE_STRING> { using type = std::string; };
+template <> struct KindOf<TYPE_BOOL> { using type = bool; };
+template <> struct KindOf<TYPE_IPOINT2> { using type = IPoint2; };
+template <> struct KindOf<TYPE_POINT2> { using type = Point2; };
+template <> struct KindOf<TYPE_POINT3> { using type = Point3; };
+template <> struct KindOf<TYPE_COLOR> { using type = Color; };
+template <> struct KindOf<TYPE_BYTEARRAY> { using type = ByteArray; };
+template <> struct KindOf<TYPE_SIZE> { using type = Size; };
+template <> struct KindOf<TYPE_RECT> { using type = Rect; };
+
+template <int Tag> using Kind = typename KindOf<Tag>::type;
+
+}  // namespace
+
+// The shared shapes of the getter, adder, setter and list families; a friend of Node.
+struct NodeValueAccess {
+    template <int Tag>
+    static const Kind<Tag>& At(const Node& node, int index, const char* operation) {
+        const int count = node.GetValueCount();
+        if (index < 0 || index >= count)
+            throw EInvalidArgument(node, operation, index, count);
+        const Value& value = node.values[static_cast<size_t>(index)];
+        if (value.type != Tag)
+            throw EInvalidType(node, value, Tag, operation);
+        return std::get<Kind<Tag>>(value.data);
+    }
+
+    static int IndexOf(const Node& node, const char* valueName, const char* operation) {
+        if (IsEmptyName(valueName))
+            throw EInvalidArgument(node, operation, "value name must be non-empty string");
+        return node.FindValue(valueName);
+    }
+
+    template <int Tag>
+    static const Kind<Tag>& Named(const Node& node, const char* valueName, const char* operation) {
+        const int index = IndexOf(node, valueName, operation);
+        if (index < 0)
+            throw EValueNotFound(node, valueName, operation);
+        return At<Tag>(node, index, operation);
+    }
+
+    template <int Tag>
+    static Kind<Tag> NamedOr(const Node& node, const char* valueName, const Kind<Tag>& def, const char* operation) {
+        const int index = IndexOf(node, valueName, operation);
+        if (index < 0)
+            return def;
+        return At<Tag>(node, index, operation);
+    }
+
+    template <int Tag, class T>
+    static void Append(Node& node, const char* valueName, T&& data, const char* operation) {
+        if (IsEmptyName(valueName))
+            throw EInvalidArgument(node, operation, "value name must be non-empty string");
+        AppendUnchecked<Tag>(node, std::string(valueName), std::forward<T>(data));
+    }
+
+    template <int Tag, class T>
+    static void AppendUnchecked(Node& node, std::string valueName, T&& data) {
+        if (node.values.capacity() == 0)
+            node.values.reserve(kFirstValuesReserve);
+        Value& value = node.values.emplace_back();
+        value.name = std::move(valueName);
+        value.type = Tag;
+        value.data.emplace<Kind<Tag>>(std::forward<T>(data));
+    }
+
+    // Replaces the first value of that name in place, or appends through the adder's checks.
+    template <int Tag>
+    static void Set(Node& node, const char* valueName, const Kind<Tag>& data, const char* adder,
+                    const char* operation) {
+        const int index = node.FindValue(valueName);
+        if (index < 0) {
+            Append<Tag>(node, valueName, data, adder);
+            return;
+        }
+        Value& value = node.values[static_cast<size_t>(index)];
+        if (value.type != Tag)
+            throw EInvalidType(node, value, Tag, operation);
+        std::get<Kind<Tag>>(value.data) = data;
+    }
+
+    template <int Tag, class Out>
+    static void Collect(const Node& node, const char* valueName, std::vector<Out>& out) {
+        out.clear();
+        out.reserve(node.values.size());
+        if (valueName == nullptr)
+            return;
+        for (const Value& value : node.values) {
+            if (value.name != valueName)
+                continue;
+            if (value.type != Tag)
+                throw EInvalidType(node, value, Tag, "LoadList");
+            out.push_back(std::get<Kind<Tag>>(value.data));
+        }
+    }
+
+    template <int Tag, class T>
+    static void AddMany(Node& node, const char* valueName, const T* items, int count, bool clearFirst,
+                        const char* adder) {
+        if (clearFirst)
+            node.Clear();
+        if (count <= 0)
+            return;
+        node.ReserveValues(count);
+        for (int i = 0; i < count; ++i)
+            Append<Tag>(node, valueName, Kind<Tag>(items[i]), adder);
+    }
+
+    static void GetAllStrings(const Node& node, std::vector<std::string>& out) {
+        out.reserve(out.size() + node.values.size());
+        for (const Value& value : node.values) {
+            if (value.type != TYPE_STRING)
+                throw EInvalidType(node, value, TYPE_STRING, "GetString");
+            const std::string& text = std::get<std::string>(value.data);
+            if (!text.empty())
+                out.push_back(text);
+        }
+    }
+
+    static void SetByteArray(Node& node, const char* valueName, const void* data, int len) {
+        if (IsEmptyName(valueName))
+            throw EInvalidArgument(node, "SetByteArray", "value name must be non-empty string");
+        int index = node.FindValue(valueName);
+        if (index >= 0 && node.values[static_cast<size_t>(index)].type != TYPE_BYTEARRAY)
+            throw EInvalidType(node, node.values[static_cast<size_t>(index)], TYPE_BYTEARRAY, "SetByteArray");
+        if (index < 0) {
+            AppendUnchecked<TYPE_BYTEARRAY>(node, std::string(valueName), ByteArray());
+            index = node.GetValueCount() - 1;
+        }
+        ByteArray& bytes = std::get<ByteArray>(node.values[static_cast<size_t>(index)].data);
+        if (len <= 0 || data == nullptr) {
+            bytes.clear();
+            return;
+        }
+        const auto* first = static_cast<const unsigned char*>(data);
+        bytes.assign(first, first + len);
+    }
+};
+
+// ---- queries ----
+
+const std::string& Node::GetValueName(int index) const {
+    if (index < 0 || index >= GetValueCount())
+        return StdLib::EmptyString();
+    return values[static_cast<size_t>(index)].name;
+}
+
+int Node::GetValueType(int index) const {
+    if (index < 0 || index >= GetValueCount())
+        return TYPE_UNDEFINED;
+    return values[static_cast<size_t>(index)].type;
+}
+
+int Node::GetValueType(const char* valueName) const { return GetValueType(FindValue(valueName)); }
+
+int Node::FindValue(const char* valueName) const {
+    if (IsEmptyName(valueName))
+        return -1;
+    const size_t len = std::strlen(valueName);
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string& candidate = values[i].name;
+        if (candidate.size() == len && std::memcmp(candidate.data(), valueName, len) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Node::ReserveValues(int count) {
+    if (count > 0)
+        values.reserve(values.size() + static_cast<size_t>(count));
+}
+
+// ---- getters ----
+
+int Node::GetInt(int index) const { return NodeValueAccess::At<TYPE_INT>(*this, index, "GetInt"); }
+int Node::GetInt(const char* valueName) const { return NodeValueAccess::Named<TYPE_INT>(*this, valueName, "GetInt"); }
+int Node::GetInt(const char* valueName, int def) const {
+    return NodeValueAccess::NamedOr<TYPE_INT>(*this, valueName, def, "GetInt");
+}
+
+float Node::GetFloat(int index) const { return NodeValueAccess::At<TYPE_FLOAT>(*this, index, "GetFloat"); }
+float Node::GetFloat(const char* valueName) const {
+    return NodeValueAccess::Named<TYPE_FLOAT>(*this, valueName, "GetFloat");
+}
+float Node::GetFloat(const char* valueName, float def) const {
+    return NodeValueAccess::NamedOr<TYPE_FLOAT>(*this, valueName, def, "GetFloat");
+}
+
+const std::string& Node::GetString(int index) const {
+    return NodeValueAccess::At<TYPE_STRING>(*this, index, "GetString");
+}
+const std::string& Node::GetString(const char* valueName) const {
+    return NodeValueAccess::Named<TYPE_STRING>(*this, valueName, "GetString");
+}
+std::string Node::GetString(const char* valueName, const std::string& def) const {
+    return NodeValueAccess::NamedOr<TYPE_STRING>(*this, valueName, def, "GetString");
+}
+
+bool Node::GetBool(int index) const { return NodeValueAccess::At<TYPE_BOOL>(*this, index, "GetBool"); }
+bool Node::GetBool(const char* valueName) const {
+    return NodeValueAccess::Named<TYPE_BOOL>(*this, valueName, "GetBool");
+}
+bool Node::GetBool(const char* valueName, bool def) const {
+    return NodeValueAccess::NamedOr<TYPE_BOOL>(*this, valueName, def, "GetBool");
+}
+
+const IPoint2& Node::GetIPoint2(int index) const {
+    return NodeValueAccess::At<TYPE_IPOINT2>(*this, index, "GetIPoint2");
+}
+const IPoint2& Node::GetIPoint2(const char* valueName) const {
+    return NodeValueAccess::Named<TYPE_IPOINT2>(*this, valueName, "GetIPoint2");
+}
+const Point2& Node::GetPoint2(int index) const { return NodeValueAccess::At<TYPE_POINT2>(*this, index, "GetPoint2"); }
+const Point3& Node::GetPoint3(int index) const { return NodeValueAccess::At<TYPE_POINT3>(*this, index, "GetPoint3"); }
+const Color& Node::GetColor(int index) const { return NodeValueAccess::At<TYPE_COLOR>(*this, index, "GetColor"); }
+const ByteArray& Node::GetByteArray(int index) const {
+    return NodeValueAccess::At<TYPE_BYTEARRAY>(*this, index, "GetByteArray");
+}
+const Size& Node::GetSize(int index) const { return NodeValueAccess::At<TYPE_SIZE>(*this, index, "GetSize"); }
+const Rect& Node::GetRect(int index) const { return NodeValueAccess::At<TYPE_RECT>(*this, index, "GetRect"); }
+
+// ---- adders ----
+
+void Node::AddInt(const char* valueName, int value) {
+    NodeValueAccess::Append<TYPE_INT>(*this, valueName, value, "AddInt");
+}
+void Node::AddFloat(const char* valueName, float value) {
+    NodeValueAccess::Append<TYPE_FLOAT>(*this, valueName, value, "AddFloat");
+}
+void Node::AddString(const char* valueName, const std::string& value) {
+    NodeValueAccess::Append<TYPE_STRING>(*this, valueName, value, "AddString");
+}
+void Node::AddString(const char* valueName, const char* data, int len) {
+    std::string text;
+    if (data != nullptr && len > 0)
+        text.assign(data, static_cast<size_t>(len));
+    NodeValueAccess::AppendUnchecked<TYPE_STRING>(*this, std::string(valueName != nullptr ? valueName : ""),
+                                                  std::move(text));
+}
+void Node::AddBool(const char* valueName, bool value) {
+    NodeValueAccess::Append<TYPE_BOOL>(*this, valueName, value, "AddBool");
+}
+void Node::AddIPoint2(const char* valueName, const IPoint2& value) {
+    NodeValueAccess::Append<TYPE_IPOINT2>(*this, valueName, value, "AddIPoint2");
+}
+void Node::AddPoint2(const char* valueName, const Point2& value) {
+    NodeValueAccess::Append<TYPE_POINT2>(*this, valueName, value, "AddPoint2");
+}
+void Node::AddPoint3(const char* valueName, const Point3& value) {
+    NodeValueAccess::Append<TYPE_POINT3>(*this, valueName, value, "AddPoint3");
+}
+void Node::AddColor(const char* valueName, Color value) {
+    NodeValueAccess::Append<TYPE_COLOR>(*this, valueName, value, "AddColor");
+}
+void Node::AddByteArray(const char* valueName, const ByteArray& value) {
+    NodeValueAccess::Append<TYPE_BYTEARRAY>(*this, valueName, value, "AddByteArray");
+}
+void Node::AddSize(const char* valueName, const Size& value) {
+    NodeValueAccess::Append<TYPE_SIZE>(*this, valueName, value, "AddSize");
+}
+void Node::AddRect(const char* valueName, const Rect& value) {
+    NodeValueAccess::Append<TYPE_RECT>(*this, valueName, value, "AddRect");
+}
+
+// ---- setters ----
+
+void Node::SetInt(const char* valueName, int value) {
+    NodeValueAccess::Set<TYPE_INT>(*this, valueName, value, "AddInt", "SetInt");
+}
+void Node::SetString(const char* valueName, const std::string& value) {
+    NodeValueAccess::Set<TYPE_STRING>(*this, valueName, value, "AddString", "SetString");
+}
+void Node::SetBool(const char* valueName, bool value) {
+    NodeValueAccess::Set<TYPE_BOOL>(*this, valueName, value, "AddBool", "SetBool");
+}
+void Node::SetPoint2(const char* valueName, const Point2& value) {
+    NodeValueAccess::Set<TYPE_POINT2>(*this, valueName, value, "AddPoint2", "SetPoint2");
+}
+void Node::SetByteArray(const char* valueName, const void* data, int len) {
+    NodeValueAccess::SetByteArray(*this, valueName, data, len);
+}
+
+// ---- lists ----
+
+void Node::LoadList(const char* valueName, std::vector<int>& out) const {
+    NodeValueAccess::Collect<TYPE_INT>(*this, valueName, out);
+}
+void Node::LoadList(const char* valueName, std::vector<float>& out) const {
+    NodeValueAccess::Collect<TYPE_FLOAT>(*this, valueName, out);
+}
+void Node::LoadList(const char* valueName, std::vector<std::string>& out) const {
+    NodeValueAccess::Collect<TYPE_STRING>(*this, valueName, out);
+}
+void Node::LoadList(const char* valueName, std::vector<bool>& out) const {
+    NodeValueAccess::Collect<TYPE_BOOL>(*this, valueName, out);
+}
+
+void Node::AddList(const char* valueName, const std::string* items, int count, bool clearFirst) {
+    NodeValueAccess::AddMany<TYPE_STRING>(*this, valueName, items, count, clearFirst, "AddString");
+}
+void Node::AddList(const char* valueName, const int* items, int count, bool clearFirst) {
+    NodeValueAccess::AddMany<TYPE_INT>(*this, valueName, items, count, clearFirst, "AddInt");
+}
+void Node::AddList(const char* valueName, const float* items, int count, bool clearFirst) {
+    NodeValueAccess::AddMany<TYPE_FLOAT>(*this, valueName, items, count, clearFirst, "AddFloat");
+}
+void Node::AddList(const char* valueName, const bool* items, int count, bool clearFirst) {
+    NodeValueAccess::AddMany<TYPE_BOOL>(*this, valueName, items, count, clearFirst, "AddBool");
+}
+void Node::AddList(const char* valueName, const std::vector<std::string>& items, bool clearFirst) {
+    AddList(valueName, items.data(), static_cast<int>(items.size()), clearFirst);
+}
+void Node::AddList(const char* valueName, const std::vector<int>& items, bool clearFirst) {
+    AddList(valueName, items.data(), static_cast<int>(items.size()), clearFirst);
+}
+void Node::AddList(const char* valueName, const std::vector<float>& items, bool clearFirst) {
+    AddList(valueName, items.data(), static_cast<int>(items.size()), clearFirst);
+}
+void Node::AddList(const char* valueName, const std::vector<bool>& items, bool clearFirst) {
+    // std::vector<bool> has no contiguous bools to hand over.
+    if (clearFirst)
+        Clear();
+    ReserveValues(static_cast<int>(items.size()));
+    for (const bool item : items)
+        AddBool(valueName, item);
+}
+
+void Node::GetAllStrings(std::vector<std::string>& out) const { NodeValueAccess::GetAllStrings(*this, out); }
+
+}  // namespace TXML
