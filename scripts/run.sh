@@ -6,4 +6,7 @@ bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVANE_TESTS=OFF >/dev/null
 cmake --build build/release --target tarvane
 export TARVANE_PROFILE_DIR="${TARVANE_PROFILE_DIR:-$PWD/build/profile}"
+# Without arguments the main job runs the sample start-up console script and lists what the
+# registries hold; any arguments go to the host instead (tarvane --help).
+if [ "$#" -eq 0 ]; then set -- --script startup --list; fi
 exec build/release/host/tarvane --data data/sample "$@"

@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -27,10 +26,19 @@ bool SameFour(const std::uint8_t* bytes, const char (&expected)[4]) { return std
 
 }  // namespace
 
-BinaryReader::BinaryReader(StdLib::IStreamIn& stream, const char* documentName)
-    : IReader(documentName), input(stream) {
-    name.reserve(16);
-    text.reserve(32);
+BinaryReader::BinaryReader(StdLib::IStreamIn& stream, const char* documentName) : IReader(documentName) {
+    const int remaining = stream.GetSize() - stream.GetPos();
+    const std::uint8_t* inPlace = stream.GetDataPtr();
+    if (inPlace != nullptr && remaining > 0) {
+        data = inPlace;
+        size = remaining;
+        stream.Seek(stream.GetSize(), StdLib::IBaseStream::SeekBegin);
+    } else {
+        input.Open(stream);
+        input.Seek(0, StdLib::IBaseStream::SeekBegin);
+        data = input.GetDataPtr();
+        size = input.GetSize();
+    }
 }
 
 void BinaryReader::Corrupted(const std::string& detail) const {
@@ -40,12 +48,13 @@ void BinaryReader::Corrupted(const std::string& detail) const {
 
 void BinaryReader::Need(long long count, const char* what) const {
     const long long left = static_cast<long long>(size) - position;
-    if (count > left)
+    if (count > left) [[unlikely]]
         Corrupted(StdLib::FormatString("%s at offset %d needs %lld bytes, %lld left", what, position, count, left));
 }
 
-std::uint32_t BinaryReader::ReadWord(const char* what) {
-    Need(4, what);
+inline std::uint32_t BinaryReader::ReadWord(const char* what) {
+    if (size - position < 4) [[unlikely]]
+        Need(4, what);
     const std::uint32_t word = StdLib::LoadLittleEndian32(data + position);
     position += 4;
     return word;
@@ -70,47 +79,72 @@ int BinaryReader::ReadCount(const char* what, int minimumBytesEach) {
     return count;
 }
 
-const std::string& BinaryReader::ReadTableString(const char* what, std::string& scratch) {
+std::int32_t BinaryReader::ReadTableIndex(const char* what) {
     const int at = position;
     const auto index = static_cast<std::int32_t>(ReadWord(what));
-    if (!strings.GetString(index, scratch))
+    if (index < 0 || index >= strings.GetCount()) [[unlikely]]
         Corrupted(StdLib::FormatString("%s at offset %d is string %d, outside the table of %d strings", what, at, index,
                                        strings.GetCount()));
-    return scratch;
+    return index;
+}
+
+const char* BinaryReader::ReadTableName(const char* what) {
+    return names.data() + nameAt[static_cast<size_t>(ReadTableIndex(what))];
+}
+
+std::string_view BinaryReader::ReadTableText(const char* what) {
+    std::string_view view;
+    strings.GetView(ReadTableIndex(what), view);
+    return view;
+}
+
+void BinaryReader::MakeNames() {
+    const int count = strings.GetCount();
+    names.clear();
+    names.reserve(static_cast<size_t>(strings.GetPoolSize()) + static_cast<size_t>(count));
+    nameAt.resize(static_cast<size_t>(count));
+    std::string_view view;
+    for (int i = 0; i < count; ++i) {
+        strings.GetView(i, view);
+        nameAt[static_cast<size_t>(i)] = static_cast<std::uint32_t>(names.size());
+        names.insert(names.end(), view.begin(), view.end());
+        names.push_back('\0');
+    }
 }
 
 void BinaryReader::ReadValue(Node& node) {
-    ReadTableString("value name", name);
+    const char* name = ReadTableName("value name");
     const auto type = static_cast<std::int32_t>(ReadWord("value type"));
     switch (type) {
     case TYPE_INT:
-        node.AddInt(name.c_str(), static_cast<int>(ReadWord("int value")));
+        node.AddInt(name, static_cast<int>(ReadWord("int value")));
         return;
     case TYPE_FLOAT:
-        node.AddFloat(name.c_str(), std::bit_cast<float>(ReadWord("float value")));
+        node.AddFloat(name, std::bit_cast<float>(ReadWord("float value")));
         return;
-    case TYPE_STRING:
-        ReadTableString("string value", text);
-        node.AddString(name.c_str(), text.data(), static_cast<int>(text.size()));
+    case TYPE_STRING: {
+        const std::string_view text = ReadTableText("string value");
+        node.AddString(name, text.data(), static_cast<int>(text.size()));
         return;
+    }
     case TYPE_BOOL: {
         std::uint8_t flag = 0;
         ReadBytes(&flag, 1, "bool value");
-        node.AddBool(name.c_str(), flag != 0);
+        node.AddBool(name, flag != 0);
         return;
     }
     case TYPE_IPOINT2: {
         IPoint2 p;
         p.x = static_cast<int>(ReadWord("IPoint2 value"));
         p.y = static_cast<int>(ReadWord("IPoint2 value"));
-        node.AddIPoint2(name.c_str(), p);
+        node.AddIPoint2(name, p);
         return;
     }
     case TYPE_POINT2: {
         Point2 p;
         p.x = std::bit_cast<float>(ReadWord("Point2 value"));
         p.y = std::bit_cast<float>(ReadWord("Point2 value"));
-        node.AddPoint2(name.c_str(), p);
+        node.AddPoint2(name, p);
         return;
     }
     case TYPE_POINT3: {
@@ -118,24 +152,24 @@ void BinaryReader::ReadValue(Node& node) {
         p.x = std::bit_cast<float>(ReadWord("Point3 value"));
         p.y = std::bit_cast<float>(ReadWord("Point3 value"));
         p.z = std::bit_cast<float>(ReadWord("Point3 value"));
-        node.AddPoint3(name.c_str(), p);
+        node.AddPoint3(name, p);
         return;
     }
     case TYPE_COLOR:
-        node.AddColor(name.c_str(), ReadWord("Color value"));
+        node.AddColor(name, ReadWord("Color value"));
         return;
     case TYPE_BYTEARRAY: {
         const int length = ReadCount("ByteArray length", 1);
         bytes.resize(static_cast<size_t>(length));
         ReadBytes(bytes.data(), length, "ByteArray value");
-        node.AddByteArray(name.c_str(), bytes);
+        node.AddByteArray(name, bytes);
         return;
     }
     case TYPE_SIZE: {
         Size s;
         s.w = static_cast<int>(ReadWord("Size value"));
         s.h = static_cast<int>(ReadWord("Size value"));
-        node.AddSize(name.c_str(), s);
+        node.AddSize(name, s);
         return;
     }
     case TYPE_RECT: {
@@ -144,7 +178,7 @@ void BinaryReader::ReadValue(Node& node) {
         r.y = static_cast<int>(ReadWord("Rect value"));
         r.w = static_cast<int>(ReadWord("Rect value"));
         r.h = static_cast<int>(ReadWord("Rect value"));
-        node.AddRect(name.c_str(), r);
+        node.AddRect(name, r);
         return;
     }
     default:
@@ -158,8 +192,8 @@ int BinaryReader::ReadNodeBody(Node& node) {
     if (attrCount > 0)
         node.ReserveAttrs(attrCount);
     for (int i = 0; i < attrCount; ++i) {
-        ReadTableString("attribute name", name);
-        ReadTableString("attribute value", text);
+        const char* name = ReadTableName("attribute name");
+        const std::string_view text = ReadTableText("attribute value");
         node.AddAttrString(name, text.data(), static_cast<int>(text.size()));
     }
 
@@ -176,12 +210,6 @@ int BinaryReader::ReadNodeBody(Node& node) {
 }
 
 void BinaryReader::LoadNode(Node& node) {
-    const int start = input.GetPos();
-    input.Seek(0, StdLib::IBaseStream::SeekBegin);
-    data = input.GetDataPtr();
-    size = input.GetSize();
-    position = start;
-
     // Depth first with a list of the open nodes instead of recursion, so that the depth of a
     // file's tree is bounded by its size only, never by the thread's stack.
     struct Open {
@@ -199,19 +227,23 @@ void BinaryReader::LoadNode(Node& node) {
         --top.childrenLeft;
         Node* parent = top.node;
         const auto nameIndex = static_cast<std::int32_t>(ReadWord("node name"));
-        auto child = std::make_unique<Node>(strings, nameIndex);
-        Node* added = child.get();
-        if (parent->AddNode(added))
-            child.release();
-        open.push_back({added, ReadNodeBody(*added)});
+        // Appended by name: taking over a made node would first search the parent's children
+        // for it, which makes a wide node quadratic. The name is checked as the node
+        // constructor from a table entry checks it, with its error.
+        if (nameIndex < 0 || nameIndex >= strings.GetCount() || names[nameAt[static_cast<size_t>(nameIndex)]] == '\0')
+            static_cast<void>(Node(strings, nameIndex));
+        Node& child = parent->AddNode(names.data() + nameAt[static_cast<size_t>(nameIndex)]);
+        open.push_back({&child, ReadNodeBody(child)});
     }
-    input.Seek(position, StdLib::IBaseStream::SeekBegin);
 }
 
 void BinaryReader::Load(Node*& root) {
     namespace Format = BinaryFormat;
     std::uint8_t header[Format::HeaderSize] = {};
-    const int got = input.ReadBuf(header, Format::HeaderSize);
+    const int got = size < Format::HeaderSize ? size : Format::HeaderSize;
+    if (got > 0)
+        std::memcpy(header, data, static_cast<size_t>(got));
+    position = got;
     if (got < 8 || !SameFour(header, Format::Signature) ||
         !(SameFour(header + 4, Format::VariantPlain) || SameFour(header + 4, Format::VariantPacked)))
         throw EFileIOException(StdLib::FormatString("TXML file '%s' is not a binary or unknown format!", GetName()));
@@ -233,13 +265,11 @@ void BinaryReader::Load(Node*& root) {
     }
 
     std::string error;
-    if (!strings.Read(input, error))
+    if (!strings.Read(data, size, position, error))
         Corrupted(error);
-
-    std::uint8_t nameBytes[4];
-    if (input.ReadBuf(nameBytes, 4) != 4)
-        Corrupted(StdLib::FormatString("root node name at offset %d needs 4 bytes", input.GetPos()));
-    root = new Node(strings, static_cast<int>(StdLib::LoadLittleEndian32(nameBytes)));
+    MakeNames();
+    const auto nameIndex = static_cast<std::int32_t>(ReadWord("root node name"));
+    root = new Node(strings, nameIndex);
     LoadNode(*root);
 }
 

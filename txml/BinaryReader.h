@@ -5,6 +5,7 @@
 // never read past its end.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "StdLibrary/IO/IStreamIn.h"
@@ -19,7 +20,9 @@ class Node;
 
 class BinaryReader : public IReader {
 public:
-    // Copies the stream's remaining bytes at once; the name must outlive the reader.
+    // Takes the stream's remaining bytes at once (the stream is left at its end): a stream that
+    // holds them in memory is read in place, any other is copied. The name must outlive the
+    // reader.
     BinaryReader(StdLib::IStreamIn& stream, const char* documentName);
 
     // Header problems, the packed variant and damaged data throw EFileIOException; an unknown
@@ -35,21 +38,30 @@ public:
 private:
     std::uint32_t ReadWord(const char* what);
     int ReadCount(const char* what, int minimumBytesEach);
-    const std::string& ReadTableString(const char* what, std::string& scratch);
+    // The table entry that the next index names: as a C string (names), or as characters in the
+    // table (texts, whose length is kept).
+    const char* ReadTableName(const char* what);
+    std::string_view ReadTableText(const char* what);
+    std::int32_t ReadTableIndex(const char* what);
+    void MakeNames();
     void ReadBytes(void* target, int count, const char* what);
     int ReadNodeBody(Node& node);
     void ReadValue(Node& node);
     [[noreturn]] void Corrupted(const std::string& detail) const;
     void Need(long long bytes, const char* what) const;
 
+    // The copy of an input that does not hold its bytes in memory.
     StdLib::MemoryStreamIn input;
     StdLib::StringTable strings;
     ByteArray bytes;
-    // Scratch texts reused for every name and attribute value of the load.
-    std::string name;
-    std::string text;
+    // Every table entry once more with a terminator, so that names go to the node's adders
+    // without a copy per use: `names` holds the characters, `nameAt` where each entry starts.
+    std::vector<char> names;
+    std::vector<std::uint32_t> nameAt;
 
-    const std::uint8_t* data = nullptr;  // the input's bytes while a node record is decoded
+    // The bytes decoded: the input's own bytes when it holds them in memory (it must then
+    // outlive the reader, as every caller's stream does), else those of the copy.
+    const std::uint8_t* data = nullptr;
     int size = 0;
     int position = 0;
 };

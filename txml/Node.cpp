@@ -103,9 +103,16 @@ void Node::Clear() {
 }
 
 void Node::DeleteChildren() {
-    for (Node* child : children)
-        delete child;
-    children.clear();
+    // Without recursion, so that a deep tree read from a file cannot exhaust the stack as it goes.
+    std::vector<Node*> doomed;
+    doomed.swap(children);
+    while (!doomed.empty()) {
+        Node* node = doomed.back();
+        doomed.pop_back();
+        doomed.insert(doomed.end(), node->children.begin(), node->children.end());
+        node->children.clear();
+        delete node;
+    }
 }
 
 // ---- children ----

@@ -189,7 +189,7 @@ void TextSyntaxParser::ReadValueElement(int type, const StdLib::RefString& eleme
         Error("'>' expected");
     parser.AdvancePos(1);
     const unsigned char* first = parser.GetCurPtr();
-    while (!parser.IsNext("</")) {
+    while (parser.PeekChar() != '<' || !parser.IsNext("</")) {
         if (parser.IsEOF())
             ErrorAt(place, "incomplete value");
         parser.AdvancePos(1);

@@ -44,22 +44,6 @@ int StringTable::Add(std::string_view text) {
     return index;
 }
 
-bool StringTable::GetView(int index, std::string_view& out) const {
-    if (index < 0 || index >= GetCount())
-        return false;
-    const Entry& entry = entries[static_cast<size_t>(index)];
-    out = std::string_view(pool.data() + entry.offset, entry.length);
-    return true;
-}
-
-bool StringTable::GetString(int index, std::string& out) const {
-    std::string_view view;
-    if (!GetView(index, view))
-        return false;
-    out.assign(view.data(), view.size());
-    return true;
-}
-
 void StringTable::AppendTo(std::vector<std::uint8_t>& out, bool swap) const {
     out.reserve(out.size() + 8 + entries.size() * 8 + pool.size());
     AppendWord(out, static_cast<std::uint32_t>(entries.size()), swap);
@@ -80,51 +64,84 @@ bool StringTable::Write(IStreamOut& out, bool swap) const {
     return out.Write(bytes.data(), size) == size;
 }
 
-bool StringTable::Read(IStreamIn& in, std::string& error) {
+long long StringTable::Parse(const std::uint8_t* bytes, long long available, std::string& error) {
     Clear();
-    const long long available = static_cast<long long>(in.GetSize()) - in.GetPos();
-    std::uint8_t counts[8];
-    if (available < 8 || in.ReadBuf(counts, 8) != 8) {
+    if (available < 8) {
         error = FormatString("string table header needs 8 bytes, %lld left", available < 0 ? 0LL : available);
-        return false;
+        return -1;
     }
-    const auto count = static_cast<std::int32_t>(LoadLittleEndian32(counts));
-    const auto poolSize = static_cast<std::int32_t>(LoadLittleEndian32(counts + 4));
+    const auto count = static_cast<std::int32_t>(LoadLittleEndian32(bytes));
+    const auto poolSize = static_cast<std::int32_t>(LoadLittleEndian32(bytes + 4));
     if (count < 0 || poolSize < 0) {
         error = FormatString("string table has a negative count %d or pool size %d", count, poolSize);
-        return false;
+        return -1;
     }
     const long long needed = static_cast<long long>(count) * 8 + poolSize;
     if (needed > available - 8) {
         error = FormatString("string table of %d strings and %d characters needs %lld bytes, %lld left", count,
                              poolSize, needed, available - 8);
-        return false;
+        return -1;
     }
 
-    std::vector<std::uint8_t> raw(static_cast<size_t>(count) * 8);
-    if (count > 0 && in.ReadBuf(raw.data(), count * 8) != count * 8) {
-        error = "string table entries could not be read";
-        return false;
-    }
+    const std::uint8_t* raw = bytes + 8;
     entries.resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        Entry& entry = entries[static_cast<size_t>(i)];
-        entry.offset = LoadLittleEndian32(raw.data() + i * 8);
-        entry.length = LoadLittleEndian32(raw.data() + i * 8 + 4);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        Entry& entry = entries[i];
+        entry.offset = LoadLittleEndian32(raw + i * 8);
+        entry.length = LoadLittleEndian32(raw + i * 8 + 4);
         if (static_cast<std::uint64_t>(entry.offset) + entry.length > static_cast<std::uint64_t>(poolSize)) {
-            error = FormatString("string %d (offset %u, length %u) lies outside the pool of %d characters", i,
+            error = FormatString("string %zu (offset %u, length %u) lies outside the pool of %d characters", i,
                                  entry.offset, entry.length, poolSize);
             entries.clear();
-            return false;
+            return -1;
         }
     }
-    pool.resize(static_cast<size_t>(poolSize));
-    if (poolSize > 0 && in.ReadBuf(pool.data(), poolSize) != poolSize) {
-        error = "string pool could not be read";
+    const std::uint8_t* characters = raw + static_cast<size_t>(count) * 8;
+    pool.assign(characters, characters + poolSize);
+    return 8 + needed;
+}
+
+bool StringTable::Read(const std::uint8_t* bytes, int size, int& position, std::string& error) {
+    if (bytes == nullptr)
+        size = 0;
+    const long long available = static_cast<long long>(size) - position;
+    const long long taken = Parse(bytes != nullptr ? bytes + position : nullptr, available, error);
+    if (taken < 0)
+        return false;
+    position += static_cast<int>(taken);
+    return true;
+}
+
+bool StringTable::Read(IStreamIn& in, std::string& error) {
+    const int position = in.GetPos();
+    const long long available = static_cast<long long>(in.GetSize()) - position;
+    if (const std::uint8_t* bytes = in.GetDataPtr()) {
+        const long long taken = Parse(bytes, available, error);
+        if (taken < 0)
+            return false;
+        in.Seek(position + static_cast<int>(taken), IBaseStream::SeekBegin);
+        return true;
+    }
+
+    // A stream that does not hold its bytes: the counts first, to know how much to read.
+    std::vector<std::uint8_t> block(8);
+    if (available < 8 || in.ReadBuf(block.data(), 8) != 8) {
         Clear();
+        error = FormatString("string table header needs 8 bytes, %lld left", available < 0 ? 0LL : available);
         return false;
     }
-    return true;
+    const auto count = static_cast<std::int32_t>(LoadLittleEndian32(block.data()));
+    const auto poolSize = static_cast<std::int32_t>(LoadLittleEndian32(block.data() + 4));
+    long long needed = count >= 0 && poolSize >= 0 ? static_cast<long long>(count) * 8 + poolSize : 0;
+    if (needed > available - 8)
+        needed = 0;  // Parse refuses it from the counts alone
+    block.resize(static_cast<size_t>(8 + needed));
+    if (needed > 0 && in.ReadBuf(block.data() + 8, static_cast<int>(needed)) != needed) {
+        Clear();
+        error = "string table could not be read";
+        return false;
+    }
+    return Parse(block.data(), needed > 0 ? 8 + needed : available, error) >= 0;
 }
 
 }  // namespace StdLib

@@ -30,9 +30,22 @@ public:
     // The index of an equal string already in the table, else the index of the newly appended one.
     int Add(std::string_view text);
     // False for an index outside the table; otherwise the entry's characters are copied out.
-    bool GetString(int index, std::string& out) const;
+    // Inline: the binary reader looks up every name and text through it.
+    bool GetString(int index, std::string& out) const {
+        std::string_view view;
+        if (!GetView(index, view))
+            return false;
+        out.assign(view.data(), view.size());
+        return true;
+    }
     // The entry's characters in the pool (valid until the table changes); false out of range.
-    bool GetView(int index, std::string_view& out) const;
+    bool GetView(int index, std::string_view& out) const {
+        if (index < 0 || index >= GetCount())
+            return false;
+        const Entry& entry = entries[static_cast<size_t>(index)];
+        out = std::string_view(pool.data() + entry.offset, entry.length);
+        return true;
+    }
 
     int GetCount() const { return static_cast<int>(entries.size()); }
     int GetPoolSize() const { return static_cast<int>(pool.size()); }
@@ -47,8 +60,15 @@ public:
     // length is checked against the bytes the stream still holds; on failure the table is left
     // empty, `error` says what is wrong and the result is false.
     bool Read(IStreamIn& in, std::string& error);
+    // The same from a block of `size` bytes in memory, starting at `position`, which moves past
+    // the table on success.
+    bool Read(const std::uint8_t* bytes, int size, int& position, std::string& error);
 
 private:
+    // Decodes a table that starts at `bytes`, of which `available` are present; the result is the
+    // number of bytes the table took, or -1 with `error` set.
+    long long Parse(const std::uint8_t* bytes, long long available, std::string& error);
+
     std::vector<Entry> entries;
     std::vector<char> pool;
     // Finds equal strings on writing without walking the whole table for every string; the

@@ -1,34 +1,15 @@
 #include "engine/core/ConsoleCapture.h"
 
-#include <algorithm>
-#include <mutex>
+#include "engine/core/CaptureList.h"
 
 namespace xConsole {
-namespace {
-std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::vector<eCapture*>& Active() {
-    static std::vector<eCapture*> active;
-    return active;
-}
-}  // namespace
+eCapture::eCapture() { xCore::eCaptureList<eCapture>::Add(this); }
 
-eCapture::eCapture() {
-    std::lock_guard<std::mutex> lock(Mutex());
-    Active().push_back(this);
-}
-
-eCapture::~eCapture() {
-    std::lock_guard<std::mutex> lock(Mutex());
-    auto& active = Active();
-    active.erase(std::remove(active.begin(), active.end(), this), active.end());
-}
+eCapture::~eCapture() { xCore::eCaptureList<eCapture>::Remove(this); }
 
 void eCapture::Record(const string& text, int mode, eRGBAColor colour) {
-    std::lock_guard<std::mutex> lock(Mutex());
-    for (eCapture* capture : Active()) capture->m_pieces.push_back({text, mode, colour});
+    xCore::eCaptureList<eCapture>::ForEach(
+        [&](eCapture& capture) { capture.m_pieces.push_back({text, mode, colour}); });
 }
 
 string eCapture::Text() const {

@@ -1,36 +1,17 @@
 #include "engine/core/DebugCapture.h"
 
-#include <algorithm>
+#include "engine/core/CaptureList.h"
 
 namespace xDebug {
-namespace {
-std::mutex& ListMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-std::vector<eCapture*>& Active() {
-    static std::vector<eCapture*> active;
-    return active;
-}
-}  // namespace
+eCapture::eCapture() { xCore::eCaptureList<eCapture>::Add(this); }
 
-eCapture::eCapture() {
-    std::lock_guard<std::mutex> lock(ListMutex());
-    Active().push_back(this);
-}
-
-eCapture::~eCapture() {
-    std::lock_guard<std::mutex> lock(ListMutex());
-    auto& active = Active();
-    active.erase(std::remove(active.begin(), active.end(), this), active.end());
-}
+eCapture::~eCapture() { xCore::eCaptureList<eCapture>::Remove(this); }
 
 void eCapture::Record(const eReport& report) {
-    std::lock_guard<std::mutex> lock(ListMutex());
-    for (eCapture* capture : Active()) {
-        std::lock_guard<std::mutex> own(capture->m_mutex);
-        capture->m_reports.push_back(report);
-    }
+    xCore::eCaptureList<eCapture>::ForEach([&](eCapture& capture) {
+        std::lock_guard<std::mutex> own(capture.m_mutex);
+        capture.m_reports.push_back(report);
+    });
 }
 
 std::vector<eReport> eCapture::Reports() const {

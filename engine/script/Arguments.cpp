@@ -2,6 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/dda/CheckType.h"
 #include "engine/script/Atom.h"
 #include "engine/script/Conversion.h"
 #include "engine/script/Evaluate.h"
@@ -11,14 +12,19 @@ namespace {
 template <typename T>
 bool Convert(T& target, const xDda::eValue& value, std::string_view position) {
     if (xConversion::Get(value, target)) return true;
-    xDebug::Warning(0, "Script/Arguments", __LINE__, TypeWarning(position, value.Type(), xDda::TypeOf<T>()));
+    xDebug::Warning(0, "Script/Arguments", __LINE__, TypeWarning(position, value.Type(), xDda::Type<T>()));
     return false;
 }
 }  // namespace
 
-void SetErr(xDda::eValue& result) { result.SetError(); }
+const xDda::eType* ErrorType() {
+    static const xDda::eType type("error", xDda::eTypeKind::Void, 0);
+    return &type;
+}
 
-string TypeWarning(std::string_view position, xDda::eType given, xDda::eType required) {
+void SetErr(xDda::eValue& result) { result.Pack(nullptr, ErrorType(), 0); }
+
+string TypeWarning(std::string_view position, const xDda::eType* given, const xDda::eType* required) {
     const eAtom* atom = CurrentAtom();
     return format("%1%: type of expr%2% is wrong <%3%> (req <%4%>)", atom ? atom->Name() : string(), position,
                   xDda::Typename(given), xDda::Typename(required))
@@ -26,11 +32,12 @@ string TypeWarning(std::string_view position, xDda::eType given, xDda::eType req
 }
 
 bool GetStringArgument(string& target, const xDda::eValue& value, std::string_view position) {
-    xDda::xCheckType::ErrorActionPush(1);
+    xDda::xCheckType::ErrorActionPush(xDda::xCheckType::REMEMBER);
     const char* text = value.UnpackStr();
+    const bool failed = xDda::xCheckType::IsError();
     xDda::xCheckType::ErrorActionPop();
-    if (xDda::xCheckType::IsError()) {
-        xDebug::Warning(0, "Script/Arguments", __LINE__, TypeWarning(position, value.Type(), xDda::eType::String));
+    if (failed) {
+        xDebug::Warning(0, "Script/Arguments", __LINE__, TypeWarning(position, value.Type(), xDda::Type<string>()));
         return false;
     }
     target = text ? text : "";

@@ -9,12 +9,15 @@
 // argument, else "1" to "8". The atom's name is that of the atom running now (CurrentAtom).
 #include <string_view>
 
+#include "engine/dda/Type.h"
 #include "engine/dda/Value.h"
 
 namespace xScript {
 
-// Marks the result "no value produced".
+// Marks the result "no value produced": a value of the type "error".
 void SetErr(xDda::eValue& result);
+// The type record of that mark; xDda::Typename gives "error".
+const xDda::eType* ErrorType();
 
 bool GetStringArgument(string& target, const xDda::eValue& value, std::string_view position);
 bool GetIntArgument(int& target, const xDda::eValue& value, std::string_view position);
@@ -22,6 +25,6 @@ bool GetFloatArgument(float& target, const xDda::eValue& value, std::string_view
 bool GetBoolArgument(bool& target, const xDda::eValue& value, std::string_view position);
 
 // The warning's text for the atom running now.
-string TypeWarning(std::string_view position, xDda::eType given, xDda::eType required);
+string TypeWarning(std::string_view position, const xDda::eType* given, const xDda::eType* required);
 
 }  // namespace xScript

@@ -20,7 +20,7 @@ int eAtom_expr::Execute(xDda::eValue& result, std::span<const xDda::eValue> args
         if (!GetBoolArgument(term, args[i], position)) return 0;
         all = all && term;
     }
-    result.Pack(&all, xDda::eType::Bool, 1);
+    result.Set(all);
     return 0;
 }
 

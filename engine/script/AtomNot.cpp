@@ -8,8 +8,7 @@ int eAtom_not::Execute(xDda::eValue& result, std::span<const xDda::eValue> args,
     SetErr(result);
     bool term = false;
     if (!GetBoolArgument(term, args[0], "")) return 0;
-    const bool negation = !term;
-    result.Pack(&negation, xDda::eType::Bool, 1);
+    result.Set(!term);
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/SetRegistry.h"
 #include "engine/core/ToString.h"
 #include "engine/io/GetStream.h"
-#include "engine/io/Repository.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/script/Base.h"
@@ -24,9 +23,11 @@ struct eWhere {
     std::string_view source;
     int line;
     string Text(int column = 0) const {
-        string text = string(source) + "(" + ToString(line);
-        if (column > 0) text += "," + ToString(column);
-        return text + ")";
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "literal" + string.
+        string text(source);
+        text.append("(").append(ToString(line));
+        if (column > 0) text.append(",").append(ToString(column));
+        return text.append(")");
     }
 };
 
@@ -152,7 +153,9 @@ bool ExecFile(std::string_view name) {
         return false;
     }
     const string text = stream->ReadAll();
-    return ExecLines(text, stream->Name().empty() ? resource : stream->Name());
+    std::string_view lines = text;
+    if (lines.starts_with("\xEF\xBB\xBF")) lines.remove_prefix(3);  // UTF-8 written by editors that mark it
+    return ExecLines(lines, stream->Name().empty() ? resource : stream->Name());
 }
 
 void Enter(std::string_view line) { Queue().emplace_back(line); }

@@ -1,6 +1,6 @@
 #pragma once
 // The plain form of a console line, `name arg arg`: words separated by blanks, double quotes
-// grouping a word that holds blanks, "//" outside quotes starting a comment. The console turns
+// grouping a word that holds blanks, "//" at the start of a word beginning a comment. The console turns
 // such a line into the braced call the script loader reads, typing each word on the way: a
 // quoted word is a string; an unquoted word is an int when it is written as one ("12", "-3",
 // "0x1f"), a float when it is written as a number with a point or an exponent ("2.5", ".5",

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/dda/Type.h"
+
 namespace xScript {
 namespace {
 const eAtom* g_current = nullptr;
@@ -27,6 +29,8 @@ private:
 int Evaluate(eAtom& atom, xDda::eValue& result) {
     std::vector<xDda::eValue> values(atom.Arguments().size());
     for (std::size_t i = 0; i < values.size(); ++i) Evaluate(*atom.Arguments()[i], values[i]);
+    // A result the atom leaves alone is void.
+    result.Pack(nullptr, xDda::Type<void>(), 0);
     eRunning running(atom);
     return atom.Execute(result, values, running.Data());
 }

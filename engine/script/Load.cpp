@@ -23,7 +23,10 @@ std::string Describe(const xIo::xSdl::eLexeme& lex) {
     switch (lex.type) {
         case xIo::xSdl::LEX_END: return "the end of the text";
         case xIo::xSdl::LEX_CLOSE: return "\"}\"";
-        default: return "\"" + std::string(lex.text.substr(0, 40)) + "\"";
+        default: {
+            std::string text = "\"";
+            return text.append(lex.text.substr(0, 40)).append("\"");
+        }
     }
 }
 }  // namespace
@@ -34,14 +37,14 @@ std::unique_ptr<eAtom> LoadValue(xIo::xSdl::eReader& reader) {
     switch (lex.type) {
         case LEX_OPEN: return LoadCall(reader, g_loadingBase ? *g_loadingBase : StaticBase());
         case LEX_NUMBER:
-            if (lex.isFloat) return std::make_unique<eAtomConstant>(xDda::eValue(reader.GetFloat()));
-            return std::make_unique<eAtomConstant>(xDda::eValue(reader.GetInt()));
-        case LEX_STRING: return std::make_unique<eAtomConstant>(xDda::eValue(reader.GetString()));
+            if (lex.isFloat) return std::make_unique<eAtomConstant>(xDda::eValue::Of(reader.GetFloat()));
+            return std::make_unique<eAtomConstant>(xDda::eValue::Of(reader.GetInt()));
+        case LEX_STRING: return std::make_unique<eAtomConstant>(xDda::eValue::Of(reader.GetString()));
         case LEX_IDENTIFIER: {
             // A bare word is a string as written; the reader would lower-case it.
             string text(lex.text);
             reader.GetString();
-            return std::make_unique<eAtomConstant>(xDda::eValue(std::move(text)));
+            return std::make_unique<eAtomConstant>(xDda::eValue::Of(text));
         }
         default: reader.Fail("an argument expected, found " + Describe(lex));
     }
@@ -59,9 +62,9 @@ std::unique_ptr<eAtom> LoadCall(xIo::xSdl::eReader& reader, const eBase& base) {
     if (!atom) reader.Fail("unknown command \"" + name + "\"");
     reader.NextIdentifier();
     atom->LoadArguments(reader);
+    // (The reader itself names a call that the text ends inside.)
     if (reader.Peek() != LEX_CLOSE) {
         const eLexeme& extra = reader.PeekLexeme();
-        if (extra.type == LEX_END) reader.Fail("\"}\" missing at the end of \"" + atom->Name() + "\"");
         reader.Fail("\"" + atom->Name() + "\" takes " + std::to_string(atom->Arguments().size()) +
                     " argument(s); found more: " + Describe(extra));
     }

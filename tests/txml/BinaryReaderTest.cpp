@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "BinaryTestFiles.h"
+#include "StdLibrary/IO/FileStreamIn.h"
 #include "StdLibrary/IO/MemoryStreamIn.h"
 #include "StdLibrary/Std/StringTable.h"
 #include "support/BoxCapture.h"
+#include "support/TempFolder.h"
 #include "txml/TXMLException.h"
 
 namespace {
@@ -59,6 +61,49 @@ TEST(BinaryReaderTest, WhatTheWriterWritesReadsBackEqual) {
     const auto back = BinaryTest::Read(BinaryTest::Write(tree.get()));
     ASSERT_NE(nullptr, back);
     BinaryTest::ExpectSameTree(*tree, *back);
+}
+
+TEST(BinaryReaderTest, DeepTreesRoundTrip) {
+    constexpr int kDepth = 20000;
+    TXML::Node root("level");
+    TXML::Node* deepest = &root;
+    for (int i = 0; i < kDepth; ++i)
+        deepest = &deepest->AddNode("level");
+    deepest->AddInt("depth", kDepth);
+
+    const auto back = BinaryTest::Read(BinaryTest::Write(&root));
+    ASSERT_NE(nullptr, back);
+    const TXML::Node* node = back.get();
+    int depth = 0;
+    while (node->GetNodeCount() == 1) {
+        node = &node->GetNode(0);
+        ++depth;
+    }
+    EXPECT_EQ(kDepth, depth);
+    EXPECT_EQ(kDepth, node->GetInt("depth"));
+}
+
+TEST(BinaryReaderTest, ReadsAStreamThatDoesNotHoldItsBytes) {
+    const auto tree = BinaryTest::EveryKindTree();
+    const std::vector<std::uint8_t> bytes = BinaryTest::Write(tree.get());
+    TestSupport::TempFolder folder;
+    const std::string path = folder.Write("units.bin", std::string(bytes.begin(), bytes.end()));
+    StdLib::FileStreamIn file(path.c_str());
+    TXML::BinaryReader reader(file, path.c_str());
+    TXML::Node* root = nullptr;
+    reader.Load(root);
+    const std::unique_ptr<TXML::Node> owned(root);
+    ASSERT_NE(nullptr, root);
+    BinaryTest::ExpectSameTree(*tree, *root);
+
+    const std::string cut = folder.Write("cut.bin", std::string(bytes.begin(), bytes.begin() + 60));
+    StdLib::FileStreamIn cutFile(cut.c_str());
+    TXML::BinaryReader cutReader(cutFile, "cut.bin");
+    TXML::Node* none = nullptr;
+    EXPECT_EQ("TXML file 'cut.bin' - binary data is corrupted: string table of 31 strings and 140 characters "
+              "needs 388 bytes, 20 left",
+              MessageOf<TXML::EFileIOException>([&] { cutReader.Load(none); }));
+    EXPECT_EQ(nullptr, none);
 }
 
 TEST(BinaryReaderTest, StartsWhereTheStreamStands) {
@@ -211,7 +256,7 @@ TEST(BinaryReaderTest, RefusesTruncatedAndCorruptedFiles) {
         {"table entry past the pool", entryPastPool,
          "string 1 (offset 4, length 6) lies outside the pool of 6 characters"},
         {"pool cut", poolCut, "string table of 2 strings and 6 characters needs 22 bytes, 20 left"},
-        {"no root name", ConfigTable(), "root node name at offset 75 needs 4 bytes"},
+        {"no root name", ConfigTable(), "root node name at offset 75 needs 4 bytes, 0 left"},
         {"record cut", configWith({1, 0}), "value count at offset 83 needs 4 bytes, 0 left"},
         {"attribute count too large", configWith({1, 3, 1, 1, 0, 0}),
          "attribute count 3 at offset 79 needs 24 bytes, 16 left"},

@@ -7,6 +7,10 @@
 
 #include "StdLibrary/IO/IStreamIn.h"
 
+namespace TXML {
+class Document;
+}
+
 namespace GUI {
 
 class IFileStreamProvider {
@@ -20,7 +24,12 @@ public:
     // everything the engine's selection of the folder gives.
     virtual void GetFileList(const std::string& folder, const std::string& extension, bool engineSelection,
                              std::vector<std::string>& result) = 0;
-    // OpenTXML arrives with the XML document loader.
+
+    // Opens the file through Open and loads the document from it with the load format (0 text,
+    // 1 binary, 2 detect). False when no stream could be made, and when the document library
+    // throws: its message is then written to the error log as a "TXML" line. A stream that did
+    // not open is the library's "Cannot load TXML from not opened stream" error.
+    bool OpenTXML(TXML::Document& document, const std::string& name, int format);
 };
 
 }  // namespace GUI

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "StdLibrary/Std/LogCapture.h"
+#include "support/LogCapture.h"
 #include "StdLibrary/Std/LogManager.h"
 #include "StdLibrary/Std/LogStream.h"
 #include "support/BoxCapture.h"
@@ -36,7 +36,7 @@ namespace {
 class Assertions : public testing::Test {
 protected:
     void SetUp() override { logs.Record(LogManager::ErrorChannel); }
-    DiagTest::LogCapture logs;
+    TestSupport::LogCapture logs;
 };
 
 TEST_F(Assertions, FailedAssertLogsTwoLinesAndReturnsOnCancel) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "StdLibrary/Std/FileOutput.h"
-#include "StdLibrary/Std/LogCapture.h"
+#include "support/LogCapture.h"
 #include "StdLibrary/Std/LogStream.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/ProfileFolder.h"
@@ -21,7 +21,7 @@ namespace {
 
 class LogChannels : public testing::Test {
 protected:
-    DiagTest::LogCapture logs;
+    TestSupport::LogCapture logs;
 };
 
 TEST_F(LogChannels, ErrorLineReachesBothFilesAndTheDebuggerTwice) {
@@ -93,7 +93,7 @@ TEST_F(LogChannels, FlushDoesNotWriteAnUnfinishedLine) {
 }
 
 TEST_F(LogChannels, AddedOutputsAreKeptOnceAndInOrder) {
-    DiagTest::RecordingOutput a, b;
+    TestSupport::RecordingOutput a, b;
     LogManager::AddOutput(LogManager::DebugChannel, &a);
     LogManager::AddOutput(LogManager::DebugChannel, &a);
     LogManager::AddOutput(LogManager::DebugChannel, &b);
@@ -214,7 +214,7 @@ TEST(FileOutputTest, WithoutFlagsWritesTheTextAlone) {
 }
 
 TEST(FileOutputTest, UnopenableFileOutsideTheChannelsFailsItsAssertion) {
-    DiagTest::LogCapture logs;
+    TestSupport::LogCapture logs;
     LogManager::Init();
     TestSupport::BoxCapture boxes(xPlatform::IDCANCEL);
     TestSupport::TempFolder folder;

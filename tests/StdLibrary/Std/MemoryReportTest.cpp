@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "StdLibrary/Std/LogCapture.h"
+#include "support/LogCapture.h"
 #include "StdLibrary/Std/LogIndent.h"
 
 using testing::ElementsAre;
@@ -20,7 +20,7 @@ protected:
         StdLib::ResetLastMemoryUsage();
     }
     void TearDown() override { StdLib::ResetLastMemoryUsage(); }
-    DiagTest::LogCapture logs;
+    TestSupport::LogCapture logs;
 };
 
 TEST_F(MemoryReports, MemoryLinesCarryTheChangeSinceThePreviousLine) {

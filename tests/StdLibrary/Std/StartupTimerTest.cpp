@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "StdLibrary/Std/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/Clock.h"
 
 using testing::ElementsAre;
@@ -56,7 +56,7 @@ protected:
     void TearDown() override { xPlatform::SetClockSource({}); }
 
     uint64_t nowNs = 1'000'000'000'000ull;
-    DiagTest::LogCapture logs;
+    TestSupport::LogCapture logs;
 };
 
 TEST_F(StartupTiming, NestedBlocksWriteTheThreeLineShapes) {

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "StdLibrary/IO/FileStreamIn.h"
 #include "StdLibrary/IO/MemoryStreamIn.h"
 #include "StdLibrary/IO/MemoryStreamOut.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -101,6 +103,8 @@ TEST(StringTableTest, RefusesTablesThatDoNotFitTheBytesPresent) {
         {"entry whose end wraps", Bytes({1, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 'a', 'b'}),
          "string 0 (offset 4294967295, length 2) lies outside the pool of 2 characters"},
     };
+    // From memory, and from a file, whose stream does not hold its bytes.
+    TestSupport::TempFolder folder;
     for (const Case& c : cases) {
         StdLib::MemoryStreamIn in(static_cast<int>(c.bytes.size()), c.bytes.data());
         StdLib::StringTable table;
@@ -108,7 +112,47 @@ TEST(StringTableTest, RefusesTablesThatDoNotFitTheBytesPresent) {
         EXPECT_FALSE(table.Read(in, error)) << c.what;
         EXPECT_EQ(c.error, error) << c.what;
         EXPECT_EQ(0, table.GetCount()) << c.what;
+
+        const std::string path = folder.Write("table.bin", std::string(c.bytes.begin(), c.bytes.end()));
+        StdLib::FileStreamIn file(path.c_str());
+        std::string fileError;
+        EXPECT_FALSE(table.Read(file, fileError)) << c.what;
+        EXPECT_EQ(c.error, fileError) << c.what;
+        EXPECT_EQ(0, table.GetCount()) << c.what;
     }
+}
+
+TEST(StringTableTest, ReadsFromAFileStreamAndFromABlockInMemory) {
+    StdLib::StringTable written;
+    for (const char* text : {"", "alpha", "beta"})
+        written.Add(text);
+    std::vector<std::uint8_t> bytes = Stored(written, false);
+    bytes.push_back(7);
+
+    TestSupport::TempFolder folder;
+    const std::string path = folder.Write("table.bin", std::string(bytes.begin(), bytes.end()));
+    StdLib::FileStreamIn file(path.c_str());
+    StdLib::StringTable fromFile;
+    std::string error;
+    ASSERT_TRUE(fromFile.Read(file, error)) << error;
+    EXPECT_EQ(static_cast<int>(bytes.size()) - 1, file.GetPos());
+
+    StdLib::StringTable fromBlock;
+    int position = 0;
+    ASSERT_TRUE(fromBlock.Read(bytes.data(), static_cast<int>(bytes.size()), position, error)) << error;
+    EXPECT_EQ(static_cast<int>(bytes.size()) - 1, position);
+
+    for (const StdLib::StringTable* table : {&fromFile, &fromBlock}) {
+        std::string text;
+        ASSERT_EQ(3, table->GetCount());
+        EXPECT_TRUE(table->GetString(2, text));
+        EXPECT_EQ("beta", text);
+    }
+
+    position = 1;  // a block too short for what it declares
+    EXPECT_FALSE(fromBlock.Read(bytes.data(), 20, position, error));
+    EXPECT_EQ(1, position);
+    EXPECT_EQ(0, fromBlock.GetCount());
 }
 
 }  // namespace

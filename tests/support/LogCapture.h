@@ -1,4 +1,5 @@
 #pragma once
+// Header-only: tests that include it link StdLibrary through their area.
 // Fresh log channels in a temporary profile folder, with the debugger output and the lines of
 // both channels recorded. The channels are closed again at the end so that the next test starts
 // from its own folder.
@@ -10,7 +11,7 @@
 #include "engine/platform/Debugger.h"
 #include "support/TempFolder.h"
 
-namespace DiagTest {
+namespace TestSupport {
 
 class RecordingOutput : public LogManager::ILogOutput {
 public:
@@ -46,4 +47,4 @@ private:
     TestSupport::ScopedProfileFolder m_profile;
 };
 
-}  // namespace DiagTest
+}  // namespace TestSupport

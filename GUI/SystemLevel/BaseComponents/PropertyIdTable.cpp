@@ -1,0 +1,50 @@
+#include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
+
+#include <fstream>
+
+#include "StdLibrary/Std/Assert.h"
+#include "StdLibrary/Std/StringHash.h"
+
+namespace GUI {
+
+PropertyIdTable& PropertyIdTable::Instance() {
+    static PropertyIdTable table;
+    return table;
+}
+
+int PropertyIdTable::GetId(const std::string& name) {
+    const uint32_t hash = StdLib::StringHash(name);
+    const auto found = m_hashIndex.find(hash);
+    if (found != m_hashIndex.end()) {
+        const std::string& known = m_nameIndex[found->second];
+        if (known != name)
+            StdLib::FatalError("Property names \"%s\" and \"%s\" have the same hash 0x%08X", known.c_str(),
+                               name.c_str(), hash);
+        return found->second;
+    }
+    const int id = m_nextId++;
+    m_hashIndex.emplace(hash, id);
+    m_nameIndex.emplace(id, name);
+    return id;
+}
+
+std::string PropertyIdTable::GetName(int id) const {
+    const auto found = m_nameIndex.find(id);
+    return found == m_nameIndex.end() ? std::string() : found->second;
+}
+
+void PropertyIdTable::Freeze() {
+    if (m_frozen) return;
+    m_limit = m_nextId;
+    m_frozen = true;
+}
+
+void PropertyIdTable::DumpIds() const {
+    std::ofstream out("property_ids.txt", std::ios::out | std::ios::trunc);
+    if (!out) return;
+    for (const auto& [id, name] : m_nameIndex) out << id << ' ' << name << '\n';
+}
+
+int GetPropertyId(const std::string& name) { return PropertyIdTable::Instance().GetId(name); }
+
+}  // namespace GUI

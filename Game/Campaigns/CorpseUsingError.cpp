@@ -1,0 +1,10 @@
+#include "Game/Campaigns/CorpseUsingError.h"
+
+#include <utility>
+
+namespace Campaigns {
+
+CorpseUsingError::CorpseUsingError(std::string message, std::string corpse, std::string level)
+    : m_message(std::move(message)), m_corpse(std::move(corpse)), m_level(std::move(level)) {}
+
+}  // namespace Campaigns

@@ -1,0 +1,149 @@
+#include "engine/app/Application.h"
+
+#include <filesystem>
+
+#include "engine/app/Window.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Event.h"
+#include "engine/core/Format.h"
+#include "engine/core/GlobalModule.h"
+#include "engine/core/Scheduler.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Notify.h"
+#include "engine/io/Repository.h"
+#include "engine/render/DrawLog.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/QuantControl.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvents.h"
+#include "engine/script/Console.h"
+#include "engine/ui/Desktop.h"
+#include "engine/ui/Hid.h"
+
+namespace xApp {
+
+eApplication::eApplication() : m_clock(std::make_unique<eRealFrameClock>()) {}
+
+eApplication::~eApplication() {
+    if (current == this) current = nullptr;
+}
+
+int eApplication::Run(eApplication& application) {
+    application.Init();
+    while (!application.m_quit) {
+        ++application.m_frames;
+        const bool goOn = application.RunFrame();
+        application.FrameTick();
+        if (!goOn) break;
+    }
+    application.Done();
+    return 0;
+}
+
+void eApplication::Init() {
+    current = this;
+    RC.Clear();
+    SetupRC();
+    SetupSkipExts();
+    SetupSkipFolders();
+    SetHandler(EV_QUIT, true);
+}
+
+bool eApplication::RunFrame() {
+    const xMsw::eWindow* main = xMsw::Find(xRender::screen.Window());
+    const bool active = main && main->active;
+    KickScreenSaver(active);
+    ProcessMessages(active);
+    xUi::Update();
+    xHid::Update();
+    xConsole::Update();
+    const uint32_t ms = m_clock->NextFrame();
+    if (auto* scheduler = eGlobalModule::GM_Get<eScheduler>("scheduler")) scheduler->CheckUp(static_cast<float>(ms) / 1000.0f);
+    Quant(ms);
+    RenderScreen();
+    return !m_quit;
+}
+
+void eApplication::Done() {
+    eEvent(EV_MAIN_WINDOW_DESTROYED).Send();
+    xMsw::Reset();
+    xHid::Clear();
+    xRender::screen.Release();
+    SetHandler(EV_QUIT, false);
+    if (current == this) current = nullptr;
+}
+
+void eApplication::Quant(unsigned milliseconds) {
+    if (xScene::eQuantControl* control = xScene::eQuantControl::Get()) control->Advance(milliseconds);
+}
+
+void eApplication::HandleEvent(const eEvent& event) {
+    if (event.Id() == EV_QUIT) m_quit = true;
+}
+
+void eApplication::FrameTick() {
+    if (m_tickedFrame == m_frames) return;
+    m_tickedFrame = m_frames;
+    eEvent(xScene::EV_SOUND_UPDATE).Send();
+    eEvent(xScene::EV_FRAME).Send();
+}
+
+void eApplication::RenderScreen() {
+    // A frame drawn from inside a load (the loading screen) is not the frame's tick.
+    if (!xScene::WorkingManager) FrameTick();
+    if (xScene::eScene* scene = xScene::eScene::the; scene && !xScene::WorkingManager) {
+        for (const auto& extender : scene->Extenders().All()) {
+            if (extender) extender->PaintPrepare();
+        }
+        for (const auto& extender : scene->Extenders().All()) {
+            if (extender) extender->Paint();
+        }
+        // The list may change while painting: re-read its length.
+        for (size_t i = 0; i < scene->Entities().size(); ++i) {
+            xEntity::eEntity* entity = scene->Entities()[i];
+            if (entity && entity->Spawned() && !entity->Deleted()) xEntity::NC_Paint::Send(entity);
+        }
+    }
+    RenderRC();
+}
+
+void eApplication::RenderBusy() { xRender::eDrawLog::Get().Add("busy"); }
+void eApplication::RenderWait() { xRender::eDrawLog::Get().Add("wait"); }
+
+void eApplication::RenderRC() { RC.Render(); }
+
+void eApplication::SetupRC() { RC.AddDefaults(); }
+
+bool eApplication::ScreenShot(const std::string& name) {
+    if (name.empty()) return false;
+    xRender::eDrawLog::Get().Add("screenshot " + name);
+    return true;
+}
+
+bool eApplication::ScreenShot() { return ScreenShot("screenshot"); }
+
+void eApplication::ProcessMessages(bool) {}
+
+bool eApplication::MountFolder(const std::string& folder, bool required) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        if (required) xDebug::Warning(0, "engine/app/Application", __LINE__, format("resource folder \"%1%\" not found", folder));
+        return false;
+    }
+    return xIo::xRepository::Mount(fs::absolute(folder, error).string(), "/");
+}
+
+void eApplication::RequestClose() {
+    auto* data = new eCloseEventData;
+    eEvent event(EV_CLOSE_REQUESTED, data);
+    event.Send();
+    if (!data->handled) m_quit = true;
+}
+
+void eApplication::SetClock(std::unique_ptr<eFrameClock> clock) {
+    if (clock) m_clock = std::move(clock);
+}
+
+}  // namespace xApp

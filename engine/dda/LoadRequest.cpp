@@ -1,0 +1,24 @@
+#include "engine/dda/LoadRequest.h"
+
+#include "engine/dda/Context.h"
+
+namespace xDda {
+
+eLoadRequest::eLoadRequest(xIo::xSdl::eReader& reader, const ePath& target)
+    : eRequest(REQUEST_LOAD, FLAG_STORED), m_target(target) {
+    m_reader = &reader;
+}
+
+int eLoadRequest::OnParam(eContext&, std::string_view, const ePath& path, const eType* type, const eValueInfo& info) {
+    if (!type || type->Kind() == eTypeKind::Void || info.ReadOnly()) return ACTION_NONE;
+    if (m_param || m_sublevel || path != m_target) return ACTION_NONE;
+    m_param = true;
+    return ACTION_SET;
+}
+
+bool eLoadRequest::OnSublevelBegin(const ePath& path) {
+    if (!m_param && !m_sublevel && path == m_target) m_sublevel = true;
+    return true;
+}
+
+}  // namespace xDda

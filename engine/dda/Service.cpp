@@ -1,0 +1,96 @@
+#include "engine/dda/Service.h"
+
+#include <exception>
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "engine/dda/LoadRequest.h"
+#include "engine/dda/StoreRequest.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace xDda::xService {
+
+namespace {
+
+void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix) {
+    std::map<string, int> seen;  // items per name in this block
+    while (!reader.End()) {
+        if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
+            reader.SkipBlock(true);  // an unnamed value is no parameter
+            continue;
+        }
+        reader.begb();
+        const int depth = reader.Depth();
+        const int first = reader.Peek();
+        if (first != xIo::xSdl::LEX_IDENTIFIER && first != xIo::xSdl::LEX_STRING) {
+            reader.endb();  // an unnamed block is no parameter
+            continue;
+        }
+        const string name = reader.NextIdentifier();
+        ePath path = prefix;
+        path.push_back({name, seen[name]++});
+        if (!reader.End()) {  // a bare key holds nothing to load
+            eLoadRequest request(reader, path);
+            request.Run(server);
+            if (reader.Depth() < depth) reader.Fail("the value of \"" + name + "\" was read past the end of its item");
+            if (request.MatchedSublevel() && reader.Depth() == depth) LoadLevel(server, reader, path);
+        }
+        while (reader.Depth() > depth) reader.endb();
+        reader.endb();
+    }
+}
+
+}  // namespace
+
+void Store(eServer& server, xIo::xSdl::eWriter& writer) {
+    eStoreRequest request(writer);
+    request.Run(server);
+}
+
+void Load(eServer& server, xIo::xSdl::eReader& reader) { LoadLevel(server, reader, {}); }
+
+bool Store(eServer& server, std::string_view resourceName) {
+    try {
+        xIo::xSdl::eWriter writer(resourceName);
+        if (!writer.IsOpen()) {
+            xDebug::Error("xDda", 0, format("%1%: cannot create the file", resourceName));
+            return false;
+        }
+        writer.begb();
+        Store(server, writer);
+        writer.endbl();
+        if (!writer.Close()) {
+            xDebug::Error("xDda", 0, format("%1%: writing failed", resourceName));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& error) {
+        xDebug::Error("xDda", 0, format("%1%: %2%", resourceName, error.what()));
+        return false;
+    }
+}
+
+bool Load(eServer& server, std::string_view resourceName) {
+    try {
+        xIo::xSdl::eReader reader(resourceName);
+        if (!reader.IsOpen()) {
+            xDebug::Error("xDda", 0, format("%1%: no such resource", resourceName));
+            return false;
+        }
+        if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("a data-definition file is one block");
+        Load(server, reader);
+        reader.endb();
+        if (!reader.CheckEOF()) reader.Fail("data after the end of the block");
+        return true;
+    } catch (const xIo::xSdl::EFormat& error) {
+        xDebug::Error("xDda", 0, error.what());  // names the file, line and column
+        return false;
+    } catch (const std::exception& error) {
+        xDebug::Error("xDda", 0, format("%1%: %2%", resourceName, error.what()));
+        return false;
+    }
+}
+
+}  // namespace xDda::xService

@@ -1,0 +1,217 @@
+#pragma once
+// An entity: a thing in the world made from a definition (its prototype), carrying extenders,
+// properties, tags, a placement and a skeleton. Entities live in a world (World.h: the entities of
+// one scene), which gives each one 16-bit id, unique in the world and kept across save and load.
+// The prototype entity of a definition (Raw() true) lives in no world, never spawns and gets no
+// notification after its set-up.
+//
+// Made by xEntity::eSpawn (Spawn.h) or loaded from a stored block (xEntity::LoadEntity); removed
+// by xEntity::Delete, which takes effect at once for lookups, lists and soft links and frees the
+// object when the world's FreeDeleted runs at the end of the quant.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/NamedId.h"
+#include "engine/core/ObjectId.h"
+#include "engine/core/SoftLink.h"
+#include "engine/core/SoftLinkable.h"
+#include "engine/core/Tag.h"
+#include "engine/entity/Bone.h"
+#include "engine/entity/Extender.h"
+#include "engine/entity/Extenders.h"
+#include "engine/entity/Property.h"
+#include "engine/entity/RawId.h"
+#include "engine/geometry/Matrix34.h"
+
+namespace xIo::xSdl {
+class eReader;
+class eWriter;
+}  // namespace xIo::xSdl
+
+namespace xEntity {
+
+class eExtender;
+class eNotify;
+class eNotifyScript;
+class eWorld;
+class eLinker;
+namespace xRaw {
+class eDefinition;
+}
+
+class eEntity : public eSoftLinkable {
+public:
+    ~eEntity() override;
+    eEntity(const eEntity&) = delete;
+    eEntity& operator=(const eEntity&) = delete;
+
+    // --- identity --------------------------------------------------------------------------------
+    eEntityObjectId Id() const { return m_id; }
+    // The same 16-bit value as Id().
+    unsigned short ActorId() const { return m_id.Value(); }
+    const xRaw::eId& RawId() const { return m_rawId; }
+    // The definition the entity was made from (null for none).
+    const xRaw::eDefinition* Definition() const { return m_definition; }
+    // True for the prototype entity of a definition.
+    bool Raw() const { return m_raw; }
+    // True once xEntity::Delete marked it (it is freed at the end of the quant).
+    bool Deleted() const { return m_deleted; }
+    // True once the spawn notification was sent.
+    bool Spawned() const { return m_spawned; }
+    eWorld* World() const { return m_world; }
+
+    // --- placement -------------------------------------------------------------------------------
+    const Vec3& Position() const { return m_matrix.pos; }
+    // The world matrix; its first row is the forward direction.
+    const Matrix34& Matrix() const { return m_matrix; }
+    const Vec3& Forward() const { return m_matrix.rot.row[0]; }
+    // The horizontal forward direction.
+    Vec2 Direction() const { return m_matrix.rot.row[0].XY(); }
+    // Moves and/or turns (null: unchanged) at once; the direction turns Vec3::I onto it. Sends
+    // NC_Placement with what changed.
+    void SetPlacement(const Vec3* position, const Vec3* direction);
+    // Writes the world matrix and tells the extenders (NC_Placement, both bits).
+    void SetMatrix(const Matrix34& matrix);
+
+    // --- state -----------------------------------------------------------------------------------
+    bool Visible() const { return m_visible; }
+    // Sends notification 15 when the flag changes.
+    void Visible(bool visible);
+    // Scene manager type (0 default; the scene gives it its meaning).
+    int Manager() const { return m_manager; }
+    void Manager(int type) { m_manager = type; }
+    // Quant mode (1, 2); kept for the scene.
+    int Quantable() const { return m_quantMode; }
+    void Quantable(int mode) { m_quantMode = mode; }
+    // Cleared on entities the scene must not save (bone-linked children, effects, markers).
+    bool Storeable() const { return m_storeable; }
+    void Storeable(bool storeable) { m_storeable = storeable; }
+    // The engine state word (bits 0x100, 0x20000, 0x40000 are set by game code; kept as given).
+    uint32_t State() const { return m_state; }
+    void State(uint32_t state) { m_state = state; }
+    float Radius() const;
+    float Height() const;
+
+    // --- extenders -------------------------------------------------------------------------------
+    eExtenders& Extenders() { return m_extenders; }
+    const eExtenders& Extenders() const { return m_extenders; }
+    eExtender* ExtenderAt(int index) const { return m_extenders.At(index); }
+    // Creates the registered extender of that name on the live entity (attach, 0x7FFFFFF0,
+    // MakeInstance from the definition's extender of that name when it has one, 0x7FFFFFF1, and
+    // the spawn notification when the entity is spawned). An entity that has it keeps it and
+    // the call returns it; null when the name is not registered or the slot is held by another.
+    eExtender* ExtenderCreate(std::string_view name);
+    // Detaches the extender (its subscriptions go with it); it is freed at the end of the quant.
+    void ExtenderDelete(eExtender* extender);
+
+    // --- properties ------------------------------------------------------------------------------
+    const eProperties& Properties() const { return m_properties; }
+    eProperties& Properties() { return m_properties; }
+
+    // --- notifications ---------------------------------------------------------------------------
+    // Whether some extender takes the per-quant call (subscribed to NC_Quant, enabled, quant use
+    // on). Kept up to date by the subscription calls; UpdateQuantUsage recomputes it.
+    bool QuantUsage() const { return m_quantUsage; }
+    void UpdateQuantUsage();
+
+    // --- skeleton --------------------------------------------------------------------------------
+    xBone::eSkeleton* Skeleton() const { return m_skeleton.get(); }
+    xBone::eBone* RootBone() const { return m_skeleton ? m_skeleton->Root() : nullptr; }
+
+    // --- life ------------------------------------------------------------------------------------
+    // Spawns an entity made with spawning disabled: event 13023 and the spawn notification.
+    // Nothing for a spawned, deleted or raw entity.
+    void Spawn();
+    // The same as xEntity::Delete: the object is freed at the end of the quant, never at once.
+    void Destroy();
+
+    // --- persistence -----------------------------------------------------------------------------
+    // Writes {entity "<raw id>" <id> {position ...} {direction ...} ... {"<extender>" ...} ...}:
+    // the placement, the manager when not 0, the tags when they differ from the definition's, the
+    // properties, and one block per extender (skipping Options bit 0x8), each stored as the
+    // difference from the definition's extender of that name.
+    void Store(xIo::xSdl::eWriter& writer);
+
+private:
+    friend class eExtender;
+    friend class eNotify;
+    friend class eNotifyScript;
+    friend class eWorld;
+    friend class eSpawn;
+    friend class eLinker;
+    friend class eLinking;
+    friend class xRaw::eDefinition;
+    friend void Delete(eEntity* entity, int mode);
+    friend bool Tagged(eEntity* entity, const eTag& tag, bool on);
+    friend void Tags(eEntity* entity, const std::vector<eTag>& tags);
+    friend const std::vector<eTag>& Tags(const eEntity* entity);
+    friend eLinker* Linker(const eEntity* entity);
+    friend eEntity* Uplink(const eEntity* entity);
+    friend xBone::eBone* UplinkBone(const eEntity* entity);
+    friend eEntity* LoadEntity(xIo::xSdl::eReader& reader, eWorld* world);
+
+    struct eSubscription {
+        unsigned code;
+        eExtender* extender;
+        uint64_t serial;
+        bool enabled;
+        bool first;
+    };
+    struct eScriptSubscription {
+        eNamedId name;
+        eExtender* extender;
+        uint64_t serial;
+    };
+
+    eEntity(const xRaw::eDefinition* definition, const xRaw::eId& rawId, bool raw);
+
+    // Life-cycle steps (Spawn.cpp).
+    bool Attach(eExtender* extender);
+    void Deliver(eNotify& notify);
+    void DeliverScript(eNotifyScript& notify);
+    void Subscribe(eExtender* extender, unsigned code, bool first);
+    void Unsubscribe(eExtender* extender);
+    void ReadItem(xIo::xSdl::eReaderIterator& it);
+    void ApplyTags();
+
+    eWorld* m_world = nullptr;
+    const xRaw::eDefinition* m_definition;
+    xRaw::eId m_rawId;
+    eEntityObjectId m_id;
+    bool m_raw;
+    bool m_deleted = false;
+    bool m_spawned = false;
+    bool m_setupDone = false;
+    bool m_visible = true;
+    bool m_storeable = true;
+    bool m_quantUsage = false;
+    int m_manager = 0;
+    int m_quantMode = 1;
+    uint32_t m_state = 0;
+    Matrix34 m_matrix;
+    eExtenders m_extenders;
+    eProperties m_properties;
+    std::unique_ptr<xBone::eSkeleton> m_skeleton;
+    std::vector<eTag> m_tags;
+    std::vector<eSubscription> m_subs;  // the "first" ones ahead, each group in subscription order
+    std::vector<eScriptSubscription> m_scriptSubs;
+    std::unique_ptr<eLinker> m_linker;  // the entities linked below this one (null: none yet)
+    eSoftLink<eEntity> m_uplink;        // the entity this one hangs on
+    xBone::eBone* m_uplinkBone = nullptr;
+    int m_uplinkType = 0;
+};
+
+// The entity's type name: its definition's raw-id text ("" for null).
+const string& Name(const eEntity* entity);
+// The extender in a slot of the entity, or null (null entity, slot past the table, empty slot).
+inline eExtender* ExtenderAt(const eEntity* entity, int index) { return entity ? entity->ExtenderAt(index) : nullptr; }
+// The entity's extender of class T (found through T::StaticFastId and checked with a run-time
+// type test), or null.
+template <class T>
+T* Extender(const eEntity* entity) {
+    return dynamic_cast<T*>(ExtenderAt(entity, T::StaticFastId()));
+}
+
+}  // namespace xEntity

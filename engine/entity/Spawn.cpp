@@ -1,0 +1,206 @@
+#include "engine/entity/Spawn.h"
+
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/entity/Definition.h"
+#include "engine/entity/Definitions.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/ExtenderRegistry.h"
+#include "engine/entity/Notify.h"
+#include "engine/entity/Tags.h"
+#include "engine/entity/World.h"
+#include "engine/io/Sdl/Reader.h"
+
+namespace xEntity {
+
+using xIo::xSdl::eReader;
+using xIo::xSdl::eReaderIterator;
+
+namespace {
+
+// A new instance of the prototype's class: its NewObject, else the registered factory.
+eExtender* NewExtender(const eExtender& prototype) {
+    if (eResource* made = prototype.NewObject(0)) {
+        if (auto* extender = dynamic_cast<eExtender*>(made)) return extender;
+        delete made;
+    }
+    return CreateExtender(prototype.ExtenderName());
+}
+
+eProperty* NewProperty(const eProperty& prototype) {
+    if (eResource* made = prototype.NewObject(0)) {
+        if (auto* property = dynamic_cast<eProperty*>(made)) return property;
+        delete made;
+    }
+    const eProperty::eIR_Info& info = prototype.IR_Info();
+    return info.create ? info.create() : nullptr;
+}
+
+// Still attached to its entity (not deleted by a handler of an earlier step)?
+bool Attached(const eEntity& entity, const eExtender* extender) {
+    return entity.ExtenderAt(extender->GetFastId()) == extender;
+}
+
+}  // namespace
+
+eEntity* eSpawn::Entity() {
+    if (m_done) return m_result;
+    m_done = true;
+    eWorld* world = m_world ? m_world : eWorld::Current();
+    if (!world) {
+        xDebug::Error("engine/entity/Spawn", __LINE__, "eSpawn: there is no current world");
+        return nullptr;
+    }
+    const xRaw::eDefinition* definition = xRaw::Definition(m_rawId);
+    if (!definition) return nullptr;
+    const eEntity& prototype = *definition->Prototype();
+
+    auto* e = new eEntity(definition, m_rawId, false);
+    if (!world->Add(e, m_id)) {
+        delete e;
+        xDebug::Error("engine/entity/Spawn", __LINE__,
+                      format("eSpawn(\"%1%\"): the entity id %2% is already used", m_rawId.Text(), m_id));
+        return nullptr;
+    }
+    try {
+        e->m_manager = m_manager;
+        if (m_hasPosition) e->m_matrix.pos = m_position;
+        if (m_hasDirection) e->m_matrix.rot = Matrix33::RotateToVector(m_direction);
+        if (prototype.m_skeleton) e->m_skeleton = prototype.m_skeleton->Clone(e);
+        for (const eTag& tag : definition->Tags()) Tagged(e, tag, true);
+        for (int i = 0; i < prototype.m_properties.Size(); ++i) {
+            const eProperty* p = prototype.m_properties.At(i);
+            if (!p) continue;
+            eProperty* copy = NewProperty(*p);
+            if (!copy) continue;
+            e->m_properties.Put(copy);
+            copy->MakeInstance(p, 0);
+        }
+
+        // Each extender of the prototype, in its order: made and attached; then the attach
+        // notification to each; then MakeInstance to each.
+        std::vector<std::pair<eExtender*, const eExtender*>> made;
+        for (const eExtender* p : prototype.m_extenders.List()) {
+            eExtender* x = NewExtender(*p);
+            if (!x) {
+                xDebug::Error("engine/entity/Spawn", __LINE__,
+                              format("eSpawn(\"%1%\"): extender \"%2%\" could not be made", m_rawId.Text(),
+                                     p->ExtenderName()));
+                continue;
+            }
+            if (!e->Attach(x)) {
+                delete x;
+                continue;
+            }
+            made.emplace_back(x, p);
+        }
+        for (auto& [x, p] : made) {
+            if (!Attached(*e, x)) continue;
+            NC_Attach attach;
+            x->OnNotify(attach);
+        }
+        for (auto& [x, p] : made) {
+            if (Attached(*e, x) && p != x) x->MakeInstance(p, 0);
+        }
+        if (m_reader) {
+            eReader& reader = *m_reader;
+            reader.Walk([&](eReaderIterator& it) { e->ReadItem(it); });
+        }
+        const std::vector<eExtender*> all = e->m_extenders.List();
+        for (eExtender* x : all) {
+            if (!Attached(*e, x)) continue;
+            NC_AfterAttach afterAttach;
+            x->OnNotify(afterAttach);
+        }
+    } catch (...) {
+        world->Discard(e);
+        throw;
+    }
+    m_result = e;
+    if (!m_disableSpawn) e->Spawn();
+    return m_result;
+}
+
+// One item of a stored entity block (eEntity::Store).
+void eEntity::ReadItem(eReaderIterator& it) {
+    if (!it.Named()) return;
+    eReader& reader = it.reader;
+    const string& key = it.Token();
+    if (key == "position") {
+        Vec3 p;
+        reader >> p.x >> p.y;
+        if (!reader.End()) reader >> p.z;
+        m_matrix.pos = p;
+    } else if (key == "direction") {
+        Vec3 d;
+        reader >> d.x >> d.y;
+        if (!reader.End()) reader >> d.z;
+        m_matrix.rot = Matrix33::RotateToVector(d);
+    } else if (key == "manager") {
+        reader >> m_manager;
+    } else if (key == "visible") {
+        reader >> m_visible;
+    } else if (key == "tags") {
+        std::vector<eTag> tags;
+        while (!reader.End()) tags.emplace_back(reader.GetString());
+        Tags(this, tags);
+    } else if (key == "properties") {
+        const eEntity* prototype = m_definition ? m_definition->Prototype() : nullptr;
+        reader.Walk([&](eReaderIterator& item) {
+            if (item.First() || item.Last()) return;
+            if (!item.Named()) reader.Fail("property block expected in \"properties\"");
+            eProperty::eIR_Info* info = eProperty::Find(item.Token());
+            if (!info) reader.Fail("unknown property \"" + item.Token() + "\"");
+            eProperty* property = m_properties.At(info->index);
+            if (!property) {
+                property = info->create ? info->create() : nullptr;
+                if (!property) reader.Fail("property \"" + item.Token() + "\" could not be made");
+                m_properties.Put(property);
+                if (const eProperty* p = prototype ? prototype->m_properties.At(info->index) : nullptr)
+                    property->MakeInstance(p, 0);
+            }
+            property->Load(reader);
+        });
+    } else {
+        // An extender block: the entity's extender of that name, or one created at run time and
+        // saved with the entity.
+        eExtender* extender = m_extenders.Find(key);
+        if (!extender) {
+            if (!FindExtenderEntry(key)) reader.Fail("unknown extender \"" + key + "\"");
+            extender = CreateExtender(key);
+            if (!extender) reader.Fail("extender \"" + key + "\" could not be made");
+            if (!Attach(extender)) {
+                delete extender;
+                reader.Fail("extender \"" + key + "\" takes the slot of another extender");
+            }
+            NC_Attach attach;
+            extender->OnNotify(attach);
+            const eExtender* p = m_definition ? m_definition->Prototype()->m_extenders.Find(key) : nullptr;
+            if (p) extender->MakeInstance(p, 0);
+        }
+        extender->Load(reader);
+    }
+}
+
+eEntity* LoadEntity(eReader& reader, eWorld* world) {
+    const string raw = reader.GetString();
+    unsigned short id = 0;
+    reader >> id;
+    const xRaw::eId rawId(raw);
+    eWorld* target = world ? world : eWorld::Current();
+    if (!target) reader.Fail("no world to load the entity \"" + raw + "\" into");
+    const xRaw::eDefinition* definition = nullptr;
+    try {
+        definition = xRaw::Load(rawId);
+    } catch (const xIo::xSdl::EFormat& error) {
+        reader.Fail("the definition of entity \"" + raw + "\" is malformed: " + error.what());
+    }
+    if (!definition) reader.Fail("unknown definition \"" + raw + "\"");
+    if (!target->IdFree(id)) reader.Fail("entity \"" + raw + "\": the id " + std::to_string(id) + " is already used");
+    eSpawn spawn(rawId);
+    spawn.Id(id).World(target).Load(reader);
+    return spawn.Entity();
+}
+
+}  // namespace xEntity

@@ -1,0 +1,74 @@
+#pragma once
+// Making entities from definitions.
+//
+//     xEntity::eEntity* e = xEntity::eSpawn(xEntity::xRaw::eId("castle")).Position(p).Manager(3);
+//
+// The entity is made when the spawn is converted to eEntity* (once): null for an invalid or unknown
+// raw id, a definition that failed to load, no current world, or an id already taken (reported).
+// The life cycle (engine/README.md, "engine/entity"): each of the prototype's extenders is made
+// (NewObject, else the registered factory) and attached; then 0x7FFFFFF0 to each; MakeInstance
+// from the prototype's extender to each; for a load, the saved block; 0x7FFFFFF1 to each; the
+// entity enters the world's list; then, unless spawning is disabled, event 13023 and the spawn
+// notification 7 (eEntity::Spawn does those later for a disabled spawn).
+#include "engine/entity/RawId.h"
+#include "engine/geometry/Vec3.h"
+
+namespace xIo::xSdl {
+class eReader;
+}
+
+namespace xEntity {
+
+class eEntity;
+class eWorld;
+
+class eSpawn {
+public:
+    explicit eSpawn(const xRaw::eId& rawId) : m_rawId(rawId) {}
+    eSpawn(const eSpawn&) = delete;
+    eSpawn& operator=(const eSpawn&) = delete;
+
+    eSpawn& Manager(int type) { m_manager = type; return *this; }
+    eSpawn& Position(const Vec3& p) { m_position = p; m_hasPosition = true; return *this; }
+    // The forward direction (turned from Vec3::I onto it).
+    eSpawn& Direction(const Vec3& v) { m_direction = v; m_hasDirection = true; return *this; }
+    eSpawn& Spawner(eEntity* spawner, bool = true) { m_spawner = spawner; return *this; }
+    eSpawn& DisableSpawn() { m_disableSpawn = true; return *this; }
+    // A given id (a level or a save); without one the world gives the next free id.
+    eSpawn& Id(unsigned short id) { m_id = id; return *this; }
+    // Another world than the current one.
+    eSpawn& World(eWorld* world) { m_world = world; return *this; }
+    // Apply a stored block (eEntity::Store) between MakeInstance and 0x7FFFFFF1: the reader stands
+    // inside the entity block after its header values; the spawn reads to the block's end and
+    // leaves it. A bad block throws xIo::xSdl::EFormat and leaves no entity behind.
+    eSpawn& Load(xIo::xSdl::eReader& reader) { m_reader = &reader; return *this; }
+
+    eEntity* Entity();
+    operator eEntity*() { return Entity(); }  // NOLINT(google-explicit-constructor)
+
+    eEntity* GetSpawner() const { return m_spawner; }
+
+private:
+    xRaw::eId m_rawId;
+    int m_manager = 0;
+    Vec3 m_position;
+    Vec3 m_direction = Vec3::I;
+    bool m_hasPosition = false;
+    bool m_hasDirection = false;
+    bool m_disableSpawn = false;
+    unsigned short m_id = 65535;
+    eWorld* m_world = nullptr;
+    eEntity* m_spawner = nullptr;
+    xIo::xSdl::eReader* m_reader = nullptr;
+    bool m_done = false;
+    eEntity* m_result = nullptr;
+};
+
+// Loads an entity stored by eEntity::Store into the current world (or `world`). The reader stands
+// inside the {entity ...} block, right after its name (as eReader::Walk or EnterBlock leave it);
+// the block is read to its end and left. Errors throw xIo::xSdl::EFormat naming the resource, the
+// line and the item: an unknown definition, an id already taken, an unknown extender or property,
+// a value of the wrong type. No entity is left behind by a failed load.
+eEntity* LoadEntity(xIo::xSdl::eReader& reader, eWorld* world = nullptr);
+
+}  // namespace xEntity

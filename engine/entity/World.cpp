@@ -1,0 +1,160 @@
+#include "engine/entity/World.h"
+
+#include <algorithm>
+
+#include "engine/entity/Entity.h"
+#include "engine/entity/Extender.h"
+#include "engine/entity/Notify.h"
+
+namespace xEntity {
+
+namespace {
+eWorld* g_current = nullptr;
+const std::vector<eEntity*> g_noEntities;
+}  // namespace
+
+eWorld::eWorld() {
+    if (!g_current) g_current = this;
+}
+
+eWorld::~eWorld() {
+    if (g_current == this) g_current = nullptr;
+    // Free what is pending first, then the live entities, last entered first.
+    FreeDeleted();
+    while (!m_entities.empty()) {
+        eEntity* e = m_entities.back();
+        m_entities.pop_back();
+        if (!e) continue;
+        e->ClearLinks();
+        if (e->m_id.Value() < m_byId.size() && m_byId[e->m_id.Value()] == e) m_byId[e->m_id.Value()] = nullptr;
+        e->m_world = nullptr;
+        delete e;
+    }
+    FreeDeleted();
+}
+
+eWorld* eWorld::Current() { return g_current; }
+
+void eWorld::SetCurrent(eWorld* world) { g_current = world; }
+
+eEntity* eWorld::Find(eEntityObjectId id) const {
+    const unsigned short value = id.Value();
+    if (id.IsNone() || value >= m_byId.size()) return nullptr;
+    eEntity* e = m_byId[value];
+    return e && !e->Deleted() ? e : nullptr;
+}
+
+const std::vector<eEntity*>& eWorld::EntitiesByTag(const eTag& tag) const {
+    auto it = m_tags.find(tag);
+    return it == m_tags.end() ? g_noEntities : it->second;
+}
+
+std::vector<eTag> eWorld::AllTags() const {
+    std::vector<eTag> tags;
+    for (const auto& [tag, list] : m_tags) {
+        if (std::any_of(list.begin(), list.end(), [](eEntity* e) { return e != nullptr; })) tags.push_back(tag);
+    }
+    return tags;
+}
+
+bool eWorld::IdFree(unsigned short id) const {
+    if (id == eEntityObjectId::NONE) return false;
+    return id >= m_byId.size() || m_byId[id] == nullptr;
+}
+
+bool eWorld::Add(eEntity* entity, unsigned short id) {
+    if (id == eEntityObjectId::NONE) {
+        // The first free id from the counter on, wrapping; the none value is never given.
+        unsigned short candidate = m_nextId;
+        for (int tries = 0; tries < 65535; ++tries) {
+            if (IdFree(candidate)) break;
+            candidate = static_cast<unsigned short>(candidate + 1 == eEntityObjectId::NONE ? 0 : candidate + 1);
+        }
+        if (!IdFree(candidate)) return false;
+        id = candidate;
+        m_nextId = static_cast<unsigned short>(id + 1 == eEntityObjectId::NONE ? 0 : id + 1);
+    } else if (!IdFree(id)) {
+        return false;
+    }
+    if (id >= m_byId.size()) m_byId.resize(static_cast<size_t>(id) + 1, nullptr);
+    m_byId[id] = entity;
+    entity->m_id = eEntityObjectId(id);
+    entity->m_world = this;
+    m_entities.push_back(entity);
+    ++m_live;
+    return true;
+}
+
+void eWorld::Discard(eEntity* entity) {
+    auto it = std::find(m_entities.begin(), m_entities.end(), entity);
+    if (it != m_entities.end()) {
+        m_entities.erase(it);
+        --m_live;
+    }
+    for (auto& [tag, list] : m_tags) list.erase(std::remove(list.begin(), list.end(), entity), list.end());
+    const unsigned short id = entity->m_id.Value();
+    if (id < m_byId.size() && m_byId[id] == entity) m_byId[id] = nullptr;
+    entity->ClearLinks();
+    entity->m_world = nullptr;
+    delete entity;
+}
+
+void eWorld::MarkDeleted(eEntity* entity) {
+    auto it = std::find(m_entities.begin(), m_entities.end(), entity);
+    if (it != m_entities.end()) {
+        *it = nullptr;
+        --m_live;
+    }
+    for (const eTag& tag : entity->m_tags) TagRemoved(entity, tag);
+    m_deleted.push_back(entity);
+}
+
+void eWorld::TagAdded(eEntity* entity, const eTag& tag) { m_tags[tag].push_back(entity); }
+
+void eWorld::TagRemoved(eEntity* entity, const eTag& tag) {
+    auto it = m_tags.find(tag);
+    if (it == m_tags.end()) return;
+    for (eEntity*& slot : it->second) {
+        if (slot == entity) slot = nullptr;
+    }
+}
+
+void eWorld::ExtenderDeleted(eExtender* extender) { m_deadExtenders.push_back(extender); }
+
+void eWorld::Quant() {
+    // By index: entities may enter (not quanted now) or be deleted (slot null) during the walk.
+    const size_t count = m_entities.size();
+    for (size_t i = 0; i < count && i < m_entities.size(); ++i) {
+        eEntity* e = m_entities[i];
+        if (!e || !e->QuantUsage() || !e->Spawned()) continue;
+        NC_Quant notify;
+        e->Deliver(notify);
+    }
+}
+
+void eWorld::FreeDeleted() {
+    // Destructors may delete more; free until nothing is left.
+    while (!m_deadExtenders.empty() || !m_deleted.empty()) {
+        std::vector<eExtender*> extenders;
+        extenders.swap(m_deadExtenders);
+        for (eExtender* x : extenders) delete x;
+        std::vector<eEntity*> entities;
+        entities.swap(m_deleted);
+        for (eEntity* e : entities) {
+            const unsigned short id = e->m_id.Value();
+            if (id < m_byId.size() && m_byId[id] == e) m_byId[id] = nullptr;
+            e->m_world = nullptr;
+            delete e;
+        }
+    }
+    m_entities.erase(std::remove(m_entities.begin(), m_entities.end(), nullptr), m_entities.end());
+    // Tag lists stay in the map (callers may hold a reference to one), only compacted.
+    for (auto& [tag, list] : m_tags) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+eEntity* Find(eEntityObjectId id) {
+    eWorld* world = eWorld::Current();
+    return world ? world->Find(id) : nullptr;
+}
+
+}  // namespace xEntity

@@ -1,0 +1,87 @@
+#pragma once
+// The entities of one scene: their ids, their list in the order they entered, the tag lists, and
+// the entities and extenders deleted during the current quant. One world is current at a time;
+// xEntity::Find, the tag functions and eSpawn use it. The scene owns its world and calls Quant
+// (the per-quant notification) and, at the end of every quant, FreeDeleted.
+//
+// Deletion takes effect at once: Find answers null, the entity's slot in Entities() and in the tag
+// lists becomes null (so walks in progress are not disturbed) and its soft links empty. The object
+// itself is freed by FreeDeleted, which also compacts the lists.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ObjectId.h"
+#include "engine/core/Tag.h"
+
+namespace xEntity {
+
+class eEntity;
+class eExtender;
+
+class eWorld {
+public:
+    // The first world made becomes current when none is.
+    eWorld();
+    // Frees every entity (no notifications); stops being current.
+    ~eWorld();
+    eWorld(const eWorld&) = delete;
+    eWorld& operator=(const eWorld&) = delete;
+
+    static eWorld* Current();
+    static void SetCurrent(eWorld* world);
+
+    // The live entity of that id, or null (none, unknown, or deleted).
+    eEntity* Find(eEntityObjectId id) const;
+    // In the order they entered; deleted ones are null until FreeDeleted.
+    const std::vector<eEntity*>& Entities() const { return m_entities; }
+    // Live entities.
+    int Count() const { return m_live; }
+    // Entities bearing the tag, in the order the tag was given; null slots for deleted or untagged.
+    const std::vector<eEntity*>& EntitiesByTag(const eTag& tag) const;
+    // Every tag that a live entity carries, ascending.
+    std::vector<eTag> AllTags() const;
+
+    // Whether an id may be given to a new entity (not 65535, not held by a live or deleted entity).
+    bool IdFree(unsigned short id) const;
+    // The id the next entity without a given id takes is the first free one from here on.
+    unsigned short NextId() const { return m_nextId; }
+    void SetNextId(unsigned short id) { m_nextId = id; }
+
+    // The quant notification (NC_Quant) to every live entity with quant usage, in list order.
+    // Entities that enter during the walk are not quanted in it.
+    void Quant();
+    // End of the quant: frees the extenders and entities deleted since the last call (also those
+    // deleted by the destructors it runs) and compacts the entity and tag lists.
+    void FreeDeleted();
+    // Entities and extenders waiting for FreeDeleted.
+    int PendingFree() const { return static_cast<int>(m_deleted.size() + m_deadExtenders.size()); }
+
+private:
+    friend class eEntity;
+    friend class eSpawn;
+    friend void Delete(eEntity* entity, int mode);
+    friend bool Tagged(eEntity* entity, const eTag& tag, bool on);
+
+    // Takes the entity in with that id (65535: the next free one); false when the id is taken.
+    bool Add(eEntity* entity, unsigned short id);
+    // Takes a half-made entity out again and frees it (a load that failed).
+    void Discard(eEntity* entity);
+    void MarkDeleted(eEntity* entity);
+    void TagAdded(eEntity* entity, const eTag& tag);
+    void TagRemoved(eEntity* entity, const eTag& tag);
+    void ExtenderDeleted(eExtender* extender);
+
+    std::vector<eEntity*> m_byId;        // indexed by id
+    std::vector<eEntity*> m_entities;    // entry order; null for deleted until FreeDeleted
+    std::map<eTag, std::vector<eEntity*>> m_tags;
+    std::vector<eEntity*> m_deleted;     // owned, freed by FreeDeleted
+    std::vector<eExtender*> m_deadExtenders;  // owned, freed by FreeDeleted
+    unsigned short m_nextId = 0;
+    int m_live = 0;
+};
+
+// The live entity of that id in the current world, or null.
+eEntity* Find(eEntityObjectId id);
+
+}  // namespace xEntity

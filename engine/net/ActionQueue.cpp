@@ -1,0 +1,85 @@
+#include "engine/net/ActionQueue.h"
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/net/Loopback.h"
+#include "engine/net/UserActionFactory.h"
+#include "engine/io/Sdl/Reader.h"
+
+namespace Game::Multiplayer::ActionQueue {
+
+namespace {
+
+std::vector<string>& Queue() {
+    static std::vector<string> queue;
+    return queue;
+}
+
+// Rebuilds the action from its written form; null (with the reason) when it cannot be.
+std::unique_ptr<UserAction> Rebuild(const string& bytes, string& why) {
+    try {
+        auto reader = xIo::xSdl::eReader::FromText(bytes, "<user action>");
+        if (reader.EnterBlock() != "action") reader.Fail("a user action block expected");
+        const string name = reader.GetString();
+        auto* factory = REGISTER_USER_ACTION_BaseRegistrator::userActionFactory;
+        if (!factory || !factory->Has(name)) {
+            why = "user action \"" + name + "\" is not registered";
+            return nullptr;
+        }
+        std::unique_ptr<UserAction> action = factory->Create(name);
+        if (!action) {
+            why = "user action \"" + name + "\" could not be created";
+            return nullptr;
+        }
+        action->Load(reader);
+        if (!reader.End()) reader.Fail("user action \"" + name + "\" left fields unread");
+        reader.endb();
+        if (!reader.CheckEOF()) reader.Fail("data after the user action");
+        return action;
+    } catch (const std::exception& error) {
+        why = error.what();
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void Push(string bytes) { Queue().push_back(std::move(bytes)); }
+
+void Clear() { Queue().clear(); }
+
+std::size_t Size() { return Queue().size(); }
+
+void Flush() {
+    if (Queue().empty()) return;
+    const std::vector<string> batch = std::move(Queue());
+    Queue().clear();
+    std::vector<bool> dropped(batch.size(), false);
+    const int local = Loopback::LocalPeer();
+    for (int peer = 0; peer < Loopback::Peers(); ++peer) {
+        Loopback::SwitchTo(peer);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (dropped[i]) continue;
+            string why;
+            std::unique_ptr<UserAction> action = Rebuild(batch[i], why);
+            if (!action) {
+                // The same bytes fail alike on every peer: dropped everywhere, reported once.
+                dropped[i] = true;
+                xDebug::Error("Multiplayer", 0, "dropped a user action: " + why);
+                continue;
+            }
+            try {
+                action->Execute();
+            } catch (const std::exception& error) {
+                xDebug::Error("Multiplayer", 0,
+                              format("user action \"%1%\" failed on peer %2%: %3%", action->ClassName(), peer, error.what()));
+            }
+        }
+    }
+    Loopback::SwitchTo(local);
+}
+
+}  // namespace Game::Multiplayer::ActionQueue

@@ -1,0 +1,17 @@
+#pragma once
+// The written user actions waiting for the next Update, and their execution on every peer.
+// Library side of engine/net.
+#include "engine/core/String.h"
+
+namespace Game::Multiplayer::ActionQueue {
+
+void Push(string bytes);
+// Executes every action queued before the call on each peer in turn (peer 0 first), in queue
+// order, then makes the local peer current again. Actions applied meanwhile wait for the next
+// flush. An action that cannot be rebuilt (unknown name, fields that do not read back) is reported
+// once and dropped on every peer; an exception of Execute is reported and the next action runs.
+void Flush();
+void Clear();
+std::size_t Size();
+
+}  // namespace Game::Multiplayer::ActionQueue

@@ -1,0 +1,48 @@
+#include "engine/net/ApplyUserAction.h"
+
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/net/ActionQueue.h"
+#include "engine/net/Loopback.h"
+#include "engine/net/UserActionFactory.h"
+
+namespace Game {
+
+void ApplyUserAction(UserAction& action) {
+    const string name = action.ClassName();
+    auto* factory = REGISTER_USER_ACTION_BaseRegistrator::userActionFactory;
+    if (name.empty() || !factory || !factory->Has(name)) {
+        // The other peers could not rebuild it: refused before it is sent.
+        xDebug::Error("Multiplayer", 0, "user action \"" + name + "\" is not registered: refused");
+        return;
+    }
+    string bytes;
+    try {
+        xIo::eMemoryStream stream(256);
+        xIo::xSdl::eWriter writer(stream);
+        writer.begb("action") << name;
+        action.Save(writer);
+        writer.endbl();
+        if (!writer.Close()) throw std::runtime_error("the writer failed");
+        bytes = stream.Take();
+    } catch (const std::exception& error) {
+        xDebug::Error("Multiplayer", 0, "user action \"" + name + "\" could not be written: " + error.what());
+        return;
+    }
+    Multiplayer::Loopback::Log("ApplyUserAction(" + name + ")");
+    Multiplayer::Loopback::RecordWire(bytes);
+    Multiplayer::ActionQueue::Push(std::move(bytes));
+}
+
+void ApplyUserAction(UserAction* action) {
+    if (!action) {
+        xDebug::Error("Multiplayer", 0, "ApplyUserAction without an action");
+        return;
+    }
+    ApplyUserAction(*action);
+}
+
+}  // namespace Game

@@ -1,0 +1,16 @@
+#pragma once
+// Issues a user action: the action is written at once with the structured-data writer (so the
+// caller's object may die when the call returns) and queued; the next Game::Multiplayer::Update
+// executes it on every peer, the issuer included, in issue order - in single play too. A class
+// whose name is not registered, or whose fields cannot be written, is refused with an error and
+// nothing is queued.
+//
+// Wire form of one action: {action "<registered name>" <the action's own fields>}
+namespace Game {
+
+class UserAction;
+
+void ApplyUserAction(UserAction& action);
+void ApplyUserAction(UserAction* action);
+
+}  // namespace Game

@@ -1,0 +1,36 @@
+#pragma once
+// The object behind a registered render operation (a layer the game derives, eLayer2d). A
+// context creates it from its description when the operation is added, and runs it once per
+// rendered frame, in the context's order, unless the operation is switched off.
+namespace xRender {
+
+class eOperationDescription;
+
+class eOperation {
+public:
+    eOperation() = default;
+    eOperation(const eOperation&) = delete;
+    eOperation& operator=(const eOperation&) = delete;
+    virtual ~eOperation() = default;
+
+    // One rendered frame.
+    virtual void Process() {}
+};
+
+// A two-dimensional layer: each frame RenderBefore, Render, RenderAfter.
+class eLayer2d : public eOperation {
+public:
+    // The description set-up of 2-D layers: marks the operation 2-D (OPF_2D).
+    static void SetupDesc(eOperationDescription& description);
+
+    void Process() override {
+        RenderBefore();
+        Render();
+        RenderAfter();
+    }
+    virtual void RenderBefore() {}
+    virtual void Render() {}
+    virtual void RenderAfter() {}
+};
+
+}  // namespace xRender

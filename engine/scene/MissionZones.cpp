@@ -1,0 +1,48 @@
+#include "engine/scene/MissionZones.h"
+
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace xHelper {
+
+xScene::eExtender::eIR_Info eMissionZones::static_info;
+
+eMissionZones* eMissionZones::Get() { return SE_Get<eMissionZones>(static_info); }
+
+void eMissionZones::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
+    eExtender::Store(writer, prototype);
+    for (const eZone* zone : Zones()) {
+        if (!zone) continue;
+        writer.begb("zone") << zone->Id().str() << xIo::xSdl::endl;
+        writer["position"] << zone->Position().x << zone->Position().y << zone->Position().z << xIo::xSdl::endl;
+        writer["radius"] << zone->Radius() << xIo::xSdl::endl;
+        writer.endbl();
+    }
+}
+
+void eMissionZones::LoadIt(xIo::xSdl::eReaderIterator& it) {
+    if (it.Named() && it.Token() == "zone") {
+        xIo::xSdl::eReader& reader = it.reader;
+        const std::string id = reader.GetString();
+        Vec3 position;
+        float radius = 0.0f;
+        reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+            if (!item.Named()) return;
+            if (item.Token() == "position") {
+                reader >> position.x >> position.y;
+                if (!reader.End()) reader >> position.z;
+                item.consumed = 1;
+            } else if (item.Token() == "radius") {
+                reader >> radius;
+                item.consumed = 1;
+            }
+        });
+        if (id.empty()) reader.Fail("helper/zones: a zone without a name");
+        if (!(radius >= 0.0f)) reader.Fail("helper/zones: zone \"" + id + "\" has a negative radius");
+        if (!Add(eTag(id), position, radius)) reader.Fail("helper/zones: the zone \"" + id + "\" is there twice");
+        it.consumed = 1;
+    }
+    eExtender::LoadIt(it);
+}
+
+}  // namespace xHelper

@@ -1,0 +1,118 @@
+#include "engine/scene/SceneFiles.h"
+
+#include <string>
+
+#include "engine/core/SoftLink.h"
+#include "engine/entity/Definitions.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Spawn.h"
+#include "engine/entity/World.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/scene/IOProgress.h"
+#include "engine/scene/Scene.h"
+
+namespace xScene {
+
+namespace {
+
+void WritePlace(xIo::xSdl::eWriter& writer, eScene& scene, int place) {
+    for (const auto& extender : scene.Extenders().All()) {
+        if (!extender || (extender->StorePlace() & place) == 0) continue;
+        writer.begb(extender->Name());
+        extender->StoreTo(writer, place);
+        writer.endbl();
+    }
+}
+
+int CountPlace(eScene& scene, int place) {
+    int count = 0;
+    for (const auto& extender : scene.Extenders().All()) {
+        if (extender && (extender->StorePlace() & place) != 0) ++count;
+    }
+    return count;
+}
+
+// The scene extender that reads a block of this name at this place; fails otherwise.
+eExtender* ExtenderFor(xIo::xSdl::eReader& reader, eScene& scene, const std::string& name, int place) {
+    eExtender* extender = scene.Extenders().E_Find(name);
+    if (!extender) reader.Fail("unknown block \"" + name + "\": no scene extender has that name");
+    if ((extender->StorePlace() & place) == 0)
+        reader.Fail("the scene extender \"" + name + "\" is not stored in this file");
+    return extender;
+}
+
+void NotNamed(xIo::xSdl::eReader& reader) {
+    reader.Fail("a named block ({name ...}) expected at the top level, found an unnamed element");
+}
+
+// An entity block, the reader after its name: "<raw id>" <id> then the stored items. The entity
+// is made with spawning held back.
+xEntity::eEntity* ReadEntity(xIo::xSdl::eReader& reader, eScene& scene) {
+    const std::string raw = reader.GetString();
+    unsigned short id = 0;
+    reader >> id;
+    const xEntity::xRaw::eId rawId(raw);
+    const xEntity::xRaw::eDefinition* definition = nullptr;
+    try {
+        definition = xEntity::xRaw::Load(rawId);
+    } catch (const xIo::xSdl::EFormat& error) {
+        reader.Fail("entity " + std::to_string(id) + ": the definition \"" + raw + "\" is malformed: " + error.what());
+    }
+    if (!definition) reader.Fail("entity " + std::to_string(id) + ": unknown definition \"" + raw + "\"");
+    if (!scene.World().IdFree(id))
+        reader.Fail("entity \"" + raw + "\": the id " + std::to_string(id) + " is already used");
+    xEntity::eEntity* entity = xEntity::eSpawn(rawId).Id(id).World(&scene.World()).DisableSpawn().Load(reader);
+    if (!entity) reader.Fail("entity \"" + raw + "\" " + std::to_string(id) + " could not be made");
+    return entity;
+}
+
+}  // namespace
+
+void WriteMap(xIo::xSdl::eWriter& writer, eScene& scene) { WritePlace(writer, scene, PLACE_MAP); }
+
+void WriteMission(xIo::xSdl::eWriter& writer, eScene& scene) {
+    for (xEntity::eEntity* entity : scene.Entities()) {
+        if (!entity || entity->Deleted() || entity->Raw() || !entity->Storeable()) continue;
+        entity->Store(writer);
+    }
+    WritePlace(writer, scene, PLACE_MISSION);
+}
+
+void ReadMap(xIo::xSdl::eReader& reader, eScene& scene) {
+    io_progress.AddRange(CountPlace(scene, PLACE_MAP));
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (it.First() || it.Last()) return;
+        if (!it.Named()) NotNamed(reader);
+        const std::string name = it.Token();
+        ExtenderFor(reader, scene, name, PLACE_MAP)->LoadFrom(reader, PLACE_MAP);
+        it.consumed = 1;
+        io_progress.Increment(name);
+    });
+}
+
+void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity::eEntity*>& loaded) {
+    io_progress.AddRange(CountPlace(scene, PLACE_MISSION));
+    // Entities made so far are held by soft links: an extender's load may delete one.
+    std::vector<eSoftLink<xEntity::eEntity>> made;
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (it.First() || it.Last()) return;
+        if (!it.Named()) NotNamed(reader);
+        const std::string name = it.Token();
+        it.consumed = 1;
+        if (name == "entity") {
+            io_progress.AddRange(1);
+            made.emplace_back(ReadEntity(reader, scene));
+            io_progress.Increment(made.back()->RawId().Text());
+            return;
+        }
+        ExtenderFor(reader, scene, name, PLACE_MISSION)->LoadFrom(reader, PLACE_MISSION);
+        io_progress.Increment(name);
+    });
+    for (auto& link : made) {
+        if (link.Get()) loaded.push_back(link.Get());
+    }
+}
+
+}  // namespace xScene

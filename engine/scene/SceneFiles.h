@@ -1,0 +1,33 @@
+#pragma once
+// The level files of a scene (engine/README.md, "Scene and level files"):
+//   map     (place 1): one block per scene extender stored with the map, in registration order
+//                      ({clippers "[auto]" "rect" x0 y0 x1 y1}, {land {height h}}, ...);
+//   mission (place 2): {entity "<raw id>" <id> ...} per storeable entity in list order, then one
+//                      block per scene extender stored with the mission ({"helper/zones" ...}).
+// Readers throw xIo::xSdl::EFormat naming the file, the line and the item for bad data: a block
+// no scene extender of that place reads, an unknown definition, an id used twice, a value of the
+// wrong type, anything but a named block at the top level.
+#include <vector>
+
+namespace xEntity {
+class eEntity;
+}
+namespace xIo::xSdl {
+class eReader;
+class eWriter;
+}  // namespace xIo::xSdl
+
+namespace xScene {
+
+class eScene;
+
+void WriteMap(xIo::xSdl::eWriter& writer, eScene& scene);
+void WriteMission(xIo::xSdl::eWriter& writer, eScene& scene);
+
+// Reads the map's blocks into the scene's extenders.
+void ReadMap(xIo::xSdl::eReader& reader, eScene& scene);
+// Reads the mission: its entities are made with spawning held back and appended to `loaded`
+// (the caller spawns them once everything is read); the scene extenders read their blocks.
+void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity::eEntity*>& loaded);
+
+}  // namespace xScene

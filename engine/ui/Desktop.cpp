@@ -1,0 +1,55 @@
+#include "engine/ui/Desktop.h"
+
+#include <memory>
+
+#include "engine/render/Screen.h"
+
+namespace xUi {
+
+namespace {
+struct eState {
+    std::unique_ptr<eDialog> desktop;
+    int updates = 0;
+};
+eState& State() {
+    static eState state;
+    return state;
+}
+}  // namespace
+
+void Init() {
+    eState& state = State();
+    if (state.desktop) return;
+    state.desktop = std::make_unique<eDialog>("desktop");
+    state.desktop->SetPlace(0, 0, xRender::screen.Width(), xRender::screen.Height());
+    state.desktop->Create();
+    eDialog* console = state.desktop->AddChild(std::make_unique<eDialog>(CONSOLE_DIALOG));
+    console->Enable(false);
+    console->Show(false);
+    state.updates = 0;
+}
+
+void Done() {
+    eState& state = State();
+    if (!state.desktop) return;
+    // Children first, last made first, then the desktop itself.
+    while (!state.desktop->Children().empty()) state.desktop->RemoveChild(state.desktop->Children().back().get());
+    state.desktop->Destroy();
+    state.desktop.reset();
+}
+
+void Update() {
+    if (State().desktop) ++State().updates;
+}
+
+bool Initialized() { return State().desktop != nullptr; }
+int Updates() { return State().updates; }
+
+eDialog* GetDesktop() { return State().desktop.get(); }
+
+void DesktopSize(int& width, int& height) {
+    width = xRender::screen.Width();
+    height = xRender::screen.Height();
+}
+
+}  // namespace xUi

@@ -1,0 +1,79 @@
+#pragma once
+// Headless widgets: a dialog is a record with a name, a parent, its children (owned), flags
+// (enabled, visible, modal) and a place in dialog units. Tests drive its handlers. The desktop
+// (Desktop.h) is the root; pages and the "console" dialog are its children.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Eventable.h"
+#include "engine/core/IntrusiveRegistrator.h"
+
+namespace xUi {
+
+class eDialog : public eEventable {
+public:
+    explicit eDialog(std::string name = {});
+    ~eDialog() override;
+    eDialog(const eDialog&) = delete;
+    eDialog& operator=(const eDialog&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    eDialog* Parent() const { return m_parent; }
+
+    // Takes the child in (owned) and calls its Create; returns it.
+    eDialog* AddChild(std::unique_ptr<eDialog> child);
+    // Calls the child's Destroy and frees it; false when it is not a child.
+    bool RemoveChild(eDialog* child);
+    // The direct child of that name, or null.
+    eDialog* GetDialog(const std::string& name) const;
+    const std::vector<std::unique_ptr<eDialog>>& Children() const { return m_children; }
+
+    bool Enable() const { return m_enabled; }
+    void Enable(bool on) { m_enabled = on; }
+    bool Visible() const { return m_visible; }
+    // Calls OnVisible when the flag changes.
+    void Show(bool on);
+    bool Modal() const { return m_modal; }
+    void Modal(bool on) { m_modal = on; }
+
+    void SetPlace(int x, int y, int width, int height) {
+        m_x = x;
+        m_y = y;
+        m_width = width;
+        m_height = height;
+    }
+    int X() const { return m_x; }
+    int Y() const { return m_y; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+    // Handlers.
+    virtual void Create() {}
+    virtual void Destroy() {}
+    virtual void OnVisible(bool) {}
+    virtual void OnNotify(int) {}
+
+private:
+    std::string m_name;
+    eDialog* m_parent = nullptr;
+    std::vector<std::unique_ptr<eDialog>> m_children;
+    bool m_enabled = true;
+    bool m_visible = true;
+    bool m_modal = false;
+    int m_x = 0;
+    int m_y = 0;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+// Dialog classes registered by name ("main_page", "quest_editor"): a page or a tool window is
+// created from its record the first time it is asked for.
+using eDialogInfo = eIntrusiveRegInfo<eDialog, std::string>;
+using eDialogRegistry = eIntrusiveRegistrator<eDialogInfo, eDialog>::eDef;
+
+// Appends a dialog class record (once).
+void RegisterDialog(eDialogInfo& info);
+
+}  // namespace xUi

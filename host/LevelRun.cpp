@@ -1,0 +1,103 @@
+#include "host/LevelRun.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/app/Application.h"
+#include "engine/app/Window.h"
+#include "engine/core/QuantClock.h"
+#include "engine/entity/Entity.h"
+#include "engine/render/DrawLog.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Desktop.h"
+#include "engine/ui/Hid.h"
+
+namespace Host {
+
+namespace {
+
+// The nominal frame of the host: 60 Hz, truncated to whole milliseconds.
+constexpr uint32_t FRAME_MS = 16;
+
+class eLevelApplication : public xApp::eApplication {
+public:
+    eLevelApplication(std::string level, uint32_t quanta) : m_level(std::move(level)), m_quanta(quanta) {
+        SetClock(std::make_unique<xApp::eFixedFrameClock>(FRAME_MS));
+    }
+
+    void Init() override {
+        xApp::eApplication::Init();
+        xRender::screen.Create();
+        const int window = xApp::xMsw::Create("std");
+        xApp::xMsw::Activate(window);
+        xHid::Add("dx_mouse");
+        xHid::Add("dx_keyboard");
+        xHid::Add("gamepad");
+        xUi::Init();
+        // Headless: nothing is drawn, so the draw log would only grow.
+        xRender::eDrawLog::Get().Enable(false);
+
+        xScene::eManager manager(1);
+        manager.Prepare(xScene::eLocation(m_level));
+        m_loaded = manager.Process();
+        if (!m_loaded) {
+            std::fprintf(stderr, "tarvane: the level \"%s\" did not load: %s\n", m_level.c_str(), manager.Error().c_str());
+            Quit();
+            return;
+        }
+        if (m_quanta == 0) Quit();
+    }
+
+    bool RunFrame() override {
+        const bool goOn = xApp::eApplication::RunFrame();
+        if (Frames() >= m_quanta) Quit();
+        return goOn && !QuitRequested();
+    }
+
+    void Done() override {
+        if (m_loaded) Print();
+        xScene::Close();
+        xUi::Done();
+        xApp::eApplication::Done();
+        xRender::eDrawLog::Get().Enable(true);
+    }
+
+    bool Loaded() const { return m_loaded; }
+
+private:
+    void Print() const {
+        const xScene::eScene* scene = xScene::eScene::the;
+        if (!scene) return;
+        std::printf("level %s\n", xScene::ToString(scene->Location()).c_str());
+        std::printf("quanta: %llu (game time %u ms)\n", static_cast<unsigned long long>(scene->Quants()),
+                    static_cast<unsigned>(eQuantImpl::current));
+        int live = 0;
+        for (const xEntity::eEntity* entity : scene->Entities()) live += entity ? 1 : 0;
+        std::printf("entities: %d\n", live);
+        for (const xEntity::eEntity* entity : scene->Entities()) {
+            if (!entity) continue;
+            std::printf("  %s %u\n", entity->RawId().c_str(), static_cast<unsigned>(entity->Id().Value()));
+        }
+        std::printf("scene extenders: %d\n", scene->Extenders().Count());
+        for (const auto& extender : scene->Extenders().All()) {
+            if (extender) std::printf("  %s\n", extender->Name());
+        }
+        std::fflush(stdout);
+    }
+
+    std::string m_level;
+    uint32_t m_quanta;
+    bool m_loaded = false;
+};
+
+}  // namespace
+
+bool RunLevel(const std::string& level, uint32_t quanta) {
+    eLevelApplication application(level, quanta);
+    xApp::eApplication::Run(application);
+    return application.Loaded();
+}
+
+}  // namespace Host

@@ -1,0 +1,160 @@
+// Progress moves to and from the player's profile as a list of level states.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Game/Campaigns/Campaign.h"
+#include "Game/Campaigns/CampaignTestSupport.h"
+#include "support/LogCapture.h"
+#include "txml/Node.h"
+#include "txml/TXMLException.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using Campaigns::Campaign;
+using Campaigns::Level;
+using Campaigns::LevelStateInfo;
+using Campaigns::LevelStateList;
+using CampaignTest::CampaignBuilder;
+
+// R leads to A and B; A leads to C and to the hidden bonus H; C is final.
+class CampaignState : public testing::Test {
+protected:
+    CampaignState() : campaign(std::make_unique<Campaign>()) {
+        CampaignBuilder build(*campaign);
+        campaign->SetName("Saga");
+        build.Level("R", true);
+        build.Level("A");
+        build.Level("B");
+        build.Level("C");
+        Level& bonus = build.Level("H");
+        bonus.hidden = true;
+        bonus.condition = Level::resultGold;
+        build.Level("Z").hidden = true;
+        build.Link("R", {"A", "B"});
+        build.Link("A", {"C", "H"});
+        logs.Record(LogManager::ErrorChannel);
+    }
+
+    struct Snapshot {
+        int32_t state, result;
+        bool hidden;
+        bool operator==(const Snapshot&) const = default;
+    };
+    std::vector<Snapshot> Take() const {
+        std::vector<Snapshot> out;
+        for (const Level& level : campaign->levels) out.push_back({level.state, level.lastCompleteResult, level.hidden});
+        return out;
+    }
+
+    std::unique_ptr<Campaign> campaign;
+    TestSupport::LogCapture logs;
+};
+
+TEST_F(CampaignState, StoreThenLoadRestoresEveryLevel) {
+    campaign->CompleteLevel("R", 3);
+    campaign->CompleteLevel("A", 3);  // opens and reveals H, closes B
+    campaign->CompleteLevel("C", 3);  // final
+    ASSERT_TRUE(campaign->completed);
+    const auto before = Take();
+
+    LevelStateList states;
+    campaign->StoreState(states);
+    ASSERT_EQ(6, states.Size());
+    EXPECT_EQ((LevelStateInfo{"R", 3, false}), states[0]);
+    EXPECT_EQ((LevelStateInfo{"A", 3, false}), states[1]);
+    EXPECT_EQ((LevelStateInfo{"C", 3, false}), states[2]);
+    EXPECT_EQ((LevelStateInfo{"B", -3, false}), states[3]);
+    EXPECT_EQ((LevelStateInfo{"H", -3, false}), states[4]);
+    EXPECT_EQ((LevelStateInfo{"Z", -3, true}), states[5]);
+
+    campaign->ClearCompleted();
+    campaign->LevelAt(4).hidden = true;
+    ASSERT_NE(before, Take());
+
+    campaign->LoadState(states);
+    EXPECT_EQ(before, Take());
+    EXPECT_TRUE(campaign->completed);  // the replay completed the final level again
+    EXPECT_EQ(3, campaign->completedLevels.Size());
+    EXPECT_TRUE(logs.error.lines.empty());
+}
+
+TEST_F(CampaignState, ResetKeepsHiddenMarksAndTheCompletedMark) {
+    campaign->CompleteLevel("R", 3);
+    campaign->SetCompleted(false);
+    EXPECT_TRUE(campaign->LevelAt(0).IsCompleted());
+    campaign->SetCompleted(true);
+    EXPECT_TRUE(campaign->completed);
+    EXPECT_TRUE(campaign->LevelAt(0).IsAvailable());
+    EXPECT_EQ(Level::resultNone, campaign->LevelAt(0).lastCompleteResult);
+    EXPECT_TRUE(campaign->completedLevels.Empty());
+    EXPECT_TRUE(campaign->FindLevel(std::string_view("Z"))->hidden);
+
+    campaign->ClearCompleted();
+    EXPECT_FALSE(campaign->completed);
+}
+
+TEST_F(CampaignState, UnknownNamesAreReportedAndLeaveThePoolAlone) {
+    // Fill the pool to its last character: interning a profile's name would end the program.
+    const int used = campaign->charPool.GetPoolSize();
+    campaign->charPool.Add(std::string(static_cast<size_t>(StdLib::CharPool::kCapacity - used - 1), 'p'));
+    ASSERT_EQ(StdLib::CharPool::kCapacity, campaign->charPool.GetPoolSize());
+
+    LevelStateList states;
+    states.Add({"Atlantis", 3, false});
+    states.Add({"R", 3, false});
+    states.Add({"H", -3, false});  // only the hidden mark
+    states.Add({"r", 3, false});   // profile names match exactly
+    campaign->LoadState(states);
+
+    ASSERT_EQ(2u, logs.error.lines.size());
+    EXPECT_THAT(logs.error.lines[0], HasSubstr("[ServerLoadState() ] Level \"Atlantis\" not present in campaign"));
+    EXPECT_THAT(logs.error.lines[1], HasSubstr("Level \"r\" not present in campaign"));
+    EXPECT_TRUE(campaign->LevelAt(0).IsCompleted());
+    EXPECT_FALSE(campaign->FindLevel(std::string_view("H"))->hidden);
+    EXPECT_EQ(StdLib::CharPool::kCapacity, campaign->charPool.GetPoolSize());
+}
+
+TEST_F(CampaignState, AProfileThatDoesNotMatchTheGraphIsReportedNotAsserted) {
+    CampaignTest::TestBoxes boxes;
+    LevelStateList states;
+    states.Add({"C", 3, false});  // C cannot be played before R and A
+    states.Add({"R", 3, false});
+    campaign->LoadState(states);
+
+    EXPECT_TRUE(boxes.asserts.empty());
+    ASSERT_EQ(1u, logs.error.lines.size());
+    EXPECT_THAT(logs.error.lines[0], HasSubstr("Level \"C\" cannot be completed in campaign: it is not available"));
+    EXPECT_TRUE(campaign->LevelAt(0).IsCompleted());
+    EXPECT_FALSE(campaign->FindLevel(std::string_view("C"))->IsCompleted());
+    EXPECT_FALSE(campaign->completed);
+}
+
+TEST_F(CampaignState, RestoreStateReadsTheXmlForm) {
+    TXML::Node node("Campaign");
+    const char* names[] = {"R", "A"};
+    for (const char* name : names) {
+        TXML::Node& level = node.AddNode("Level");
+        level.AddString("name", name);
+        level.AddInt("lastCompleteResult", 3);
+    }
+    campaign->LevelAt(4).hidden = true;
+    campaign->RestoreState(node);
+    EXPECT_TRUE(campaign->FindLevel(std::string_view("A"))->IsCompleted());
+    EXPECT_TRUE(campaign->FindLevel(std::string_view("C"))->IsAvailable());
+    EXPECT_TRUE(campaign->FindLevel(std::string_view("B"))->IsClosed());
+    // Entries restore with hidden false, and opening H reveals it.
+    EXPECT_FALSE(campaign->FindLevel(std::string_view("H"))->hidden);
+
+    TXML::Node wrong("Progress");
+    EXPECT_THROW(campaign->RestoreState(wrong), TXML::ENodeNameCheckFailed);
+    TXML::Node missing("Campaign");
+    missing.AddNode("Level").AddString("name", "R");
+    EXPECT_THROW(campaign->RestoreState(missing), TXML::EValueNotFound);
+}
+
+}  // namespace

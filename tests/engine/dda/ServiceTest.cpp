@@ -1,0 +1,215 @@
+// Store and load of a page through structured data: kinds 48 and 64 with flag 0x10000.
+#include "engine/dda/Service.h"
+
+#include <gtest/gtest.h>
+
+#include "WorkshopServer.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "support/SdlRoundTrip.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using DdaTest::Workshop;
+
+string StoreText(Workshop& w) {
+    xIo::eMemoryStream stream;
+    {
+        xIo::xSdl::eWriter writer(stream);
+        writer.begb();
+        xDda::xService::Store(w, writer);
+        writer.endbl();
+        writer.Close();
+    }
+    return stream.Take();
+}
+
+void LoadText(Workshop& w, const string& text) {
+    auto reader = xIo::xSdl::eReader::FromText(text, "workshop.set");
+    ASSERT_TRUE(reader.Check(xIo::xSdl::LEX_OPEN));
+    xDda::xService::Load(w, reader);
+    reader.endb();
+    EXPECT_TRUE(reader.CheckEOF());
+}
+
+TEST(DdaServiceTest, StoreWritesTheParametersInPageOrderWithTheStoreRequest) {
+    Workshop w;
+    const string text = StoreText(w);
+    EXPECT_EQ(text,
+              "{\n"
+              "\t{cost 12.5}\n"
+              "\t{name \"Smithy \\\"North\\\"\"}\n"
+              "\t{kind \"Armor\"}\n"
+              "\t{enabled true}\n"
+              "\t{tag \"Smith\"}\n"
+              "\t{color 0xff102030}\n"
+              "\t{\"per day\"\n"
+              "\t\t{gold 10}\n"
+              "\t\t{wood 2.25}\n"
+              "\t}\n"
+              "\t{guard 3}\n"
+              "\t{guard 4}\n"
+              "}\n");
+    ASSERT_EQ(w.seen.size(), 1u);
+    EXPECT_EQ(w.seen[0].kind, 64);
+    EXPECT_EQ(w.seen[0].flags, 0x10000u);
+    EXPECT_EQ(w.seen[0].action, 1);
+    EXPECT_EQ(w.resets, 0);  // no function section in stored data
+}
+
+TEST(DdaServiceTest, APageRoundTripsByteIdentically) {
+    Workshop a;
+    a.cost = 0.1f;
+    a.name = "Tailor / Weaver";
+    a.kind = 2;
+    a.enabled = false;
+    a.tag = eTag("Tailor");
+    a.color = 0x00ABCDEFu;
+    a.gold = -5;
+    a.wood = 1.0e-7f;
+    a.guard[0] = 9;
+    a.guard[1] = -9;
+    Workshop b;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        a, b,
+        [](Workshop& w, xIo::xSdl::eWriter& writer) {
+            writer.begb();
+            xDda::xService::Store(w, writer);
+            writer.endbl();
+        },
+        [](Workshop& w, xIo::xSdl::eReader& reader) {
+            reader.begb();
+            xDda::xService::Load(w, reader);
+            reader.endb();
+        }));
+    EXPECT_EQ(b.cost, a.cost);
+    EXPECT_EQ(b.name, a.name);
+    EXPECT_EQ(b.kind, a.kind);
+    EXPECT_EQ(b.enabled, a.enabled);
+    EXPECT_EQ(b.tag, a.tag);
+    EXPECT_EQ(static_cast<uint32_t>(b.color), static_cast<uint32_t>(a.color));
+    EXPECT_EQ(b.gold, a.gold);
+    EXPECT_EQ(b.wood, a.wood);
+    EXPECT_EQ(b.guard[0], 9);
+    EXPECT_EQ(b.guard[1], -9);
+    // Each stored item was loaded with a load request (the last request is the second store).
+    ASSERT_GE(b.seen.size(), 2u);
+    for (std::size_t i = 0; i + 1 < b.seen.size(); ++i) {
+        EXPECT_EQ(b.seen[i].kind, 48);
+        EXPECT_EQ(b.seen[i].flags, 0x10000u);
+    }
+    EXPECT_EQ(b.seen.back().kind, 64);
+    EXPECT_EQ(b.seen[0].action, 2);  // the first item is "cost"
+}
+
+TEST(DdaServiceTest, LoadTakesKeysInAnyOrderSkipsUnknownOnesAndKeepsMissingOnes) {
+    Workshop w;
+    LoadText(w,
+             "{\n"
+             "  {\"Per Day\" {wood 4.5} {unknown 1} {gold 20}}\n"
+             "  {legacy_key 1 2 3}\n"
+             "  {guard 30} 17 {} {guard 40}\n"
+             "  {COST 3}\n"       // an int token reads as a float
+             "  {kind Potion}\n"  // an identifier, lower-cased by the reader
+             "  {id 99}\n"        // read-only: never read back
+             "  {enabled}\n"      // a bare key holds nothing to load
+             "}\n");
+    EXPECT_EQ(w.cost, 3.0f);
+    EXPECT_EQ(w.kind, 2);
+    EXPECT_EQ(w.gold, 20);
+    EXPECT_EQ(w.wood, 4.5f);
+    EXPECT_EQ(w.guard[0], 30);
+    EXPECT_EQ(w.guard[1], 40);
+    EXPECT_EQ(w.id, 7);
+    EXPECT_TRUE(w.enabled);
+    EXPECT_EQ(w.name, "Smithy \"North\"");
+    EXPECT_EQ(w.tag, eTag("Smith"));
+}
+
+TEST(DdaServiceTest, AnEnumerationNameOutsideItsListLoadsAsMinusOne) {
+    Workshop w;
+    LoadText(w, "{{kind \"Shield\"}}");
+    EXPECT_EQ(w.kind, -1);
+    // Stored back as a number, which reads again as the same value.
+    const string text = StoreText(w);
+    EXPECT_NE(text.find("{kind -1}"), string::npos);
+    Workshop again;
+    LoadText(again, text);
+    EXPECT_EQ(again.kind, -1);
+}
+
+TEST(DdaServiceTest, AMalformedValueThrowsWithPlaceAndKeepsWhatLoadedBefore) {
+    Workshop w;
+    try {
+        LoadText(w, "{\n{cost 1.5}\n{name \"n\"}\n{enabled maybe}\n{gold 2}\n}");
+        FAIL() << "no error";
+    } catch (const xIo::xSdl::EFormat& error) {
+        EXPECT_EQ(error.Resource(), "workshop.set");
+        EXPECT_EQ(error.Line(), 4);
+    }
+    EXPECT_EQ(w.cost, 1.5f);
+    EXPECT_EQ(w.name, "n");
+    EXPECT_EQ(xDda::eContext::current, nullptr);  // the contexts are gone with the exception
+}
+
+TEST(DdaServiceTest, ValuesAfterTheOneReadAreSkippedAndAMissingOneIsAnError) {
+    Workshop w;
+    LoadText(w, "{{cost 1.0 2.0 {x}} {gold 5}}");
+    EXPECT_EQ(w.cost, 1.0f);
+    EXPECT_THROW(LoadText(w, "{{cost {x}}}"), xIo::xSdl::EFormat);
+}
+
+// A server whose page holds another server's page in a sub-level, as orders hold their callbacks.
+class Order : public xDda::eServer {
+public:
+    int count = 1;
+    Workshop seller;
+    void DDA_Handle() override {
+        DdaTest::Exchange("count", count);
+        if (xDda::SublevelBegin("seller")) {
+            seller.DDA_Handle();
+            xDda::SublevelEnd();
+        }
+        DdaTest::Exchange("after", count);  // the same field again, after the sub-level
+    }
+};
+
+TEST(DdaServiceTest, ANestedServerPageLoadsIntoItsSublevel) {
+    Order a;
+    a.count = 3;
+    a.seller.cost = 7.0f;
+    a.seller.gold = 70;
+    Order b;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        a, b, [](Order& o, xIo::xSdl::eWriter& w) { xDda::xService::Store(o, w); },
+        [](Order& o, xIo::xSdl::eReader& r) { xDda::xService::Load(o, r); }));
+    EXPECT_EQ(b.count, 3);
+    EXPECT_EQ(b.seller.cost, 7.0f);
+    EXPECT_EQ(b.seller.gold, 70);
+}
+
+TEST(DdaServiceTest, FilesAreOneBlockAndBadFilesAreRefusedNamingTheFile) {
+    TestSupport::ScopedProfileFolder profile;
+    Workshop a;
+    a.cost = 99.0f;
+    ASSERT_TRUE(xDda::xService::Store(a, "@/workshop.set"));
+    Workshop b;
+    ASSERT_TRUE(xDda::xService::Load(b, "@/workshop.set"));
+    EXPECT_EQ(b.cost, 99.0f);
+
+    profile.Folder().Write("broken.set", "{\n  {cost 5.0}\n  {gold\n");
+    xDebug::eCapture capture;
+    Workshop c;
+    EXPECT_FALSE(xDda::xService::Load(c, "@/broken.set"));
+    EXPECT_FALSE(xDda::xService::Load(c, "@/missing.set"));
+    ASSERT_EQ(capture.Errors().size(), 2u);
+    EXPECT_NE(capture.Errors()[0].text.find("broken.set"), string::npos);
+    EXPECT_NE(capture.Errors()[1].text.find("missing.set"), string::npos);
+    EXPECT_EQ(c.cost, 5.0f);  // the items before the fault are loaded
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+// Loading and storing levels with the scene manager: the order of a load's events, what the
+// sample level holds, bad level data, and a store read back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/DebugCapture.h"
+#include "engine/core/Event.h"
+#include "engine/core/Eventable.h"
+#include "engine/entity/World.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Clipper.h"
+#include "engine/scene/Land.h"
+#include "engine/scene/MissionZones.h"
+#include "engine/scene/SceneEvents.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/State.h"
+#include "SceneTestSupport.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using SceneTest::SceneFixture;
+
+std::vector<std::string>& Trace() {
+    static std::vector<std::string> trace;
+    return trace;
+}
+
+// A scene extender that writes its Init and Destroy into the trace.
+class Traced : public xScene::eExtender {
+public:
+    static eIR_Info static_info;
+    const eIR_Info& E_StaticInfo() const override { return static_info; }
+    void Init() override { Trace().push_back("Init"); }
+    void Destroy() override { Trace().push_back("Destroy"); }
+};
+xScene::eExtender::eIR_Info Traced::static_info;
+
+// Writes the ids of the load's events into the trace; runs of 13040 and of 13023 count as one
+// entry each with their number ("13040x6").
+class EventTrace : public eEventable {
+public:
+    EventTrace() {
+        for (int id : {13023, 13040, 13041, 13042, 13054, 13056, 13058, 13059, 13060, 13061, 13062, 13077, 13085})
+            SetHandler(id, true);
+    }
+    void HandleEvent(const eEvent& e) override {
+        const std::string id = std::to_string(e.Id());
+        auto& t = Trace();
+        if ((e.Id() == 13040 || e.Id() == 13023) && !t.empty() && t.back().rfind(id, 0) == 0) {
+            const size_t x = t.back().find('x');
+            const int n = x == std::string::npos ? 1 : std::stoi(t.back().substr(x + 1));
+            t.back() = id + "x" + std::to_string(n + 1);
+            return;
+        }
+        t.push_back(id);
+    }
+};
+
+class ManagerTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        xScene::eExtender::RegisterStaticInfo(Traced::static_info, {-1, "traced", [] { return static_cast<xScene::eExtender*>(new Traced); }, nullptr, 1});
+        Trace().clear();
+    }
+};
+
+constexpr const char* SAMPLE = "single_missions/sample";
+
+TEST_F(ManagerTest, SampleLevelLoadSendsTheEventsInTheEnginesOrder) {
+    EventTrace events;
+    ASSERT_TRUE(Load(SAMPLE));
+    const std::vector<std::string> first = {"13041", "13077", "Init", "13040x6", "13023x3", "13054", "13056",
+                                            "13060", "13061", "13062", "13042", "13085"};
+    EXPECT_EQ(Trace(), first);
+
+    // A second load closes the first scene in between.
+    Trace().clear();
+    ASSERT_TRUE(Load(SAMPLE));
+    const std::vector<std::string> second = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x6",
+                                             "13023x3", "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
+    EXPECT_EQ(Trace(), second);
+}
+
+TEST_F(ManagerTest, WorkingManagerIsSetFromTheNewSceneToTheEndOfTheLoad) {
+    struct Watch : eEventable {
+        Watch() {
+            SetHandler(13041, true);
+            SetHandler(13077, true);
+            SetHandler(13085, true);
+        }
+        void HandleEvent(const eEvent& e) override { seen.push_back({e.Id(), xScene::WorkingManager != nullptr}); }
+        std::vector<std::pair<int, bool>> seen;
+    } watch;
+    ASSERT_TRUE(Load(SAMPLE));
+    const std::vector<std::pair<int, bool>> expected = {{13041, false}, {13077, true}, {13085, true}};
+    EXPECT_EQ(watch.seen, expected);
+    EXPECT_EQ(xScene::WorkingManager, nullptr);
+    EXPECT_TRUE(xScene::state.Ready());
+}
+
+TEST_F(ManagerTest, SampleLevelHoldsItsEntitiesZoneAndMap) {
+    ASSERT_TRUE(Load(SAMPLE));
+    xScene::eScene* scene = xScene::eScene::the;
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(xScene::ToString(scene->Location()), "single_missions/sample:sample");
+    EXPECT_EQ(scene->LevelName(), "sample");
+    ASSERT_EQ(scene->EntityCount(), 3);
+    EXPECT_EQ(scene->Entity(0)->RawId().Text(), "tavern");
+    EXPECT_EQ(scene->Entity(1)->RawId().Text(), "hero_warrior");
+    EXPECT_EQ(scene->FindEntity(eEntityObjectId(3)), scene->Entity(2));
+    EXPECT_EQ(scene->FindActor(2), scene->Entity(1));
+    EXPECT_EQ(scene->Entity(1)->Position(), (Vec3{30.0f, 26.0f, 0.0f}));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(scene->Entity(i)->Spawned());
+
+    xScene::eClipper* clipper = xScene::ClipperCommon();
+    ASSERT_NE(clipper, nullptr);
+    EXPECT_EQ(clipper->Centre(), (Vec2{32.0f, 32.0f}));
+    EXPECT_FALSE(clipper->Clipped(scene->Entity(0)->Position()));
+    EXPECT_TRUE(clipper->Clipped(Vec3{-1.0f, 10.0f, 0.0f}));
+
+    xHelper::eMissionZones* zones = xHelper::eMissionZones::Get();
+    ASSERT_NE(zones, nullptr);
+    const xHelper::eZone* yard = zones->Find(eTag("tavern_yard"));
+    ASSERT_NE(yard, nullptr);
+    EXPECT_TRUE(yard->Inside(scene->Entity(1)));
+    EXPECT_FALSE(yard->Inside(Vec3{32.0f, 40.0f, 0.0f}));
+    EXPECT_EQ(zones->Find(eTag("")), nullptr);
+}
+
+TEST_F(ManagerTest, EmptyLocationEmptiesTheScene) {
+    ASSERT_TRUE(Load(SAMPLE));
+    xScene::eManager manager(1);
+    manager.Prepare(xScene::eLocation());
+    ASSERT_TRUE(manager.Process());
+    ASSERT_NE(xScene::eScene::the, nullptr);
+    EXPECT_EQ(xScene::eScene::the->EntityCount(), 0);
+    EXPECT_TRUE(xScene::eScene::the->Location().Empty());
+}
+
+TEST_F(ManagerTest, TemporaryManagerChangesNothing) {
+    xScene::eManager manager(0);
+    manager.Prepare(xScene::eLocation());
+    EXPECT_TRUE(manager.Process());
+    EXPECT_EQ(xScene::eScene::the, nullptr);
+    EXPECT_EQ(manager.Name(), "");
+}
+
+TEST_F(ManagerTest, UnsupportedModeFailsWithAReport) {
+    xDebug::eCapture capture;
+    xScene::eManager manager(2);
+    manager.Prepare(xScene::eLocation(SAMPLE));
+    EXPECT_FALSE(manager.Process());
+    EXPECT_NE(manager.Error().find("mode 2"), std::string::npos);
+}
+
+struct BadLevel {
+    const char* what;
+    const char* map;
+    const char* mission;
+    const char* file;     // the file the error names
+    const char* message;  // a part of the error text
+};
+
+class BadLevelTest : public ManagerTest, public ::testing::WithParamInterface<BadLevel> {};
+
+TEST_P(BadLevelTest, FailsNamingFileAndItemAndLeavesAnEmptyScene) {
+    const BadLevel& bad = GetParam();
+    TestSupport::TempFolder folder;
+    if (bad.map) folder.Write("map/bad/level.map", bad.map);
+    if (bad.mission) folder.Write("map/bad/bad.mi", bad.mission);
+    xIo::xRepository::Mount(folder.Path().string(), "/");
+
+    EventTrace events;
+    xDebug::eCapture capture;
+    xScene::eManager manager(1);
+    manager.Prepare(xScene::eLocation("bad"));
+    EXPECT_FALSE(manager.Process()) << bad.what;
+    EXPECT_NE(manager.Error().find(bad.message), std::string::npos) << bad.what << ": " << manager.Error();
+    ASSERT_EQ(capture.Reports().size(), 1u) << bad.what;
+    EXPECT_EQ(capture.Reports()[0].file, bad.file) << bad.what;
+    EXPECT_NE(capture.Reports()[0].text.find("level \"bad:bad\" was not loaded"), std::string::npos);
+
+    // Nothing of the bad level is left: an empty scene, not ready, and the load ended with 13042.
+    ASSERT_NE(xScene::eScene::the, nullptr);
+    EXPECT_EQ(xScene::eScene::the->EntityCount(), 0);
+    EXPECT_EQ(xScene::eScene::the->World().PendingFree(), 0);
+    EXPECT_TRUE(xScene::eScene::the->Location().Empty());
+    EXPECT_FALSE(xScene::state.Ready());
+    EXPECT_EQ(Trace().back(), "13042");
+    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "13085"), 0);
+    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), "13058"), 1) << "the half-made scene is closed";
+}
+
+constexpr const char* kMap = "{clippers \"[auto]\" \"rect\" 0.0 0.0 8.0 8.0}\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLevelTest,
+    ::testing::Values(
+        BadLevel{"missing map", nullptr, "", "/map/bad/level.map", "the map file does not exist"},
+        BadLevel{"missing mission", kMap, nullptr, "/map/bad/bad.mi", "the mission file does not exist"},
+        BadLevel{"unknown definition", kMap, "{entity \"tavern\" 1}\n{entity \"zq_no_such\" 2}\n", "/map/bad/bad.mi",
+                 "entity 2: unknown definition \"zq_no_such\""},
+        BadLevel{"id twice", kMap, "{entity \"tavern\" 1}\n{entity \"tavern\" 1}\n", "/map/bad/bad.mi",
+                 "the id 1 is already used"},
+        BadLevel{"wrong value type", kMap, "{entity \"tavern\" 1 {position 1.0 \"x\" 0.0}}\n", "/map/bad/bad.mi",
+                 "float"},
+        BadLevel{"unknown block", kMap, "{\"zq_nothing\" {a 1}}\n", "/map/bad/bad.mi",
+                 "unknown block \"zq_nothing\""},
+        BadLevel{"block of another place", kMap, "{land {height 1.0}}\n", "/map/bad/bad.mi",
+                 "\"land\" is not stored in this file"},
+        BadLevel{"unnamed element", kMap, "12\n", "/map/bad/bad.mi", "a named block"},
+        BadLevel{"bad clipper shape", "{clippers \"[auto]\" \"circle\" 0.0 0.0 8.0 8.0}\n", "", "/map/bad/level.map",
+                 "unknown shape \"circle\""},
+        BadLevel{"zone twice", kMap,
+                 "{\"helper/zones\" {zone \"a\" {radius 1.0}} {zone \"a\" {radius 2.0}}}\n", "/map/bad/bad.mi",
+                 "the zone \"a\" is there twice"}),
+    [](const ::testing::TestParamInfo<BadLevel>& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST_F(ManagerTest, StoredLevelReadsBackTheSame) {
+    ASSERT_TRUE(Load(SAMPLE));
+    xScene::eScene* scene = xScene::eScene::the;
+    const Vec3 moved{5.5f, 6.25f, 0.0f};
+    scene->Entity(1)->SetPlacement(&moved, nullptr);
+
+    TestSupport::TempFolder folder;
+    xIo::xRepository::Mount(folder.Path().string(), "/map/copy/");
+    xScene::eManager store(1);
+    store.Prepare(xScene::eLocation("copy:copy"));
+    ASSERT_TRUE(store.Store()) << store.Error();
+
+    const std::string map = TestSupport::TempFolder::Read(folder / "level.map");
+    const std::string mission = TestSupport::TempFolder::Read(folder / "copy.mi");
+    EXPECT_NE(map.find("{clippers \"[auto]\" \"rect\" 0.0 0.0 64.0 64.0}"), std::string::npos) << map;
+    EXPECT_NE(mission.find("{entity \"hero_warrior\" 3"), std::string::npos) << mission;
+    EXPECT_NE(mission.find("{position 5.5 6.25 0.0}"), std::string::npos) << mission;
+    EXPECT_NE(mission.find("{zone \"tavern_yard\""), std::string::npos) << mission;
+
+    ASSERT_TRUE(Load("copy:copy"));
+    ASSERT_TRUE(store.Store());
+    EXPECT_EQ(TestSupport::TempFolder::Read(folder / "level.map"), map);
+    EXPECT_EQ(TestSupport::TempFolder::Read(folder / "copy.mi"), mission);
+}
+
+TEST_F(ManagerTest, StoreSendsTheStoreEventAndNeedsAScene) {
+    xDebug::eCapture capture;
+    xScene::eManager store(1);
+    store.Prepare(xScene::eLocation("copy:copy"));
+    EXPECT_FALSE(store.Store());
+
+    ASSERT_TRUE(Load(SAMPLE));
+    eEventLog::Clear();
+    eEventLog::Enable(true);
+    xScene::eManager nowhere(1);
+    // The sample data's mount covers every name: a name the repository refuses is written nowhere.
+    nowhere.Prepare(xScene::eLocation("../outside:x"));
+    EXPECT_FALSE(nowhere.Store());
+    ASSERT_FALSE(eEventLog::Ids().empty());
+    EXPECT_EQ(eEventLog::Ids().front(), xScene::EV_SCENE_STORE);
+}
+
+}  // namespace

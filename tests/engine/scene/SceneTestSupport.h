@@ -1,0 +1,110 @@
+#pragma once
+// A fixture for the scene tests: the sample data mounted at the root, the engine's scene
+// extenders registered, a test entity extender "probe" registered, the game clock at 0, and the
+// scene closed afterwards.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/EventLog.h"
+#include "engine/core/QuantClock.h"
+#include "engine/entity/Definitions.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Extender.h"
+#include "engine/entity/ExtenderRegistry.h"
+#include "engine/entity/FastId.h"
+#include "engine/entity/Notify.h"
+#include "engine/entity/Property.h"
+#include "engine/io/Repository.h"
+#include "engine/scene/Extender.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/RegisterScene.h"
+#include "engine/scene/Scene.h"
+
+namespace SceneTest {
+
+// An entity extender that subscribes to the quant and runs what a test gives it there.
+class Probe : public xEntity::eExtender {
+public:
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    static xEntity::eExtender* Create() { return new Probe; }
+    static xEntity::eExtenderEntry& Entry() {
+        static xEntity::eExtenderEntry entry("probe", &Create);
+        return entry;
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return "probe"; }
+    eResource* NewObject(unsigned long) const override { return new Probe; }
+
+    void OnNotify(xEntity::eNotify& n) override {
+        if (n.Code() == xEntity::NC_Attach::Id()) {
+            Notify(xEntity::NC_Quant::Id());
+            Notify(xEntity::NC_Spawn::Id());
+        }
+        if (n.Code() == xEntity::NC_Quant::Id() && OnQuant()) OnQuant()(*this);
+        if (n.Code() == xEntity::NC_Spawn::Id()) Spawns().push_back(Owner()->Id().Value());
+    }
+    ~Probe() override {
+        if (destroyed) *destroyed = true;
+    }
+
+    bool* destroyed = nullptr;
+    int marker = 12345;
+
+    static std::function<void(Probe&)>& OnQuant() {
+        static std::function<void(Probe&)> f;
+        return f;
+    }
+    static std::vector<unsigned>& Spawns() {
+        static std::vector<unsigned> spawns;
+        return spawns;
+    }
+};
+
+inline bool MountSample() {
+    const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
+    return folder && xIo::xRepository::Mount(folder, "/");
+}
+
+class SceneFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        xIo::xRepository::Reset();
+        ASSERT_TRUE(MountSample()) << "TARVANE_SAMPLE_DATA is not set";
+        ResetAll();
+    }
+    void TearDown() override {
+        xScene::Close();
+        eEventLog::Enable(false);
+        eEventLog::Clear();
+        ResetAll();
+        xIo::xRepository::Reset();
+    }
+    static void ResetAll() {
+        xScene::Close();
+        xEntity::xRaw::ResetDefinitions();
+        xEntity::ResetExtenderRegistry();
+        xEntity::eProperty::ResetForTests();
+        xEntity::RegisterExtender(Probe::Entry());
+        xScene::eExtender::ResetRegistry();
+        xScene::RegisterScene();
+        Probe::OnQuant() = nullptr;
+        Probe::Spawns().clear();
+        eQuantImpl::Reset();
+    }
+
+    // Loads a location with a mode-1 manager.
+    static bool Load(const std::string& location) {
+        xScene::eManager manager(1);
+        manager.Prepare(xScene::eLocation(location));
+        return manager.Process();
+    }
+};
+
+}  // namespace SceneTest

@@ -1,0 +1,192 @@
+#include "engine/script/Console.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Repository.h"
+#include "engine/script/ScriptFixture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using ScriptTest::Calls;
+using ScriptTest::Refusals;
+
+class ConsoleTest : public ScriptTest::eFixture {};
+
+TEST_F(ConsoleTest, PlainLineReachesTheAtomTyped) {
+    EXPECT_TRUE(xConsole::ExecString("zqX 1 2.5 abc"));
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].i, 1);
+    EXPECT_EQ(Calls()[0].f, 2.5f);
+    EXPECT_EQ(Calls()[0].s, "abc");
+    EXPECT_TRUE(reports.Reports().empty());
+}
+
+TEST_F(ConsoleTest, WrongTypeWritesTheExactWarningAndNothingRuns) {
+    struct eCase {
+        const char* line;
+        const char* warning;
+    };
+    const eCase cases[] = {
+        {"zqX abc 2.5 abc", "zqX: type of expr1 is wrong <string> (req <int>)"},
+        {"zqX 1.5 2.5 abc", "zqX: type of expr1 is wrong <float> (req <int>)"},
+        {"zqX 1 abc abc", "zqX: type of expr2 is wrong <string> (req <float>)"},
+        {"zqX 1 2 3", "zqX: type of expr3 is wrong <int> (req <string>)"},
+        {"{zqX 1 2 {! 0}}", "zqX: type of expr3 is wrong <bool> (req <string>)"},
+        // One argument: the position text is empty.
+        {"zqFlag abc", "zqFlag: type of expr is wrong <string> (req <bool>)"},
+        {"zqFlag 0.0", "zqFlag: type of expr is wrong <float> (req <bool>)"},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        reports.Clear();
+        EXPECT_FALSE(xConsole::ExecString(c.line));
+        ASSERT_EQ(reports.Warnings().size(), 1u);
+        EXPECT_EQ(reports.Warnings()[0].level, 0);
+        EXPECT_EQ(reports.Warnings()[0].text, c.warning);
+    }
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(Refusals(), 5);
+}
+
+TEST_F(ConsoleTest, IntConvertsToFloatAndBool) {
+    EXPECT_TRUE(xConsole::ExecString("zqX -3 7 \"12\"\nzqFlag 1\nzqFlag 0\n{zqFlag {expr}}"));
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].i, -3);
+    EXPECT_EQ(Calls()[0].f, 7.0f);
+    EXPECT_EQ(Calls()[0].s, "12");  // quoted: a text, not a number
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 1", "flag 0", "flag 1"}));
+}
+
+TEST_F(ConsoleTest, NamesAreFoundWithoutRegardToCaseAndKeepTheirOwn) {
+    EXPECT_TRUE(xConsole::ExecString("ZQX 1 2 a"));
+    EXPECT_TRUE(xConsole::ExecString("{zqx 1 2 \"B\"}"));
+    ASSERT_EQ(Calls().size(), 2u);
+    EXPECT_EQ(Calls()[1].s, "B");
+    EXPECT_FALSE(xConsole::ExecString("zqx 1 2 3"));
+    // The warning names the atom as it was registered.
+    EXPECT_EQ(reports.Warnings().at(0).text, "zqX: type of expr3 is wrong <int> (req <string>)");
+}
+
+TEST_F(ConsoleTest, BracedCallsRunInOrderAndTolerateBlanks) {
+    EXPECT_TRUE(xConsole::ExecString(" {zqFlag 1}{zqFlag  0} {zqX  4 1.0e1 \"x y\"}"));
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 1", "flag 0"}));
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].f, 10.0f);
+    EXPECT_EQ(Calls()[0].s, "x y");
+}
+
+TEST_F(ConsoleTest, BadLinesWriteAClearErrorAndTheRestRuns) {
+    struct eCase {
+        const char* line;
+        const char* error;
+    };
+    const eCase cases[] = {
+        {"zqNoSuch 1", "console(1): unknown command \"zqNoSuch\""},
+        {"{zqNoSuch 1}", "console(1,2): unknown command \"zqNoSuch\""},
+        {"zqX 1 2", "console(1): \"zqX\" takes 3 argument(s); found 2"},
+        {"zqX 1 2 a b", "console(1): \"zqX\" takes 3 argument(s); found more: \"b\""},
+        {"{zqX 1 2 \"a\"", "console(1,13): the data ends inside the block opened at line 1, column 1"},
+        {"zqX \"1 2 a", "console(1): a double quote is not closed (column 5)"},
+        {"zqX 99999999999 2 a", "console(1): an int out of range: 99999999999"},
+        {"{zqFlag 1} junk", "console(1,12): a braced command \"{...}\" expected"},
+        {"{1 2}", "console(1,2): a script call must begin with a name, found \"1\""},
+        {"zqThrow", "console(1): \"zqThrow\" failed: out of order"},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        console.Clear();
+        EXPECT_FALSE(xConsole::ExecString(c.line));
+        EXPECT_EQ(ErrorLines(), (std::vector<string>{string(c.error) + "\n"}));
+    }
+    // A bad line does not stop the lines after it; the error names its line.
+    console.Clear();
+    EXPECT_FALSE(xConsole::ExecString("zqFlag 1\nzqNoSuch\n// a comment\n\nzqFlag 0"));
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 1", "console(2): unknown command \"zqNoSuch\"", "flag 0"}));
+}
+
+TEST_F(ConsoleTest, SetVariablesAreAssignedAndPrinted) {
+    xSet::eInt& speed = xSet::RegisterInt("zqTestSpeed", 3);
+    speed.Reset();
+    EXPECT_TRUE(xConsole::ExecString("zqtestspeed 5\nzqTestSpeed"));
+    EXPECT_EQ(speed.Get(), 5);
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"zqTestSpeed = 5"}));
+
+    console.Clear();
+    EXPECT_FALSE(xConsole::ExecString("zqTestSpeed fast"));
+    EXPECT_FALSE(xConsole::ExecString("zqTestSpeed 1 2"));
+    EXPECT_EQ(speed.Get(), 5);
+    EXPECT_EQ(ErrorLines(), (std::vector<string>{"console(1): bad value \"fast\" for the int \"zqTestSpeed\"\n",
+                                                 "console(1): \"zqTestSpeed\" takes one value; quote a text that holds blanks\n"}));
+    speed.Reset();
+}
+
+TEST_F(ConsoleTest, EnteredLinesRunAtTheNextUpdate) {
+    xConsole::ResetQueue();
+    xConsole::Enter("zqFlag 1");
+    xConsole::Enter("zqFlag 0");
+    EXPECT_TRUE(console.Lines().empty());
+    xConsole::Update();
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 1", "flag 0"}));
+    xConsole::Update();
+    EXPECT_EQ(console.Lines().size(), 2u);
+}
+
+class ConsoleFileTest : public ScriptTest::eFixture {
+protected:
+    void SetUp() override {
+        eFixture::SetUp();
+        xIo::xRepository::Reset();
+    }
+    // Mounting indexes the files there: write first.
+    void Mount() { xIo::xRepository::Mount(folder.Path().string(), "/"); }
+    void TearDown() override {
+        xIo::xRepository::Reset();
+        eFixture::TearDown();
+    }
+    TestSupport::TempFolder folder;
+};
+
+TEST_F(ConsoleFileTest, ScriptFileRunsEveryLineAndNamesTheFileInErrors) {
+    folder.Write("console/startup.cfg",
+                 "\xEF\xBB\xBF// start-up\r\nzqFlag 1\r\nzqNoSuch\r\n{zqX 1 2.5 \"abc\"}\r\n\r\nzqX 1 2.5\r\n");
+    Mount();
+    EXPECT_FALSE(xConsole::ExecFile("startup"));
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 1", "/console/startup.cfg(3): unknown command \"zqNoSuch\"",
+                                                    "/console/startup.cfg(6): \"zqX\" takes 3 argument(s); found 2"}));
+    ASSERT_EQ(Calls().size(), 1u);
+    EXPECT_EQ(Calls()[0].s, "abc");
+}
+
+TEST_F(ConsoleFileTest, NamesOfScripts) {
+    EXPECT_EQ(xConsole::ScriptResourceName("startup"), "/console/startup.cfg");
+    EXPECT_EQ(xConsole::ScriptResourceName("zqStartup"), "/console/zqStartup.cfg");
+    EXPECT_EQ(xConsole::ScriptResourceName("/scripts/a.txt"), "/scripts/a.txt");
+    EXPECT_EQ(xConsole::ScriptResourceName("/scripts/a"), "/scripts/a.cfg");
+
+    folder.Write("console/zqstartup.cfg", "zqFlag 0\n");
+    Mount();
+    EXPECT_TRUE(xConsole::ExecFile("zqStartup"));  // resource names ignore case
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 0"}));
+}
+
+TEST_F(ConsoleFileTest, MissingOrEscapingScriptIsAnError) {
+    Mount();
+    EXPECT_FALSE(xConsole::ExecFile("nothing_here"));
+    EXPECT_FALSE(xConsole::ExecFile("../../etc/passwd"));
+    const auto errors = ErrorLines();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "console script \"nothing_here\" not found (/console/nothing_here.cfg)\n");
+}
+
+TEST_F(ConsoleFileTest, TheSampleStartupScriptRuns) {
+    const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
+    ASSERT_NE(sample, nullptr);
+    xIo::xRepository::Mount(sample, "/");
+    xSet::RegisterString("g_splash_name", "");
+    EXPECT_TRUE(xConsole::ExecFile("startup"));
+    EXPECT_TRUE(ErrorLines().empty());
+    xSet::Find("g_splash_name")->Reset();
+}
+
+}  // namespace
