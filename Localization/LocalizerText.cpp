@@ -68,9 +68,11 @@ bool LocalizerText::HasKey(const char* key, int len) {
 
 void LocalizerText::LocalizeKey(const char* key, int len, std::string& output) {
     AssertEx(len > 1, "Key is too short");
-    if (!HasKey(key, len))
+    KeyConvertForward(key, len, convertedKey);
+    const std::int32_t refId = FindConvertedKey();
+    if (refId < 0)
         ReportError("ERROR: Localization error: " + std::string(key, static_cast<size_t>(len)) + " is not found. It's bad.");
-    const KeyRefString& ref = data->pool.Ref(FindConvertedKey());
+    const KeyRefString& ref = data->pool.Ref(refId);
     LOC_CHECK_EX(ref.len > 1, "poolKey.GetRef().len > 1", "Empty key found!");
     if (ref.valueIdx != KeyRefString::noValue) {
         if (!LOC_CHECK(ref.valueIdx >= 0 && static_cast<std::uint32_t>(ref.valueIdx) < data->entryCount,

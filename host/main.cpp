@@ -18,11 +18,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Game/EntityExtenders/RegisterEntityExtenders.h"
+#include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "StdLibrary/Std/LogManager.h"
 #include "StdLibrary/Std/LogStream.h"
 #include "engine/core/ConsoleOutput.h"
@@ -149,6 +152,9 @@ void Register() {
     xScript::RegisterScript();
     xScene::RegisterScene();
     xRender::RegisterRender();
+    // The game's areas: the world model.
+    Game::RegisterEntityExtenders();
+    Game::RegisterSceneExtenders();
 }
 
 void PrintBase(const char* title, const xScript::eBase& base) {
@@ -205,7 +211,13 @@ int main(int argc, char** argv) {
         xIo::xRepository::Mount(std::filesystem::absolute(options.resources, error).string(), "/");
     }
 
-    Register();
+    // A registration that fails (a name registered twice) is a fault of the build: report it and stop.
+    try {
+        Register();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tarvane: registration failed: %s\n", error.what());
+        return 1;
+    }
 
     if (options.actions.empty()) options.actions.push_back({eAction::eKind::List, {}});
     bool ok = true;

@@ -150,7 +150,7 @@ private:
     friend eLinker* Linker(const eEntity* entity);
     friend eEntity* Uplink(const eEntity* entity);
     friend xBone::eBone* UplinkBone(const eEntity* entity);
-    friend eEntity* LoadEntity(xIo::xSdl::eReader& reader, eWorld* world);
+    friend eEntity* LoadEntity(xIo::xSdl::eReader& reader, eWorld* world, bool spawnNow);
 
     struct eSubscription {
         unsigned code;

@@ -183,7 +183,7 @@ void eEntity::ReadItem(eReaderIterator& it) {
     }
 }
 
-eEntity* LoadEntity(eReader& reader, eWorld* world) {
+eEntity* LoadEntity(eReader& reader, eWorld* world, bool spawnNow) {
     const string raw = reader.GetString();
     unsigned short id = 0;
     reader >> id;
@@ -194,13 +194,17 @@ eEntity* LoadEntity(eReader& reader, eWorld* world) {
     try {
         definition = xRaw::Load(rawId);
     } catch (const xIo::xSdl::EFormat& error) {
-        reader.Fail("the definition of entity \"" + raw + "\" is malformed: " + error.what());
+        reader.Fail("entity " + std::to_string(id) + ": the definition \"" + raw + "\" is malformed: " + error.what());
     }
-    if (!definition) reader.Fail("unknown definition \"" + raw + "\"");
+    if (!definition) reader.Fail("entity " + std::to_string(id) + ": unknown definition \"" + raw + "\"");
     if (!target->IdFree(id)) reader.Fail("entity \"" + raw + "\": the id " + std::to_string(id) + " is already used");
     eSpawn spawn(rawId);
-    spawn.Id(id).World(target).Load(reader);
-    return spawn.Entity();
+    spawn.Id(id).World(target);
+    if (!spawnNow) spawn.DisableSpawn();
+    spawn.Load(reader);
+    eEntity* entity = spawn.Entity();
+    if (!entity) reader.Fail("entity \"" + raw + "\" " + std::to_string(id) + " could not be made");
+    return entity;
 }
 
 }  // namespace xEntity

@@ -68,7 +68,8 @@ private:
 // inside the {entity ...} block, right after its name (as eReader::Walk or EnterBlock leave it);
 // the block is read to its end and left. Errors throw xIo::xSdl::EFormat naming the resource, the
 // line and the item: an unknown definition, an id already taken, an unknown extender or property,
-// a value of the wrong type. No entity is left behind by a failed load.
-eEntity* LoadEntity(xIo::xSdl::eReader& reader, eWorld* world = nullptr);
+// a value of the wrong type. No entity is left behind by a failed load. With spawnNow false the
+// entity is made but not spawned: a level loader spawns everything once all its files are read.
+eEntity* LoadEntity(xIo::xSdl::eReader& reader, eWorld* world = nullptr, bool spawnNow = true);
 
 }  // namespace xEntity

@@ -49,23 +49,10 @@ void NotNamed(xIo::xSdl::eReader& reader) {
 
 // An entity block, the reader after its name: "<raw id>" <id> then the stored items. The entity
 // is made with spawning held back.
+// Spawning waits until both files are read: mission blocks such as "kingdoms" must be loaded
+// before any entity hears its spawn notification.
 xEntity::eEntity* ReadEntity(xIo::xSdl::eReader& reader, eScene& scene) {
-    const std::string raw = reader.GetString();
-    unsigned short id = 0;
-    reader >> id;
-    const xEntity::xRaw::eId rawId(raw);
-    const xEntity::xRaw::eDefinition* definition = nullptr;
-    try {
-        definition = xEntity::xRaw::Load(rawId);
-    } catch (const xIo::xSdl::EFormat& error) {
-        reader.Fail("entity " + std::to_string(id) + ": the definition \"" + raw + "\" is malformed: " + error.what());
-    }
-    if (!definition) reader.Fail("entity " + std::to_string(id) + ": unknown definition \"" + raw + "\"");
-    if (!scene.World().IdFree(id))
-        reader.Fail("entity \"" + raw + "\": the id " + std::to_string(id) + " is already used");
-    xEntity::eEntity* entity = xEntity::eSpawn(rawId).Id(id).World(&scene.World()).DisableSpawn().Load(reader);
-    if (!entity) reader.Fail("entity \"" + raw + "\" " + std::to_string(id) + " could not be made");
-    return entity;
+    return xEntity::LoadEntity(reader, &scene.World(), false);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the localization tests: the sample folders, localizers filled from them,
 // small tables written on the fly, and a message-box handler under which fatal errors throw.
+#include "support/MessageOf.h"
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -45,18 +46,7 @@ public:
     std::vector<std::string> assertions;
 };
 
-// The message of the exception of type E that the operation throws.
-template <class E, class F>
-std::string MessageOf(F&& operation) {
-    try {
-        operation();
-    } catch (const E& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        return std::string("<other exception> ") + e.what();
-    }
-    return "<nothing thrown>";
-}
+using TestSupport::MessageOf;
 
 // A strict localizer on plain files with the sample's replacement table.
 struct SampleLocalizer {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Localization/ConversionObserver.h"
 #include "Localization/EntityKeys.h"
+#include "Localization/KeyObserver.h"
 #include "LocTestSupport.h"
 
 namespace {
@@ -178,6 +180,8 @@ struct TableCase {
     std::string message;  // "%F" stands for the table's path
 };
 
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
 class BadTables : public testing::TestWithParam<TableCase> {};
 
 TEST_P(BadTables, AreRefusedWithTheirError) {
@@ -286,6 +290,39 @@ TEST(Tables, FileErrors) {
     loc.SetStrict(false);
     EXPECT_EQ("LocColumns.xml contains no description for LocalizationColumns.",
               MessageOf<LocTest::FatalBox>([&] { loc.Reload(folder.Source(), nullptr, folder.Columns(), nullptr); }));
+}
+
+}  // namespace
+
+namespace {
+
+struct Observed : Localization::KeyObserver, Localization::ConversionObserver {
+    void KeyPut(const std::string& key, const std::string& sheet, const std::string&, const std::string& value) override {
+        keys.push_back(key + "|" + sheet + "|" + value);
+    }
+    void TextConverted(const std::string& authored, const std::string& converted, const std::string&,
+                       const std::string&, const std::string& key, int row, int column, int) override {
+        conversions.push_back(key + "|" + authored + "|" + converted + "|" + std::to_string(row) + "|" +
+                              std::to_string(column));
+    }
+    std::vector<std::string> keys;
+    std::vector<std::string> conversions;
+};
+
+TEST(Observers, SeeEveryEntryAndConversion) {
+    LocTest::Boxes boxes;
+    LocTest::TableFolder folder(
+        {{"Main.loctable.xml", LocTest::WorkbookXml("Main", {KeyRow("Key", "Text"), KeyRow("#a", "[b]A", "note")})}});
+    xConsole::STDLocFileSystem files;
+    LocalizerText loc(&files);
+    loc.SetStrict(true);
+    Localization::TextReplace replace(&loc, true);
+    replace.Load(LocTest::SampleSource() + "Styles/style.xml", 0, 1);
+    Observed observed;
+    loc.SetConversionObserver(&observed);
+    loc.UseLocalizedTexts(folder.Source(), &replace, folder.Columns(), &observed);
+    EXPECT_EQ((std::vector<std::string>{"#a|Main|<b>A"}), observed.keys);
+    EXPECT_EQ((std::vector<std::string>{"#a|[b]A|<b>A|1|3", "#a|note|note|1|4"}), observed.conversions);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "support/MessageOf.h"
 #include "txml/BinaryReader.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,7 @@ namespace {
 
 using BinaryTest::FileBytes;
 
-template <class E, class F>
-std::string MessageOf(F&& operation) {
-    try {
-        operation();
-    } catch (const E& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        return std::string("<other exception> ") + e.what();
-    }
-    return "<nothing thrown>";
-}
+using TestSupport::MessageOf;
 
 // The config example up to its string table: "", "config", "level", then `more` names.
 FileBytes ConfigTable() {

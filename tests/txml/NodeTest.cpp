@@ -1,3 +1,4 @@
+#include "support/MessageOf.h"
 #include "txml/Node.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,7 @@
 
 namespace {
 
-template <class E, class F>
-std::string MessageOf(F&& operation) {
-    try {
-        operation();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<nothing thrown>";
-}
+using TestSupport::MessageOf;
 
 bool IsBlank(const TXML::Node& node) {
     return node.GetNodeCount() == 0 && node.GetAttrCount() == 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the document, text-form and value tests.
+#include "support/MessageOf.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,17 +35,6 @@ inline std::string WriteText(const TXML::Node* root, bool utf8, const char* name
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The message of the exception of type E that the operation throws.
-template <class E, class F>
-std::string MessageOf(F&& operation) {
-    try {
-        operation();
-    } catch (const E& e) {
-        return e.what();
-    } catch (const std::exception& e) {
-        return std::string("<other exception> ") + e.what();
-    }
-    return "<nothing thrown>";
-}
+using TestSupport::MessageOf;
 
 }  // namespace TxmlTest

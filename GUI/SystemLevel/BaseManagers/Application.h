@@ -86,6 +86,10 @@ public:
     int EndMessage();
     bool IsBuildMessage() const { return m_buildingMessage; }
     int GetMessageCount() const { return m_messageCount; }
+    // The message being built or delivered last (the top slot); null when the stack is empty.
+    const InterfaceMessage* GetTopMessage() const;
+    // Empties the stack and stops building (tests, after a fatal error they survived).
+    void ResetMessageStack();
     // Turns the target component of a message under construction into its name, so that the
     // message survives the deletion of the component (called before windows are unloaded).
     void SafeConvertCurrentMessage();

@@ -75,6 +75,16 @@ int Application::EndMessage() {
     return m_messageCount;
 }
 
+const InterfaceMessage* Application::GetTopMessage() const {
+    return m_messageCount > 0 ? &m_messages[static_cast<size_t>(m_messageCount - 1)] : nullptr;
+}
+
+void Application::ResetMessageStack() {
+    for (int i = 0; i < m_messageCount; ++i) m_messages[static_cast<size_t>(i)].Clear();
+    m_messageCount = 0;
+    m_buildingMessage = false;
+}
+
 void Application::SafeConvertCurrentMessage() {
     if (!IsBuildMessage()) return;
     const std::span<const InterfaceMessage> messages(m_messages.data(), static_cast<size_t>(m_messageCount));

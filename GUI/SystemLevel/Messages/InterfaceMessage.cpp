@@ -17,10 +17,10 @@ void InterfaceMessage::SetTargetNames(const std::string& windowName, const std::
 }
 
 void InterfaceMessage::AddParameter(const std::string& name, const PropertyValue& value) {
-    if (m_count >= MESSAGE_PARAM_SIZE - 1) {
-        AssertEx(m_count < MESSAGE_PARAM_SIZE - 1, "Too much parameters in message. Increase parameter count");
-        return;
-    }
+    const int last_parameter_index = m_count;
+    AssertEx(last_parameter_index < MESSAGE_PARAM_SIZE - 1, "Too much parameters in message. Increase parameter count");
+    // The last slot stays empty; what comes after the report is dropped.
+    if (last_parameter_index >= MESSAGE_PARAM_SIZE - 1) return;
     NamedPropertyValue& slot = m_parameters[static_cast<size_t>(m_count)];
     slot.name = name;
     slot.value = value;

@@ -1,5 +1,7 @@
 #include "GUI/SystemLevel/GuiTestSupport.h"
 
+#include <cstdlib>
+
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "StdLibrary/Std/LogManager.h"
@@ -64,6 +66,11 @@ void TestCounter::FillChildren() {
 void PlainComponent::FillProperties() {
     BaseComponent::FillProperties();
     AddProperty("value", 0);
+}
+
+std::string SampleDataFolder() {
+    const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
+    return folder ? folder : "data/sample";
 }
 
 void SetUpInterfaceLibrary() {

@@ -9,6 +9,7 @@
 #include "GUI/SystemLevel/Actions/Action.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "GUI/SystemLevel/BaseManagers/FileSystemStreamProvider.h"
 #include "StdLibrary/Std/ILogOutput.h"
 #include "engine/platform/MessageBox.h"
 
@@ -46,6 +47,23 @@ public:
 private:
     int m_channel;
 };
+
+// The plain file-system provider with every name taken below a folder: "/Folders.xml" with the
+// sample resources' folder is "<sample>/Folders.xml".
+class FolderProvider : public GUI::FileSystemStreamProvider {
+public:
+    explicit FolderProvider(std::string root) : m_root(std::move(root)) {}
+    std::unique_ptr<StdLib::IStreamIn> Open(const std::string& name) override {
+        return FileSystemStreamProvider::Open(m_root + name);
+    }
+    bool Exists(const std::string& name) override { return FileSystemStreamProvider::Exists(m_root + name); }
+
+private:
+    std::string m_root;
+};
+
+// The sample resources' folder (TARVANE_SAMPLE_DATA, set by CTest).
+std::string SampleDataFolder();
 
 // Registers the test component classes and freezes the property id table, once per process.
 void SetUpInterfaceLibrary();

@@ -39,7 +39,7 @@ TEST(ApplicationClasses, AnUnknownClassIsReportedAsAMissingTemplate) {
     GuiTest::Boxes boxes;
     GuiTest::LogLines errors(1);
     EXPECT_EQ(nullptr, Application::Instance().CreateComponent("NoSuchThing"));
-    EXPECT_TRUE(errors.Contains("Template is not registered: NOSUCHTHING"));
+    EXPECT_TRUE(errors.Contains("Template is not registered:  NOSUCHTHING"));
     EXPECT_THAT(boxes.All().back().text, testing::HasSubstr("Template is not registered.\r\nSee log for details"));
     EXPECT_FALSE(Application::Instance().IsComponentClassRegistered("NoSuchThing"));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 
 #include "GUI/SystemLevel/GuiTestSupport.h"
 
@@ -47,6 +48,32 @@ TEST(InterfaceMessage, ATargetComponentCanBeTurnedIntoItsName) {
     message.ConvertTargetToName();
     EXPECT_EQ(nullptr, message.GetTargetComponent());
     EXPECT_EQ("panel", message.GetTargetComponentName());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InterfaceMessage, DumpsItsTypeTargetAndFilledParameters) {
+    std::unique_ptr<GuiTest::TestPanel> panel(GuiTest::Make<GuiTest::TestPanel>("TestPanel", "panel"));
+    GUI::InterfaceMessage message(GUI::MT_MOUSELCLICK, "WIN", "named");
+    message.AddParameter("x", GUI::PropertyValue(3));
+    message.AddParameter("empty", GUI::PropertyValue());
+    message.AddParameter("s", GUI::PropertyValue("t"));
+    std::ostringstream out;
+    message.Dump(out);
+    EXPECT_EQ("*\nMT_MOUSELCLICK WIN named\nx  int 3\ns  string t\n\n\n", out.str());
+
+    message.SetTargetComponent(panel.get());
+    std::ostringstream recorded;
+    message.Dump(recorded);
+    EXPECT_EQ(0u, recorded.str().find("*\nMT_MOUSELCLICK WIN panel\n"));
+
+    GuiTest::LogLines errors(1);
+    std::ostringstream failed;
+    failed.setstate(std::ios::failbit);
+    message.Dump(failed);
+    EXPECT_TRUE(errors.Contains("Streaming error!"));
 }
 
 }  // namespace

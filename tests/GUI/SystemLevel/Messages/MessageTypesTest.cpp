@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 TEST(MessageTypes, NamesAndTypesMatchBothWays) {
@@ -23,6 +25,22 @@ TEST(MessageTypes, InputTypes) {
     EXPECT_FALSE(GUI::IsInputMessageTypeWithoutMotion(GUI::MT_MOUSEWHEEL));
     EXPECT_TRUE(GUI::IsInputMessageTypeWithoutMotion(GUI::MT_LOST_FOCUS));
     EXPECT_FALSE(GUI::IsInputMessageType(GUI::MT_MOUSEENTER));
+}
+
+}  // namespace
+
+namespace {
+
+// Window files name the types and later controls send them by number: the numbers never move.
+TEST(MessageTypes, NumbersAreFixed) {
+    static_assert(GUI::MT_INVALID_MESSAGE == -1);
+    const std::pair<int, const char*> pinned[] = {
+        {3, "MT_REMOVE_COMPONENT"}, {16, "MT_MOUSEMOVE"},      {19, "MT_MOUSEWHEEL"},
+        {24, "MT_KEYDOWN"},         {28, "MT_SET_MESH_VIEW_CAMERA_PARAMS"}, {35, "MT_ITEM_PROPERTIES_CHANGE"},
+        {41, "MT_LOAD_SCROLLER_POSITION"}, {49, "MT_ITEM_DBL_CLICK"}, {52, "MT_SET_FOCUS"},
+    };
+    for (const auto& [type, name] : pinned) EXPECT_STREQ(name, GUI::MessageTypeName(type)) << type;
+    EXPECT_STREQ("Не зарегистрированный тип сообщения.", GUI::MessageTypeName(-1));
 }
 
 }  // namespace

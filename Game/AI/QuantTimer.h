@@ -1,0 +1,34 @@
+#pragma once
+// A game-time timer: the unsigned 32-bit moment of the game clock (eQuantImpl::current, ms) when
+// it is next due, 0 while it has not started. It stands still while the game holds, because the
+// game clock does.
+//
+//     Game::AI::QuantTimer think;
+//     if (think.Elapsed(0.5f)) ...   // first call: starts at a random point of the period, true
+//
+// Elapsed advances the due moment by whole periods from where it was, so after a stall it answers
+// true at every call until it has caught up. Random phases are drawn from the current engine
+// generator (xRnd::randomizer): callers that run outside the shared simulation point it at the
+// local generator first.
+#include <cstdint>
+
+namespace Game::AI {
+
+class QuantTimer {
+public:
+    // Due `period` seconds from now: now + trunc(period * 1000); with `random`, now +
+    // trunc(period * fraction * 1000), fraction being the next draw in [0, 1) of xRnd::randomizer.
+    void Start(float period, bool random);
+    // Not started: starts with a random phase and answers true. Else false while the game clock is
+    // below the due moment; else the due moment grows by trunc(period * 1000) and true.
+    bool Elapsed(float period);
+
+    uint32_t Due() const { return m_due; }
+    void SetDue(uint32_t due) { m_due = due; }
+    bool Started() const { return m_due != 0; }
+
+private:
+    uint32_t m_due = 0;
+};
+
+}  // namespace Game::AI

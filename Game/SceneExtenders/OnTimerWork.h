@@ -1,0 +1,22 @@
+#pragma once
+// The receiver of a game-time timer's callbacks (Utility::TimerSealed). An owner of several timers
+// tells them apart by the argument each carries: StartTimer makes it the timer's own address.
+#include <cstdint>
+
+namespace Utility {
+
+class TimerSealed;
+
+class OnTimerWork {
+public:
+    virtual ~OnTimerWork() = default;
+
+    // The timer fired; `argument` is the value it carries.
+    virtual void OnTimer(std::uintptr_t argument) = 0;
+    // Makes this object the timer's callback with the timer's address as argument, sets the period
+    // (seconds; negative: stopped after its next firing) and restarts it, registering it when it is
+    // not registered. On a running timer it changes the period and restarts it.
+    virtual void StartTimer(float period, TimerSealed* timer);
+};
+
+}  // namespace Utility

@@ -1,0 +1,9 @@
+#pragma once
+// The registration of the world model's scene side: its console commands and its scene extenders,
+// in the order of their subsystem. The host and the tests call it after the engine's registrations
+// (xScene::RegisterScene) and after Game::RegisterEntityExtenders; calling it again changes nothing.
+namespace Game {
+
+void RegisterSceneExtenders();
+
+}  // namespace Game

@@ -1,0 +1,44 @@
+#include "Game/SceneExtenders/TimerSealed.h"
+
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/SceneExtenders/MainTimersStorage.h"
+#include "Game/SceneExtenders/OnTimerWork.h"
+#include "engine/core/QuantClock.h"
+#include "engine/scene/Scene.h"
+
+namespace Utility {
+
+TimerSealed::~TimerSealed() { Unregister(); }
+
+void TimerSealed::Restart() {
+    if (m_period < 0.0f) {
+        m_due = 0;
+        return;
+    }
+    m_due = eQuantImpl::current + static_cast<uint32_t>(static_cast<int64_t>(m_period * 1000.0f));
+}
+
+void TimerSealed::Register() {
+    if (m_registered) return;
+    MainTimersStorage* storage = FindSceneExtender<MainTimersStorage>();
+    if (!storage) return;
+    storage->Add(this);
+    m_registered = true;
+}
+
+void TimerSealed::Unregister() {
+    if (!m_registered) return;
+    if (MainTimersStorage* storage = FindSceneExtender<MainTimersStorage>()) storage->Remove(this);
+    m_registered = false;
+}
+
+void TimerSealed::Update() {
+    // In the editor a timer is held one period away, so only a period of 0 comes due.
+    if (!xScene::eScene::the || !xScene::eScene::the->GameMode()) Restart();
+    if (m_due == 0 || eQuantImpl::current < m_due) return;
+    m_due = 0;
+    Restart();
+    if (m_callback) m_callback->OnTimer(m_argument);
+}
+
+}  // namespace Utility
