@@ -1,3 +1,4 @@
+#include "support/MessageOf.h"
 #include "txml/BinaryWriter.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,7 @@ namespace {
 
 using BinaryTest::FileBytes;
 
-template <class E, class F>
-std::string MessageOf(F&& operation) {
-    try {
-        operation();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "<nothing thrown>";
-}
+using TestSupport::MessageOf;
 
 TXML::Node ConfigExample() {
     TXML::Node root("config");
