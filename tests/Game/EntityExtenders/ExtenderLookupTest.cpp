@@ -12,7 +12,7 @@ namespace {
 
 class ExtenderLookupTest : public WorldModelTest::WorldFixture {};
 
-// A getter as the extender Parts write them.
+// A getter as the game's extenders write them.
 Game::EntityClasses* GetClassesExtender(const xEntity::eEntity* entity) {
     return Game::RequireExtender<Game::EntityClasses>(entity, "EntityExtenders/EntityClasses", 42,
                                                      Game::MissingExtenderText("EntityClasses"));

@@ -15,7 +15,7 @@
 
 namespace {
 
-// An extender written as later Parts write theirs: a conditional value and a reference.
+// An extender written as the game's extenders write theirs: a conditional value and a reference.
 class Keeper : public xEntity::eExtender {
 public:
     static constexpr const char* NAME = "keeper";
