@@ -67,32 +67,42 @@ void BinaryReader::ReadBytes(void* target, int count, const char* what) {
     position += count;
 }
 
-int BinaryReader::ReadCount(const char* what, int minimumBytesEach) {
-    const int at = position;
-    const auto count = static_cast<std::int32_t>(ReadWord(what));
+void BinaryReader::BadCount(const char* what, int at, std::int32_t count, int minimumBytesEach) const {
     if (count < 0)
         Corrupted(StdLib::FormatString("%s at offset %d is negative (%d)", what, at, count));
     const long long needed = static_cast<long long>(count) * minimumBytesEach;
     const long long left = static_cast<long long>(size) - position;
-    if (needed > left)
-        Corrupted(StdLib::FormatString("%s %d at offset %d needs %lld bytes, %lld left", what, count, at, needed, left));
+    Corrupted(StdLib::FormatString("%s %d at offset %d needs %lld bytes, %lld left", what, count, at, needed, left));
+}
+
+// Three per node: the messages are built out of line.
+inline int BinaryReader::ReadCount(const char* what, int minimumBytesEach) {
+    const int at = position;
+    const auto count = static_cast<std::int32_t>(ReadWord(what));
+    if (count < 0 || static_cast<long long>(count) * minimumBytesEach > static_cast<long long>(size) - position)
+        [[unlikely]] BadCount(what, at, count, minimumBytesEach);
     return count;
 }
 
-std::int32_t BinaryReader::ReadTableIndex(const char* what) {
+void BinaryReader::BadTableIndex(const char* what, int at, std::int32_t index) const {
+    Corrupted(StdLib::FormatString("%s at offset %d is string %d, outside the table of %d strings", what, at, index,
+                                   strings.GetCount()));
+}
+
+// Every name and text goes through here, so the message is built out of line.
+inline std::int32_t BinaryReader::ReadTableIndex(const char* what) {
     const int at = position;
     const auto index = static_cast<std::int32_t>(ReadWord(what));
     if (index < 0 || index >= strings.GetCount()) [[unlikely]]
-        Corrupted(StdLib::FormatString("%s at offset %d is string %d, outside the table of %d strings", what, at, index,
-                                       strings.GetCount()));
+        BadTableIndex(what, at, index);
     return index;
 }
 
-const char* BinaryReader::ReadTableName(const char* what) {
+inline const char* BinaryReader::ReadTableName(const char* what) {
     return names.data() + nameAt[static_cast<size_t>(ReadTableIndex(what))];
 }
 
-std::string_view BinaryReader::ReadTableText(const char* what) {
+inline std::string_view BinaryReader::ReadTableText(const char* what) {
     std::string_view view;
     strings.GetView(ReadTableIndex(what), view);
     return view;

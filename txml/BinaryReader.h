@@ -48,6 +48,9 @@ private:
     int ReadNodeBody(Node& node);
     void ReadValue(Node& node);
     [[noreturn]] void Corrupted(const std::string& detail) const;
+    [[noreturn, gnu::noinline, gnu::cold]] void BadCount(const char* what, int at, std::int32_t count,
+                                                         int minimumBytesEach) const;
+    [[noreturn, gnu::noinline, gnu::cold]] void BadTableIndex(const char* what, int at, std::int32_t index) const;
     void Need(long long bytes, const char* what) const;
 
     // The copy of an input that does not hold its bytes in memory.

@@ -95,6 +95,21 @@ bool DOMTextParser::ReadAttributes(Node& node) {
     }
 }
 
+void DOMTextParser::ReserveLikeSibling(Node& node, size_t depth) {
+    if (depth >= shapes.size())
+        return;
+    const Shape& shape = shapes[depth];
+    node.ReserveAttrs(shape.attrs);
+    node.ReserveValues(shape.values);
+    node.ReserveNodes(shape.children);
+}
+
+void DOMTextParser::NoteShape(const Node& node, size_t depth) {
+    if (depth >= shapes.size())
+        shapes.resize(depth + 1);
+    shapes[depth] = Shape{node.GetAttrCount(), node.GetValueCount(), node.GetNodeCount()};
+}
+
 // Iterative, so that the depth of a file cannot exhaust the stack.
 void DOMTextParser::ReadTree(Node& root, const Position& rootPlace) {
     struct Open {
@@ -102,8 +117,11 @@ void DOMTextParser::ReadTree(Node& root, const Position& rootPlace) {
         Position place;
     };
     std::vector<Open> open;
+    shapes.clear();
     if (ReadAttributes(root))
         open.push_back({&root, rootPlace});
+    else
+        NoteShape(root, 0);
 
     while (!open.empty()) {
         SkipSpaces();
@@ -119,6 +137,7 @@ void DOMTextParser::ReadTree(Node& root, const Position& rootPlace) {
                                            current.node->GetName().c_str(),
                                            current.place.ToString(parser.GetStreamName()).c_str()));
             }
+            NoteShape(*current.node, open.size() - 1);
             open.pop_back();
             continue;
         }
@@ -131,8 +150,11 @@ void DOMTextParser::ReadTree(Node& root, const Position& rootPlace) {
             if (type == TYPE_NODE) {
                 NameToString(id, nodeName);
                 Node& child = parent.AddNode(nodeName);
+                ReserveLikeSibling(child, open.size());
                 if (ReadAttributes(child))
                     open.push_back({&child, place});
+                else
+                    NoteShape(child, open.size());
             } else {
                 ReadValue(parent, type, id, place);
             }

@@ -28,9 +28,21 @@ private:
     void ReadValue(Node& node, int type, const StdLib::RefString& elementName,
                    const StdLib::BaseParser::Position& place);
 
+    // Siblings tend to look alike (the rows of a table, the levels of a tree), so a new node
+    // reserves room for what the last finished node at its depth held: that spares it the large
+    // reserves a node makes for its first child, attribute and value, and the growth after them.
+    struct Shape {
+        int attrs = 0;
+        int values = 0;
+        int children = 0;
+    };
+    void ReserveLikeSibling(Node& node, size_t depth);
+    void NoteShape(const Node& node, size_t depth);
+
     std::string valueName;
     std::string attrName;
     std::string nodeName;
+    std::vector<Shape> shapes;  // by depth, the root's at 0
     std::vector<unsigned char> dataBuffer;  // the input, when the stream does not hold it in memory
 };
 

@@ -66,7 +66,10 @@ std::string BoolText(bool value) { return StdLib::BoolToString(value); }
 
 Node::Node(const std::string& nodeName) : TXMLItem(CheckedNodeName(nodeName)) {}
 
-Node::Node(const char* nodeName) : Node(std::string(nodeName != nullptr ? nodeName : "")) {}
+// The readers name every node through here: the name is built once, in place.
+Node::Node(const char* nodeName) : TXMLItem(nodeName != nullptr ? std::string(nodeName) : std::string()) {
+    CheckedNodeName(name);
+}
 
 Node::Node(const StdLib::RefString& nodeName) : Node(nodeName.ToStringSlow()) {}
 
@@ -103,15 +106,28 @@ void Node::Clear() {
 }
 
 void Node::DeleteChildren() {
+    if (children.empty())
+        return;
     // Without recursion, so that a deep tree read from a file cannot exhaust the stack as it goes.
+    // The nodes go depth first, each once its own children are gone, so the list of pending nodes
+    // is as long as the tree is deep rather than as wide; a list as wide as a large tree would
+    // itself be a large block to grow and free on every deletion.
     std::vector<Node*> doomed;
     doomed.swap(children);
+    std::vector<Node*> path;
     while (!doomed.empty()) {
-        Node* node = doomed.back();
+        path.push_back(doomed.back());
         doomed.pop_back();
-        doomed.insert(doomed.end(), node->children.begin(), node->children.end());
-        node->children.clear();
-        delete node;
+        while (!path.empty()) {
+            Node* node = path.back();
+            if (node->children.empty()) {
+                path.pop_back();
+                delete node;
+            } else {
+                path.push_back(node->children.back());
+                node->children.pop_back();
+            }
+        }
     }
 }
 
@@ -347,9 +363,19 @@ void Node::AddAttrString(const char* attrName, const std::string& text) {
 void Node::AddAttrString(const char* attrName, const char* data, int len) {
     if (IsEmptyName(attrName))
         throw EInvalidArgument(*this, "AddAttrString", "non-empty name expected while set attribute");
-    std::string text;
-    StdLib::RefString(data, len).ToString(text);
-    AddAttrString(attrName, text);
+    if (len > 0 && data == nullptr) {
+        // Let the text's own check report the missing characters before anything is added.
+        std::string text;
+        StdLib::RefString(data, len).ToString(text);
+        AddAttrString(attrName, text);
+        return;
+    }
+    // The readers' path: the text goes straight into the new entry, without a temporary.
+    if (attributes.capacity() == 0)
+        attributes.reserve(kFirstAttributesReserve);
+    std::pair<std::string, std::string>& entry = attributes.emplace_back(attrName, std::string());
+    if (len > 0)
+        entry.second.assign(data, static_cast<size_t>(len));
 }
 
 void Node::AddAttrString(const std::string& attrName, const char* data, int len) {

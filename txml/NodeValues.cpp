@@ -1,5 +1,6 @@
 // The typed-value operations of Node: queries, getters, adders, setters and lists.
 #include <cstring>
+#include <string_view>
 
 #include "StdLibrary/Std/EmptyString.h"
 #include "txml/Node.h"
@@ -69,15 +70,15 @@ struct NodeValueAccess {
     static void Append(Node& node, const char* valueName, T&& data, const char* operation) {
         if (IsEmptyName(valueName))
             throw EInvalidArgument(node, operation, "value name must be non-empty string");
-        AppendUnchecked<Tag>(node, std::string(valueName), std::forward<T>(data));
+        AppendUnchecked<Tag>(node, valueName, std::forward<T>(data));
     }
 
     template <int Tag, class T>
-    static void AppendUnchecked(Node& node, std::string valueName, T&& data) {
+    static void AppendUnchecked(Node& node, const char* valueName, T&& data) {
         if (node.values.capacity() == 0)
             node.values.reserve(kFirstValuesReserve);
         Value& value = node.values.emplace_back();
-        value.name = std::move(valueName);
+        value.name.assign(valueName);
         value.type = Tag;
         value.data.emplace<Kind<Tag>>(std::forward<T>(data));
     }
@@ -142,7 +143,7 @@ struct NodeValueAccess {
         if (index >= 0 && node.values[static_cast<size_t>(index)].type != TYPE_BYTEARRAY)
             throw EInvalidType(node, node.values[static_cast<size_t>(index)], TYPE_BYTEARRAY, "SetByteArray");
         if (index < 0) {
-            AppendUnchecked<TYPE_BYTEARRAY>(node, std::string(valueName), ByteArray());
+            AppendUnchecked<TYPE_BYTEARRAY>(node, valueName, ByteArray());
             index = node.GetValueCount() - 1;
         }
         ByteArray& bytes = std::get<ByteArray>(node.values[static_cast<size_t>(index)].data);
@@ -249,11 +250,10 @@ void Node::AddString(const char* valueName, const std::string& value) {
     NodeValueAccess::Append<TYPE_STRING>(*this, valueName, value, "AddString");
 }
 void Node::AddString(const char* valueName, const char* data, int len) {
-    std::string text;
-    if (data != nullptr && len > 0)
-        text.assign(data, static_cast<size_t>(len));
-    NodeValueAccess::AppendUnchecked<TYPE_STRING>(*this, std::string(valueName != nullptr ? valueName : ""),
-                                                  std::move(text));
+    // Built in place in the new record: the readers add most strings through here.
+    const std::string_view text = data != nullptr && len > 0 ? std::string_view(data, static_cast<size_t>(len))
+                                                             : std::string_view();
+    NodeValueAccess::AppendUnchecked<TYPE_STRING>(*this, valueName != nullptr ? valueName : "", text);
 }
 void Node::AddBool(const char* valueName, bool value) {
     NodeValueAccess::Append<TYPE_BOOL>(*this, valueName, value, "AddBool");
