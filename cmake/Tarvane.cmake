@@ -40,3 +40,31 @@ function(tarvane_area target)
     endif()
   endif()
 endfunction()
+
+# tarvane_fuzz(<name> SOURCE <file under fuzz/> DEPS <libs>... [SEEDS <folder>...])
+#
+# One reader of stored or untrusted data, one entry LLVMFuzzerTestOneInput in fuzz/<...>.cpp.
+# With TARVANE_FUZZ (clang) it becomes the libFuzzer program "fuzz_<name>", whose seeds are the
+# folders given (sample data). With the tests on, the same file is linked to a plain replay main
+# and CTest feeds it every input kept in tests/fuzz/<name>/ (the inputs that once broke the
+# reader), so the regression corpus runs on every change without libFuzzer.
+function(tarvane_fuzz name)
+  cmake_parse_arguments(F "" "SOURCE" "DEPS;SEEDS" ${ARGN})
+  set(source ${PROJECT_SOURCE_DIR}/fuzz/${F_SOURCE})
+  if(TARVANE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_executable(fuzz_${name} ${source})
+    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(fuzz_${name} PRIVATE ${F_DEPS})
+    string(REPLACE ";" " " seeds "${F_SEEDS}")
+    file(APPEND ${CMAKE_BINARY_DIR}/fuzz-targets.txt "${name} ${seeds}\n")
+  endif()
+  if(TARVANE_TESTS)
+    add_executable(replay_${name} ${source} ${PROJECT_SOURCE_DIR}/tests/support/FuzzReplayMain.cpp)
+    target_include_directories(replay_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
+    target_link_libraries(replay_${name} PRIVATE ${F_DEPS})
+    add_test(NAME fuzz.${name} COMMAND replay_${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/${name})
+    set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
+                         "TARVANE_SAMPLE_DATA=${PROJECT_SOURCE_DIR}/data/sample;TARVANE_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile")
+  endif()
+endfunction()
