@@ -24,6 +24,9 @@ function(tarvane_area target)
     if(tests)
       add_executable(test_${target} ${tests})
       target_include_directories(test_${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+      # Fixtures kept beside the tests are found from the source root, not from __FILE__ (which
+      # compiler caches may make relative).
+      target_compile_definitions(test_${target} PRIVATE TARVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
       target_link_libraries(test_${target} PRIVATE ${target} ${A_TEST_DEPS} tarvane_testsupport
                             GTest::gtest GTest::gmock GTest::gtest_main)
       gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST

@@ -14,7 +14,7 @@ namespace StateTests {
 namespace {
 
 std::string Golden(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    const std::filesystem::path path = std::filesystem::path(TARVANE_SOURCE_DIR) / "tests/gamestates/golden" / name;
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "missing golden file " << path;
     std::ostringstream text;
