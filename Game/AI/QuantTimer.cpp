@@ -1,29 +1,35 @@
 #include "Game/AI/QuantTimer.h"
 
+#include "Game/Utility/TimerPeriod.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 
 namespace Game::AI {
-namespace {
 
-// trunc(seconds * 1000) as the clock's unsigned milliseconds (truncation toward zero).
-uint32_t Milliseconds(float seconds) { return static_cast<uint32_t>(static_cast<int64_t>(seconds * 1000.0f)); }
+bool QuantTimer::Advance(uint32_t from, float seconds) {
+    uint32_t due = 0;
+    if (!Utility::TimerDue(from, seconds, m_name, m_refused, due)) {
+        m_refused = true;
+        m_due = 0;
+        return false;
+    }
+    m_refused = false;
+    m_due = due;
+    return true;
+}
 
-}  // namespace
-
-void QuantTimer::Start(float period, bool random) {
-    const float seconds = random ? period * xRnd::randomizer->Fraction() : period;
-    m_due = eQuantImpl::current + Milliseconds(seconds);
+bool QuantTimer::Start(float period, bool random) {
+    // The whole period is checked before the draw: a refused period draws nothing, and a part of a
+    // good one is good.
+    if (!Advance(eQuantImpl::current, period)) return false;
+    if (random) Advance(eQuantImpl::current, period * xRnd::randomizer->Fraction());
+    return true;
 }
 
 bool QuantTimer::Elapsed(float period) {
-    if (m_due == 0) {
-        Start(period, true);
-        return true;
-    }
+    if (m_due == 0) return Start(period, true);
     if (eQuantImpl::current < m_due) return false;
-    m_due += Milliseconds(period);
-    return true;
+    return Advance(m_due, period);
 }
 
 }  // namespace Game::AI

@@ -104,7 +104,9 @@ public:
     // Replays the progress of a profile. Entries that name no level, or a level that the
     // replay cannot complete, are reported and skipped.
     void LoadState(const LevelStateList& states);
-    // The XML form of the progress: a node "Campaign" with one child per level.
+    // The XML form of the progress: a node "Campaign" with one child per level, each with "name"
+    // and "lastCompleteResult". A node of another name, a child without those values or more than
+    // kMaxLevels children throws a TXML::TXMLException and leaves the state as it was.
     void RestoreState(const TXML::Node& stateNode);
 
     // A random splash image of the loading screen, or the empty reference.

@@ -170,14 +170,17 @@ void Campaign::LoadState(const LevelStateList& states) {
 }
 
 void Campaign::RestoreState(const TXML::Node& stateNode) {
-    // Progress may come from a player's file: a wrong node is an error to handle, not the end of
-    // the program (the library's own name check is fatal).
+    // Progress comes from a player's file: whatever is wrong with the node is an error for the
+    // caller to handle, never the end of the program (the library's own name check and the list's
+    // overflow are fatal), and the whole node is read before the state changes.
     if (!stateNode.IsName("Campaign"))
         throw TXML::ENodeNameCheckFailed(stateNode, "Campaign");
-    ResetState();
-    LevelStateList states;
     const int count = stateNode.GetNodeCount();
-    CAMPAIGN_ASSERT_TEXT(count <= kMaxLevels, "elems <= static_size");
+    if (count > kMaxLevels)
+        throw TXML::EInvalidArgument(
+            stateNode, "RestoreState",
+            (std::to_string(count) + " level entries, at most " + std::to_string(kMaxLevels)).c_str());
+    LevelStateList states;
     for (int i = 0; i < count; ++i) {
         const TXML::Node& entry = stateNode.GetNode(i);
         states.Add(LevelStateInfo{entry.GetString("name"), entry.GetInt("lastCompleteResult"), false});

@@ -58,7 +58,7 @@ public:
 
         float m_period;
         bool m_realTime;
-        AI::QuantTimer m_gameTimer;
+        AI::QuantTimer m_gameTimer{"infrequent update section"};
         uint64_t m_realDue = 0;
         Members m_members;
     };

@@ -3,6 +3,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
 #include "Game/SceneExtenders/OnTimerWork.h"
+#include "Game/Utility/TimerPeriod.h"
 #include "engine/core/QuantClock.h"
 #include "engine/scene/Scene.h"
 
@@ -15,7 +16,10 @@ void TimerSealed::Restart() {
         m_due = 0;
         return;
     }
-    m_due = eQuantImpl::current + static_cast<uint32_t>(static_cast<int64_t>(m_period * 1000.0f));
+    uint32_t due = 0;
+    const bool accepted = TimerDue(eQuantImpl::current, m_period, m_name, m_refused, due);
+    m_refused = !accepted;
+    m_due = accepted ? due : 0;
 }
 
 void TimerSealed::Register() {

@@ -12,6 +12,10 @@
 //     };
 //
 // The owner's destructor unregisters the timer (the timer's own destructor does it too).
+//
+// A negative period stops the timer. Periods may come from data: a NaN or infinite period, or one
+// that puts the due moment past the end of the game clock, also stops it, with a warning naming
+// the timer (once until a good period comes).
 #include <cstdint>
 
 namespace Utility {
@@ -20,7 +24,8 @@ class OnTimerWork;
 
 class TimerSealed {
 public:
-    TimerSealed() = default;
+    // `name` (a text that outlives the timer, usually a literal) is what its warnings call it.
+    explicit TimerSealed(const char* name = "TimerSealed") : m_name(name) {}
     virtual ~TimerSealed();
     TimerSealed(const TimerSealed&) = delete;
     TimerSealed& operator=(const TimerSealed&) = delete;
@@ -35,7 +40,7 @@ public:
     float GetPeriod() const { return m_period; }
 
     // Due period seconds from now (trunc(period * 1000) ms of game time); stopped (due 0) for a
-    // negative period.
+    // negative period and, with the warning, for a refused one.
     void Restart();
     // Into the current scene's timer storage (nothing without a scene); the storage takes timers
     // registered during its walk at the end of the walk.
@@ -46,6 +51,7 @@ public:
     void Update();
 
     bool IsRegistered() const { return m_registered; }
+    const char* GetName() const { return m_name; }
     // Milliseconds of game time; 0 while not running.
     uint32_t Due() const { return m_due; }
 
@@ -57,6 +63,8 @@ private:
     std::uintptr_t m_argument = 0;
     uint32_t m_due = 0;
     float m_period = 0.0f;
+    const char* m_name;
+    bool m_refused = false;
 };
 
 }  // namespace Utility

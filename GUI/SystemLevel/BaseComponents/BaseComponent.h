@@ -163,7 +163,9 @@ public:
 
     // ---- linked properties
     // Links property `name` to property `childProperty` of the component `childName` (this one or a
-    // descendant); the property id, or -1 when no such component exists.
+    // descendant); the property id, or -1 when no such component exists. A link through which the
+    // property would reach itself (directly, or through other links) is refused with an error line
+    // naming the component and the file being loaded (ComponentLoadFile), and gives -1.
     int AddLinkedProperty(const std::string& name, const std::string& childName, const std::string& childProperty);
     // The same after checking (and reporting) that the child exists and has the property.
     int AddLinkedPropertyChecked(const std::string& name, const std::string& childName,
@@ -173,9 +175,13 @@ public:
     // Unbinds the links of this component and of every ancestor into the subtree of `child`; run
     // on the parent that `child` leaves.
     void UnbindLinksTo(BaseComponent* child);
+    // Rebinds every link of the subtree by name; a link that would then lead back to itself is
+    // reported and left unbound.
     void RebindLinks();
     // Erases this component's links into the subtree of `child`.
     void RemoveLinksTo(BaseComponent* child);
+    // Gives the template's instances below this component the template's links that they lack; a
+    // link that would lead back to itself in an instance is reported and skipped.
     void PropagateTemplateLinks(const BaseComponent& templateInstance);
     bool HasLinks() const { return m_hasLinks; }
     const std::multimap<int, PropertyLink>& GetLinks() const { return m_links; }
@@ -259,6 +265,9 @@ private:
     void RemoveChildWalk(BaseComponent* child, BaseComponent*& found);
     void TakeOutOfParent(BaseComponent* child);
     bool PropagateTemplateLinksWalk(const BaseComponent& templateInstance);
+    // Whether following links from property `childId` of `child` reaches property `id` of this one.
+    bool LinkLeadsBack(int id, const BaseComponent* child, int childId) const;
+    void ReportLinkLoop(int id, const std::string& childName, const std::string& childProperty) const;
     bool IsInSubtreeOf(const BaseComponent* top) const;
     [[noreturn]] void TypeConflict(const StdLib::LogPrefix& site, int id, const char* expected,
                                    const PropertyValue& current) const;

@@ -1,5 +1,10 @@
 // Linked properties: a component's properties that forward to properties of its children.
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "GUI/SystemLevel/BaseComponents/ComponentLoadFile.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
 #include "GUI/SystemLevel/Log/GUIConsole.h"
 #include "StdLibrary/Std/FormatString.h"
@@ -8,6 +13,36 @@
 #include "StdLibrary/Std/StringHash.h"
 
 namespace GUI {
+
+// Reads and writes follow links by recursion, so a link that leads back to where it starts would
+// recurse until the stack ran out. The walk follows every link of each property (writes go
+// through all of them, not only the first).
+bool BaseComponent::LinkLeadsBack(int id, const BaseComponent* child, int childId) const {
+    using Place = std::pair<const BaseComponent*, int>;
+    std::vector<Place> pending{{child, childId}};
+    std::set<Place> seen;
+    while (!pending.empty()) {
+        const Place place = pending.back();
+        pending.pop_back();
+        if (place.first == this && place.second == id) return true;
+        if (!place.first->m_hasLinks || !seen.insert(place).second) continue;
+        const auto range = place.first->m_links.equal_range(place.second);
+        for (auto entry = range.first; entry != range.second; ++entry)
+            if (entry->second.child) pending.emplace_back(entry->second.child, entry->second.childPropertyId);
+    }
+    return false;
+}
+
+void BaseComponent::ReportLinkLoop(int id, const std::string& childName, const std::string& childProperty) const {
+    const ErrorContext context = GetErrorContext();
+    const std::string& file = ComponentLoadFile::Current();
+    GUI_WRITE_ERR(StdLib::FormatString(
+        "Link of property %s of component %s to property %s of component %s leads back to itself, not made "
+        "(parent '%s', template '%s', root '%s', window '%s', file '%s')",
+        PropertyIdTable::Instance().GetName(id).c_str(), m_name.c_str(), childProperty.c_str(), childName.c_str(),
+        context.parent.c_str(), context.templateName.c_str(), context.root.c_str(), context.window.c_str(),
+        file.empty() ? "n/a" : file.c_str()));
+}
 
 int BaseComponent::AddLinkedProperty(const std::string& name, const std::string& childName,
                                      const std::string& childProperty) {
@@ -23,7 +58,13 @@ int BaseComponent::AddLinkedProperty(const std::string& name, const std::string&
         for (auto entry = range.first; entry != range.second && !present; ++entry)
             present = entry->second.childName == childName && entry->second.childPropertyName == childProperty;
     }
-    if (!present) m_links.emplace(id, std::move(link));
+    if (!present) {
+        if (LinkLeadsBack(id, child, childId)) {
+            ReportLinkLoop(id, link.childName, link.childPropertyName);
+            return -1;
+        }
+        m_links.emplace(id, std::move(link));
+    }
     m_hasLinks = true;
     return id;
 }
@@ -96,7 +137,14 @@ void BaseComponent::UnbindLinksTo(BaseComponent* child) {
 }
 
 void BaseComponent::RebindLinks() {
-    for (auto& entry : m_links) entry.second.Rebind(*this);
+    for (auto& [id, link] : m_links) {
+        link.Rebind(*this);
+        // A rename can make a link's name find the component that holds it.
+        if (link.child && LinkLeadsBack(id, link.child, link.childPropertyId)) {
+            ReportLinkLoop(id, link.childName, link.childPropertyName);
+            link.Unbind();
+        }
+    }
     for (BaseComponent* child : m_children) child->RebindLinks();
 }
 
@@ -125,6 +173,10 @@ bool BaseComponent::PropagateTemplateLinksWalk(const BaseComponent& templateInst
             const auto range = m_links.equal_range(id);
             for (auto entry = range.first; entry != range.second && !present; ++entry) present = entry->second == added;
             if (present) continue;
+            if (LinkLeadsBack(id, child, link.childPropertyId)) {
+                ReportLinkLoop(id, added.childName, added.childPropertyName);
+                continue;
+            }
             m_links.emplace(id, std::move(added));
             m_hasLinks = true;
         }

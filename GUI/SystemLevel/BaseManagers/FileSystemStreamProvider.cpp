@@ -1,5 +1,7 @@
 #include "GUI/SystemLevel/BaseManagers/FileSystemStreamProvider.h"
 
+#include <algorithm>
+
 #include "StdLibrary/IO/FileStreamIn.h"
 #include "StdLibrary/Std/FileUtils.h"
 
@@ -13,6 +15,13 @@ std::unique_ptr<StdLib::IStreamIn> FileSystemStreamProvider::Open(const std::str
 
 bool FileSystemStreamProvider::Exists(const std::string& name) { return FileUtils::FileExists(name); }
 
-void FileSystemStreamProvider::GetFileList(const std::string&, const std::string&, bool, std::vector<std::string>&) {}
+void FileSystemStreamProvider::FindFiles(const std::string& folder, const std::string& mask, bool,
+                                         std::vector<std::string>& result) {
+    std::vector<std::string> names;
+    FileUtils::ListFilesByMask(folder, mask, false, names);
+    std::sort(names.begin(), names.end());
+    const bool separated = folder.empty() || folder.back() == '/' || folder.back() == '\\';
+    for (const std::string& name : names) result.push_back(separated ? folder + name : folder + "/" + name);
+}
 
 }  // namespace GUI

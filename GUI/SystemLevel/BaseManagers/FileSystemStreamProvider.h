@@ -11,9 +11,11 @@ public:
     std::unique_ptr<StdLib::IStreamIn> Open(const std::string& name) override;
     // Whether a search of the file system finds the file.
     bool Exists(const std::string& name) override;
-    // Lists nothing: the library only opens and tests files through this provider.
-    void GetFileList(const std::string& folder, const std::string& extension, bool engineSelection,
-                     std::vector<std::string>& result) override;
+    // Appends the folder's files that match the mask (case-sensitive, as the file system is), as
+    // folder + name, in name order. The file system is this provider's only store, so the flag
+    // changes nothing.
+    void FindFiles(const std::string& folder, const std::string& mask, bool searchFileSystem,
+                   std::vector<std::string>& result) override;
 };
 
 }  // namespace GUI

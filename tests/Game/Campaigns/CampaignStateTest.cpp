@@ -157,4 +157,48 @@ TEST_F(CampaignState, RestoreStateReadsTheXmlForm) {
     EXPECT_THROW(campaign->RestoreState(missing), TXML::EValueNotFound);
 }
 
+TEST_F(CampaignState, ARefusedStateNodeLeavesTheProgressAsItWas) {
+    campaign->CompleteLevel("R", 3);
+    campaign->CompleteLevel("A", 2);
+    const std::vector<Snapshot> before = Take();
+
+    auto entries = [](int count) {
+        TXML::Node node("Campaign");
+        for (int i = 0; i < count; ++i) {
+            TXML::Node& level = node.AddNode("Level");
+            level.AddString("name", i % 2 ? "R" : "A");
+            level.AddInt("lastCompleteResult", 3);
+        }
+        return node;
+    };
+    TXML::Node lastIncomplete = entries(3);
+    lastIncomplete.AddNode("Level").AddString("name", "C");
+    struct Case {
+        const char* what;
+        TXML::Node node;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one entry past the capacity", entries(Campaigns::kMaxLevels + 1),
+         "TXML::Node(Campaign)->RestoreState(): 29 level entries, at most 28"},
+        {"far past the capacity", entries(5000), "5000 level entries, at most 28"},
+        {"an entry without its result", lastIncomplete, "cannot find value 'lastCompleteResult'"},
+    };
+    CampaignTest::TestBoxes boxes;
+    for (const Case& c : cases) {
+        try {
+            campaign->RestoreState(c.node);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const TXML::TXMLException& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.what;
+        }
+        EXPECT_EQ(before, Take()) << c.what;
+    }
+    EXPECT_TRUE(boxes.asserts.empty());
+
+    // The capacity itself is accepted.
+    campaign->RestoreState(entries(Campaigns::kMaxLevels));
+    EXPECT_TRUE(campaign->FindLevel(std::string_view("R"))->IsCompleted());
+}
+
 }  // namespace

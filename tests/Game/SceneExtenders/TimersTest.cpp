@@ -2,10 +2,12 @@
 // callback, the editor, and the scene closing under running timers.
 #include "Game/SceneExtenders/MainTimersStorage.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -135,6 +138,8 @@ TEST_F(TimersTest, InTheEditorOnlyAPeriodOfZeroFires) {
 }
 
 TEST_F(TimersTest, ANegativePeriodNeverFiresAndStopsARunningTimer) {
+    TestSupport::LogCapture logs;
+    logs.Record(1);
     Worker worker;
     TimerSealed timer;
     worker.StartTimer(-1.0f, &timer);
@@ -146,6 +151,31 @@ TEST_F(TimersTest, ANegativePeriodNeverFiresAndStopsARunningTimer) {
     timer.SetPeriod(-1.0f);  // stopped after its next firing
     for (int i = 0; i < 3; ++i) Quant(1000);
     EXPECT_EQ(worker.fired.size(), 1u);
+    EXPECT_TRUE(logs.error.lines.empty()) << "stopping is what a negative period means";
+}
+
+TEST_F(TimersTest, APeriodThatIsNoTimeStopsTheTimerWithOneWarning) {
+    for (const float period : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 1e7f}) {
+        TestSupport::LogCapture logs;
+        logs.Record(1);
+        Worker worker;
+        TimerSealed timer("perk tick");
+        worker.StartTimer(period, &timer);
+        EXPECT_EQ(timer.Due(), 0u) << period;
+        for (int i = 0; i < 3; ++i) Quant(1000);
+        xScene::eScene::the->GameMode(false);  // the editor restarts it at every quant
+        for (int i = 0; i < 3; ++i) Quant(1000);
+        xScene::eScene::the->GameMode(true);
+        EXPECT_TRUE(worker.fired.empty()) << period;
+        ASSERT_EQ(logs.error.lines.size(), 1u) << period;
+        EXPECT_THAT(logs.error.lines[0], testing::HasSubstr("Timer 'perk tick': period "));
+        EXPECT_THAT(logs.error.lines[0], testing::HasSubstr("the timer stays stopped"));
+
+        worker.StartTimer(1.0f, &timer);
+        Quant(1000);
+        EXPECT_EQ(worker.fired.size(), 1u) << "a good period runs it again";
+        timer.Unregister();
+    }
 }
 
 TEST_F(TimersTest, TimersFireAgainInTheNextSceneAfterALiveOneWasReported) {

@@ -152,6 +152,39 @@ TEST_F(LinkedProperties, TheCheckedFormReportsMissingChildrenAndProperties) {
     EXPECT_EQ(GUI::GetPropertyId("caption"), icon->AddLinkedPropertyChecked("caption", "glyph", "text"));
 }
 
+TEST_F(LinkedProperties, ALinkThatLeadsBackToItselfIsRefusedAndReported) {
+    GuiTest::LogLines errors(1);
+    // Directly, and through a chain that crosses a component boundary.
+    EXPECT_EQ(-1, icon->AddLinkedPropertyChecked("text", "icon", "text"));
+    EXPECT_EQ(GUI::GetPropertyId("left"), icon->AddLinkedProperty("left", "glyph", "left"));
+    EXPECT_EQ(GUI::GetPropertyId("left"), glyph->AddLinkedProperty("left", "glyph", "scale"));
+    EXPECT_EQ(-1, glyph->AddLinkedProperty("scale", "glyph", "left"));
+    ASSERT_EQ(2u, errors.lines.size());
+    EXPECT_THAT(errors.lines[0], HasSubstr("Link of property text of component icon to property text of component "
+                                           "icon leads back to itself, not made (parent 'owner', template 'n/a', "
+                                           "root 'owner', window 'NULL', file 'n/a')"));
+    EXPECT_THAT(errors.lines[1], HasSubstr("Link of property scale of component glyph to property left of component "
+                                           "glyph leads back to itself"));
+    EXPECT_EQ(1u, icon->GetLinks().size());
+    EXPECT_EQ(1u, glyph->GetLinks().size());
+
+    glyph->SetPropertyValue("scale", 3.0f);
+    EXPECT_EQ(3.0f, icon->GetProperty(GUI::GetPropertyId("left")).GetFloat());
+    EXPECT_TRUE(icon->SetPropertyValue("text", "still its own"));
+}
+
+TEST_F(LinkedProperties, ARenameThatWouldCloseALoopLeavesTheLinkUnbound) {
+    owner->AddLinkedProperty("text", "icon", "text");
+    std::unique_ptr<BaseComponent> removed(owner->RemoveChildByName("icon"));
+    owner->SetName("icon");
+    GuiTest::LogLines errors(1);
+    owner->RebindLinks();
+    EXPECT_TRUE(errors.Contains("Link of property text of component icon to property text of component icon leads "
+                                "back to itself"));
+    EXPECT_EQ(nullptr, owner->GetLinks().begin()->second.child);
+    EXPECT_EQ(GUI::VT_EMPTY, owner->GetProperty(GUI::GetPropertyId("text")).GetType());
+}
+
 TEST_F(LinkedProperties, LoadedLinksAreBoundByChildName) {
     GuiTest::LogLines debug(0);
     std::multimap<int, GUI::LoadedPropertyLink> loaded{
@@ -210,6 +243,25 @@ TEST(CodeMadeChildren, ACounterForwardsToItsLabelAndLocksWhatItImposes) {
     EXPECT_FALSE(label->SetPropertyValue("left", 1));
     EXPECT_EQ(5, label->GetPropertyValue<int>("left"));
     EXPECT_TRUE(counter->ListDescendants(0).empty());
+}
+
+TEST(TemplateLinks, ATemplateLinkThatWouldCloseALoopInAnInstanceIsSkipped) {
+    std::unique_ptr<TestPanel> instance(Make<TestPanel>("TestPanel", "proto"));
+    instance->SetTemplate(true, "tmpl");
+    instance->AddLinkedProperty("left", "proto", "scale");
+
+    std::unique_ptr<TestPanel> root(Make<TestPanel>("TestPanel", "window"));
+    TestPanel* use = Make<TestPanel>("TestPanel", "proto");
+    use->SetTemplate(true, "tmpl");
+    root->AddChild(use);
+    use->AddLinkedProperty("scale", "proto", "left");
+
+    GuiTest::LogLines errors(1);
+    root->PropagateTemplateLinks(*instance);
+    EXPECT_TRUE(errors.Contains("Link of property left of component proto to property scale of component proto "
+                                "leads back to itself"));
+    ASSERT_EQ(1u, use->GetLinks().size());
+    EXPECT_EQ(GUI::VT_INT, use->GetProperty(GUI::GetPropertyId("scale")).GetType());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,90 @@ TEST(ComponentFile, ATreeSavedToATextFileLoadsBackEqual) {
     EXPECT_EQ(7, win->GetPropertyValue<int>("link_left"));
     win->SetPropertyValue("link_left", 9);
     EXPECT_EQ(9, a->GetPropertyValue<int>("left"));
+}
+
+// A window whose links would loop: "self" links its text to its own text, "pair" links left and
+// scale to each other, "ring" goes round three properties. "win" reaches into "pair" from above.
+constexpr const char* kLoopingLinks = R"(<?xml version="1.0" encoding="windows-1251"?>
+<Root>
+  <TestPanel>
+    <s_name>win</s_name><s_alias>win</s_alias>
+    <link_table>
+      <pair_left><s_child_name>pair</s_child_name><s_child_property_name>left</s_child_property_name></pair_left>
+    </link_table>
+    <components>
+      <TestPanel>
+        <s_name>self</s_name><s_alias>self</s_alias>
+        <link_table>
+          <text><s_child_name>self</s_child_name><s_child_property_name>text</s_child_property_name></text>
+        </link_table>
+      </TestPanel>
+      <TestPanel>
+        <s_name>pair</s_name><s_alias>pair</s_alias>
+        <link_table>
+          <left><s_child_name>pair</s_child_name><s_child_property_name>scale</s_child_property_name></left>
+          <scale><s_child_name>pair</s_child_name><s_child_property_name>left</s_child_property_name></scale>
+        </link_table>
+      </TestPanel>
+      <TestPanel>
+        <s_name>ring</s_name><s_alias>ring</s_alias>
+        <link_table>
+          <text><s_child_name>ring</s_child_name><s_child_property_name>font</s_child_property_name></text>
+          <font><s_child_name>ring</s_child_name><s_child_property_name>visible</s_child_property_name></font>
+          <visible><s_child_name>ring</s_child_name><s_child_property_name>text</s_child_property_name></visible>
+        </link_table>
+      </TestPanel>
+    </components>
+  </TestPanel>
+</Root>
+)";
+
+TEST(ComponentFile, LinksThatLoopAreRefusedNamingComponentAndFile) {
+    GuiTest::SetUpInterfaceLibrary();
+    TestSupport::TempFolder folder;
+    const std::string path = folder.Write("looping.xml", kLoopingLinks);
+    GUI::FileSystemStreamProvider provider;
+    TXML::Document document;
+    ASSERT_TRUE(provider.OpenTXML(document, path, TXML::Document::FormatAuto));
+
+    GuiTest::Boxes boxes;
+    GuiTest::LogLines errors(1);
+    std::unique_ptr<TestPanel> win(Make<TestPanel>("TestPanel", "fresh"));
+    {
+        GUI::ComponentLoadFile file(path);
+        ASSERT_TRUE(win->TXMLLoad(document.GetRoot().GetExistingNode("TestPanel")));
+    }
+    EXPECT_TRUE(boxes.All().empty());
+
+    std::vector<std::string> refused;
+    for (const std::string& line : errors.lines)
+        if (line.find("leads back to itself") != std::string::npos) refused.push_back(line);
+    ASSERT_EQ(3u, refused.size());
+    for (const char* name : {"self", "pair", "ring"}) {
+        const std::string component = std::string("of component ") + name + " to property";
+        EXPECT_EQ(1, std::count_if(refused.begin(), refused.end(),
+                                   [&](const std::string& line) { return line.find(component) != std::string::npos; }))
+            << name;
+    }
+    for (const std::string& line : refused) EXPECT_THAT(line, HasSubstr("file '" + path + "')"));
+
+    BaseComponent* self = win->FindChild("self");
+    BaseComponent* pair = win->FindChild("pair");
+    BaseComponent* ring = win->FindChild("ring");
+    EXPECT_TRUE(self->GetLinks().empty());
+    EXPECT_EQ(1u, pair->GetLinks().size());
+    EXPECT_EQ(2u, ring->GetLinks().size());
+
+    // Every property reads and writes without running round; what is left of each loop is a chain
+    // that ends in one slot.
+    EXPECT_TRUE(self->SetPropertyValue("text", "mine"));
+    EXPECT_EQ("mine", self->GetPropertyValue<std::string>("text"));
+    win->SetPropertyValue("pair_left", 6);
+    for (const char* name : {"left", "scale"}) EXPECT_EQ(6, pair->GetPropertyValue<int>(name)) << name;
+    EXPECT_EQ(6, win->GetPropertyValue<int>("pair_left"));
+    for (const char* name : {"text", "font", "visible"}) ring->SetPropertyValue(name, std::string("round ") + name);
+    for (const char* name : {"text", "font", "visible"})
+        EXPECT_EQ("round visible", ring->GetPropertyValue<std::string>(name)) << name;
 }
 
 TEST(ComponentFile, WhatTheClassMakesIsNotWritten) {

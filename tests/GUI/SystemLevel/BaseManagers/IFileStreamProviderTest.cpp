@@ -11,9 +11,10 @@
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
-// A provider like the game's: a stream whether or not the file opened.
+// A provider that breaks the contract: a stream whether or not the file opened.
 class AlwaysAStream : public GUI::FileSystemStreamProvider {
 public:
     std::unique_ptr<StdLib::IStreamIn> Open(const std::string& name) override {
@@ -58,12 +59,36 @@ TEST(OpenTXML, ADocumentErrorIsOneTXMLLine) {
     EXPECT_THAT(errors.lines[0], HasSubstr("[TXMLOpenTXML() ] "));
     EXPECT_THAT(errors.lines[0], HasSubstr("broken.xml"));
 
-    // A provider that hands over a stream that did not open: the library's own error.
+    // A stream that did not open is still no crash: the library's own error.
     errors.lines.clear();
     AlwaysAStream game;
     EXPECT_FALSE(game.OpenTXML(document, "/no/such/file.xml", TXML::Document::FormatAuto));
     ASSERT_EQ(1u, errors.lines.size());
     EXPECT_THAT(errors.lines[0], HasSubstr("Cannot load TXML from not opened stream '/no/such/file.xml'!"));
+}
+
+TEST(FileSystemProvider, FindFilesAppendsTheFoldersMatchingFilesInNameOrder) {
+    TestSupport::TempFolder folder;
+    folder.Write("b.xml", "");
+    folder.Write("a.xml", "");
+    folder.Write("A.XML", "");
+    folder.Write("c.txt", "");
+    folder.Write("sub/d.xml", "");
+    const std::string root = folder.Path().string();
+    GUI::FileSystemStreamProvider provider;
+
+    std::vector<std::string> found = {"kept"};
+    provider.FindFiles(root, "*.xml", false, found);
+    EXPECT_THAT(found, ElementsAre("kept", root + "/a.xml", root + "/b.xml"));
+
+    found.clear();
+    provider.FindFiles(root + "/", "?.txt", true, found);
+    EXPECT_THAT(found, ElementsAre(root + "/c.txt"));
+    ASSERT_NE(nullptr, provider.Open(found[0]));
+
+    found.clear();
+    provider.FindFiles(root + "/missing", "*", false, found);
+    EXPECT_TRUE(found.empty());
 }
 
 }  // namespace
