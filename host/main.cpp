@@ -24,21 +24,17 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/EntityExtenders/RegisterEntityExtenders.h"
-#include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "StdLibrary/Std/LogManager.h"
 #include "StdLibrary/Std/LogStream.h"
 #include "engine/core/ConsoleOutput.h"
-#include "engine/core/RegisterCore.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/io/Repository.h"
 #include "engine/platform/ProfileFolder.h"
-#include "engine/render/RegisterRender.h"
-#include "engine/scene/RegisterScene.h"
 #include "engine/script/Base.h"
 #include "engine/script/Console.h"
-#include "engine/script/RegisterScript.h"
+#include "engine/script/Quoted.h"
 #include "host/LevelRun.h"
+#include "host/Register.h"
 
 #ifndef TARVANE_SOURCE_DIR
 #define TARVANE_SOURCE_DIR ""
@@ -146,17 +142,6 @@ std::string DefaultResources() {
     return {};
 }
 
-void Register() {
-    // In the order of the subsystems: the engine core first.
-    xCore::RegisterCore();
-    xScript::RegisterScript();
-    xScene::RegisterScene();
-    xRender::RegisterRender();
-    // The game's areas: the world model.
-    Game::RegisterEntityExtenders();
-    Game::RegisterSceneExtenders();
-}
-
 void PrintBase(const char* title, const xScript::eBase& base) {
     std::printf("%s: %zu\n", title, base.Entries().size());
     for (const auto& entry : base.Entries()) std::printf("  %s\n", entry.name.c_str());
@@ -213,7 +198,7 @@ int main(int argc, char** argv) {
 
     // A registration that fails (a name registered twice) is a fault of the build: report it and stop.
     try {
-        Register();
+        Host::Register();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tarvane: registration failed: %s\n", error.what());
         return 1;
@@ -225,13 +210,14 @@ int main(int argc, char** argv) {
         switch (action.kind) {
             case eAction::eKind::Exec:
                 if (!xConsole::ExecString(action.text)) {
-                    std::fprintf(stderr, "tarvane: --exec \"%s\" failed\n", action.text.c_str());
+                    // The console has said why; the line itself may be huge.
+                    std::fprintf(stderr, "tarvane: --exec %s failed\n", xScript::Quoted(action.text).c_str());
                     ok = false;
                 }
                 break;
             case eAction::eKind::Script:
                 if (!RunScript(action.text)) {
-                    std::fprintf(stderr, "tarvane: --script \"%s\" failed\n", action.text.c_str());
+                    std::fprintf(stderr, "tarvane: --script %s failed\n", xScript::Quoted(action.text).c_str());
                     ok = false;
                 }
                 break;

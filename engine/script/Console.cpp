@@ -15,6 +15,7 @@
 #include "engine/script/ConsoleLine.h"
 #include "engine/script/Evaluate.h"
 #include "engine/script/Load.h"
+#include "engine/script/Quoted.h"
 
 namespace xConsole {
 namespace {
@@ -90,7 +91,7 @@ bool SetVariable(xSet::eAbstract& variable, const std::vector<eWord>& words, con
         return false;
     }
     if (!variable.SetText(words[1].text)) {
-        Fail(where, "bad value \"" + words[1].text + "\" for the " + xSet::TypeName(variable.Type()) + " \"" +
+        Fail(where, "bad value " + xScript::Quoted(words[1].text) + " for the " + xSet::TypeName(variable.Type()) + " \"" +
                         variable.Name() + "\"");
         return false;
     }
@@ -112,7 +113,7 @@ bool ExecLine(std::string_view line, const eWhere& where) {
     const string& name = words->front().text;
     if (StaticBase().Find(name)) return RunBraced(BracedCall(*words), where, false);
     if (xSet::eAbstract* variable = xSet::Find(name)) return SetVariable(*variable, *words, where);
-    Fail(where, "unknown command \"" + name + "\"");
+    Fail(where, "unknown command " + xScript::Quoted(name));
     return false;
 }
 

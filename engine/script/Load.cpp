@@ -3,17 +3,26 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/script/Base.h"
 #include "engine/script/Constant.h"
+#include "engine/script/Quoted.h"
 
 namespace xScript {
 namespace {
 const eBase* g_loadingBase = nullptr;  // the base of the compilation in progress
+int g_depth = 0;                       // the calls being compiled, one inside the other
 
-class eLoadingBase {
+// One call being compiled: its base serves the names of its arguments.
+class eLoading {
 public:
-    explicit eLoadingBase(const eBase& base) : m_previous(g_loadingBase) { g_loadingBase = &base; }
-    ~eLoadingBase() { g_loadingBase = m_previous; }
-    eLoadingBase(const eLoadingBase&) = delete;
-    eLoadingBase& operator=(const eLoadingBase&) = delete;
+    explicit eLoading(const eBase& base) : m_previous(g_loadingBase) {
+        g_loadingBase = &base;
+        ++g_depth;
+    }
+    ~eLoading() {
+        g_loadingBase = m_previous;
+        --g_depth;
+    }
+    eLoading(const eLoading&) = delete;
+    eLoading& operator=(const eLoading&) = delete;
 
 private:
     const eBase* m_previous;
@@ -23,10 +32,7 @@ std::string Describe(const xIo::xSdl::eLexeme& lex) {
     switch (lex.type) {
         case xIo::xSdl::LEX_END: return "the end of the text";
         case xIo::xSdl::LEX_CLOSE: return "\"}\"";
-        default: {
-            std::string text = "\"";
-            return text.append(lex.text.substr(0, 40)).append("\"");
-        }
+        default: return Quoted(lex.text);
     }
 }
 }  // namespace
@@ -52,14 +58,17 @@ std::unique_ptr<eAtom> LoadValue(xIo::xSdl::eReader& reader) {
 
 std::unique_ptr<eAtom> LoadCall(xIo::xSdl::eReader& reader, const eBase& base) {
     using namespace xIo::xSdl;
-    eLoadingBase loading(base);
+    // Compiling, evaluating and freeing a call recurse into its arguments: the bound keeps every
+    // one of them within the stack, whatever the text.
+    if (g_depth >= MAX_NESTING) reader.Fail("script calls nested deeper than " + std::to_string(MAX_NESTING));
+    eLoading loading(base);
     reader.begb();
     const eLexeme& lex = reader.PeekLexeme();
     if (lex.type != LEX_IDENTIFIER && lex.type != LEX_STRING)
         reader.Fail("a script call must begin with a name, found " + Describe(lex));
     const string name = lex.type == LEX_STRING ? Unescape(lex) : string(lex.text);
     std::unique_ptr<eAtom> atom = base.Create(name);
-    if (!atom) reader.Fail("unknown command \"" + name + "\"");
+    if (!atom) reader.Fail("unknown command " + Quoted(name));
     reader.NextIdentifier();
     atom->LoadArguments(reader);
     // (The reader itself names a call that the text ends inside.)

@@ -8,8 +8,8 @@
 // Literals are typed as written: a number without point or exponent is an int ("2", "-3",
 // "0x1f"), one with them a float ("2.0", "1e3", "-inf"), a quoted text or a bare word a string
 // (a bare word keeps its case). Every error - an unknown name, a missing or surplus argument, a
-// bad literal - throws xIo::xSdl::EFormat naming the text, the line and the column; nothing
-// compiled so far leaks.
+// bad literal, calls nested deeper than MAX_NESTING - throws xIo::xSdl::EFormat naming the text,
+// the line and the column; nothing compiled so far leaks.
 #include <memory>
 
 #include "engine/script/Atom.h"
@@ -21,6 +21,11 @@ class eReader;
 namespace xScript {
 
 class eBase;
+
+// The deepest nesting of braced calls the loader compiles ("{a {b 1}}" is 2). Compiling,
+// evaluating and freeing an atom recurse into its arguments, so this bound is what keeps any
+// script or console line within the stack; real scripts stay far below it.
+constexpr int MAX_NESTING = 256;
 
 // Reads the next argument of the atom being loaded: a literal atom or a compiled nested call.
 // Names are looked up in the base of the compilation in progress (LoadCall), else in StaticBase().

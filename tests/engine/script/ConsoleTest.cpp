@@ -89,6 +89,9 @@ TEST_F(ConsoleTest, BadLinesWriteAClearErrorAndTheRestRuns) {
         {"{zqX 1 2 \"a\"", "console(1,13): the data ends inside the block opened at line 1, column 1"},
         {"zqX \"1 2 a", "console(1): a double quote is not closed (column 5)"},
         {"zqX 99999999999 2 a", "console(1): an int out of range: 99999999999"},
+        {"{zqX 0x1ffffffff 2 a}", "console(1,6): an int out of range: 0x1ffffffff"},
+        {"zqX 1 1e99 a", "console(1): a float out of range: 1e99"},
+        {"{zqX 1 -3.5e38 a}", "console(1,8): a float out of range: -3.5e38"},
         {"{zqFlag 1} junk", "console(1,12): a braced command \"{...}\" expected"},
         {"{1 2}", "console(1,2): a script call must begin with a name, found \"1\""},
         {"zqThrow", "console(1): \"zqThrow\" failed: out of order"},
@@ -103,6 +106,46 @@ TEST_F(ConsoleTest, BadLinesWriteAClearErrorAndTheRestRuns) {
     console.Clear();
     EXPECT_FALSE(xConsole::ExecString("zqFlag 1\nzqNoSuch\n// a comment\n\nzqFlag 0"));
     EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 1", "console(2): unknown command \"zqNoSuch\"", "flag 0"}));
+}
+
+TEST_F(ConsoleTest, CallsNestedPastTheBoundAreRefusedAndTheNextLineRuns) {
+    string deep;
+    for (int i = 0; i < 5000; ++i) deep += "{expr ";
+    EXPECT_FALSE(xConsole::ExecString(deep + "\nzqFlag 1"));
+    // The "{" past the bound: 256 calls of 6 columns each before it.
+    EXPECT_EQ(ErrorLines(), (std::vector<string>{"console(1,1537): script calls nested deeper than 256\n"}));
+    EXPECT_EQ(console.Lines().back(), "flag 1");
+}
+
+TEST_F(ConsoleTest, HugeLinesEndInAOneLineError) {
+    const string name(1 << 20, 'z');
+    string manyArguments = "zqX 1 2 a";
+    for (int i = 0; i < 100000; ++i) manyArguments += " 7";
+    const string cut = "\"" + string(64, 'z') + "...\"";
+    string cyrillic = "a";  // two bytes a letter after the "a": the 64th byte is inside one
+    for (int i = 0; i < 1000; ++i) cyrillic += "я";
+    xSet::eInt& speed = xSet::RegisterInt("zqTestSpeed", 3);
+    struct eCase {
+        string line;
+        string error;
+    };
+    const eCase cases[] = {
+        {name + " 1", "console(1): unknown command " + cut},
+        {"{" + name + " 1}", "console(1,2): unknown command " + cut},
+        {"{\"" + name + "\"}", "console(1,2): unknown command " + cut},
+        {cyrillic, "console(1): unknown command \"" + cyrillic.substr(0, 63) + "...\""},
+        {"zqTestSpeed " + name, "console(1): bad value " + cut + " for the int \"zqTestSpeed\""},
+        {"zqFlag 1 " + name, "console(1): \"zqFlag\" takes 1 argument(s); found more: " + cut},
+        {manyArguments, "console(1): \"zqX\" takes 3 argument(s); found more: \"7\""},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(c.error);
+        console.Clear();
+        EXPECT_FALSE(xConsole::ExecString(c.line));
+        EXPECT_EQ(ErrorLines(), (std::vector<string>{c.error + "\n"}));
+    }
+    EXPECT_TRUE(Calls().empty());
+    speed.Reset();
 }
 
 TEST_F(ConsoleTest, SetVariablesAreAssignedAndPrinted) {

@@ -95,6 +95,40 @@ TEST_F(LoadTest, ErrorsNameLineAndColumn) {
     }
 }
 
+// "{! {! ... 0}}": `depth` negations of 0.
+string Negations(int depth) {
+    string text;
+    for (int i = 0; i < depth; ++i) text += "{! ";
+    return text.append("0").append(static_cast<std::size_t>(depth), '}');
+}
+
+TEST_F(LoadTest, NestingIsBounded) {
+    // At the bound a call compiles, evaluates and is freed.
+    EXPECT_EQ(Run(Negations(xScript::MAX_NESTING).c_str()), "bool 0");
+    struct eCase {
+        string text;
+        int line, column;
+    };
+    string deepOnLineTwo = "\n";
+    for (int i = 0; i < 5000; ++i) deepOnLineTwo += "{expr ";
+    const eCase cases[] = {
+        {Negations(xScript::MAX_NESTING + 1), 1, 3 * xScript::MAX_NESTING + 1},  // at the "{" past the bound
+        {deepOnLineTwo, 2, 6 * xScript::MAX_NESTING + 1},
+    };
+    for (const eCase& c : cases) {
+        try {
+            Compile(c.text.c_str());
+            ADD_FAILURE() << "compiled";
+        } catch (const xIo::xSdl::EFormat& e) {
+            EXPECT_EQ(e.Message(), "script calls nested deeper than 256");
+            EXPECT_EQ(e.Line(), c.line);
+            EXPECT_EQ(e.Column(), c.column);
+        }
+    }
+    // A refused text leaves no depth behind.
+    EXPECT_EQ(Run(Negations(xScript::MAX_NESTING - 1).c_str()), "bool 1");
+}
+
 TEST_F(LoadTest, LoadValueWithoutACallUsesTheScriptBase) {
     auto reader = xIo::xSdl::eReader::FromText("{! 1} 7", "test");
     EXPECT_EQ(xScript::LoadValue(reader)->Name(), "!");

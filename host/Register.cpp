@@ -1,0 +1,23 @@
+#include "host/Register.h"
+
+#include "Game/EntityExtenders/RegisterEntityExtenders.h"
+#include "Game/SceneExtenders/RegisterSceneExtenders.h"
+#include "engine/core/RegisterCore.h"
+#include "engine/render/RegisterRender.h"
+#include "engine/scene/RegisterScene.h"
+#include "engine/script/RegisterScript.h"
+
+namespace Host {
+
+void Register() {
+    // In the order of the subsystems: the engine core first.
+    xCore::RegisterCore();
+    xScript::RegisterScript();
+    xScene::RegisterScene();
+    xRender::RegisterRender();
+    // The game's areas: the world model.
+    Game::RegisterEntityExtenders();
+    Game::RegisterSceneExtenders();
+}
+
+}  // namespace Host
