@@ -32,6 +32,7 @@
 #include "engine/core/RegisterCore.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/io/Repository.h"
+#include "engine/platform/FileSizeSignal.h"
 #include "engine/platform/ProfileFolder.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/RegisterScene.h"
@@ -190,6 +191,7 @@ bool RunScript(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    xPlatform::IgnoreFileSizeSignal();
     eOptions options;
     if (!Parse(argc, argv, options)) return 2;
 
