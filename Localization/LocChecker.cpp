@@ -1,9 +1,11 @@
 #include "Localization/LocChecker.h"
 
 #include <fstream>
+#include <sstream>
 #include <unordered_map>
 
 #include "Localization/NamedCheck.h"
+#include "StdLibrary/IO/FileStreamOut.h"
 #include "StdLibrary/Std/FileUtils.h"
 #include "StdLibrary/Std/LogStream.h"
 #include "StdLibrary/Std/StringTrim.h"
@@ -28,8 +30,16 @@ bool IsLineEnd(char c) { return c == '\0' || c == '\r' || c == '\n'; }
 // The characters of the line at `pos`, '\0' past its end.
 char At(const std::string& line, size_t pos) { return pos < line.size() ? line[pos] : '\0'; }
 
-void WriteRecordLine(std::ofstream& out, const LocChecker::Record& record) {
+void WriteRecordLine(std::ostream& out, const LocChecker::Record& record) {
     out << record.key << ';' << record.sheet << ';' << record.file << ';' << record.value << "\r\n";
+}
+
+// A report replaces the earlier one only when it was written whole; a failure is logged and the
+// earlier report stays.
+void WriteReport(const char* fileName, const std::string& text) {
+    StdLib::FileStreamOut out(fileName);
+    out.Write(text.data(), static_cast<int>(text.size()));
+    if (!out.Commit()) StdLib::ErrorStream() << "Cannot write \"" << fileName << "\": " << out.ErrorText() << '\n';
 }
 
 }  // namespace
@@ -140,12 +150,14 @@ void LocChecker::ReadExclusions() {
 }
 
 void LocChecker::WriteReports() const {
-    std::ofstream used(kUsedKeysFile, std::ios::binary | std::ios::trunc);
+    std::ostringstream used;
     for (const Record& record : keys)
         if (record.used) WriteRecordLine(used, record);
-    std::ofstream unused(kUnusedKeysFile, std::ios::binary | std::ios::trunc);
+    WriteReport(kUsedKeysFile, used.str());
+    std::ostringstream unused;
     for (const Record& record : keys)
         if (!record.used) WriteRecordLine(unused, record);
+    WriteReport(kUnusedKeysFile, unused.str());
 
     // Groups of records with the same trimmed text, in the order of each group's first record.
     std::unordered_map<std::string, std::vector<size_t>> groups;
@@ -157,7 +169,7 @@ void LocChecker::WriteReports() const {
         if (added) order.push_back(value);
         entry->second.push_back(i);
     }
-    std::ofstream duplicated(kDuplicatedKeysFile, std::ios::binary | std::ios::trunc);
+    std::ostringstream duplicated;
     for (const std::string& value : order) {
         const std::vector<size_t>& members = groups[value];
         if (members.size() < 2) continue;
@@ -169,6 +181,7 @@ void LocChecker::WriteReports() const {
         }
         duplicated << ";;;;\r\n";
     }
+    WriteReport(kDuplicatedKeysFile, duplicated.str());
 }
 
 }  // namespace Localization

@@ -227,9 +227,9 @@ void LocalizerText::SaveMemoryDump(const std::string& fileName, bool endianSwitc
 
     StdLib::FileStreamOut out;
     if (!out.Open(fileName.c_str())) StdLib::FatalError("Cannot open file '%s' for writing", fileName.c_str());
-    if (out.Write(bytes.data(), static_cast<int>(bytes.size())) != static_cast<int>(bytes.size()))
-        StdLib::FatalError("Cannot write file '%s'", fileName.c_str());
-    out.Close();
+    // The commit fails on a short write too; the old dump is then untouched and no new file is left.
+    out.Write(bytes.data(), static_cast<int>(bytes.size()));
+    if (!out.Commit()) StdLib::FatalError("Cannot write file '%s': %s", fileName.c_str(), out.ErrorText().c_str());
 }
 
 void LocalizerText::LoadMemoryDump(const std::string& fileName) {

@@ -1,10 +1,8 @@
 #include "gamestates/StateManager.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "StdLibrary/IO/FileStreamOut.h"
 #include "StdLibrary/Std/Assert.h"
 #include "engine/core/Debug.h"
 #include "engine/core/EventData.h"
@@ -69,9 +67,9 @@ bool StateManager::SaveAsXGML(const string& path) {
     Assert(xgmlIds.empty());
     xgmlIds.clear();
 
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        xDebug::Error(__FILE__, __LINE__, "Cannot create the state machine dump \"" + path + "\": " + std::strerror(errno));
+    StdLib::FileStreamOut file(path.c_str());
+    if (!file.IsOpened()) {
+        xDebug::Error(__FILE__, __LINE__, "Cannot create the state machine dump \"" + path + "\": " + file.ErrorText());
         return false;
     }
     std::ostringstream text;
@@ -87,10 +85,11 @@ bool StateManager::SaveAsXGML(const string& path) {
     }
     xgmlIds.clear();
 
-    file << ToCp1251(text.str());
-    file.flush();
-    if (!file) {
-        xDebug::Error(__FILE__, __LINE__, "Cannot write the state machine dump \"" + path + "\"");
+    const std::string bytes = ToCp1251(text.str());
+    file.Write(bytes.data(), static_cast<int>(bytes.size()));
+    // A short write fails the commit, which keeps any earlier dump whole.
+    if (!file.Commit()) {
+        xDebug::Error(__FILE__, __LINE__, "Cannot write the state machine dump \"" + path + "\": " + file.ErrorText());
         return false;
     }
     return true;

@@ -29,6 +29,7 @@
 #include "engine/core/ConsoleOutput.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/io/Repository.h"
+#include "engine/platform/FileSizeSignal.h"
 #include "engine/platform/ProfileFolder.h"
 #include "engine/script/Base.h"
 #include "engine/script/Console.h"
@@ -175,6 +176,7 @@ bool RunScript(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    xPlatform::IgnoreFileSizeSignal();
     eOptions options;
     if (!Parse(argc, argv, options)) return 2;
 

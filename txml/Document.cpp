@@ -29,6 +29,18 @@ void LogLoadError(int line, const TXMLException& e) {
                           << std::endl;
 }
 
+// A writer's exception unwinds past the stream, which then keeps the old file; so does a failed
+// commit.
+bool SaveToFile(Document& document, StdLib::FileStreamOut& stream, const std::string& name, int format) {
+    if (!stream.IsOpened())
+        throw EFileIOException(StdLib::FormatString("Cannot save TXML file '%s'", name.c_str()));
+    document.SaveToStream(stream, format, nullptr);
+    if (!stream.Commit())
+        throw EFileIOException(
+            StdLib::FormatString("Cannot write TXML file '%s': %s", name.c_str(), stream.ErrorText().c_str()));
+    return true;
+}
+
 // Splits a path at "/" and "\"; an empty component before the end is a syntax error.
 std::vector<std::string> SplitPath(const char* path) {
     std::vector<std::string> parts;
@@ -231,9 +243,7 @@ bool Document::Save(const char* path, int format) {
         throw EFileIOException("Filename is empty");
     StdLib::FileStreamOut stream(path);
     fileName = path;
-    if (!stream.IsOpened())
-        throw EFileIOException(StdLib::FormatString("Cannot save TXML file '%s'", path));
-    return SaveToStream(stream, format, nullptr);
+    return SaveToFile(*this, stream, fileName, format);
 }
 
 bool Document::Save(const std::string& path, int format) { return Save(path.c_str(), format); }
@@ -243,9 +253,7 @@ bool Document::Save(const wchar_t* path, int format) {
         throw EFileIOException("Filename is empty");
     StdLib::FileStreamOut stream(path);
     fileName = StrUtils::WideToANSI(path);
-    if (!stream.IsOpened())
-        throw EFileIOException(StdLib::FormatString("Cannot save TXML file '%s'", fileName.c_str()));
-    return SaveToStream(stream, format, nullptr);
+    return SaveToFile(*this, stream, fileName, format);
 }
 
 bool Document::Save(const std::wstring& path, int format) { return Save(path.c_str(), format); }

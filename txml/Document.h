@@ -63,6 +63,7 @@ public:
     // ---- saving ---- (failures throw)
     void Save(IWriter& writer);
     bool SaveToStream(StdLib::IStreamOut& stream, int format, const char* name = nullptr);
+    // An existing file is replaced only by a complete new one: after any failure it is unchanged.
     bool Save(const char* path, int format);
     bool Save(const std::string& path, int format);
     bool Save(const wchar_t* path, int format);

@@ -15,9 +15,10 @@ int Get(int fd) {
     return Capped(position);
 }
 
-void Seek(int fd, int offset, int origin) {
-    const int whence = origin == IBaseStream::SeekBegin ? SEEK_SET : (origin == IBaseStream::SeekEnd ? SEEK_END : SEEK_CUR);
-    lseek(fd, offset, whence);
+int Whence(int origin) {
+    return origin == IBaseStream::SeekBegin ? SEEK_SET : (origin == IBaseStream::SeekEnd ? SEEK_END : SEEK_CUR);
 }
+
+void Seek(int fd, int offset, int origin) { lseek(fd, offset, Whence(origin)); }
 
 }  // namespace StdLib::FilePosition

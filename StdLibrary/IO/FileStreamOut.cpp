@@ -1,10 +1,8 @@
 #include "StdLibrary/IO/FileStreamOut.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
+#include <exception>
 
 #include "StdLibrary/IO/FilePosition.h"
 #include "StdLibrary/Std/FileUtils.h"
@@ -15,14 +13,19 @@ namespace StdLib {
 
 FileStreamOut::FileStreamOut(const char* name) { Open(name); }
 FileStreamOut::FileStreamOut(const wchar_t* name) { Open(name); }
-FileStreamOut::~FileStreamOut() { Close(); }
+
+FileStreamOut::~FileStreamOut() {
+    // Destroyed by an exception unwinding: what was written is incomplete, keep the old file.
+    if (std::uncaught_exceptions() > m_uncaught) Discard();
+    else Close();
+}
 
 bool FileStreamOut::Open(const char* name) {
     Close();
     if (!name || !*name) return false;
     m_name = name;
-    m_fd = open(FileUtils::ToHostPath(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return IsOpened();
+    m_uncaught = std::uncaught_exceptions();
+    return m_file.Open(FileUtils::ToHostPath(name));
 }
 
 bool FileStreamOut::Open(const wchar_t* name) {
@@ -33,24 +36,34 @@ bool FileStreamOut::Open(const wchar_t* name) {
     return Open(StrUtils::WideToANSI(name, xPlatform::CP_THREAD_ACP).c_str());
 }
 
-void FileStreamOut::Close() {
-    m_name.clear();
-    m_written = 0;
-    if (m_fd >= 0) close(m_fd);
-    m_fd = -1;
+void FileStreamOut::Close() { Commit(); }
+
+bool FileStreamOut::Commit() {
+    const bool placed = m_file.IsOpen() && m_file.Commit();
+    Forget();
+    return placed;
 }
 
-int FileStreamOut::GetPos() const { return m_fd < 0 ? 0 : FilePosition::Get(m_fd); }
+void FileStreamOut::Discard() {
+    m_file.Abandon();
+    Forget();
+}
+
+void FileStreamOut::Forget() {
+    m_name.clear();
+    m_written = 0;
+}
+
+int FileStreamOut::GetPos() const { return IsOpened() ? FilePosition::Capped(m_file.Position()) : 0; }
 
 void FileStreamOut::Seek(int offset, int origin) {
-    if (m_fd >= 0) FilePosition::Seek(m_fd, offset, origin);
+    if (IsOpened()) m_file.Seek(offset, FilePosition::Whence(origin));
 }
 
 int FileStreamOut::Write(const void* data, int count) {
-    if (m_fd < 0 || count <= 0) return 0;
-    const ssize_t n = write(m_fd, data, static_cast<size_t>(count));
-    if (n <= 0) return 0;
-    m_written = static_cast<int>(std::min<long long>(static_cast<long long>(m_written) + n, INT_MAX));
+    if (!IsOpened() || count <= 0) return 0;
+    const auto n = static_cast<long long>(m_file.Write(data, static_cast<size_t>(count)));
+    m_written = static_cast<int>(std::min<long long>(m_written + n, INT_MAX));
     return static_cast<int>(n);
 }
 

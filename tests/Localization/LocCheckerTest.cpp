@@ -7,6 +7,7 @@
 #include "LocTestSupport.h"
 #include "StdLibrary/Std/ILogOutput.h"
 #include "StdLibrary/Std/LogManager.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -105,6 +106,23 @@ TEST_F(Checker, TextsSharedByKeysAreGrouped) {
     }
     EXPECT_EQ("same\r\n;#a;S;f.xml;not used\r\n;#c;T;g.xml;\r\n;#d;T;g.xml;not used\r\n;;;;\r\n",
               Report(LocChecker::kDuplicatedKeysFile));
+}
+
+TEST_F(Checker, AReportThatCannotBeWrittenWholeKeepsTheEarlierOneAndIsLogged) {
+    folder.Write(LocChecker::kUnusedKeysFile, "earlier report\r\n");
+    LocChecker checker;
+    checker.SetEnabled(true);
+    for (int i = 0; i < 100; ++i) checker.RegisterKey("#key" + std::to_string(i), "S", "f.xml", "text");
+    {
+        TestSupport::FileSizeLimit limit(64);
+        checker.Finish();
+    }
+    EXPECT_EQ("earlier report\r\n", Report(LocChecker::kUnusedKeysFile));
+    EXPECT_FALSE(std::filesystem::exists(std::string(LocChecker::kUnusedKeysFile) + ".new~"));
+    ASSERT_FALSE(errors.lines.empty());
+    EXPECT_EQ(errors.lines.back().rfind("Cannot write \"" + std::string(LocChecker::kDuplicatedKeysFile) + "\": ", 0),
+              0u)
+        << errors.lines.back();
 }
 
 TEST_F(Checker, AMalformedUsageLineEndsTheProgram) {

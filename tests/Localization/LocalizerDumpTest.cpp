@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "LocTestSupport.h"
 #include "Localization/LocalizerText.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -102,6 +104,19 @@ TEST_F(Dump, TheByteReversedFormIsRefusedByTheLoader) {
     EXPECT_EQ("Invalid memory data file '" + path +
                   "' - loaded signature 'pmdm', but reader's signature is 'mdmp'!",
               MessageOf<LocTest::FatalBox>([&] { Reload(path); }));
+}
+
+TEST_F(Dump, ADumpCutShortByTheDiskEndsTheProgramAndKeepsTheEarlierDump) {
+    LocTest::SampleLocalizer sample;
+    const std::string path = folder.Write("locdata.md", "earlier dump");
+    std::string message;
+    {
+        TestSupport::FileSizeLimit limit(1 << 20);
+        message = MessageOf<LocTest::FatalBox>([&] { sample.localizer->SaveMemoryDump(path, false); });
+    }
+    EXPECT_EQ(message.rfind("Cannot write file '" + path + "': ", 0), 0u) << message;
+    EXPECT_EQ(TestSupport::TempFolder::Read(path), "earlier dump");
+    EXPECT_FALSE(std::filesystem::exists(path + ".new~"));
 }
 
 TEST_F(Dump, DamagedFilesEndTheProgram) {

@@ -8,6 +8,7 @@
 #include "StateTreeFixture.h"
 #include "engine/core/DebugCapture.h"
 #include "gamestates/XgmlIds.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace StateTests {
@@ -61,6 +62,23 @@ TEST_F(StateTreeFixture, AnXgmlDumpThatCannotBeCreatedIsRefusedNamingTheFile) {
     ASSERT_EQ(reports.Errors().size(), 1u);
     EXPECT_NE(reports.Errors()[0].text.find(path), std::string::npos) << reports.Errors()[0].text;
     EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(GameStates::XgmlIds().empty());
+}
+
+TEST_F(StateTreeFixture, AnXgmlDumpCutShortKeepsTheEarlierDump) {
+    Start();
+    TestSupport::TempFolder folder;
+    const std::string path = folder.Write("states.xgml", "earlier dump");
+    xDebug::eCapture reports;
+    {
+        TestSupport::FileSizeLimit limit(4096);
+        EXPECT_FALSE(manager.SaveAsXGML(path));
+    }
+    ASSERT_EQ(reports.Errors().size(), 1u);
+    EXPECT_NE(reports.Errors()[0].text.find("Cannot write the state machine dump \"" + path + "\": "), std::string::npos)
+        << reports.Errors()[0].text;
+    EXPECT_EQ(TestSupport::TempFolder::Read(path), "earlier dump");
+    EXPECT_FALSE(std::filesystem::exists(path + ".new~"));
     EXPECT_TRUE(GameStates::XgmlIds().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "StdLibrary/IO/MemoryStreamIn.h"
 #include "StdLibrary/IO/MemoryStreamOut.h"
 #include "TxmlTestSupport.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -173,6 +175,38 @@ TEST(DocumentTest, SaveBinaryWritesTheFormThatLoadsBackAndReportsFailure) {
     ASSERT_TRUE(document.Save(swapped, 3));
     EXPECT_EQ("lmxt", TestSupport::TempFolder::Read(swapped).substr(0, 4));
     EXPECT_FALSE(loaded.Load(swapped, 1));
+}
+
+TEST(DocumentTest, ASaveThatFailsHalfwayLeavesTheOldFileAndSaysSo) {
+    TestSupport::TempFolder folder;
+    TXML::Document document;
+    document.SetRoot(new TXML::Node("Units"));
+    for (int i = 0; i < 400; ++i) document.GetRoot().AddNode("Unit").AddString("name", "knight " + std::to_string(i));
+    const std::string path = folder.Write("units.xml", "old document");
+
+    for (const int format : {TXML::Document::FormatText, TXML::Document::FormatAuto}) {
+        SCOPED_TRACE(format);
+        std::string message;
+        {
+            TestSupport::FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.Applied());
+            message = MessageOf<TXML::EFileIOException>([&] { document.Save(path, format); });
+        }
+        // The writer notices the short write itself and names the file.
+        EXPECT_NE(message.find("TXML file '" + path + "' - cannot write"), std::string::npos) << message;
+        EXPECT_EQ(TestSupport::TempFolder::Read(path), "old document");
+        EXPECT_FALSE(std::filesystem::exists(path + ".new~"));
+    }
+    {
+        TestSupport::FileSizeLimit limit(4096);
+        EXPECT_FALSE(document.SaveBinary(path.c_str()));
+    }
+    EXPECT_EQ(TestSupport::TempFolder::Read(path), "old document");
+    // Without the limit the same save goes through.
+    ASSERT_TRUE(document.Save(path, TXML::Document::FormatAuto));
+    TXML::Document loaded;
+    ASSERT_TRUE(loaded.Load(path, TXML::Document::FormatAuto, true));
+    EXPECT_EQ(400, loaded.GetRoot().GetNodeCount());
 }
 
 TEST(DocumentTest, Paths) {

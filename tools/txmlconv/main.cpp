@@ -4,13 +4,15 @@
 //                                      text is the windows-1251 text form, binary the plain one
 //   txmlconv --check FILE              loads FILE and reports the first error
 //
-// Exit codes: 0 done, 1 a refused input or an output that could not be written, 2 bad usage.
+// Exit codes: 0 done, 1 a refused input or an output that could not be written (an existing OUT is
+// then left as it was), 2 bad usage.
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
 #include "StdLibrary/IO/FileStreamIn.h"
+#include "engine/platform/FileSizeSignal.h"
 #include "txml/Document.h"
 
 namespace {
@@ -65,6 +67,7 @@ int Convert(const char* form, const char* in, const char* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    xPlatform::IgnoreFileSizeSignal();
     if (argc == 3 && std::strcmp(argv[1], "--check") == 0)
         return Check(argv[2]);
     if (argc == 5 && std::strcmp(argv[1], "--to") == 0)

@@ -1,0 +1,146 @@
+#include "engine/platform/AtomicFileWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace xPlatform {
+namespace {
+
+// Writing through a link replaces the file it points at, as truncating in place did; the link
+// itself stays.
+std::string ResolveLink(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(path, ec)) return path;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : resolved.string();
+}
+
+}  // namespace
+
+AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+
+bool AtomicFileWriter::Open(const std::string& path, std::size_t bufferSize) {
+    Abandon();
+    m_error = 0;
+    m_temporary.clear();
+    m_buffer.clear();
+    m_bufferSize = bufferSize;
+    m_target = ResolveLink(path);
+    if (m_target.empty()) {
+        m_error = ENOENT;
+        return false;
+    }
+
+    struct stat old {};
+    const bool exists = ::stat(m_target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        m_error = EISDIR;
+        return false;
+    }
+    if (exists && !S_ISREG(old.st_mode)) {
+        m_fd = ::open(m_target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (m_fd < 0) m_error = errno;
+        return IsOpen();
+    }
+
+    // A new file left by a crash (or a link planted in its place) is removed, never written through.
+    m_temporary = m_target + ".new~";
+    ::unlink(m_temporary.c_str());
+    m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        m_error = errno;
+        m_temporary.clear();
+        return false;
+    }
+    // The replacement keeps the permissions the old file had, as truncating it in place did.
+    if (exists) ::fchmod(m_fd, old.st_mode & 07777);
+    if (m_bufferSize > 0) m_buffer.reserve(m_bufferSize);
+    return true;
+}
+
+std::size_t AtomicFileWriter::Write(const void* data, std::size_t size) {
+    if (m_fd < 0 || m_error != 0 || size == 0) return 0;
+    const char* bytes = static_cast<const char*>(data);
+    if (m_bufferSize == 0) return WriteThrough(bytes, size);
+    if (m_buffer.size() + size > m_bufferSize && !FlushBuffer()) return 0;
+    if (size >= m_bufferSize) return WriteThrough(bytes, size);
+    m_buffer.insert(m_buffer.end(), bytes, bytes + size);
+    return size;
+}
+
+std::size_t AtomicFileWriter::WriteThrough(const char* data, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_fd, data + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // A zero-byte write of a non-empty block would repeat forever: count it as a failure.
+            Fail(n < 0 ? errno : EIO);
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+bool AtomicFileWriter::FlushBuffer() {
+    if (m_buffer.empty()) return m_error == 0;
+    const std::size_t pending = m_buffer.size();
+    const std::size_t written = m_error == 0 ? WriteThrough(m_buffer.data(), pending) : 0;
+    m_buffer.clear();
+    return written == pending;
+}
+
+std::int64_t AtomicFileWriter::Position() const {
+    if (m_fd < 0) return -1;
+    const off_t position = ::lseek(m_fd, 0, SEEK_CUR);
+    return position < 0 ? -1 : static_cast<std::int64_t>(position) + static_cast<std::int64_t>(m_buffer.size());
+}
+
+bool AtomicFileWriter::Seek(std::int64_t offset, int whence) {
+    if (m_fd < 0 || !FlushBuffer()) return false;
+    return ::lseek(m_fd, static_cast<off_t>(offset), whence) >= 0;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (m_fd < 0) return false;
+    FlushBuffer();
+    // Only a replacement is synced: a device or a pipe written directly may not support it.
+    if (m_error == 0 && !m_temporary.empty() && ::fsync(m_fd) != 0) Fail(errno);
+    CloseDescriptor();
+    if (m_temporary.empty()) return m_error == 0;
+    if (m_error == 0 && ::rename(m_temporary.c_str(), m_target.c_str()) != 0) Fail(errno);
+    if (m_error != 0) {
+        ::unlink(m_temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void AtomicFileWriter::Abandon() {
+    if (m_fd < 0) return;
+    m_buffer.clear();
+    ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+}
+
+void AtomicFileWriter::CloseDescriptor() {
+    // The descriptor is released whatever close answers; a failure means the bytes may be lost.
+    if (::close(m_fd) != 0) Fail(errno);
+    m_fd = -1;
+}
+
+void AtomicFileWriter::Fail(int error) {
+    if (m_error == 0) m_error = error;
+}
+
+std::string AtomicFileWriter::ErrorText() const { return m_error == 0 ? std::string() : std::strerror(m_error); }
+
+}  // namespace xPlatform

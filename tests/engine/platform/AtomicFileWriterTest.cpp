@@ -1,0 +1,196 @@
+#include "engine/platform/AtomicFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "support/FileSizeLimit.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using xPlatform::AtomicFileWriter;
+
+std::set<std::string> FileNames(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+const std::string kBig(10000, 'n');
+
+struct FailureCase {
+    const char* name;
+    // Writes the new contents and fails somehow; answers what Commit answered (false when the
+    // writer never got to it).
+    std::function<bool(const std::string& path)> fail;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+const FailureCase kFailures[] = {
+    {"past the file-size limit",
+     [](const std::string& path) {
+         TestSupport::FileSizeLimit limit(4096);
+         AtomicFileWriter writer;
+         EXPECT_TRUE(writer.Open(path));
+         EXPECT_EQ(writer.Write(kBig.data(), kBig.size()), 4096u);
+         EXPECT_EQ(writer.Write("more", 4), 0u);  // nothing is taken once a write failed
+         const bool committed = writer.Commit();
+         EXPECT_EQ(writer.Error(), EFBIG);
+         EXPECT_FALSE(writer.ErrorText().empty());
+         return committed;
+     }},
+    {"past the limit while the bytes wait in the buffer",
+     [](const std::string& path) {
+         TestSupport::FileSizeLimit limit(4096);
+         AtomicFileWriter writer;
+         EXPECT_TRUE(writer.Open(path, 0x8000));
+         EXPECT_EQ(writer.Write(kBig.data(), kBig.size()), kBig.size());
+         EXPECT_FALSE(writer.Failed());
+         const bool committed = writer.Commit();
+         EXPECT_EQ(writer.Error(), EFBIG);
+         return committed;
+     }},
+    {"abandoned",
+     [](const std::string& path) {
+         AtomicFileWriter writer;
+         EXPECT_TRUE(writer.Open(path));
+         writer.Write("new", 3);
+         writer.Abandon();
+         EXPECT_FALSE(writer.IsOpen());
+         return writer.Commit();
+     }},
+    {"destroyed without a commit",
+     [](const std::string& path) {
+         AtomicFileWriter writer;
+         EXPECT_TRUE(writer.Open(path));
+         writer.Write("new", 3);
+         return false;
+     }},
+};
+
+class FailedWrite : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailedWrite, LeavesTheOldFileAndNoNewFileBeside) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder.Write("data.bin", "old contents");
+    EXPECT_FALSE(GetParam().fail(path));
+    EXPECT_EQ(TestSupport::TempFolder::Read(path), "old contents");
+    EXPECT_EQ(FileNames(folder.Path()), std::set<std::string>{"data.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FailedWrite, ::testing::ValuesIn(kFailures),
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c) name.push_back(std::isalnum(*c) ? *c : '_');
+                             return name;
+                         });
+
+TEST(AtomicFileWriter, CommitReplacesTheFileKeepingItsPermissionsAndLinks) {
+    TestSupport::TempFolder folder;
+    const std::string real = folder.Write("real.txt", "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real.txt", folder / "link.txt");
+
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Open(folder / "link.txt"));
+    EXPECT_EQ(writer.Target(), real);
+    EXPECT_EQ(writer.TemporaryPath(), real + ".new~");
+    EXPECT_EQ(writer.Write("new", 3), 3u);
+    // Until the commit, the old file is what a reader sees.
+    EXPECT_EQ(TestSupport::TempFolder::Read(real), "old");
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(writer.Error(), 0);
+
+    EXPECT_EQ(TestSupport::TempFolder::Read(real), "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.txt"));
+    EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"link.txt", "real.txt"}));
+}
+
+TEST(AtomicFileWriter, ANewFileLeftByACrashIsReplacedNeverWrittenThrough) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "save.sav";
+    const std::string victim = folder.Write("victim.txt", "keep me");
+    for (const bool plantedLink : {false, true}) {
+        SCOPED_TRACE(plantedLink ? "a link in the new file's place" : "a stale new file");
+        fs::remove(path + ".new~");
+        if (plantedLink) fs::create_symlink(victim, path + ".new~");
+        else folder.Write("save.sav.new~", "stale half of an earlier write");
+
+        AtomicFileWriter writer;
+        ASSERT_TRUE(writer.Open(path));
+        writer.Write("fresh", 5);
+        ASSERT_TRUE(writer.Commit());
+        EXPECT_EQ(TestSupport::TempFolder::Read(path), "fresh");
+        EXPECT_EQ(TestSupport::TempFolder::Read(victim), "keep me");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".new~")));
+    }
+}
+
+TEST(AtomicFileWriter, BufferedBytesKeepTheirPlaceAcrossSeeks) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "out.bin";
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Open(path, 8));
+    EXPECT_EQ(writer.Write("abcdef", 6), 6u);
+    EXPECT_EQ(writer.Position(), 6);
+    ASSERT_TRUE(writer.Seek(1, SEEK_SET));
+    EXPECT_EQ(writer.Write("XY", 2), 2u);
+    ASSERT_TRUE(writer.Seek(0, SEEK_END));
+    EXPECT_EQ(writer.Write("0123456789", 10), 10u);  // larger than the buffer: written through
+    EXPECT_EQ(writer.Position(), 16);
+    EXPECT_FALSE(writer.Seek(-1, SEEK_SET));
+    EXPECT_EQ(writer.Position(), 16);
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(TestSupport::TempFolder::Read(path), "aXYdef0123456789");
+    EXPECT_EQ(writer.Position(), -1);
+}
+
+TEST(AtomicFileWriter, DevicesAreWrittenInPlaceAndTheirFailuresReported) {
+    AtomicFileWriter sink;
+    ASSERT_TRUE(sink.Open("/dev/null"));
+    EXPECT_EQ(sink.TemporaryPath(), "");
+    EXPECT_EQ(sink.Write("x", 1), 1u);
+    EXPECT_TRUE(sink.Commit());
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    AtomicFileWriter full;
+    ASSERT_TRUE(full.Open("/dev/full"));
+    EXPECT_EQ(full.Write("x", 1), 0u);
+    EXPECT_FALSE(full.Commit());
+    EXPECT_EQ(full.Error(), ENOSPC);
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST(AtomicFileWriter, FoldersAndMissingFoldersAreRefused) {
+    TestSupport::TempFolder folder;
+    fs::create_directory(folder / "sub");
+    struct Case {
+        std::string path;
+        int error;
+    };
+    for (const Case& c : {Case{folder / "sub", EISDIR}, Case{folder / "missing/x.bin", ENOENT}, Case{"", ENOENT}}) {
+        SCOPED_TRACE(c.path);
+        AtomicFileWriter writer;
+        EXPECT_FALSE(writer.Open(c.path));
+        EXPECT_FALSE(writer.IsOpen());
+        EXPECT_EQ(writer.Error(), c.error);
+        EXPECT_EQ(writer.Write("x", 1), 0u);
+        EXPECT_FALSE(writer.Commit());
+    }
+    EXPECT_TRUE(fs::is_empty(folder / "sub"));
+    EXPECT_EQ(FileNames(folder.Path()), std::set<std::string>{"sub"});
+}
+
+}  // namespace
