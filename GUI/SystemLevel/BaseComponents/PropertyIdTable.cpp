@@ -1,7 +1,8 @@
 #include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
 
-#include <fstream>
+#include <string>
 
+#include "StdLibrary/IO/FileStreamOut.h"
 #include "StdLibrary/Std/Assert.h"
 #include "StdLibrary/Std/StringHash.h"
 
@@ -40,9 +41,13 @@ void PropertyIdTable::Freeze() {
 }
 
 void PropertyIdTable::DumpIds() const {
-    std::ofstream out("property_ids.txt", std::ios::out | std::ios::trunc);
-    if (!out) return;
-    for (const auto& [id, name] : m_nameIndex) out << id << ' ' << name << '\n';
+    // Replaced whole or not at all, like every file the system writes; a failure stays silent.
+    StdLib::FileStreamOut out("property_ids.txt");
+    if (!out.IsOpened()) return;
+    std::string text;
+    for (const auto& [id, name] : m_nameIndex) text += std::to_string(id) + ' ' + name + '\n';
+    out.Write(text.data(), static_cast<int>(text.size()));
+    out.Commit();
 }
 
 int GetPropertyId(const std::string& name) { return PropertyIdTable::Instance().GetId(name); }
