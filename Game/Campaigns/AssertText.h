@@ -6,3 +6,9 @@
 #define CAMPAIGN_ASSERT_TEXT(condition, text)                         \
     (static_cast<bool>(condition) ? static_cast<void>(0)                \
                                   : ::StdLib::AssertSite::Failed((text), __FILE__, __LINE__, __PRETTY_FUNCTION__))
+
+// The same with a message beside the condition's text.
+#define CAMPAIGN_ASSERT_EX_TEXT(condition, text, message)                                    \
+    (static_cast<bool>(condition)                                                            \
+         ? static_cast<void>(0)                                                              \
+         : ::StdLib::AssertSite::FailedEx((text), (message), __FILE__, __LINE__, __PRETTY_FUNCTION__))

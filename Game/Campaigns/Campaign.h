@@ -52,6 +52,19 @@ public:
     // Copies the whole record, the source's localizer included, and checks the copy.
     void CopyFrom(const Campaign& source);
 
+    // ---- The campaign file ----
+    // Fills a newly constructed campaign from the root of its "campaign.xml". Faults of the
+    // level list end the program with "Campaign '<name>' loading failed:"; other missing or
+    // mistyped values are TXML errors for the caller to report.
+    void Load(const TXML::Node& root);
+    // Creates the levels of the node "Levels" and links them.
+    void CreateLevels(const TXML::Node& levelsNode);
+    // Writes the campaign into an empty root node; the version decides what is written.
+    void Store(TXML::Node& root) const;
+    // The progress as a node "Campaign" with one child "Level" per entry of StoreState, the form
+    // RestoreState reads.
+    void StoreStateXml(TXML::Node& stateNode) const;
+
     // ---- Texts ----
     std::string_view Text(StdLib::PoolRef ref) const { return charPool.View(ref); }
     std::string_view Name() const { return Text(name); }

@@ -6,6 +6,10 @@
 #include "Game/Campaigns/PoolRef.h"
 #include "StdLibrary/Std/StackArray.h"
 
+namespace TXML {
+class Node;
+}
+
 namespace Campaigns {
 
 struct CampaignCompleteInfo {
@@ -21,6 +25,10 @@ struct CampaignCompleteInfo {
     StackArray<Movie, kMaxMovies> movies;
 
     void ValidateLinks(const StdLib::CharPool& pool) const;
+
+    // Reads a node "CampaignCompleteInfo"; texts are interned into `pool`.
+    void Load(const TXML::Node& node, StdLib::CharPool& pool);
+    void Store(TXML::Node& node, const StdLib::CharPool& pool) const;
 };
 
 }  // namespace Campaigns

@@ -32,7 +32,10 @@ void Campaign::CheckCorpses(const CorpseNameList& incoming) const {
 }
 
 void Level::CheckCorpses(const StdLib::CharPool& pool, const CorpseNameList& known) const {
+    // An empty reference names no corpse: a level may hand its artefacts to nobody.
     auto check = [&](StdLib::PoolRef corpse) {
+        if (corpse.IsEmpty())
+            return;
         const std::string_view text = pool.View(corpse);
         if (!IsKnown(known, text))
             throw CorpseUsingError("Trying to use not existent corpse", std::string(text), pool.ToString(levelName));

@@ -1,9 +1,56 @@
 #include "Game/Campaigns/CampaignSelectionParameters.h"
 
+#include "Game/Campaigns/CampaignXml.h"
 #include "Game/Campaigns/ListOps.h"
 #include "StdLibrary/Std/Assert.h"
+#include "txml/Node.h"
 
 namespace Campaigns {
+namespace {
+
+using Animations = StackArray<CampaignSelectionParameters::AnimationInfo, kMaxAnimations>;
+
+// The file's attribute of each file-name field, in record order.
+struct FileAttribute {
+    const char* attribute;
+    StdLib::PoolRef CampaignSelectionParameters::*field;
+};
+constexpr FileAttribute kFileAttributes[] = {
+    {"camera", &CampaignSelectionParameters::cameraFileName},
+    {"sketch", &CampaignSelectionParameters::sketchFileName},
+    {"mesh", &CampaignSelectionParameters::meshFileName},
+    {"lpalm", &CampaignSelectionParameters::mesh_lpalm},
+    {"rpalm", &CampaignSelectionParameters::mesh_rpalm},
+    {"lshield", &CampaignSelectionParameters::mesh_lshield},
+    {"rshield", &CampaignSelectionParameters::mesh_rshield},
+    {"head", &CampaignSelectionParameters::mesh_head},
+    {"custom0", &CampaignSelectionParameters::mesh_custom0},
+    {"custom1", &CampaignSelectionParameters::mesh_custom1},
+    {"custom2", &CampaignSelectionParameters::mesh_custom2},
+    {"custom3", &CampaignSelectionParameters::mesh_custom3},
+    {"sceneEffect", &CampaignSelectionParameters::sceneEffect},
+};
+
+void LoadAnimations(const TXML::Node* list, StdLib::CharPool& pool, Animations& animations) {
+    animations.Clear();
+    if (list == nullptr)
+        return;
+    CampaignXml::CheckRoom(list->GetNodeCount(), kMaxAnimations);
+    for (int i = 0; i < list->GetNodeCount(); ++i) {
+        const TXML::Node& node = list->GetNode(i);
+        animations.Add({pool.Intern(node.GetAttrString("name")), node.GetAttrInt("probability", 0)});
+    }
+}
+
+void StoreAnimations(TXML::Node& list, const Animations& animations, const StdLib::CharPool& pool) {
+    for (const CampaignSelectionParameters::AnimationInfo& animation : animations) {
+        TXML::Node& node = list.AddNode("Animation");
+        node.AddAttrString("name", pool.ToString(animation.name));
+        node.AddAttrInt("probability", animation.probability);
+    }
+}
+
+}  // namespace
 
 bool CampaignSelectionParameters::operator==(const CampaignSelectionParameters& other) const {
     return SameElements(idleAnimations, other.idleAnimations) &&
@@ -31,6 +78,18 @@ void CampaignSelectionParameters::ValidateLinks(const StdLib::CharPool& pool) co
     Assert(pool.IsIn(mesh_custom2));
     Assert(pool.IsIn(mesh_custom3));
     Assert(pool.IsIn(sceneEffect));
+}
+
+void CampaignSelectionParameters::Load(const TXML::Node& node, StdLib::CharPool& pool) {
+    for (const FileAttribute& file : kFileAttributes) this->*file.field = pool.Intern(node.GetAttrString(file.attribute));
+    LoadAnimations(node.FindNodePtr("Idle"), pool, idleAnimations);
+    LoadAnimations(node.FindNodePtr("Selected"), pool, selectedAnimations);
+}
+
+void CampaignSelectionParameters::Store(TXML::Node& node, const StdLib::CharPool& pool) const {
+    for (const FileAttribute& file : kFileAttributes) node.SetOrAddAttr(file.attribute, pool.ToString(this->*file.field));
+    StoreAnimations(CampaignXml::FreshNode(node, "Idle"), idleAnimations, pool);
+    StoreAnimations(CampaignXml::FreshNode(node, "Selected"), selectedAnimations, pool);
 }
 
 }  // namespace Campaigns

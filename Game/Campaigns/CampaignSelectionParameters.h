@@ -6,6 +6,10 @@
 #include "Game/Campaigns/PoolRef.h"
 #include "StdLibrary/Std/StackArray.h"
 
+namespace TXML {
+class Node;
+}
+
 namespace Campaigns {
 
 struct CampaignSelectionParameters {
@@ -35,6 +39,11 @@ struct CampaignSelectionParameters {
     bool operator==(const CampaignSelectionParameters& other) const;
 
     void ValidateLinks(const StdLib::CharPool& pool) const;
+
+    // Reads a node "CampaignSelection" (an empty node gives empty parameters); texts are
+    // interned into `pool`.
+    void Load(const TXML::Node& node, StdLib::CharPool& pool);
+    void Store(TXML::Node& node, const StdLib::CharPool& pool) const;
 };
 
 }  // namespace Campaigns

@@ -56,4 +56,16 @@ std::string_view CharPool::View(PoolRef ref) const {
     return std::string_view(m_chars.data() + ref.offset, static_cast<size_t>(ref.len));
 }
 
+void CharPool::Assign(const char* chars, int32_t used) {
+    Assert(used >= 0 && used <= kCapacity);
+    m_used = used < 0 ? 0 : (used > kCapacity ? kCapacity : used);
+    if (m_used > 0)
+        std::memcpy(m_chars.data(), chars, static_cast<size_t>(m_used));
+    ClearUnused();
+}
+
+void CharPool::ClearUnused() {
+    std::memset(m_chars.data() + m_used, 0, static_cast<size_t>(kCapacity - m_used));
+}
+
 }  // namespace StdLib

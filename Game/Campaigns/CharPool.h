@@ -32,6 +32,14 @@ public:
     std::string_view View(PoolRef ref) const;
     std::string ToString(PoolRef ref) const { return std::string(View(ref)); }
 
+    // The pool's characters, used or not.
+    const char* Data() const { return m_chars.data(); }
+    // Replaces the contents by the `used` characters (0 to the capacity) of a stored pool; the
+    // rest of the storage becomes zero.
+    void Assign(const char* chars, int32_t used);
+    // Zeroes the storage beyond the used length.
+    void ClearUnused();
+
 private:
     int32_t m_used = 0;
     std::array<char, kCapacity> m_chars{};

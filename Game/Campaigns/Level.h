@@ -15,6 +15,10 @@
 #include "Game/Campaigns/PoolRef.h"
 #include "StdLibrary/Std/StackArray.h"
 
+namespace TXML {
+class Node;
+}
+
 namespace Campaigns {
 
 class Campaign;
@@ -105,6 +109,13 @@ public:
 
     // The slot of this level in `levels`.
     int32_t IndexIn(const LevelSlots& levels) const;
+
+    // Reads a level node of a campaign file (its links are the campaign's to make); texts are
+    // interned into `pool`. Missing or mistyped values are TXML errors.
+    void Load(const TXML::Node& node, StdLib::CharPool& pool);
+    // Writes the level into a node named "Level". Version 1 files hold no repeatable mark and no
+    // extra conditions.
+    void Store(TXML::Node& node, int32_t version, const Campaign& campaign) const;
 
     // Every text lies in the campaign's pool and every link names one of its levels.
     void ValidateLinks(const Campaign& campaign) const;

@@ -7,6 +7,10 @@
 #include "Game/Campaigns/PoolRef.h"
 #include "StdLibrary/Std/StackArray.h"
 
+namespace TXML {
+class Node;
+}
+
 namespace Campaigns {
 
 struct OnCompleteAssignRules {
@@ -27,6 +31,11 @@ struct OnCompleteAssignRules {
 
     // Every text of the rules lies in the pool (failed checks are reported, nothing changes).
     void ValidateLinks(const StdLib::CharPool& pool) const;
+
+    // Reads a node "OnLevelComplete"; texts are interned into `pool`. Faults are TXML errors
+    // whose text begins "Level complete assign rules loading failed:".
+    void Load(const TXML::Node& node, StdLib::CharPool& pool);
+    void Store(TXML::Node& node, const StdLib::CharPool& pool) const;
 };
 
 }  // namespace Campaigns

@@ -38,6 +38,11 @@ public:
         --m_count;
     }
     void Clear() { m_count = 0; }
+    // Sets every slot at and beyond the count to its default value, so that arrays with equal
+    // contents are also equal in the slots that carry no meaning.
+    void ClearUnused() {
+        for (int i = m_count; i < Capacity; ++i) m_items[static_cast<size_t>(i)] = T();
+    }
 
     T& operator[](int index) {
         CheckIndex(index);

@@ -89,10 +89,10 @@ TEST_F(Corpses, TheFirstFaultInCheckOrderIsReported) {
     ExpectError("Trying to use not existent corpse", "ghosts", "march");
 }
 
-TEST_F(Corpses, AnEmptyArtefactsCorpseNeedsAnEmptyKnownName) {
+TEST_F(Corpses, AnEmptyCorpseReferenceNamesNoCorpse) {
+    // Campaign files may leave the artefacts corpse empty: the artefacts go nowhere.
     March().assignRules.assignAllArtefactsCorpse = StdLib::PoolRef();
-    ExpectError("Trying to use not existent corpse", "", "march");
-    incoming.Add("");
+    March().corpsesToPlay.Add(StdLib::PoolRef());
     EXPECT_NO_THROW(campaign->CheckCorpses(incoming));
 }
 

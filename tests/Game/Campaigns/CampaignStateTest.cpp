@@ -201,4 +201,31 @@ TEST_F(CampaignState, ARefusedStateNodeLeavesTheProgressAsItWas) {
     EXPECT_TRUE(campaign->FindLevel(std::string_view("R"))->IsCompleted());
 }
 
+TEST_F(CampaignState, TheXmlFormHoldsWhatRestoreStateReads) {
+    campaign->CompleteLevel("R", 3);
+    campaign->CompleteLevel("A", 2);
+    TXML::Node node("Campaign");
+    campaign->StoreStateXml(node);
+    ASSERT_EQ(6, node.GetNodeCount());
+    const struct {
+        const char* name;
+        int result;
+    } expected[] = {{"R", 3}, {"A", 2}, {"B", -3}, {"C", -3}, {"H", -3}, {"Z", -3}};
+    for (int i = 0; i < node.GetNodeCount(); ++i) {
+        const TXML::Node& entry = node.GetNode(i);
+        EXPECT_EQ("Level", entry.GetName());
+        EXPECT_EQ(expected[i].name, entry.GetString("name"));
+        EXPECT_EQ(expected[i].result, entry.GetInt("lastCompleteResult"));
+    }
+
+    auto restored = std::make_unique<Campaign>();
+    restored->CopyFrom(*campaign);
+    restored->ClearCompleted();
+    restored->RestoreState(node);
+    for (int i = 0; i < campaign->LevelCount(); ++i) {
+        EXPECT_EQ(campaign->LevelAt(i).state, restored->LevelAt(i).state) << i;
+        EXPECT_EQ(campaign->LevelAt(i).lastCompleteResult, restored->LevelAt(i).lastCompleteResult) << i;
+    }
+}
+
 }  // namespace

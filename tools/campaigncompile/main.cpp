@@ -1,0 +1,154 @@
+// campaigncompile: the campaign files into the compiled campaign graph image, and checks of images.
+//
+//   campaigncompile [--graph GRAPH_XML] OUT CAMPAIGN_XML [CAMPAIGN_XML]
+//       loads the campaign files (and the tips and splash screens of GRAPH_XML), checks the corpses
+//       the campaigns create, hand on and use, and writes the image OUT
+//   campaigncompile --check FILE
+//       reads the image FILE and prints "<name>: <n> levels" per campaign
+//
+// Exit codes: 0 done, 1 a refused input or an output that could not be written (the error on
+// stderr), 2 bad usage. Shipped data that breaks a fixed limit of the graph ends the program with
+// the game's own fatal error, also with exit code 1.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/Campaigns/CampaignGraphStruct.h"
+#include "Game/Campaigns/CampaignImageError.h"
+#include "engine/platform/FileSizeSignal.h"
+#include "Game/Campaigns/CampaignImageFile.h"
+#include "Game/Campaigns/CorpseUsingError.h"
+#include "StdLibrary/IO/FileStreamIn.h"
+#include "StdLibrary/IO/FileStreamOut.h"
+#include "txml/Document.h"
+
+namespace {
+
+using Campaigns::CampaignGraphStruct;
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: campaigncompile [--graph GRAPH_XML] OUT CAMPAIGN_XML [CAMPAIGN_XML]\n"
+                 "       campaigncompile --check FILE\n");
+    return 2;
+}
+
+// A refused input: the message names the file.
+struct Refused {
+    std::string message;
+};
+
+void LoadDocument(TXML::Document& document, const char* path) {
+    StdLib::FileStreamIn stream(path);
+    try {
+        if (!stream.IsOpened())
+            throw TXML::EFileIOException("cannot be opened");
+        document.LoadFromStream(stream, TXML::Document::FormatAuto, path);
+    } catch (const std::exception& error) {
+        throw Refused{std::string(path) + ": " + error.what()};
+    }
+}
+
+// Runs a step of reading `path` that may throw a TXML error.
+template <class Step>
+void Read(const char* path, Step&& step) {
+    try {
+        step();
+    } catch (const TXML::TXMLException& error) {
+        throw Refused{std::string(path) + ": " + error.what()};
+    }
+}
+
+void CheckCorpses(const CampaignGraphStruct& graph, const std::vector<const char*>& files) {
+    for (int i = 0; i < graph.CampaignCount(); ++i) {
+        try {
+            graph.CheckCorpses(i);
+        } catch (const Campaigns::CorpseUsingError& error) {
+            std::string message = std::string(files[static_cast<size_t>(i)]) + ": " + error.what() + " '" + error.Corpse() + "'";
+            if (!error.Level().empty())
+                message += " in level '" + error.Level() + "'";
+            throw Refused{message};
+        }
+    }
+}
+
+void WriteFile(const char* path, const std::vector<std::uint8_t>& bytes) {
+    StdLib::FileStreamOut out(path);
+    if (!out.IsOpened())
+        throw Refused{std::string(path) + ": cannot be created"};
+    const int written = out.Write(bytes.data(), static_cast<int>(bytes.size()));
+    out.Close();
+    if (written != static_cast<int>(bytes.size()))
+        throw Refused{std::string(path) + ": could not be written whole"};
+}
+
+int Compile(const char* graphXml, const char* out, const std::vector<const char*>& files) {
+    auto graph = std::make_unique<CampaignGraphStruct>();
+    if (graphXml) {
+        TXML::Document document;
+        LoadDocument(document, graphXml);
+        Read(graphXml, [&] { graph->LoadSplashesAndTips(document.GetRoot()); });
+    }
+    for (const char* file : files) {
+        TXML::Document document;
+        LoadDocument(document, file);
+        Read(file, [&] { graph->AddCampaign(document.GetRoot(), nullptr); });
+    }
+    CheckCorpses(*graph, files);
+
+    const std::vector<std::uint8_t> image = Campaigns::WriteCampaignImage(*graph);
+    // The game must be able to read what is written.
+    auto readBack = std::make_unique<CampaignGraphStruct>();
+    Campaigns::ReadCampaignImage(image, out, nullptr, *readBack);
+    if (Campaigns::WriteCampaignImage(*readBack) != image)
+        throw Refused{std::string(out) + ": the image does not read back as written"};
+    WriteFile(out, image);
+    std::printf("%s: %d campaigns, %zu bytes\n", out, graph->CampaignCount(), image.size());
+    return 0;
+}
+
+int Check(const char* path) {
+    auto graph = std::make_unique<CampaignGraphStruct>();
+    StdLib::FileStreamIn stream(path);
+    if (!stream.IsOpened())
+        throw Refused{std::string(path) + ": cannot be opened"};
+    Campaigns::ReadCampaignImage(stream, nullptr, *graph);
+    for (int i = 0; i < graph->CampaignCount(); ++i) {
+        const Campaigns::Campaign& campaign = graph->CampaignAt(i);
+        std::printf("%.*s: %d levels\n", static_cast<int>(campaign.Name().size()), campaign.Name().data(),
+                    campaign.LevelCount());
+    }
+    return 0;
+}
+
+int Run(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--check") == 0)
+        return Check(argv[2]);
+    int first = 1;
+    const char* graphXml = nullptr;
+    if (argc > 2 && std::strcmp(argv[1], "--graph") == 0) {
+        graphXml = argv[2];
+        first = 3;
+    }
+    const int left = argc - first;
+    if (left < 2 || left > 1 + Campaigns::kMaxCampaigns || argv[first][0] == '-')
+        return Usage();
+    return Compile(graphXml, argv[first], std::vector<const char*>(argv + first + 1, argv + argc));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    xPlatform::IgnoreFileSizeSignal();
+    try {
+        return Run(argc, argv);
+    } catch (const Refused& refused) {
+        std::fprintf(stderr, "%s\n", refused.message.c_str());
+    } catch (const Campaigns::CampaignImageError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+    return 1;
+}
