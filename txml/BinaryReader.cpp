@@ -22,6 +22,9 @@ constexpr int kAttributeBytes = 8;
 constexpr int kValueBytes = 9;
 constexpr int kNodeBytes = 16;
 
+// A byte of the file shown in a message: a zero byte would end the message's text there.
+char Printable(std::uint8_t byte) { return byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '?'; }
+
 bool SameFour(const std::uint8_t* bytes, const char (&expected)[4]) { return std::memcmp(bytes, expected, 4) == 0; }
 
 }  // namespace
@@ -106,6 +109,29 @@ inline std::string_view BinaryReader::ReadTableText(const char* what) {
     std::string_view view;
     strings.GetView(ReadTableIndex(what), view);
     return view;
+}
+
+// A node name is checked as the node constructor from a table entry checks it: an index outside
+// the table counts as an empty name.
+std::int32_t BinaryReader::ReadNodeName(const char* what) {
+    const int at = position;
+    const auto index = static_cast<std::int32_t>(ReadWord(what));
+    if (index < 0 || index >= strings.GetCount() || names[nameAt[static_cast<size_t>(index)]] == '\0') [[unlikely]]
+        BadNodeName(what, at);
+    return index;
+}
+
+// The node's own refusal of an empty name, which does not say where: the reader adds the file
+// and the place.
+void BinaryReader::BadNodeName(const char* what, int at) const {
+    std::string refusal;
+    try {
+        static_cast<void>(Node(""));
+    } catch (const ESyntaxError& e) {
+        refusal = e.what();
+    }
+    throw ESyntaxError(
+        StdLib::FormatString("TXML file '%s' - %s at offset %d: %s", GetName(), what, at, refusal.c_str()));
 }
 
 void BinaryReader::MakeNames() {
@@ -202,6 +228,7 @@ int BinaryReader::ReadNodeBody(Node& node) {
     if (attrCount > 0)
         node.ReserveAttrs(attrCount);
     for (int i = 0; i < attrCount; ++i) {
+        item = {"attribute", position};
         const char* name = ReadTableName("attribute name");
         const std::string_view text = ReadTableText("attribute value");
         node.AddAttrString(name, text.data(), static_cast<int>(text.size()));
@@ -210,8 +237,10 @@ int BinaryReader::ReadNodeBody(Node& node) {
     const int valueCount = ReadCount("value count", kValueBytes);
     if (valueCount > 0)
         node.ReserveValues(valueCount);
-    for (int i = 0; i < valueCount; ++i)
+    for (int i = 0; i < valueCount; ++i) {
+        item = {"value", position};
         ReadValue(node);
+    }
 
     const int childCount = ReadCount("child count", kNodeBytes);
     if (childCount > 0)
@@ -236,12 +265,9 @@ void BinaryReader::LoadNode(Node& node) {
         }
         --top.childrenLeft;
         Node* parent = top.node;
-        const auto nameIndex = static_cast<std::int32_t>(ReadWord("node name"));
         // Appended by name: taking over a made node would first search the parent's children
-        // for it, which makes a wide node quadratic. The name is checked as the node
-        // constructor from a table entry checks it, with its error.
-        if (nameIndex < 0 || nameIndex >= strings.GetCount() || names[nameAt[static_cast<size_t>(nameIndex)]] == '\0')
-            static_cast<void>(Node(strings, nameIndex));
+        // for it, which makes a wide node quadratic.
+        const std::int32_t nameIndex = ReadNodeName("node name");
         Node& child = parent->AddNode(names.data() + nameAt[static_cast<size_t>(nameIndex)]);
         open.push_back({&child, ReadNodeBody(child)});
     }
@@ -261,9 +287,9 @@ void BinaryReader::Load(Node*& root) {
         Corrupted(StdLib::FormatString("the header needs %d bytes, %d present", Format::HeaderSize, got));
     if (!SameFour(header + 8, Format::Version))
         throw EFileIOException(StdLib::FormatString(
-            "TXML file '%s' - loaded version '%c%c%c%c', but reader's version is '%c%c%c%c'!", GetName(), header[8],
-            header[9], header[10], header[11], Format::Version[0], Format::Version[1], Format::Version[2],
-            Format::Version[3]));
+            "TXML file '%s' - loaded version '%c%c%c%c', but reader's version is '%c%c%c%c'!", GetName(),
+            Printable(header[8]), Printable(header[9]), Printable(header[10]), Printable(header[11]),
+            Format::Version[0], Format::Version[1], Format::Version[2], Format::Version[3]));
     if (header[Format::RootFlagOffset] == 0)
         return;
     if (SameFour(header + 4, Format::VariantPacked)) {
@@ -278,9 +304,15 @@ void BinaryReader::Load(Node*& root) {
     if (!strings.Read(data, size, position, error))
         Corrupted(error);
     MakeNames();
-    const auto nameIndex = static_cast<std::int32_t>(ReadWord("root node name"));
-    root = new Node(strings, nameIndex);
-    LoadNode(*root);
+    root = new Node(strings, ReadNodeName("root node name"));
+    try {
+        LoadNode(*root);
+    } catch (const EInvalidArgument& e) {
+        // The node refuses an attribute or a value without a name in its own words, which do
+        // not say where: the reader adds the file and the place.
+        throw EInvalidArgument(
+            StdLib::FormatString("TXML file '%s' - %s at offset %d: %s", GetName(), item.kind, item.at, e.what()));
+    }
 }
 
 }  // namespace TXML

@@ -27,8 +27,9 @@ public:
 
     // Header problems, the packed variant and damaged data throw EFileIOException; an unknown
     // value kind and an empty node name throw ESyntaxError; attributes and values with an empty
-    // name are refused by the node (EInvalidArgument). The root is handed over as soon as it
-    // exists, so after an error the caller owns the part of the tree built so far.
+    // name are refused by the node (EInvalidArgument). Every message names the file. The root is
+    // handed over as soon as it exists, so after an error the caller owns the part of the tree
+    // built so far.
     void Load(Node*& root) override;
 
     // Reads the rest of a node record whose name the caller has read (and named the node with),
@@ -43,6 +44,9 @@ private:
     const char* ReadTableName(const char* what);
     std::string_view ReadTableText(const char* what);
     std::int32_t ReadTableIndex(const char* what);
+    // The index of a node's name; an empty name throws the node's ESyntaxError.
+    std::int32_t ReadNodeName(const char* what);
+    [[noreturn, gnu::noinline, gnu::cold]] void BadNodeName(const char* what, int at) const;
     void MakeNames();
     void ReadBytes(void* target, int count, const char* what);
     int ReadNodeBody(Node& node);
@@ -67,6 +71,11 @@ private:
     const std::uint8_t* data = nullptr;
     int size = 0;
     int position = 0;
+    // The attribute or value being read, and where it begins.
+    struct Item {
+        const char* kind = "";
+        int at = 0;
+    } item;
 };
 
 }  // namespace TXML

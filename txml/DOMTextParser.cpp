@@ -6,6 +6,7 @@
 #include "StdLibrary/Std/FormatString.h"
 #include "StdLibrary/Std/StringParse.h"
 #include "txml/Node.h"
+#include "txml/QuotedText.h"
 #include "txml/TXMLException.h"
 #include "txml/ValueParsing.h"
 
@@ -134,7 +135,7 @@ void DOMTextParser::ReadTree(Node& root, const Position& rootPlace) {
             NameToString(id, nodeName);
             if (c != '>' || nodeName != current.node->GetName()) {
                 Error(StdLib::FormatString("'</%s>' expected to close TXML::Node at %s",
-                                           current.node->GetName().c_str(),
+                                           QuotedText(current.node->GetName()).c_str(),
                                            current.place.ToString(parser.GetStreamName()).c_str()));
             }
             NoteShape(*current.node, open.size() - 1);

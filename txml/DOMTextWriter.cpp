@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 #include "StdLibrary/Std/FormatString.h"
 #include "txml/FileCodePage.h"
@@ -61,10 +62,8 @@ void DOMTextWriter::Write(const Node* root) {
     pending.clear();
     Put(utf8 ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
              : "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\r\n");
-    if (root != nullptr) {
-        std::string indent;
-        WriteNode(*root, indent);
-    }
+    if (root != nullptr)
+        WriteTree(*root);
     Flush();
     out.Close();
 }
@@ -98,7 +97,42 @@ void DOMTextWriter::Flush() {
     }
 }
 
-void DOMTextWriter::WriteNode(const Node& node, std::string& indent) {
+// Depth first with a list of the open nodes instead of recursion, as the readers and the binary
+// writer work: a file can hold a tree far deeper than the stack could follow.
+void DOMTextWriter::WriteTree(const Node& root) {
+    struct Open {
+        const Node* node;
+        int next;  // the child to write next
+    };
+    std::vector<Open> open;
+    std::string indent;
+    if (WriteStart(root, indent))
+        open.push_back({&root, 0});
+    while (!open.empty()) {
+        Open& top = open.back();
+        const size_t depth = open.size();
+        if (top.next < top.node->GetNodeCount()) {
+            const Node& child = top.node->GetNode(top.next++);
+            Indent(indent, depth);
+            if (WriteStart(child, indent))
+                open.push_back({&child, 0});
+            continue;
+        }
+        Indent(indent, depth - 1);
+        Put(indent);
+        Put("</");
+        PutText(top.node->GetName());
+        Put(">\r\n");
+        FlushIfFull();
+        open.pop_back();
+    }
+}
+
+void DOMTextWriter::Indent(std::string& indent, std::size_t depth) {
+    indent.assign(depth < kMaxIndentDepth ? depth : kMaxIndentDepth, '\t');
+}
+
+bool DOMTextWriter::WriteStart(const Node& node, const std::string& indent) {
     Put(indent);
     Put("<");
     PutText(node.GetName());
@@ -106,22 +140,14 @@ void DOMTextWriter::WriteNode(const Node& node, std::string& indent) {
     if (node.GetValueCount() == 0 && node.GetNodeCount() == 0) {
         Put("/>\r\n");
         FlushIfFull();
-        return;
+        return false;
     }
     Put(">\r\n");
     for (int i = 0; i < node.GetValueCount(); ++i) {
         WriteValue(node, i, indent);
         FlushIfFull();
     }
-    indent.push_back('\t');
-    for (int i = 0; i < node.GetNodeCount(); ++i)
-        WriteNode(node.GetNode(i), indent);
-    indent.pop_back();
-    Put(indent);
-    Put("</");
-    PutText(node.GetName());
-    Put(">\r\n");
-    FlushIfFull();
+    return true;
 }
 
 void DOMTextWriter::WriteAttributes(const Node& node) {

@@ -13,6 +13,7 @@
 #include "txml/BinaryWriter.h"
 #include "txml/DOMTextParser.h"
 #include "txml/DOMTextWriter.h"
+#include "txml/QuotedText.h"
 #include "txml/ValueParsing.h"
 
 namespace TXML {
@@ -55,8 +56,8 @@ std::vector<std::string> SplitPath(const char* path) {
         if (i == start) {
             if (end)
                 break;  // a trailing separator adds nothing
-            throw ESyntaxError(StdLib::FormatString("While parsing path='%s' - empty node name at %d", path,
-                                                    static_cast<int>(start)));
+            throw ESyntaxError(StdLib::FormatString("While parsing path='%s' - empty node name at %d",
+                                                    QuotedText(path).c_str(), static_cast<int>(start)));
         }
         parts.emplace_back(path + start, i - start);
         start = i + 1;

@@ -9,6 +9,7 @@
 #include "StdLibrary/Std/FormatString.h"
 #include "StdLibrary/Std/NumberText.h"
 #include "StdLibrary/Std/StringParse.h"
+#include "txml/QuotedText.h"
 
 namespace TXML {
 
@@ -73,14 +74,33 @@ Node::Node(const char* nodeName) : TXMLItem(nodeName != nullptr ? std::string(no
 
 Node::Node(const StdLib::RefString& nodeName) : Node(nodeName.ToStringSlow()) {}
 
-Node::Node(const Node& other) : TXMLItem(other), attributes(other.attributes), values(other.values) {
+Node::Node(const Node& other, OwnPartTag)
+    : TXMLItem(other), attributes(other.attributes), values(other.values) {
     children.reserve(other.children.size());
-    try {
-        for (const Node* child : other.children)
-            children.push_back(new Node(*child));
-    } catch (...) {
-        DeleteChildren();
-        throw;
+}
+
+Node::Node(const Node& other) : Node(other, OwnPartTag{}) {
+    // Depth first with a list of the nodes being filled instead of recursion: a file can hold a
+    // tree far deeper than the stack could follow. Each copy has room for all its children before
+    // any is added, so adding one cannot fail and leave a copy unowned; and as the delegated
+    // constructor has finished, a failure here runs the destructor, which frees what was copied.
+    struct Open {
+        const Node* source;
+        Node* copy;
+        size_t next;
+    };
+    std::vector<Open> open;
+    open.push_back({&other, this, 0});
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.source->children.size()) {
+            open.pop_back();
+            continue;
+        }
+        const Node* source = top.source->children[top.next++];
+        Node* copy = new Node(*source, OwnPartTag{});
+        top.copy->children.push_back(copy);
+        open.push_back({source, copy, 0});
     }
 }
 
@@ -193,8 +213,8 @@ int Node::FindNodeIndexByAttr(const char* attr, const char* value, bool caseSens
 Node& Node::FindExistingNode(const char* attr, const char* value, bool caseSensitive) const {
     const int index = FindNodeIndexByAttr(attr, value, caseSensitive);
     if (index < 0) {
-        const std::string what = StdLib::FormatString("with [%s]=[%s]", attr != nullptr ? attr : "",
-                                                      value != nullptr ? value : "");
+        const std::string what =
+            StdLib::FormatString("with [%s]=[%s]", QuotedText(attr).c_str(), QuotedText(value).c_str());
         throw ENodeNotFound(*this, what.c_str(), "FindExistingNode");
     }
     return *children[static_cast<size_t>(index)];

@@ -31,7 +31,8 @@ public:
     // The name is entry `index` of the binary form's string table; an index outside the table
     // gives an empty name and so throws ESyntaxError too.
     Node(const StdLib::StringTable& strings, int index);
-    // A deep copy: attributes, values (their strings and byte arrays too) and all children.
+    // A deep copy: attributes, values (their strings and byte arrays too) and all children, at
+    // any depth.
     Node(const Node& other);
     Node& operator=(const Node&) = delete;
     ~Node() override;
@@ -200,6 +201,10 @@ public:
 private:
     friend struct NodeValueAccess;  // the typed-value operations, kept in their own file
     friend class Document;          // renames its root
+
+    // A copy of the node's name, attributes and values, with room for its children but none yet.
+    struct OwnPartTag {};
+    Node(const Node& other, OwnPartTag);
 
     void SetOrAddAttrText(const char* attrName, std::string text);
     void AppendChild(Node* child);

@@ -1,10 +1,12 @@
 #include "txml/TextSyntaxParser.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "StdLibrary/Std/Assert.h"
 #include "StdLibrary/Std/FormatString.h"
 #include "txml/FileCodePage.h"
+#include "txml/QuotedText.h"
 #include "txml/TXMLException.h"
 #include "txml/ValueParsing.h"
 
@@ -32,6 +34,10 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool RunEquals(const StdLib::RefString& run, const char* text) {
     const size_t len = std::strlen(text);
     return static_cast<size_t>(run.len) == len && std::memcmp(run.str, text, len) == 0;
+}
+
+std::string_view RunView(const StdLib::RefString& run) {
+    return run.len > 0 ? std::string_view(run.str, static_cast<size_t>(run.len)) : std::string_view();
 }
 
 bool RunsEqual(const StdLib::RefString& a, const StdLib::RefString& b) {
@@ -206,7 +212,7 @@ void TextSyntaxParser::ReadValueElement(int type, const StdLib::RefString& eleme
     const char c = parser.GetChar();
     if (c != '>' || !RunsEqual(id, elementName)) {
         ErrorAt(closePlace, StdLib::FormatString("'</%s>' expected to close TXML::Value at %s",
-                                                 elementName.ToStringSlow().c_str(),
+                                                 QuotedText(RunView(elementName)).c_str(),
                                                  place.ToString(parser.GetStreamName()).c_str()));
     }
 }
@@ -234,7 +240,8 @@ StdLib::RefString TextSyntaxParser::ConvertDataString(const StdLib::RefString& s
             }
         }
         if (!known) {
-            Error(StdLib::FormatString("invalid entity in value near pos %d: '%s'", i, str.ToStringSlow().c_str()));
+            Error(StdLib::FormatString("invalid entity in value near pos %d: '%s'", i,
+                                       QuotedText(RunView(str)).c_str()));
         }
     }
     Assert(resultLen <= (int)str.len);

@@ -118,6 +118,11 @@ TEST(BinaryReaderTest, RefusesOtherVersionsAndForms) {
     oldVersion.Header(true, "v1.9");
     EXPECT_EQ("TXML file 'old.bin' - loaded version 'v1.9', but reader's version is 'v2.0'!",
               MessageOf<TXML::EFileIOException>([&] { BinaryTest::Read(oldVersion.bytes, "old.bin"); }));
+    // A zero byte shown as it is would end the message's text there.
+    FileBytes zeroVersion;
+    zeroVersion.Text("txml").Text(" bin").Byte('v').Byte(0).Byte(1).Byte(0xFF).Byte(1).Zeros(19);
+    EXPECT_EQ("TXML file 'old.bin' - loaded version 'v\?\?\?', but reader's version is 'v2.0'!",
+              MessageOf<TXML::EFileIOException>([&] { BinaryTest::Read(zeroVersion.bytes, "old.bin"); }));
 
     const std::vector<std::uint8_t> swapped = BinaryTest::Write(&root, TXML::BinaryWriter::OptionSwapBytes);
     ASSERT_EQ(std::string("lmxt"), std::string(swapped.begin(), swapped.begin() + 4));
@@ -162,11 +167,13 @@ TEST(BinaryReaderTest, UnknownValueTagsAndEmptyNodeNamesAreSyntaxErrors) {
     for (std::uint32_t nameIndex : {0u, 3u, 0x80000000u}) {
         FileBytes rootName = ConfigTable();
         rootName.Words({nameIndex, 0, 0, 0});
-        EXPECT_EQ("TXML::Node - non-empty name expected while create node",
+        EXPECT_EQ("TXML file 'test.bin' - root node name at offset 75: "
+                  "TXML::Node - non-empty name expected while create node",
                   MessageOf<TXML::ESyntaxError>([&] { BinaryTest::Read(rootName.bytes); }));
         FileBytes childName = ConfigTable();
         childName.Words({1, 0, 0, 1, nameIndex, 0, 0, 0});
-        EXPECT_EQ("TXML::Node - non-empty name expected while create node",
+        EXPECT_EQ("TXML file 'test.bin' - node name at offset 91: "
+                  "TXML::Node - non-empty name expected while create node",
                   MessageOf<TXML::ESyntaxError>([&] { BinaryTest::Read(childName.bytes); }));
     }
 }
@@ -188,14 +195,17 @@ TEST(BinaryReaderTest, ThePartBuiltBeforeAnErrorStaysWithTheCaller) {
     EXPECT_EQ("config", root->GetNode(1).GetName());
 }
 
+// The node's refusal, with the file and the place that the reader adds.
 TEST(BinaryReaderTest, EmptyAttributeAndValueNamesAreRefusedByTheNode) {
     FileBytes attr = ConfigTable();
     attr.Words({1, 1, 0, 2, 0, 0});
-    EXPECT_EQ("TXML::Node(config)->AddAttrString(): non-empty name expected while set attribute",
+    EXPECT_EQ("TXML file 'test.bin' - attribute at offset 83: "
+              "TXML::Node(config)->AddAttrString(): non-empty name expected while set attribute",
               MessageOf<TXML::EInvalidArgument>([&] { BinaryTest::Read(attr.bytes); }));
     FileBytes value = ConfigTable();
     value.Words({1, 0, 1, 0, 0, 5, 0});
-    EXPECT_EQ("TXML::Node(config)->AddInt(): value name must be non-empty string",
+    EXPECT_EQ("TXML file 'test.bin' - value at offset 87: TXML::Node(config)->AddInt(): value name must be non-empty "
+              "string",
               MessageOf<TXML::EInvalidArgument>([&] { BinaryTest::Read(value.bytes); }));
 }
 

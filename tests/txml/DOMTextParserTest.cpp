@@ -6,6 +6,7 @@
 
 #include "StdLibrary/IO/FileStreamIn.h"
 #include "TxmlTestSupport.h"
+#include "support/BoxCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -49,6 +50,43 @@ TEST(DOMTextParserTest, MalformedInputsNameFileLineAndColumn) {
     };
     for (const Malformed& c : cases)
         EXPECT_EQ(c.message, MessageOf<TXML::ESyntaxError>([&] { ParseText(c.input); })) << c.input;
+}
+
+// Names and texts of the file are quoted cut to 256 bytes, so that a huge one gives the error that
+// names the file instead of failing the formatter's length check. A name of a windows-1251 file
+// grows as it becomes UTF-8, and is cut on a character's boundary.
+TEST(DOMTextParserTest, HugeNamesAndTextsAreQuotedCut) {
+    const std::string big(64 * 1024, 'a');
+    const std::string cut = big.substr(0, 256) + "...";
+    const std::string euros(64 * 1024, '\x88');  // windows-1251 for the euro sign, three bytes in UTF-8
+    std::string euroCut;
+    for (int i = 0; i < 256 / 3; ++i)
+        euroCut += "\xE2\x82\xAC";
+    euroCut += "...";
+    const auto col = [](size_t column) { return std::to_string(column); };
+
+    const struct {
+        std::string input;
+        std::string message;
+    } cases[] = {
+        {"<root>\n\t<" + big + ">\n</root>",
+         "file(t.xml)line(3)col(7): '</" + cut + ">' expected to close TXML::Node at file(t.xml)line(2)col(2)"},
+        {"<root>\n\t<" + euros + ">\n</root>",
+         "file(t.xml)line(3)col(7): '</" + euroCut + ">' expected to close TXML::Node at file(t.xml)line(2)col(2)"},
+        {"<root>\n\t<i_" + big + ">1</i_b>\n</root>",
+         "file(t.xml)line(2)col(" + col(big.size() + 7) + "): '</i_" + big.substr(0, 254) +
+             "...>' expected to close TXML::Value at file(t.xml)line(2)col(2)"},
+        {"<root a=\"&" + big + "\"/>",
+         "file(t.xml)line(1)col(" + col(big.size() + 11) + "): invalid entity in value near pos 0: '&" +
+             big.substr(0, 255) + "...'"},
+        {"<root><s_t>" + big + "&x</s_t></root>",
+         "file(t.xml)line(1)col(" + col(big.size() + 19) + "): invalid entity in value near pos " + col(big.size()) +
+             ": '" + cut + "'"},
+    };
+    TestSupport::BoxCapture boxes;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.message, MessageOf<TXML::ESyntaxError>([&] { ParseText(c.input); })) << c.input.substr(0, 20);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST(DOMTextParserTest, AnEmptyStreamAndANamelessDocument) {

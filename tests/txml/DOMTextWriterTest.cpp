@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "TxmlTestSupport.h"
@@ -34,6 +35,25 @@ TEST(DOMTextWriterTest, ShortFormsAndIndentation) {
                   "</Root>\r\n",
               WriteText(&root, false));
     EXPECT_EQ(kHeaderUtf8, WriteText(nullptr, true));
+}
+
+TEST(DOMTextWriterTest, IndentationStopsGrowingAtItsDeepestLevel) {
+    constexpr size_t kLimit = TXML::DOMTextWriter::kMaxIndentDepth;
+    constexpr size_t kDeepest = kLimit + 2;
+    TXML::Node root("n");
+    TXML::Node* deepest = &root;
+    for (size_t depth = 1; depth <= kDeepest; ++depth)
+        deepest = &deepest->AddNode("n");
+    deepest->AddInt("v", 1);
+
+    const auto tabs = [&](size_t depth) { return std::string(std::min(depth, kLimit), '\t'); };
+    std::string expected = kHeaderUtf8;
+    for (size_t depth = 0; depth <= kDeepest; ++depth)
+        expected += tabs(depth) + "<n>\r\n";
+    expected += tabs(kDeepest) + "\t<i_v>1</i_v>\r\n";
+    for (size_t depth = kDeepest + 1; depth-- > 0;)
+        expected += tabs(depth) + "</n>\r\n";
+    EXPECT_EQ(expected, WriteText(&root, true));
 }
 
 TEST(DOMTextWriterTest, EveryValueKindHasItsForm) {

@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "TxmlTestSupport.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -75,6 +77,64 @@ TEST(NodeTest, CopyIsDeepAndKeepsOrder) {
     EXPECT_EQ(1, original.GetNode(0).GetAttrInt("n"));
     EXPECT_EQ(1, original.GetNode(1).GetNodeCount());
     EXPECT_EQ("r1", original.GetAttrString("id"));
+}
+
+TEST(NodeTest, CopyKeepsTheShapeOfABranchingTree) {
+    TXML::Node original("root");
+    for (int i = 0; i < 3; ++i) {
+        TXML::Node& a = original.AddNode("a");
+        a.AddAttrInt("i", i);
+        for (int j = 0; j < 3; ++j) {
+            TXML::Node& b = a.AddNode(j % 2 == 0 ? "b" : "c");
+            b.AddInt("j", j);
+            if (j == 1)
+                b.AddNode("leaf").AddString("at", std::to_string(i) + "." + std::to_string(j));
+        }
+    }
+    original.AddNode("last");
+    const TXML::Node copy(original);
+    EXPECT_EQ(TxmlTest::WriteText(&original, true), TxmlTest::WriteText(&copy, true));
+}
+
+// A file can hold a tree far deeper than the stack could follow: the binary form holds one of
+// 100,000 levels in 1.6 MB. Reading it, copying it, saving it as text and reading that back must
+// not recurse.
+TEST(NodeTest, ADeepTreeCopiesAndSavesAsTextAndBack) {
+    constexpr int kDepth = 100000;
+    std::vector<unsigned char> binary;
+    {
+        TXML::Node built("n");
+        TXML::Node* deepest = &built;
+        for (int i = 1; i < kDepth; ++i) {
+            deepest = &deepest->AddNode("n");
+            deepest->AddAttrInt("d", i);
+        }
+        deepest->AddString("bottom", "here");
+        ASSERT_TRUE(TXML::Node::SaveToXML(&built, binary, 2, "deep.bin"));
+    }
+    std::unique_ptr<TXML::Node> loaded(TXML::Node::LoadFromXML(binary, 2, "deep.bin", false));
+    ASSERT_NE(nullptr, loaded);
+    const TXML::Node copy(*loaded);
+    loaded.reset();  // the copy owns all it holds
+
+    std::vector<unsigned char> text;
+    ASSERT_TRUE(TXML::Node::SaveToXML(&copy, text, 1, "deep.xml"));
+    // The indentation stops growing, so the text grows with the depth, not with its square.
+    EXPECT_LT(text.size(), static_cast<size_t>(kDepth) * 200);
+    const std::unique_ptr<TXML::Node> back(TXML::Node::LoadFromXML(text, 2, "deep.xml", false));
+    ASSERT_NE(nullptr, back);
+
+    const TXML::Node* node = back.get();
+    int depth = 1;
+    bool levelsNumbered = true;
+    while (node->GetNodeCount() == 1) {
+        node = &node->GetNode(0);
+        levelsNumbered = levelsNumbered && node->GetAttrInt("d") == depth;
+        ++depth;
+    }
+    EXPECT_EQ(kDepth, depth);
+    EXPECT_TRUE(levelsNumbered);
+    EXPECT_EQ("here", node->GetString("bottom"));
 }
 
 // ---- the shared node "Empty" ----

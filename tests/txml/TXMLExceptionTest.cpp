@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "txml/Node.h"
 #include "txml/Value.h"
@@ -13,8 +14,21 @@ namespace {
 struct MessageCase {
     const char* label;
     std::function<void()> raise;
-    const char* expected;
+    std::string expected;
 };
+
+template <size_t N>
+void ExpectMessages(const MessageCase (&cases)[N]) {
+    for (const MessageCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        try {
+            c.raise();
+            FAIL() << "nothing thrown";
+        } catch (const TXML::TXMLException& e) {
+            EXPECT_EQ(c.expected, e.what());
+        }
+    }
+}
 
 TEST(TXMLExceptionTest, EverySubclassBuildsItsMessage) {
     const TXML::Node root("root");
@@ -46,15 +60,33 @@ TEST(TXMLExceptionTest, EverySubclassBuildsItsMessage) {
          "Cannot open TXML file 'x.xml'"},
     };
 
-    for (const MessageCase& c : cases) {
-        SCOPED_TRACE(c.label);
-        try {
-            c.raise();
-            FAIL() << "nothing thrown";
-        } catch (const TXML::TXMLException& e) {
-            EXPECT_STREQ(c.expected, e.what());
-        }
-    }
+    ExpectMessages(cases);
+}
+
+// Node and value names come from files: each is quoted cut to 256 bytes.
+TEST(TXMLExceptionTest, HugeNamesAreQuotedCut) {
+    const std::string big(70000, 'n');
+    const std::string cut = big.substr(0, 256) + "...";
+    const TXML::Node huge(big);
+    const TXML::Value value{big, TXML::TYPE_INT, 3};
+
+    const MessageCase cases[] = {
+        {"argument text", [&] { throw TXML::EInvalidArgument(huge, "AddNode", "node name must be non-empty string"); },
+         "TXML::Node(" + cut + ")->AddNode(): node name must be non-empty string"},
+        {"argument index", [&] { throw TXML::EInvalidArgument(huge, "GetNode", 3, 3); },
+         "TXML::Node(" + cut + ")->GetNode(): Invalid index 3 (container.count=3)"},
+        {"type", [&] { throw TXML::EInvalidType(huge, value, TXML::TYPE_FLOAT, "GetFloat"); },
+         "TXML::Node(" + cut + ")->GetFloat(): '" + cut + "' with type [float] but value type is [int]"},
+        {"value", [&] { throw TXML::EValueNotFound(huge, big.c_str(), "GetInt"); },
+         "TXML::Node(" + cut + ")->GetInt(): cannot find value '" + cut + "'"},
+        {"node", [&] { throw TXML::ENodeNotFound(huge, big.c_str(), "GetExistingNode"); },
+         "TXML::Node(" + cut + ")->GetExistingNode(): cannot find node '" + cut + "'"},
+        {"by attribute", [&] { huge.FindExistingNode("id", big.c_str(), true); },
+         "TXML::Node(" + cut + ")->FindExistingNode(): cannot find node 'with [id]=[" + big.substr(0, 245) + "...'"},
+        {"name check", [&] { throw TXML::ENodeNameCheckFailed(huge, big.c_str()); },
+         "TXML::Node(" + cut + "): node name is '" + cut + "' but '" + cut + "' required"},
+    };
+    ExpectMessages(cases);
 }
 
 TEST(TXMLExceptionTest, InnerExceptionTextIsAppended) {
