@@ -79,7 +79,8 @@ public:
 };
 
 struct LocalizerData {
-    // The Windows code page of the texts; 0 when not set, -7 converts like 1252.
+    // The Windows code page of the texts; 0 when not set. The compile always records 65001: the
+    // texts are UTF-8 (CompileLocalization.h).
     std::int32_t codePage = 0;
     std::uint32_t entryCount = 0;
     KeyInfo entries[kMaxEntries];

@@ -15,7 +15,6 @@
 #include "Localization/IEntityValidator.h"
 #include "Localization/LocChecker.h"
 #include "Localization/LocalizerData.h"
-#include "StdLibrary/Std/Encoding.h"
 #include "StdLibrary/Std/StackArray.h"
 
 namespace TXML {
@@ -37,6 +36,9 @@ public:
     static constexpr int TextModeLocalized = 0;
     static constexpr int TextModeReference = 1;
     static constexpr int TextModeNone = 2;
+
+    // The code page of every compiled text: UTF-8 (CompileLocalization.h).
+    static constexpr int kTextCodePage = 65001;
 
     // Texts longer than these are refused when merged.
     static constexpr size_t kMaxValueLength = 65536;
@@ -115,7 +117,6 @@ private:
     void ReadColumns(const std::string& columnsFile, const char* nodeName, int& codePage, int& keyColumn,
                      int& valueColumn, int& commentColumn);
     void ReadPlatform(const TXML::Node& root);
-    void ConvertText(const std::string& text, std::string& converted);
     // The reference id of the converted key in `convertedKey`, -1 when absent.
     std::int32_t FindConvertedKey() const;
     std::string SheetName(int sheet) const;
@@ -126,7 +127,6 @@ private:
     int textMode = TextModeNone;
     bool strict = false;
     FileSystemInterface* fileSystem;
-    StdLib::Encoding encoding;
     std::string platform;
     LocChecker checker;
     ConversionObserver* conversionObserver = nullptr;

@@ -127,7 +127,8 @@ void LocalizerText::Reload(const std::string& sourceFolder, TextReplace* replace
         GetLocalizedTextColumnNumbers(columnsFile, codePage, keyColumn, valueColumn, commentColumn);
         StdLib::LogStream() << "Using localized texts, codepage " << codePage << '\n';
     }
-    data->codePage = codePage;
+    // Texts stay UTF-8 whatever code page the columns file names; only an unset one is an error.
+    data->codePage = codePage == 0 ? 0 : kTextCodePage;
 
     const std::string locTableListFileName = sourceFolder + "LocTablesList.xml";
     if (!fileSystem->IsFileExists(locTableListFileName)) {
@@ -170,11 +171,6 @@ void LocalizerText::Reload(const std::string& sourceFolder, TextReplace* replace
     StdLib::LogStream() << "Localizer initialized" << '\n';
 }
 
-void LocalizerText::ConvertText(const std::string& text, std::string& converted) {
-    // -7 stands for the Western code page; the platform converts it as 1252.
-    encoding.UTF8ToANSI(text.c_str(), static_cast<int>(text.size()), data->codePage, converted);
-}
-
 void LocalizerText::MergeFromFile(const std::string& fileName, int keyColumn, int valueColumn, int commentColumn,
                                   TextReplace* replace, KeyObserver* observer) {
     if (data->codePage == 0) ReportCodePageError();
@@ -192,8 +188,7 @@ void LocalizerText::MergeFromFile(const std::string& fileName, int keyColumn, in
     const size_t C = static_cast<size_t>(commentColumn);
 
     for (const auto& [authoredName, sheet] : workbook.GetSheets()) {
-        std::string sheetName;
-        encoding.UTF8ToANSI(authoredName.c_str(), static_cast<int>(authoredName.size()), data->codePage, sheetName);
+        std::string sheetName = authoredName;
         StdLib::Trim(sheetName, " \t\r\n");
         AssertEx(data->pool.CanAddString(sheetName.size()), "Cannot Put sheet name! Too much text data.");
         const std::int32_t sheetRef = data->pool.FindOrAdd(sheetName.data(), static_cast<int>(sheetName.size()));
@@ -242,8 +237,7 @@ void LocalizerText::MergeFromFile(const std::string& fileName, int keyColumn, in
                     value += "<" + tag + ">" + text + "</" + tag + ">";
             }
 
-            std::string convertedValue;
-            ConvertText(value, convertedValue);
+            std::string convertedValue = value;
             if (replace != nullptr) replace->ReplaceAll(convertedValue);
             if (conversionObserver != nullptr)
                 conversionObserver->TextConverted(value, convertedValue, fileName, sheetName, key, static_cast<int>(r),
@@ -253,8 +247,7 @@ void LocalizerText::MergeFromFile(const std::string& fileName, int keyColumn, in
             if (row.size() >= C && row[C - 1].content != nullptr &&
                 row[C - 1].content->Type() == TiXmlNode::TINYXML_TEXT)
                 comment = row[C - 1].content->Value();
-            std::string convertedComment;
-            ConvertText(comment, convertedComment);
+            const std::string convertedComment = comment;
             if (conversionObserver != nullptr)
                 conversionObserver->TextConverted(comment, convertedComment, fileName, sheetName, key,
                                                   static_cast<int>(r), commentColumn, data->codePage);

@@ -1,6 +1,6 @@
 // Loading documents of about 10 MB: a flat table of typed values and a deep tree, in the text
-// form, beside TinyXML and pugixml parsing the very same bytes, and the same trees in the binary
-// form. Throughput is reported as bytes_per_second of each form's own bytes, so compare the
+// form, beside TinyXML (through the guarded entry every TinyXML reader of the system uses) and
+// pugixml parsing the very same bytes, and the same trees in the binary form. Throughput is reported as bytes_per_second of each form's own bytes, so compare the
 // binary form with the text form by time per load.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "txml/BinaryWriter.h"
 #include "txml/DOMTextParser.h"
 #include "txml/DOMTextWriter.h"
+#include "txml/GuardedTinyXml.h"
 #include "txml/Node.h"
 
 namespace {
@@ -138,9 +139,9 @@ void LoadText(benchmark::State& state, const std::string& text) {
 void LoadTinyXml(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         TiXmlDocument document;
-        document.Parse(text.c_str());
-        if (document.Error())
-            state.SkipWithError(document.ErrorDesc());
+        std::string error;
+        if (!TXML::ParseTinyXml(text.data(), text.size(), document, error))
+            state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(document.RootElement());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));

@@ -52,6 +52,43 @@ TEST_F(Compile, TheSampleTablesGiveADumpThatAnswersLikeTheTables) {
     EXPECT_EQ("<b>Attention</b>, the castle burns", bold);  // replaced while compiling
 }
 
+// Tables and the replacement table as LibreOffice saves "Excel 2003 XML": elements with the ss:
+// prefix, skipped cells and rows as ss:Index, Cyrillic texts and sheet names.
+TEST_F(Compile, TablesSavedByLibreOfficeGiveTheirTextsUnchanged) {
+    folder.Write("localization/texts/LocColumns.xml",
+                 TestSupport::TempFolder::Read(LocTest::SampleColumns() + "LocColumns.xml"));
+    const std::string source = LocTest::SampleRoot() + "/resource.src/localization-libreoffice/";
+    ASSERT_TRUE(Run(source)) << lines.back();
+
+    xConsole::STDLocFileSystem files;
+    LocalizerText compiled(&files);
+    compiled.SetStrict(true);
+    compiled.LoadMemoryDump(dump);
+    EXPECT_EQ(65001, compiled.GetCodePage());
+    const std::pair<std::string, std::string> texts[] = {
+        {"#libreWelcome", "Добро пожаловать в замок"},
+        {"#libreBold", "<b>Внимание</b>: враг у ворот"},
+        {"#libreCard", "<name>Ольга</name><about>Княгиня Киевская</about>"},
+        {"#libreQuotes", "«Ёлка» & <ель>"},
+        {"#credits_title", "Команда Tarvane"},
+    };
+    ASSERT_EQ(5, compiled.GetEntryCount());
+    for (const auto& [key, text] : texts) {
+        std::string found;
+        compiled.LocalizeKey(key.c_str(), static_cast<int>(key.size()), found);
+        EXPECT_EQ(text, found) << key;
+    }
+    EXPECT_EQ("приветствие", compiled.GetComment("#libreWelcome"));
+    Localization::KeyList keys;
+    compiled.GetSheetKeys("Тексты", keys);
+    EXPECT_EQ(4, keys.Size());
+
+    Localization::TextReplace replace(&compiled, true);
+    replace.Load(source + "Styles/style.xml", 0, 1);
+    ASSERT_EQ(3, replace.GetCount());
+    EXPECT_EQ(std::make_pair(std::string("[i]"), std::string("<i>")), replace.GetPair(2));
+}
+
 TEST_F(Compile, AMissingSourceFolderFailsOnTheReplacementTable) {
     EXPECT_FALSE(Run(folder / "nothing"));
     ASSERT_EQ(5u, lines.size());

@@ -229,11 +229,49 @@ INSTANTIATE_TEST_SUITE_P(
                   {RowXml({CellXml("#card", " ss:MergeDown=\"2\""), CellXml("name"), CellXml("A")}),
                    RowXml({CellXml("about", " ss:Index=\"2\""), CellXml("B")})},
                   "Complex key #card is incomplete (look for missing cells)"},
+        TableCase{"MergedPastTheLastRowOfTheForm",
+                  {RowXml({CellXml("#card", " ss:MergeDown=\"2147483647\""), CellXml("name"), CellXml("A")})},
+                  "file \"%F\", sheet \"Main\" row #1: ss:MergeDown 2147483647 runs past the last row (65536)"},
         TableCase{"ComplexKeyRowWithoutText",
                   {RowXml({CellXml("#card", " ss:MergeDown=\"1\""), CellXml("name"), CellXml("A")}),
                    RowXml({CellXml("about", " ss:Index=\"2\"")})},
                   "Complex key #card is incomplete (look for missing cells)"}),
     [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.name); });
+
+// Texts stay UTF-8 and the localizer records code page 65001, whatever code page the columns
+// file names; one that names none is still refused.
+TEST(Tables, TextsStayUtf8WhateverTheColumnsCodePage) {
+    LocTest::Boxes boxes;
+    const std::string table =
+        LocTest::WorkbookXml("Café", {KeyRow("#drink", "café", "naïve"), KeyRow("#hello", "Привет")});
+    for (const int codePage : {-7, 1252, 1251, 65001, 0}) {
+        LocTest::TableFolder folder({{"Main.loctable.xml", table}});
+        std::string columns = TestSupport::TempFolder::Read(folder.Columns() + "LocColumns.xml");
+        const std::string from = "<i_codePage>65001</i_codePage>";
+        columns.replace(columns.find(from), from.size(), "<i_codePage>" + std::to_string(codePage) + "</i_codePage>");
+        folder.folder.Write("out/texts/LocColumns.xml", columns);
+        xConsole::STDLocFileSystem files;
+        LocalizerText loc(&files);
+        loc.SetStrict(true);
+        if (codePage == 0) {
+            EXPECT_EQ("ERROR: CodePage number not set", MessageOf<std::runtime_error>([&] {
+                          loc.UseLocalizedTexts(folder.Source(), nullptr, folder.Columns(), nullptr);
+                      }));
+            continue;
+        }
+        loc.UseLocalizedTexts(folder.Source(), nullptr, folder.Columns(), nullptr);
+        EXPECT_EQ(65001, loc.GetCodePage()) << codePage;
+        std::string drink, hello;
+        loc.LocalizeKey("#drink", 6, drink);
+        loc.LocalizeKey("#hello", 6, hello);
+        EXPECT_EQ("caf\xC3\xA9", drink) << codePage;
+        EXPECT_EQ("Привет", hello) << codePage;
+        EXPECT_EQ("na\xC3\xAFve", loc.GetComment("#drink")) << codePage;
+        const Localization::LocalizerData& data = loc.GetData();
+        const Localization::KeyRefString& sheet = data.pool.Ref(data.sheets[0].refId);
+        EXPECT_EQ("Caf\xC3\xA9", std::string(data.pool.Text(sheet), static_cast<size_t>(sheet.len))) << codePage;
+    }
+}
 
 TEST(Tables, TitleRowsAndKeylessRowsAreSkipped) {
     LocTest::Boxes boxes;

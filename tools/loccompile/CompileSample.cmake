@@ -1,7 +1,11 @@
-# Compiles the sample localization tables into WORK and checks the dump's size and header.
+# Compiles the sample localization tables (or those of the authoring folder SOURCE) into WORK and
+# checks the dump's size and header.
+if(NOT SOURCE)
+  set(SOURCE ${SAMPLE}/resource.src/localization)
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${SAMPLE}/localization DESTINATION ${WORK})
-execute_process(COMMAND ${TOOL} ${SAMPLE}/resource.src/localization ${WORK}/localization
+execute_process(COMMAND ${TOOL} ${SOURCE} ${WORK}/localization
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "loccompile failed (${result}):\n${output}\n${errors}")

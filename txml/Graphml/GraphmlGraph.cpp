@@ -9,6 +9,7 @@
 #include "StdLibrary/Std/FileUtils.h"
 #include "StdLibrary/Std/FormatString.h"
 #include "StdLibrary/Std/StringParse.h"
+#include "txml/GuardedTinyXml.h"
 
 // A check whose report names the condition in the editor's terms rather than in the words of
 // the expression written here.
@@ -48,29 +49,19 @@ GraphmlGraph::GraphmlGraph(StdLib::IStreamIn& stream) { LoadFromFile(stream); }
 void GraphmlGraph::LoadFromFileName(const std::string& name) {
     fileName = name;
     TiXmlDocument document;
-    if (!document.LoadFile(FileUtils::ToHostPath(name).c_str(), TIXML_ENCODING_UTF8))
-        throw std::runtime_error(StdLib::FormatString("Can not load file '%s'", name.c_str()));
+    std::string error;
+    if (!TXML::LoadTinyXmlFile(FileUtils::ToHostPath(name), document, error))
+        throw std::runtime_error(StdLib::FormatString("Can not load file '%s'. %s", name.c_str(), error.c_str()));
     ParseDocument(document);
 }
 
 void GraphmlGraph::LoadFromFile(StdLib::IStreamIn& stream) {
     fileName = stream.GetName();
-    const int size = stream.GetSize() - stream.GetPos();
-    std::vector<char> text(static_cast<size_t>(size > 0 ? size : 0) + 1, '\0');
-    bool complete = true;
-    for (int done = 0; done < size;) {
-        const int got = stream.ReadBuf(text.data() + done, size - done);
-        if (got <= 0) {
-            complete = false;
-            break;
-        }
-        done += got;
-    }
     TiXmlDocument document;
-    document.Parse(text.data(), nullptr, TIXML_ENCODING_UTF8);
-    if (!complete || document.Error())
-        throw std::runtime_error(
-            StdLib::FormatString("Can not parse graphml document from file stream '%s'", fileName.c_str()));
+    std::string error;
+    if (!TXML::ParseTinyXmlStream(stream, document, error))
+        throw std::runtime_error(StdLib::FormatString("Can not parse graphml document from file stream '%s'. %s",
+                                                      fileName.c_str(), error.c_str()));
     ParseDocument(document);
 }
 

@@ -43,7 +43,8 @@ std::uint32_t ParseColor(const char* text) {
 }
 
 void PadCells(int index, std::vector<Cell>& cells, const Style* style, int mergeDown) {
-    while (static_cast<int>(cells.size()) < index - 1) cells.emplace_back(nullptr, style, mergeDown);
+    if (index <= 1) return;
+    while (cells.size() < static_cast<size_t>(index - 1)) cells.emplace_back(nullptr, style, mergeDown);
 }
 
 }  // namespace XMLNotes

@@ -2,19 +2,22 @@
 
 #include <tinyxml.h>
 
-#include <cstdlib>
+#include <cctype>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 
 #include "StdLibrary/Std/FileUtils.h"
 #include "StdLibrary/Std/StringParse.h"
+#include "txml/GuardedTinyXml.h"
+#include "txml/Spreadsheet/SpreadsheetNames.h"
 #include "txml/Spreadsheet/SpreadsheetText.h"
 
 namespace XMLNotes {
 namespace {
 
-[[noreturn]] void ThrowCannotLoad(const std::string& name) {
-    throw std::runtime_error("Cannot load xml data from file \"" + name + "\"; please check it out.");
+[[noreturn]] void ThrowCannotLoad(const std::string& name, const std::string& reason) {
+    throw std::runtime_error("Cannot load xml data from file \"" + name + "\"; please check it out. " + reason);
 }
 
 // The number of "s<number>"; -1 when the text is not of that form or the number is negative.
@@ -25,10 +28,31 @@ int StyleNumber(const char* id) {
     return number;
 }
 
-// atoi of a non-empty attribute; 0 when absent or empty.
-int IntAttribute(const TiXmlElement& element, const char* name) {
-    const char* text = element.Attribute(name);
-    return text != nullptr && *text ? std::atoi(text) : 0;
+// The number at the start of the text as atoi reads it (leading blanks, a sign, digits), held to
+// the range of int instead of overflowing.
+int LeadingInt(const char* text) {
+    while (std::isspace(static_cast<unsigned char>(*text))) ++text;
+    const bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    long long value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text)
+        if (value <= INT_MAX) value = value * 10 + (*text - '0');
+    if (negative) value = -value;
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+// The value of a non-empty attribute of the namespace as a number; 0 when absent or empty.
+int IntAttribute(const TiXmlElement& element, const char* localName) {
+    const char* text = SpreadsheetAttribute(element, localName);
+    return text != nullptr && *text ? LeadingInt(text) : 0;
+}
+
+// An attribute's text for a message, cut where it grows long.
+std::string Shown(const TiXmlElement& element, const char* localName) {
+    const char* text = SpreadsheetAttribute(element, localName);
+    std::string shown = text != nullptr ? text : "";
+    if (shown.size() > 32) shown = shown.substr(0, 32) + "...";
+    return shown;
 }
 
 }  // namespace
@@ -43,23 +67,17 @@ void Workbook::LoadFromFile(const std::string& name, bool readStyles) {
     sheets.clear();
     styles.clear();
     document = std::make_unique<TiXmlDocument>();
-    if (!document->LoadFile(FileUtils::ToHostPath(name).c_str(), TIXML_ENCODING_UTF8)) ThrowCannotLoad(name);
+    std::string error;
+    if (!TXML::LoadTinyXmlFile(FileUtils::ToHostPath(name), *document, error)) ThrowCannotLoad(name, error);
     Parse(name, readStyles);
 }
 
 void Workbook::LoadFromStream(StdLib::IStreamIn& stream, bool readStyles) {
     sheets.clear();
     styles.clear();
-    const int size = stream.GetSize() - stream.GetPos();
-    std::vector<char> text(static_cast<size_t>(size > 0 ? size : 0) + 1, '\0');
-    for (int done = 0; done < size;) {
-        const int got = stream.ReadBuf(text.data() + done, size - done);
-        if (got <= 0) ThrowCannotLoad(stream.GetName());
-        done += got;
-    }
     document = std::make_unique<TiXmlDocument>();
-    document->Parse(text.data(), nullptr, TIXML_ENCODING_UTF8);
-    if (document->Error()) ThrowCannotLoad(stream.GetName());
+    std::string error;
+    if (!TXML::ParseTinyXmlStream(stream, *document, error)) ThrowCannotLoad(stream.GetName(), error);
     Parse(stream.GetName(), readStyles);
 }
 
@@ -67,35 +85,49 @@ void Workbook::Parse(const std::string& name, bool readStyles) {
     fileName = name;
     styles.clear();
     sheets.clear();
-    const TiXmlElement* workbook = document ? document->FirstChildElement("Workbook") : nullptr;
+    const TiXmlElement* workbook = document ? FirstSpreadsheetChild(*document, "Workbook") : nullptr;
     if (workbook == nullptr) throw std::runtime_error("Can't find workbook in file \"" + name + "\".");
 
+    // Built aside, so that a refused file leaves the workbook empty.
+    std::vector<Style> readStyleList;
     if (readStyles) {
-        const TiXmlElement* list = workbook->FirstChildElement("Styles");
-        for (const TiXmlElement* style = list ? list->FirstChildElement("Style") : nullptr; style != nullptr;
-             style = style->NextSiblingElement("Style")) {
-            const int id = StyleNumber(style->Attribute("ss:ID"));
-            const TiXmlElement* interior = style->FirstChildElement("Interior");
-            const char* color = interior ? interior->Attribute("ss:Color") : nullptr;
-            if (id >= 0 && color != nullptr && color[0] == '#') styles.push_back(Style{id, ParseColor(color)});
+        const TiXmlElement* list = FirstSpreadsheetChild(*workbook, "Styles");
+        for (const TiXmlElement* style = list ? FirstSpreadsheetChild(*list, "Style") : nullptr; style != nullptr;
+             style = NextSpreadsheetSibling(*style, "Style")) {
+            const int id = StyleNumber(SpreadsheetAttribute(*style, "ID"));
+            const TiXmlElement* interior = FirstSpreadsheetChild(*style, "Interior");
+            const char* color = interior ? SpreadsheetAttribute(*interior, "Color") : nullptr;
+            if (id >= 0 && color != nullptr && color[0] == '#') readStyleList.push_back(Style{id, ParseColor(color)});
         }
     }
+    // Cells point at the styles: they are placed before the sheets are read.
+    styles = std::move(readStyleList);
 
-    const TiXmlElement* first = workbook->FirstChildElement("Worksheet");
-    if (first == nullptr) throw std::runtime_error("File \"" + name + "\" is empty.");
-    for (const TiXmlNode* node = first; node != nullptr; node = node->NextSibling()) {
-        const TiXmlElement* worksheet = node->ToElement();
-        if (worksheet == nullptr) continue;  // comments and stray text between sheets
-        const TiXmlElement* table = worksheet->FirstChildElement("Table");
-        const TiXmlElement* firstRow = table ? table->FirstChildElement("Row") : nullptr;
-        if (firstRow == nullptr) continue;
-        const char* sheetName = worksheet->Attribute("ss:Name");
-        Sheet sheet;
-        sheet.fileName = name;
-        sheet.name = sheetName ? sheetName : "";
-        ReadRows(*firstRow, readStyles, sheet);
-        sheets.emplace(sheet.name, std::move(sheet));  // a later sheet of the same name is dropped
+    const TiXmlElement* first = FirstSpreadsheetChild(*workbook, "Worksheet");
+    if (first == nullptr) {
+        styles.clear();
+        throw std::runtime_error("File \"" + name + "\" is empty.");
     }
+    Sheets readSheets;
+    try {
+        for (const TiXmlNode* node = first; node != nullptr; node = node->NextSibling()) {
+            const TiXmlElement* worksheet = node->ToElement();
+            if (worksheet == nullptr) continue;  // comments and stray text between sheets
+            const TiXmlElement* table = FirstSpreadsheetChild(*worksheet, "Table");
+            const TiXmlElement* firstRow = table ? FirstSpreadsheetChild(*table, "Row") : nullptr;
+            if (firstRow == nullptr) continue;
+            const char* sheetName = SpreadsheetAttribute(*worksheet, "Name");
+            Sheet sheet;
+            sheet.fileName = name;
+            sheet.name = sheetName ? sheetName : "";
+            ReadRows(*firstRow, readStyles, sheet);
+            readSheets.emplace(sheet.name, std::move(sheet));  // a later sheet of the same name is dropped
+        }
+    } catch (...) {
+        styles.clear();
+        throw;
+    }
+    sheets = std::move(readSheets);
 }
 
 void Workbook::ReadRows(const TiXmlElement& firstRow, bool readStyles, Sheet& sheet) const {
@@ -103,26 +135,37 @@ void Workbook::ReadRows(const TiXmlElement& firstRow, bool readStyles, Sheet& sh
         const TiXmlElement* row = node->ToElement();
         if (row == nullptr) continue;
         const Style* rowStyle = readStyles ? FindStyle(*row, nullptr) : nullptr;
-        const int index = IntAttribute(*row, "ss:Index");
+        const int index = IntAttribute(*row, "Index");
+        if (index > kMaxRows)
+            sheet.ThrowRowError(static_cast<int>(sheet.rows.size()), "ss:Index %s lies past the last row (%d)",
+                                Shown(*row, "Index").c_str(), kMaxRows);
         if (index != 0) PadRows(index, sheet.rows);
         Row cells;
-        ReadCells(*row, rowStyle, readStyles, cells);
+        ReadCells(*row, rowStyle, readStyles, sheet, cells);
         sheet.rows.push_back(std::move(cells));
     }
 }
 
-void Workbook::ReadCells(const TiXmlElement& row, const Style* rowStyle, bool readStyles, Row& cells) const {
-    const TiXmlElement* first = row.FirstChildElement("Cell");
+void Workbook::ReadCells(const TiXmlElement& row, const Style* rowStyle, bool readStyles, const Sheet& sheet,
+                         Row& cells) const {
+    const int rowIndex = static_cast<int>(sheet.rows.size());
+    const TiXmlElement* first = FirstSpreadsheetChild(row, "Cell");
     for (const TiXmlNode* node = first; node != nullptr; node = node->NextSibling()) {
         const TiXmlElement* cell = node->ToElement();
         if (cell == nullptr) continue;
         const Style* style = readStyles ? FindStyle(*cell, rowStyle) : nullptr;
-        const int mergeDown = IntAttribute(*cell, "ss:MergeDown");
-        const char* indexText = cell->Attribute("ss:Index");
+        const int mergeDown = IntAttribute(*cell, "MergeDown");
+        if (mergeDown > kMaxRows - 1)
+            sheet.ThrowRowError(rowIndex, "ss:MergeDown %s runs past the last row (%d)",
+                                Shown(*cell, "MergeDown").c_str(), kMaxRows);
+        const char* indexText = SpreadsheetAttribute(*cell, "Index");
         const bool hasIndex = indexText != nullptr && *indexText;
-        const int index = hasIndex ? std::atoi(indexText) : 0;
+        const int index = hasIndex ? LeadingInt(indexText) : 0;
+        if (index > kMaxColumns)
+            sheet.ThrowRowError(rowIndex, "cell ss:Index %s lies past the last column (%d)",
+                                Shown(*cell, "Index").c_str(), kMaxColumns);
         const TiXmlElement* data = cell->FirstChildElement("Data");
-        if (data == nullptr) data = cell->FirstChildElement("ss:Data");
+        if (data == nullptr) data = FirstSpreadsheetChild(*cell, "Data");
         if (data != nullptr) {
             if (hasIndex) PadCells(index, cells, style, 0);
             cells.emplace_back(data->FirstChild(), style, mergeDown);
@@ -135,7 +178,8 @@ void Workbook::ReadCells(const TiXmlElement& row, const Style* rowStyle, bool re
 }
 
 void Workbook::PadRows(int index, std::vector<Row>& rows) {
-    while (static_cast<int>(rows.size()) < index - 1) rows.emplace_back();
+    if (index <= 1) return;
+    while (rows.size() < static_cast<size_t>(index - 1)) rows.emplace_back();
 }
 
 Workbook::Sheets::const_iterator Workbook::LookupSheet(const std::string& name) const { return sheets.find(name); }
@@ -156,7 +200,7 @@ const TiXmlNode* Workbook::GetCellNode(const std::string& sheetName, int row, in
 }
 
 const Style* Workbook::FindStyle(const TiXmlElement& element, const Style* inherited) const {
-    const int id = StyleNumber(element.Attribute("ss:StyleID"));
+    const int id = StyleNumber(SpreadsheetAttribute(element, "StyleID"));
     if (id < 0) return inherited;
     for (const Style& style : styles)
         if (style.id == id) return &style;

@@ -2,6 +2,9 @@
 // A workbook saved in the XML spreadsheet form of Excel 2003 (SpreadsheetML), read into named
 // sheets of rows and cells. The parsed document stays inside the workbook because every cell
 // points into it: cells and styles are valid until the workbook is reloaded or destroyed.
+// Elements and attributes of the spreadsheet namespace are found by local name, whatever prefix
+// the saving program gave them (SpreadsheetNames.h). Row and cell positions past the form's
+// limits are refused with EIvalidData naming file, sheet and row.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +25,11 @@ class Workbook {
 public:
     // Sheets by name, enumerated in ascending name order.
     using Sheets = std::map<std::string, Sheet>;
+
+    // The form's limits: an ss:Index of a row past kMaxRows or of a cell past kMaxColumns, or an
+    // ss:MergeDown reaching past the last row, is refused.
+    static constexpr int kMaxRows = 65536;
+    static constexpr int kMaxColumns = 256;
 
     Workbook();
     Workbook(const std::string& fileName, bool readStyles);
@@ -52,7 +60,9 @@ public:
 private:
     static void PadRows(int index, std::vector<Row>& rows);
     void ReadRows(const TiXmlElement& firstRow, bool readStyles, Sheet& sheet) const;
-    void ReadCells(const TiXmlElement& row, const Style* rowStyle, bool readStyles, Row& cells) const;
+    // Reads the cells of the row that follows the sheet's last one.
+    void ReadCells(const TiXmlElement& row, const Style* rowStyle, bool readStyles, const Sheet& sheet,
+                   Row& cells) const;
 
     Sheets sheets;
     std::unique_ptr<TiXmlDocument> document;

@@ -129,19 +129,28 @@ TEST(GraphmlGraph, ANodeMissingItsLabelIsReportedAndLeftOut) {
     EXPECT_EQ("y", graph.GetNodes()[0].id);
 }
 
-TEST(GraphmlGraph, UnreadableInputThrowsWithTheName) {
-    NamedStream broken("<graphml><graph>", "broken.graphml");
-    try {
-        GraphmlGraph graph(broken);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ("Can not parse graphml document from file stream 'broken.graphml'", e.what());
+TEST(GraphmlGraph, UnreadableInputThrowsWithTheNameAndTheReason) {
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += "<node>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<graphml><graph>", "Error reading Element value."},
+        {std::string("<graphml>\xF0", 10), "Error reading Element value."},
+        {"<graphml>" + deep, "Line 1, column 1540: elements nested deeper than 256."},
+    };
+    for (const auto& [text, reason] : cases) {
+        NamedStream broken(text, "broken.graphml");
+        try {
+            GraphmlGraph graph(broken);
+            ADD_FAILURE() << "no exception for " << text.substr(0, 20);
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ("Can not parse graphml document from file stream 'broken.graphml'. " + reason, e.what());
+        }
     }
     try {
         GraphmlGraph graph(std::string("/nonexistent/tree.graphml"));
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ("Can not load file '/nonexistent/tree.graphml'", e.what());
+        EXPECT_STREQ("Can not load file '/nonexistent/tree.graphml'. Cannot read the file.", e.what());
     }
 }
 

@@ -149,8 +149,14 @@ TEST(Workbook, LoadErrorsNameTheFile) {
         std::string text;
         std::string message;
     };
+    // What TinyXML cannot read, or must not be given, is named after the message.
+    const std::string cannotLoad = "Cannot load xml data from file \"bad.xml\"; please check it out. ";
+    std::string deep;
+    for (int i = 0; i < 50000; ++i) deep += "<a>";
     const Case cases[] = {
-        {"<Workbook><Worksheet>", "Cannot load xml data from file \"bad.xml\"; please check it out."},
+        {"<Workbook><Worksheet>", cannotLoad + "Error reading Element value."},
+        {std::string("<a>\xF0", 4), cannotLoad + "Error reading Element value."},
+        {deep, cannotLoad + "Line 1, column 769: elements nested deeper than 256."},
         {"<?xml version=\"1.0\"?><Other/>", "Can't find workbook in file \"bad.xml\"."},
         {Book("<Styles/>"), "File \"bad.xml\" is empty."},
     };
@@ -165,6 +171,117 @@ TEST(Workbook, LoadErrorsNameTheFile) {
         EXPECT_TRUE(book.GetSheets().empty());
     }
     EXPECT_THROW(Workbook("/nonexistent/book.xml", false), std::runtime_error);
+}
+
+// Row and cell positions and merges past the form's limits (65,536 rows, 256 columns) would pad
+// the sheet with millions of placeholders from a file of a few hundred bytes.
+TEST(Workbook, PositionsPastTheFormsLimitsAreRefused) {
+    const std::string data = "<Data>x</Data>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Row ss:Index=\"2147483648\"/>", "row #1: ss:Index 2147483648 lies past the last row (65536)"},
+        {"<Row/><Row ss:Index=\"2147483647\"/>", "row #2: ss:Index 2147483647 lies past the last row (65536)"},
+        {"<Row ss:Index=\"20000000\"/>", "row #1: ss:Index 20000000 lies past the last row (65536)"},
+        {"<Row ss:Index=\"65537\"/>", "row #1: ss:Index 65537 lies past the last row (65536)"},
+        {"<Row ss:Index=\"99999999999999999999999999999999999999\"/>",
+         "row #1: ss:Index 99999999999999999999999999999999... lies past the last row (65536)"},
+        {"<Row><Cell ss:Index=\"2147483648\">" + data + "</Cell></Row>",
+         "row #1: cell ss:Index 2147483648 lies past the last column (256)"},
+        {"<Row/><Row><Cell ss:Index=\"2147483647\"/></Row>",
+         "row #2: cell ss:Index 2147483647 lies past the last column (256)"},
+        {"<Row><Cell ss:Index=\"257\"/></Row>", "row #1: cell ss:Index 257 lies past the last column (256)"},
+        {"<Row><Cell ss:MergeDown=\"2147483647\">" + data + "</Cell></Row>",
+         "row #1: ss:MergeDown 2147483647 runs past the last row (65536)"},
+        {"<Row><Cell ss:MergeDown=\"65536\"/></Row>", "row #1: ss:MergeDown 65536 runs past the last row (65536)"},
+    };
+    for (const auto& [rows, message] : cases) {
+        Workbook book;
+        const std::string text =
+            Book("<Styles><Style ss:ID=\"s1\"><Interior ss:Color=\"#FF0000\"/></Style></Styles>" +
+                 Sheet("Good", "<Row><Cell><Data>g</Data></Cell></Row>") + Sheet("S", rows));
+        try {
+            LoadText(book, text, "big.xml");
+            ADD_FAILURE() << "no exception for " << rows;
+        } catch (const XMLNotes::EIvalidData& e) {
+            EXPECT_EQ("file \"big.xml\", sheet \"S\" " + message, e.what());
+        }
+        // A refused file leaves nothing behind, not even the sheets and styles read before.
+        EXPECT_TRUE(book.GetSheets().empty());
+        EXPECT_TRUE(book.GetStyles().empty());
+    }
+}
+
+TEST(Workbook, PositionsUpToTheLimitsAndBelowOneLoad) {
+    Workbook book;
+    LoadText(book, Book(Sheet("S", "<Row ss:Index=\"65536\"><Cell ss:Index=\"256\"><Data>last</Data></Cell>"
+                                   "<Cell ss:MergeDown=\"65535\"><Data>x</Data></Cell></Row>"
+                                   "<Row ss:Index=\"-2147483648\"><Cell ss:Index=\"-2147483648\"><Data>a</Data></Cell>"
+                                   "<Cell ss:Index=\"0\"/><Cell ss:Index=\"-5\"><Data>b</Data></Cell></Row>")));
+    const XMLNotes::Sheet& sheet = book.FindSheet("S")->second;
+    ASSERT_EQ(65537u, sheet.rows.size());
+    ASSERT_EQ(257u, sheet.rows[65535].size());
+    EXPECT_EQ("last", Text(sheet.rows[65535][255]));
+    EXPECT_EQ(65535, sheet.rows[65535][256].mergeDown);
+    // Indexes below one add nothing: the cells follow one another.
+    ASSERT_EQ(3u, sheet.rows[65536].size());
+    EXPECT_EQ("a", Text(sheet.rows[65536][0]));
+    EXPECT_EQ("b", Text(sheet.rows[65536][2]));
+}
+
+// LibreOffice saves "Excel 2003 XML" with its sheets as <ss:Worksheet>; any prefix bound to the
+// spreadsheet namespace names its elements and attributes, wherever it is declared.
+TEST(Workbook, ElementsAndAttributesOfTheNamespaceWhateverTheirPrefix) {
+    Workbook book;
+    LoadText(book,
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+             "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\">"
+             "<ss:Styles><ss:Style ss:ID=\"s3\"><ss:Interior ss:Color=\"#00FF00\"/></ss:Style></ss:Styles>"
+             "<ss:Worksheet ss:Name=\"Prefixed\"><ss:Table><ss:Column ss:Width=\"64\"/>"
+             "<ss:Row ss:StyleID=\"s3\"><ss:Cell><ss:Data ss:Type=\"String\">a</ss:Data></ss:Cell>"
+             "<ss:Cell ss:Index=\"3\"><ss:Data ss:Type=\"String\">c</ss:Data></ss:Cell></ss:Row>"
+             "<ss:Row ss:Index=\"3\"><ss:Cell ss:MergeDown=\"1\"><Data>d</Data></ss:Cell></ss:Row>"
+             "</ss:Table><x:WorksheetOptions/></ss:Worksheet>"
+             "<t:Worksheet xmlns:t=\"urn:schemas-microsoft-com:office:spreadsheet\" t:Name=\"Bound here\">"
+             "<t:Table><t:Row t:Index=\"2\"><t:Cell t:Index=\"2\"><t:Data>в</t:Data></t:Cell></t:Row></t:Table>"
+             "</t:Worksheet>"
+             "<x:Worksheet ss:Name=\"Excel namespace\"><Table><Row><Cell><Data>no</Data></Cell></Row></Table></x:Worksheet>"
+             "</Workbook>");
+    std::vector<std::string> names;
+    for (const auto& [name, sheet] : book.GetSheets()) names.push_back(name);
+    // The x: sheet follows a worksheet, so it is read as one; its own prefix names another namespace.
+    EXPECT_EQ((std::vector<std::string>{"Bound here", "Excel namespace", "Prefixed"}), names);
+
+    const XMLNotes::Sheet& prefixed = book.FindSheet("Prefixed")->second;
+    ASSERT_EQ(3u, prefixed.rows.size());
+    ASSERT_EQ(3u, prefixed.rows[0].size());
+    EXPECT_EQ("a", Text(prefixed.rows[0][0]));
+    EXPECT_EQ(nullptr, prefixed.rows[0][1].content);
+    EXPECT_EQ("c", Text(prefixed.rows[0][2]));
+    EXPECT_TRUE(prefixed.rows[1].empty());
+    EXPECT_EQ("d", Text(prefixed.rows[2][0]));
+    EXPECT_EQ(1, prefixed.rows[2][0].mergeDown);
+    ASSERT_EQ(1u, book.GetStyles().size());
+    EXPECT_EQ(0xFF00FF00u, book.GetStyles()[0].color);
+    EXPECT_EQ(3, prefixed.rows[0][2].style->id);
+
+    const XMLNotes::Sheet& bound = book.FindSheet("Bound here")->second;
+    ASSERT_EQ(2u, bound.rows.size());
+    ASSERT_EQ(2u, bound.rows[1].size());
+    EXPECT_EQ("в", Text(bound.rows[1][1]));
+}
+
+TEST(Workbook, PrefixesOfOtherNamespacesAreNotTheSpreadsheets) {
+    Workbook book;
+    EXPECT_THROW(LoadText(book, "<Workbook xmlns:x=\"urn:schemas-microsoft-com:office:excel\">"
+                                "<x:Worksheet ss:Name=\"S\"><Table><Row/></Table></x:Worksheet></Workbook>"),
+                 std::runtime_error);
+    LoadText(book, "<Workbook xmlns:x=\"urn:schemas-microsoft-com:office:excel\">"
+                   "<Worksheet ss:Name=\"S\"><Table><x:Row/><Row><x:Cell/><Cell x:Index=\"5\"><Data>a</Data></Cell>"
+                   "</Row></Table></Worksheet></Workbook>");
+    const XMLNotes::Sheet& sheet = book.FindSheet("S")->second;
+    ASSERT_EQ(1u, sheet.rows.size());  // rows start at the first Row
+    ASSERT_EQ(1u, sheet.rows[0].size());  // x:Index is not the cell's index
+    EXPECT_EQ("a", Text(sheet.rows[0][0]));
 }
 
 TEST(Workbook, CellValues) {

@@ -1,0 +1,28 @@
+# Runs loccompile on an authoring folder made from the sample, once with each file of INPUTS as
+# its replacement table Styles/style.xml. Each run ends within 20 s with exit code 0 or 1, a
+# failure names the table, and no run reports a sanitizer finding or running out of memory.
+file(GLOB inputs ${INPUTS}/*)
+list(LENGTH inputs count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no inputs in ${INPUTS}")
+endif()
+foreach(input ${inputs})
+  get_filename_component(name ${input} NAME)
+  file(REMOVE_RECURSE ${WORK})
+  file(COPY ${SAMPLE}/resource.src/localization/ DESTINATION ${WORK}/src)
+  file(COPY ${SAMPLE}/localization/texts/LocColumns.xml DESTINATION ${WORK}/out/texts)
+  configure_file(${input} ${WORK}/src/Styles/style.xml COPYONLY)
+  execute_process(COMMAND ${TOOL} ${WORK}/src ${WORK}/out TIMEOUT 20
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result MATCHES "^[01]$")
+    message(FATAL_ERROR "${name}: loccompile ended with \"${result}\"\n${output}\n${errors}")
+  endif()
+  if("${output}${errors}" MATCHES "Sanitizer|runtime error|bad_alloc")
+    message(FATAL_ERROR "${name}: loccompile reported a fault\n${output}\n${errors}")
+  endif()
+  if(result EQUAL 1 AND NOT output MATCHES "ERROR: [^\n]*style\\.xml")
+    message(FATAL_ERROR "${name}: the failure does not name the table\n${output}")
+  endif()
+  string(REGEX MATCH "ERROR: [^\n]*" line "${output}")
+  message(STATUS "${name}: exit ${result} ${line}")
+endforeach()
