@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "GUI/GUIUtils/RequiredAttributes.h"
 #include "StdLibrary/Std/Assert.h"
 #include "txml/Node.h"
-#include "txml/TXMLException.h"
 
 namespace GUI {
 namespace {
@@ -20,26 +20,21 @@ std::array<Platform, 2> g_Platforms = {MakeRecord(PLATFORM_PC, "Platform_PC"),
                                        MakeRecord(PLATFORM_XBOX360, "Platform_XBOX360")};
 Platform* g_CurrentPlatform = nullptr;
 
-// The attributes are all required, though the library reads no editor path.
-std::string RequiredAttribute(const TXML::Node& node, const char* name) {
-    if (!node.HasAttribute(name)) throw TXML::EValueNotFound(node, name, "GetAttrString");
-    return node.GetAttrString(name);
-}
-
 }  // namespace
 
 Platform* Platform::Init(const TXML::Node& root, int platformId) {
     for (int i = 0; i < static_cast<int>(g_Platforms.size()); ++i) {
         Platform& pInfo = g_Platforms[static_cast<size_t>(i)];
         Assert((int)pInfo.platformID == i);
+        // All seven are required, though the library reads no editor path.
         const TXML::Node& gui = root.GetExistingNode(pInfo.name).GetExistingNode("GUI");
-        pInfo.rootPath = RequiredAttribute(gui, "rootPath");
-        pInfo.locPath = RequiredAttribute(gui, "locPath");
-        pInfo.editorRootPath = RequiredAttribute(gui, "editorRootPath");
-        pInfo.editorLocPath = RequiredAttribute(gui, "editorLocPath");
-        pInfo.texturesPath = RequiredAttribute(gui, "texturesPath");
-        pInfo.fontsPath = RequiredAttribute(gui, "fontsPath");
-        pInfo.commonPath = RequiredAttribute(gui, "commonPath");
+        pInfo.rootPath = RequiredString(gui, "rootPath");
+        pInfo.locPath = RequiredString(gui, "locPath");
+        pInfo.editorRootPath = RequiredString(gui, "editorRootPath");
+        pInfo.editorLocPath = RequiredString(gui, "editorLocPath");
+        pInfo.texturesPath = RequiredString(gui, "texturesPath");
+        pInfo.fontsPath = RequiredString(gui, "fontsPath");
+        pInfo.commonPath = RequiredString(gui, "commonPath");
     }
     const bool known = platformId >= 0 && platformId < static_cast<int>(g_Platforms.size());
     AssertEx(known, "Unknown platform id");

@@ -1,6 +1,11 @@
 #include "GUI/SystemLevel/GuiTestSupport.h"
 
+#include <strings.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
@@ -66,6 +71,29 @@ void TestCounter::FillChildren() {
 void PlainComponent::FillProperties() {
     BaseComponent::FillProperties();
     AddProperty("value", 0);
+}
+
+std::string FolderProvider::Resolve(const std::string& name) const {
+    namespace fs = std::filesystem;
+    const std::string plain = m_root + name;
+    std::error_code error;
+    if (fs::exists(plain, error)) return plain;
+    std::string path = name;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    fs::path found(m_root);
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');) {
+        if (part.empty()) continue;
+        bool matched = false;
+        for (const auto& entry : fs::directory_iterator(found, error))
+            if (strcasecmp(entry.path().filename().c_str(), part.c_str()) == 0) {
+                found = entry.path();
+                matched = true;
+                break;
+            }
+        if (!matched) return plain;
+    }
+    return found.string();
 }
 
 std::string SampleDataFolder() {

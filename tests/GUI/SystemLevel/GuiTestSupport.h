@@ -49,16 +49,21 @@ private:
 };
 
 // The plain file-system provider with every name taken below a folder: "/Folders.xml" with the
-// sample resources' folder is "<sample>/Folders.xml".
+// sample resources' folder is "<sample>/Folders.xml". Like the game's resource repository it
+// finds a name in any letter case and with either separator ("/RESOURCE\\INTERFACE/FRAMES.TUV").
 class FolderProvider : public GUI::FileSystemStreamProvider {
 public:
     explicit FolderProvider(std::string root) : m_root(std::move(root)) {}
     std::unique_ptr<StdLib::IStreamIn> Open(const std::string& name) override {
-        return FileSystemStreamProvider::Open(m_root + name);
+        return FileSystemStreamProvider::Open(Resolve(name));
     }
-    bool Exists(const std::string& name) override { return FileSystemStreamProvider::Exists(m_root + name); }
+    bool Exists(const std::string& name) override { return FileSystemStreamProvider::Exists(Resolve(name)); }
 
 private:
+    // The file below the root whose path matches the name without regard to case; the name as
+    // it stands below the root when none does.
+    std::string Resolve(const std::string& name) const;
+
     std::string m_root;
 };
 
