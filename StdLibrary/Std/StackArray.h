@@ -37,6 +37,12 @@ public:
         CheckIndex(m_count - 1);
         --m_count;
     }
+    // Removes one element; the later ones move down by one.
+    void RemoveAt(int index) {
+        CheckIndex(index);
+        for (int i = index; i + 1 < m_count; ++i) m_items[static_cast<size_t>(i)] = std::move(m_items[static_cast<size_t>(i + 1)]);
+        --m_count;
+    }
     void Clear() { m_count = 0; }
 
     T& operator[](int index) {
