@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "Game/PlayerManagement/PlayerSelection.h"
 #include "engine/app/Application.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/app/Window.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Entity.h"
@@ -47,6 +49,11 @@ public:
             Quit();
             return;
         }
+        // As a mission starts: game mode, then the player this peer acts for.
+        xScene::eScene::the->GameMode(true);
+        if (!Game::EnsureCurrentPlayer())
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Can't set current player for game mode. Check kingdoms properties"
+                                                    << xConsole::endl;
         if (m_quanta == 0) Quit();
     }
 
@@ -58,7 +65,7 @@ public:
 
     void Done() override {
         if (m_loaded) Print();
-        xScene::Close();
+        // The scene stays for the commands that follow; CloseLevel closes it.
         xUi::Done();
         xApp::eApplication::Done();
         xRender::eDrawLog::Get().Enable(true);
@@ -99,5 +106,7 @@ bool RunLevel(const std::string& level, uint32_t quanta) {
     xApp::eApplication::Run(application);
     return application.Loaded();
 }
+
+void CloseLevel() { xScene::Close(); }
 
 }  // namespace Host

@@ -1,6 +1,10 @@
 #include "host/Register.h"
 
+#include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
+#include "Game/Kingdoms/RegisterKingdoms.h"
+#include "Game/Nationality/RegisterNationality.h"
+#include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "engine/core/RegisterCore.h"
 #include "engine/render/RegisterRender.h"
@@ -18,6 +22,11 @@ void Register() {
     // The game's areas: the world model.
     Game::RegisterEntityExtenders();
     Game::RegisterSceneExtenders();
+    Game::RegisterNationality();
+    // Kingdoms and trade.
+    Game::RegisterPlayerManagement();
+    Game::RegisterKingdoms();
+    Game::RegisterDiplomacy();
 }
 
 }  // namespace Host

@@ -8,8 +8,10 @@
 //   tarvane --resources DIR            mounts DIR as the resource root (--data is the same);
 //                                      the default is the bundled data/sample
 //   tarvane --level NAME --quanta N    loads a level headless ("folder:level", or a folder
-//                                      under /map/ whose last part names the level), runs N
-//                                      quanta and prints its entities and scene extenders
+//                                      under /map/ whose last part names the level), plays it
+//                                      in game mode for N quanta and prints its entities and
+//                                      scene extenders; the level stays loaded for the --exec
+//                                      and --script actions after it, until the host exits
 //
 // With no action it prints the registries. The exit code is 0 when every action succeeded, 1
 // when a command or script failed (the console wrote why), 2 for a bad command line.
@@ -68,13 +70,15 @@ struct eOptions {
 
 void Usage(std::FILE* to) {
     std::fputs(
-        "usage: tarvane [--resources DIR | --data DIR] [--exec \"command args\"]... [--script NAME|FILE]... [--list]\n"
+        "usage: tarvane [--resources DIR | --data DIR] [--level NAME [--quanta N]] [--exec \"command args\"]... [--script NAME|FILE]... [--list]\n"
         "  --exec TEXT       run a console line (plain \"name arg arg\" or braced \"{name arg}\")\n"
         "  --script NAME     run a console script: a resource name (\"startup\" = /console/startup.cfg) or a file\n"
         "  --list            print the registered atoms and the tunables with their values\n"
         "  --resources DIR   the resource root (default: the bundled data/sample); --data is the same\n"
-        "  --level NAME      load a level headless (\"folder:level\" or a folder under /map/) and print what it holds\n"
-        "  --quanta N        with --level: the quanta to run first (default 0)\n",
+        "  --level NAME      load a level headless (\"folder:level\" or a folder under /map/), switch it to game mode\n"
+        "                    as starting a mission does, and print what it holds; it stays loaded for the --exec\n"
+        "                    and --script actions that follow, until the program ends\n"
+        "  --quanta N        with --level: the quanta to play after the switch to game mode (default 0)\n",
         to);
 }
 
@@ -230,6 +234,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    Host::CloseLevel();
     xConsole::SetOutput(xConsole::GetDisplay(), xConsole::GetLog());
     return ok ? 0 : 1;
 }

@@ -37,6 +37,12 @@ public:
         CheckIndex(m_count - 1);
         --m_count;
     }
+    // Removes one element; the later ones move down by one.
+    void RemoveAt(int index) {
+        CheckIndex(index);
+        for (int i = index; i + 1 < m_count; ++i) m_items[static_cast<size_t>(i)] = std::move(m_items[static_cast<size_t>(i + 1)]);
+        --m_count;
+    }
     void Clear() { m_count = 0; }
     // Sets every slot at and beyond the count to its default value, so that arrays with equal
     // contents are also equal in the slots that carry no meaning.

@@ -52,6 +52,16 @@ eBone* eBone::Find(const eSkeleton* skeleton, const eTag& name) {
     return nullptr;
 }
 
+void eBone::Color(const eRGBAColor& colour) {
+    m_color = colour;
+    m_colored = true;
+}
+
+void eBone::Color(eSkeleton* skeleton, const eRGBAColor& colour) {
+    if (!skeleton) return;
+    for (int i = 0; i < skeleton->Count(); ++i) skeleton->At(i)->Color(colour);
+}
+
 int eSkeleton::Add(const eTag& name, const Vec3& at, int parent) {
     eBone bone;
     bone.m_name = name;

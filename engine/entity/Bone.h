@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Colors.h"
 #include "engine/core/Tag.h"
 #include "engine/geometry/Vec3.h"
 
@@ -38,6 +39,14 @@ public:
     // The first bone of that name in the skeleton, or null (null skeleton: null).
     static eBone* Find(const eSkeleton* skeleton, const eTag& name);
 
+    // Colouring (nothing is drawn: the colour is recorded). One bone, or every bone of a
+    // skeleton (nothing for null).
+    void Color(const eRGBAColor& colour);
+    static void Color(eSkeleton* skeleton, const eRGBAColor& colour);
+    // Whether the bone was coloured, and with what.
+    bool Colored() const { return m_colored; }
+    eRGBAColor GetColor() const { return m_color; }
+
 private:
     friend class eSkeleton;
     eTag m_name;
@@ -45,6 +54,8 @@ private:
     int m_parent = -1;
     int m_index = 0;
     eSkeleton* m_skeleton = nullptr;
+    eRGBAColor m_color;
+    bool m_colored = false;
 };
 
 class eSkeleton {

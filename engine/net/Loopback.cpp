@@ -16,6 +16,7 @@ struct eState {
     int grant = 0;
     std::vector<string> wire;
     std::vector<string> log;
+    std::vector<string> kingdoms;  // the kingdom each peer plays, by peer number
 };
 
 eState& State() {
@@ -55,6 +56,18 @@ void SetGrant(int ms) {
 void ClearGrant() { State().hasGrant = false; }
 bool HasGrant() { return State().hasGrant; }
 int Grant() { return State().grant; }
+
+void SetClientKingdom(int peer, string name) {
+    if (peer < 0) return;
+    std::vector<string>& kingdoms = State().kingdoms;
+    if (kingdoms.size() <= static_cast<std::size_t>(peer)) kingdoms.resize(static_cast<std::size_t>(peer) + 1);
+    kingdoms[static_cast<std::size_t>(peer)] = std::move(name);
+}
+
+string ClientKingdomOf(int peer) {
+    const std::vector<string>& kingdoms = State().kingdoms;
+    return peer >= 0 && static_cast<std::size_t>(peer) < kingdoms.size() ? kingdoms[static_cast<std::size_t>(peer)] : string();
+}
 
 void Receive(string bytes) { ActionQueue::Push(std::move(bytes)); }
 

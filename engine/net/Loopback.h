@@ -33,6 +33,10 @@ void SetPeerSwitch(ePeerSwitch onSwitch);
 void SetGrant(int ms);
 void ClearGrant();
 
+// The kingdom a peer plays (the session's kingdom selection); "" until one is set.
+void SetClientKingdom(int peer, string name);
+string ClientKingdomOf(int peer);
+
 // Queues bytes as if a peer had sent them (malformed input for tests).
 void Receive(string bytes);
 // Every action written by ApplyUserAction, in order.

@@ -36,6 +36,8 @@ int Update(int ms, int) {
 
 void UpdateInQuant() {}
 
+string ClientKingdom() { return Loopback::ClientKingdomOf(Loopback::CurrentPeer()); }
+
 void Loopback::ResetSession() { initialized = false; }
 
 }  // namespace Game::Multiplayer

@@ -22,6 +22,8 @@ bool Initialized();
 void Done();
 
 int Update(int ms, int lastQuantMs);
+// The name of the kingdom this peer plays (the current loopback peer's; "" when none was chosen).
+string ClientKingdom();
 // Called on the engine's in-quant event; the stand-in has nothing to do there.
 void UpdateInQuant();
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Clipper.h"
 #include "engine/scene/Land.h"
 #include "engine/scene/MissionZones.h"
+#include "engine/scene/Players.h"
 #include "engine/scene/QuantControl.h"
 
 namespace xScene {
@@ -22,6 +23,7 @@ void RegisterScene() {
     eExtender::RegisterStaticInfo(xLand::eLand::static_info, {-1, "land", &Create<xLand::eLand>, nullptr, 1});
     eExtender::RegisterStaticInfo(xHelper::eMissionZones::static_info,
                                   {-1, "helper/zones", &Create<xHelper::eMissionZones>, nullptr, 1});
+    eExtender::RegisterStaticInfo(ePlayers::static_info, {-1, "players", &Create<ePlayers>, nullptr, 1});
 }
 
 }  // namespace xScene

@@ -8,6 +8,7 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/GameBlockStandIns.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ void BM_SampleLevelLoad(benchmark::State& state) {
         return;
     }
     xScene::RegisterScene();
+    // The sample mission's game blocks are passed over: this measures the engine's part.
+    TestSupport::RegisterGameBlockStandIns();
     for (auto _ : state) {
         xScene::eManager manager(1);
         manager.Prepare(xScene::eLocation("single_missions/sample:sample"));

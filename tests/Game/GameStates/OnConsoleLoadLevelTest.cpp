@@ -16,6 +16,7 @@
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
 #include "support/BoxCapture.h"
+#include "support/GameBlockStandIns.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ protected:
         xEntity::eProperty::ResetForTests();
         xScene::eExtender::ResetRegistry();
         xScene::RegisterScene();
+        // The sample mission's kingdoms and players are not what this area reads.
+        TestSupport::RegisterGameBlockStandIns();
     }
 };
 

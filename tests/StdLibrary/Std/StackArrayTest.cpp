@@ -30,6 +30,18 @@ TEST(StackArray, HoldsUpToItsCapacity) {
     EXPECT_EQ(0, items.Size());
 }
 
+TEST(StackArray, RemovingAnElementMovesTheLaterOnesDown) {
+    StackArray<std::string, 4> items;
+    for (const char* item : {"a", "b", "c", "d"}) items.Add(item);
+    items.RemoveAt(1);
+    ASSERT_EQ(3, items.Size());
+    EXPECT_EQ("a", items[0]);
+    EXPECT_EQ("c", items[1]);
+    EXPECT_EQ("d", items[2]);
+    items.RemoveAt(2);
+    EXPECT_EQ(2, items.Size());
+}
+
 TEST(StackArrayDeathTest, OverflowEndsTheProgram) {
     TestSupport::ScopedProfileFolder profile;  // the fatal error writes the error log
     EXPECT_EXIT(

@@ -9,6 +9,7 @@
 #include "engine/entity/Tags.h"
 #include "engine/io/Repository.h"
 #include "engine/entity/EntityTestSupport.h"
+#include "support/GameBlockStandIns.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ class DefinitionTest : public EntityFixture {
 protected:
     void SetUp() override {
         EntityFixture::SetUp();
+        TestSupport::RegisterGameEntityBlockStandIns();
         xIo::xRepository::Reset();
     }
     void TearDown() override {

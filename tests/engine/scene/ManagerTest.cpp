@@ -41,7 +41,7 @@ public:
 xScene::eExtender::eIR_Info Traced::static_info;
 
 // Writes the ids of the load's events into the trace; runs of 13040 and of 13023 count as one
-// entry each with their number ("13040x6").
+// entry each with their number ("13040x9").
 class EventTrace : public eEventable {
 public:
     EventTrace() {
@@ -75,14 +75,14 @@ constexpr const char* SAMPLE = "single_missions/sample";
 TEST_F(ManagerTest, SampleLevelLoadSendsTheEventsInTheEnginesOrder) {
     EventTrace events;
     ASSERT_TRUE(Load(SAMPLE));
-    const std::vector<std::string> first = {"13041", "13077", "Init", "13040x6", "13023x3", "13054", "13056",
+    const std::vector<std::string> first = {"13041", "13077", "Init", "13040x9", "13023x3", "13054", "13056",
                                             "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), first);
 
     // A second load closes the first scene in between.
     Trace().clear();
     ASSERT_TRUE(Load(SAMPLE));
-    const std::vector<std::string> second = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x6",
+    const std::vector<std::string> second = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x9",
                                              "13023x3", "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), second);
 }

@@ -23,6 +23,7 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
+#include "support/GameBlockStandIns.h"
 
 namespace SceneTest {
 
@@ -94,6 +95,7 @@ protected:
         xEntity::RegisterExtender(Probe::Entry());
         xScene::eExtender::ResetRegistry();
         xScene::RegisterScene();
+        TestSupport::RegisterGameBlockStandIns();
         Probe::OnQuant() = nullptr;
         Probe::Spawns().clear();
         eQuantImpl::Reset();

@@ -1,0 +1,7 @@
+#include "Game/FogOfWar/FogOfWar.h"
+
+namespace Game {
+
+void FogOfWar::LoadFogmaps() {}
+
+}  // namespace Game

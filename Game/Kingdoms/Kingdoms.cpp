@@ -1,0 +1,125 @@
+#include "Game/Kingdoms/Kingdoms.h"
+
+#include "Game/Diplomacy/Diplomacy.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/FogOfWar/FogOfWar.h"
+#include "Game/PlayerManagement/KingdomEventData.h"
+#include "Game/PlayerManagement/PlayerSelection.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Event.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/net/Multiplayer.h"
+
+namespace Game {
+
+Kingdoms::Kingdoms() {
+    // A mission's keeper ids start afresh: nothing of the mission exists yet.
+    TreasureKeeper::ClearRegistry();
+    m_kingdoms.reserve(16);
+}
+
+Kingdoms::~Kingdoms() { DeleteAllKingdoms(); }
+
+Kingdoms* Kingdoms::Get() { return Utility::FindSceneExtender<Kingdoms>(); }
+
+const xScene::eExtender::eIR_Info& Kingdoms::E_StaticInfo() const { return Utility::SceneExtenderRecord<Kingdoms>(); }
+
+Kingdom* Kingdoms::FindKingdom(const KingdomDescriptor& descriptor) const {
+    for (const auto& kingdom : m_kingdoms)
+        if (kingdom->GetName() == descriptor.GetName()) return kingdom.get();
+    return nullptr;
+}
+
+Kingdom* Kingdoms::FindKingdomByName(const string& name) const { return FindKingdom(KingdomDescriptor(eTag(name))); }
+
+Kingdom* Kingdoms::GetKingdomChecked(int index) const {
+    if (index < 0 || index >= Count()) throw EIndexOutOfRange(index);
+    return GetKingdomAt(index);
+}
+
+Kingdom* Kingdoms::AddKingdom(const KingdomDescriptor& descriptor) {
+    if (FindKingdom(descriptor)) throw EDublicateKingdom(descriptor.GetName().str());
+    Diplomacy::Diplomacy* diplomacy = Diplomacy::Diplomacy::Get();
+    // Refused before anything changes when the diplomacy cannot take the kingdom.
+    if (diplomacy) diplomacy->CheckCanAdd(descriptor);
+    m_kingdoms.push_back(std::make_unique<Kingdom>(descriptor));
+    Kingdom* added = m_kingdoms.back().get();
+    eEvent(EV_KINGDOM_ADDED, new KingdomEventData(descriptor)).Send();
+    if (diplomacy) diplomacy->AddKingdom(descriptor);
+    return added;
+}
+
+bool Kingdoms::RemoveKingdom(const KingdomDescriptor& kingdom) {
+    // A copy: the caller may name the kingdom with its own descriptor, which goes with it.
+    const KingdomDescriptor descriptor = kingdom;
+    for (auto it = m_kingdoms.begin(); it != m_kingdoms.end(); ++it) {
+        if ((*it)->GetName() != descriptor.GetName()) continue;
+        if (Diplomacy::Diplomacy* diplomacy = Diplomacy::Diplomacy::Get()) diplomacy->RemoveKingdom(descriptor);
+        m_kingdoms.erase(it);
+        eEvent(EV_KINGDOM_REMOVED, new KingdomEventData(descriptor)).Send();
+        return true;
+    }
+    return false;
+}
+
+void Kingdoms::RemoveAllKingdoms() {
+    for (const auto& kingdom : m_kingdoms) eEvent(EV_KINGDOM_REMOVED, new KingdomEventData(kingdom->GetDescriptor())).Send();
+    DeleteAllKingdoms();
+}
+
+void Kingdoms::DeleteAllKingdoms() { m_kingdoms.clear(); }
+
+const KingdomDescriptor& Kingdoms::FindKingdomByRelation(const KingdomDescriptor& kingdom, int relation) const {
+    static const KingdomDescriptor none;
+    for (const auto& each : m_kingdoms) {
+        try {
+            if (Diplomacy::GetRelation(each->GetDescriptor(), kingdom).value == relation) return each->GetDescriptor();
+        } catch (const Diplomacy::EKingdomNotFound&) {
+            // A kingdom the diplomacy does not hold stands in no relation.
+        }
+    }
+    return none;
+}
+
+void Kingdoms::PrintNames(std::ostream& stream) const {
+    for (const auto& kingdom : m_kingdoms) stream << kingdom->GetName().str() << "\n";
+}
+
+void Kingdoms::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
+    xScene::eExtender::Store(writer, prototype);
+    for (const auto& kingdom : m_kingdoms) {
+        writer.begb("kingdom");
+        kingdom->Save(writer);
+        writer.endbl();
+    }
+}
+
+void Kingdoms::LoadIt(xIo::xSdl::eReaderIterator& it) {
+    if (it.Named() && it.Token() == "kingdom") {
+        it.consumed = 1;
+        m_kingdoms.push_back(std::make_unique<Kingdom>());
+        Kingdom* kingdom = m_kingdoms.back().get();
+        kingdom->Load(it.reader);
+        eEvent(EV_KINGDOM_LOADED, new KingdomEventData(kingdom->GetDescriptor())).Send();
+    } else if (it.Last()) {
+        FogOfWar::LoadFogmaps();
+        // This peer plays the kingdom the session gave it.
+        if (Game::Multiplayer::Initialized() && !SetCurrentPlayer(Game::Multiplayer::ClientKingdom()))
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Can't set current player for game mode. Check kingdoms properties"
+                                                    << xConsole::endl;
+    }
+    xScene::eExtender::LoadIt(it);
+}
+
+void GetKingdoms(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
+    if (const Kingdoms* kingdoms = Kingdoms::Get())
+        for (const auto& kingdom : *kingdoms) items.push_back(kingdom->GetName().str());
+}
+
+void GetKingdomsWithSpace(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason) {
+    items.push_back(" ");
+    GetKingdoms(items, context, reason);
+}
+
+}  // namespace Game

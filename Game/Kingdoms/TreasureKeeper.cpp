@@ -1,0 +1,355 @@
+#include "Game/Kingdoms/TreasureKeeper.h"
+
+#include <cfloat>
+#include <cmath>
+#include <map>
+
+#include "Game/EntityExtenders/DDAParams.h"
+#include "engine/core/Debug.h"
+#include "engine/core/ToString.h"
+#include "engine/dda/Declare.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* KIND_NAMES[TreasureKeeper::KIND_COUNT] = {"money", "wood"};
+
+// Every registered keeper by id. Keepers are not owned: each removes its own entry.
+std::map<uint32_t, TreasureKeeper*>& Registry() {
+    static std::map<uint32_t, TreasureKeeper*> registry;
+    return registry;
+}
+
+}  // namespace
+
+TreasureKeeper::TreasureKeeper() {
+    for (int kind = 0; kind < KIND_COUNT; ++kind) m_treasures[kind].kind = kind;
+}
+
+TreasureKeeper::TreasureKeeper(const TreasureKeeper& other) : Utility::ISDLSerialized(other) {
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        m_treasures[kind] = other.m_treasures[kind];
+        m_enabled[kind] = other.m_enabled[kind];
+    }
+}
+
+TreasureKeeper& TreasureKeeper::operator=(const TreasureKeeper& other) {
+    // The id stays: it names this keeper, not the values.
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        m_treasures[kind] = other.m_treasures[kind];
+        m_enabled[kind] = other.m_enabled[kind];
+    }
+    return *this;
+}
+
+TreasureKeeper::~TreasureKeeper() {
+    // After the registry was emptied another keeper may hold this keeper's old id: only the keeper
+    // an entry names removes it.
+    if (RegisteredId() != NO_ID) Registry().erase(m_id);
+}
+
+// --- kinds ------------------------------------------------------------------------------------------
+
+const char* TreasureKeeper::KindName(int kind) { return IsKind(kind) ? KIND_NAMES[kind] : ""; }
+
+int TreasureKeeper::KindByName(std::string_view name) {
+    static const std::map<std::string, int, std::less<>> kinds = [] {
+        std::map<std::string, int, std::less<>> table;
+        for (int kind = 0; kind < KIND_COUNT; ++kind) table.emplace(KIND_NAMES[kind], kind);
+        return table;
+    }();
+    const auto found = kinds.find(name);
+    return found == kinds.end() ? NO_KIND : found->second;
+}
+
+// --- amounts ------------------------------------------------------------------------------------------
+
+void TreasureKeeper::SetEnabled(int kind, bool enabled) {
+    if (IsKind(kind)) m_enabled[kind] = enabled;
+}
+
+void TreasureKeeper::CheckAmount(int kind, float amount) {
+    if (!IsKind(kind)) throw std::out_of_range("TreasureKeeper: no treasure kind " + std::to_string(kind));
+    // NaN fails the comparison too.
+    if (!(amount >= 0.0f)) throw ENegativeValue();
+}
+
+void TreasureKeeper::SetAmount(int kind, float amount) {
+    CheckAmount(kind, amount);
+    m_treasures[kind].amount = amount;
+}
+
+void TreasureKeeper::Set(int kind, float amount) { SetAmount(kind, amount); }
+
+void TreasureKeeper::Add(int kind, float change) { SetAmount(kind, Get(kind) + change); }
+
+// --- paying -------------------------------------------------------------------------------------------
+
+bool TreasureKeeper::CanPay(const TreasureKeeper& cost) const {
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        const float price = cost.m_treasures[kind].amount;
+        if (!cost.m_enabled[kind] || !(price > 0.0f)) continue;
+        if (!m_enabled[kind] || m_treasures[kind].amount < price) return false;
+    }
+    return true;
+}
+
+bool TreasureKeeper::Pay(const TreasureKeeper& cost, TreasureKeeper* receiver, bool throwWhenShort) {
+    if (!CanPay(cost)) {
+        if (throwWhenShort) throw ENotEnoughTreasures();
+        return false;
+    }
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        if (!cost.m_enabled[kind]) continue;
+        const float price = cost.m_treasures[kind].amount;
+        Add(kind, -price);
+        if (receiver) receiver->Add(kind, price);
+    }
+    return true;
+}
+
+TreasureKeeper& TreasureKeeper::operator-=(const TreasureKeeper& cost) {
+    Pay(cost, nullptr, true);
+    return *this;
+}
+
+TreasureKeeper& TreasureKeeper::operator+=(const TreasureKeeper& other) {
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        if (m_enabled[kind] && other.m_enabled[kind]) Add(kind, other.m_treasures[kind].amount);
+    }
+    return *this;
+}
+
+TreasureKeeper& TreasureKeeper::operator*=(float factor) {
+    for (int kind = 0; kind < KIND_COUNT; ++kind) Set(kind, m_treasures[kind].amount * factor);
+    return *this;
+}
+
+TreasureKeeper TreasureKeeper::operator+(const TreasureKeeper& other) const {
+    TreasureKeeper sum(*this);
+    sum += other;
+    return sum;
+}
+
+TreasureKeeper TreasureKeeper::operator-(const TreasureKeeper& cost) const {
+    TreasureKeeper rest(*this);
+    rest -= cost;
+    return rest;
+}
+
+TreasureKeeper TreasureKeeper::Scaled(float factor) const {
+    TreasureKeeper scaled(*this);
+    scaled *= factor;
+    return scaled;
+}
+
+TreasureKeeper TreasureKeeper::RoundedTo(float step) const {
+    TreasureKeeper rounded(*this);
+    const float reciprocal = 1.0f / step;
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        const float steps = m_treasures[kind].amount * reciprocal;
+        const float whole = steps > 0.0f ? std::trunc(steps + 0.5f) : std::trunc(steps - 0.5f);
+        rounded.SetAmount(kind, step * whole);
+    }
+    return rounded;
+}
+
+TreasureKeeper TreasureKeeper::FromGold(float amount) {
+    TreasureKeeper gold(Zero());
+    gold.SetAmount(MONEY, amount);
+    return gold;
+}
+
+void TreasureKeeper::TakeFrom(TreasureKeeper& source, int kind, float amount) {
+    if (kind == NO_KIND) {
+        for (int each = 0; each < KIND_COUNT; ++each) {
+            if (m_enabled[each]) TakeFrom(source, each, -1.0f);
+        }
+        return;
+    }
+    if (!source.IsEnabled(kind)) return;
+    const float held = source.Get(kind);
+    const float moved = amount < 0.0f ? held : (amount < held ? amount : held);
+    Add(kind, moved);
+    source.Add(kind, -moved);
+}
+
+// --- the registry -----------------------------------------------------------------------------------
+
+uint32_t TreasureKeeper::RegisteredId() const {
+    if (m_id == NO_ID) return NO_ID;
+    const auto found = Registry().find(m_id);
+    return found != Registry().end() && found->second == this ? m_id : NO_ID;
+}
+
+uint32_t TreasureKeeper::GetId() {
+    const uint32_t id = RegisteredId();
+    return id != NO_ID ? id : RegisterId(NO_ID, this);
+}
+
+uint32_t TreasureKeeper::RegisterId(uint32_t wanted, TreasureKeeper* keeper) {
+    auto& registry = Registry();
+    uint32_t id = wanted;
+    if (id == NO_ID || registry.count(id) != 0) {
+        id = registry.empty() ? 1 : registry.rbegin()->first + 1;
+        // Past the last id (a loaded one can be that large): the lowest free one.
+        if (id == NO_ID) {
+            id = 1;
+            while (registry.count(id) != 0) ++id;
+        }
+    }
+    if (keeper) {
+        if (keeper->RegisteredId() != NO_ID) registry.erase(keeper->m_id);
+        keeper->m_id = id;
+    }
+    registry[id] = keeper;
+    return id;
+}
+
+TreasureKeeper* TreasureKeeper::FindById(uint32_t id) {
+    const auto found = Registry().find(id);
+    return found == Registry().end() ? nullptr : found->second;
+}
+
+bool TreasureKeeper::IsRegisteredId(uint32_t id) { return id != NO_ID && Registry().count(id) != 0; }
+
+bool TreasureKeeper::IsIdFree(uint32_t id) { return Registry().count(id) == 0; }
+
+void TreasureKeeper::UnregisterId(uint32_t id) { Registry().erase(id); }
+
+void TreasureKeeper::ClearRegistry() { Registry().clear(); }
+
+void TreasureKeeper::TakeLoadedId(uint32_t id) {
+    if (id == NO_ID || !IsIdFree(id)) return;
+    RegisterId(id, this);
+}
+
+TreasureKeeper& TreasureKeeper::Unlimited() {
+    static TreasureKeeper unlimited;
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        unlimited.m_enabled[kind] = true;
+        unlimited.m_treasures[kind].amount = FLT_MAX;
+    }
+    return unlimited;
+}
+
+TreasureKeeper& TreasureKeeper::Zero() {
+    static TreasureKeeper zero;
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        zero.m_enabled[kind] = true;
+        zero.m_treasures[kind].amount = 0.0f;
+    }
+    return zero;
+}
+
+// --- saving -------------------------------------------------------------------------------------------
+
+namespace {
+
+// One loaded pair: a kind this system does not know is passed over; a negative amount is an error
+// of the data.
+void Apply(TreasureKeeper& keeper, xIo::xSdl::eReader& reader, const std::string& name, float amount,
+           void (TreasureKeeper::*store)(int, float)) {
+    const int kind = TreasureKeeper::KindByName(name);
+    if (kind == TreasureKeeper::NO_KIND) return;
+    try {
+        (keeper.*store)(kind, amount);
+    } catch (const TreasureKeeper::ENegativeValue& error) {
+        reader.Fail(std::string(error.what()) + ": " + name + " " + ToString(amount));
+    }
+}
+
+}  // namespace
+
+void TreasureKeeper::LoadIdBlock(xIo::xSdl::eReader& reader) {
+    reader.EnterBlock();
+    unsigned id = NO_ID;
+    reader >> id;
+    reader.endb();
+    TakeLoadedId(id);
+}
+
+void TreasureKeeper::Load(xIo::xSdl::eReader& reader) {
+    if (reader.Peek() == xIo::xSdl::LEX_OPEN) {
+        // The older form: {values <count> {<name> <amount>}...} {id <id>}
+        reader.EnterBlock();
+        const int count = reader.GetInt();
+        for (int i = 0; i < count; ++i) {
+            reader.begb();
+            const std::string name = reader.GetString();
+            const float amount = reader.GetFloat();
+            reader.endb();
+            Apply(*this, reader, name, amount, &TreasureKeeper::SetAmount);
+        }
+        reader.endb();
+        if (reader.Peek() == xIo::xSdl::LEX_OPEN) LoadIdBlock(reader);
+        return;
+    }
+    while (!reader.End()) {
+        const std::string name = reader.GetString();
+        if (name == "id") {
+            unsigned id = NO_ID;
+            reader >> id;
+            TakeLoadedId(id);
+            continue;
+        }
+        Apply(*this, reader, name, reader.GetFloat(), &TreasureKeeper::SetAmount);
+    }
+}
+
+void TreasureKeeper::Save(xIo::xSdl::eWriter& writer) const {
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        if (m_enabled[kind]) writer << KindName(kind) << m_treasures[kind].amount << xIo::xSdl::endl;
+    }
+    const uint32_t id = RegisteredId();
+    if (id != NO_ID) writer << "id" << static_cast<unsigned>(id) << xIo::xSdl::endl;
+}
+
+void TreasureKeeper::EditPage(std::string_view pageName, TreasureKeeper& keeper) {
+    if (!xDda::SublevelBegin(pageName)) return;
+    for (int kind = 0; kind < KIND_COUNT; ++kind) {
+        bool enabled = keeper.IsEnabled(kind);
+        if (Utility::DDAParamBool(KindName(kind), &enabled)) Utility::DDAReadBool(&enabled);
+        keeper.SetEnabled(kind, enabled);
+        if (!keeper.IsEnabled(kind)) continue;
+        float amount = keeper.Get(kind);
+        if (Utility::DDAParamFloat(std::string("count ") + KindName(kind), &amount)) Utility::DDAReadFloat(&amount);
+        try {
+            keeper.Set(kind, amount);
+        } catch (const ENegativeValue& error) {
+            xDebug::Warning(0, "Kingdoms/TreasureKeeper", __LINE__, format("%1% %2%: %3%", pageName, KindName(kind), error.what()));
+        }
+    }
+    xDda::SublevelEnd();
+}
+
+// --- Cost ---------------------------------------------------------------------------------------------
+
+Cost::Cost() {
+    SetEnabled(MONEY, true);
+    SetEnabled(WOOD, true);
+}
+
+void Cost::Save(xIo::xSdl::eWriter& writer) const {
+    for (int kind = 0; kind < KIND_COUNT; ++kind) writer << KindName(kind) << Get(kind) << xIo::xSdl::endl;
+    const uint32_t id = RegisteredId();
+    if (id != NO_ID) writer["id"] << static_cast<unsigned>(id) << xIo::xSdl::endl;
+}
+
+void Cost::Load(xIo::xSdl::eReader& reader) {
+    while (!reader.End()) {
+        if (reader.Peek() == xIo::xSdl::LEX_OPEN) {
+            LoadIdBlock(reader);
+            continue;
+        }
+        const std::string name = reader.GetString();
+        Apply(*this, reader, name, reader.GetFloat(), &TreasureKeeper::Set);
+    }
+}
+
+void Cost::EditCostPage(TreasureKeeper& keeper) { EditPage("Cost", keeper); }
+
+}  // namespace Game

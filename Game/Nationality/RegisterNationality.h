@@ -1,0 +1,7 @@
+#pragma once
+namespace Game {
+
+// The nationality's registration: the entity extender "entitynationality".
+void RegisterNationality();
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#include "Game/gui/Localize.h"
+
+#include <exception>
+
+#include "Localization/LocalizerText.h"
+#include "engine/core/ConsoleWriter.h"
+
+namespace Game::Ui {
+
+namespace {
+Localization::LocalizerText* globalLocalizer = nullptr;
+}  // namespace
+
+Localization::LocalizerText* GlobalLocalizer() { return globalLocalizer; }
+void SetGlobalLocalizer(Localization::LocalizerText* localizer) { globalLocalizer = localizer; }
+
+void Localize(const string& text, string& output) {
+    output.clear();
+    if (globalLocalizer) {
+        try {
+            globalLocalizer->LocalizeText(text, output);
+        } catch (const std::exception& error) {
+            output.clear();
+            xConsole::eWriter(xConsole::MODE_ERROR) << error.what() << xConsole::endl;
+        }
+    }
+    if (output.empty()) output = text;
+}
+
+}  // namespace Game::Ui

@@ -1,0 +1,80 @@
+// libFuzzer target: the mission blocks of the kingdoms, the diplomacy and the players, as a saved
+// game holds them. The same bytes are read as each of the three blocks of one scene, then every
+// answer they give is asked: each relation, each kingdom's money and bonus, each player, and each
+// block stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another
+// exception or the end of the program (a save is the player's data: too many kingdoms are refused).
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "Game/Diplomacy/Diplomacy.h"
+#include "Game/Diplomacy/RegisterDiplomacy.h"
+#include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Kingdoms/RegisterKingdoms.h"
+#include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/PlayerManagement/RegisterPlayerManagement.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+void Registered() {
+    static const bool done = [] {
+        Game::RegisterPlayerManagement();
+        Game::RegisterKingdoms();
+        Game::RegisterDiplomacy();
+        return true;
+    }();
+    (void)done;
+}
+
+void Read(xScene::eExtender& extender, const std::string& bytes) {
+    try {
+        auto reader = xIo::xSdl::eReader::FromText(bytes, "@/saves/fuzz/mission.sav");
+        extender.Load(reader);
+    } catch (const xIo::xSdl::EFormat&) {
+    }
+}
+
+void Store(xScene::eExtender& extender) {
+    xIo::eMemoryStream stream;
+    xIo::xSdl::eWriter writer(stream);
+    extender.Store(writer, nullptr);
+    writer.Close();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Registered();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    new xScene::eScene(true);
+    Game::Kingdoms& kingdoms = *Game::Kingdoms::Get();
+    Game::Diplomacy::Diplomacy& diplomacy = *Game::Diplomacy::Diplomacy::Get();
+    Game::PlayerManager& players = *Game::PlayerManager::Get();
+    Read(kingdoms, bytes);
+    Read(diplomacy, bytes);
+    Read(players, bytes);
+    for (int a = 0; a < diplomacy.KingdomCount(); ++a)
+        for (int b = 0; b < diplomacy.KingdomCount(); ++b) diplomacy.GetRelationConst(diplomacy.KingdomAt(a), diplomacy.KingdomAt(b));
+    for (const auto& kingdom : kingdoms) {
+        kingdom->GetMoneyPercent();
+        kingdom->GetSpendableMoney(0);
+        try {
+            kingdoms.FindKingdomByRelation(kingdom->GetDescriptor(), Game::Diplomacy::ENEMY);
+        } catch (const std::exception&) {
+        }
+    }
+    for (int id = 0; id <= players.Count(); ++id) players.GetPlayer(id);
+    players.GetCurrentKingdom();
+    Store(kingdoms);
+    Store(diplomacy);
+    Store(players);
+    xScene::Close();
+    return 0;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The sample data is the game's: its definitions and its mission carry blocks of the game's
+// extenders, which the tests and benchmarks of other areas do not link. These stand-ins take the
+// game's names and pass their blocks over, so the engine loads the sample as it would with the
+// game; they store nothing of what they read (an entity block is not written at all, a mission
+// block is written empty).
+//
+//     xScene::RegisterScene();
+//     TestSupport::RegisterGameBlockStandIns();
+#include <new>
+
+#include "engine/entity/Extender.h"
+#include "engine/entity/ExtenderRegistry.h"
+#include "engine/entity/FastId.h"
+#include "engine/scene/Extender.h"
+
+namespace TestSupport {
+
+// The entity extenders the sample's definitions name.
+class eGameEntityBlock : public xEntity::eExtender {
+public:
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return "entitynationality"; }
+    unsigned Options() const override { return OPTION_NO_STORE; }
+    eResource* NewObject(unsigned long) const override { return new eGameEntityBlock; }
+    static xEntity::eExtenderEntry& Entry() {
+        static xEntity::eExtenderEntry entry("entitynationality", []() -> xEntity::eExtender* { return new (std::nothrow) eGameEntityBlock; });
+        return entry;
+    }
+};
+
+// The scene extenders the sample's mission holds, stored with the mission.
+inline constexpr const char* GAME_SCENE_BLOCKS[] = {"player_manager", "kingdoms", "diplomacy"};
+
+template <int N>
+class eGameSceneBlock : public xScene::eExtender {
+public:
+    static eIR_Info& Info() {
+        static eIR_Info info;
+        return info;
+    }
+    const eIR_Info& E_StaticInfo() const override { return Info(); }
+    std::pair<int, int> QuantInfo() const override { return {0, 0}; }
+    int StorePlace() const override { return xScene::PLACE_MISSION; }
+    static void Register() {
+        xScene::eExtender::RegisterStaticInfo(
+            Info(), {-1, GAME_SCENE_BLOCKS[N], []() -> xScene::eExtender* { return new (std::nothrow) eGameSceneBlock; }, nullptr, 1});
+    }
+};
+
+// After the engine's registrations; again changes nothing. The entity side alone serves tests
+// that load definitions without a scene.
+inline void RegisterGameEntityBlockStandIns() { xEntity::RegisterExtender(eGameEntityBlock::Entry()); }
+inline void RegisterGameBlockStandIns() {
+    RegisterGameEntityBlockStandIns();
+    eGameSceneBlock<0>::Register();
+    eGameSceneBlock<1>::Register();
+    eGameSceneBlock<2>::Register();
+}
+
+}  // namespace TestSupport
