@@ -3,7 +3,10 @@ namespace xScene {
 
 // The scene area's registrations, before the game's scene extenders (engine ones come first):
 // the scene extenders "quant_control" (eQuantControl), "clippers" (eClipper), "land"
-// (xLand::eLand) and "helper/zones" (xHelper::eMissionZones), in this order. Call after the
+// (xLand::eLand), "helper/zones" (xHelper::eMissionZones), "grass" (eGrassManager),
+// "helper/waypoints" (xHelper::xWaypoint::eWaypoints) and "collision_processor"
+// (xEntity::eCollisionProcessor), in this order; and it hands the entity side the land's altitude
+// (physics bodies rest on it) and the runner of entity scripts (scene functions). Call after the
 // entity area's registration; calling it again changes nothing.
 void RegisterScene();
 
