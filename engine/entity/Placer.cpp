@@ -9,6 +9,7 @@
 #include "engine/dda/Path.h"
 #include "engine/dda/Text.h"
 #include "engine/entity/Bone.h"
+#include "engine/entity/Definitions.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
@@ -192,6 +193,8 @@ void ePlacer::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (it.Named() && it.Token() == "place") {
         const eTag bone(reader.GetString());
         const string definition = reader.End() ? string() : reader.GetString();
+        if (!definition.empty() && !xRaw::Known(xRaw::eId(definition)))
+            reader.Fail("structure: the place \"" + bone.str() + "\" names the unknown definition \"" + definition + "\"");
         int place = FindPlace(bone);
         if (place < 0) {
             m_places.emplace_back();
