@@ -6,8 +6,8 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
 #include "engine/entity/World.h"
-#include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace xEntity {
@@ -32,13 +32,7 @@ void WriteVolumes(xIo::xSdl::eWriter& w, const std::vector<eVolume>& volumes) {
 }
 
 std::string VolumesText(const std::vector<eVolume>& volumes) {
-    xIo::eMemoryStream stream;
-    {
-        xIo::xSdl::eWriter w(stream);
-        WriteVolumes(w, volumes);
-        w.Close();
-    }
-    return stream.Take();
+    return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { WriteVolumes(w, volumes); });
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "engine/entity/AreaIO.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
-#include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace xEntity {
@@ -27,13 +27,7 @@ void WriteZones(xIo::xSdl::eWriter& w, const std::vector<std::unique_ptr<eZone>>
 }
 
 std::string ZonesText(const std::vector<std::unique_ptr<eZone>>& zones, bool obstacles) {
-    xIo::eMemoryStream stream;
-    {
-        xIo::xSdl::eWriter w(stream);
-        WriteZones(w, zones, obstacles);
-        w.Close();
-    }
-    return stream.Take();
+    return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { WriteZones(w, zones, obstacles); });
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/entity/World.h"
-#include "engine/io/MemoryStream.h"
-#include "engine/io/Sdl/Writer.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/scene/Location.h"
@@ -97,14 +96,10 @@ std::string ePeerScenes::Store(int peer) {
     With(peer, [&] {
         xScene::eScene* scene = xScene::eScene::the;
         if (!scene) return;
-        xIo::eMemoryStream stream;
-        {
-            xIo::xSdl::eWriter writer(stream);
+        text = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) {
             xScene::WriteMap(writer, *scene);
             xScene::WriteMission(writer, *scene);
-            writer.Close();
-        }
-        text = stream.Take();
+        });
     });
     return text;
 }

@@ -91,6 +91,16 @@ TEST(DdsReaderTest, SizesOfAnyWidthUseTheBlocksAroundThem) {
     EXPECT_EQ(image.At(4, 2), image.At(0, 0));
 }
 
+// Makes a header's pixel format 32-bit RGB with an alpha mask.
+void Rgb32(Bytes& b, uint32_t alphaMask) {
+    Put(b, 80, 0x41);
+    Put(b, 88, 32);
+    Put(b, 92, 0x00FF0000);
+    Put(b, 96, 0x0000FF00);
+    Put(b, 100, 0x000000FF);
+    Put(b, 104, alphaMask);
+}
+
 TEST(DdsReaderTest, BadFilesAreRefusedNamingTheFile) {
     const auto header = [](void (*change)(Bytes&), size_t data = 8) {
         Bytes b = Compressed(4, 4, "DXT1", data);
@@ -118,24 +128,8 @@ TEST(DdsReaderTest, BadFilesAreRefusedNamingTheFile) {
              Put(b, 88, 16);
          }),
          "unsupported DDS pixel format"},
-        {"odd alpha mask", header([](Bytes& b) {
-             Put(b, 80, 0x41);
-             Put(b, 88, 32);
-             Put(b, 92, 0x00FF0000);
-             Put(b, 96, 0x0000FF00);
-             Put(b, 100, 0x000000FF);
-             Put(b, 104, 0x0000000F);
-         }),
-         "unsupported DDS alpha mask"},
-        {"ARGB cut", header([](Bytes& b) {
-             Put(b, 80, 0x41);
-             Put(b, 88, 32);
-             Put(b, 92, 0x00FF0000);
-             Put(b, 96, 0x0000FF00);
-             Put(b, 100, 0x000000FF);
-             Put(b, 104, 0xFF000000);
-         }, 63),
-         "63 bytes of image data, 64 needed"},
+        {"odd alpha mask", header([](Bytes& b) { Rgb32(b, 0x0000000F); }), "unsupported DDS alpha mask"},
+        {"ARGB cut", header([](Bytes& b) { Rgb32(b, 0xFF000000); }, 63), "63 bytes of image data, 64 needed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
