@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with; does nothing when all are present.
 set -euo pipefail
-packages=(g++ cmake ninja-build ccache pkg-config libtinyxml-dev libboost-dev libstb-dev
+packages=(g++ cmake ninja-build ccache pkg-config libtinyxml-dev libboost-dev libstb-dev libsquish-dev
           libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/dda/LoadRequest.h"
 #include "engine/dda/StoreRequest.h"
+#include "engine/dda/Vector.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -45,11 +46,21 @@ void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix)
 }  // namespace
 
 void Store(eServer& server, xIo::xSdl::eWriter& writer) {
+    if (auto* vector = dynamic_cast<eGenericVector*>(&server)) {
+        vector->StoreItems(writer);
+        return;
+    }
     eStoreRequest request(writer);
     request.Run(server);
 }
 
-void Load(eServer& server, xIo::xSdl::eReader& reader) { LoadLevel(server, reader, {}); }
+void Load(eServer& server, xIo::xSdl::eReader& reader) {
+    if (auto* vector = dynamic_cast<eGenericVector*>(&server)) {
+        vector->LoadItems(reader);
+        return;
+    }
+    LoadLevel(server, reader, {});
+}
 
 bool Store(eServer& server, std::string_view resourceName) {
     try {

@@ -10,6 +10,9 @@
 //         {"production time" 30}
 //         {"per day" {gold 10} {wood 2.0}}
 //     }
+//
+// A vector of servers (eGenericVector, Vector.h) is stored whole: its items in order, each a block
+// named by the item holding its type and its page.
 #include <string_view>
 
 namespace xIo::xSdl {

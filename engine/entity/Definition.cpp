@@ -8,6 +8,11 @@
 #include "engine/entity/Extender.h"
 #include "engine/entity/ExtenderRegistry.h"
 #include "engine/entity/Notify.h"
+#include "engine/entity/Physics.h"
+#include "engine/entity/Placer.h"
+#include "engine/entity/TexModder.h"
+#include "engine/entity/Volumes.h"
+#include "engine/entity/Zones.h"
 #include "engine/io/Sdl/Reader.h"
 
 namespace xEntity::xRaw {
@@ -38,6 +43,63 @@ void ReadBone(eReader& reader, xBone::eSkeleton& skeleton, int parent) {
     skeleton.SetAt(index, at);
 }
 
+// {clip "open" {length 1.5} {frames 45} {end "ANIM_FINISHED"} {flags 2}}: the reader after "clip".
+xBone::eClip ReadClip(eReader& reader) {
+    xBone::eClip clip;
+    clip.name = eTag(reader.GetString());
+    bool frames = false;
+    reader.Walk([&](eReaderIterator& it) {
+        if (!it.Named()) return;
+        if (it.Token() == "length") {
+            reader >> clip.length;
+            if (!(clip.length >= 0.0f)) reader.Fail("clip \"" + clip.name.str() + "\": the length must not be negative");
+        } else if (it.Token() == "frames") {
+            reader >> clip.frames;
+            frames = true;
+        } else if (it.Token() == "end") {
+            clip.end = xBone::eAnimationFlags::Get(reader.GetString());
+        } else if (it.Token() == "flags") {
+            reader >> clip.flags;
+        }
+    });
+    if (!frames) clip.frames = clip.length * xBone::eClip::FRAMES_PER_SECOND;
+    return clip;
+}
+
+// {physics {rigid} {pillar} {damping l a} {gravity g}}: a rigid body, or a pillar simulator.
+xPhysics::eSimulator* ReadPhysics(eReader& reader) {
+    bool pillar = false;
+    xPhysics::eRigidBody body;
+    reader.Walk([&](eReaderIterator& it) {
+        if (!it.Named()) return;
+        if (it.Token() == "pillar") {
+            pillar = true;
+        } else if (it.Token() == "damping") {
+            reader >> body.linearDamping;
+            if (!reader.End()) reader >> body.angularDamping;
+        } else if (it.Token() == "gravity") {
+            reader >> body.gravity;
+        }
+    });
+    xPhysics::eSimulator* simulator = pillar ? new xPhysics::ePillarSimulator : new xPhysics::eSimulator;
+    simulator->Body() = body;
+    return simulator;
+}
+
+// {views {view "smoke" "building_smoke" "root"} ...}: group, effect, bone.
+std::vector<eView> ReadViews(eReader& reader) {
+    std::vector<eView> views;
+    reader.Walk([&](eReaderIterator& it) {
+        if (!it.Named() || it.Token() != "view") return;
+        eView view;
+        view.group = eTag(reader.GetString());
+        view.effect = eId(reader.GetString());
+        if (!reader.End()) view.bone = eTag(reader.GetString());
+        views.push_back(view);
+    });
+    return views;
+}
+
 }  // namespace
 
 eDefinition::~eDefinition() = default;
@@ -50,10 +112,43 @@ std::unique_ptr<eDefinition> eDefinition::Read(const eId& id, eReader& reader) {
     eEntity& raw = *def->m_prototype;
     raw.m_skeleton = std::make_unique<xBone::eSkeleton>(&raw);
 
+    // An engine extender made from its own item: attached like a listed one, then loaded.
+    const auto attachEngine = [&](eExtender* extender, bool load) {
+        if (!raw.Attach(extender)) {
+            eExtender* holder = raw.m_extenders.At(extender->GetFastId());
+            const string name = extender->ExtenderName();
+            delete extender;
+            reader.Fail("extender \"" + name + "\" takes the slot of \"" + (holder ? holder->ExtenderName() : "?") + "\"");
+        }
+        if (load) extender->Load(reader);
+    };
+
     reader.Walk([&](eReaderIterator& it) {
         if (!it.Named()) return;  // unnamed elements at the top are passed over
         const string key = it.Token();
-        if (key == "skeleton") {
+        if (key == "animations") {
+            reader.Walk([&](eReaderIterator& clip) {
+                if (!clip.Named()) return;
+                if (clip.Token() != "clip") reader.Fail("clip block expected in \"animations\"");
+                def->m_clips.push_back(ReadClip(reader));
+            });
+        } else if (key == "fsm") {
+            def->m_fsm.Read(reader);
+        } else if (key == "zones") {
+            attachEngine(new eZones, true);
+        } else if (key == "volumes") {
+            attachEngine(new eVolumes, true);
+        } else if (key == "placer") {
+            attachEngine(new xLinkage::ePlacer, true);
+        } else if (key == "texmodder") {
+            attachEngine(new eTexModder, true);
+        } else if (key == "physics") {
+            attachEngine(ReadPhysics(reader), false);
+        } else if (key == "views") {
+            def->m_views = ReadViews(reader);
+        } else if (key == "scripts") {
+            def->m_scripts = ReadEntityScripts(reader);
+        } else if (key == "skeleton") {
             reader.Walk([&](eReaderIterator& bone) {
                 if (bone.First() || bone.Last()) return;
                 if (!bone.Named() || bone.Token() != "bone") reader.Fail("bone block expected in \"skeleton\"");
@@ -95,7 +190,7 @@ std::unique_ptr<eDefinition> eDefinition::Read(const eId& id, eReader& reader) {
                 extender->Load(reader);
             });
         }
-        // Other items belong to parts of the engine not built yet: passed over.
+        // Unknown items are passed over.
     });
 
     // Set-up of the prototype: attach and after-attach to each, then NC_SetupRaw to subscribers.

@@ -1,15 +1,20 @@
 #pragma once
 // A loaded entity definition (".def" file): the prototype entity with the extenders and properties
-// the file lists, the skeleton, the class tags, the flags, radius and height. The format is in
-// engine/README.md ("Entity definitions"); items that later parts of the engine read (animations,
-// fsm, zones, volumes, placer, ...) are passed over for now.
+// the file lists, the skeleton, the class tags, the flags, radius and height, the animation clips,
+// the state machine's states, the views and the entity scripts. The engine's own items (zones,
+// volumes, placer, texmodder, physics) become the prototype's engine extenders. The format is in
+// engine/README.md ("Entity definitions").
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/String.h"
 #include "engine/core/Tag.h"
+#include "engine/entity/Clip.h"
+#include "engine/entity/EntityScript.h"
+#include "engine/entity/FsmStates.h"
 #include "engine/entity/RawId.h"
+#include "engine/entity/Views.h"
 
 namespace xIo::xSdl {
 class eReader;
@@ -51,6 +56,14 @@ public:
     float Radius() const { return m_radius; }
     float Height() const { return m_height; }
     const xBone::eSkeleton* Skeleton() const;
+    // The animation clips, in file order.
+    const std::vector<xBone::eClip>& Clips() const { return m_clips; }
+    // The state machine's states (empty without an {fsm} item).
+    const xFsm::eStates& Fsm() const { return m_fsm; }
+    // The views every instance starts with.
+    const std::vector<eView>& Views() const { return m_views; }
+    // The scripts run on script notifications.
+    const std::vector<eEntityScript>& Scripts() const { return m_scripts; }
 
 private:
     eDefinition() = default;
@@ -62,6 +75,10 @@ private:
     std::vector<string> m_flags;
     float m_radius = 0.0f;
     float m_height = 0.0f;
+    std::vector<xBone::eClip> m_clips;
+    xFsm::eStates m_fsm;
+    std::vector<eView> m_views;
+    std::vector<eEntityScript> m_scripts;
 };
 
 }  // namespace xEntity::xRaw

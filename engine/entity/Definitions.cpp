@@ -75,6 +75,13 @@ const eDefinition* Install(const eId& id, xIo::xSdl::eReader& reader) {
     return (loaded[id] = std::move(definition)).get();
 }
 
+bool Known(const eId& id) {
+    if (!id.Valid()) return false;
+    auto it = Loaded().find(id);
+    if (it != Loaded().end()) return it->second != nullptr;
+    return !id.ResourceName().empty();
+}
+
 void ResetDefinitions() { Loaded().clear(); }
 
 }  // namespace xEntity::xRaw

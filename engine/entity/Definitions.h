@@ -32,6 +32,8 @@ const eDefinition* Load(const eId& id);
 // Reads a definition from a reader under an id that is not loaded yet (tests, tools); throws
 // xIo::xSdl::EFormat for bad data and std::logic_error for an id already loaded.
 const eDefinition* Install(const eId& id, xIo::xSdl::eReader& reader);
+// Whether a definition of that id is loaded or has a ".def" file (without loading it).
+bool Known(const eId& id);
 // Tests: forgets every loaded definition. No entity made from one may be alive.
 void ResetDefinitions();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/entity/Animation.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Definition.h"
 #include "engine/entity/EntityEvents.h"
@@ -60,12 +61,42 @@ void eEntity::SetPlacement(const Vec3* position, const Vec3* direction) {
         m_matrix.rot = Matrix33::RotateToVector(*direction);
         changed |= NC_Placement::ORIENTATION;
     }
-    if (changed) NC_Placement::Send(this, changed);
+    if (!changed) return;
+    if (m_world) m_world->Moved(this);
+    SpatialChanged();
+    NC_Placement::Send(this, changed);
 }
 
 void eEntity::SetMatrix(const Matrix34& matrix) {
     m_matrix = matrix;
+    if (m_world) m_world->Moved(this);
+    SpatialChanged();
     NC_Placement::Send(this, NC_Placement::POSITION | NC_Placement::ORIENTATION);
+}
+
+void eEntity::SpatialChanged() {
+    if (m_world && !m_raw) m_world->SpatialChanged(this);
+}
+
+void eEntity::Skeleton(std::unique_ptr<xBone::eSkeleton> skeleton, const xRaw::eId& model) {
+    if (!skeleton) skeleton = std::make_unique<xBone::eSkeleton>(this);
+    skeleton->SetOwner(this);
+    std::unique_ptr<xBone::eSkeleton> old = std::move(m_skeleton);
+    m_skeleton = std::move(skeleton);
+    m_model = model;
+    if (!m_linker) return;
+    // Entities hanging on the old bones move to the new bones of the same names, or come off.
+    std::vector<eEntity*> orphans;
+    for (eLinker::eLink& link : m_linker->m_links) {
+        eEntity* child = link.entity.Get();
+        if (!child) continue;
+        if (xBone::eBone* bone = xBone::eBone::Find(m_skeleton.get(), link.bone)) {
+            child->m_uplinkBone = bone;
+        } else {
+            orphans.push_back(child);
+        }
+    }
+    for (eEntity* child : orphans) m_linker->Unlink(child);
 }
 
 void eEntity::Visible(bool visible) {
@@ -194,6 +225,7 @@ void eEntity::Deliver(eNotify& notify) {
 void eEntity::Spawn() {
     if (m_spawned || m_deleted || m_raw) return;
     m_spawned = true;
+    SpatialChanged();
     eEvent(EVENT_ENTITY_ENTERED, new eEntityEventData(this)).Send();
     if (m_deleted) return;
     NC_Spawn spawn;

@@ -9,6 +9,7 @@
 // by xEntity::Delete, which takes effect at once for lookups, lists and soft links and frees the
 // object when the world's FreeDeleted runs at the end of the quant.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/entity/Extenders.h"
 #include "engine/entity/Property.h"
 #include "engine/entity/RawId.h"
+#include "engine/entity/Views.h"
 #include "engine/geometry/Matrix34.h"
 
 namespace xIo::xSdl {
@@ -30,7 +32,21 @@ class eReader;
 class eWriter;
 }  // namespace xIo::xSdl
 
+namespace xBone {
+class eAnimationSystem;
+}
+
 namespace xEntity {
+class eEntity;
+namespace xOpacity {
+float& Get(const void* key, eEntity* entity);
+float Get(const eEntity* entity);
+void Release(const void* key, eEntity* entity);
+}  // namespace xOpacity
+namespace xFlags {
+uint32_t Get(const eEntity* entity, int id);
+void Set(eEntity* entity, int id, uint32_t value);
+}  // namespace xFlags
 
 class eExtender;
 class eNotify;
@@ -119,6 +135,17 @@ public:
     // --- skeleton --------------------------------------------------------------------------------
     xBone::eSkeleton* Skeleton() const { return m_skeleton.get(); }
     xBone::eBone* RootBone() const { return m_skeleton ? m_skeleton->Root() : nullptr; }
+    // Replaces the skeleton (the entity owns the new one) and records the model it came from.
+    // Entities hanging on a bone move to the new bone of the same name, or come off (NC_DownlinkDetach)
+    // when there is none; skeletons hanging on the old bones are let go.
+    void Skeleton(std::unique_ptr<xBone::eSkeleton> skeleton, const xRaw::eId& model);
+    // The model of the skeleton last set (the definition's id until then).
+    const xRaw::eId& ModelId() const { return m_model.Valid() ? m_model : m_rawId; }
+
+    // --- spatial shape ---------------------------------------------------------------------------
+    // Its placement, zones or volumes changed: the spatial storage takes its areas again. The
+    // placement calls do it; extenders that change shapes call it.
+    void SpatialChanged();
 
     // --- life ------------------------------------------------------------------------------------
     // Spawns an entity made with spawning disabled: event 13023 and the spawn notification.
@@ -151,6 +178,17 @@ private:
     friend eEntity* Uplink(const eEntity* entity);
     friend xBone::eBone* UplinkBone(const eEntity* entity);
     friend eEntity* LoadEntity(xIo::xSdl::eReader& reader, eWorld* world, bool spawnNow);
+    friend xBone::eAnimationSystem* Animations(eEntity* entity);
+    friend bool HasAnimationsOrLinks(const eEntity* entity);
+    friend void AddView(eEntity*, const xRaw::eId&, const xBone::eBone*, const eTag&);
+    friend void ProcessViews(eEntity*, int, const eTag&);
+    friend void HideViews(eEntity*, const xBone::eBone*);
+    friend const std::vector<eView>& Views(const eEntity*);
+    friend float& xOpacity::Get(const void*, eEntity*);
+    friend float xOpacity::Get(const eEntity*);
+    friend void xOpacity::Release(const void*, eEntity*);
+    friend uint32_t xFlags::Get(const eEntity*, int);
+    friend void xFlags::Set(eEntity*, int, uint32_t);
 
     struct eSubscription {
         unsigned code;
@@ -201,6 +239,12 @@ private:
     eSoftLink<eEntity> m_uplink;        // the entity this one hangs on
     xBone::eBone* m_uplinkBone = nullptr;
     int m_uplinkType = 0;
+    xRaw::eId m_model;
+    std::unique_ptr<xBone::eAnimationSystem> m_animations;  // made on first use
+    std::map<const void*, float> m_opacity;                  // contributions by owner
+    std::vector<eView> m_views;
+    std::vector<int64_t> m_flagValues;  // flexible flags set on this entity (-1: the definition's)
+    bool m_spatialQueued = false;       // waiting in the world's list of spatial changes
 };
 
 // The entity's type name: its definition's raw-id text ("" for null).

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/entity/EngineExtenders.h"
 #include "engine/entity/FastId.h"
 
 namespace xEntity {
@@ -23,7 +24,7 @@ eExtenderEntry* FindExtenderEntry(std::string_view name) {
     for (eExtenderEntry& entry : list) {
         if (entry.Name() && SameIgnoringCase(entry.Name(), name)) return &entry;
     }
-    return nullptr;
+    return FindEngineExtender(name);
 }
 
 eExtender* CreateExtender(std::string_view name) {

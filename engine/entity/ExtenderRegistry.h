@@ -17,7 +17,8 @@ using eExtenderEntry = eEntry<eExtenderFactory, eExtenderFactory>;
 // Appends a record (a record already in the list stays where it is).
 void RegisterExtender(eExtenderEntry& entry);
 // The record of that name: the exact name first, else the same name without regard to case (the
-// structured-data reader delivers block names lower-cased); null when none.
+// structured-data reader delivers block names lower-cased), else the engine's own extender of that
+// name (EngineExtenders.h); null when none.
 eExtenderEntry* FindExtenderEntry(std::string_view name);
 // Names compared without regard to ASCII case.
 bool SameIgnoringCase(std::string_view a, std::string_view b);

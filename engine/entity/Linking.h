@@ -59,6 +59,7 @@ public:
 
 private:
     friend class eLinking;
+    friend class eEntity;
     friend void Delete(eEntity* entity, int mode);
     eEntity* m_owner;
     std::vector<eLink> m_links;

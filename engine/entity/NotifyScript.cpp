@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/entity/Definition.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/EntityScript.h"
 #include "engine/entity/Extender.h"
 
 namespace xEntity {
@@ -66,6 +68,18 @@ void eEntity::DeliverScript(eNotifyScript& notify) {
         const bool still = std::any_of(m_scriptSubs.begin(), m_scriptSubs.end(),
                                        [&](const eScriptSubscription& s) { return s.serial == r.serial; });
         if (still) r.extender->OnNotifyScript(notify);
+    }
+    const eScriptRunner runner = ScriptRunner();
+    if (!runner || !m_definition || m_raw) return;
+    for (const eEntityScript& script : m_definition->Scripts()) {
+        if (m_deleted) break;
+        if (eNamedId(script.notification) != notify.Name()) continue;
+        struct eRunning {
+            bool& flag;
+            ~eRunning() { flag = false; }
+        } running{notify.m_scriptsRunning};
+        notify.m_scriptsRunning = true;
+        runner(this, script);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Named script notifications ("fallen", "delayed_delete", the animation-end flag): a named id with
 // typed named parameters, delivered to the extenders of one entity that subscribed to the name
-// (eExtender::NotifyScript) in subscription order, through their OnNotifyScript.
+// (eExtender::NotifyScript) in subscription order, through their OnNotifyScript, and then to the
+// entity's scripts of that name (EntityScript.h).
 //
 //     xEntity::eNotifyScript notify(eNamedId("delayed_delete"));
 //     notify.SetFloat("delay", 2.0f);
@@ -39,8 +40,9 @@ public:
     string GetString(const string& key, const string& fallback = {}) const;
     Vec3 GetVec3(const string& key, const Vec3& fallback = Vec3::ZERO) const;
 
-    // Script notifications may be addressed to a data-definition call; the stand-in routes none.
-    bool IsValidForDdaCall(int) const { return false; }
+    // True while the entity's scripts (EntityScript.h) run for this notification: the scene
+    // functions they call may then act for the notifying entity.
+    bool IsValidForDdaCall(int) const { return m_scriptsRunning; }
 
     // To the subscribed extenders of the entity; nothing for null.
     void Send(eEntity* entity);
@@ -49,8 +51,10 @@ public:
     static eEntity* Entity();
 
 private:
+    friend class eEntity;
     eNamedId m_name;
     std::map<string, eValue> m_params;
+    bool m_scriptsRunning = false;
 };
 
 }  // namespace xEntity

@@ -69,6 +69,7 @@ eEntity* eSpawn::Entity() {
         if (m_hasDirection) e->m_matrix.rot = Matrix33::RotateToVector(m_direction);
         if (prototype.m_skeleton) e->m_skeleton = prototype.m_skeleton->Clone(e);
         for (const eTag& tag : definition->Tags()) Tagged(e, tag, true);
+        e->m_views = definition->Views();
         for (int i = 0; i < prototype.m_properties.Size(); ++i) {
             const eProperty* p = prototype.m_properties.At(i);
             if (!p) continue;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/QuantClock.h"
+#include "engine/entity/Animation.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/Notify.h"
@@ -107,6 +109,37 @@ void eWorld::MarkDeleted(eEntity* entity) {
     }
     for (const eTag& tag : entity->m_tags) TagRemoved(entity, tag);
     m_deleted.push_back(entity);
+    SpatialChanged(entity);
+}
+
+void eWorld::SpatialChanged(eEntity* entity) {
+    if (entity->m_spatialQueued) return;
+    entity->m_spatialQueued = true;
+    m_spatial.push_back({entity->m_id.Value(), eSoftLink<eEntity>(entity)});
+}
+
+std::vector<eWorld::eSpatialChange> eWorld::TakeSpatialChanges() {
+    std::vector<eSpatialChange> changes;
+    changes.swap(m_spatial);
+    for (eSpatialChange& change : changes) {
+        if (eEntity* e = change.entity.Get()) e->m_spatialQueued = false;
+    }
+    return changes;
+}
+
+void eWorld::Moved(eEntity* entity) {
+    for (const auto& link : m_moved) {
+        if (link.Get() == entity) return;
+    }
+    m_moved.emplace_back(entity);
+}
+
+void eWorld::AdvanceAnimations() {
+    const size_t count = m_entities.size();
+    for (size_t i = 0; i < count && i < m_entities.size(); ++i) {
+        eEntity* e = m_entities[i];
+        if (e && e->Spawned() && e->m_animations && e->m_animations->Running()) e->m_animations->Advance(eQuantImpl::current);
+    }
 }
 
 void eWorld::TagAdded(eEntity* entity, const eTag& tag) { m_tags[tag].push_back(entity); }
@@ -130,6 +163,7 @@ void eWorld::Quant() {
         NC_Quant notify;
         e->Deliver(notify);
     }
+    AdvanceAnimations();
 }
 
 void eWorld::FreeDeleted() {
@@ -148,6 +182,7 @@ void eWorld::FreeDeleted() {
         }
     }
     m_entities.erase(std::remove(m_entities.begin(), m_entities.end(), nullptr), m_entities.end());
+    m_moved.clear();
     // Tag lists stay in the map (callers may hold a reference to one), only compacted.
     for (auto& [tag, list] : m_tags) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/ObjectId.h"
+#include "engine/core/SoftLink.h"
 #include "engine/core/Tag.h"
 
 namespace xEntity {
@@ -48,7 +49,8 @@ public:
     unsigned short NextId() const { return m_nextId; }
     void SetNextId(unsigned short id) { m_nextId = id; }
 
-    // The quant notification (NC_Quant) to every live entity with quant usage, in list order.
+    // The quant notification (NC_Quant) to every live entity with quant usage, in list order, then
+    // the animations of every live spawned entity advance to the game clock (their ends reported).
     // Entities that enter during the walk are not quanted in it.
     void Quant();
     // End of the quant: frees the extenders and entities deleted since the last call (also those
@@ -56,6 +58,17 @@ public:
     void FreeDeleted();
     // Entities and extenders waiting for FreeDeleted.
     int PendingFree() const { return static_cast<int>(m_deleted.size() + m_deadExtenders.size()); }
+
+    // --- what the spatial storage and the collision processor read --------------------------------
+    // An entity whose spatial shape changed (placement, zones, volumes, spawn, deletion), in the
+    // order of the changes, each once until taken; the link is empty once the entity is gone.
+    struct eSpatialChange {
+        unsigned short id;
+        eSoftLink<eEntity> entity;
+    };
+    std::vector<eSpatialChange> TakeSpatialChanges();
+    // The entities moved since the last end of a quant, each once.
+    const std::vector<eSoftLink<eEntity>>& MovedThisQuant() const { return m_moved; }
 
 private:
     friend class eEntity;
@@ -71,12 +84,17 @@ private:
     void TagAdded(eEntity* entity, const eTag& tag);
     void TagRemoved(eEntity* entity, const eTag& tag);
     void ExtenderDeleted(eExtender* extender);
+    void SpatialChanged(eEntity* entity);
+    void Moved(eEntity* entity);
+    void AdvanceAnimations();
 
     std::vector<eEntity*> m_byId;        // indexed by id
     std::vector<eEntity*> m_entities;    // entry order; null for deleted until FreeDeleted
     std::map<eTag, std::vector<eEntity*>> m_tags;
     std::vector<eEntity*> m_deleted;     // owned, freed by FreeDeleted
     std::vector<eExtender*> m_deadExtenders;  // owned, freed by FreeDeleted
+    std::vector<eSpatialChange> m_spatial;
+    std::vector<eSoftLink<eEntity>> m_moved;
     unsigned short m_nextId = 0;
     int m_live = 0;
 };

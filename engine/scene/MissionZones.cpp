@@ -1,9 +1,12 @@
 #include "engine/scene/MissionZones.h"
 
+#include "engine/entity/AreaIO.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace xHelper {
+
+using xIo::xSdl::endl;
 
 xScene::eExtender::eIR_Info eMissionZones::static_info;
 
@@ -13,9 +16,14 @@ void eMissionZones::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
     eExtender::Store(writer, prototype);
     for (const eZone* zone : Zones()) {
         if (!zone) continue;
-        writer.begb("zone") << zone->Id().str() << xIo::xSdl::endl;
-        writer["position"] << zone->Position().x << zone->Position().y << zone->Position().z << xIo::xSdl::endl;
-        writer["radius"] << zone->Radius() << xIo::xSdl::endl;
+        writer.begb("zone") << zone->Id().str() << endl;
+        writer["position"] << zone->Position().x << zone->Position().y << zone->Position().z << endl;
+        if (const auto* circle = dynamic_cast<const xGeometry::eCircle2*>(&zone->LocalArea());
+            circle && circle->center == Vec2::ZERO) {
+            writer["radius"] << circle->radius << endl;
+        } else {
+            xEntity::WriteArea(writer, zone->LocalArea(), false);
+        }
         writer.endbl();
     }
 }
@@ -26,6 +34,7 @@ void eMissionZones::LoadIt(xIo::xSdl::eReaderIterator& it) {
         const std::string id = reader.GetString();
         Vec3 position;
         float radius = 0.0f;
+        std::unique_ptr<xGeometry::eBoundingObject> area;
         reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
             if (!item.Named()) return;
             if (item.Token() == "position") {
@@ -35,11 +44,15 @@ void eMissionZones::LoadIt(xIo::xSdl::eReaderIterator& it) {
             } else if (item.Token() == "radius") {
                 reader >> radius;
                 item.consumed = 1;
+            } else if (item.Token() == "area") {
+                area = xEntity::ReadArea(reader).area;
+                item.consumed = 1;
             }
         });
         if (id.empty()) reader.Fail("helper/zones: a zone without a name");
         if (!(radius >= 0.0f)) reader.Fail("helper/zones: zone \"" + id + "\" has a negative radius");
-        if (!Add(eTag(id), position, radius)) reader.Fail("helper/zones: the zone \"" + id + "\" is there twice");
+        eZone* zone = area ? Add(eTag(id), position, std::move(area)) : Add(eTag(id), position, radius);
+        if (!zone) reader.Fail("helper/zones: the zone \"" + id + "\" is there twice");
         it.consumed = 1;
     }
     eExtender::LoadIt(it);

@@ -1,6 +1,12 @@
 #pragma once
 // The mission's zones as a scene extender ("helper/zones", stored with the mission):
-//     {"helper/zones" {zone "north@castle" {position x y z} {radius r}} ...}
+//     {"helper/zones"
+//         {zone "north@castle" {position x y z} {radius r}}                      a circle
+//         {zone "market" {position x y z} {area obb2 {center 0 0} {extent 4 3} {axis 1 0}}}
+//         {zone "shore" {position x y z} {area concave {points 0 0 6 0 3 5}}}
+//     }
+// (areas relative to the position, in the form of engine/entity/AreaIO.h). A zone without a name,
+// twice, with a negative radius or an unknown kind: xIo::xSdl::EFormat.
 // Found with SE_Get(xHelper::eMissionZones::static_info).
 #include "engine/scene/Extender.h"
 #include "engine/scene/Zones.h"

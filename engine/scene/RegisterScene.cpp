@@ -2,11 +2,17 @@
 
 #include <new>
 
+#include "engine/entity/EntityScript.h"
+#include "engine/entity/Ground.h"
 #include "engine/scene/Clipper.h"
+#include "engine/scene/CollisionProcessor.h"
+#include "engine/scene/Grass.h"
 #include "engine/scene/Land.h"
 #include "engine/scene/MissionZones.h"
 #include "engine/scene/Players.h"
 #include "engine/scene/QuantControl.h"
+#include "engine/scene/SceneFunction.h"
+#include "engine/scene/Waypoints.h"
 
 namespace xScene {
 
@@ -23,7 +29,14 @@ void RegisterScene() {
     eExtender::RegisterStaticInfo(xLand::eLand::static_info, {-1, "land", &Create<xLand::eLand>, nullptr, 1});
     eExtender::RegisterStaticInfo(xHelper::eMissionZones::static_info,
                                   {-1, "helper/zones", &Create<xHelper::eMissionZones>, nullptr, 1});
+    eExtender::RegisterStaticInfo(eGrassManager::static_info, {-1, "grass", &Create<eGrassManager>, nullptr, 1});
+    eExtender::RegisterStaticInfo(xHelper::xWaypoint::eWaypoints::static_info,
+                                  {-1, "helper/waypoints", &Create<xHelper::xWaypoint::eWaypoints>, nullptr, 1});
+    eExtender::RegisterStaticInfo(xEntity::eCollisionProcessor::static_info,
+                                  {-1, "collision_processor", &Create<xEntity::eCollisionProcessor>, nullptr, 1});
     eExtender::RegisterStaticInfo(ePlayers::static_info, {-1, "players", &Create<ePlayers>, nullptr, 1});
+    xEntity::SetGroundHeight(&LandAltitude);
+    xEntity::SetScriptRunner(&RunEntityScript);
 }
 
 }  // namespace xScene

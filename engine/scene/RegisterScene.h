@@ -3,8 +3,11 @@ namespace xScene {
 
 // The scene area's registrations, before the game's scene extenders (engine ones come first):
 // the scene extenders "quant_control" (eQuantControl), "clippers" (eClipper), "land"
-// (xLand::eLand), "helper/zones" (xHelper::eMissionZones) and "players" (ePlayers), in this
-// order. Call after the entity area's registration; calling it again changes nothing.
+// (xLand::eLand), "helper/zones" (xHelper::eMissionZones), "grass" (eGrassManager),
+// "helper/waypoints" (xHelper::xWaypoint::eWaypoints), "collision_processor"
+// (xEntity::eCollisionProcessor) and "players" (ePlayers), in this order; and it hands the entity
+// side the land's altitude (physics bodies rest on it) and the runner of entity scripts (scene
+// functions). Call after the entity area's registration; calling it again changes nothing.
 void RegisterScene();
 
 }  // namespace xScene

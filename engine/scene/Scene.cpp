@@ -9,10 +9,12 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
 #include "engine/scene/SceneEvents.h"
+#include "engine/scene/Spatial.h"
 
 namespace xScene {
 
-eScene::eScene(bool withExtenders) : m_world(std::make_unique<xEntity::eWorld>()) {
+eScene::eScene(bool withExtenders)
+    : m_world(std::make_unique<xEntity::eWorld>()), m_spatial(std::make_unique<xSpatial::eStorage>(*m_world)) {
     the = this;
     xEntity::eWorld::SetCurrent(m_world.get());
     if (withExtenders) CreateExtenders();
@@ -43,6 +45,7 @@ void eScene::CreateExtenders() {
 eScene::~eScene() {
     // Entities first: their extenders may still reach scene extenders while they go.
     if (xEntity::eWorld::Current() == m_world.get()) xEntity::eWorld::SetCurrent(nullptr);
+    m_spatial.reset();
     m_world.reset();
     while (!m_extenders.m_items.empty()) m_extenders.m_items.pop_back();
     if (the == this) the = nullptr;

@@ -19,6 +19,10 @@ class eEntity;
 class eWorld;
 }  // namespace xEntity
 
+namespace xSpatial {
+class eStorage;
+}
+
 namespace xScene {
 
 class eScene {
@@ -35,6 +39,8 @@ public:
     eScene& operator=(const eScene&) = delete;
 
     xEntity::eWorld& World() { return *m_world; }
+    // The spatial storage of its entities' areas (xSpatial).
+    xSpatial::eStorage& Spatial() { return *m_spatial; }
     // The entity list in entry order; deleted entities leave null places until the end of the
     // quant, so walks re-read the length.
     const std::vector<xEntity::eEntity*>& Entities() const;
@@ -70,6 +76,7 @@ public:
 
 private:
     std::unique_ptr<xEntity::eWorld> m_world;
+    std::unique_ptr<xSpatial::eStorage> m_spatial;
     eExtenders m_extenders;
     std::vector<eExtender*> m_quantOrder;
     eLocation m_location;

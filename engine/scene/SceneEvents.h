@@ -5,12 +5,18 @@
 #include <string>
 
 #include "engine/core/EventData.h"
+#include "engine/geometry/Box3.h"
+
+namespace xEntity {
+class eEntity;
+}
 
 namespace xScene {
 
 constexpr int EV_LOAD_PROGRESS = 13040;   // data: eProgressEventData
 constexpr int EV_LOAD_BEGIN = 13041;
 constexpr int EV_LOAD_END = 13042;
+constexpr int EV_GROUND_CHANGED = 13051;  // data: eGroundChangedEventData (sent by the game)
 constexpr int EV_FOG_MAP_REINIT = 13054;
 constexpr int EV_SCENE_STARTED = 13056;
 constexpr int EV_SCENE_CLOSING = 13058;
@@ -49,6 +55,15 @@ public:
     const char* ClassName() const override { return "class xScene::eProgressEventData"; }
     std::string text;
     float fraction;
+};
+
+// The ground was shaped: the entity that shaped it and the rectangle of ground that changed.
+class eGroundChangedEventData : public eEventData {
+public:
+    eGroundChangedEventData(xEntity::eEntity* e, const xGeometry::eBox3& r) : entity(e), rectangle(r) {}
+    const char* ClassName() const override { return "class xScene::eGroundChangedEventData"; }
+    xEntity::eEntity* entity;
+    xGeometry::eBox3 rectangle;
 };
 
 }  // namespace xScene

@@ -16,6 +16,12 @@ eZone* eZones::Add(const eTag& id, const Vec3& position, float radius) {
     return m_zones.back().get();
 }
 
+eZone* eZones::Add(const eTag& id, const Vec3& position, std::unique_ptr<xGeometry::eBoundingObject> area) {
+    if (id.str().empty() || !area || Find(id)) return nullptr;
+    m_zones.push_back(std::make_unique<eZone>(id, position, std::move(area)));
+    return m_zones.back().get();
+}
+
 bool eZones::Delete(const eZone* zone) {
     for (auto& owned : m_zones) {
         if (owned && owned.get() == zone) {

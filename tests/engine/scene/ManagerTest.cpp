@@ -41,7 +41,7 @@ public:
 xScene::eExtender::eIR_Info Traced::static_info;
 
 // Writes the ids of the load's events into the trace; runs of 13040 and of 13023 count as one
-// entry each with their number ("13040x9").
+// entry each with their number ("13040x12").
 class EventTrace : public eEventable {
 public:
     EventTrace() {
@@ -75,15 +75,15 @@ constexpr const char* SAMPLE = "single_missions/sample";
 TEST_F(ManagerTest, SampleLevelLoadSendsTheEventsInTheEnginesOrder) {
     EventTrace events;
     ASSERT_TRUE(Load(SAMPLE));
-    const std::vector<std::string> first = {"13041", "13077", "Init", "13040x9", "13023x3", "13054", "13056",
+    const std::vector<std::string> first = {"13041", "13077", "Init", "13040x12", "13023x4", "13054", "13056",
                                             "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), first);
 
     // A second load closes the first scene in between.
     Trace().clear();
     ASSERT_TRUE(Load(SAMPLE));
-    const std::vector<std::string> second = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x9",
-                                             "13023x3", "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
+    const std::vector<std::string> second = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x12",
+                                             "13023x4", "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), second);
 }
 
@@ -110,13 +110,14 @@ TEST_F(ManagerTest, SampleLevelHoldsItsEntitiesZoneAndMap) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(xScene::ToString(scene->Location()), "single_missions/sample:sample");
     EXPECT_EQ(scene->LevelName(), "sample");
-    ASSERT_EQ(scene->EntityCount(), 3);
+    ASSERT_EQ(scene->EntityCount(), 4);
     EXPECT_EQ(scene->Entity(0)->RawId().Text(), "tavern");
-    EXPECT_EQ(scene->Entity(1)->RawId().Text(), "hero_warrior");
-    EXPECT_EQ(scene->FindEntity(eEntityObjectId(3)), scene->Entity(2));
-    EXPECT_EQ(scene->FindActor(2), scene->Entity(1));
-    EXPECT_EQ(scene->Entity(1)->Position(), (Vec3{30.0f, 26.0f, 0.0f}));
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(scene->Entity(i)->Spawned());
+    EXPECT_EQ(scene->Entity(1)->RawId().Text(), "tavern_sign");
+    EXPECT_EQ(scene->Entity(2)->RawId().Text(), "hero_warrior");
+    EXPECT_EQ(scene->FindEntity(eEntityObjectId(3)), scene->Entity(3));
+    EXPECT_EQ(scene->FindActor(2), scene->Entity(2));
+    EXPECT_EQ(scene->Entity(2)->Position(), (Vec3{30.0f, 26.0f, 0.0f}));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(scene->Entity(i)->Spawned());
 
     xScene::eClipper* clipper = xScene::ClipperCommon();
     ASSERT_NE(clipper, nullptr);
@@ -128,7 +129,7 @@ TEST_F(ManagerTest, SampleLevelHoldsItsEntitiesZoneAndMap) {
     ASSERT_NE(zones, nullptr);
     const xHelper::eZone* yard = zones->Find(eTag("tavern_yard"));
     ASSERT_NE(yard, nullptr);
-    EXPECT_TRUE(yard->Inside(scene->Entity(1)));
+    EXPECT_TRUE(yard->Inside(scene->Entity(2)));
     EXPECT_FALSE(yard->Inside(Vec3{32.0f, 40.0f, 0.0f}));
     EXPECT_EQ(zones->Find(eTag("")), nullptr);
 }
@@ -219,7 +220,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "unknown shape \"circle\""},
         BadLevel{"zone twice", kMap,
                  "{\"helper/zones\" {zone \"a\" {radius 1.0}} {zone \"a\" {radius 2.0}}}\n", "/map/bad/bad.mi",
-                 "the zone \"a\" is there twice"}),
+                 "the zone \"a\" is there twice"},
+        BadLevel{"unknown zone kind", kMap, "{\"helper/zones\" {zone \"a\" {area hexagon {center 0 0}}}}\n",
+                 "/map/bad/bad.mi", "unknown zone kind \"hexagon\""},
+        BadLevel{"waypoint to nowhere", kMap, "{\"helper/waypoints\" {waypoint 1 {next 2}}}\n", "/map/bad/bad.mi",
+                 "the waypoint 1 leads to 2, which does not exist"},
+        BadLevel{"waypoint twice", kMap, "{\"helper/waypoints\" {waypoint 1} {waypoint 1}}\n", "/map/bad/bad.mi",
+                 "the waypoint 1 is there twice"},
+        BadLevel{"placer naming an unknown definition", kMap,
+                 "{entity \"tavern\" 1 {structure {place \"fire_50_x\" \"zq_no_piece\"}}}\n", "/map/bad/bad.mi",
+                 "unknown definition \"zq_no_piece\""},
+        BadLevel{"land heights short", "{land {size 3 3} {cell 1.0} {heights 1 2 3}}\n", "", "/map/bad/level.map",
+                 "\"heights\" holds 3 values, \"size\" asks for 9"},
+        BadLevel{"land size out of range", "{land {size 1 9000}}\n", "", "/map/bad/level.map",
+                 "\"size\" must be 2..4096"},
+        BadLevel{"land height outside 16 bits", "{land {size 2 2} {cell 1.0} {heights 0 0 0 40000}}\n", "",
+                 "/map/bad/level.map", "outside -32768..32767"},
+        BadLevel{"land without cell", "{land {size 2 2} {heights 0 0 0 0}}\n", "", "/map/bad/level.map",
+                 "a height map without \"cell\""},
+        BadLevel{"grass densities short", "{grass {cell 1.0} {size 2 2} {density 1 2}}\n", "", "/map/bad/level.map",
+                 "\"density\" holds 2 values"}),
     [](const ::testing::TestParamInfo<BadLevel>& info) {
         std::string name = info.param.what;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -230,7 +250,7 @@ TEST_F(ManagerTest, StoredLevelReadsBackTheSame) {
     ASSERT_TRUE(Load(SAMPLE));
     xScene::eScene* scene = xScene::eScene::the;
     const Vec3 moved{5.5f, 6.25f, 0.0f};
-    scene->Entity(1)->SetPlacement(&moved, nullptr);
+    scene->Entity(2)->SetPlacement(&moved, nullptr);
 
     TestSupport::TempFolder folder;
     xIo::xRepository::Mount(folder.Path().string(), "/map/copy/");
@@ -242,6 +262,11 @@ TEST_F(ManagerTest, StoredLevelReadsBackTheSame) {
     const std::string mission = TestSupport::TempFolder::Read(folder / "copy.mi");
     EXPECT_NE(map.find("{clippers \"[auto]\" \"rect\" 0.0 0.0 64.0 64.0}"), std::string::npos) << map;
     EXPECT_NE(mission.find("{entity \"hero_warrior\" 3"), std::string::npos) << mission;
+    EXPECT_NE(mission.find("{entity \"tavern_sign\" 4"), std::string::npos) << mission;
+    EXPECT_NE(mission.find("{zone \"pond_shore\""), std::string::npos) << mission;
+    EXPECT_NE(mission.find("{waypoint 3"), std::string::npos) << mission;
+    EXPECT_NE(map.find("{heights"), std::string::npos) << map;
+    EXPECT_NE(map.find("{grass"), std::string::npos) << map;
     EXPECT_NE(mission.find("{position 5.5 6.25 0.0}"), std::string::npos) << mission;
     EXPECT_NE(mission.find("{zone \"tavern_yard\""), std::string::npos) << mission;
 

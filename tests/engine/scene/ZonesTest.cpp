@@ -24,7 +24,7 @@ TEST(ZonesTest, FindAddAndDelete) {
     EXPECT_EQ(zones.At(0), nullptr);
     EXPECT_EQ(zones.At(1), b);
     EXPECT_EQ(zones.Find(eTag("north@castle")), nullptr);
-    EXPECT_EQ(zones.CreatableKinds(), std::vector<std::string>{"circle"});
+    EXPECT_EQ(zones.CreatableKinds(), (std::vector<std::string>{"circle", "obb2", "concave"}));
 }
 
 TEST(ZonesTest, InsideIsOnTheGroundAndTheBorderCounts) {

@@ -1,0 +1,84 @@
+#include "engine/entity/Flags.h"
+
+#include <vector>
+
+#include "engine/entity/Definition.h"
+#include "engine/entity/Entity.h"
+
+namespace xEntity::xFlags {
+
+namespace {
+
+struct eRecord {
+    string name;
+    int width;
+    eCallback callback;
+};
+
+std::vector<eRecord>& Records() {
+    static std::vector<eRecord> records = {
+        {"dont_store_skeleton_state", 8, nullptr}, {"storeable", 8, nullptr}, {"not_fogable", 8, nullptr}};
+    return records;
+}
+
+uint32_t Mask(int width) { return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u); }
+
+bool Known(int id) { return id >= 0 && id < Count(); }
+
+}  // namespace
+
+int Register(std::string_view name, int width, eCallback callback) {
+    if (const int id = Find(name); id >= 0) {
+        if (callback && !Records()[static_cast<size_t>(id)].callback) Records()[static_cast<size_t>(id)].callback = callback;
+        return id;
+    }
+    Records().push_back({string(name), width < 1 ? 1 : width, callback});
+    return Count() - 1;
+}
+
+int Find(std::string_view name) {
+    for (size_t i = 0; i < Records().size(); ++i) {
+        if (Records()[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+const string& Name(int id) {
+    static const string none;
+    return Known(id) ? Records()[static_cast<size_t>(id)].name : none;
+}
+
+int Count() { return static_cast<int>(Records().size()); }
+
+uint32_t Get(const xRaw::eDefinition* definition, int id) {
+    return definition && Known(id) && definition->HasFlag(Name(id)) ? 1u : 0u;
+}
+
+uint32_t Get(const eEntity* entity, int id) {
+    if (!entity || !Known(id)) return 0;
+    if (id == storeable) return entity->Storeable() ? 1u : 0u;
+    const auto& values = entity->m_flagValues;
+    if (static_cast<size_t>(id) < values.size() && values[static_cast<size_t>(id)] >= 0)
+        return static_cast<uint32_t>(values[static_cast<size_t>(id)]);
+    return Get(entity->Definition(), id);
+}
+
+void Set(eEntity* entity, int id, uint32_t value) {
+    if (!entity || !Known(id)) return;
+    const eRecord& record = Records()[static_cast<size_t>(id)];
+    value &= Mask(record.width);
+    if (id == storeable) {
+        entity->Storeable(value != 0);
+    } else {
+        auto& values = entity->m_flagValues;
+        if (values.size() <= static_cast<size_t>(id)) values.resize(static_cast<size_t>(id) + 1, -1);
+        values[static_cast<size_t>(id)] = value;
+    }
+    if (record.callback) record.callback(entity, id, value);
+}
+
+void Clear(eEntity* entity, int id) { Set(entity, id, 0); }
+
+void ResetForTests() { Records().resize(3); }
+
+}  // namespace xEntity::xFlags

@@ -1,0 +1,24 @@
+#pragma once
+// What the spatial storage holds of an entity: one area per volume (the world box around it, mask
+// 1) and one per enabled obstacle zone while obstacles are on (its world area, masks 1 and 128).
+// An entity with neither is not in the storage.
+#include <memory>
+#include <vector>
+
+#include "engine/geometry/BoundingObject.h"
+
+namespace xEntity {
+
+class eEntity;
+
+constexpr unsigned SPATIAL_VOLUME = 1;
+constexpr unsigned SPATIAL_OBSTACLE = 128;
+
+struct eSpatialShape {
+    std::unique_ptr<xGeometry::eBoundingObject> shape;
+    unsigned mask = 0;
+};
+
+std::vector<eSpatialShape> SpatialShapes(const eEntity& entity);
+
+}  // namespace xEntity

@@ -1,0 +1,67 @@
+#include "engine/entity/TexModder.h"
+
+#include <algorithm>
+
+#include "engine/entity/Entity.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace xEntity {
+
+namespace {
+std::vector<string>& Log() {
+    static std::vector<string> log;
+    return log;
+}
+string OwnerId(const eExtender& x) { return x.Owner() ? std::to_string(x.Owner()->Id().Value()) : "-"; }
+}  // namespace
+
+const std::vector<string>& TexModLog() { return Log(); }
+void ClearTexModLog() { Log().clear(); }
+
+bool eTexModder::Single(const eTag& variant) {
+    if (std::find(m_variants.begin(), m_variants.end(), variant) == m_variants.end()) return false;
+    m_single = variant;
+    Log().push_back("single " + OwnerId(*this) + " " + variant.str());
+    return true;
+}
+
+void eTexModder::Multi(const std::vector<xView::xTexMod::eValue>& changes) {
+    m_multi = changes;
+    for (const auto& change : changes) {
+        if (change.enabled && std::find(m_variants.begin(), m_variants.end(), change.variant) != m_variants.end())
+            m_single = change.variant;
+    }
+    Log().push_back("multi " + OwnerId(*this) + " " + std::to_string(changes.size()));
+}
+
+void eTexModder::Store(xIo::xSdl::eWriter& w, const eResource* prototype) {
+    eExtender::Store(w, prototype);
+    const auto* p = dynamic_cast<const eTexModder*>(prototype);
+    if (!p) {
+        for (const eTag& v : m_variants) w["variant"] << v.str() << xIo::xSdl::endl;
+    }
+    if (!p || p->m_single != m_single) w["single"] << m_single.str() << xIo::xSdl::endl;
+}
+
+void eTexModder::MakeInstance(const eResource* prototype, unsigned long flags) {
+    eExtender::MakeInstance(prototype, flags);
+    if (const auto* p = dynamic_cast<const eTexModder*>(prototype)) {
+        m_variants = p->m_variants;
+        m_single = p->m_single;
+    }
+}
+
+void eTexModder::LoadIt(xIo::xSdl::eReaderIterator& it) {
+    if (it.Named() && it.Token() == "variant") {
+        const eTag variant(it.reader.GetString());
+        if (std::find(m_variants.begin(), m_variants.end(), variant) == m_variants.end()) m_variants.push_back(variant);
+        it.consumed = 1;
+    } else if (it.Named() && it.Token() == "single") {
+        m_single = eTag(it.reader.GetString());
+        it.consumed = 1;
+    }
+    eExtender::LoadIt(it);
+}
+
+}  // namespace xEntity

@@ -1,0 +1,66 @@
+#include "engine/entity/Views.h"
+
+#include <algorithm>
+
+#include "engine/entity/Bone.h"
+#include "engine/entity/Entity.h"
+
+namespace xEntity {
+
+namespace {
+std::vector<string>& Log() {
+    static std::vector<string> log;
+    return log;
+}
+string Id(const eEntity* e) { return std::to_string(e->Id().Value()); }
+bool InGroup(const eView& v, const eTag& group) { return group.str().empty() || v.group == group; }
+}  // namespace
+
+void AddView(eEntity* entity, const xRaw::eId& effect, const xBone::eBone* bone, const eTag& group) {
+    if (!entity || entity->Deleted()) return;
+    eView view;
+    view.effect = effect;
+    view.bone = bone ? bone->Name() : eTag();
+    view.group = group;
+    entity->m_views.push_back(view);
+    Log().push_back("add " + Id(entity) + " " + effect.Text() + " " + view.bone.str() + " " + group.str());
+}
+
+void ProcessViews(eEntity* entity, int mode, const eTag& group) {
+    if (!entity) return;
+    auto& views = entity->m_views;
+    if (mode == 0) {
+        for (eView& v : views) {
+            if (!InGroup(v, group) || v.state == eView::STATE_RUNNING) continue;
+            v.state = eView::STATE_RUNNING;
+            v.visible = true;
+            Log().push_back("start " + Id(entity) + " " + v.effect.Text());
+        }
+    } else if (mode == 1) {
+        for (const eView& v : views) {
+            if (InGroup(v, group)) Log().push_back("remove " + Id(entity) + " " + v.effect.Text());
+        }
+        views.erase(std::remove_if(views.begin(), views.end(), [&](const eView& v) { return InGroup(v, group); }),
+                    views.end());
+    }
+}
+
+void HideViews(eEntity* entity, const xBone::eBone* bone) {
+    if (!entity || !bone) return;
+    for (eView& v : entity->m_views) {
+        if (!xBone::eBone::Find(bone, v.bone)) continue;
+        v.state = eView::STATE_HIDDEN;
+        v.visible = false;
+        Log().push_back("hide " + Id(entity) + " " + v.effect.Text());
+    }
+}
+
+const std::vector<eView>& Views(const eEntity* entity) {
+    static const std::vector<eView> none;
+    return entity ? entity->m_views : none;
+}
+
+const std::vector<string>& ViewLog() { return Log(); }
+void ClearViewLog() { Log().clear(); }
+
+}  // namespace xEntity

@@ -1,0 +1,226 @@
+#include "engine/entity/Volumes.h"
+
+#include <algorithm>
+
+#include "engine/entity/Bone.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Notify.h"
+#include "engine/entity/World.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace xEntity {
+
+using xIo::xSdl::endl;
+
+namespace {
+
+void WriteVolumes(xIo::xSdl::eWriter& w, const std::vector<eVolume>& volumes) {
+    for (const eVolume& v : volumes) {
+        w.begb("volume") << v.name.str() << endl;
+        w["attributes"];
+        if (v.Able(VA_SELECT)) w << "select";
+        if (v.Able(VA_OVERLAP)) w << "overlap";
+        if (v.Able(VA_CONTACT)) w << "contact";
+        w << endl;
+        w["box"] << v.half.x << v.half.y << v.half.z << endl;
+        if (!v.bone.str().empty()) w["bone"] << v.bone.str() << endl;
+        w["at"] << v.at.x << v.at.y << v.at.z << endl;
+        w.endbl();
+    }
+}
+
+std::string VolumesText(const std::vector<eVolume>& volumes) {
+    return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { WriteVolumes(w, volumes); });
+}
+
+}  // namespace
+
+eVolume* eVolumes::Find(const eTag& name) {
+    for (eVolume& v : m_volumes) {
+        if (v.name == name) return &v;
+    }
+    return nullptr;
+}
+
+void eVolumes::Add(const eVolume& volume) {
+    m_volumes.push_back(volume);
+    if (eEntity* owner = Owner()) owner->SpatialChanged();
+}
+
+Matrix34 eVolumes::VolumeMatrix(const eVolume& v) const {
+    const eEntity* owner = Owner();
+    const xBone::eBone* bone = owner && !v.bone.str().empty() ? xBone::eBone::Find(owner->Skeleton(), v.bone) : nullptr;
+    const Matrix34 parent = bone ? bone->WorldMatrix() : (owner ? owner->Matrix() : Matrix34::IDENTITY);
+    return Matrix34(Matrix33::IDENTITY, v.at) * parent;
+}
+
+std::vector<Vec3> eVolumes::Corners(const eVolume& v) const {
+    const Matrix34 m = VolumeMatrix(v);
+    std::vector<Vec3> corners;
+    for (int i = 0; i < 8; ++i) {
+        corners.push_back(m.Transform({(i & 1) ? v.half.x : -v.half.x, (i & 2) ? v.half.y : -v.half.y,
+                                       (i & 4) ? v.half.z : -v.half.z}));
+    }
+    return corners;
+}
+
+xGeometry::eBox3 eVolumes::WorldBox(const eVolume& v) const {
+    const std::vector<Vec3> corners = Corners(v);
+    xGeometry::eBox3 box(corners[0], corners[0]);
+    for (const Vec3& c : corners) box.Add(c);
+    return box;
+}
+
+std::vector<Vec3> eVolumes::GetBoundaryPoints(unsigned attribute) const {
+    std::vector<Vec3> points;
+    for (const eVolume& v : m_volumes) {
+        if (attribute && !v.Able(attribute)) continue;
+        for (const Vec3& c : Corners(v)) {
+            if (static_cast<int>(points.size()) >= MAX_BOUNDARY_POINTS) return points;
+            points.push_back(c);
+        }
+    }
+    return points;
+}
+
+bool eVolumes::Able(unsigned attribute) const {
+    return std::any_of(m_volumes.begin(), m_volumes.end(), [&](const eVolume& v) { return v.Able(attribute); });
+}
+
+std::vector<eEntity*> eVolumes::Touching() const {
+    std::vector<eEntity*> list;
+    for (const auto& link : m_touching) {
+        if (eEntity* e = link.Get(); e && !e->Deleted()) list.push_back(e);
+    }
+    return list;
+}
+
+bool eVolumes::Touches(const eVolumes& other) const {
+    for (const eVolume& a : m_volumes) {
+        if (!a.Able(VA_OVERLAP)) continue;
+        const xGeometry::eBox3 box = WorldBox(a);
+        for (const eVolume& b : other.m_volumes) {
+            if (b.Able(VA_OVERLAP) && box.Overlaps(other.WorldBox(b))) return true;
+        }
+    }
+    return false;
+}
+
+void eVolumes::Forget(const eEntity* other) {
+    m_touching.erase(std::remove_if(m_touching.begin(), m_touching.end(),
+                                    [&](const eSoftLink<eEntity>& l) { return !l.Get() || l.Get() == other; }),
+                     m_touching.end());
+}
+
+void eVolumes::UpdateOverlaps() {
+    eEntity* owner = Owner();
+    if (!owner || !owner->Spawned() || owner->Deleted() || !owner->World() || !Able(VA_OVERLAP)) return;
+    // Every entity of the world with overlap volumes, in list order: the pairs that begin to touch
+    // hear of it once (both sides); pairs that part forget each other.
+    std::vector<eSoftLink<eEntity>> began;
+    const std::vector<eEntity*> entities = owner->World()->Entities();
+    for (eEntity* e : entities) {
+        if (!e || e == owner || e->Deleted() || !e->Spawned()) continue;
+        eVolumes* other = Volumes(e);
+        if (!other || !other->Able(VA_OVERLAP)) continue;
+        const bool touching = Touches(*other);
+        const bool known = std::any_of(m_touching.begin(), m_touching.end(), [&](const auto& l) { return l.Get() == e; });
+        if (touching && !known) {
+            m_touching.emplace_back(e);
+            other->m_touching.emplace_back(owner);
+            began.emplace_back(e);
+        } else if (!touching && known) {
+            Forget(e);
+            other->Forget(owner);
+        }
+    }
+    for (auto& link : began) {
+        eEntity* other = link.Get();
+        if (!other || owner->Deleted()) continue;
+        NC_Overlap toOther(owner);
+        toOther.Send(other);
+        NC_Overlap toOwner(other);
+        toOwner.Send(owner);
+    }
+}
+
+void eVolumes::OnNotify(eNotify& notify) {
+    if (notify.Code() == NC_Attach::ID) {
+        Notify(NC_Placement::ID);
+        Notify(NC_Spawn::ID);
+    } else if (notify.Code() == NC_Placement::ID || notify.Code() == NC_Spawn::ID) {
+        UpdateOverlaps();
+    }
+}
+
+void eVolumes::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
+    eExtender::Store(writer, prototype);
+    const auto* p = dynamic_cast<const eVolumes*>(prototype);
+    if (p && VolumesText(p->m_volumes) == VolumesText(m_volumes)) return;
+    WriteVolumes(writer, m_volumes);
+}
+
+void eVolumes::MakeInstance(const eResource* prototype, unsigned long flags) {
+    eExtender::MakeInstance(prototype, flags);
+    if (const auto* p = dynamic_cast<const eVolumes*>(prototype)) m_volumes = p->m_volumes;
+}
+
+void eVolumes::LoadIt(xIo::xSdl::eReaderIterator& it) {
+    xIo::xSdl::eReader& reader = it.reader;
+    if (it.First()) m_loadedAny = false;
+    if (it.Named() && it.Token() == "volume") {
+        if (!m_loadedAny) {
+            m_volumes.clear();
+            m_loadedAny = true;
+        }
+        eVolume v;
+        v.name = eTag(reader.GetString());
+        reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+            if (!item.Named()) return;
+            const string& key = item.Token();
+            if (key == "attributes") {
+                v.attributes = 0;
+                while (!reader.End()) {
+                    const string a = reader.GetString();
+                    if (a == "select") v.attributes |= VA_SELECT;
+                    else if (a == "overlap") v.attributes |= VA_OVERLAP;
+                    else if (a == "contact") v.attributes |= VA_CONTACT;
+                    else reader.Fail("volumes: unknown attribute \"" + a + "\"");
+                }
+            } else if (key == "box") {
+                reader >> v.half.x >> v.half.y >> v.half.z;
+                if (!(v.half.x >= 0.0f && v.half.y >= 0.0f && v.half.z >= 0.0f))
+                    reader.Fail("volumes: the box of \"" + v.name.str() + "\" must not be negative");
+            } else if (key == "bone") {
+                v.bone = eTag(reader.GetString());
+            } else if (key == "at") {
+                reader >> v.at.x >> v.at.y;
+                if (!reader.End()) reader >> v.at.z;
+            }
+        });
+        m_volumes.push_back(v);
+        it.consumed = 1;
+    } else if (it.Last() && Owner()) {
+        Owner()->SpatialChanged();
+    }
+    eExtender::LoadIt(it);
+}
+
+eVolumes* Volumes(const eEntity* entity) { return Extender<eVolumes>(entity); }
+
+bool VolumeAdd(eEntity* entity, const eTag& name, const Vec3& half, const xBone::eBone* bone, const Vec3& at) {
+    if (!entity || entity->Deleted() || entity->Raw()) return false;
+    auto* volumes = dynamic_cast<eVolumes*>(entity->ExtenderCreate("volumes"));
+    if (!volumes) return false;
+    eVolume v;
+    v.name = name;
+    v.half = half;
+    v.bone = bone ? bone->Name() : eTag();
+    v.at = at;
+    volumes->Add(v);
+    return true;
+}
+
+}  // namespace xEntity

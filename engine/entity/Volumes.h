@@ -1,0 +1,91 @@
+#pragma once
+// Collision and selection volumes of an entity: the engine's extender "volumes", made from the
+// definition's
+//
+//   {volumes {volume "body" {attributes select overlap contact} {box 0.4 0.4 0.9} {bone "root"} {at 0 0 0.9}}}
+//
+// Each volume is a box of half extents `box`, centred at `at` relative to its bone (the entity when
+// the bone is empty or missing), turned with the entity. Attributes: VA_SELECT (picking), VA_OVERLAP
+// (touching another entity's overlap volume sends NC_Overlap to both, once when they begin to touch),
+// VA_CONTACT (the collision processor keeps such volumes apart). Every entity with a volume is in the
+// spatial storage with mask 1.
+#include <vector>
+
+#include "engine/core/SoftLink.h"
+#include "engine/core/Tag.h"
+#include "engine/entity/Extender.h"
+#include "engine/entity/FastId.h"
+#include "engine/geometry/Box3.h"
+#include "engine/geometry/Matrix34.h"
+
+namespace xBone {
+class eBone;
+}
+
+namespace xEntity {
+
+class eEntity;
+
+enum eVolumeAttribute : unsigned { VA_SELECT = 0x1, VA_OVERLAP = 0x2, VA_CONTACT = 0x4 };
+
+struct eVolume {
+    eTag name;
+    unsigned attributes = VA_SELECT;
+    Vec3 half;
+    eTag bone;
+    Vec3 at;
+
+    bool Able(unsigned attribute) const { return (attributes & attribute) != 0; }
+};
+
+class eVolumes : public eExtender {
+public:
+    static constexpr int MAX_BOUNDARY_POINTS = 64;
+
+    static int StaticFastId() {
+        static eFastId id;
+        return id.Get();
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return "volumes"; }
+
+    const std::vector<eVolume>& List() const { return m_volumes; }
+    eVolume* Find(const eTag& name);
+    void Add(const eVolume& volume);
+    // The volume's corners in the world (8 a volume).
+    std::vector<Vec3> Corners(const eVolume& volume) const;
+    // The axis-aligned box in the world around the volume.
+    xGeometry::eBox3 WorldBox(const eVolume& volume) const;
+    // The corners of every volume with the attribute (0: all), at most MAX_BOUNDARY_POINTS.
+    std::vector<Vec3> GetBoundaryPoints(unsigned attribute = 0) const;
+    // Whether any volume has the attribute.
+    bool Able(unsigned attribute) const;
+    // The entities whose overlap volumes touch this one's now.
+    std::vector<eEntity*> Touching() const;
+
+    // Looks for overlap volumes of other entities that began or stopped touching this one's.
+    void UpdateOverlaps();
+
+    void OnNotify(eNotify& notify) override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    eResource* NewObject(unsigned long) const override { return new eVolumes; }
+
+private:
+    Matrix34 VolumeMatrix(const eVolume& volume) const;
+    bool Touches(const eVolumes& other) const;
+    void Forget(const eEntity* other);
+
+    std::vector<eVolume> m_volumes;
+    std::vector<eSoftLink<eEntity>> m_touching;
+    bool m_loadedAny = false;
+};
+
+// The entity's volumes, or null.
+eVolumes* Volumes(const eEntity* entity);
+// Adds a box volume (half extents, bone, position relative to it) with VA_SELECT, making the
+// volumes extender when the entity has none. False for a null or deleted entity.
+bool VolumeAdd(eEntity* entity, const eTag& name, const Vec3& half, const xBone::eBone* bone, const Vec3& at);
+
+}  // namespace xEntity

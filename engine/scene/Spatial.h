@@ -1,0 +1,100 @@
+#pragma once
+// Spatial queries: the areas of the scene's entities (engine/entity/SpatialShapes.h: volumes with
+// mask 1, obstacle zones with masks 1 and 128) in a grid of cells, and the queries the game makes
+// with a bounding object. A query's mask selects areas sharing a bit with it. Results come in
+// ascending entity id order, each entity once; deleted entities and the terrain entity are never
+// among them. The storage takes the entities' changes (placements, zones, volumes, deletions) when
+// a query is made.
+//
+//     auto found = xSpatial::_IntersectMain(xGeometry::eBoundingObb2(box), 1, nullptr);
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/SoftLink.h"
+#include "engine/geometry/BoundingObject.h"
+
+namespace xEntity {
+class eEntity;
+class eWorld;
+}  // namespace xEntity
+
+namespace xSpatial {
+
+class eStorage {
+public:
+    static constexpr float CELL = 8.0f;
+
+    struct eHit {
+        xEntity::eEntity* entity;
+        const xGeometry::eBoundingObject* area;
+        xGeometry::eBox3 box;
+        unsigned mask;
+        int slot;  // the area's place in the storage (orders an entity's areas)
+    };
+
+    explicit eStorage(xEntity::eWorld& world) : m_world(world) {}
+    eStorage(const eStorage&) = delete;
+    eStorage& operator=(const eStorage&) = delete;
+
+    // Takes the world's spatial changes since the last call.
+    void Sync();
+    // Every area meeting the shape, sharing a bit with the mask, of an entity other than
+    // `excluded`: ordered by entity id, then by place in the storage.
+    std::vector<eHit> Query(const xGeometry::eBoundingObject& shape, unsigned mask, const xEntity::eEntity* excluded);
+    int AreaCount() const { return static_cast<int>(m_areas.size() - m_free.size()); }
+
+private:
+    struct eArea {
+        std::unique_ptr<xGeometry::eBoundingObject> shape;
+        xGeometry::eBox3 box;
+        unsigned mask = 0;
+        unsigned short id = 0;
+        eSoftLink<xEntity::eEntity> entity;
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered; x1 < x0: in the big list
+        uint32_t visit = 0;
+        bool used = false;
+    };
+
+    void Remove(unsigned short id);
+    void Add(xEntity::eEntity& entity);
+    static int64_t Key(int x, int y) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(y); }
+    static int CellOf(float v);
+
+    xEntity::eWorld& m_world;
+    std::vector<eArea> m_areas;
+    std::vector<int> m_free;
+    std::unordered_map<unsigned short, std::vector<int>> m_byEntity;
+    std::unordered_map<int64_t, std::vector<int>> m_cells;
+    std::vector<int> m_big;  // areas over too many cells, tested on every query
+    uint32_t m_visit = 0;
+};
+
+// The current scene's storage, or null without a scene.
+eStorage* MainStorage();
+
+// The entities whose areas meet the shape (see above); empty without a scene. A pair of shapes
+// the geometry library has no test for is decided by their boxes.
+std::vector<xEntity::eEntity*> _IntersectMain(const xGeometry::eBoundingObject& shape, unsigned mask,
+                                              const xEntity::eEntity* excluded = nullptr);
+
+// A query area: the objects whose areas meet it, each with its entity and the area's box.
+class eArea {
+public:
+    explicit eArea(const xGeometry::eBoundingObject& shape, unsigned mask = 128, int mode = 1)
+        : m_shape(shape), m_mask(mask), m_mode(mode) {}
+    // Appends the hits (entity id order) to `out`.
+    void Intersect(std::vector<eStorage::eHit>& out) const;
+    int Mode() const { return m_mode; }
+
+private:
+    const xGeometry::eBoundingObject& m_shape;
+    unsigned m_mask;
+    int m_mode;
+};
+
+// The live spawned entities of the current scene whose positions lie in the area, in id order.
+std::vector<xEntity::eEntity*> EntitiesInArea(const xGeometry::eBoundingObject& area);
+
+}  // namespace xSpatial

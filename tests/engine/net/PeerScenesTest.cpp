@@ -1,0 +1,201 @@
+// The lock-step harness: two loopback peers, each with its own scene of the sample level, run the
+// same user actions from one seed and stay byte-identical with equal draw counters; an action that
+// draws from the local generator is caught on the quant the peers part.
+#include "engine/net/PeerScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/Random.h"
+#include "engine/entity/Animations.h"
+#include "engine/entity/Definitions.h"
+#include "engine/entity/Delete.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/ExtenderRegistry.h"
+#include "engine/entity/Spawn.h"
+#include "engine/entity/Tags.h"
+#include "engine/entity/World.h"
+#include "engine/geometry/VirtualFunction.h"
+#include "engine/io/Repository.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/net/ApplyUserAction.h"
+#include "engine/net/Loopback.h"
+#include "engine/net/UserActionFactory.h"
+#include "engine/scene/Location.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/MissionZones.h"
+#include "engine/scene/RegisterScene.h"
+#include "engine/scene/Scene.h"
+#include "support/GameBlockStandIns.h"
+
+namespace {
+
+namespace Loopback = Game::Multiplayer::Loopback;
+
+xEntity::eEntity* Find(int id) { return xEntity::Find(eEntityObjectId(static_cast<unsigned short>(id))); }
+
+// An action on one entity (by id) with one number.
+class EntityAction : public Game::UserAction {
+public:
+    void Save(xIo::xSdl::eWriter& w) override { w << m_id << m_value; }
+    void Load(xIo::xSdl::eReader& r) override { r >> m_id >> m_value; }
+    int m_id = 0;
+    int m_value = 0;
+};
+
+// Moves an entity by a draw of the synchronised generator.
+class Wander : public EntityAction {
+public:
+    string ClassName() const override { return "Wander"; }
+    void Execute() override {
+        if (xEntity::eEntity* e = Find(m_id)) {
+            const Vec3 p = e->Position() + Vec3(static_cast<float>(xRnd::synced.Rand(5)) - 2.0f, m_value * 0.25f, 0);
+            e->SetPlacement(&p, nullptr);
+        }
+    }
+};
+
+// Moves an entity to a random point of the zone "market".
+class GoToMarket : public EntityAction {
+public:
+    string ClassName() const override { return "GoToMarket"; }
+    void Execute() override {
+        xEntity::eEntity* e = Find(m_id);
+        const xHelper::eZone* market = xHelper::eMissionZones::Get()->Find(eTag("market"));
+        Vec2 p;
+        if (e && market && xGeometry::virtual_random_inside_point(*market->Area(), p)) {
+            const Vec3 at(p, 0.0f);
+            e->SetPlacement(&at, nullptr);
+        }
+    }
+};
+
+class Recruit : public EntityAction {
+public:
+    string ClassName() const override { return "Recruit"; }
+    void Execute() override {
+        xEntity::eSpawn(xEntity::xRaw::eId("hero_warrior")).Position({static_cast<float>(m_value), 40, 0}).Entity();
+    }
+};
+
+class Dismiss : public EntityAction {
+public:
+    string ClassName() const override { return "Dismiss"; }
+    void Execute() override { xEntity::Delete(Find(m_id)); }
+};
+
+class Attack : public EntityAction {
+public:
+    string ClassName() const override { return "Attack"; }
+    void Execute() override {
+        if (xEntity::eEntity* e = Find(m_id)) {
+            xEntity::Animations(e)->Start(eTag("attack"), xBone::ANM_START);
+            xEntity::Tagged(e, eTag("fighting"), true);
+        }
+    }
+};
+
+// The fault: a draw of the local generator decides where the entity goes.
+class Stray : public EntityAction {
+public:
+    string ClassName() const override { return "Stray"; }
+    void Execute() override {
+        if (xEntity::eEntity* e = Find(m_id)) {
+            const Vec3 p = e->Position() + Vec3(static_cast<float>(xRnd::std.Rand(100)), 0, 0);
+            e->SetPlacement(&p, nullptr);
+        }
+    }
+};
+
+template <class T>
+void Issue(int id, int value) {
+    T action;
+    action.m_id = id;
+    action.m_value = value;
+    Game::ApplyUserAction(action);
+}
+
+class PeerScenesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        xIo::xRepository::Reset();
+        const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
+        ASSERT_NE(sample, nullptr);
+        xIo::xRepository::Mount(sample, "/");
+        xScene::Close();
+        xEntity::xRaw::ResetDefinitions();
+        xEntity::ResetExtenderRegistry();
+        xScene::eExtender::ResetRegistry();
+        xScene::RegisterScene();
+        TestSupport::RegisterGameBlockStandIns();
+        Loopback::Reset();
+        xRnd::Reset();
+        Game::RegisterUserAction<Wander>("Wander", "Wander");
+        Game::RegisterUserAction<GoToMarket>("GoToMarket", "GoToMarket");
+        Game::RegisterUserAction<Recruit>("Recruit", "Recruit");
+        Game::RegisterUserAction<Dismiss>("Dismiss", "Dismiss");
+        Game::RegisterUserAction<Attack>("Attack", "Attack");
+        Game::RegisterUserAction<Stray>("Stray", "Stray");
+        xRnd::synced.SetState(20240601);  // the one seed
+    }
+    void TearDown() override {
+        for (const char* name : {"Wander", "GoToMarket", "Recruit", "Dismiss", "Attack", "Stray"})
+            Game::UnregisterUserAction(name);
+        Loopback::Reset();
+        xScene::Close();
+        xEntity::xRaw::ResetDefinitions();
+        xRnd::Reset();
+        xIo::xRepository::Reset();
+    }
+    // The twenty actions, one every ten quanta, issued in turn by peer 0 and peer 1.
+    static void Actions(int quant) {
+        if (quant % 10 != 0 || quant >= 200) return;
+        const int n = quant / 10;
+        Loopback::SetLocalPeer(n % 2);
+        switch (n % 6) {
+            case 0: Issue<Wander>(2, n); break;
+            case 1: Issue<GoToMarket>(3, 0); break;
+            case 2: Issue<Recruit>(0, 10 + n); break;
+            case 3: Issue<Attack>(2, 0); break;
+            case 4: Issue<Wander>(3, -n); break;
+            case 5: Issue<Dismiss>(n < 12 ? 5 : 0, 0); break;
+        }
+    }
+};
+
+TEST_F(PeerScenesTest, TwoPeersRunTheSameActionsFromOneSeedAndStayEqual) {
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/sample")));
+    ASSERT_NE(peers.Scene(0), peers.Scene(1));
+    EXPECT_EQ(peers.Difference(), "");
+
+    const auto report = peers.Run(200, 16, &Actions);
+    EXPECT_EQ(report.firstDifference, -1) << report.detail;
+    EXPECT_EQ(Loopback::Wire().size(), 20u);
+    EXPECT_EQ(peers.Store(0), peers.Store(1));
+    EXPECT_EQ(peers.DrawCounter(0), peers.DrawCounter(1));
+    EXPECT_GT(peers.DrawCounter(0), 0u) << "the actions drew from the synchronised generator";
+    // Each peer's scene moved on its own clock: 200 quanta of 16 ms.
+    EXPECT_EQ(peers.Scene(0)->Quants(), 200u);
+    EXPECT_EQ(peers.Scene(1)->Quants(), 200u);
+    // Three recruits (ids 0 and 5 and 6: the first free ones) stand in both scenes, two of them
+    // dismissed again (5 at the 12th action, 0 at the 18th).
+    EXPECT_EQ(peers.Scene(0)->EntityCount(), 5);
+    EXPECT_EQ(peers.Scene(1)->EntityCount(), 5);
+}
+
+TEST_F(PeerScenesTest, ALocalDrawInAnActionIsCaughtOnTheQuantThePeersPart) {
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/sample")));
+    const auto report = peers.Run(200, 16, [](int quant) {
+        Actions(quant);
+        if (quant == 37) Issue<Stray>(3, 0);
+    });
+    EXPECT_EQ(report.firstDifference, 37);
+    EXPECT_NE(report.detail.find("peer 1 differs from peer 0 at line"), std::string::npos) << report.detail;
+    EXPECT_NE(report.detail.find("{position"), std::string::npos) << report.detail;
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// Spatial queries over the sample level: the tavern's obstacle "build_area" found by a box over it
+// and not by one beside it, masks, ascending ids, moves and deletions.
+#include <gtest/gtest.h>
+
+#include "engine/core/DebugCapture.h"
+#include "engine/entity/Delete.h"
+#include "engine/entity/Volumes.h"
+#include "engine/entity/Zones.h"
+#include "engine/scene/Spatial.h"
+#include "SceneTestSupport.h"
+
+namespace {
+
+using namespace SceneTest;
+using Entities = std::vector<xEntity::eEntity*>;
+
+class SpatialTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        ASSERT_TRUE(Load("single_missions/sample"));
+        scene = xScene::eScene::the;
+        tavern = scene->FindEntity(eEntityObjectId(1));
+        hero2 = scene->FindEntity(eEntityObjectId(2));
+        hero3 = scene->FindEntity(eEntityObjectId(3));
+    }
+    static Entities Query(const xGeometry::eBoundingObject& shape, unsigned mask, const xEntity::eEntity* excluded = nullptr) {
+        return xSpatial::_IntersectMain(shape, mask, excluded);
+    }
+    static xGeometry::eBoundingObb2 Box(float x, float y, float ex, float ey) {
+        return xGeometry::eBoundingObb2(xGeometry::eObb2{{x, y}, Vec2::I, {ex, ey}});
+    }
+    xScene::eScene* scene = nullptr;
+    xEntity::eEntity* tavern = nullptr;
+    xEntity::eEntity* hero2 = nullptr;
+    xEntity::eEntity* hero3 = nullptr;
+};
+
+TEST_F(SpatialTest, ABoxOverTheBuildAreaFindsTheTavernAndOneBesideItDoesNot) {
+    const auto* area = xEntity::Zones(tavern)->GetArea(eTag("build_area"));
+    ASSERT_NE(area, nullptr);
+    // The build area reaches to x = 37; its volume only to 36.
+    EXPECT_EQ(Query(Box(36.75f, 32, 0.5f, 0.5f), 128), (Entities{tavern}));
+    EXPECT_EQ(Query(Box(36.75f, 32, 0.5f, 0.5f), 1), (Entities{tavern}));
+    EXPECT_TRUE(Query(Box(38.0f, 32, 0.5f, 0.5f), 128).empty());
+    EXPECT_TRUE(Query(Box(38.0f, 32, 0.5f, 0.5f), 1).empty());
+    EXPECT_EQ(Query(*area, 128), (Entities{tavern}));
+    // Switching the obstacles off takes the area out.
+    xEntity::Zones(tavern)->EnableObstacles(false);
+    EXPECT_TRUE(Query(Box(36.75f, 32, 0.5f, 0.5f), 128).empty());
+}
+
+TEST_F(SpatialTest, ResultsComeInAscendingIdsEachOnceWithoutTheExcludedOrDeleted) {
+    const xGeometry::eBoundingSphere all(xGeometry::eSphere3{{32, 30, 0}, 20});
+    EXPECT_EQ(Query(all, 1), (Entities{tavern, hero2, hero3})) << "the sign has no volume";
+    EXPECT_EQ(Query(all, 1, hero2), (Entities{tavern, hero3}));
+    EXPECT_EQ(Query(all, 128), (Entities{tavern}));
+    xEntity::Delete(hero2);
+    EXPECT_EQ(Query(all, 1), (Entities{tavern, hero3}));
+    scene->Quant(16);  // freed at the end of the quant
+    EXPECT_EQ(Query(all, 1), (Entities{tavern, hero3}));
+}
+
+TEST_F(SpatialTest, TheStorageFollowsMovesAndNewVolumes) {
+    const xGeometry::eBoundingSphere far(xGeometry::eSphere3{{5, 60, 0}, 2});
+    EXPECT_TRUE(Query(far, 1).empty());
+    const Vec3 there(5, 60, 0);
+    hero3->SetPlacement(&there, nullptr);
+    EXPECT_EQ(Query(far, 1), (Entities{hero3}));
+    xEntity::eEntity* sign = scene->FindEntity(eEntityObjectId(4));
+    const xGeometry::eBoundingSphere atSign(xGeometry::eSphere3{sign->Position(), 0.5f});
+    EXPECT_EQ(Query(atSign, 1), (Entities{tavern})) << "the sign hangs inside the tavern's volume";
+    ASSERT_TRUE(xEntity::VolumeAdd(sign, eTag("board"), {0.3f, 0.1f, 0.3f}, nullptr, {}));
+    EXPECT_EQ(Query(atSign, 1), (Entities{tavern, sign}));
+
+    // Every area hit, by entity: the tavern's volume and its obstacle, then the sign's volume.
+    std::vector<xSpatial::eStorage::eHit> hits;
+    xSpatial::eArea(atSign, 1).Intersect(hits);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].entity, tavern);
+    EXPECT_EQ(hits[0].mask, 1u);
+    EXPECT_EQ(hits[1].mask, 129u);
+    EXPECT_EQ(hits[2].entity, sign);
+    EXPECT_TRUE(hits[2].box.Contains(sign->Position()));
+}
+
+TEST_F(SpatialTest, APairWithoutATestIsDecidedByTheBoxesSilently) {
+    // A polygon around the tavern against its obstacle (an oriented box) is tested; a polygon
+    // against a polygon area would have no test.
+    const xGeometry::eBoundingConcave2 shore(xGeometry::eConcave2{{{26, 26}, {40, 26}, {40, 40}}});
+    xDebug::eCapture capture;
+    EXPECT_EQ(Query(shore, 128), (Entities{tavern}));
+    EXPECT_TRUE(capture.Reports().empty());
+    EXPECT_EQ(xSpatial::EntitiesInArea(shore), (Entities{tavern, hero2, hero3, scene->FindEntity(eEntityObjectId(4))}))
+        << "by position, the border counting";
+}
+
+}  // namespace
