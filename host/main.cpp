@@ -1,5 +1,6 @@
-// The host: fills the registries in the order of the subsystems and runs the main job. Until the
-// application exists, the main job is the engine console:
+// The host: fills the registries in the order of the subsystems, runs the game's start-up steps
+// (host/Startup.h: the campaign graph so far) and runs the main job. Until the application exists,
+// the main job is the engine console:
 //
 //   tarvane --exec "zqX 1 2.5 abc"     runs a console line (repeatable; in command-line order)
 //   tarvane --script startup           runs a console script: a resource ("startup" is
@@ -14,7 +15,8 @@
 //                                      and --script actions after it, until the host exits
 //
 // With no action it prints the registries. The exit code is 0 when every action succeeded, 1
-// when a command or script failed (the console wrote why), 2 for a bad command line.
+// when the start-up failed (shipped data the game cannot start with; stderr says why) or a
+// command or script failed (the console wrote why), 2 for a bad command line.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -38,6 +40,7 @@
 #include "engine/script/Quoted.h"
 #include "host/LevelRun.h"
 #include "host/Register.h"
+#include "host/Startup.h"
 
 #ifndef TARVANE_SOURCE_DIR
 #define TARVANE_SOURCE_DIR ""
@@ -207,6 +210,13 @@ int main(int argc, char** argv) {
         Host::Register();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tarvane: registration failed: %s\n", error.what());
+        return 1;
+    }
+    // Shipped data the game cannot start with: report it and stop.
+    try {
+        Host::RunStartup();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tarvane: start-up failed: %s\n", error.what());
         return 1;
     }
 

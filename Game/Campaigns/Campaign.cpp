@@ -1,12 +1,12 @@
 #include "Game/Campaigns/Campaign.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "Game/Campaigns/AssertText.h"
-#include "Game/Campaigns/TextCompare.h"
 #include "StdLibrary/Std/Assert.h"
+#include "StdLibrary/Std/StringCase.h"
+#include "engine/core/Random.h"
 
 namespace Campaigns {
 
@@ -73,7 +73,7 @@ Level* Campaign::FindAvailableLevel(std::string_view levelName) {
     LevelPtrList available;
     CollectAvailableLevels(available);
     for (Level* level : available)
-        if (EqualsIgnoringCase(Text(level->levelName), levelName))
+        if (StdLib::EqualsIgnoringCase(Text(level->levelName), levelName))
             return level;
     return nullptr;
 }
@@ -86,7 +86,7 @@ StdLib::PoolRef Campaign::GetRandomSplashImage() const {
     if (imagesVector.Empty())
         return emptyImage;
     // Only the loading screen shows it: the local generator, which no peer shares.
-    return imagesVector[std::rand() % imagesVector.Size()];
+    return imagesVector[static_cast<int>(xRnd::std.Rand(static_cast<uint32_t>(imagesVector.Size())))];
 }
 
 bool Campaign::ValidateLevelPtr(int32_t index) const {

@@ -4,10 +4,10 @@
 #include "Game/Campaigns/AssertText.h"
 #include "Game/Campaigns/Campaign.h"
 #include "Game/Campaigns/ListOps.h"
-#include "Game/Campaigns/TextCompare.h"
 #include "StdLibrary/Std/Assert.h"
 #include "StdLibrary/Std/LogPrefix.h"
 #include "StdLibrary/Std/LogStream.h"
+#include "StdLibrary/Std/StringCase.h"
 
 namespace Campaigns {
 
@@ -144,7 +144,7 @@ bool Campaign::SetLevelName(std::string_view oldName, std::string_view newName) 
         if (&other == level)
             continue;
         for (StdLib::PoolRef& required : other.levelsToComplete)
-            if (EqualsIgnoringCase(Text(required), oldName))
+            if (StdLib::EqualsIgnoringCase(Text(required), oldName))
                 required = newRef;
     }
     ValidateLinks();

@@ -30,6 +30,8 @@ constexpr int kMaxCampaigns = 2;
 struct CampaignGraphStruct {
     // The size of the record in the compiled image.
     static constexpr std::size_t kImageSize = 75364;
+    // The current campaign when none is being played.
+    static constexpr int32_t noCampaignsSelected = -1;
     using Image = std::span<std::uint8_t, kImageSize>;
     using ConstImage = std::span<const std::uint8_t, kImageSize>;
 
@@ -45,7 +47,7 @@ struct CampaignGraphStruct {
     StdLib::CharPool charPool;                                  // the splash screens and tips
     StackArray<StdLib::PoolRef, kMaxSplashImages> splashScreens;
     StackArray<StdLib::PoolRef, kMaxSplashTips> tips;
-    int32_t currentCampaign = -1;  // -1: none
+    int32_t currentCampaign = noCampaignsSelected;
     // The level being played: a reference into the current campaign's pool; empty in an image.
     StdLib::PoolRef currentMission;
 

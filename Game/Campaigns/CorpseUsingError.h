@@ -14,6 +14,8 @@ public:
     const std::string& Corpse() const { return m_corpse; }
     // Empty when the fault concerns no level.
     const std::string& Level() const { return m_level; }
+    // The message with the corpse and the level: "<message> '<corpse>'[ in level '<level>']".
+    std::string Describe() const;
 
 private:
     std::string m_message;

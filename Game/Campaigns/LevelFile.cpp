@@ -4,7 +4,7 @@
 #include "Game/Campaigns/Campaign.h"
 #include "Game/Campaigns/CampaignXml.h"
 #include "Game/Campaigns/Level.h"
-#include "Game/Campaigns/TextCompare.h"
+#include "StdLibrary/Std/StringCase.h"
 #include "txml/Node.h"
 
 namespace Campaigns {
@@ -68,7 +68,7 @@ void StoreExtraConditions(TXML::Node& node, const Level& level, const StdLib::Ch
 
 // A button texture that differs from both defaults is written; a default one follows the grade.
 bool IsOwnButton(std::string_view texture) {
-    return !EqualsIgnoringCase(texture, kPlainButton) && !EqualsIgnoringCase(texture, kBonusButton);
+    return !StdLib::EqualsIgnoringCase(texture, kPlainButton) && !StdLib::EqualsIgnoringCase(texture, kBonusButton);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Game/engine_control/Application.h"
 
+#include "Game/Campaigns/CampaignsManager.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 
 namespace Game {
@@ -17,7 +18,13 @@ Application::~Application() = default;
 
 void Application::Init() {
     xApp::eApplication::Init();
+    CreateGlobalObjects();
+}
+
+void Application::CreateGlobalObjects() {
     CreateInfrequentQuantManager();
+    // Its campaigns get the game's localizer once the interface has one; until then, none.
+    m_campaignsManager = std::make_unique<CampaignsManager>();
 }
 
 void Application::CreateInfrequentQuantManager() {

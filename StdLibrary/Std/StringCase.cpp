@@ -29,4 +29,11 @@ void ToLower(std::wstring& text) {
     for (wchar_t& c : text) c = Lower(c);
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
 }  // namespace StdLib

@@ -67,10 +67,7 @@ void CheckCorpses(const CampaignGraphStruct& graph, const std::vector<const char
         try {
             graph.CheckCorpses(i);
         } catch (const Campaigns::CorpseUsingError& error) {
-            std::string message = std::string(files[static_cast<size_t>(i)]) + ": " + error.what() + " '" + error.Corpse() + "'";
-            if (!error.Level().empty())
-                message += " in level '" + error.Level() + "'";
-            throw Refused{message};
+            throw Refused{std::string(files[static_cast<size_t>(i)]) + ": " + error.Describe()};
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/Campaigns/CampaignsManager.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 
 namespace {
@@ -28,6 +29,18 @@ TEST(ApplicationTest, TheManagerGoesWithTheApplication) {
         app.Done();
     }
     EXPECT_EQ(Game::InfrequentQuantManager::Instance(), nullptr);
+}
+
+TEST(ApplicationTest, InitCreatesAnEmptyCampaignsManager) {
+    Game::Application app;
+    EXPECT_EQ(app.GetCampaignsManager(), nullptr);
+    app.Init();
+    const Game::CampaignsManager* manager = app.GetCampaignsManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->CampaignCount(), 0);
+    EXPECT_EQ(manager->data.currentCampaign, -1);
+    EXPECT_TRUE(manager->data.currentMission.IsEmpty());
+    app.Done();
 }
 
 }  // namespace

@@ -123,6 +123,12 @@ TEST(StringHelpers, TrimAndCase) {
     EXPECT_EQ(L"\u0161A\u0430Z", wideText);
     StdLib::ToLower(wideText);
     EXPECT_EQ(L"\u0161a\u0430z", wideText);
+
+    // Only ASCII letters fold: "\xC3\xA9" and "\xC3\x89" are different letters' bytes.
+    EXPECT_TRUE(StdLib::EqualsIgnoringCase("M01_Landing", "m01_LANDING"));
+    EXPECT_FALSE(StdLib::EqualsIgnoringCase("caf\xC3\xA9", "caf\xC3\x89"));
+    EXPECT_FALSE(StdLib::EqualsIgnoringCase("level", "levels"));
+    EXPECT_TRUE(StdLib::EqualsIgnoringCase("", ""));
 }
 
 TEST(StringHelpers, ReplaceFindQuoteHash) {

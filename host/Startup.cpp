@@ -1,0 +1,46 @@
+#include "host/Startup.h"
+
+#include <array>
+#include <cstddef>
+
+#include "Game/Campaigns/CampaignsManager.h"
+#include "Game/engine_control/Application.h"
+#include "StdLibrary/Std/StartupTimer.h"
+
+namespace Host {
+namespace {
+
+struct StartupStep {
+    int number;         // the step's number in the start-up sequence
+    const char* label;  // the label of its line in the start-up log
+    void (*run)(Game::Application& application);
+};
+
+// "Loading campaigns..."
+void LoadCampaigns(Game::Application& application) { application.GetCampaignsManager()->LoadCampaignGraph(); }
+
+constexpr std::array kSteps{
+    StartupStep{17, "CampaignManager", &LoadCampaigns},
+};
+
+constexpr bool Ordered() {
+    for (std::size_t i = 1; i < kSteps.size(); ++i)
+        if (kSteps[i - 1].number >= kSteps[i].number) return false;
+    return true;
+}
+static_assert(Ordered(), "the start-up steps go in the order of their numbers, each number once");
+
+}  // namespace
+
+void RunStartup() {
+    Game::Application& application = Game::Application::Instance();
+    application.CreateGlobalObjects();
+    STARTUP_TIMER(timer, "GameStateInitEngine");
+    for (const StartupStep& step : kSteps) {
+        step.run(application);
+        STARTUP_STEP(timer, step.label);
+    }
+    STARTUP_END(timer);
+}
+
+}  // namespace Host

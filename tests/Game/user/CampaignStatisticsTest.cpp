@@ -1,0 +1,204 @@
+// A profile's campaign progress: the "campaigns" block it is stored as, and what reading one
+// accepts and refuses.
+#include "Game/user/CampaignStatistics.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/platform/Guid.h"
+#include "support/SdlRoundTrip.h"
+
+namespace {
+
+using Game::CampaignStatisticInfo;
+using Game::CampaignStatistics;
+using testing::ElementsAre;
+
+constexpr const char* kProfile = "@/1/1.profile";
+
+class CampaignStatisticsTest : public ::testing::Test {
+protected:
+    // Ids from a counter: the n-th id made is {n n n n}.
+    void SetUp() override {
+        xPlatform::SetGuidSource([this](xPlatform::GuidBytes& bytes) {
+            ++m_made;
+            for (int word = 0; word < 4; ++word)
+                for (int b = 0; b < 4; ++b) bytes[word * 4 + b] = static_cast<uint8_t>(b == 0 ? m_made : 0);
+            return xPlatform::RPC_S_OK;
+        });
+    }
+    void TearDown() override { xPlatform::SetGuidSource({}); }
+
+    static std::string Text(const CampaignStatistics& statistics) {
+        xIo::eMemoryStream stream;
+        {
+            xIo::xSdl::eWriter writer(stream);
+            statistics.Store(writer);
+        }
+        return stream.Take();
+    }
+    static void Load(CampaignStatistics& statistics, const std::string& text) {
+        auto reader = xIo::xSdl::eReader::FromText(text, kProfile);
+        statistics.Load(reader);
+    }
+
+    xConsole::eCapture console;
+
+private:
+    int m_made = 0;
+};
+
+TEST_F(CampaignStatisticsTest, TheBlockHoldsNameIdCompletedAndLevelStates) {
+    CampaignStatistics statistics;
+    CampaignStatisticInfo& entry = *statistics.FindOrAddCampaign("sample_main");
+    entry.id = StdLib::UID(0xDEADBEEF, 2, 3, 4);
+    entry.completed = true;
+    entry.levels.Add({"m01_landing", 3, false});
+    entry.levels.Add({"m05_ruins", -3, true});
+
+    EXPECT_EQ(Text(statistics),
+              "{campaign\n"
+              "\t{name \"sample_main\"}\n"
+              "\t{id \"{DEADBEEF 00000002 00000003 00000004}\"}\n"
+              "\t{completed true}\n"
+              "\t{level\n"
+              "\t\t{name \"m01_landing\"}\n"
+              "\t\t{last_complete_result 3}\n"
+              "\t}\n"
+              "\t{level\n"
+              "\t\t{name \"m05_ruins\"}\n"
+              "\t\t{last_complete_result -3}\n"
+              "\t\t{hidden}\n"
+              "\t}\n"
+              "}\n");
+    EXPECT_EQ(console.Text(), "2 states stored\n1 stats stored\n");
+}
+
+TEST_F(CampaignStatisticsTest, StoredStatisticsReadBackTheSame) {
+    CampaignStatistics statistics;
+    statistics.FindOrAddCampaign("sample_main")->levels.Add({"m01_landing", 3, false});
+    CampaignStatisticInfo& side = *statistics.FindOrAddCampaign("sample_side");
+    side.completed = true;
+    side.levels.Add({"s01_crossing", 1, true});
+    side.levels.Add({"s02_keep", 2, false});
+
+    CampaignStatistics fresh;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(statistics, fresh));
+    ASSERT_EQ(fresh.Count(), 2);
+    EXPECT_EQ(fresh.At(0).id, statistics.At(0).id);
+    EXPECT_EQ(fresh.At(1).levels[0], (Campaigns::LevelStateInfo{"s01_crossing", 1, true}));
+    EXPECT_TRUE(fresh.HasCampaignId(statistics.At(1).id));
+}
+
+TEST_F(CampaignStatisticsTest, ReadingKeepsOneEntryPerNameAndPassesOverWhatItDoesNotKnow) {
+    CampaignStatistics statistics;
+    Load(statistics,
+         "{campaign {name \"sample_main\"} {id \"{1 2 3 4}\"} {completed true}}\n"
+         "{something_else 1 2}\n"
+         "{campaign {name \"sample_main\"} {id \"{A B C D}\"} {completed false}\n"
+         "  {level {name \"M01_Landing\"} {last_complete_result 1}}\n"
+         "  {level {last_complete_result 3} {hidden} {name \"m01_landing\"} {notes \"x\"}}\n"
+         "  {level {name \"m02_river\"}}\n"
+         "  {lord {mission \"m01_landing\"} {unit_type \"hero\"} {perk {anything {at all}}} {exp 3.5}}\n"
+         "  {crown {name \"crown_landing\"} {hide_in_mission \"m02_river\"}}\n"
+         "}\n"
+         "{campaign {name \"sample_side\"}}\n");
+
+    ASSERT_EQ(statistics.Count(), 2);
+    const CampaignStatisticInfo& main = statistics.At(0);
+    EXPECT_EQ(main.name, "sample_main");
+    EXPECT_EQ(main.id, StdLib::UID(0xA, 0xB, 0xC, 0xD));
+    EXPECT_FALSE(main.completed);
+    // A level named again, in another case, takes the later values and spelling.
+    EXPECT_THAT(std::vector<Campaigns::LevelStateInfo>(main.levels.begin(), main.levels.end()),
+                ElementsAre(Campaigns::LevelStateInfo{"m01_landing", 3, true}, Campaigns::LevelStateInfo{"m02_river", -3, false}));
+    // An entry without an id keeps the fresh one it was made with.
+    EXPECT_FALSE(statistics.At(1).id.IsNull());
+    EXPECT_EQ(statistics.FindCampaign("sample_side"), &statistics.At(1));
+    EXPECT_EQ(statistics.FindCampaign("Sample_Side"), nullptr);
+}
+
+TEST_F(CampaignStatisticsTest, IdsThatDoNotParseAreTheNullId) {
+    struct Case {
+        const char* text;
+        StdLib::UID expected;
+    };
+    const Case cases[] = {
+        {"{0000000A 0000000B 0000000C 0000000D}", StdLib::UID(10, 11, 12, 13)},
+        {"0000000A 0000000B 0000000C 0000000D", StdLib::NullUID},
+        {"{1 2 3}", StdLib::NullUID},
+        {"", StdLib::NullUID},
+    };
+    for (const Case& c : cases) {
+        CampaignStatistics statistics;
+        Load(statistics, std::string("{campaign {name \"c\"} {id \"") + c.text + "\"}}");
+        ASSERT_EQ(statistics.Count(), 1);
+        EXPECT_EQ(statistics.At(0).id, c.expected) << c.text;
+    }
+}
+
+TEST_F(CampaignStatisticsTest, ABadProfileIsRefusedNamingTheFileAndChangesNothing) {
+    std::string levels;
+    for (int i = 0; i < 29; ++i) levels += "{level {name \"l" + std::to_string(i) + "\"} {last_complete_result 1}}";
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a 29th level state", "{campaign {name \"c\"} " + levels + "}", "more than 28 level states in campaign \"c\""},
+        {"a third campaign", "{campaign {name \"a\"}} {campaign {name \"b\"}} {campaign {name \"c\"}}",
+         "a third campaign \"c\": a profile holds at most 2"},
+        {"a result that is no number", "{campaign {name \"c\"} {level {name \"l\"} {last_complete_result \"x\"}}}", ""},
+        {"a flag that is no flag", "{campaign {name \"c\"} {completed 7}}", ""},
+        {"a block left open", "{campaign {name \"c\"} {level {name \"l\"}", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CampaignStatistics statistics;
+        statistics.FindOrAddCampaign("kept")->levels.Add({"l", 3, false});
+        const std::string before = Text(statistics);
+        try {
+            Load(statistics, c.text);
+            ADD_FAILURE() << "not refused";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), kProfile);
+            EXPECT_THAT(error.what(), testing::StartsWith(std::string(kProfile) + "("));
+            EXPECT_THAT(error.Message(), testing::HasSubstr(c.says));
+        }
+        EXPECT_EQ(Text(statistics), before);
+    }
+}
+
+TEST_F(CampaignStatisticsTest, EntriesAreAddedWithFreshIdsUpToTwo) {
+    xDebug::eCapture reports;
+    CampaignStatistics statistics;
+    CampaignStatisticInfo* first = statistics.FindOrAddCampaign("a");
+    CampaignStatisticInfo* second = statistics.FindOrAddCampaign("b");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(statistics.FindOrAddCampaign("a"), first);
+    EXPECT_FALSE(first->id.IsNull());
+    EXPECT_NE(first->id, second->id);
+    EXPECT_TRUE(statistics.HasCampaignId(second->id));
+    EXPECT_FALSE(statistics.HasCampaignId(StdLib::NullUID));
+
+    EXPECT_EQ(statistics.FindOrAddCampaign("c"), nullptr);
+    EXPECT_THAT(reports.Texts(), ElementsAre("Too much campaigns"));
+    EXPECT_EQ(statistics.Count(), 2);
+
+    statistics.Clear();
+    EXPECT_EQ(statistics.Count(), 0);
+    EXPECT_EQ(statistics.FindCampaign("a"), nullptr);
+    EXPECT_NE(statistics.FindOrAddCampaign("c"), nullptr);
+}
+
+}  // namespace

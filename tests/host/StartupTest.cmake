@@ -1,0 +1,71 @@
+# The host's start-up steps:
+#   cmake -DTARVANE=<program> -DCOMPILER=<campaigncompile> -DDATA=<resource folder> -DWORK=<scratch folder>
+#         -P StartupTest.cmake
+# With the sample data the debug log holds the start-up block with the campaign graph's block
+# inside it, each step line in its place. A campaign graph file without its "TextInfo" node stops
+# the start-up with exit code 1 and an error naming the file. With the sample's compiled image
+# beside broken XML files, the image is read and no XML file is; a file there that is no image
+# loads nothing and is named on the console.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/profile)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --list
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+if(NOT rc STREQUAL "0")
+  message(FATAL_ERROR "exit \"${rc}\" with the sample data\n${out}\n${err}")
+endif()
+file(READ ${WORK}/profile/ZQ_Debug.log log)
+set(at 0)
+foreach(line
+    "[StartupRunStartup() ] >>>> GameStateInitEngine starting..."
+    "[StartupLoadFromNode() ]     >>>> CampaignsManager::LoadFromNode starting..."
+    "[StartupLoadFromNode() ]         >> Load splashes and tips started in "
+    "[StartupLoadFromNode() ]         >> campaign files search started in "
+    "[StartupLoadFromNode() ]         >> campaigns xml load started in "
+    "[StartupLoadFromNode() ]         >> validate started in "
+    "[StartupLoadFromNode() ]         >> checkers set started in "
+    "[StartupLoadFromNode() ]         >> detect available started in "
+    "[StartupLoadFromNode() ]     >>>> CampaignsManager::LoadFromNode started in "
+    "[StartupRunStartup() ]     >> CampaignManager started in "
+    "[StartupRunStartup() ] >>>> GameStateInitEngine started in ")
+  string(SUBSTRING "${log}" ${at} -1 rest)
+  string(FIND "${rest}" "${line}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the debug log lacks, after what came before, the line\n  ${line}\n${log}")
+  endif()
+  math(EXPR at "${at} + ${found} + 1")
+endforeach()
+
+file(WRITE ${WORK}/bad/gameData/Campaigns/CampaignGraph.xml "<CampaignGraph><SplashScreens/></CampaignGraph>\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/bad --list
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+if(NOT rc STREQUAL "1")
+  message(FATAL_ERROR "exit \"${rc}\" with a graph file without tips, 1 expected\n${out}\n${err}")
+endif()
+string(FIND "${err}" "tarvane: start-up failed: /gameData/Campaigns/CampaignGraph.xml: TXML::Node(" named)
+if(named EQUAL -1 OR err MATCHES "Sanitizer|runtime error")
+  message(FATAL_ERROR "no error naming the graph file:\n${err}")
+endif()
+
+# The sample with its compiled image, and XML files that would fail if they were read.
+file(COPY ${DATA}/ DESTINATION ${WORK}/image)
+execute_process(COMMAND ${COMPILER} --graph ${DATA}/gameData/Campaigns/CampaignGraph.xml ${WORK}/image/gameData/campaigns.md
+                        ${DATA}/map/campaign_main/campaign.xml ${DATA}/map/campaign_side/campaign.xml
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc STREQUAL "0")
+  message(FATAL_ERROR "campaigncompile gave ${rc}\n${out}\n${err}")
+endif()
+file(WRITE ${WORK}/image/gameData/Campaigns/CampaignGraph.xml "<broken")
+file(WRITE ${WORK}/image/map/campaign_main/campaign.xml "<broken")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/image --list
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+if(NOT rc STREQUAL "0" OR out MATCHES "campaigns found|broken|error" OR NOT out MATCHES "^console commands: ")
+  message(FATAL_ERROR "exit \"${rc}\" with the compiled image; no XML was to be read\n${out}\n${err}")
+endif()
+
+file(WRITE ${WORK}/image/gameData/campaigns.md "not an image")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/image --list
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+if(NOT rc STREQUAL "0" OR NOT out MATCHES "^/gameData/campaigns.md: 12 bytes, not the 75368 of a campaign graph image\n"
+   OR out MATCHES "campaigns found")
+  message(FATAL_ERROR "exit \"${rc}\" with a file that is no image\n${out}\n${err}")
+endif()
