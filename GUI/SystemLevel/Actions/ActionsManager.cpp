@@ -1,6 +1,9 @@
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 
+#include "GUI/StdControls/ListScrollActions.h"
 #include "GUI/SystemLevel/Actions/DefaultAction.h"
+#include "GUI/SystemLevel/Actions/SystemActions.h"
+#include "GUI/SystemLevel/Actions/SystemMessageActions.h"
 #include "GUI/SystemLevel/Log/GUIConsole.h"
 #include "StdLibrary/Std/Assert.h"
 
@@ -11,8 +14,16 @@ ActionsManager& ActionsManager::Instance() {
     return manager;
 }
 
-// The library's system actions are registered here as their windows and controls arrive.
-ActionsManager::ActionsManager() { GUI_WRITE_LOG("Creating manager..."); }
+ActionsManager::ActionsManager() {
+    GUI_WRITE_LOG("Creating manager...");
+    RegisterAction(new OpenWindow());
+    RegisterAction(new CloseWindow());
+    ActionScrollToPrevItem::Create(*this);
+    ActionScrollToNextItem::Create(*this);
+    RegisterAction(new SysMsg_OK());
+    RegisterAction(new SysMsg_Yes());
+    RegisterAction(new SysMsg_No());
+}
 
 ActionsManager::~ActionsManager() { GUI_WRITE_LOG("Destroying manager..."); }
 
@@ -22,8 +33,8 @@ bool ActionsManager::RegisterAction(Action* action) {
     std::unique_ptr<Action>& place = m_actions[name];
     if (place) {
         AssertEx(false, "Action " + name + " already registered!");
-        // Event slots may still point at the displaced action, so it is let go, not deleted.
-        if (place.get() != action) (void)place.release();
+        // Event slots may still point at the displaced action: it stays until the manager goes.
+        if (place.get() != action) m_displaced.push_back(std::move(place));
     }
     GUI_WRITE_LOG("Registering action  " + name);
     if (place.get() != action) place.reset(action);
@@ -48,6 +59,16 @@ Action* ActionsManager::FindActionWithFallback(const std::string& name, const st
 Action* ActionsManager::FindRegisteredAction(const std::string& name) const {
     const auto found = m_actions.find(name);
     return found == m_actions.end() ? nullptr : found->second.get();
+}
+
+void ActionsManager::DumpLog() const {
+    if (m_missing.empty()) return;
+    const std::string heading = "ActionsManager: Warning! Call unregistered action:";
+    const std::string frame(heading.size(), '#');
+    GUI_WRITE_LOG(frame);
+    GUI_WRITE_LOG(heading);
+    for (const std::string& name : m_missing) GUI_WRITE_LOG(name);
+    GUI_WRITE_LOG(frame);
 }
 
 void ActionsManager::SetAllEnabled(bool enabled) {

@@ -320,6 +320,12 @@ BaseComponent* BaseComponent::GetRoot() {
     return c;
 }
 
+VisualWindow* BaseComponent::FindOwnerLayer() const {
+    for (const BaseComponent* c = this; c; c = c->m_parent)
+        if (c->m_window) return c->m_window;
+    return nullptr;
+}
+
 BaseComponent* BaseComponent::FindAncestorByName(const std::string& name) {
     if (name.empty()) return nullptr;
     for (BaseComponent* c = this; c; c = c->m_parent)

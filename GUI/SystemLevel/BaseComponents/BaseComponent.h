@@ -33,6 +33,7 @@ namespace GUI {
 class ActionParameters;
 class InterfaceMessage;
 class LocalizerInterface;
+class VisualComponent;
 class VisualWindow;
 struct InputEvent;
 
@@ -83,6 +84,11 @@ public:
     bool IsSelected() const { return m_selected; }
     void SetWindow(VisualWindow* window) { m_window = window; }
     VisualWindow* GetWindow() const { return m_window; }
+    // The visual window of the nearest of this component and its ancestors that has one (a
+    // window's root component carries it); null when none does.
+    VisualWindow* FindOwnerLayer() const;
+    // This component as a visual one, or null; cheaper than a dynamic_cast on every input walk.
+    virtual VisualComponent* AsVisual() { return nullptr; }
     int GetTabOrder() const { return m_tabOrder; }
     void SetTabOrder(int order) { m_tabOrder = order; }
 
@@ -154,6 +160,8 @@ public:
     bool SetPropertyValueById(int id, const PropertyValue& value, bool lock = false);
     bool SetPropertyValue(const std::string& name, const PropertyValue& value, bool lock = false);
     bool IsPropertyLocked(int id) const { return m_lockedIds.count(id) != 0; }
+    // Ordinary writes reach the property again; its value stays.
+    void UnlockProperty(int id) { m_lockedIds.erase(id); }
 
     std::vector<NamedPropertyValue>& GetDifferenceList() { return m_differenceList; }
     void ApplyDifferenceList();
@@ -247,6 +255,8 @@ protected:
     bool OnEventHandlersChange(const InterfaceMessage& message);
     bool OnAddComponent(const InterfaceMessage& message);
     bool OnRemoveComponent(const InterfaceMessage& message);
+    // The fatal component-load error: the text, the component and the file being loaded.
+    [[noreturn]] void LoadFailed(const char* text) const;
 
     std::string m_className = "BaseComponent";
 
@@ -273,7 +283,6 @@ private:
                                    const PropertyValue& current) const;
     bool RunEventActions(int type, const ActionParameters* parameters, const InputEvent* event);
     void LoadEventSlot(const std::string& typeName, const std::vector<std::string>& actionNames);
-    [[noreturn]] void LoadFailed(const char* text) const;
 
     std::string m_name;
     std::string m_alias;

@@ -85,9 +85,6 @@ std::vector<NamedPropertyValue>& Application::FindDefaultRuntimeProperties(const
     return m_defaultRuntimeProperties[Upper(className)];
 }
 
-// The window stack, which holds pointers to components, joins here with the windows.
-void Application::ForgetComponent(BaseComponent*) {}
-
 void Application::AddInputMessagesSpy(InputMessagesSpy* spy, bool activate) {
     if (!spy) return;
     if (std::find(m_spies.begin(), m_spies.end(), spy) == m_spies.end()) m_spies.push_back(spy);

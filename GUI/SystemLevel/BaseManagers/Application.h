@@ -2,9 +2,10 @@
 // The single object that runs the interface library. This part holds what components need of it:
 // the registry of component classes (templates stand in for unknown class names), the class
 // default property values, the edit-mode switch, the message spies, the notice that a component
-// is about to be deleted, the stack of interface messages under construction and the table of
-// loaded windows that messages are addressed through. Start-up, the window stack and skins join
-// it with their subsystems.
+// is about to be deleted, the stack of interface messages under construction, the table of
+// loaded windows (and their visual windows) that messages are addressed through, and the window
+// stack through which logic windows open and close. Start-up, the frame and skins join it with
+// their subsystems.
 //
 // Sending a message:
 //   app.BeginMessage("MENU_MAIN", "btn_start", GUI::MT_PROPERTIES_CHANGE);
@@ -17,15 +18,19 @@
 #include <string>
 #include <vector>
 
+#include "GUI/GUIUtils/Point.h"
 #include "GUI/SystemLevel/BaseComponents/NamedPropertyValue.h"
 #include "GUI/SystemLevel/BaseManagers/LoadedWindowTable.h"
 #include "GUI/SystemLevel/Messages/InterfaceMessage.h"
+#include "GUI/SystemLevel/Windows/StackWindow.h"
 
 namespace GUI {
 
 class BaseComponent;
 class InputMessagesSpy;
 class InterfaceMessage;
+class LogicWindow;
+class VisualWindow;
 
 // Makes a new component of one class.
 using ComponentCreator = std::function<BaseComponent*()>;
@@ -35,7 +40,7 @@ public:
     // The process's application, created on first use.
     static Application& Instance();
 
-    Application() = default;
+    Application() : m_loadedWindows(m_stack) {}
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -61,8 +66,38 @@ public:
     void SetEditMode(bool on) { m_editMode = on; }
     bool IsEditMode() const { return m_editMode; }
 
-    // Called by a component that is about to be deleted, so that nothing keeps a pointer to it.
+    // Called by a component that is about to be deleted, so that nothing keeps a pointer to it:
+    // the visual windows on the stack and the component's own window drop it (and its subtree).
     void ForgetComponent(BaseComponent* component);
+
+    // ---- windows
+    StackWindow& GetWindowStack() { return m_stack; }
+    // Pushes the window with the layer and flags, then localises its tree; false for null.
+    bool OpenWindow(LogicWindow* window, int layer, int flags);
+    // Removes it from the stack; false for null.
+    bool CloseWindow(LogicWindow* window);
+    void CloseAllWindows() { m_stack.CloseAll(); }
+    void SaveWindowStack() { m_stack.SaveStack(); }
+    void DumpWindowStack() const { m_stack.Dump(); }
+    bool IsWindowInStack(const LogicWindow* window) const;
+    LogicWindow* GetTopWindow() const { return m_stack.GetTopWindow(); }
+    // Empty when the stack is empty.
+    std::string GetTopWindowName() const;
+    // The stacked window whose name equals the text exactly, or null.
+    LogicWindow* FindOpenWindow(const std::string& name) const { return m_stack.FindOpenWindow(name); }
+    // The hit test of the top window's root; false without a top window or its visual window.
+    bool IsPointOverTopWindow(const Point& point) const;
+    // The loaded window of that name, without regard to case; null reads as the empty name.
+    VisualWindow* FindWindow(const char* name) const;
+    // The component of that name (by hash, then by name) in the loaded window of that name.
+    BaseComponent* FindComponent(const std::string& windowName, const std::string& componentName) {
+        return FindMessageTarget(windowName, componentName);
+    }
+    // Stores the screen size and gives it to every stacked window.
+    void SetScreenSize(int width, int height) { m_stack.SetScreenSize(width, height); }
+    // Localises the component's tree with the current localizer; a localisation error is fatal,
+    // naming the window and the component.
+    void LocalizeComponent(BaseComponent* component);
 
     // Adds a spy once (null does nothing); `activate` makes it active, also when it was listed.
     void AddInputMessagesSpy(InputMessagesSpy* spy, bool activate);
@@ -117,6 +152,8 @@ private:
     std::vector<InputMessagesSpy*> m_spies;
     bool m_editMode = false;
 
+    // The stack outlives the table, which closes it when it empties.
+    StackWindow m_stack;
     LoadedWindowTable m_loadedWindows;
     // The slots are made once and reused: building a message copies into its slot.
     std::array<InterfaceMessage, MESSAGE_STACK_SIZE> m_messages;

@@ -3,13 +3,18 @@
 #include <strings.h>
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "GUI/SystemLevel/Windows/StackWindow.h"
+#include "GUI/SystemLevel/Windows/VisualWindow.h"
 
 namespace GUI {
 
 LoadedWindowTable::~LoadedWindowTable() { Clear(); }
 
 int LoadedWindowTable::Add(const std::string& name, BaseComponent* root) {
-    m_entries.Add(Entry{name, root});
+    // The capacity is checked before anything is made.
+    Entry& entry = m_entries.Add(Entry{name, nullptr, root});
+    entry.window = new VisualWindow(root);
+    if (root) root->SetWindow(entry.window);
     return m_entries.Size() - 1;
 }
 
@@ -25,12 +30,22 @@ BaseComponent* LoadedWindowTable::FindRoot(const std::string& name) const {
     return index < 0 ? nullptr : m_entries[index].root;
 }
 
+VisualWindow* LoadedWindowTable::FindWindow(const std::string& name) const {
+    const int index = IndexOf(name);
+    return index < 0 ? nullptr : m_entries[index].window;
+}
+
 void LoadedWindowTable::Clear() {
+    m_stack.CloseAll();
     // Taken out first: a root's destructor may ask the application about loaded windows.
     StackArray<Entry, Capacity> entries;
     for (Entry& entry : m_entries) entries.Add(std::move(entry));
     m_entries.Clear();
-    for (Entry& entry : entries) delete entry.root;
+    for (Entry& entry : entries) {
+        if (entry.root) entry.root->SetWindow(nullptr);
+        delete entry.root;
+        delete entry.window;
+    }
 }
 
 }  // namespace GUI

@@ -96,4 +96,8 @@ void InputControlSubscriber::OnDrop(const InputEvent& event) {
     ForEachSubscriber([&](InputControlSubscriber& s) { s.OnDrop(event); });
 }
 
+void InputControlSubscriber::OnMouseRelease(const InputEvent& event) {
+    ForEachSubscriber([&](InputControlSubscriber& s) { s.OnMouseRelease(event); });
+}
+
 }  // namespace GUI

@@ -38,6 +38,8 @@ public:
     virtual void OnBeginDrag(const InputEvent& event);
     virtual void OnEndDrag(const InputEvent& event);
     virtual void OnDrop(const InputEvent& event);
+    // A button pressed on the component was released, wherever the pointer is now.
+    virtual void OnMouseRelease(const InputEvent& event);
 
 private:
     template <class Call>

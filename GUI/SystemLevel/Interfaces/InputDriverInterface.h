@@ -12,6 +12,11 @@ public:
         : keyboard(keyboardInterface), mouse(mouseInterface) {}
     virtual ~InputDriverInterface() = default;
 
+    // Every key and button up again.
+    void ResetAll();
+    // Blocks or unblocks the keyboard and the mouse together.
+    void SetBlocked(bool blocked);
+
     KeyboardInterface* keyboard = nullptr;
     MouseInterface* mouse = nullptr;
 };

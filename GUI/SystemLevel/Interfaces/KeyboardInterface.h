@@ -26,6 +26,25 @@ public:
     virtual void Reserved2(int) {}
     virtual void Reserved3(int) {}
 
+    // ---- queries of the library
+    // While blocked every answer is false. This frame: pressed (released) now; otherwise held
+    // down (up). A key outside 0 .. 255 is neither.
+    bool IsKeyDown(int key, bool thisFrame) const { return HasState(key, thisFrame ? KEY_PRESSED : KEY_DOWN); }
+    bool IsKeyUp(int key, bool thisFrame) const { return HasState(key, thisFrame ? KEY_RELEASED : KEY_UP); }
+    int GetLastPressedKey() const { return keyPressed; }
+    int GetLastReleasedKey() const { return keyReleased; }
+    int GetPendingKey() const { return pendingKey; }
+    void ResetKeys() {
+        keyStates.fill(KEY_UP);
+        keyPressed = NO_KEY;
+        keyReleased = NO_KEY;
+    }
+    void ReleaseKey(int key) {
+        if (IsKey(key)) keyStates[static_cast<size_t>(key)] = KEY_UP;
+    }
+    void SetBlocked(bool value) { blocked = value; }
+    bool IsBlocked() const { return blocked; }
+
     bool shift = false;
     bool control = false;
     bool alt = false;
@@ -40,6 +59,12 @@ public:
     int pendingKey = NO_KEY;
     std::array<int, 256> keyStates{};
     float repeatTimer = 0.0f;
+
+private:
+    static bool IsKey(int key) { return key >= 0 && key < 256; }
+    bool HasState(int key, int state) const {
+        return !blocked && IsKey(key) && keyStates[static_cast<size_t>(key)] == state;
+    }
 };
 
 }  // namespace GUI

@@ -61,6 +61,13 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
+// The two conversions between the corner orders: a rectangle's corners and their texture
+// coordinates become the quad's vertices round the rectangle (TL, TR, BR, BL), all of one colour;
+// and a quad's positions or texture coordinates back in the RectCorners order (TL, TR, BL, BR).
+Quad ToQuad(const RectCorners& rect, const RectCorners& uv, uint32_t colour);
+RectCorners PositionsOf(const Quad& quad);
+RectCorners TextureCoordinatesOf(const Quad& quad);
+
 // Screen pixels; all four zero means no clipping.
 struct ClipRect {
     int32_t x = 0;

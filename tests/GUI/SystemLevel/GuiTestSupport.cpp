@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "GUI/StdControls/Button.h"
+#include "GUI/StdControls/Label.h"
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
+#include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "StdLibrary/Std/LogManager.h"
 
@@ -107,6 +110,9 @@ void SetUpInterfaceLibrary() {
         application.RegisterComponentClass("TestPanel", [] { return new TestPanel(); });
         application.RegisterComponentClass("TestCounter", [] { return new TestCounter(); });
         application.RegisterComponentClass("PlainComponent", [] { return new PlainComponent(); });
+        application.RegisterComponentClass("VisualComponent", [] { return new GUI::VisualComponent(); });
+        application.RegisterComponentClass("Label", [] { return new GUI::Label(); });
+        application.RegisterComponentClass("Button", [] { return new GUI::Button(); });
         application.InitComponentClasses();
         return true;
     }();

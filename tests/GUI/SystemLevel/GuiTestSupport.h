@@ -70,7 +70,9 @@ private:
 // The sample resources' folder (TARVANE_SAMPLE_DATA, set by CTest).
 std::string SampleDataFolder();
 
-// Registers the test component classes and freezes the property id table, once per process.
+// Registers the test component classes ("TestPanel", "TestCounter", "PlainComponent") and the
+// library's "VisualComponent", "Label" and "Button", and freezes the property id table, once per
+// process.
 void SetUpInterfaceLibrary();
 
 // "TestPanel": a stand-in for a visual component: "visible" (true), "effect_enabled" (false),

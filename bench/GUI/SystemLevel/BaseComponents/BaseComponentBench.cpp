@@ -8,32 +8,12 @@
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "bench/GUI/SystemLevel/BenchClasses.h"
 
 namespace {
 
-class BenchPanel : public GUI::BaseComponent {
-public:
-    BenchPanel() { m_className = "BenchPanel"; }
-    void FillProperties() override {
-        BaseComponent::FillProperties();
-        AddProperty("visible", true);
-        AddProperty("effect_enabled", false);
-        AddProperty("left", 0);
-        AddProperty("top", 0);
-        AddProperty("text", "");
-    }
-    void FillEvents() override { BaseComponent::FillEvents(); }
-    void FillChildren() override { BaseComponent::FillChildren(); }
-    void FillMessageHandlers() override { BaseComponent::FillMessageHandlers(); }
-};
-
 std::unique_ptr<GUI::BaseComponent> MakeWindow(std::vector<GUI::BaseComponent*>& all) {
-    static const bool registered = [] {
-        GUI::Application::Instance().RegisterComponentClass("BenchPanel", [] { return new BenchPanel(); });
-        GUI::Application::Instance().InitComponentClasses();
-        return true;
-    }();
-    (void)registered;
+    GUIBench::SetUpClasses();
     GUI::Application& application = GUI::Application::Instance();
     std::unique_ptr<GUI::BaseComponent> root(application.CreateComponent("BenchPanel"));
     root->SetName("window");

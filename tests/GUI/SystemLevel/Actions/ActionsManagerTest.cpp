@@ -49,6 +49,8 @@ TEST(ActionsManager, SetAllEnabledAsksEachAction) {
     EXPECT_TRUE(plain->IsEnabled());
 }
 
+// The displaced action stays with the manager (event slots may still point at it) and goes with
+// it: the sanitizer finds neither a leak nor a double delete.
 TEST(ActionsManager, ASecondRegistrationOfANameIsAnAssertionAndTheNewActionWins) {
     GuiTest::Boxes boxes;
     ActionsManager manager;
@@ -58,7 +60,6 @@ TEST(ActionsManager, ASecondRegistrationOfANameIsAnAssertionAndTheNewActionWins)
     EXPECT_TRUE(manager.RegisterAction(second));
     EXPECT_THAT(boxes.All().back().text, testing::HasSubstr("Action Twice already registered!"));
     EXPECT_EQ(second, manager.FindRegisteredAction("Twice"));
-    delete first;
 }
 
 TEST(DefaultAction, ReportsTheActionNameItStandsFor) {

@@ -27,6 +27,10 @@ public:
         m_log->push_back(m_name + ":wheel" + std::to_string(amount));
         return InputControlSubscriber::OnMouseWheel(amount);
     }
+    void OnMouseRelease(const InputEvent& event) override {
+        m_log->push_back(m_name + ":release");
+        InputControlSubscriber::OnMouseRelease(event);
+    }
 
 private:
     std::string m_name;
@@ -43,7 +47,9 @@ TEST(InputControlSubscriber, ForwardsEveryCallToItsSubscribersInOrderAndAnswersZ
     EXPECT_FALSE(source.AddInputSubscriber(&first));
     EXPECT_EQ(0, source.OnMouseClick(InputEvent{}));
     EXPECT_EQ(0, source.OnMouseWheel(-3));
-    EXPECT_THAT(log, ElementsAre("first:click", "second:click", "first:wheel-3", "second:wheel-3"));
+    source.OnMouseRelease(InputEvent{});
+    EXPECT_THAT(log, ElementsAre("first:click", "second:click", "first:wheel-3", "second:wheel-3", "first:release",
+                                 "second:release"));
 }
 
 TEST(InputControlSubscriber, ForwardingIsTransitive) {

@@ -1,0 +1,39 @@
+#include "bench/GUI/SystemLevel/BenchClasses.h"
+
+#include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
+#include "GUI/SystemLevel/BaseManagers/Application.h"
+
+namespace GUIBench {
+namespace {
+
+class BenchPanel : public GUI::BaseComponent {
+public:
+    BenchPanel() { m_className = "BenchPanel"; }
+    void FillProperties() override {
+        BaseComponent::FillProperties();
+        AddProperty("visible", true);
+        AddProperty("effect_enabled", false);
+        AddProperty("left", 0);
+        AddProperty("top", 0);
+        AddProperty("text", "");
+    }
+    void FillEvents() override { BaseComponent::FillEvents(); }
+    void FillChildren() override { BaseComponent::FillChildren(); }
+    void FillMessageHandlers() override { BaseComponent::FillMessageHandlers(); }
+};
+
+}  // namespace
+
+void SetUpClasses() {
+    static const bool done = [] {
+        GUI::Application& application = GUI::Application::Instance();
+        application.RegisterComponentClass("BenchPanel", [] { return new BenchPanel(); });
+        application.RegisterComponentClass("VisualComponent", [] { return new GUI::VisualComponent(); });
+        application.InitComponentClasses();
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace GUIBench

@@ -1,0 +1,34 @@
+#include "GUI/SystemLevel/WindowTestSupport.h"
+
+#include "GUI/SystemLevel/BaseManagers/Application.h"
+
+namespace GuiTest {
+
+GUI::VisualComponent* MakeVisual(const std::string& name, int left, int top, int width, int height,
+                                 GUI::BaseComponent* parent, const std::string& className) {
+    auto* component = Make<GUI::VisualComponent>(className, name);
+    component->SetPropertyValue("left", left);
+    component->SetPropertyValue("top", top);
+    component->SetPropertyValue("width", width);
+    component->SetPropertyValue("height", height);
+    if (parent) parent->AddChild(component);
+    else component->SetPropertyValue("can_be_outside", true);
+    return component;
+}
+
+LoadedWindows::~LoadedWindows() { GUI::Application::Instance().GetLoadedWindows().Clear(); }
+
+void LoadedWindows::Add(GUI::BaseComponent* root) {
+    root->Update(0.0f);
+    GUI::Application::Instance().GetLoadedWindows().Add(root->GetName(), root);
+}
+
+GUI::InputEvent MouseEvent(uint32_t flags, int x, int y, uint32_t button) {
+    return GUI::InputEvent{button, flags, 0, x, y, GUI::InputEvent::MOUSE};
+}
+
+GUI::InputEvent KeyEvent(uint32_t flags, uint32_t scanCode, uint32_t modifiers) {
+    return GUI::InputEvent{scanCode, flags, modifiers, 0, 0, GUI::InputEvent::KEYBOARD};
+}
+
+}  // namespace GuiTest
