@@ -22,10 +22,8 @@ std::string Hex8(uint32_t word) {
 void PaintEntity(xEntity::eEntity& entity) {
     xView::ri_override.Reset();
     // A painter may go while another paints: call the ones alive when the entity's turn began.
-    const std::vector<xScene::ePaintEntity*> painters = xScene::ePaintEntity::All();
-    for (xScene::ePaintEntity* painter : painters) {
-        const auto& alive = xScene::ePaintEntity::All();
-        if (std::find(alive.begin(), alive.end(), painter) != alive.end()) painter->OnPaint(entity);
+    for (xScene::ePaintEntity* painter : xScene::ePaintEntity::All()) {
+        if (xScene::ePaintEntity::Alive(painter)) painter->OnPaint(entity);
     }
     eDrawLog& log = eDrawLog::Get();
     if (!log.Enabled()) return;

@@ -1,33 +1,18 @@
 #include "engine/ui/PanelEditor.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/scene/MissionZones.h"
 
 namespace xSceneControl {
 
-namespace {
-std::vector<ePanelEditorInfo*>& Records() {
-    static std::vector<ePanelEditorInfo*> records;
-    return records;
-}
-}  // namespace
-
 ePanelEditorInfo::ePanelEditorInfo(std::string g, std::string n, std::string p, eCreate c, float o)
-    : group(std::move(g)), name(std::move(n)), path(std::move(p)), creator(c), order(o) {
-    Records().push_back(this);
-}
+    : group(std::move(g)), name(std::move(n)), path(std::move(p)), creator(c), order(o) {}
 
-ePanelEditorInfo::~ePanelEditorInfo() {
-    auto& records = Records();
-    records.erase(std::remove(records.begin(), records.end(), this), records.end());
-}
-
-const std::vector<ePanelEditorInfo*>& PanelEditors() { return Records(); }
+std::vector<ePanelEditorInfo*> PanelEditors() { return ePanelEditorInfo::All(); }
 
 ePanelEditorInfo* FindPanelEditor(const std::string& path) {
-    for (ePanelEditorInfo* record : Records()) {
+    for (ePanelEditorInfo* record : PanelEditors()) {
         if (record->path == path) return record;
     }
     return nullptr;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LiveList.h"
 #include "engine/core/Schedulable.h"
 #include "engine/core/SoftLinkable.h"
 #include "engine/dda/Server.h"
@@ -29,12 +30,9 @@ class eZones;
 namespace xSceneControl {
 
 
-struct ePanelEditorInfo {
+struct ePanelEditorInfo : public eLiveList<ePanelEditorInfo> {
     using eCreate = xUi::eDialog* (*)();
     ePanelEditorInfo(std::string group, std::string name, std::string path, eCreate creator, float order);
-    ~ePanelEditorInfo();
-    ePanelEditorInfo(const ePanelEditorInfo&) = delete;
-    ePanelEditorInfo& operator=(const ePanelEditorInfo&) = delete;
 
     std::string group;
     std::string name;
@@ -44,7 +42,7 @@ struct ePanelEditorInfo {
 };
 
 // The panel records alive, in the order made.
-const std::vector<ePanelEditorInfo*>& PanelEditors();
+std::vector<ePanelEditorInfo*> PanelEditors();
 // The record of a path, or null.
 ePanelEditorInfo* FindPanelEditor(const std::string& path);
 
