@@ -21,8 +21,8 @@
 #include "engine/scene/SceneEvents.h"
 #include "engine/scene/Sound.h"
 #include "engine/script/Console.h"
-#include "engine/ui/Desktop.h"
 #include "engine/ui/CameraControl.h"
+#include "engine/ui/Desktop.h"
 #include "engine/ui/Hid.h"
 #include "engine/ui/SceneControl.h"
 

@@ -8,9 +8,10 @@
 // scheduler and to Quant, the camera control's Update (xSceneControl::UpdateCamera), then
 // RenderScreen; it answers false once the quit flag is set. The base Quant advances the scene
 // through its quant control (xScene::eQuantControl: the speed applied); while the game is paused
-// only the scene's "sound" extender takes the frame, so sounds go on. Once per frame, after the quant, the application sends 10018 and then 13065 - before
-// drawing when the frame draws (RenderScreen), else when RunFrame returns - also while the game
-// holds or is paused; RenderScreen from inside a scene load draws without them.
+// only the scene's "sound" extender takes the frame, so sounds go on. Once per frame, after the
+// quant, the application sends 10018 and then 13065 - before drawing when the frame draws
+// (RenderScreen), else when RunFrame returns - also while the game holds or is paused;
+// RenderScreen from inside a scene load draws without them.
 //
 // The quit flag is set by Quit(), by event 16 (evQuit) and by a close request (RequestClose:
 // event 20 with eCloseEventData) that no handler marked handled.

@@ -15,6 +15,7 @@ void eScreen::Create() {
 void eScreen::ResetDevice() {
     eEvent(EV_TEXTURES_RELEASED).Send();
     eEvent(EV_DEVICE_LOST).Send();
+    // Made again at once: headless, nothing keeps it from coming back.
     m_device = true;
     eEvent(EV_DEVICE_RESTORED).Send();
 }

@@ -51,12 +51,14 @@ void eSelectionEntity::HandleEvent(const eEvent& event) {
 }
 
 void eSelectionEntity::Remove(const xEntity::eEntity* entity) {
+    // Links of entities gone are empty; they go with it. The current index follows its object,
+    // or falls to the first one left when that went.
+    const xEntity::eEntity* currentEntity = current >= 0 && current < Size() ? items[static_cast<size_t>(current)].Get() : nullptr;
     const size_t before = items.size();
-    const int index = Find(const_cast<xEntity::eEntity*>(entity));
-    // Links of entities gone are empty; they go with it.
     std::erase_if(items, [entity](const eSoftLink<xEntity::eEntity>& link) { return !link.Get() || link.Get() == entity; });
     if (items.size() == before) return;
-    if (current >= static_cast<int>(items.size()) || (index >= 0 && index == current)) current = items.empty() ? -1 : 0;
+    const int index = currentEntity && currentEntity != entity ? Find(const_cast<xEntity::eEntity*>(currentEntity)) : -1;
+    current = index >= 0 ? index : (items.empty() ? -1 : 0);
     OnChanged();
 }
 

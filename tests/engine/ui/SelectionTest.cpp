@@ -91,7 +91,10 @@ TEST_F(SelectionTest, ADeletedEntityLeavesTheSelectionAtOnce) {
     selection.GenericSelect(Region(27, 24, 37, 36), xSceneControl::eSelectionEntity::DEFAULT_MASK);
     xEntity::eEntity* hero = xScene::eScene::the->FindEntity(eEntityObjectId(2));
     EXPECT_EQ(selection.Find(hero), 1);
+    xEntity::eEntity* last = xScene::eScene::the->FindEntity(eEntityObjectId(3));
+    EXPECT_EQ(selection.current, selection.Find(last));
     xEntity::Delete(hero);
+    EXPECT_EQ(selection.current, selection.Find(last)) << "the current index follows its entity";
     EXPECT_EQ(selection.Size(), 2) << "before the end of the quant";
     EXPECT_EQ(selection.Find(hero), -1);
     EXPECT_EQ(IdsOf(selection), (Ids{1, 3}));
