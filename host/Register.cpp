@@ -6,6 +6,7 @@
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
+#include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/RegisterScene.h"
@@ -19,6 +20,7 @@ void Register() {
     xScript::RegisterScript();
     xScene::RegisterScene();
     xRender::RegisterRender();
+    xAudio::RegisterAudio();
     // The game's areas: the world model.
     Game::RegisterEntityExtenders();
     Game::RegisterSceneExtenders();

@@ -12,14 +12,19 @@
 #include "engine/entity/Notify.h"
 #include "engine/io/Repository.h"
 #include "engine/render/DrawLog.h"
+#include "engine/render/EntityPaint.h"
+#include "engine/render/Fog.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/QuantControl.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
+#include "engine/scene/Sound.h"
 #include "engine/script/Console.h"
+#include "engine/ui/CameraControl.h"
 #include "engine/ui/Desktop.h"
 #include "engine/ui/Hid.h"
+#include "engine/ui/SceneControl.h"
 
 namespace xApp {
 
@@ -43,6 +48,7 @@ int eApplication::Run(eApplication& application) {
 
 void eApplication::Init() {
     current = this;
+    GlobalCreate("app");
     RC.Clear();
     SetupRC();
     SetupSkipExts();
@@ -61,6 +67,7 @@ bool eApplication::RunFrame() {
     const uint32_t ms = m_clock->NextFrame();
     if (auto* scheduler = eGlobalModule::GM_Get<eScheduler>("scheduler")) scheduler->CheckUp(static_cast<float>(ms) / 1000.0f);
     Quant(ms);
+    xSceneControl::UpdateCamera(static_cast<float>(ms) / 1000.0f);
     RenderScreen();
     return !m_quit;
 }
@@ -68,14 +75,23 @@ bool eApplication::RunFrame() {
 void eApplication::Done() {
     eEvent(EV_MAIN_WINDOW_DESTROYED).Send();
     xMsw::Reset();
+    xSceneControl::DestroyControls();
     xHid::Clear();
     xRender::screen.Release();
     SetHandler(EV_QUIT, false);
+    GlobalDestroy("app");
     if (current == this) current = nullptr;
 }
 
 void eApplication::Quant(unsigned milliseconds) {
-    if (xScene::eQuantControl* control = xScene::eQuantControl::Get()) control->Advance(milliseconds);
+    xScene::eQuantControl* control = xScene::eQuantControl::Get();
+    if (!control) return;
+    // Sounds go on while the game is paused: the sound extender alone takes the frame.
+    if (control->Paused()) {
+        if (xScene::xSound::eSceneSound* sound = xScene::xSound::eSceneSound::Get()) sound->Quant(milliseconds);
+        return;
+    }
+    control->Advance(milliseconds);
 }
 
 void eApplication::HandleEvent(const eEvent& event) {
@@ -102,8 +118,12 @@ void eApplication::RenderScreen() {
         // The list may change while painting: re-read its length.
         for (size_t i = 0; i < scene->Entities().size(); ++i) {
             xEntity::eEntity* entity = scene->Entities()[i];
-            if (entity && entity->Spawned() && !entity->Deleted()) xEntity::NC_Paint::Send(entity);
+            if (!entity || !entity->Spawned() || entity->Deleted()) continue;
+            xEntity::NC_Paint::Send(entity);
+            if (!entity->Deleted() && entity->Visible()) xRender::PaintEntity(*entity);
         }
+        if (xSceneControl::eSceneControl* control = xSceneControl::Current()) control->Paint();
+        xRender::xFog::PaintRenderAreas();
     }
     RenderRC();
 }

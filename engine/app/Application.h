@@ -2,13 +2,16 @@
 // The application: the engine's main loop that the game's application derives from.
 //
 // Run(app) calls Init once, then RunFrame until it returns false (or the quit flag is set), then
-// Done. The base RunFrame is one frame of the engine: ProcessMessages, xUi::Update, xHid::Update,
-// xConsole::Update, the frame's length from the frame clock (FrameClock.h) to the scheduler and to
-// Quant, then RenderScreen; it answers false once the quit flag is set. The base Quant advances
-// the scene through its quant control (xScene::eQuantControl: nothing while paused, the speed
-// applied). Once per frame, after the quant, the application sends 10018 and then 13065 - before
-// drawing when the frame draws (RenderScreen), else when RunFrame returns - also while the game
-// holds or is paused; RenderScreen from inside a scene load draws without them.
+// Done. Init makes the global modules of the group "app" (the scheduler, the music manager), Done
+// destroys them. The base RunFrame is one frame of the engine: ProcessMessages, xUi::Update,
+// xHid::Update, xConsole::Update, the frame's length from the frame clock (FrameClock.h) to the
+// scheduler and to Quant, the camera control's Update (xSceneControl::UpdateCamera), then
+// RenderScreen; it answers false once the quit flag is set. The base Quant advances the scene
+// through its quant control (xScene::eQuantControl: the speed applied); while the game is paused
+// only the scene's "sound" extender takes the frame, so sounds go on. Once per frame, after the
+// quant, the application sends 10018 and then 13065 - before drawing when the frame draws
+// (RenderScreen), else when RunFrame returns - also while the game holds or is paused;
+// RenderScreen from inside a scene load draws without them.
 //
 // The quit flag is set by Quit(), by event 16 (evQuit) and by a close request (RequestClose:
 // event 20 with eCloseEventData) that no handler marked handled.
@@ -42,8 +45,9 @@ public:
     // extensions and folders, and subscribes to evQuit.
     virtual void Init();
     virtual bool RunFrame();
-    // Event 24 (the main window goes), the window records and input devices go, the screen's
-    // device is released; the application stops being current.
+    // Event 24 (the main window goes), the window records, scene controls and input devices go,
+    // the screen's device is released, the "app" modules are destroyed; the application stops
+    // being current.
     virtual void Done();
     // Advances the scene by a frame of `milliseconds`.
     virtual void Quant(unsigned milliseconds);
@@ -52,7 +56,9 @@ public:
 
     // --- drawing (recorded) ----------------------------------------------------------------------
     // One frame: the frame events when due, PaintPrepare and Paint of the scene extenders, the
-    // paint notification to the scene's spawned entities, then the main context (RenderRC).
+    // paint notification to the scene's spawned entities and the drawing of the visible ones
+    // (xRender::PaintEntity, through the entity painters), the current scene control's Paint, the
+    // fog's render areas into the accumulative fog map, then the main context (RenderRC).
     virtual void RenderScreen();
     virtual void RenderBusy();
     virtual void RenderWait();

@@ -12,6 +12,14 @@ void eScreen::Create() {
     m_device = true;
 }
 
+void eScreen::ResetDevice() {
+    eEvent(EV_TEXTURES_RELEASED).Send();
+    eEvent(EV_DEVICE_LOST).Send();
+    // Made again at once: headless, nothing keeps it from coming back.
+    m_device = true;
+    eEvent(EV_DEVICE_RESTORED).Send();
+}
+
 void eScreen::Resize(int width, int height) {
     auto* data = new eScreenSizeEventData(width, height);
     eEvent event(EV_SCREEN_SIZE, data);

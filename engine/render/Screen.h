@@ -23,6 +23,9 @@ public:
 };
 
 inline constexpr int EV_SCREEN_SIZE = 11024;
+inline constexpr int EV_TEXTURES_RELEASED = 11016;
+inline constexpr int EV_DEVICE_RESTORED = 11019;
+inline constexpr int EV_DEVICE_LOST = 11020;
 
 class eScreen {
 public:
@@ -35,6 +38,9 @@ public:
     void Create();
     // Gives up the device (the screen keeps its size).
     void Release() { m_device = false; }
+    // Resets the device as applying screen options or a lost device does: 11016 (textures
+    // released), 11020 (device lost), the device made again, 11019 (device restored).
+    void ResetDevice();
     bool DeviceExists() const { return m_device; }
 
     // The main window's handle (0 before the application made it).

@@ -5,6 +5,7 @@
 #include "engine/entity/EntityScript.h"
 #include "engine/entity/Ground.h"
 #include "engine/scene/Clipper.h"
+#include "engine/scene/Fog.h"
 #include "engine/scene/CollisionProcessor.h"
 #include "engine/scene/Grass.h"
 #include "engine/scene/Land.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Players.h"
 #include "engine/scene/QuantControl.h"
 #include "engine/scene/SceneFunction.h"
+#include "engine/scene/Sound.h"
 #include "engine/scene/Waypoints.h"
 
 namespace xScene {
@@ -35,6 +37,9 @@ void RegisterScene() {
     eExtender::RegisterStaticInfo(xEntity::eCollisionProcessor::static_info,
                                   {-1, "collision_processor", &Create<xEntity::eCollisionProcessor>, nullptr, 1});
     eExtender::RegisterStaticInfo(ePlayers::static_info, {-1, "players", &Create<ePlayers>, nullptr, 1});
+    // Presentation: the fog of war (the game replaces its create function) and the scene sounds.
+    eExtender::RegisterStaticInfo(xFog::eFog::static_info, {-1, "fog", &Create<xFog::eFog>, nullptr, 1});
+    eExtender::RegisterStaticInfo(xSound::eSceneSound::static_info, {-1, "sound", &Create<xSound::eSceneSound>, nullptr, 1});
     xEntity::SetGroundHeight(&LandAltitude);
     xEntity::SetScriptRunner(&RunEntityScript);
 }

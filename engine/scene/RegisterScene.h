@@ -5,7 +5,8 @@ namespace xScene {
 // the scene extenders "quant_control" (eQuantControl), "clippers" (eClipper), "land"
 // (xLand::eLand), "helper/zones" (xHelper::eMissionZones), "grass" (eGrassManager),
 // "helper/waypoints" (xHelper::xWaypoint::eWaypoints), "collision_processor"
-// (xEntity::eCollisionProcessor) and "players" (ePlayers), in this order; and it hands the entity
+// (xEntity::eCollisionProcessor), "players" (ePlayers), "fog" (xFog::eFog) and "sound"
+// (xSound::eSceneSound), in this order; and it hands the entity
 // side the land's altitude (physics bodies rest on it) and the runner of entity scripts (scene
 // functions). Call after the entity area's registration; calling it again changes nothing.
 void RegisterScene();

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/InputEvents.h"
 
 namespace xUi {
 
@@ -39,7 +41,18 @@ void Done() {
 }
 
 void Update() {
-    if (State().desktop) ++State().updates;
+    eState& state = State();
+    if (!state.desktop) return;
+    ++state.updates;
+    // The screen took another size (an applied resolution): the desktop follows it.
+    eDialog& desktop = *state.desktop;
+    const int width = xRender::screen.Width();
+    const int height = xRender::screen.Height();
+    if (desktop.Width() != width || desktop.Height() != height) {
+        desktop.SetPlace(desktop.X(), desktop.Y(), width, height);
+        eEvent(EV_DESKTOP_RESIZED).Send();
+        eEvent(EV_VIEW_CHANGED).Send();
+    }
 }
 
 bool Initialized() { return State().desktop != nullptr; }

@@ -1,7 +1,8 @@
 #pragma once
 // The widget layer's life: Init makes the desktop (the root dialog, the size of the screen) with
-// its "console" dialog (disabled until the console is opened), Update runs once per frame, Done
-// destroys the desktop with every dialog on it.
+// its "console" dialog (disabled until the console is opened), Update runs once per frame (a
+// screen that took another size resizes the desktop: 12050, then 11021), Done destroys the
+// desktop with every dialog on it.
 #include "engine/ui/Dialog.h"
 
 namespace xUi {

@@ -6,7 +6,7 @@ namespace xUi {
 
 eDialog::eDialog(std::string name) : m_name(std::move(name)) {}
 
-eDialog::~eDialog() = default;
+eDialog::~eDialog() { ForgetDialog(this); }
 
 eDialog* eDialog::AddChild(std::unique_ptr<eDialog> child) {
     if (!child) return nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // Headless widgets: a dialog is a record with a name, a parent, its children (owned), flags
-// (enabled, visible, modal) and a place in dialog units. Tests drive its handlers. The desktop
+// (enabled, visible, modal) and a place in dialog units. Tests drive its handlers; input reaches
+// the dialogs that hold the focus or the capture (engine/ui/Input.h), and a dialog that goes
+// gives them up. The desktop
 // (Desktop.h) is the root; pages and the "console" dialog are its children.
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "engine/core/Eventable.h"
 #include "engine/core/IntrusiveRegistrator.h"
+#include "engine/ui/Input.h"
 
 namespace xUi {
 
@@ -54,6 +57,11 @@ public:
     virtual void Destroy() {}
     virtual void OnVisible(bool) {}
     virtual void OnNotify(int) {}
+    // Input (xUi::ProcessInput): answer whether the dialog took the event.
+    virtual bool OnMouse(const xInput::eEvent&) { return false; }
+    virtual bool OnKeyDown(const xInput::eEvent&) { return false; }
+    virtual bool OnKeyUp(const xInput::eEvent&) { return false; }
+    virtual bool OnScroll(int) { return false; }
 
 private:
     std::string m_name;

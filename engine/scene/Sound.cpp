@@ -1,0 +1,127 @@
+#include "engine/scene/Sound.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/entity/Entity.h"
+#include "engine/io/Repository.h"
+#include "engine/platform/TextCut.h"
+
+namespace xScene::xSound {
+
+namespace {
+unsigned& Length() {
+    static unsigned length = 1000;
+    return length;
+}
+}  // namespace
+
+eExtender::eIR_Info eSceneSound::static_info;
+
+eSceneSound::eSceneSound() {
+    for (const char* channel : CHANNELS) m_volumes[channel] = 1.0f;
+}
+
+eSceneSound* eSceneSound::Get() { return SE_Get<eSceneSound>(static_info); }
+
+int eSceneSound::Start(const std::string& name, const Vec3* position, bool looped, xEntity::eEntity* entity) {
+    if (name.empty() || !xIo::xRepository::Exist(name)) {
+        xDebug::Warning(0, "engine/scene/Sound", __LINE__, format("sound \"%1%\" not found", xPlatform::CutText(name, 64)));
+        return -1;
+    }
+    eSoundRecord sound;
+    sound.handle = m_next++;
+    sound.name = name;
+    sound.looped = looped;
+    if (entity && !entity->Deleted()) {
+        sound.entity.Set(entity);
+        sound.positioned = true;
+        sound.position = entity->Position();
+    } else if (position) {
+        sound.positioned = true;
+        sound.position = *position;
+    }
+    m_sounds.push_back(std::move(sound));
+    return m_sounds.back().handle;
+}
+
+bool eSceneSound::Stop(int handle) {
+    const auto it = std::find_if(m_sounds.begin(), m_sounds.end(), [handle](const eSoundRecord& s) { return s.handle == handle; });
+    if (it == m_sounds.end()) return false;
+    m_sounds.erase(it);
+    return true;
+}
+
+const eSoundRecord* eSceneSound::Find(int handle) const {
+    for (const eSoundRecord& sound : m_sounds) {
+        if (sound.handle == handle) return &sound;
+    }
+    return nullptr;
+}
+
+bool eSceneSound::IsPlaying(int handle) const { return Find(handle) != nullptr; }
+
+bool eSceneSound::UpdatePosition(int handle, const Vec3& position) {
+    for (eSoundRecord& sound : m_sounds) {
+        if (sound.handle != handle) continue;
+        if (!sound.positioned) return false;
+        sound.position = position;
+        return true;
+    }
+    return false;
+}
+
+void eSceneSound::SetVolume(const eTag& channel, float volume) { m_volumes[channel.c_str()] = volume; }
+
+float eSceneSound::Volume(const eTag& channel) const {
+    const auto it = m_volumes.find(channel.c_str());
+    return it == m_volumes.end() ? 1.0f : it->second;
+}
+
+void eSceneSound::Quant(unsigned step) {
+    const double length = ScriptedLength();
+    for (eSoundRecord& sound : m_sounds) {
+        if (xEntity::eEntity* entity = sound.entity.Get()) sound.position = entity->Position();
+        sound.played += step;
+    }
+    m_sounds.erase(std::remove_if(m_sounds.begin(), m_sounds.end(),
+                                  [length](const eSoundRecord& s) { return !s.looped && s.played >= length; }),
+                   m_sounds.end());
+}
+
+void eSceneSound::Destroy() { m_sounds.clear(); }
+
+int Start(const std::string& name, const Vec3& position, bool looped, xEntity::eEntity* entity, void*) {
+    eSceneSound* sound = eSceneSound::Get();
+    return sound ? sound->Start(name, &position, looped, entity) : -1;
+}
+
+int Start(const std::string& name, bool looped) {
+    eSceneSound* sound = eSceneSound::Get();
+    return sound ? sound->Start(name, nullptr, looped, nullptr) : -1;
+}
+
+bool Stop(int handle, bool) {
+    eSceneSound* sound = eSceneSound::Get();
+    return sound && sound->Stop(handle);
+}
+
+bool IsPlaying(int handle) {
+    const eSceneSound* sound = eSceneSound::Get();
+    return sound && sound->IsPlaying(handle);
+}
+
+bool UpdatePosition(int handle, const Vec3& position) {
+    eSceneSound* sound = eSceneSound::Get();
+    return sound && sound->UpdatePosition(handle, position);
+}
+
+void SetVolume(const eTag& channel, float volume) {
+    if (eSceneSound* sound = eSceneSound::Get()) sound->SetVolume(channel, volume);
+}
+
+unsigned ScriptedLength() { return Length(); }
+void SetScriptedLength(unsigned milliseconds) { Length() = milliseconds; }
+
+}  // namespace xScene::xSound
