@@ -51,6 +51,7 @@ public:
             for (unsigned code : Codes()) Notify(code);
             return;
         }
+        if (notify.Code() == xEntity::NC_AfterAttach::ID) return;
         received.push_back(&notify);
         codes.push_back(notify.Code());
         if (onNotify) onNotify(notify);
