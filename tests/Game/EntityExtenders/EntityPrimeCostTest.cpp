@@ -21,7 +21,11 @@ protected:
 TEST_F(EntityPrimeCostTest, ANegativeCostKeepsTheOldOneWithOneWarning) {
     xDebug::eCapture reports;
     Define("goblin", "{extenders {\"entityprimecost\" {cost -5.0}}}");
-    EXPECT_EQ(Of(Spawn("goblin")).GetCost(), 0.0f);
+    EntityPrimeCost& goblin = Of(Spawn("goblin"));
+    EXPECT_EQ(goblin.GetCost(), 0.0f);
+    std::string text;
+    EXPECT_TRUE(RoundTrip(goblin, PrototypeOf<EntityPrimeCost>("goblin"), &text));
+    EXPECT_EQ(text, "");
     ASSERT_EQ(reports.Warnings().size(), 1u);
     EXPECT_EQ(reports.Warnings()[0].text, "Invalid cost, uses (cost >= 0.0f).");
     EXPECT_EQ(reports.Warnings()[0].file, "EntityExtenders/EntityPrimeCost");

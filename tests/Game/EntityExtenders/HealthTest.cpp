@@ -199,6 +199,7 @@ TEST_F(HealthTest, LoadingRestoresTheMaximumWhenNoValueIsReadAndReadsTheModuleKe
         LoadInto(health, c.block);
         EXPECT_EQ(health.GetValue(), c.value);
         EXPECT_EQ(health.GetMax(), c.max);
+        EXPECT_TRUE(RoundTrip(health, PrototypeOf<Health>("unit")));
         xEntity::xRaw::ResetDefinitions();
     }
 }

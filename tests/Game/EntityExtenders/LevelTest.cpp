@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Game/EntityExtenders/EntityPrimeCost.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/Mana.h"
 #include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
@@ -267,6 +270,30 @@ TEST_F(LevelTest, TheMissingGetterNamesItsSource) {
     EXPECT_EQ(Level::GetEntityLevel(nullptr), -1);
     EXPECT_EQ(Level::GetEntityLevel(Spawn("rock")), -1);
     EXPECT_EQ(Level::GetEntityLevel(Spawn("hero")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample level as the game loads it: its hero and tavern carry the world model's extenders.
+TEST_F(LevelTest, TheSampleHeroAndTavernCarryHealthManaLevelAndWorth) {
+    ASSERT_TRUE(MountSample());
+    ASSERT_TRUE(LoadLevel("single_missions/sample"));
+    xEntity::eEntity* hero = xScene::eScene::the->FindEntity(eEntityObjectId(2));
+    xEntity::eEntity* tavern = xScene::eScene::the->FindEntity(eEntityObjectId(1));
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(tavern, nullptr);
+    EXPECT_EQ(Game::GetHealthExtender(hero)->GetValue(), 250.0f);
+    EXPECT_EQ(Game::GetHealthExtender(tavern)->GetValue(), 1500.0f);
+    EXPECT_EQ(Game::Mana::Find(hero)->GetValue(), 100.0f);
+    EXPECT_EQ(Game::GetLevelExtender(hero)->GetMaxLevel(), 10);
+    EXPECT_EQ(Game::GetLevelExtender(tavern)->GetLevel(), 1);
+    EXPECT_EQ(Game::FindExtender<Game::EntityPrimeCost>(hero)->GetCost(), 150.0f);
+    EXPECT_EQ(Game::FindExtender<Game::EntityPrimeCost>(tavern)->GetCost(), 400.0f);
+    // A level up shows its effect on the head.
+    Of(hero).AddExperience(122.0f);
+    EXPECT_EQ(Linked(hero), (std::vector<std::string>{"hero_levelup@head_fx_point"}));
 }
 
 }  // namespace

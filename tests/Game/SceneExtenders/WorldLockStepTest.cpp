@@ -24,27 +24,21 @@
 #include "engine/net/PeerScenes.h"
 #include "engine/io/Repository.h"
 #include "engine/net/UserActionFactory.h"
+#include "support/EntityUserAction.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace Loopback = Game::Multiplayer::Loopback;
 
-xEntity::eEntity* Find(int id) { return xEntity::Find(eEntityObjectId(static_cast<unsigned short>(id))); }
-
-class EntityAction : public Game::UserAction {
-public:
-    void Save(xIo::xSdl::eWriter& w) override { w << m_id << m_value; }
-    void Load(xIo::xSdl::eReader& r) override { r >> m_id >> m_value; }
-    int m_id = 0;
-    int m_value = 0;
-};
+using TestSupport::EntityAction;
+using TestSupport::Issue;
 
 class GainExperience : public EntityAction {
 public:
     string ClassName() const override { return "GainExperience"; }
     void Execute() override {
-        if (Game::Level* level = Game::FindExtender<Game::Level>(Find(m_id))) level->AddExperience(static_cast<float>(m_value));
+        if (Game::Level* level = Game::FindExtender<Game::Level>(Target())) level->AddExperience(static_cast<float>(m_value));
     }
 };
 
@@ -52,29 +46,21 @@ class SpendMana : public EntityAction {
 public:
     string ClassName() const override { return "SpendMana"; }
     void Execute() override {
-        if (Game::Mana* mana = Game::Mana::Find(Find(m_id))) mana->SetValue(mana->GetValue() - static_cast<float>(m_value));
+        if (Game::Mana* mana = Game::Mana::Find(Target())) mana->SetValue(mana->GetValue() - static_cast<float>(m_value));
     }
 };
 
 class FadeOut : public EntityAction {
 public:
     string ClassName() const override { return "FadeOut"; }
-    void Execute() override { Game::SoftDeleter::ScheduleDelete(Find(m_id), static_cast<float>(m_value)); }
+    void Execute() override { Game::SoftDeleter::ScheduleDelete(Target(), static_cast<float>(m_value)); }
 };
 
 class Remove : public EntityAction {
 public:
     string ClassName() const override { return "Remove"; }
-    void Execute() override { Game::DeleteEntity(Find(m_id)); }
+    void Execute() override { Game::DeleteEntity(Target()); }
 };
-
-template <class T>
-void Issue(int id, int value) {
-    T action;
-    action.m_id = id;
-    action.m_value = value;
-    Game::ApplyUserAction(action);
-}
 
 // The sample's tavern with its sign and two heroes, on the sample's map.
 const char* const MISSION = R"({entity "tavern" 1 {position 32.0 32.0 0.0} {direction 1.0 0.0}
