@@ -1,11 +1,14 @@
 #include "host/Register.h"
 
+#include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
+#include "Game/RPG/RegisterRPG.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
+#include "Game/Units/RegisterUnits.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
 #include "engine/render/RegisterRender.h"
@@ -29,6 +32,10 @@ void Register() {
     Game::RegisterPlayerManagement();
     Game::RegisterKingdoms();
     Game::RegisterDiplomacy();
+    // Units; perks, inventory and magic; buildings.
+    Game::RegisterUnits();
+    Game::RegisterRPG();
+    Game::RegisterBuildings();
 }
 
 }  // namespace Host

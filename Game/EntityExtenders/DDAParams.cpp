@@ -59,6 +59,7 @@ bool Param(std::string_view name, T* value, const xDda::eValueInfo& info) {
 }  // namespace
 
 bool DDAParamFloat(std::string_view name, float* value) { return Param(name, value, xDda::eValueInfo::Default()); }
+bool DDAParamFloat(std::string_view name, float* value, const xDda::eValueInfo& info) { return Param(name, value, info); }
 bool DDAParamBool(std::string_view name, bool* value) {
     return Param(name, value, xDda::eValueInfo::ForBool(value && *value));
 }

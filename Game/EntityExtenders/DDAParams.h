@@ -29,8 +29,10 @@
 namespace Utility {
 
 // --- parameters ------------------------------------------------------------------------------------
-// Declared with the default value info (bools with xDda::eValueInfo::ForBool of the current value).
+// Declared with the default value info unless one is given (bools with xDda::eValueInfo::ForBool
+// of the current value).
 bool DDAParamFloat(std::string_view name, float* value);
+bool DDAParamFloat(std::string_view name, float* value, const xDda::eValueInfo& info);
 bool DDAParamBool(std::string_view name, bool* value);
 bool DDAParamInt(std::string_view name, int* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
 bool DDAParamString(std::string_view name, string* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);

@@ -3,13 +3,23 @@
 #include "Game/EntityExtenders/AudibleProperty.h"
 #include "Game/EntityExtenders/EntityClassTags.h"
 #include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/EntityPrimeCost.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/Level.h"
+#include "Game/EntityExtenders/Mana.h"
+#include "Game/EntityExtenders/SoftDeleter.h"
 
 namespace Game {
 
 void RegisterEntityExtenders() {
     CreateClassTags();
     Utility::RegisterEntityExtender<EntityClasses>();
+    Utility::RegisterEntityExtender<Health>();
+    Utility::RegisterEntityExtender<Mana>();
+    Utility::RegisterEntityExtender<Level>();
+    Utility::RegisterEntityExtender<EntityPrimeCost>();
+    Utility::RegisterEntityExtender<SoftDeleter>();
     Utility::RegisterProperty<AudibleProperty>();
 }
 

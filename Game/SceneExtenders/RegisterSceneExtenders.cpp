@@ -1,6 +1,8 @@
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/SceneExtenders/DaysCounter.h"
+#include "Game/SceneExtenders/HealthManager.h"
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
 
@@ -8,6 +10,10 @@ namespace Game {
 
 void RegisterSceneExtenders() {
     RegisterInfrequentQuantCommands();
+    DaysCounter::RegisterDayLength();
+    RegisterHealthLockCommand();
+    Utility::RegisterSceneExtender<DaysCounter>(1);
+    Utility::RegisterSceneExtender<HealthManager>(0);
     Utility::RegisterSceneExtender<Utility::MainTimersStorage>(1);
 }
 

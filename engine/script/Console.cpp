@@ -71,7 +71,7 @@ bool RunBraced(std::string text, const eWhere& where, bool columns) {
         try {
             if (reader.Peek() == xIo::xSdl::LEX_END) break;
             if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("a braced command \"{...}\" expected");
-            atom = xScript::LoadCall(reader, StaticBase());
+            atom = xScript::LoadCall(reader, StaticBase(), xScript::eLiterals::Console);
         } catch (const xIo::xSdl::EFormat& e) {
             Fail(where, e.Message(), columns ? e.Column() : 0);
             return false;

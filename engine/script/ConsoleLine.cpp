@@ -91,6 +91,8 @@ string QuotedText(std::string_view text) {
 string ArgumentText(const eWord& word) {
     if (!word.quoted) {
         if (IsInt(word.text)) return word.text;
+        // The console's loader reads these two bare words as bools.
+        if (word.text == "true" || word.text == "false") return word.text;
         if (IsFloat(word.text)) {
             // The engine's float text keeps the value and is always read as a float (".5" and
             // "5." are not numbers to the structured-data reader).

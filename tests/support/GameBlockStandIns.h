@@ -16,7 +16,10 @@
 
 namespace TestSupport {
 
-// The entity extenders the sample's definitions name.
+// The entity extenders the sample's definitions name, each in a slot of its own.
+inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health", "mana", "level", "entityprimecost"};
+
+template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
 public:
     static int StaticFastId() {
@@ -24,11 +27,11 @@ public:
         return id.Get();
     }
     int GetFastId() const override { return StaticFastId(); }
-    const char* ExtenderName() const override { return "entitynationality"; }
+    const char* ExtenderName() const override { return GAME_ENTITY_BLOCKS[N]; }
     unsigned Options() const override { return OPTION_NO_STORE; }
     eResource* NewObject(unsigned long) const override { return new eGameEntityBlock; }
     static xEntity::eExtenderEntry& Entry() {
-        static xEntity::eExtenderEntry entry("entitynationality", []() -> xEntity::eExtender* { return new (std::nothrow) eGameEntityBlock; });
+        static xEntity::eExtenderEntry entry(GAME_ENTITY_BLOCKS[N], []() -> xEntity::eExtender* { return new (std::nothrow) eGameEntityBlock; });
         return entry;
     }
 };
@@ -54,7 +57,13 @@ public:
 
 // After the engine's registrations; again changes nothing. The entity side alone serves tests
 // that load definitions without a scene.
-inline void RegisterGameEntityBlockStandIns() { xEntity::RegisterExtender(eGameEntityBlock::Entry()); }
+inline void RegisterGameEntityBlockStandIns() {
+    xEntity::RegisterExtender(eGameEntityBlock<0>::Entry());
+    xEntity::RegisterExtender(eGameEntityBlock<1>::Entry());
+    xEntity::RegisterExtender(eGameEntityBlock<2>::Entry());
+    xEntity::RegisterExtender(eGameEntityBlock<3>::Entry());
+    xEntity::RegisterExtender(eGameEntityBlock<4>::Entry());
+}
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();
     eGameSceneBlock<0>::Register();

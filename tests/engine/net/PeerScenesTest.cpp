@@ -28,29 +28,22 @@
 #include "engine/scene/MissionZones.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
+#include "support/EntityUserAction.h"
 #include "support/GameBlockStandIns.h"
 
 namespace {
 
 namespace Loopback = Game::Multiplayer::Loopback;
 
-xEntity::eEntity* Find(int id) { return xEntity::Find(eEntityObjectId(static_cast<unsigned short>(id))); }
-
-// An action on one entity (by id) with one number.
-class EntityAction : public Game::UserAction {
-public:
-    void Save(xIo::xSdl::eWriter& w) override { w << m_id << m_value; }
-    void Load(xIo::xSdl::eReader& r) override { r >> m_id >> m_value; }
-    int m_id = 0;
-    int m_value = 0;
-};
+using TestSupport::EntityAction;
+using TestSupport::Issue;
 
 // Moves an entity by a draw of the synchronised generator.
 class Wander : public EntityAction {
 public:
     string ClassName() const override { return "Wander"; }
     void Execute() override {
-        if (xEntity::eEntity* e = Find(m_id)) {
+        if (xEntity::eEntity* e = Target()) {
             const Vec3 p = e->Position() + Vec3(static_cast<float>(xRnd::synced.Rand(5)) - 2.0f, m_value * 0.25f, 0);
             e->SetPlacement(&p, nullptr);
         }
@@ -62,7 +55,7 @@ class GoToMarket : public EntityAction {
 public:
     string ClassName() const override { return "GoToMarket"; }
     void Execute() override {
-        xEntity::eEntity* e = Find(m_id);
+        xEntity::eEntity* e = Target();
         const xHelper::eZone* market = xHelper::eMissionZones::Get()->Find(eTag("market"));
         Vec2 p;
         if (e && market && xGeometry::virtual_random_inside_point(*market->Area(), p)) {
@@ -83,14 +76,14 @@ public:
 class Dismiss : public EntityAction {
 public:
     string ClassName() const override { return "Dismiss"; }
-    void Execute() override { xEntity::Delete(Find(m_id)); }
+    void Execute() override { xEntity::Delete(Target()); }
 };
 
 class Attack : public EntityAction {
 public:
     string ClassName() const override { return "Attack"; }
     void Execute() override {
-        if (xEntity::eEntity* e = Find(m_id)) {
+        if (xEntity::eEntity* e = Target()) {
             xEntity::Animations(e)->Start(eTag("attack"), xBone::ANM_START);
             xEntity::Tagged(e, eTag("fighting"), true);
         }
@@ -102,20 +95,12 @@ class Stray : public EntityAction {
 public:
     string ClassName() const override { return "Stray"; }
     void Execute() override {
-        if (xEntity::eEntity* e = Find(m_id)) {
+        if (xEntity::eEntity* e = Target()) {
             const Vec3 p = e->Position() + Vec3(static_cast<float>(xRnd::std.Rand(100)), 0, 0);
             e->SetPlacement(&p, nullptr);
         }
     }
 };
-
-template <class T>
-void Issue(int id, int value) {
-    T action;
-    action.m_id = id;
-    action.m_value = value;
-    Game::ApplyUserAction(action);
-}
 
 class PeerScenesTest : public ::testing::Test {
 protected:

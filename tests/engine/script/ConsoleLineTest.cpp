@@ -18,6 +18,8 @@ TEST(ConsoleLineTest, WordsAreTypedAsWritten) {
         {{"abc"}, "\"abc\""},   {{"Abc"}, "\"Abc\""},    {{"inf"}, "\"inf\""},
         {{"1x"}, "\"1x\""},     {{"-"}, "\"-\""},        {{"1e"}, "\"1e\""},
         {{"12", true}, "\"12\""},
+        {{"true"}, "true"},     {{"false"}, "false"},    {{"True"}, "\"True\""},
+        {{"true", true}, "\"true\""},
         {{"c:\\dir\\f"}, "\"c:\\\\dir\\\\f\""},
         {{"/gameData/*.xml"}, "\"/gameData/*.xml\""},
     };

@@ -58,6 +58,17 @@ TEST_F(ConsoleTest, IntConvertsToFloatAndBool) {
     EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 1", "flag 0", "flag 1"}));
 }
 
+TEST_F(ConsoleTest, BareTrueAndFalseAreBoolsInEveryConsoleForm) {
+    EXPECT_TRUE(xConsole::ExecString("zqFlag true\nzqFlag false\n{zqFlag true}\n{zqFlag {! false}}"));
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 1", "flag 0", "flag 1", "flag 1"}));
+    // Quoted, in another case, or as a text argument they stay strings.
+    EXPECT_FALSE(xConsole::ExecString("zqFlag \"true\""));
+    EXPECT_FALSE(xConsole::ExecString("zqFlag TRUE"));
+    EXPECT_EQ(reports.Warnings().size(), 2u);
+    EXPECT_FALSE(xConsole::ExecString("zqX 1 2.0 true"));
+    EXPECT_EQ(reports.Warnings().back().text, "zqX: type of expr3 is wrong <bool> (req <string>)");
+}
+
 TEST_F(ConsoleTest, NamesAreFoundWithoutRegardToCaseAndKeepTheirOwn) {
     EXPECT_TRUE(xConsole::ExecString("ZQX 1 2 a"));
     EXPECT_TRUE(xConsole::ExecString("{zqx 1 2 \"B\"}"));

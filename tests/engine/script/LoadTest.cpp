@@ -47,6 +47,16 @@ TEST_F(LoadTest, LiteralsAreTypedAndEachOccurrenceIsItsOwnAtom) {
     EXPECT_NE(second.get(), atom.get());
 }
 
+TEST_F(LoadTest, ScriptTextKeepsBareTrueAsAStringAndConsoleTextReadsABool) {
+    auto script = Compile("{zqX 1 2.0 true}");
+    EXPECT_EQ(script->Arguments()[2]->Name(), "string");
+    auto reader = xIo::xSdl::eReader::FromText("{zqX 1 {expr false} true}", "test");
+    auto console = xScript::LoadCall(reader, xScript::StaticBase(), xScript::eLiterals::Console);
+    EXPECT_EQ(console->Arguments()[2]->Name(), "bool");
+    EXPECT_EQ(console->Arguments()[1]->Arguments()[0]->Name(), "bool") << "nested calls read as the outer one";
+    EXPECT_EQ(Compile("{zqX 1 2.0 false}")->Arguments()[2]->Name(), "string") << "the next compilation is script text again";
+}
+
 TEST_F(LoadTest, FloatsReadBackBitExact) {
     for (const char* text : {"{zqX 1 0.1 \"\"}", "{zqX 1 3.4028235e38 \"\"}", "{zqX 1 1.0e-45 \"\"}"}) {
         SCOPED_TRACE(text);

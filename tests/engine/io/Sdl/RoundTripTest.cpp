@@ -11,6 +11,8 @@
 
 #include "engine/core/Tag.h"
 #include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/QuantTimerIO.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "support/SdlRoundTrip.h"
@@ -340,6 +342,28 @@ TEST(SdlRoundTripTest, EveryFloatComesBackBitExact) {
     auto nan = eReader::FromText("nan -nan");
     EXPECT_TRUE(std::isnan(nan.GetFloat()));
     EXPECT_TRUE(std::isnan(nan.GetFloat()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(QuantTimerIOTest, ATimerIsItsAbsoluteDueMoment) {
+    eQuantTimer timer(20016u);
+    eQuantTimer loaded;
+    std::string text;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        timer, loaded, [](eQuantTimer& t, xIo::xSdl::eWriter& w) { w["timer"] << t << xIo::xSdl::endl; },
+        [](eQuantTimer& t, xIo::xSdl::eReader& r) {
+            r.EnterBlock();
+            r >> t;
+            r.endb();
+        },
+        &text));
+    EXPECT_EQ(text, "{timer 20016}\n");
+    EXPECT_EQ(loaded.Due(), 20016u);
+    auto reader = xIo::xSdl::eReader::FromText("-1", "t");
+    EXPECT_THROW(reader >> loaded, xIo::xSdl::EFormat);
 }
 
 }  // namespace

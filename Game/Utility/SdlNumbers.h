@@ -1,0 +1,20 @@
+#pragma once
+// Numbers of stored data that a reader takes only within their meaning: a save or a definition
+// whose value is not a finite number (the structured-data reader accepts "nan" and "inf") is
+// refused with xIo::xSdl::EFormat at the value, naming the item.
+//
+//     m_cost = Utility::ReadFiniteFloat(it.reader, "cost");
+#include <string_view>
+
+namespace xIo::xSdl {
+class eReader;
+}
+
+namespace Utility {
+
+// The next float; a NaN or an infinity is refused: "\"<item>\" must be a finite number, found nan".
+float ReadFiniteFloat(xIo::xSdl::eReader& reader, std::string_view item);
+// Refuses a value read before in the same way (the error stands where the reader is).
+void RequireFinite(xIo::xSdl::eReader& reader, std::string_view item, float value);
+
+}  // namespace Utility

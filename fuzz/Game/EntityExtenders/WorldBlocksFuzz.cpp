@@ -1,0 +1,112 @@
+// libFuzzer target: the saved blocks of the world model as a saved game holds them. The same
+// bytes are read as the block of each extender of a unit (health, mana, level, prime cost, soft
+// deleter), as the day counter's block, as an order and as a cash card; then the unit plays a few
+// quanta in game mode, is asked its level's progress, gains experience and is stored again.
+// Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the end of
+// the program (a save is the player's data).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Game/AI/Behaviour/Order.h"
+#include "Game/EntityExtenders/EntityPrimeCost.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/Level.h"
+#include "Game/EntityExtenders/Mana.h"
+#include "Game/EntityExtenders/SoftDeleter.h"
+#include "Game/Kingdoms/CashCard.h"
+#include "Game/SceneExtenders/DaysCounter.h"
+#include "engine/core/ConsoleOutput.h"
+#include "engine/core/QuantClock.h"
+#include "engine/entity/Definitions.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Spawn.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/Scene.h"
+#include "host/Register.h"
+
+namespace {
+
+const char* const SAVE = "@/saves/fuzz/mission.sav";
+
+const char* const UNIT = R"({skeleton {bone "root" {bone "head_fx_point"}}}
+{extenders {"health" {value_new {max 250.0}}} {"mana"} {"level" {maxlevel 10}} {"entityprimecost"} {"SoftDeleter"}})";
+
+void Setup() {
+    xConsole::SetOutput(xConsole::GetDisplay(), nullptr);
+    Host::Register();
+}
+
+template <class Load>
+void Read(const std::string& bytes, Load load) {
+    try {
+        auto reader = xIo::xSdl::eReader::FromText(bytes, SAVE);
+        load(reader);
+    } catch (const xIo::xSdl::EFormat&) {
+    }
+}
+
+template <class Store>
+void Write(Store store) {
+    xIo::eMemoryStream stream;
+    xIo::xSdl::eWriter writer(stream);
+    store(writer);
+    writer.Close();
+}
+
+// Loads the bytes into the entity's extender of class T and stores it again.
+template <class T>
+void Extender(xEntity::eEntity* entity, const std::string& bytes) {
+    T* extender = Game::FindExtender<T>(entity);
+    if (!extender) return;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { extender->Load(r); });
+    Write([&](xIo::xSdl::eWriter& w) { extender->Store(w, nullptr); });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool ready = (Setup(), true);
+    (void)ready;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    eQuantImpl::Reset();
+    xScene::eScene& scene = *new xScene::eScene(true);
+    auto definition = xIo::xSdl::eReader::FromText(UNIT, "fuzz_unit.def");
+    xEntity::xRaw::Install(xEntity::xRaw::eId("fuzz_unit"), definition);
+    xEntity::eEntity* unit = xEntity::eSpawn(xEntity::xRaw::eId("fuzz_unit")).World(&scene.World());
+    const eSoftLink<xEntity::eEntity> alive(unit);
+
+    Extender<Game::Health>(unit, bytes);
+    Extender<Game::Mana>(unit, bytes);
+    Extender<Game::Level>(unit, bytes);
+    Extender<Game::EntityPrimeCost>(unit, bytes);
+    Extender<Game::SoftDeleter>(unit, bytes);
+    if (Game::DaysCounter* days = Game::DaysCounter::Get()) {
+        Read(bytes, [&](xIo::xSdl::eReader& r) { days->Load(r); });
+        Write([&](xIo::xSdl::eWriter& w) { days->Store(w, nullptr); });
+    }
+    Game::AI::Order order("WalkTask", "", false);
+    Read(bytes, [&](xIo::xSdl::eReader& r) { order.Load(r); });
+    Write([&](xIo::xSdl::eWriter& w) { order.Save(w); });
+    Game::Utils::CashCard card(Game::Utils::CashCard::KIND_TAX, 0.0f);
+    Read(bytes, [&](xIo::xSdl::eReader& r) { card.Load(r); });
+    Write([&](xIo::xSdl::eWriter& w) { card.Save(w); });
+
+    scene.GameMode(true);
+    for (int quant = 0; quant < 4; ++quant) scene.Quant(16);
+    if (xEntity::eEntity* still = alive.Get()) {
+        if (Game::Level* level = Game::FindExtender<Game::Level>(still)) {
+            level->GetProgressPercent();
+            level->AddExperience(500.0f);
+        }
+        Write([&](xIo::xSdl::eWriter& w) { still->Store(w); });
+    }
+    xScene::Close();
+    xEntity::xRaw::ResetDefinitions();
+    return 0;
+}
