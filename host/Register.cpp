@@ -7,6 +7,7 @@
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "engine/core/RegisterCore.h"
+#include "engine/dda/RegisterOptions.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/script/RegisterScript.h"
@@ -17,6 +18,7 @@ void Register() {
     // In the order of the subsystems: the engine core first.
     xCore::RegisterCore();
     xScript::RegisterScript();
+    xDda::RegisterOptions();
     xScene::RegisterScene();
     xRender::RegisterRender();
     // The game's areas: the world model.

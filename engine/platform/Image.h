@@ -1,6 +1,7 @@
 #pragma once
 // A picture in memory: width × height pixels, row by row from the top, each 0xAARRGGBB (the
 // A8R8G8B8 layout every decoder of the platform layer produces).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

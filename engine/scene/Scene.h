@@ -67,6 +67,10 @@ public:
     // Quants run so far.
     uint64_t Quants() const { return m_quants; }
 
+    // The paint pass of a rendered frame: PaintPrepare, then Paint, of every scene extender, then
+    // the paint notification to every live spawned entity (ScenePaint.cpp).
+    void Paint();
+
     // One instance of every registered scene extender, in registration order (a create function
     // answering null is reported and leaves an empty place), then Init on each in the same order.
     // Once; the scene manager calls it after event 13077.
