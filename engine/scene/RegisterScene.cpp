@@ -4,6 +4,7 @@
 
 #include "engine/entity/EntityScript.h"
 #include "engine/entity/Ground.h"
+#include "engine/entity/Volumes.h"
 #include "engine/scene/Clipper.h"
 #include "engine/scene/CollisionProcessor.h"
 #include "engine/scene/Grass.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Players.h"
 #include "engine/scene/QuantControl.h"
 #include "engine/scene/SceneFunction.h"
+#include "engine/scene/Spatial.h"
 #include "engine/scene/Waypoints.h"
 
 namespace xScene {
@@ -37,6 +39,7 @@ void RegisterScene() {
     eExtender::RegisterStaticInfo(ePlayers::static_info, {-1, "players", &Create<ePlayers>, nullptr, 1});
     xEntity::SetGroundHeight(&LandAltitude);
     xEntity::SetScriptRunner(&RunEntityScript);
+    xEntity::SetOverlapCandidates(&xSpatial::OverlapCandidates);
 }
 
 }  // namespace xScene

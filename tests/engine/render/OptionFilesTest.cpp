@@ -2,7 +2,6 @@
 // written and read back unchanged, and a damaged one refused with every value kept.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/DebugCapture.h"
@@ -16,6 +15,7 @@
 #include "engine/render/QualityPresets.h"
 #include "engine/render/RenderSwitches.h"
 #include "engine/render/VideoOptions.h"
+#include "support/SampleData.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -26,9 +26,7 @@ class OptionFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         xIo::xRepository::Reset();
-        const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
-        ASSERT_NE(sample, nullptr);
-        xIo::xRepository::Mount(sample, "/");
+        ASSERT_TRUE(TestSupport::MountSampleData()) << "TARVANE_SAMPLE_DATA is not set";
         eOptions::ResetForTests();
         xRender::ResetSwitches();
         xDda::RegisterOptions();

@@ -4,7 +4,6 @@
 // scene closed afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
 #include "support/GameBlockStandIns.h"
+#include "support/SampleData.h"
 
 namespace SceneTest {
 
@@ -109,10 +109,7 @@ public:
     void Destroy() override { Trace().push_back("Destroy"); }
 };
 
-inline bool MountSample() {
-    const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
-    return folder && xIo::xRepository::Mount(folder, "/");
-}
+inline bool MountSample() { return TestSupport::MountSampleData(); }
 
 class SceneFixture : public ::testing::Test {
 protected:
