@@ -11,6 +11,7 @@
 #include "Game/Units/RegisterUnits.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
+#include "engine/dda/RegisterOptions.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/script/RegisterScript.h"
@@ -21,6 +22,7 @@ void Register() {
     // In the order of the subsystems: the engine core first.
     xCore::RegisterCore();
     xScript::RegisterScript();
+    xDda::RegisterOptions();
     xScene::RegisterScene();
     xRender::RegisterRender();
     xAudio::RegisterAudio();

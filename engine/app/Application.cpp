@@ -8,8 +8,6 @@
 #include "engine/core/Format.h"
 #include "engine/core/GlobalModule.h"
 #include "engine/core/Scheduler.h"
-#include "engine/entity/Entity.h"
-#include "engine/entity/Notify.h"
 #include "engine/io/Repository.h"
 #include "engine/render/DrawLog.h"
 #include "engine/render/EntityPaint.h"
@@ -109,19 +107,7 @@ void eApplication::RenderScreen() {
     // A frame drawn from inside a load (the loading screen) is not the frame's tick.
     if (!xScene::WorkingManager) FrameTick();
     if (xScene::eScene* scene = xScene::eScene::the; scene && !xScene::WorkingManager) {
-        for (const auto& extender : scene->Extenders().All()) {
-            if (extender) extender->PaintPrepare();
-        }
-        for (const auto& extender : scene->Extenders().All()) {
-            if (extender) extender->Paint();
-        }
-        // The list may change while painting: re-read its length.
-        for (size_t i = 0; i < scene->Entities().size(); ++i) {
-            xEntity::eEntity* entity = scene->Entities()[i];
-            if (!entity || !entity->Spawned() || entity->Deleted()) continue;
-            xEntity::NC_Paint::Send(entity);
-            if (!entity->Deleted() && entity->Visible()) xRender::PaintEntity(*entity);
-        }
+        scene->Paint([](xEntity::eEntity& entity) { xRender::PaintEntity(entity); });
         if (xSceneControl::eSceneControl* control = xSceneControl::Current()) control->Paint();
         xRender::xFog::PaintRenderAreas();
     }

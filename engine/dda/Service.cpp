@@ -1,14 +1,19 @@
 #include "engine/dda/Service.h"
 
 #include <exception>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/dda/LoadRequest.h"
 #include "engine/dda/StoreRequest.h"
 #include "engine/dda/Vector.h"
+#include "engine/io/GetStream.h"
+#include "engine/io/Repository.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace xDda::xService {
@@ -84,22 +89,44 @@ bool Store(eServer& server, std::string_view resourceName) {
 }
 
 bool Load(eServer& server, std::string_view resourceName) {
-    try {
-        xIo::xSdl::eReader reader(resourceName);
-        if (!reader.IsOpen()) {
-            xDebug::Error("xDda", 0, format("%1%: no such resource", resourceName));
-            return false;
-        }
+    const std::string canonical = xIo::xRepository::Name(resourceName);
+    const std::string name = canonical.empty() ? std::string(resourceName) : canonical;
+    std::unique_ptr<xIo::eStream> stream = xIo::GetStream(resourceName, xIo::STREAM_READ);
+    if (!stream) {
+        xDebug::Error("xDda", 0, format("%1%: no such resource", resourceName));
+        return false;
+    }
+    const std::string text = stream->ReadAll();
+    stream.reset();
+    // One unnamed block and nothing after it; `load` reads its items.
+    const auto read = [](xIo::xSdl::eReader& reader, const std::function<void()>& load) {
         if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("a data-definition file is one block");
-        Load(server, reader);
+        load();
         reader.endb();
         if (!reader.CheckEOF()) reader.Fail("data after the end of the block");
+    };
+    std::string before;
+    try {
+        // The whole text is checked before any value is taken, so a damaged file changes nothing.
+        xIo::xSdl::eReader check = xIo::xSdl::eReader::FromText(text, name);
+        read(check, [] {});
+        before = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { Store(server, writer); });
+        xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(text, name);
+        read(reader, [&] { Load(server, reader); });
         return true;
-    } catch (const xIo::xSdl::EFormat& error) {
-        xDebug::Error("xDda", 0, error.what());  // names the file, line and column
-        return false;
     } catch (const std::exception& error) {
-        xDebug::Error("xDda", 0, format("%1%: %2%", resourceName, error.what()));
+        // A value that did not read: the items loaded before it are put back as they were.
+        if (!before.empty()) {
+            try {
+                xIo::xSdl::eReader restore = xIo::xSdl::eReader::FromText(before, name);
+                Load(server, restore);
+            } catch (const std::exception& again) {
+                xDebug::Error("xDda", 0, format("%1%: the values before the load could not be put back: %2%", name, again.what()));
+            }
+        }
+        const auto* bad = dynamic_cast<const xIo::xSdl::EFormat*>(&error);
+        // An EFormat names the file, the line and the column.
+        xDebug::Error("xDda", 0, bad ? std::string(error.what()) : format("%1%: %2%", name, error.what()).str());
         return false;
     }
 }

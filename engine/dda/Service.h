@@ -13,7 +13,14 @@
 //
 // A vector of servers (eGenericVector, Vector.h) is stored whole: its items in order, each a block
 // named by the item holding its type and its page.
+//
+// Single values are read and written by path: the sub-levels and the parameter's name joined with
+// "/" ("video/screen/resolution" on the option registry, eOptions in Options.h). A path names the
+// first parameter whose sub-levels and name match, without regard to case.
 #include <string_view>
+
+#include "engine/core/String.h"
+#include "engine/dda/Value.h"
 
 namespace xIo::xSdl {
 class eReader;
@@ -33,8 +40,49 @@ void Store(eServer& server, xIo::xSdl::eWriter& writer);
 void Load(eServer& server, xIo::xSdl::eReader& reader);
 
 // A resource holding one unnamed block; the old file stays in place when writing fails.
-// Errors are reported (xDebug::Error, naming the resource) and answered false.
+// Errors are reported (xDebug::Error, naming the resource) and answered false. A load is all or
+// nothing: the file is read and checked whole first, and when a value in it turns out malformed
+// the page is put back as it was, so a bad file (a player's options, say) changes nothing.
 bool Store(eServer& server, std::string_view resourceName);
 bool Load(eServer& server, std::string_view resourceName);
+
+// The value of the parameter at `path`; a path that names none is reported as
+// GetItemNotFoundMsg("Property", path) and answered false.
+bool Get(eServer& server, std::string_view path, eValue& value);
+// The same, unpacked into `out` (false, reported through xCheckType, for a value of another type).
+template <class T>
+bool Get(eServer& server, std::string_view path, T& out) {
+    eValue value;
+    return Get(server, path, value) && value.Get(out);
+}
+// Gives the parameter at `path` a new value. On the option registry only the owning group's page
+// runs (its parameters' Update), and the value is in force at once. A path that names none is
+// reported like Get's; a value of another type (32-bit integers and enumerations take one
+// another) is reported and refused. True when the parameter took it.
+bool Update(eServer& server, std::string_view path, const eValue& value);
+
+// The same on the engine's option registry (eOptions::Engine()).
+bool Get(std::string_view path, eValue& value);
+template <class T>
+bool Get(std::string_view path, T& out) {
+    eValue value;
+    return Get(path, value) && value.Get(out);
+}
+bool Update(std::string_view path, const eValue& value);
+
+// A parameter of some server's page named by its path (the scene view's "shutter/on").
+class eProperty {
+public:
+    eProperty(eServer& server, std::string_view path) : m_server(&server), m_path(path) {}
+    eServer& Server() const { return *m_server; }
+    const string& Path() const { return m_path; }
+
+private:
+    eServer* m_server;
+    string m_path;
+};
+// Gives the property a new value; false, without a report (the caller reports it, with
+// GetItemNotFoundMsg), when no parameter there takes it.
+bool Set(const eProperty& property, const eValue& value);
 
 }  // namespace xDda::xService

@@ -1,5 +1,7 @@
 #include "engine/entity/Spawn.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -10,6 +12,7 @@
 #include "engine/entity/Notify.h"
 #include "engine/entity/Tags.h"
 #include "engine/entity/World.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 
 namespace xEntity {
@@ -18,6 +21,25 @@ using xIo::xSdl::eReader;
 using xIo::xSdl::eReaderIterator;
 
 namespace {
+
+// A coordinate of a placement: a stored entity stands somewhere, so "nan" and "inf" - which the
+// format reads as floats - are refused where they stand.
+float Coordinate(eReader& reader, const std::string& item) {
+    const xIo::xSdl::eLexeme at = reader.PeekLexeme();
+    float value = 0.0f;
+    reader >> value;
+    if (!std::isfinite(value))
+        throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column, item + ": a finite number expected, found " + std::string(at.text));
+    return value;
+}
+
+Vec3 Coordinates(eReader& reader, const std::string& item) {
+    Vec3 v;
+    v.x = Coordinate(reader, item);
+    v.y = Coordinate(reader, item);
+    if (!reader.End()) v.z = Coordinate(reader, item);
+    return v;
+}
 
 // A new instance of the prototype's class: its NewObject, else the registered factory.
 eExtender* NewExtender(const eExtender& prototype) {
@@ -129,15 +151,9 @@ void eEntity::ReadItem(eReaderIterator& it) {
     eReader& reader = it.reader;
     const string& key = it.Token();
     if (key == "position") {
-        Vec3 p;
-        reader >> p.x >> p.y;
-        if (!reader.End()) reader >> p.z;
-        m_matrix.pos = p;
+        m_matrix.pos = Coordinates(reader, key);
     } else if (key == "direction") {
-        Vec3 d;
-        reader >> d.x >> d.y;
-        if (!reader.End()) reader >> d.z;
-        m_matrix.rot = Matrix33::RotateToVector(d);
+        m_matrix.rot = Matrix33::RotateToVector(Coordinates(reader, key));
     } else if (key == "manager") {
         reader >> m_manager;
     } else if (key == "visible") {

@@ -16,6 +16,8 @@ using xIo::xSdl::endl;
 
 namespace {
 
+eOverlapCandidates g_candidates = nullptr;
+
 void WriteVolumes(xIo::xSdl::eWriter& w, const std::vector<eVolume>& volumes) {
     for (const eVolume& v : volumes) {
         w.begb("volume") << v.name.str() << endl;
@@ -97,12 +99,20 @@ std::vector<eEntity*> eVolumes::Touching() const {
     return list;
 }
 
-bool eVolumes::Touches(const eVolumes& other) const {
-    for (const eVolume& a : m_volumes) {
-        if (!a.Able(VA_OVERLAP)) continue;
-        const xGeometry::eBox3 box = WorldBox(a);
-        for (const eVolume& b : other.m_volumes) {
-            if (b.Able(VA_OVERLAP) && box.Overlaps(other.WorldBox(b))) return true;
+std::vector<xGeometry::eBox3> eVolumes::OverlapBoxes() const {
+    std::vector<xGeometry::eBox3> boxes;
+    for (const eVolume& v : m_volumes) {
+        if (v.Able(VA_OVERLAP)) boxes.push_back(WorldBox(v));
+    }
+    return boxes;
+}
+
+bool eVolumes::Touches(const std::vector<xGeometry::eBox3>& mine, const eVolumes& other) const {
+    for (const eVolume& b : other.m_volumes) {
+        if (!b.Able(VA_OVERLAP)) continue;
+        const xGeometry::eBox3 box = other.WorldBox(b);
+        for (const xGeometry::eBox3& a : mine) {
+            if (a.Overlaps(box)) return true;
         }
     }
     return false;
@@ -117,15 +127,29 @@ void eVolumes::Forget(const eEntity* other) {
 void eVolumes::UpdateOverlaps() {
     eEntity* owner = Owner();
     if (!owner || !owner->Spawned() || owner->Deleted() || !owner->World() || !Able(VA_OVERLAP)) return;
-    // Every entity of the world with overlap volumes, in list order: the pairs that begin to touch
-    // hear of it once (both sides); pairs that part forget each other.
+    const std::vector<xGeometry::eBox3> mine = OverlapBoxes();
+    xGeometry::eBox3 around = mine.front();
+    for (const xGeometry::eBox3& box : mine) {
+        around.Add(box.min);
+        around.Add(box.max);
+    }
+    // The entities that may touch now, and those that touched before (they may have parted), each
+    // once in ascending id order: the pairs that begin to touch hear of it once (both sides), pairs
+    // that part forget each other.
+    std::vector<eEntity*> candidates;
+    if (!g_candidates || !g_candidates(*owner, around, candidates)) candidates = owner->World()->Entities();
+    for (const auto& link : m_touching) {
+        if (eEntity* e = link.Get()) candidates.push_back(e);
+    }
+    std::erase(candidates, nullptr);
+    std::sort(candidates.begin(), candidates.end(), [](const eEntity* a, const eEntity* b) { return a->Id().Value() < b->Id().Value(); });
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     std::vector<eSoftLink<eEntity>> began;
-    const std::vector<eEntity*> entities = owner->World()->Entities();
-    for (eEntity* e : entities) {
-        if (!e || e == owner || e->Deleted() || !e->Spawned()) continue;
+    for (eEntity* e : candidates) {
+        if (e == owner || e->Deleted() || !e->Spawned() || e->World() != owner->World()) continue;
         eVolumes* other = Volumes(e);
         if (!other || !other->Able(VA_OVERLAP)) continue;
-        const bool touching = Touches(*other);
+        const bool touching = Touches(mine, *other);
         const bool known = std::any_of(m_touching.begin(), m_touching.end(), [&](const auto& l) { return l.Get() == e; });
         if (touching && !known) {
             m_touching.emplace_back(e);
@@ -222,5 +246,7 @@ bool VolumeAdd(eEntity* entity, const eTag& name, const Vec3& half, const xBone:
     volumes->Add(v);
     return true;
 }
+
+void SetOverlapCandidates(eOverlapCandidates function) { g_candidates = function; }
 
 }  // namespace xEntity

@@ -63,7 +63,8 @@ public:
     // The entities whose overlap volumes touch this one's now.
     std::vector<eEntity*> Touching() const;
 
-    // Looks for overlap volumes of other entities that began or stopped touching this one's.
+    // Looks for overlap volumes of other entities that began or stopped touching this one's. The
+    // others are asked in ascending id order.
     void UpdateOverlaps();
 
     void OnNotify(eNotify& notify) override;
@@ -74,7 +75,9 @@ public:
 
 private:
     Matrix34 VolumeMatrix(const eVolume& volume) const;
-    bool Touches(const eVolumes& other) const;
+    // The world boxes of the overlap volumes.
+    std::vector<xGeometry::eBox3> OverlapBoxes() const;
+    bool Touches(const std::vector<xGeometry::eBox3>& mine, const eVolumes& other) const;
     void Forget(const eEntity* other);
 
     std::vector<eVolume> m_volumes;
@@ -87,5 +90,13 @@ eVolumes* Volumes(const eEntity* entity);
 // Adds a box volume (half extents, bone, position relative to it) with VA_SELECT, making the
 // volumes extender when the entity has none. False for a null or deleted entity.
 bool VolumeAdd(eEntity* entity, const eTag& name, const Vec3& half, const xBone::eBone* bone, const Vec3& at);
+
+// Where the overlap search finds its candidates: the scene answers from its spatial storage with
+// the spawned entities whose volumes' boxes may meet `box` (a superset of those that touch), so a
+// spawn or a move does not look at every entity of a large world. Answers false when it cannot
+// answer for the owner's world; every spawned entity is then a candidate. The scene installs it
+// (xScene::RegisterScene); null until then.
+using eOverlapCandidates = bool (*)(const eEntity& owner, const xGeometry::eBox3& box, std::vector<eEntity*>& candidates);
+void SetOverlapCandidates(eOverlapCandidates function);
 
 }  // namespace xEntity

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <vector>
 
 #include "engine/io/MemoryStream.h"
 
@@ -39,6 +40,22 @@ bool eFileStream::Close() {
     if (!m_file) return false;
     std::fclose(m_file);
     m_file = nullptr;
+    return true;
+}
+
+bool eFileStream::CloseAll(std::span<eFileStream* const> streams) {
+    std::vector<xPlatform::AtomicFileWriter*> writers;
+    for (eFileStream* stream : streams) {
+        if (stream->m_mode != WRITE || !stream->m_writer.IsOpen()) {
+            for (eFileStream* other : streams) other->Discard();
+            return false;
+        }
+        writers.push_back(&stream->m_writer);
+    }
+    if (!xPlatform::CommitAll(writers)) return false;
+    for (eFileStream* stream : streams) {
+        if (stream->m_onCommit) stream->m_onCommit(stream->m_path);
+    }
     return true;
 }
 

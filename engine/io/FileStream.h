@@ -5,6 +5,7 @@
 // full disk, a file-size limit) leaves the old file as it was.
 #include <cstdio>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/io/Stream.h"
@@ -36,6 +37,14 @@ public:
     bool Close();
     // Ends the stream and throws away what was written: the old file stays.
     void Discard();
+    // Ends several write streams whose files belong together (xPlatform::CommitAll): no file is
+    // replaced unless every one was written whole. False when any failed; every stream is closed.
+    static bool CloseAll(std::span<eFileStream* const> streams);
+    // The disk file the stream reads or replaces.
+    const std::string& Path() const { return m_path; }
+    // Why writing failed ("" when it did not).
+    std::string ErrorText() const { return m_writer.ErrorText(); }
+    bool Failed() const { return m_writer.Failed(); }
     // Called with the disk path once a written file is in place (the repository indexes it).
     void OnCommit(std::function<void(const std::string&)> callback) { m_onCommit = std::move(callback); }
 

@@ -108,15 +108,28 @@ bool AtomicFileWriter::Seek(std::int64_t offset, int whence) {
     return ::lseek(m_fd, static_cast<off_t>(offset), whence) >= 0;
 }
 
-bool AtomicFileWriter::Commit() {
+bool AtomicFileWriter::Commit() { return Finish() && Replace(); }
+
+bool AtomicFileWriter::Finish() {
     if (m_fd < 0) return false;
     FlushBuffer();
     // Only a replacement is synced: a device or a pipe written directly may not support it.
     if (m_error == 0 && !m_temporary.empty() && ::fsync(m_fd) != 0) Fail(errno);
     CloseDescriptor();
-    if (m_temporary.empty()) return m_error == 0;
-    if (m_error == 0 && ::rename(m_temporary.c_str(), m_target.c_str()) != 0) Fail(errno);
     if (m_error != 0) {
+        if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+        return false;
+    }
+    m_finished = true;
+    return true;
+}
+
+bool AtomicFileWriter::Replace() {
+    if (!m_finished) return false;
+    m_finished = false;
+    if (m_temporary.empty()) return true;
+    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        Fail(errno);
         ::unlink(m_temporary.c_str());
         return false;
     }
@@ -124,6 +137,11 @@ bool AtomicFileWriter::Commit() {
 }
 
 void AtomicFileWriter::Abandon() {
+    if (m_finished) {
+        m_finished = false;
+        if (!m_temporary.empty()) ::unlink(m_temporary.c_str());
+        return;
+    }
     if (m_fd < 0) return;
     m_buffer.clear();
     ::close(m_fd);
@@ -139,6 +157,51 @@ void AtomicFileWriter::CloseDescriptor() {
 
 void AtomicFileWriter::Fail(int error) {
     if (m_error == 0) m_error = error;
+}
+
+bool CommitAll(std::span<AtomicFileWriter* const> writers) {
+    bool finished = true;
+    for (AtomicFileWriter* writer : writers) finished = writer->Finish() && finished;
+    if (!finished) {
+        for (AtomicFileWriter* writer : writers) writer->Abandon();
+        return false;
+    }
+    // The old files stay reachable under a second name until every target is replaced, so that a
+    // failed rename can put back the ones replaced before it.
+    struct eBackup {
+        std::string path;     // the old file's second name; "" when there is none
+        bool hadOld = false;  // the target held a file
+        bool replaced = false;
+    };
+    std::vector<eBackup> backups(writers.size());
+    bool replaced = true;
+    size_t i = 0;
+    for (; i < writers.size(); ++i) {
+        AtomicFileWriter& writer = *writers[i];
+        struct stat old {};
+        if (!writer.TemporaryPath().empty() && ::stat(writer.Target().c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+            backups[i].hadOld = true;
+            const std::string backup = writer.Target() + ".old~";
+            ::unlink(backup.c_str());
+            if (::link(writer.Target().c_str(), backup.c_str()) == 0) backups[i].path = backup;
+        }
+        if (!writer.Replace()) {
+            replaced = false;
+            break;
+        }
+        backups[i].replaced = true;
+    }
+    for (size_t j = 0; j < writers.size(); ++j) {
+        if (!replaced && j > i) writers[j]->Abandon();
+        if (!replaced && backups[j].replaced && !writers[j]->TemporaryPath().empty()) {
+            // An old file that could not be kept aside is not deleted in its new form either.
+            if (!backups[j].path.empty()) ::rename(backups[j].path.c_str(), writers[j]->Target().c_str());
+            else if (!backups[j].hadOld) ::unlink(writers[j]->Target().c_str());
+            continue;
+        }
+        if (!backups[j].path.empty()) ::unlink(backups[j].path.c_str());
+    }
+    return replaced;
 }
 
 std::string AtomicFileWriter::ErrorText() const { return m_error == 0 ? std::string() : std::strerror(m_error); }

@@ -11,8 +11,13 @@
 // A target that exists and is not a regular file (a device such as /dev/null, a pipe) has no old
 // contents to keep and cannot be renamed over: it is written directly, and Commit only reports
 // whether every byte reached it.
+//
+// Several files that belong together (the three files of a saved game) are replaced together by
+// CommitAll: every new file is finished (written out, synced, closed) before any target is
+// touched, so nothing is replaced unless all of them were written whole.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,8 +49,17 @@ public:
 
     // Puts the new file in the target's place; true only when every step succeeded. Closed
     // afterwards either way; on failure the new file is gone and the target untouched.
+    // Commit is Finish, then Replace.
     bool Commit();
-    // Closes and removes the new file; the target stays as it was.
+    // The first half of Commit: writes out the buffer, syncs the new file and closes it, checking
+    // each step. The new file is then complete on the disk beside the untouched target. False on
+    // failure (the new file removed).
+    bool Finish();
+    // The second half: renames the finished new file over the target (a target written directly
+    // has nothing left to do). False on failure: the new file removed, the target untouched.
+    bool Replace();
+    bool Finished() const { return m_finished; }
+    // Closes and removes the new file (also a finished one); the target stays as it was.
     void Abandon();
 
     // A write, the flush, the sync, the close or the rename failed.
@@ -71,6 +85,14 @@ private:
     std::string m_temporary;
     std::vector<char> m_buffer;  // bytes gathered, not yet on the disk
     std::size_t m_bufferSize = 0;
+    bool m_finished = false;  // closed and synced, waiting for Replace
 };
+
+// Replaces the targets of several writers together: finishes every one; only when all are
+// finished are the targets replaced, in order. When a replacement fails, the targets replaced
+// before it get their old files back (or are removed when there was none) and the rest are left
+// as they were. False when any step failed: the writer that failed has Failed() set; every new
+// file is gone either way.
+bool CommitAll(std::span<AtomicFileWriter* const> writers);
 
 }  // namespace xPlatform

@@ -2,26 +2,13 @@
 
 #include <squish.h>
 
+#include "engine/platform/DdsHeader.h"
+
 namespace xPlatform {
 
+using namespace xDds;
+
 namespace {
-
-constexpr size_t HEADER_BYTES = 128;  // the magic and the 124-byte header
-constexpr uint32_t DDPF_ALPHAPIXELS = 0x1;
-constexpr uint32_t DDPF_FOURCC = 0x4;
-constexpr uint32_t DDPF_RGB = 0x40;
-constexpr uint32_t DDSD_PITCH = 0x8;
-constexpr int MAX_SIZE = 16384;
-
-uint32_t Word(std::span<const uint8_t> b, size_t offset) {
-    return static_cast<uint32_t>(b[offset]) | static_cast<uint32_t>(b[offset + 1]) << 8 |
-           static_cast<uint32_t>(b[offset + 2]) << 16 | static_cast<uint32_t>(b[offset + 3]) << 24;
-}
-
-constexpr uint32_t FourCC(char a, char b, char c, char d) {
-    return static_cast<uint32_t>(static_cast<uint8_t>(a)) | static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8 |
-           static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
-}
 
 bool Refuse(const std::string& name, const std::string& what, std::string& error) {
     error = name + ": " + what;
@@ -31,8 +18,8 @@ bool Refuse(const std::string& name, const std::string& what, std::string& error
 // Bytes of a row of an uncompressed first level.
 size_t RowBytes(std::span<const uint8_t> b, int width) {
     const size_t tight = static_cast<size_t>(width) * 4;
-    const uint32_t flags = Word(b, 8);
-    const uint32_t pitch = Word(b, 20);
+    const uint32_t flags = Word(b, AT_FLAGS);
+    const uint32_t pitch = Word(b, AT_PITCH);
     // A writer's pitch is used when it is the row or a padded row (at most 4 more bytes).
     return (flags & DDSD_PITCH) && pitch >= tight && pitch <= tight + 4 ? pitch : tight;
 }
@@ -41,37 +28,37 @@ size_t RowBytes(std::span<const uint8_t> b, int width) {
 
 bool ReadDdsInfo(std::span<const uint8_t> b, const std::string& name, eDdsInfo& info, std::string& error) {
     if (b.size() < HEADER_BYTES) return Refuse(name, "not a DDS file: shorter than its header", error);
-    if (Word(b, 0) != FourCC('D', 'D', 'S', ' ')) return Refuse(name, "not a DDS file: no \"DDS \" magic", error);
-    if (Word(b, 4) != 124) return Refuse(name, "bad DDS header size " + std::to_string(Word(b, 4)), error);
-    if (Word(b, 76) != 32) return Refuse(name, "bad DDS pixel format size " + std::to_string(Word(b, 76)), error);
-    const uint32_t height = Word(b, 12);
-    const uint32_t width = Word(b, 16);
-    if (width == 0 || height == 0 || width > MAX_SIZE || height > MAX_SIZE)
+    if (Word(b, AT_MAGIC) != MAGIC) return Refuse(name, "not a DDS file: no \"DDS \" magic", error);
+    if (Word(b, AT_SIZE) != HEADER_SIZE) return Refuse(name, "bad DDS header size " + std::to_string(Word(b, AT_SIZE)), error);
+    if (Word(b, AT_PF_SIZE) != PIXEL_FORMAT_SIZE) return Refuse(name, "bad DDS pixel format size " + std::to_string(Word(b, AT_PF_SIZE)), error);
+    const uint32_t height = Word(b, AT_HEIGHT);
+    const uint32_t width = Word(b, AT_WIDTH);
+    if (width == 0 || height == 0 || width > static_cast<uint32_t>(MAX_SIZE) || height > static_cast<uint32_t>(MAX_SIZE))
         return Refuse(name, "image size " + std::to_string(width) + " x " + std::to_string(height) + " out of range", error);
     info.width = static_cast<int>(width);
     info.height = static_cast<int>(height);
-    const uint32_t mips = Word(b, 28);
+    const uint32_t mips = Word(b, AT_MIP_COUNT);
     info.mipLevels = mips == 0 ? 1 : static_cast<int>(mips > 32 ? 32 : mips);
 
-    const uint32_t pf = Word(b, 80);
-    const size_t blocks = static_cast<size_t>((width + 3) / 4) * static_cast<size_t>((height + 3) / 4);
+    const uint32_t pf = Word(b, AT_PF_FLAGS);
+    const size_t blocks = Blocks(static_cast<int>(width), static_cast<int>(height));
     if (pf & DDPF_FOURCC) {
-        const uint32_t code = Word(b, 84);
-        if (code == FourCC('D', 'X', 'T', '1')) {
+        const uint32_t code = Word(b, AT_PF_FOURCC);
+        if (code == DXT1) {
             info.format = eDdsFormat::DXT1;
-            info.levelBytes = blocks * 8;
-        } else if (code == FourCC('D', 'X', 'T', '3')) {
+            info.levelBytes = blocks * BlockBytes(info.format);
+        } else if (code == DXT3) {
             info.format = eDdsFormat::DXT3;
-            info.levelBytes = blocks * 16;
-        } else if (code == FourCC('D', 'X', 'T', '5')) {
+            info.levelBytes = blocks * BlockBytes(info.format);
+        } else if (code == DXT5) {
             info.format = eDdsFormat::DXT5;
-            info.levelBytes = blocks * 16;
+            info.levelBytes = blocks * BlockBytes(info.format);
         } else {
             return Refuse(name, "unsupported DDS compression", error);
         }
-    } else if ((pf & DDPF_RGB) && Word(b, 88) == 32 && Word(b, 92) == 0x00FF0000u && Word(b, 96) == 0x0000FF00u &&
-               Word(b, 100) == 0x000000FFu) {
-        const bool alpha = (pf & DDPF_ALPHAPIXELS) && Word(b, 104) == 0xFF000000u;
+    } else if ((pf & DDPF_RGB) && Word(b, AT_PF_BITS) == 32 && Word(b, AT_PF_RED) == MASK_RED &&
+               Word(b, AT_PF_GREEN) == MASK_GREEN && Word(b, AT_PF_BLUE) == MASK_BLUE) {
+        const bool alpha = (pf & DDPF_ALPHAPIXELS) && Word(b, AT_PF_ALPHA) == MASK_ALPHA;
         if ((pf & DDPF_ALPHAPIXELS) && !alpha) return Refuse(name, "unsupported DDS alpha mask", error);
         info.format = alpha ? eDdsFormat::A8R8G8B8 : eDdsFormat::X8R8G8B8;
         info.levelBytes = RowBytes(b, info.width) * static_cast<size_t>(height);
@@ -104,10 +91,8 @@ bool ReadDds(std::span<const uint8_t> b, const std::string& name, eImage& image,
             }
         }
     } else {
-        const int flags = info.format == eDdsFormat::DXT1 ? squish::kDxt1
-                          : info.format == eDdsFormat::DXT3 ? squish::kDxt3
-                                                            : squish::kDxt5;
-        const size_t blockBytes = info.format == eDdsFormat::DXT1 ? 8 : 16;
+        const int flags = SquishFlags(info.format);
+        const size_t blockBytes = BlockBytes(info.format);
         const int bx = (info.width + 3) / 4;
         const int by = (info.height + 3) / 4;
         squish::u8 rgba[64];
@@ -120,10 +105,8 @@ bool ReadDds(std::span<const uint8_t> b, const std::string& name, eImage& image,
                         const int x = i * 4 + px;
                         const int y = j * 4 + py;
                         if (x >= info.width || y >= info.height) continue;
-                        const squish::u8* p = rgba + (py * 4 + px) * 4;
                         out.pixels[static_cast<size_t>(y) * static_cast<size_t>(info.width) + static_cast<size_t>(x)] =
-                            static_cast<uint32_t>(p[3]) << 24 | static_cast<uint32_t>(p[0]) << 16 |
-                            static_cast<uint32_t>(p[1]) << 8 | p[2];
+                            PixelFromRgba(rgba + (py * 4 + px) * 4);
                     }
                 }
             }

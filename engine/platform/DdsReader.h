@@ -13,11 +13,10 @@
 #include <span>
 #include <string>
 
+#include "engine/platform/DdsHeader.h"
 #include "engine/platform/Image.h"
 
 namespace xPlatform {
-
-enum class eDdsFormat { A8R8G8B8, X8R8G8B8, DXT1, DXT3, DXT5 };
 
 struct eDdsInfo {
     int width = 0;

@@ -5,6 +5,7 @@
 #include "engine/render/DrawLog.h"
 #include "engine/render/Operation.h"
 #include "engine/render/OperationDescription.h"
+#include "engine/render/Target.h"
 
 namespace xRender {
 
@@ -84,6 +85,11 @@ bool eContext::SwitchOff(const eOperationId& operation, bool off) {
     return true;
 }
 
+void eContext::SetTarget(eSurface* colour, eSurface* depth) {
+    m_target = colour;
+    m_depth = colour ? depth : nullptr;
+}
+
 bool eContext::SwitchedOff(const eOperationId& operation) const {
     const eEntry* entry = Find(operation);
     return entry && entry->switchedOff;
@@ -94,11 +100,17 @@ void eContext::Render() {
     ++m_frames;
     eDrawLog& log = eDrawLog::Get();
     log.Add("context " + m_name);
+    if (m_target) log.Add(DescribeTargetRender(*this));
+    static const eOperationId clear("clear");
     // An operation's object may add or remove operations; walk by index over what is there.
     for (size_t i = 0; i < m_entries.size(); ++i) {
         eEntry& entry = *m_entries[i];
         if (entry.switchedOff) continue;
         log.Add("op " + entry.id.Name());
+        if (entry.id == clear && m_target) {
+            m_target->Fill(m_clearColor);
+            if (m_depth) m_depth->Fill(eTarget::FAR_DEPTH);
+        }
         if (entry.object) entry.object->Process();
     }
     Pop();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/OperationId.h"
+#include "engine/render/Surface.h"
 
 namespace xRender {
 
@@ -57,6 +58,17 @@ public:
     void SetupDefaultTarget(bool on) { m_defaultTarget = on; }
     bool DefaultTarget() const { return m_defaultTarget; }
 
+    // Aims the context at a colour surface and a depth surface (null: the screen again); its
+    // "clear" operation then fills them (Target.h). The viewport and the clear colour are kept.
+    void SetTarget(eSurface* colour, eSurface* depth = nullptr);
+    eSurface* TargetSurface() const { return m_target; }
+    eSurface* DepthSurface() const { return m_depth; }
+    void SetViewport(const eViewport& viewport) { m_viewport = viewport; }
+    const eViewport& Viewport() const { return m_viewport; }
+    // 0xAARRGGBB; opaque black at start.
+    void SetClearColor(uint32_t colour) { m_clearColor = colour; }
+    uint32_t ClearColor() const { return m_clearColor; }
+
     // One frame: "context <name>" then "op <name>" per operation switched on, in order.
     void Render();
     // Frames rendered so far.
@@ -72,6 +84,10 @@ private:
     std::vector<std::unique_ptr<eEntry>> m_entries;
     bool m_defaultTarget = false;
     int m_frames = 0;
+    eSurface* m_target = nullptr;
+    eSurface* m_depth = nullptr;
+    eViewport m_viewport;
+    uint32_t m_clearColor = 0xFF000000u;
 };
 
 }  // namespace xRender

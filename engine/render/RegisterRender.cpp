@@ -2,6 +2,7 @@
 
 #include "engine/core/SetRegistry.h"
 #include "engine/render/Fog.h"
+#include "engine/render/VideoOptions.h"
 
 namespace xRender {
 
@@ -21,6 +22,8 @@ void RegisterRender() {
     xSet::RegisterInt("cam_liftAuto", 0, "the camera control lifts the camera over the ground by itself every frame");
     xSet::RegisterFloat("cam_liftRadius", 5.0f, "radius of the ground the camera is lifted over");
     xSet::RegisterBool("r_allowMouseScroll", true, "the engine's own mouse scrolling of the camera");
+    xSet::RegisterBool("r_cullingEnabled", true, "cull what the camera does not see");
+    RegisterVideoOptions();
 }
 
 }  // namespace xRender

@@ -1,8 +1,9 @@
 #pragma once
 namespace xRender {
 
-// The render area's registrations: the set-variable "r_fog_map_size" (int, 512). Call after
-// xCore::RegisterCore; calling it again changes nothing.
+// The render area's registrations: the set-variables "r_fog_map_size" (int, 512) and
+// "r_cullingEnabled" (bool, true), and the engine's video options (VideoOptions.h). Call after
+// xCore::RegisterCore and xDda::RegisterOptions; calling it again changes nothing.
 void RegisterRender();
 
 }  // namespace xRender

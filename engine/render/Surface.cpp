@@ -1,11 +1,19 @@
 #include "engine/render/Surface.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/platform/BoxFilter.h"
 
 namespace xRender {
 
 namespace {
 constexpr int MAX_SIDE = 8192;
+}
+
+eSurface::eSurface(int width, int height, eSurfaceKind kind) {
+    Create(std::clamp(width, 1, MAX_SIDE), std::clamp(height, 1, MAX_SIDE));
+    m_kind = kind;
 }
 
 bool eSurface::Create(int width, int height, eSurfaceFormat format) {
@@ -28,12 +36,12 @@ uint32_t eSurface::Pixel(int x, int y) const {
     return m_image.At(x, y);
 }
 
-void eSurface::SetPixel(int x, int y, uint32_t colour) {
+void eSurface::SetPixel(int x, int y, uint32_t value) {
     if (x < 0 || y < 0 || x >= m_image.width || y >= m_image.height) return;
-    m_image.pixels[static_cast<size_t>(y) * static_cast<size_t>(m_image.width) + static_cast<size_t>(x)] = colour;
+    m_image.pixels[static_cast<size_t>(y) * static_cast<size_t>(m_image.width) + static_cast<size_t>(x)] = value;
 }
 
-void eSurface::Fill(uint32_t colour) { m_image.pixels.assign(m_image.pixels.size(), colour); }
+void eSurface::Fill(uint32_t value) { std::fill(m_image.pixels.begin(), m_image.pixels.end(), value); }
 
 bool LoadSurfaceFromSurface(eSurface& target, const eSurface& source, int filter) {
     if (!target.Valid() || !source.Valid()) return false;

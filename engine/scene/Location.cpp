@@ -57,6 +57,15 @@ void eLocation::Clear() {
 
 std::string eLocation::Path() const { return m_folder + "/" + m_level; }
 
+eLocation eLocation::FromPath(std::string_view path) {
+    eLocation location;
+    const std::string normal = Normalise(path);
+    const size_t slash = normal.rfind('/');
+    location.m_folder = slash == std::string::npos ? std::string() : normal.substr(0, slash);
+    location.m_level = slash == std::string::npos ? normal : normal.substr(slash + 1);
+    return location;
+}
+
 std::string eLocation::MapResource() const { return Empty() ? std::string() : "/map/" + m_folder + "/level.map"; }
 
 std::string eLocation::MissionResource() const {

@@ -25,6 +25,9 @@ public:
     void Clear();
     // folder + "/" + level.
     std::string Path() const;
+    // The location whose Path() is `path`: the last part is the level, the rest the folder
+    // ("single_missions/sample/sample"); "/" or "" is the empty location.
+    static eLocation FromPath(std::string_view path);
     // "/map/F/level.map", "/map/F/M.mi", "/map/F/" ("" for an empty location).
     std::string MapResource() const;
     std::string MissionResource() const;

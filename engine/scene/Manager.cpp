@@ -1,18 +1,28 @@
 #include "engine/scene/Manager.h"
 
 #include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
+#include "engine/core/QuantClock.h"
+#include "engine/core/Random.h"
 #include "engine/core/SoftLink.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/World.h"
+#include "engine/io/FileStream.h"
+#include "engine/io/GetStream.h"
+#include "engine/io/Repository.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/IOProgress.h"
+#include "engine/scene/SaveCheck.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
 #include "engine/scene/SceneFiles.h"
@@ -32,7 +42,71 @@ struct eWorking {
     ~eWorking() { WorkingManager = nullptr; }
 };
 
+// A file of a store: its resource name and what goes into it.
+struct eOutFile {
+    std::string name;
+    std::function<void(xIo::xSdl::eWriter&)> write;
+};
+
+// Writes every file to a new file, then replaces them all together (eFileStream::CloseAll). On a
+// failure `failed` names the file and `why` says what went wrong; no old file was touched.
+bool WriteTogether(const std::vector<eOutFile>& files, std::string& failed, std::string& why) {
+    std::vector<std::unique_ptr<xIo::eStream>> streams;
+    std::vector<xIo::eFileStream*> written;
+    const auto abandon = [&] {
+        for (xIo::eFileStream* stream : written) stream->Discard();
+        return false;
+    };
+    for (const eOutFile& file : files) {
+        streams.push_back(xIo::GetStream(file.name, xIo::STREAM_WRITE));
+        auto* stream = dynamic_cast<xIo::eFileStream*>(streams.back().get());
+        failed = file.name;
+        if (!stream) {
+            why = "the file cannot be written (no mount takes it)";
+            return abandon();
+        }
+        written.push_back(stream);
+        xIo::xSdl::eWriter writer(*stream);
+        file.write(writer);
+        if (!writer.Close() || stream->Failed()) {
+            why = "the file could not be written: " + stream->ErrorText();
+            return abandon();
+        }
+    }
+    if (xIo::eFileStream::CloseAll(written)) return true;
+    why = "the files could not be put in place";
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!written[i]->Failed()) continue;
+        failed = files[i].name;
+        why = "the file could not be written: " + written[i]->ErrorText();
+        break;
+    }
+    return false;
+}
+
+// The whole text of a resource, or nullopt when it is missing.
+std::optional<std::string> ReadWhole(const std::string& name) {
+    std::unique_ptr<xIo::eStream> stream = xIo::GetStream(name, xIo::STREAM_READ);
+    if (!stream) return std::nullopt;
+    return stream->ReadAll();
+}
+
+std::string Canonical(const std::string& name) {
+    const std::string canonical = xIo::xRepository::Name(name);
+    return canonical.empty() ? name : canonical;
+}
+
 }  // namespace
+
+// The files a load reads, each a reader over its whole text (absent: not read).
+struct eManager::eSources {
+    eLocation location;                    // the new scene's
+    std::string what;                      // the start of a failure's text
+    std::optional<xIo::xSdl::eReader> map;
+    std::optional<xIo::xSdl::eReader> mission;
+    std::optional<xIo::xSdl::eReader> state;
+    eSavedState saved;                     // the state file's clock, generator and id counter
+};
 
 void Close() {
     eScene* scene = eScene::the;
@@ -55,8 +129,11 @@ eManager::~eManager() {
 bool eManager::Process() {
     m_error.clear();
     switch (m_mode) {
-        case 0: return true;
-        case 1: return Load();
+        case MODE_TEMPORARY: return true;
+        case MODE_LOAD: return Load();
+        case MODE_SAVE: return SaveGame();
+        case MODE_RESTORE: return Restore(true);
+        case MODE_RESTORE_EDITED: return Restore(false);
         default: return Fail(SOURCE, __LINE__, format("scene manager mode %1% is not supported", m_mode).str());
     }
 }
@@ -67,37 +144,79 @@ bool eManager::Fail(const std::string& file, int line, const std::string& text) 
     return false;
 }
 
+eLocation eManager::TargetLocation() const {
+    return m_locationPath.empty() ? m_location : eLocation::FromPath(m_locationPath);
+}
+
 bool eManager::Load() {
+    eSources sources;
+    sources.location = m_location;
+    sources.what = format("level \"%1%\" was not loaded", ToString(m_location)).str();
+    if (!m_location.Empty()) {
+        sources.map.emplace(MapName());
+        sources.mission.emplace(MissionName());
+    }
+    return Build(sources);
+}
+
+bool eManager::Restore(bool withState) {
+    eSources sources;
+    sources.location = TargetLocation();
+    sources.what = format("saved scene \"%1%\" was not restored", ToString(sources.location)).str();
+    std::vector<std::pair<std::string, int>> files = {{MapName(), PLACE_MAP}, {MissionName(), PLACE_MISSION}};
+    if (withState) files.push_back({m_stateName, PLACE_STATE});
+    // Everything is read and checked before the running scene closes: a refused save leaves it be.
+    for (const auto& [name, place] : files) {
+        const std::string resource = Canonical(name);
+        std::optional<std::string> text = name.empty() ? std::nullopt : ReadWhole(name);
+        if (!text) return Fail(resource.empty() ? SOURCE : resource, 0, sources.what + ": the file does not exist");
+        try {
+            xIo::xSdl::eReader check = xIo::xSdl::eReader::FromText(*text, resource);
+            CheckSavedFile(check, place, &sources.saved);
+        } catch (const xIo::xSdl::EFormat& error) {
+            return Fail(error.Resource(), error.Line(),
+                        format("%1%: %2% (column %3%)", sources.what, error.Message(), error.Column()).str());
+        }
+        auto& slot = place == PLACE_MAP ? sources.map : place == PLACE_MISSION ? sources.mission : sources.state;
+        slot.emplace(xIo::xSdl::eReader::FromText(std::move(*text), resource));
+    }
+    return Build(sources);
+}
+
+bool eManager::Build(eSources& sources) {
     io_progress.Clear();
     eEvent(EV_LOAD_BEGIN).Send();
     Close();
 
     eWorking working(this);
     auto* scene = new eScene(false);
-    scene->Location(m_location);
+    scene->Location(sources.location);
     eEvent(EV_NEW_SCENE, new eIntEventData(1)).Send();
     scene->CreateExtenders();
+    // Deadlines in the saved blocks are moments of the game clock: it is in force before any is read.
+    if (sources.state) eQuantImpl::current = sources.saved.clock;
 
-    const std::string level = ToString(m_location);
     std::vector<xEntity::eEntity*> loaded;
     std::string file;
     try {
-        if (!m_location.Empty()) {
-            file = m_location.MapResource();
-            xIo::xSdl::eReader map(file);
-            if (!map.IsOpen()) throw std::runtime_error("the map file does not exist");
-            ReadMap(map, *scene);
-            file = m_location.MissionResource();
-            xIo::xSdl::eReader mission(file);
-            if (!mission.IsOpen()) throw std::runtime_error("the mission file does not exist");
-            ReadMission(mission, *scene, loaded);
+        if (sources.map) {
+            file = sources.map->ResourceName();
+            if (!sources.map->IsOpen()) throw std::runtime_error("the map file does not exist");
+            ReadMap(*sources.map, *scene);
+        }
+        if (sources.mission) {
+            file = sources.mission->ResourceName();
+            if (!sources.mission->IsOpen()) throw std::runtime_error("the mission file does not exist");
+            ReadMission(*sources.mission, *scene, loaded);
+        }
+        if (sources.state) {
+            file = sources.state->ResourceName();
+            ReadState(*sources.state, *scene);
         }
     } catch (const xIo::xSdl::EFormat& error) {
-        Fail(error.Resource(), error.Line(),
-             format("level \"%1%\" was not loaded: %2% (column %3%)", level, error.Message(), error.Column()).str());
+        Fail(error.Resource(), error.Line(), format("%1%: %2% (column %3%)", sources.what, error.Message(), error.Column()).str());
     } catch (const std::exception& error) {
-        Fail(file.empty() ? std::string(SOURCE) : file, 0,
-             format("level \"%1%\" was not loaded: %2%", level, error.what()).str());
+        Fail(file.empty() ? std::string(SOURCE) : file, 0, format("%1%: %2%", sources.what, error.what()).str());
     }
     if (!m_error.empty()) {
         // Nothing of the bad level stays: an empty scene takes its place.
@@ -114,6 +233,12 @@ bool eManager::Load() {
             if (xEntity::eEntity* entity = link.Get(); entity && !entity->Deleted()) entity->Spawn();
         }
     }
+    if (sources.state) {
+        // After the spawn handlers: their draws and the entities they made do not shift the save's.
+        xRnd::synced.SetState(sources.saved.randomState);
+        xRnd::synced.SetCounter(sources.saved.randomCounter);
+        scene->World().SetNextId(sources.saved.nextId);
+    }
     eEvent(EV_FOG_MAP_REINIT).Send();
     state.m_ready = true;
     eEvent(EV_SCENE_STARTED).Send();
@@ -125,27 +250,51 @@ bool eManager::Load() {
     return true;
 }
 
+bool eManager::SaveGame() {
+    eScene* scene = eScene::the;
+    if (!scene) return Fail(SOURCE, __LINE__, "no scene to save");
+    if (MapName().empty() || MissionName().empty() || m_stateName.empty())
+        return Fail(SOURCE, __LINE__, "a game save needs the names of its map, mission and state files");
+    eWorking working(this);
+    const xFlexibleFlags::eFlags flags = state.StoreFlags();
+    state.StoreFlags().bits |= STORE_GAME_SAVE;
+    std::string failed, why;
+    bool saved = false;
+    try {
+        eEvent(EV_SCENE_STORE).Send();
+        saved = WriteTogether({{MapName(), [&](xIo::xSdl::eWriter& w) { WriteMap(w, *scene); }},
+                               {MissionName(), [&](xIo::xSdl::eWriter& w) { WriteMission(w, *scene); }},
+                               {m_stateName, [&](xIo::xSdl::eWriter& w) { WriteState(w, *scene); }}},
+                              failed, why);
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    state.StoreFlags() = flags;
+    if (!saved) return Fail(failed.empty() ? std::string(SOURCE) : Canonical(failed), 0, "the game was not saved: " + why);
+    return true;
+}
+
 bool eManager::Store() {
     m_error.clear();
     eScene* scene = eScene::the;
     if (!scene) return Fail(SOURCE, __LINE__, "no scene to store");
-    if (m_location.Empty()) return Fail(SOURCE, __LINE__, "no location to store the scene into");
-    eWorking working(this);
-    eEvent(EV_SCENE_STORE).Send();
-    const std::string mapName = m_location.MapResource();
-    const std::string missionName = m_location.MissionResource();
+    if (MapName().empty() || MissionName().empty()) return Fail(SOURCE, __LINE__, "no location to store the scene into");
+    eEvent(EV_EDITOR_SAVE_BEGIN).Send();
+    std::string failed, why;
+    bool stored = false;
     {
-        xIo::xSdl::eWriter map(mapName);
-        if (!map.IsOpen()) return Fail(mapName, 0, "the map file cannot be written (no mount takes it)");
-        WriteMap(map, *scene);
-        if (!map.Close()) return Fail(mapName, 0, "the map file could not be written");
+        eWorking working(this);
+        try {
+            eEvent(EV_SCENE_STORE).Send();
+            stored = WriteTogether({{MapName(), [&](xIo::xSdl::eWriter& w) { WriteMap(w, *scene); }},
+                                    {MissionName(), [&](xIo::xSdl::eWriter& w) { WriteMission(w, *scene); }}},
+                                   failed, why);
+        } catch (const std::exception& error) {
+            why = error.what();
+        }
     }
-    {
-        xIo::xSdl::eWriter mission(missionName);
-        if (!mission.IsOpen()) return Fail(missionName, 0, "the mission file cannot be written (no mount takes it)");
-        WriteMission(mission, *scene);
-        if (!mission.Close()) return Fail(missionName, 0, "the mission file could not be written");
-    }
+    if (!stored) return Fail(failed.empty() ? std::string(SOURCE) : Canonical(failed), 0, "the level was not stored: " + why);
+    eEvent(EV_EDITOR_MAP_SAVED).Send();
     return true;
 }
 

@@ -1,29 +1,50 @@
 #pragma once
-// The scene loader and saver. A manager is made with a mode, prepared with a location and run
-// with Process:
-//   mode 0  a temporary manager: Process does nothing (its names serve the caller);
-//   mode 1  load the prepared location ("/map/F/level.map", "/map/F/M.mi"), or empty the scene
-//           when the location is empty.
-// (Modes 2, 49 and 0x51, the saved game and the edited level, come with the saves.)
+// The scene loader and saver. A manager is made with a mode, prepared with a location (or given
+// its files' names) and run with Process:
+//   mode 0     a temporary manager: Process does nothing (its names serve the caller);
+//   mode 1     load the prepared location ("/map/F/level.map", "/map/F/M.mi"), or empty the scene
+//              when the location is empty;
+//   mode 2     a game save: write the current scene into the files named by MapName, MissionName
+//              and StateName ("map.sav", "mission.sav", "state.sav"), the store flags holding
+//              STORE_GAME_SAVE meanwhile (State.h);
+//   mode 49    restore a saved game from those three files;
+//   mode 0x51  restore an edited level from a map file and a mission file ("editor_current.map",
+//              "editor_current.mi" in the profile).
+// A restored scene's location is the location path given (LocationPath), else the prepared one.
 //
 // A load runs to its end inside Process and sends, in this order: 13041; when a scene exists,
 // 13058, its extenders' Destroy (last first), the scene destroyed, 13059; the new scene made and
-// this manager working: 13077 {1}; the scene extenders made and Init; the map and the mission
-// read, with 13040 per item; the entities spawned (13023 and the spawn notification each);
-// 13054; 13056; 13060; 13061; 13062; 13042; 13085; then no manager is working.
+// this manager working: 13077 {1}; the scene extenders made and Init; the map, the mission and
+// the state read, with 13040 per item; the entities spawned (13023 and the spawn notification
+// each); 13054; 13056; 13060; 13061; 13062; 13042; 13085; then no manager is working.
+// A saved game's clock is in force before any block is read (deadlines in the blocks use it);
+// its synchronised generator and id counter once the entities spawned (what their spawn handlers
+// draw or make does not shift them).
 //
 // Bad level data (a missing file, an unknown definition, a block of the wrong type, ...) is
 // reported with xDebug::Error naming the file, the line and the item; the half-made scene is
 // closed (13058 ... 13059), an empty scene with an empty location takes its place, 13042 ends
-// the load (no 13054 ... 13062 and no 13085) and Process answers false.
+// the load (no 13054 ... 13062 and no 13085) and Process answers false. Saved files (modes 49 and
+// 0x51) are the player's: they are read and checked whole (SaveCheck.h) before the running scene
+// is closed, so a missing or damaged one is refused - reported, Process false, no event sent -
+// and the running scene goes on.
+//
+// Stores write every file through the atomic writer: the files of one store are all written to
+// new files first and replace the old ones only when every one of them was written whole, so a
+// failed store leaves the old set as it was.
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Location.h"
 
 namespace xScene {
 
+struct eSavedState;
+
 class eManager {
 public:
+    enum : int { MODE_TEMPORARY = 0, MODE_LOAD = 1, MODE_SAVE = 2, MODE_RESTORE = 49, MODE_RESTORE_EDITED = 0x51 };
+
     explicit eManager(int mode);
     eManager(const eManager&) = delete;
     eManager& operator=(const eManager&) = delete;
@@ -31,30 +52,52 @@ public:
 
     int Mode() const { return m_mode; }
     void Prepare(const eLocation& location) { m_location = location; }
+    // Keeps the location and the names given so far (the saved-game paths).
+    void Prepare() {}
     const eLocation& Location() const { return m_location; }
+
+    // The files: a resource name given here (a profile file is "@/..."), else the prepared
+    // location's map and mission; the state file has no default.
+    void MapName(std::string_view name) { m_mapName = name; }
+    void MissionName(std::string_view name) { m_missionName = name; }
+    void StateName(std::string_view name) { m_stateName = name; }
+    std::string MapName() const { return m_mapName.empty() ? m_location.MapResource() : m_mapName; }
+    std::string MissionName() const { return m_missionName.empty() ? m_location.MissionResource() : m_missionName; }
+    const std::string& StateName() const { return m_stateName; }
+    // The location path ("folder/level", eLocation::Path) of the scene being saved or restored: a
+    // restored scene takes that location. Empty: the prepared location.
+    void LocationPath(std::string_view path) { m_locationPath = path; }
+    const std::string& LocationPath() const { return m_locationPath; }
 
     // Runs the mode; false (after a report) when it failed.
     bool Process();
     // The text of the last failure ("" after a success).
     const std::string& Error() const { return m_error; }
 
-    // Writes the current scene's map and mission into the prepared location's files, after
-    // event 13074; false (reported) when a file cannot be written or no scene exists. The old
-    // files stay as they were when writing fails.
+    // The editor's save of a level: 13073; then, working, 13074 and the current scene's map and
+    // mission written into MapName() and MissionName(); then 13071. False (reported) when a file
+    // cannot be written or no scene exists (no 13071 then); the old files stay as they were.
     bool Store();
 
     // The level's name (the location's level) and its folder ("/map/F/").
     std::string Name() const { return m_location.Level(); }
     std::string Folder() const { return m_location.FolderResource(); }
-    std::string MapName() const { return m_location.MapResource(); }
-    std::string MissionName() const { return m_location.MissionResource(); }
 
 private:
+    struct eSources;
     bool Load();
+    bool SaveGame();
+    bool Restore(bool withState);
+    bool Build(eSources& sources);
     bool Fail(const std::string& file, int line, const std::string& text);
+    eLocation TargetLocation() const;
 
     int m_mode;
     eLocation m_location;
+    std::string m_mapName;
+    std::string m_missionName;
+    std::string m_stateName;
+    std::string m_locationPath;
     std::string m_error;
 };
 

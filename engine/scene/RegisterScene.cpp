@@ -4,6 +4,7 @@
 
 #include "engine/entity/EntityScript.h"
 #include "engine/entity/Ground.h"
+#include "engine/entity/Volumes.h"
 #include "engine/scene/Clipper.h"
 #include "engine/scene/Fog.h"
 #include "engine/scene/CollisionProcessor.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/QuantControl.h"
 #include "engine/scene/SceneFunction.h"
 #include "engine/scene/Sound.h"
+#include "engine/scene/Spatial.h"
 #include "engine/scene/Waypoints.h"
 
 namespace xScene {
@@ -42,6 +44,7 @@ void RegisterScene() {
     eExtender::RegisterStaticInfo(xSound::eSceneSound::static_info, {-1, "sound", &Create<xSound::eSceneSound>, nullptr, 1});
     xEntity::SetGroundHeight(&LandAltitude);
     xEntity::SetScriptRunner(&RunEntityScript);
+    xEntity::SetOverlapCandidates(&xSpatial::OverlapCandidates);
 }
 
 }  // namespace xScene

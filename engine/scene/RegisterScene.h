@@ -6,9 +6,10 @@ namespace xScene {
 // (xLand::eLand), "helper/zones" (xHelper::eMissionZones), "grass" (eGrassManager),
 // "helper/waypoints" (xHelper::xWaypoint::eWaypoints), "collision_processor"
 // (xEntity::eCollisionProcessor), "players" (ePlayers), "fog" (xFog::eFog) and "sound"
-// (xSound::eSceneSound), in this order; and it hands the entity
-// side the land's altitude (physics bodies rest on it) and the runner of entity scripts (scene
-// functions). Call after the entity area's registration; calling it again changes nothing.
+// (xSound::eSceneSound), in this order; and it hands the entity side the land's altitude (physics
+// bodies rest on it), the runner of entity scripts (scene functions) and the spatial storage's
+// candidates for the overlap search. Call after the entity area's registration; calling it again
+// changes nothing.
 void RegisterScene();
 
 }  // namespace xScene

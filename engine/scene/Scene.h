@@ -7,6 +7,7 @@
 // quant notification to every entity in list order, Quant of the scene extenders, and at the end
 // the entities deleted during the quant are freed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,11 @@ public:
     bool InsideQuant() const { return m_insideQuant; }
     // Quants run so far.
     uint64_t Quants() const { return m_quants; }
+
+    // The paint pass of a rendered frame: PaintPrepare, then Paint, of every scene extender, then
+    // the paint notification to every live spawned entity, each visible one then handed to
+    // `paintEntity` when given (the renderer's entity painters; ScenePaint.cpp).
+    void Paint(const std::function<void(xEntity::eEntity&)>& paintEntity = {});
 
     // One instance of every registered scene extender, in registration order (a create function
     // answering null is reported and leaves an empty place), then Init on each in the same order.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/QuantClock.h"
+#include "engine/core/Random.h"
 #include "engine/core/SoftLink.h"
 #include "engine/entity/Definitions.h"
 #include "engine/entity/Entity.h"
@@ -67,6 +69,14 @@ void WriteMission(xIo::xSdl::eWriter& writer, eScene& scene) {
     WritePlace(writer, scene, PLACE_MISSION);
 }
 
+void WriteState(xIo::xSdl::eWriter& writer, eScene& scene) {
+    using xIo::xSdl::endl;
+    writer["clock"] << static_cast<unsigned>(eQuantImpl::current) << endl;
+    writer["random"] << static_cast<unsigned>(xRnd::synced.State()) << static_cast<unsigned>(xRnd::synced.Counter()) << endl;
+    writer["next_id"] << scene.World().NextId() << endl;
+    WritePlace(writer, scene, PLACE_STATE);
+}
+
 void ReadMap(xIo::xSdl::eReader& reader, eScene& scene) {
     io_progress.AddRange(CountPlace(scene, PLACE_MAP));
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
@@ -100,6 +110,19 @@ void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity:
     for (auto& link : made) {
         if (link.Get()) loaded.push_back(link.Get());
     }
+}
+
+void ReadState(xIo::xSdl::eReader& reader, eScene& scene) {
+    io_progress.AddRange(CountPlace(scene, PLACE_STATE));
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (it.First() || it.Last()) return;
+        if (!it.Named()) NotNamed(reader);
+        const std::string name = it.Token();
+        it.consumed = 1;
+        if (name == "clock" || name == "random" || name == "next_id") return;
+        ExtenderFor(reader, scene, name, PLACE_STATE)->LoadFrom(reader, PLACE_STATE);
+        io_progress.Increment(name);
+    });
 }
 
 }  // namespace xScene

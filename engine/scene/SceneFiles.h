@@ -3,10 +3,14 @@
 //   map     (place 1): one block per scene extender stored with the map, in registration order
 //                      ({clippers "[auto]" "rect" x0 y0 x1 y1}, {land {height h}}, ...);
 //   mission (place 2): {entity "<raw id>" <id> ...} per storeable entity in list order, then one
-//                      block per scene extender stored with the mission ({"helper/zones" ...}).
+//                      block per scene extender stored with the mission ({"helper/zones" ...});
+//   state   (place 4, saved games only): {clock <ms>}, {random <state> <counter>} (the
+//                      synchronised generator), {next_id <id>} (the world's id counter), then one
+//                      block per scene extender stored with the state.
 // Readers throw xIo::xSdl::EFormat naming the file, the line and the item for bad data: a block
 // no scene extender of that place reads, an unknown definition, an id used twice, a value of the
 // wrong type, anything but a named block at the top level.
+#include <cstdint>
 #include <vector>
 
 namespace xEntity {
@@ -23,11 +27,25 @@ class eScene;
 
 void WriteMap(xIo::xSdl::eWriter& writer, eScene& scene);
 void WriteMission(xIo::xSdl::eWriter& writer, eScene& scene);
+// The game clock, the synchronised generator and the scene's id counter as they are now, then the
+// scene extenders of the state.
+void WriteState(xIo::xSdl::eWriter& writer, eScene& scene);
+
+// What a state file holds besides its scene extenders' blocks.
+struct eSavedState {
+    uint32_t clock = 0;
+    uint32_t randomState = 0;
+    uint32_t randomCounter = 0;
+    unsigned short nextId = 0;
+};
 
 // Reads the map's blocks into the scene's extenders.
 void ReadMap(xIo::xSdl::eReader& reader, eScene& scene);
 // Reads the mission: its entities are made with spawning held back and appended to `loaded`
 // (the caller spawns them once everything is read); the scene extenders read their blocks.
 void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity::eEntity*>& loaded);
+// Reads the state file's scene-extender blocks; its clock, generator and id counter are passed
+// over (CheckSavedFile reads them before the load, which puts them in force at their moments).
+void ReadState(xIo::xSdl::eReader& reader, eScene& scene);
 
 }  // namespace xScene

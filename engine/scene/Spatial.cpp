@@ -19,6 +19,8 @@ constexpr int64_t MAX_CELLS = 256;
 
 int eStorage::CellOf(float v) {
     const float c = std::floor(v / CELL);
+    // A coordinate that is no number (placed by a fault) lands in cell 0: no query meets it there.
+    if (std::isnan(c)) return 0;
     return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
 }
 
@@ -155,6 +157,15 @@ std::vector<xEntity::eEntity*> _IntersectMain(const xGeometry::eBoundingObject& 
         if (entities.empty() || entities.back() != hit.entity) entities.push_back(hit.entity);
     }
     return entities;
+}
+
+bool OverlapCandidates(const xEntity::eEntity& owner, const xGeometry::eBox3& box, std::vector<xEntity::eEntity*>& candidates) {
+    xScene::eScene* scene = xScene::eScene::the;
+    if (!scene || owner.World() != &scene->World()) return false;
+    // A margin keeps boxes that only touch among the candidates whatever the storage's rounding.
+    const xGeometry::eBoundingBox3 shape(box.Grown(Vec3{0.01f, 0.01f, 0.01f}));
+    candidates = _IntersectMain(shape, 1, &owner);
+    return true;
 }
 
 void eArea::Intersect(std::vector<eStorage::eHit>& out) const {

@@ -74,6 +74,10 @@ private:
 // The current scene's storage, or null without a scene.
 eStorage* MainStorage();
 
+// The overlap search's candidates (xEntity::SetOverlapCandidates): the spawned entities of the
+// current scene whose areas meet the box; false when the owner is not of the current scene.
+bool OverlapCandidates(const xEntity::eEntity& owner, const xGeometry::eBox3& box, std::vector<xEntity::eEntity*>& candidates);
+
 // The entities whose areas meet the shape (see above); empty without a scene. A pair of shapes
 // the geometry library has no test for is decided by their boxes.
 std::vector<xEntity::eEntity*> _IntersectMain(const xGeometry::eBoundingObject& shape, unsigned mask,

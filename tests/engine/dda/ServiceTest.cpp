@@ -201,15 +201,21 @@ TEST(DdaServiceTest, FilesAreOneBlockAndBadFilesAreRefusedNamingTheFile) {
     ASSERT_TRUE(xDda::xService::Load(b, "@/workshop.set"));
     EXPECT_EQ(b.cost, 99.0f);
 
+    // A file cut short, and one whose third value is of the wrong type after two good ones.
     profile.Folder().Write("broken.set", "{\n  {cost 5.0}\n  {gold\n");
+    profile.Folder().Write("badvalue.set", "{\n  {cost 5.0}\n  {name \"x\"}\n  {enabled 7.5}\n}\n");
     xDebug::eCapture capture;
     Workshop c;
     EXPECT_FALSE(xDda::xService::Load(c, "@/broken.set"));
+    EXPECT_FALSE(xDda::xService::Load(c, "@/badvalue.set"));
     EXPECT_FALSE(xDda::xService::Load(c, "@/missing.set"));
-    ASSERT_EQ(capture.Errors().size(), 2u);
-    EXPECT_NE(capture.Errors()[0].text.find("broken.set"), string::npos);
-    EXPECT_NE(capture.Errors()[1].text.find("missing.set"), string::npos);
-    EXPECT_EQ(c.cost, 5.0f);  // the items before the fault are loaded
+    ASSERT_EQ(capture.Errors().size(), 3u);
+    EXPECT_NE(capture.Errors()[0].text.find("broken.set(4,1)"), string::npos) << capture.Errors()[0].text;
+    EXPECT_NE(capture.Errors()[1].text.find("badvalue.set(4,12)"), string::npos) << capture.Errors()[1].text;
+    EXPECT_NE(capture.Errors()[2].text.find("missing.set"), string::npos);
+    // A bad file changes nothing: the values read before the fault are put back.
+    EXPECT_EQ(c.cost, 12.5f);
+    EXPECT_EQ(c.name, "Smithy \"North\"");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
@@ -191,6 +192,72 @@ TEST(AtomicFileWriter, FoldersAndMissingFoldersAreRefused) {
     }
     EXPECT_TRUE(fs::is_empty(folder / "sub"));
     EXPECT_EQ(FileNames(folder.Path()), std::set<std::string>{"sub"});
+}
+
+
+
+// Files that belong together (a saved game's three) are replaced together or not at all.
+class CommitAllTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"map.sav", "mission.sav", "state.sav"}) {
+            paths.push_back(folder / name);
+            folder.Write(name, std::string("old ") + name);
+        }
+    }
+    // Opens a writer per file and writes `contents[i]` into it.
+    void WriteAll(const std::vector<std::string>& contents) {
+        for (size_t i = 0; i < paths.size(); ++i) {
+            ASSERT_TRUE(writers[i].Open(paths[i]));
+            writers[i].Write(contents[i].data(), contents[i].size());
+        }
+    }
+    bool CommitAll() {
+        AtomicFileWriter* all[] = {&writers[0], &writers[1], &writers[2]};
+        return xPlatform::CommitAll(all);
+    }
+    void ExpectOldFilesOnly() {
+        for (const auto& path : paths) {
+            const std::string name = fs::path(path).filename().string();
+            EXPECT_EQ(TestSupport::TempFolder::Read(path), "old " + name);
+        }
+        EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"map.sav", "mission.sav", "state.sav"}));
+    }
+
+    TestSupport::TempFolder folder;
+    std::vector<std::string> paths;
+    AtomicFileWriter writers[3];
+};
+
+TEST_F(CommitAllTest, ReplacesEveryFileWhenAllAreWrittenWhole) {
+    WriteAll({"new map", "new mission", "new state"});
+    ASSERT_TRUE(CommitAll());
+    EXPECT_EQ(TestSupport::TempFolder::Read(paths[0]), "new map");
+    EXPECT_EQ(TestSupport::TempFolder::Read(paths[1]), "new mission");
+    EXPECT_EQ(TestSupport::TempFolder::Read(paths[2]), "new state");
+    EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"map.sav", "mission.sav", "state.sav"}));
+}
+
+TEST_F(CommitAllTest, ReplacesNothingWhenTheLastFileFailsToBeWritten) {
+    TestSupport::FileSizeLimit limit(4096);
+    WriteAll({"new map", "new mission", kBig});
+    EXPECT_FALSE(CommitAll());
+    EXPECT_FALSE(writers[0].Failed());
+    EXPECT_EQ(writers[2].Error(), EFBIG);
+    ExpectOldFilesOnly();
+}
+
+TEST_F(CommitAllTest, PutsBackTheFilesReplacedBeforeARenameFails) {
+    WriteAll({"new map", "new mission", "new state"});
+    // The mission's place is taken by a folder once its new file exists: its rename must fail.
+    fs::remove(paths[1]);
+    fs::create_directory(paths[1]);
+    folder.Write("mission.sav/keep", "x");
+    EXPECT_FALSE(CommitAll());
+    EXPECT_TRUE(writers[1].Failed());
+    EXPECT_EQ(TestSupport::TempFolder::Read(paths[0]), "old map.sav");
+    EXPECT_EQ(TestSupport::TempFolder::Read(paths[2]), "old state.sav");
+    EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"map.sav", "mission.sav", "state.sav"}));
 }
 
 }  // namespace

@@ -23,49 +23,16 @@
 
 namespace {
 
+using SceneTest::EventTrace;
 using SceneTest::SceneFixture;
-
-std::vector<std::string>& Trace() {
-    static std::vector<std::string> trace;
-    return trace;
-}
-
-// A scene extender that writes its Init and Destroy into the trace.
-class Traced : public xScene::eExtender {
-public:
-    static eIR_Info static_info;
-    const eIR_Info& E_StaticInfo() const override { return static_info; }
-    void Init() override { Trace().push_back("Init"); }
-    void Destroy() override { Trace().push_back("Destroy"); }
-};
-xScene::eExtender::eIR_Info Traced::static_info;
-
-// Writes the ids of the load's events into the trace; runs of 13040 and of 13023 count as one
-// entry each with their number ("13040x12").
-class EventTrace : public eEventable {
-public:
-    EventTrace() {
-        for (int id : {13023, 13040, 13041, 13042, 13054, 13056, 13058, 13059, 13060, 13061, 13062, 13077, 13085})
-            SetHandler(id, true);
-    }
-    void HandleEvent(const eEvent& e) override {
-        const std::string id = std::to_string(e.Id());
-        auto& t = Trace();
-        if ((e.Id() == 13040 || e.Id() == 13023) && !t.empty() && t.back().rfind(id, 0) == 0) {
-            const size_t x = t.back().find('x');
-            const int n = x == std::string::npos ? 1 : std::stoi(t.back().substr(x + 1));
-            t.back() = id + "x" + std::to_string(n + 1);
-            return;
-        }
-        t.push_back(id);
-    }
-};
+using SceneTest::Trace;
+using SceneTest::Traced;
 
 class ManagerTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        xScene::eExtender::RegisterStaticInfo(Traced::static_info, {-1, "traced", [] { return static_cast<xScene::eExtender*>(new Traced); }, nullptr, 1});
+        Traced::Register();
         Trace().clear();
     }
 };
@@ -154,10 +121,10 @@ TEST_F(ManagerTest, TemporaryManagerChangesNothing) {
 
 TEST_F(ManagerTest, UnsupportedModeFailsWithAReport) {
     xDebug::eCapture capture;
-    xScene::eManager manager(2);
+    xScene::eManager manager(7);
     manager.Prepare(xScene::eLocation(SAMPLE));
     EXPECT_FALSE(manager.Process());
-    EXPECT_NE(manager.Error().find("mode 2"), std::string::npos);
+    EXPECT_NE(manager.Error().find("mode 7"), std::string::npos);
 }
 
 struct BadLevel {
@@ -276,7 +243,7 @@ TEST_F(ManagerTest, StoredLevelReadsBackTheSame) {
     EXPECT_EQ(TestSupport::TempFolder::Read(folder / "copy.mi"), mission);
 }
 
-TEST_F(ManagerTest, StoreSendsTheStoreEventAndNeedsAScene) {
+TEST_F(ManagerTest, StoreSendsTheEditorSaveAndStoreEventsAndNeedsAScene) {
     xDebug::eCapture capture;
     xScene::eManager store(1);
     store.Prepare(xScene::eLocation("copy:copy"));
@@ -289,8 +256,9 @@ TEST_F(ManagerTest, StoreSendsTheStoreEventAndNeedsAScene) {
     // The sample data's mount covers every name: a name the repository refuses is written nowhere.
     nowhere.Prepare(xScene::eLocation("../outside:x"));
     EXPECT_FALSE(nowhere.Store());
-    ASSERT_FALSE(eEventLog::Ids().empty());
-    EXPECT_EQ(eEventLog::Ids().front(), xScene::EV_SCENE_STORE);
+    // 13073 begins the editor's save, 13074 the store; the store failed, so no 13071 ends it.
+    const std::vector<int> ids = eEventLog::Ids();
+    EXPECT_EQ(ids, (std::vector<int>{xScene::EV_EDITOR_SAVE_BEGIN, xScene::EV_SCENE_STORE}));
 }
 
 }  // namespace

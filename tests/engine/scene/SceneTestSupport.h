@@ -4,12 +4,13 @@
 // scene closed afterwards.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/Eventable.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Definitions.h"
 #include "engine/entity/Entity.h"
@@ -24,6 +25,7 @@
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
 #include "support/GameBlockStandIns.h"
+#include "support/SampleData.h"
 
 namespace SceneTest {
 
@@ -68,10 +70,46 @@ public:
     }
 };
 
-inline bool MountSample() {
-    const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
-    return folder && xIo::xRepository::Mount(folder, "/");
+// What a test saw happen, in order.
+inline std::vector<std::string>& Trace() {
+    static std::vector<std::string> trace;
+    return trace;
 }
+
+// Writes the ids of a load's events into the trace; runs of 13040 and of 13023 count as one
+// entry each with their number ("13040x12").
+class EventTrace : public eEventable {
+public:
+    EventTrace() {
+        for (int id : {13023, 13040, 13041, 13042, 13054, 13056, 13058, 13059, 13060, 13061, 13062, 13077, 13085})
+            SetHandler(id, true);
+    }
+    void HandleEvent(const eEvent& e) override {
+        const std::string id = std::to_string(e.Id());
+        auto& t = Trace();
+        if ((e.Id() == 13040 || e.Id() == 13023) && !t.empty() && t.back().rfind(id, 0) == 0) {
+            const size_t x = t.back().find('x');
+            const int n = x == std::string::npos ? 1 : std::stoi(t.back().substr(x + 1));
+            t.back() = id + "x" + std::to_string(n + 1);
+            return;
+        }
+        t.push_back(id);
+    }
+};
+
+// A scene extender that writes its Init and Destroy into the trace.
+class Traced : public xScene::eExtender {
+public:
+    static inline eIR_Info static_info;
+    static void Register() {
+        RegisterStaticInfo(static_info, {-1, "traced", [] { return static_cast<xScene::eExtender*>(new Traced); }, nullptr, 1});
+    }
+    const eIR_Info& E_StaticInfo() const override { return static_info; }
+    void Init() override { Trace().push_back("Init"); }
+    void Destroy() override { Trace().push_back("Destroy"); }
+};
+
+inline bool MountSample() { return TestSupport::MountSampleData(); }
 
 class SceneFixture : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 // and not by one beside it, masks, ascending ids, moves and deletions.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/DebugCapture.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Volumes.h"
@@ -93,6 +95,27 @@ TEST_F(SpatialTest, APairWithoutATestIsDecidedByTheBoxesSilently) {
     EXPECT_TRUE(capture.Reports().empty());
     EXPECT_EQ(xSpatial::EntitiesInArea(shore), (Entities{tavern, hero2, hero3, scene->FindEntity(eEntityObjectId(4))}))
         << "by position, the border counting";
+}
+
+TEST_F(SpatialTest, UnitsOfTheSceneMeetAndPartThroughTheStorage) {
+    // The overlap search of a scene entity asks the storage for its candidates: heroes touching
+    // only at their boxes' faces meet, and part again when one goes away.
+    const Vec3 beside{30.8f, 26.0f, 0.0f};
+    hero3->SetPlacement(&beside, nullptr);
+    EXPECT_EQ(xEntity::Volumes(hero2)->Touching(), (Entities{hero3}));
+    EXPECT_EQ(xEntity::Volumes(hero3)->Touching(), (Entities{hero2}));
+    const Vec3 away{50.0f, 50.0f, 0.0f};
+    hero3->SetPlacement(&away, nullptr);
+    EXPECT_TRUE(xEntity::Volumes(hero2)->Touching().empty());
+    EXPECT_TRUE(xEntity::Volumes(hero3)->Touching().empty());
+}
+
+TEST_F(SpatialTest, AnEntityPlacedNowhereIsNeverFound) {
+    // A fault that places an entity at no number keeps the storage whole; no query meets it.
+    const Vec3 nowhere{std::nanf(""), 5.0f, 0.0f};
+    hero3->SetPlacement(&nowhere, nullptr);
+    EXPECT_EQ(Query(Box(0.0f, 0.0f, 1.0f, 1.0f), 1), Entities{});
+    EXPECT_EQ(Query(Box(32.0f, 32.0f, 100.0f, 100.0f), 1), (Entities{tavern, hero2}));
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Disk operations on paths (not resource names) that the game asks of the engine's file system.
+//
+// Delete removes a file or folder from the disk, and only inside the player's profile folder: a
+// save being deleted is a folder there (".../saves/singles/save3/"), and the path is built from
+// names a player typed. The path is resolved first (".." and links of the folders above it), so
+// no spelling of it reaches outside; a link that is itself the last part is removed, never what
+// it points at. The profile folder itself is never deleted.
+#include <string_view>
+
+namespace xIo::xSystem::xPath {
+
+// Deletes the file or folder at the disk path; with `recursive` a folder goes with everything
+// below it, without it only an empty folder goes. True when something was removed. A path
+// outside the profile folder (or the folder itself) is refused with an error naming it.
+bool Delete(std::string_view path, bool recursive);
+
+}  // namespace xIo::xSystem::xPath

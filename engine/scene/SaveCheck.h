@@ -1,0 +1,26 @@
+#pragma once
+// The check of a saved scene's files before the running scene is closed for them: a save and the
+// editor's level copy are the player's files, so one that is damaged must be refused while play
+// goes on. The whole text is read (a syntax error anywhere is found), every top-level element must
+// be a named block, and each block must be one the load can take:
+//   map      blocks of registered scene extenders;
+//   mission  {entity "<raw id>" <id> ...} with a known definition and an id used once, and blocks
+//            of registered scene extenders;
+//   state    {clock <ms>}, {random <state> <counter>} and {next_id <id>}, each once and all three
+//            there, and blocks of registered scene extenders.
+// What an extender's block holds is read by the extender at the load; a fault found only there
+// ends that load as any bad level does.
+#include "engine/scene/SceneFiles.h"
+
+namespace xIo::xSdl {
+class eReader;
+}
+
+namespace xScene {
+
+// Throws xIo::xSdl::EFormat (file, line, column) at the first fault. `place` is PLACE_MAP,
+// PLACE_MISSION or PLACE_STATE; for the state file, `saved` receives its clock, generator and id
+// counter.
+void CheckSavedFile(xIo::xSdl::eReader& reader, int place, eSavedState* saved = nullptr);
+
+}  // namespace xScene

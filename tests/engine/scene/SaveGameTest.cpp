@@ -1,0 +1,432 @@
+// Saved games and the editor's level copy: the sample level saved (mode 2) and restored (mode 49)
+// as it was, a game that goes on after a restore as it would have without one, damaged saves
+// refused while the running scene goes on, stores that replace their files together or not at
+// all, the edited level restored with its origin (mode 0x51), and the store flags and events
+// that frame each kind of store.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/DebugCapture.h"
+#include "engine/core/QuantClock.h"
+#include "engine/core/QuantTimer.h"
+#include "engine/core/Random.h"
+#include "engine/entity/Delete.h"
+#include "engine/entity/Spawn.h"
+#include "engine/entity/World.h"
+#include "engine/io/ProfileResource.h"
+#include "engine/io/Repository.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/scene/SceneEvents.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/scene/State.h"
+#include "SceneTestSupport.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using SceneTest::EventTrace;
+using SceneTest::SceneFixture;
+using SceneTest::Trace;
+
+constexpr const char* SAMPLE = "single_missions/sample";
+constexpr const char* SAVE = "@/saves/singles/save0/";
+
+// Something for a save to keep: each quant a unit draws from the synchronised generator and
+// takes a step; every 20th quant it drops an effect and deletes the one before, so entity ids move
+// on. Its spawn handler draws too (a restore must not let that shift the generator).
+class Wanderer : public xEntity::eExtender {
+public:
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    static xEntity::eExtenderEntry& Entry() {
+        static xEntity::eExtenderEntry entry("wanderer", [] { return static_cast<xEntity::eExtender*>(new Wanderer); });
+        return entry;
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return "wanderer"; }
+    eResource* NewObject(unsigned long) const override { return new Wanderer; }
+
+    void OnNotify(xEntity::eNotify& n) override {
+        if (n.Code() == xEntity::NC_Attach::Id()) {
+            Notify(xEntity::NC_Quant::Id());
+            Notify(xEntity::NC_Spawn::Id());
+        } else if (n.Code() == xEntity::NC_Spawn::Id()) {
+            xRnd::synced.Next();
+        } else if (n.Code() == xEntity::NC_Quant::Id()) {
+            Step();
+        }
+    }
+    void Store(xIo::xSdl::eWriter& w, const eResource*) override {
+        w["steps"] << steps << xIo::xSdl::endl;
+        w["splash"] << static_cast<int>(splash) << xIo::xSdl::endl;
+    }
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override {
+        if (it.Named() && it.Token() == "steps") it.reader >> steps, it.consumed = 1;
+        if (it.Named() && it.Token() == "splash") it.reader >> splash, it.consumed = 1;
+    }
+
+    int steps = 0;
+    unsigned short splash = 65535;
+
+private:
+    void Step() {
+        ++steps;
+        const uint32_t d = xRnd::synced.Rand(9);
+        Vec3 p = Owner()->Position();
+        p.x += static_cast<float>(static_cast<int>(d % 3) - 1) * 0.25f;
+        p.y += static_cast<float>(static_cast<int>(d / 3) - 1) * 0.25f;
+        Owner()->SetPlacement(&p, nullptr);
+        if (steps % 20 != 0) return;
+        if (xEntity::eEntity* old = xScene::eScene::the->FindEntity(eEntityObjectId(splash))) xEntity::Delete(old);
+        xEntity::eEntity* made = xEntity::eSpawn(xEntity::xRaw::eId("blood_splash")).Position(p);
+        splash = made ? made->Id().Value() : 65535;
+    }
+};
+
+// A scene extender stored with the state: a count of quanta and a deadline on the game clock. It
+// notes the clock when its block is read and whether a store it writes is a game save.
+class StateProbe : public xScene::eExtender {
+public:
+    static inline eIR_Info info;
+    static void Register() {
+        RegisterStaticInfo(info, {-1, "state_probe", [] { return static_cast<xScene::eExtender*>(new StateProbe); }, nullptr, 1});
+    }
+    const eIR_Info& E_StaticInfo() const override { return info; }
+    int StorePlace() const override { return xScene::PLACE_MISSION | xScene::PLACE_STATE; }
+    void Quant(unsigned) override {
+        ++count;
+        if (!deadline.Running() || deadline.Expired()) deadline.Start(0.7f);
+    }
+    void StoreTo(xIo::xSdl::eWriter& w, int place) override {
+        GameSaves().push_back(xScene::state.GameSave());
+        if (place != xScene::PLACE_STATE) return;
+        w["count"] << count << xIo::xSdl::endl;
+        w["due"] << static_cast<unsigned>(deadline.Due()) << xIo::xSdl::endl;
+    }
+    void LoadFrom(xIo::xSdl::eReader& reader, int place) override {
+        if (place != xScene::PLACE_STATE) return reader.endb();
+        ClockAtLoad() = eQuantImpl::current;
+        reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+            if (it.Named() && it.Token() == "count") it.reader >> count;
+            if (it.Named() && it.Token() == "due") {
+                unsigned due = 0;
+                it.reader >> due;
+                deadline.SetDue(due);
+            }
+        });
+    }
+    static std::vector<bool>& GameSaves() {
+        static std::vector<bool> seen;
+        return seen;
+    }
+    static uint32_t& ClockAtLoad() {
+        static uint32_t clock = 0;
+        return clock;
+    }
+
+    int count = 0;
+    eQuantTimer deadline;
+};
+
+class SaveGameTest : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        xEntity::RegisterExtender(Wanderer::Entry());
+        StateProbe::Register();
+        SceneTest::Traced::Register();
+        StateProbe::GameSaves().clear();
+        Trace().clear();
+        xRnd::Reset();
+        xRnd::synced.SetState(20240611u);
+    }
+
+    // The sample level with a wanderer on each hero.
+    static void LoadSample() {
+        ASSERT_TRUE(Load(SAMPLE));
+        for (xEntity::eEntity* e : xScene::eScene::the->Entities()) {
+            if (e && e->RawId().Text() == "hero_warrior") {
+                ASSERT_NE(e->ExtenderCreate("wanderer"), nullptr);
+            }
+        }
+    }
+    static void Run(int quanta) {
+        for (int i = 0; i < quanta; ++i) xScene::eScene::the->Quant(16);
+    }
+    // The scene as the three files of a save would hold it.
+    static std::string SceneText() {
+        return xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) {
+            xScene::WriteMap(w, *xScene::eScene::the);
+            xScene::WriteMission(w, *xScene::eScene::the);
+            xScene::WriteState(w, *xScene::eScene::the);
+        });
+    }
+    static xScene::eManager& Named(xScene::eManager& manager, const std::string& folder = SAVE) {
+        manager.MapName(folder + "map.sav");
+        manager.MissionName(folder + "mission.sav");
+        manager.StateName(folder + "state.sav");
+        manager.LocationPath(xScene::eLocation(SAMPLE).Path());
+        return manager;
+    }
+    static bool SaveGame() {
+        xScene::eManager manager(2);
+        return Named(manager).Process();
+    }
+    static bool RestoreGame() {
+        xScene::eManager manager(49);
+        Named(manager).Prepare();
+        return manager.Process();
+    }
+    std::string SaveFile(const std::string& name) const { return TestSupport::TempFolder::Read(profile.Folder() / ("saves/singles/save0/" + name)); }
+    void WriteSaveFile(const std::string& name, const std::string& text) const { profile.Folder().Write("saves/singles/save0/" + name, text); }
+
+    TestSupport::ScopedProfileFolder profile;
+};
+
+TEST_F(SaveGameTest, TheSampleLevelRestoresAsItWasSavedWithTheLoadEventsInOrder) {
+    LoadSample();
+    Run(50);
+    const std::string saved = SceneText();
+    const uint32_t clock = eQuantImpl::current;
+    const xRnd::eGenerator generator = xRnd::synced;
+    const unsigned short nextId = xScene::eScene::the->World().NextId();
+    ASSERT_EQ(clock, 800u);
+    ASSERT_TRUE(SaveGame());
+
+    // Something else runs in between: another level, the clock and the generator moved on.
+    ASSERT_TRUE(Load(SAMPLE));
+    Run(7);
+    EventTrace events;
+    Trace().clear();
+    ASSERT_TRUE(RestoreGame());
+    // A progress step per block: 3 of the map; 6 entities (two effects beside the level's four) and
+    // 6 scene extenders of the mission; the probe of the state.
+    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x16", "13023x6",
+                                               "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
+    EXPECT_EQ(Trace(), expected);
+
+    EXPECT_EQ(SceneText(), saved);
+    EXPECT_EQ(eQuantImpl::current, clock);
+    EXPECT_EQ(StateProbe::ClockAtLoad(), clock);
+    EXPECT_EQ(xScene::eScene::the->World().NextId(), nextId);
+    // The spawn handlers drew, and the generator is the save's all the same: the next draw agrees.
+    EXPECT_EQ(xRnd::synced.Counter(), generator.Counter());
+    xRnd::eGenerator expectedNext = generator;
+    EXPECT_EQ(xRnd::synced.Next(), expectedNext.Next());
+    EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
+    EXPECT_TRUE(xScene::state.Ready());
+
+    // The files themselves: a saved scene stores again byte for byte.
+    xRnd::synced = generator;
+    ASSERT_TRUE(SaveGame());
+    EXPECT_EQ(SaveFile("map.sav") + SaveFile("mission.sav") + SaveFile("state.sav"), saved);
+}
+
+TEST_F(SaveGameTest, AGameSavedAndRestoredHalfWayEndsAsOnePlayedStraight) {
+    LoadSample();
+    Run(100);
+    const std::string straight = SceneText();
+
+    xRnd::Reset();
+    xRnd::synced.SetState(20240611u);
+    eQuantImpl::Reset();
+    LoadSample();
+    Run(50);
+    ASSERT_TRUE(SaveGame());
+    Run(3);  // what happens after the save is lost with the restore
+    ASSERT_TRUE(RestoreGame());
+    Run(50);
+    EXPECT_EQ(SceneText(), straight);
+}
+
+struct Damage {
+    const char* what;
+    const char* file;     // the save's file that is damaged
+    const char* text;     // its new content ("" removes it)
+    int line;             // where the error points
+    const char* message;  // a part of the error text
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
+
+class DamagedSaveTest : public SaveGameTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSaveTest, IsRefusedNamingTheFileAndTheRunningSceneGoesOn) {
+    const Damage& damage = GetParam();
+    LoadSample();
+    Run(10);
+    ASSERT_TRUE(SaveGame());
+    Run(5);
+    const std::string before = SceneText();
+    xScene::eScene* scene = xScene::eScene::the;
+    if (*damage.text) WriteSaveFile(damage.file, damage.text);
+    else std::filesystem::remove(profile.Folder() / (std::string("saves/singles/save0/") + damage.file));
+
+    EventTrace events;
+    Trace().clear();
+    xDebug::eCapture capture;
+    EXPECT_FALSE(RestoreGame());
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    const xDebug::eReport report = capture.Errors()[0];
+    EXPECT_EQ(report.file, std::string(SAVE) + damage.file);
+    EXPECT_EQ(report.line, damage.line);
+    EXPECT_NE(report.text.find("saved scene \"single_missions/sample:sample\" was not restored: "), std::string::npos) << report.text;
+    EXPECT_NE(report.text.find(damage.message), std::string::npos) << report.text;
+    // Nothing was closed or sent: the game goes on.
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_EQ(xScene::eScene::the, scene);
+    EXPECT_EQ(SceneText(), before);
+    Run(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedSaveTest,
+    ::testing::Values(
+        Damage{"state cut short", "state.sav", "{clock 160}\n{random 1 2}\n{next_id 7}\n{state_probe\n\t{count 3}\n", 6, "line 4"},
+        Damage{"clock not a number", "state.sav", "{clock \"late\"}\n{random 1 2}\n{next_id 7}\n", 1, "(column 8)"},
+        Damage{"no generator", "state.sav", "{clock 160}\n{next_id 7}\n", 3, "the state holds no \"random\""},
+        Damage{"clock twice", "state.sav", "{clock 160}\n{clock 170}\n{random 1 2}\n{next_id 7}\n", 2, "\"clock\" is given twice"},
+        Damage{"a value too many", "state.sav", "{clock 160 5}\n{random 1 2}\n{next_id 7}\n", 1, "holds more values"},
+        Damage{"an unknown block", "state.sav", "{clock 1}\n{random 1 2}\n{next_id 7}\n{weather 3}\n", 4,
+               "unknown block \"weather\""},
+        Damage{"an unnamed element", "state.sav", "{clock 1}\n{random 1 2}\n{next_id 7}\n42\n", 4, "a named block"},
+        Damage{"garbage", "state.sav", "\x01\x02 }}}", 1, "(column 1)"},
+        Damage{"no state file", "state.sav", "", 0, "the file does not exist"},
+        Damage{"unknown definition", "mission.sav", "{entity \"dragon\" 9 {position 1.0 2.0 0.0}}\n", 1,
+               "unknown definition \"dragon\""},
+        Damage{"an id twice", "mission.sav", "{entity \"tavern\" 1}\n{entity \"tavern_sign\" 1}\n", 2, "the id 1 is already used"},
+        Damage{"a map block of no extender", "map.sav", "{clippers \"[auto]\" \"rect\" 0.0 0.0 64.0 64.0}\n{dragons}\n", 2,
+               "unknown block \"dragons\""}),
+    [](const ::testing::TestParamInfo<Damage>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsEndsItAsABadLevelDoes) {
+    LoadSample();
+    ASSERT_TRUE(SaveGame());
+    // Well formed, but the land's heights do not fit its size: found when the land reads them.
+    std::string map = SaveFile("map.sav");
+    map.replace(map.find("{size 9 9}"), 10, "{size 3 3}");
+    WriteSaveFile("map.sav", map);
+    xDebug::eCapture capture;
+    EXPECT_FALSE(RestoreGame());
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_EQ(capture.Errors()[0].file, std::string(SAVE) + "map.sav");
+    ASSERT_NE(xScene::eScene::the, nullptr);
+    EXPECT_EQ(xScene::eScene::the->EntityCount(), 0);
+    EXPECT_TRUE(xScene::eScene::the->Location().Empty());
+}
+
+TEST_F(SaveGameTest, AStoreReplacesTheThreeFilesOnlyWhenAllAreWrittenWhole) {
+    LoadSample();
+    ASSERT_TRUE(SaveGame());
+    const std::string map = SaveFile("map.sav"), mission = SaveFile("mission.sav"), state = SaveFile("state.sav");
+    ASSERT_LT(map.size(), mission.size());
+    Run(30);
+
+    xDebug::eCapture capture;
+    {
+        // The map fits under the limit, the mission does not.
+        TestSupport::FileSizeLimit limit(map.size() + 64);
+        ASSERT_TRUE(limit.Applied());
+        EXPECT_FALSE(SaveGame());
+    }
+    ASSERT_EQ(capture.Errors().size(), 1u);
+    EXPECT_EQ(capture.Errors()[0].file, std::string(SAVE) + "mission.sav");
+    EXPECT_NE(capture.Errors()[0].text.find("the game was not saved: the file could not be written"), std::string::npos);
+    EXPECT_EQ(SaveFile("map.sav"), map);
+    EXPECT_EQ(SaveFile("mission.sav"), mission);
+    EXPECT_EQ(SaveFile("state.sav"), state);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(profile.Folder() / "saves/singles/save0"))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"map.sav", "mission.sav", "state.sav"}));
+    EXPECT_FALSE(xScene::state.GameSave());
+
+    // A save needs all three names.
+    xScene::eManager unnamed(2);
+    unnamed.MapName("@/x/map.sav");
+    unnamed.MissionName("@/x/mission.sav");
+    EXPECT_FALSE(unnamed.Process());
+}
+
+TEST_F(SaveGameTest, StoreFlagsHoldAGameSaveOnlyWhileTheGameIsSaved) {
+    LoadSample();
+    struct StoreEvents : eEventable {
+        StoreEvents() {
+            for (int id : {13071, 13073, 13074}) SetHandler(id, true);
+        }
+        void HandleEvent(const eEvent& e) override { seen.push_back({e.Id(), xScene::state.GameSave()}); }
+        std::vector<std::pair<int, bool>> seen;
+    } events;
+
+    ASSERT_TRUE(SaveGame());
+    // The probe stores itself with the mission and the state.
+    EXPECT_EQ(StateProbe::GameSaves(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{13074, true}}));
+    EXPECT_FALSE(xScene::state.GameSave());
+
+    // The editor's save of its level: 13073, 13074, 13071, and no game save meanwhile.
+    StateProbe::GameSaves().clear();
+    events.seen.clear();
+    xScene::eManager editor(1);
+    editor.MapName(xIo::ProfileResource("editor_current.map", false));
+    editor.MissionName(xIo::ProfileResource("editor_current.mi", false));
+    ASSERT_TRUE(editor.Store());
+    EXPECT_EQ(StateProbe::GameSaves(), (std::vector<bool>{false}));
+    EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{13073, false}, {13074, false}, {13071, false}}));
+}
+
+TEST_F(SaveGameTest, TheEditedLevelIsRestoredWithItsOrigin) {
+    LoadSample();
+    xScene::Origin = xScene::eLocation("single_missions/sample:sample");
+    const std::string edited = xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) {
+        xScene::WriteMap(w, *xScene::eScene::the);
+        xScene::WriteMission(w, *xScene::eScene::the);
+    });
+    xScene::eManager store(1);
+    store.MapName(xIo::ProfileResource("editor_current.map", false));
+    store.MissionName(xIo::ProfileResource("editor_current.mi", false));
+    ASSERT_TRUE(store.Store());
+
+    // The simulation plays: the game clock and the units move on, the scene is renamed.
+    xScene::eScene::the->GameMode(true);
+    Run(40);
+    xScene::eScene::the->Location(xScene::eLocation("elsewhere:x"));
+    const uint32_t clock = eQuantImpl::current;
+
+    xScene::eManager restore(0x51);
+    restore.MapName(xIo::ProfileResource("editor_current.map", false));
+    restore.MissionName(xIo::ProfileResource("editor_current.mi", false));
+    restore.LocationPath(xScene::Origin.Path());
+    ASSERT_TRUE(restore.Process());
+    EXPECT_EQ(xScene::eScene::the->Location(), xScene::Origin);
+    EXPECT_FALSE(xScene::eScene::the->GameMode());
+    EXPECT_EQ(xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) {
+                  xScene::WriteMap(w, *xScene::eScene::the);
+                  xScene::WriteMission(w, *xScene::eScene::the);
+              }),
+              edited);
+    // An edited level has no state: the clock is the game's.
+    EXPECT_EQ(eQuantImpl::current, clock);
+
+    EXPECT_TRUE(xIo::xRepository::Delete(xIo::ProfileResource("editor_current.map", false)));
+    EXPECT_TRUE(xIo::xRepository::Delete(xIo::ProfileResource("editor_current.mi", false)));
+    EXPECT_FALSE(std::filesystem::exists(profile.Folder() / "editor_current.map"));
+    xScene::Origin.Clear();
+}
+
+}  // namespace
