@@ -19,7 +19,7 @@ while read -r name seeds; do
   [ -n "$name" ] || continue
   if [ "$#" -gt 0 ] && [[ ! " $* " =~ " $name " ]]; then continue; fi
   work="build/fuzz/findings/$name"; mkdir -p "$work/corpus"
-  echo "== fuzz_$name for ${seeds:+seeded from $seeds, }${seconds} s"
+  echo "== fuzz_$name for ${seconds} s${seeds:+, seeded from $seeds}"
   # The seed folders are read, never written: new inputs go to the target's own corpus folder.
   if ! "build/fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 \
        -artifact_prefix="$work/" "$work/corpus" $seeds; then
