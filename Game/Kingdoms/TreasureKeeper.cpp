@@ -6,6 +6,7 @@
 
 #include "Game/EntityExtenders/DDAParams.h"
 #include "engine/core/Debug.h"
+#include "engine/core/PeerLocal.h"
 #include "engine/core/ToString.h"
 #include "engine/dda/Declare.h"
 #include "engine/io/Sdl/Reader.h"
@@ -17,10 +18,11 @@ namespace {
 
 constexpr const char* KIND_NAMES[TreasureKeeper::KIND_COUNT] = {"money", "wood"};
 
-// Every registered keeper by id. Keepers are not owned: each removes its own entry.
-std::map<uint32_t, TreasureKeeper*>& Registry() {
-    static std::map<uint32_t, TreasureKeeper*> registry;
-    return registry;
+// Every registered keeper by id, once per peer (a peer is a process of its own). Keepers are not
+// owned: each removes its own entry from the registry that holds it.
+TreasureKeeper::eRegistry& Registry() {
+    static xCore::ePeerLocal<TreasureKeeper::eRegistry> registry;
+    return registry.Get();
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ TreasureKeeper& TreasureKeeper::operator=(const TreasureKeeper& other) {
 TreasureKeeper::~TreasureKeeper() {
     // After the registry was emptied another keeper may hold this keeper's old id: only the keeper
     // an entry names removes it.
-    if (RegisteredId() != NO_ID) Registry().erase(m_id);
+    if (RegisteredId() != NO_ID) m_registry->erase(m_id);
 }
 
 // --- kinds ------------------------------------------------------------------------------------------
@@ -180,9 +182,9 @@ void TreasureKeeper::TakeFrom(TreasureKeeper& source, int kind, float amount) {
 // --- the registry -----------------------------------------------------------------------------------
 
 uint32_t TreasureKeeper::RegisteredId() const {
-    if (m_id == NO_ID) return NO_ID;
-    const auto found = Registry().find(m_id);
-    return found != Registry().end() && found->second == this ? m_id : NO_ID;
+    if (m_id == NO_ID || !m_registry) return NO_ID;
+    const auto found = m_registry->find(m_id);
+    return found != m_registry->end() && found->second == this ? m_id : NO_ID;
 }
 
 uint32_t TreasureKeeper::GetId() {
@@ -202,8 +204,9 @@ uint32_t TreasureKeeper::RegisterId(uint32_t wanted, TreasureKeeper* keeper) {
         }
     }
     if (keeper) {
-        if (keeper->RegisteredId() != NO_ID) registry.erase(keeper->m_id);
+        if (keeper->RegisteredId() != NO_ID) keeper->m_registry->erase(keeper->m_id);
         keeper->m_id = id;
+        keeper->m_registry = &registry;
     }
     registry[id] = keeper;
     return id;

@@ -5,8 +5,8 @@
 // keeper, and every change of an amount goes through Set and Add, which subclasses override to
 // watch the changes (the kingdom announces each one).
 //
-// A keeper can take a numeric id in the one global registry, so that saved objects can name who
-// pays or receives; copies never take their source's id.
+// A keeper can take a numeric id in the game's one registry (one per peer: xCore::ePeerLocal), so
+// that saved objects can name who pays or receives; copies never take their source's id.
 //
 // Saved form (into the block the caller opened), for each enabled kind in kind order the kind's
 // name and amount, then "id" and the id when the keeper is registered:
@@ -14,6 +14,7 @@
 //     "id" 7
 // Loading also takes the older form {values <count> {<name> <amount>}...} {id <id>}.
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 
@@ -103,6 +104,7 @@ public:
     void TakeFrom(TreasureKeeper& source, int kind, float amount);
 
     // --- the registry -----------------------------------------------------------------------------
+    using eRegistry = std::map<uint32_t, TreasureKeeper*>;
     // The keeper's id, registering it first when it has none.
     uint32_t GetId();
     // The id when the keeper is registered under it, else NO_ID (no registration).
@@ -140,6 +142,7 @@ private:
     Treasure m_treasures[KIND_COUNT];
     bool m_enabled[KIND_COUNT] = {false, false};
     uint32_t m_id = NO_ID;
+    eRegistry* m_registry = nullptr;  // the registry that holds m_id (the peer that gave it)
 };
 
 // A price: a keeper with both kinds enabled and a text form of its own, which always writes both

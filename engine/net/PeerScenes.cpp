@@ -1,5 +1,7 @@
 #include "engine/net/PeerScenes.h"
 
+#include "engine/core/PeerLocal.h"
+
 #include <sstream>
 
 #include "engine/core/QuantClock.h"
@@ -37,6 +39,7 @@ ePeerScenes::ePeerScenes(int peers) {
 ePeerScenes::~ePeerScenes() {
     for (int peer = 0; peer < Peers(); ++peer) With(peer, [] { xScene::Close(); });
     SetPeerSwitch({});
+    xCore::SetCurrentPeer(0);
     Reset();
 }
 
@@ -56,6 +59,7 @@ void ePeerScenes::Switch(int peer) {
     eQuantImpl::current = in.clock;
     eQuantImpl::delta = in.delta;
     xScene::state = in.sceneState;
+    xCore::SetCurrentPeer(peer);
     m_loaded = peer;
 }
 

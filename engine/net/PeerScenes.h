@@ -1,8 +1,9 @@
 #pragma once
 // The lock-step harness: every loopback peer owns a scene - its world of entities, its scene
-// extenders, its game clock - and its synchronised generator (Loopback.h). The peer switch makes a
-// peer's scene the process's (eScene::the, the current world, eQuantImpl, xScene::state), so an
-// action executed for a peer, and a quant run for it, touch that peer's scene only.
+// extenders, its game clock - its synchronised generator (Loopback.h) and its process-wide game
+// tables (xCore::ePeerLocal). The peer switch makes a peer's scene the process's (eScene::the, the
+// current world, eQuantImpl, xScene::state, xCore::CurrentPeer), so an action executed for a peer,
+// and a quant run for it, touch that peer's state only.
 //
 //     Game::Multiplayer::Loopback::ePeerScenes peers(2);
 //     peers.Load(xScene::eLocation("single_missions/sample"));

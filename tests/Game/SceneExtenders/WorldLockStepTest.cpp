@@ -1,8 +1,7 @@
-// Two loopback peers play a level of the sample's entities with the world model: levels gained by
-// experience (their effects spawned on both), fades and deletions ordered by user actions, the
-// days and the mana regained every quant stay the same on both peers from one seed. (The level
-// holds no kingdoms: the treasuries' keeper ids are one registry for the whole process, which
-// two peers in one process cannot share.)
+// Two loopback peers play the sample level with the world model: levels gained by experience
+// (their effects spawned on both), fades and deletions ordered by user actions, the days and the
+// mana regained every quant stay the same on both peers from one seed. The level holds kingdoms,
+// whose treasuries take ids in the game's keeper registry: each peer has its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,27 +61,11 @@ public:
     void Execute() override { Game::DeleteEntity(Target()); }
 };
 
-// The sample's tavern with its sign and two heroes, on the sample's map.
-const char* const MISSION = R"({entity "tavern" 1 {position 32.0 32.0 0.0} {direction 1.0 0.0}
-    {"entitynationality" {fatherland {kingdomdescriptor "k1"}} {havefatherland true}}
-    {structure {place "fire_50_x" "tavern_sign" {entity 4}}}}
-{entity "tavern_sign" 4 {position 33.0 33.0 5.0} {direction 1.0 0.0}}
-{entity "hero_warrior" 2 {position 30.0 26.0 0.0} {direction 0.0 1.0}
-    {"entitynationality" {fatherland {kingdomdescriptor "k1"}} {havefatherland true}}}
-{entity "hero_warrior" 3 {position 34.0 26.0 0.0} {direction 0.0 1.0}
-    {"entitynationality" {fatherland {kingdomdescriptor "k2"}} {havefatherland true}}}
-)";
-
 class WorldLockStepTest : public WorldModelTest::WorldManagersFixture {
 protected:
     void SetUp() override {
         WorldManagersFixture::SetUp();
         ASSERT_TRUE(MountSample());
-        const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
-        m_level.Write("map/lockstep/level.map",
-                      TestSupport::TempFolder::Read(std::string(sample) + "/map/single_missions/sample/level.map"));
-        m_level.Write("map/lockstep/lockstep.mi", MISSION);
-        ASSERT_TRUE(xIo::xRepository::Mount(m_level.Path().string(), "/"));
         Game::RegisterUserAction<GainExperience>("GainExperience", "GainExperience");
         Game::RegisterUserAction<SpendMana>("SpendMana", "SpendMana");
         Game::RegisterUserAction<FadeOut>("FadeOut", "FadeOut");
@@ -95,14 +78,11 @@ protected:
         xRnd::Reset();
         WorldManagersFixture::TearDown();
     }
-
-private:
-    TestSupport::TempFolder m_level;
 };
 
 TEST_F(WorldLockStepTest, TwoPeersGainLevelsFadeAndCountDaysAlike) {
     Loopback::ePeerScenes peers(2);
-    ASSERT_TRUE(peers.Load(xScene::eLocation("lockstep")));
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/sample")));
     for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
     const auto report = peers.Run(1600, 16, [](int quant) {
         Loopback::SetLocalPeer(quant % 2);
