@@ -24,11 +24,6 @@ void Panel::FillProperties() {
 
 void Panel::FillEvents() { VisualComponent::FillEvents(); }
 
-bool Panel::ApplyChanges() {
-    m_appliedTextureName = GetString(PanelIds().texture);
-    return VisualComponent::ApplyChanges();
-}
-
 bool Panel::UpdateLayout() {
     VisualComponent::UpdateLayout();
     const PanelPropertyIds& ids = PanelIds();

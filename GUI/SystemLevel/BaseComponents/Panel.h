@@ -27,7 +27,6 @@ public:
 
     void FillProperties() override;
     void FillEvents() override;
-    bool ApplyChanges() override;
     // The visual layout, then the colour, the texture when its name changed, and the size step.
     bool UpdateLayout() override;
     // The size step, the editor outlines, then the texture into the outer rectangle.
@@ -45,7 +44,6 @@ public:
 private:
     GUITexture* m_texture = nullptr;
     std::string m_textureName;
-    std::string m_appliedTextureName;
     uint32_t m_currentColour = 0xFF000000u;
     uint32_t m_baseColour = 0xFF000000u;
     std::string m_colorText;
