@@ -126,4 +126,9 @@ std::vector<std::string> ColorTable::Names() const {
     return names;
 }
 
+int LookUpColor(const std::string& text) {
+    const ColorTable* table = ColorTable::Instance();
+    return table ? table->GetColor(text) : ColorTable::ParseColor(text);
+}
+
 }  // namespace Dwcolors

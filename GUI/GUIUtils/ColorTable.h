@@ -63,4 +63,8 @@ private:
     GUI::IFileStreamProvider* m_provider;
 };
 
+// The colour of a text in the process's table (ColorTable::Instance, a failed check when there is
+// none, and then the text's own value): a name, a colour text, else -2.
+int LookUpColor(const std::string& text);
+
 }  // namespace Dwcolors

@@ -151,6 +151,8 @@ std::wstring ExtractFileName(const std::wstring& path, bool keepExtension) {
     return NameOf(path, false, keepExtension);
 }
 
+std::string ExtractFileTitle(const std::string& path) { return NameOf(path, false, false); }
+
 std::string ExtractFileExt(const char* filename) { return ExtensionOf(FromCString(filename)); }
 std::string ExtractFileExt(const std::string& filename) {
     Assert((int)filename.length() < 1024);

@@ -63,6 +63,10 @@ std::string ExtractFileName(const char* path, bool keepExtension);
 std::string ExtractFileName(const std::string& path, bool keepExtension);
 std::wstring ExtractFileName(const std::wstring& path, bool keepExtension);
 
+// The file name without its folder (the text after the last '\' or '/') and without its
+// extension (cut before the last '.' of that name).
+std::string ExtractFileTitle(const std::string& path);
+
 // The text after the last '.' of the whole name; empty when there is none.
 std::string ExtractFileExt(const char* filename);
 std::string ExtractFileExt(const std::string& filename);

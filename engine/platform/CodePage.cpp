@@ -62,22 +62,24 @@ bool IsUndefinedByte(const char* name, unsigned char byte) {
     return iconv(handle.Get(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1);
 }
 
-// Length of the invalid stretch at the start of UTF-8 text: a lead byte together with the
-// continuation bytes that follow it, so that a cut sequence gives one replacement character.
-size_t InvalidUtf8Length(const char* text, size_t left) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    size_t expected = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) expected = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) expected = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) expected = 4;
-    size_t length = 1;
-    while (length < expected && length < left && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
-    return length;
-}
-
 }  // namespace
 
 bool IsKnownCodePage(int codePage) { return IconvName(codePage) != nullptr; }
+
+// A cut or invalid sequence is its lead byte with the continuation bytes that follow it, so that
+// it gives one replacement character; a valid sequence is measured the same way.
+std::size_t Utf8CharacterLength(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t expected = 1;
+    if (lead >= 0xC2 && lead <= 0xDF) expected = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) expected = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) expected = 4;
+    std::size_t length = 1;
+    while (length < expected && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        ++length;
+    return length;
+}
 
 bool MultiByteToWide(int codePage, std::string_view text, std::wstring& result) {
     result.clear();
@@ -100,7 +102,7 @@ bool MultiByteToWide(int codePage, std::string_view text, std::wstring& result) 
         if (status != static_cast<size_t>(-1) || error == E2BIG) continue;
         // An invalid or cut sequence: replace it the way the original platform did and go on.
         if (utf8) {
-            const size_t skip = InvalidUtf8Length(in, inLeft);
+            const size_t skip = Utf8CharacterLength(std::string_view(in, inLeft));
             result.push_back(kReplacement);
             in += skip;
             inLeft -= skip;

@@ -5,6 +5,7 @@
 //
 // Wide text is std::wstring in memory (32-bit wchar_t, one character per code point) and UTF-16
 // wherever it is stored or sent; ToUTF16 and FromUTF16 cross that border.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ bool IsKnownCodePage(int codePage);
 // code page leaves undefined becomes the character of the same value (U+0081 ...), so every byte
 // string survives a round trip. False, with the result empty, only for an unknown code page.
 bool MultiByteToWide(int codePage, std::string_view text, std::wstring& result);
+
+// The bytes of the character at the front of UTF-8 text as MultiByteToWide counts characters: a
+// valid sequence, or an invalid stretch (a lead byte and the continuation bytes after it, at most
+// as many as the lead announces) that becomes one U+FFFD. 0 for empty text.
+std::size_t Utf8CharacterLength(std::string_view text);
 
 // Wide text to 8-bit text in the code page. A character the code page cannot hold becomes '?'
 // (a value that is no character at all becomes U+FFFD in UTF-8). False, with the result empty,

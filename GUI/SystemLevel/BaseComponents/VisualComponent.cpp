@@ -393,6 +393,8 @@ Rect VisualComponent::GetFirstRegionRect() const { return m_firstRect ? m_firstR
 
 bool VisualComponent::EffectStep(float progress) { return progress >= 1.0f; }
 
+bool VisualComponent::IsFadeEffect() const { return !MovesComponent(Upper(GetString(Ids().effectType))); }
+
 void VisualComponent::StartEffect(const std::string& type, bool show, bool hide) {
     const PropertyIdSet& ids = Ids();
     if (MovesComponent(type)) {

@@ -111,6 +111,11 @@ public:
     bool IsEffectFinished() const { return m_effectFinished; }
     float GetEffectProgress() const { return m_effectProgress; }
     bool IsEffectHiding() const { return m_effectHiding; }
+    // How far a fade has shown the component at that progress: the progress, or what is left of
+    // it while hiding.
+    float FadeFactor(float progress) const { return m_effectHiding ? 1.0f - progress : progress; }
+    // "effect_type" in any letter case is "FADE", or empty.
+    bool IsFadeEffect() const;
 
     // ---- regions
     // The first always mirrors the inner rectangle; the others are only kept with the component.

@@ -1,5 +1,6 @@
 #include "bench/GUI/SystemLevel/BenchClasses.h"
 
+#include "GUI/StdControls/RegisterStandardComponentClasses.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
@@ -30,6 +31,7 @@ void SetUpClasses() {
         GUI::Application& application = GUI::Application::Instance();
         application.RegisterComponentClass("BenchPanel", [] { return new BenchPanel(); });
         application.RegisterComponentClass("VisualComponent", [] { return new GUI::VisualComponent(); });
+        GUI::RegisterStandardComponentClasses();
         application.InitComponentClasses();
         return true;
     }();

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "GUI/StdControls/Button.h"
-#include "GUI/StdControls/Label.h"
+#include "GUI/StdControls/RegisterStandardComponentClasses.h"
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
@@ -111,8 +111,8 @@ void SetUpInterfaceLibrary() {
         application.RegisterComponentClass("TestCounter", [] { return new TestCounter(); });
         application.RegisterComponentClass("PlainComponent", [] { return new PlainComponent(); });
         application.RegisterComponentClass("VisualComponent", [] { return new GUI::VisualComponent(); });
-        application.RegisterComponentClass("Label", [] { return new GUI::Label(); });
         application.RegisterComponentClass("Button", [] { return new GUI::Button(); });
+        GUI::RegisterStandardComponentClasses();
         application.InitComponentClasses();
         return true;
     }();

@@ -71,8 +71,8 @@ private:
 std::string SampleDataFolder();
 
 // Registers the test component classes ("TestPanel", "TestCounter", "PlainComponent") and the
-// library's "VisualComponent", "Label" and "Button", and freezes the property id table, once per
-// process.
+// library's "VisualComponent", "Button" and standard classes, and freezes the property id table,
+// once per process.
 void SetUpInterfaceLibrary();
 
 // "TestPanel": a stand-in for a visual component: "visible" (true), "effect_enabled" (false),

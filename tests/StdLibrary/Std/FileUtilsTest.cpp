@@ -46,6 +46,14 @@ TEST(FileUtilsTest, PathStringsFollowTheSystemRules) {
         {"ExtractFileName(folder only, .ini)", ExtractFileName(".ini", true, false), ""},
         {"ExtractFileName(folder and ext)", ExtractFileName("C:\\d\\u.xml", true, true), "C:\\d\\u.xml"},
 
+        {"ExtractFileTitle(C:\\maps\\castle.mi)", ExtractFileTitle("C:\\maps\\castle.mi"), "castle"},
+        {"ExtractFileTitle(/map/Single_missions/a.b.xml)", ExtractFileTitle("/map/Single_missions/a.b.xml"), "a.b"},
+        {"ExtractFileTitle(maps.old\\unit)", ExtractFileTitle("maps.old\\unit"), "unit"},
+        {"ExtractFileTitle(mission)", ExtractFileTitle("mission"), "mission"},
+        {"ExtractFileTitle(a/.hidden)", ExtractFileTitle("a/.hidden"), ""},
+        {"ExtractFileTitle(folder/)", ExtractFileTitle("folder/"), ""},
+        {"ExtractFileTitle('')", ExtractFileTitle(""), ""},
+
         {"ExtractFilePath(a/b\\c.txt)", ExtractFilePath(std::string("a/b\\c.txt")), "a/b"},
         {"ExtractFilePath(c.txt)", ExtractFilePath(std::string("c.txt")), ""},
 

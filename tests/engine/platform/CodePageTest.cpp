@@ -85,3 +85,29 @@ TEST(CodePage, LongTextConvertsWhole) {
     EXPECT_EQ(std::wstring(5000, L'\u00E9'), wide);
     EXPECT_EQ(10000u, Narrow(65001, wide).size());
 }
+
+TEST(CodePage, CharacterLengthsCountAsTheConversionDoes) {
+    struct Case {
+        std::string text;
+        std::size_t first;
+    } cases[] = {
+        {"ab", 1},
+        {"\xD0\x96x", 2},              // U+0416
+        {"\xE2\x82\xAC", 3},           // U+20AC
+        {"\xF0\x9F\x98\x80", 4},       // U+1F600
+        {"\xE2\x82", 2},               // cut: one replacement
+        {"\x80\x80", 1},               // a stray continuation byte each
+        {"\xC3(", 1},                  // a lead byte without its continuation
+        {"\xED\xA0\x80", 3},           // a surrogate's encoding: one replacement
+        {"\xFF\x80", 1},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.first, xPlatform::Utf8CharacterLength(c.text)) << c.text;
+        // Walking the text character by character meets as many as the conversion makes.
+        const std::string_view text(c.text);
+        std::size_t count = 0;
+        for (std::size_t at = 0; at < text.size(); at += xPlatform::Utf8CharacterLength(text.substr(at))) ++count;
+        EXPECT_EQ(Wide(65001, c.text).size(), count) << c.text;
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The visual component that draws something, class "Panel": an optional texture ("texture", a
+// texture set, unit or picture by name) tinted with a named colour ("color"), sized to itself
+// ("adjust_bounds" without "stretch") or to the panel ("stretch" without "adjust_bounds"). A fade
+// scales the current opacity from the colour's. Most controls derive from it.
+//
+// This part holds what the controls built on it need; the scroll effects join it with the other
+// standard classes.
+#include <cstdint>
+#include <string>
+
+#include "GUI/GUIUtils/Point.h"
+#include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
+
+namespace GUI {
+
+class GUITexture;
+
+class Panel : public VisualComponent {
+public:
+    struct PanelPropertyIds {
+        int texture, adjustBounds, color;
+    };
+    static const PanelPropertyIds& PanelIds();
+
+    Panel() { m_className = "Panel"; }
+
+    void FillProperties() override;
+    void FillEvents() override;
+    // The visual layout, then the colour, the texture when its name changed, and the size step.
+    bool UpdateLayout() override;
+    // The size step, the editor outlines, then the texture into the outer rectangle.
+    bool Draw(float seconds) override;
+    bool EffectStep(float progress) override;
+
+    // (0, 0) without a texture; with "adjust_bounds" and not "stretch" the texture's size, which
+    // also becomes "width" and "height"; with "stretch" and not "adjust_bounds" the panel's size
+    // with its borders, which the texture takes; otherwise the texture's size.
+    Size GetTextureSize();
+    // The colour drawn with (0xAARRGGBB): "color" with the running fade.
+    uint32_t GetColor() const { return m_currentColour; }
+    GUITexture* GetTexture() const { return m_texture; }
+
+private:
+    GUITexture* m_texture = nullptr;
+    std::string m_textureName;
+    uint32_t m_currentColour = 0xFF000000u;
+    uint32_t m_baseColour = 0xFF000000u;
+    std::string m_colorText;
+};
+
+}  // namespace GUI

@@ -1,0 +1,69 @@
+#include "GUI/SystemLevel/BaseComponents/Panel.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GUI/StdControls/ControlFixture.h"
+#include "GUI/SystemLevel/ResourceSystem/GUITexture.h"
+
+namespace {
+
+class Panels : public GuiTest::ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        panel.reset(GuiTest::Make<GUI::Panel>("Panel", "panel"));
+        ASSERT_NE(nullptr, panel);
+    }
+    std::unique_ptr<GUI::Panel> panel;
+};
+
+TEST_F(Panels, TheSizeFollowsTheTextureOrTheTextureThePanel) {
+    EXPECT_EQ((GUI::Size{0, 0}), panel->GetTextureSize());
+    panel->SetPropertyValue("texture", "btn_ok");
+    panel->SetPropertyValue("stretch", false);
+    panel->Update(0.0f);
+    const GUI::Size own = panel->GetTexture()->GetSize();
+    EXPECT_EQ(own.width, panel->GetPropertyValue<int>("width"));
+    EXPECT_EQ(own.height, panel->GetPropertyValue<int>("height"));
+
+    panel->SetPropertyValue("texture", "panel_back");
+    panel->SetPropertyValue("adjust_bounds", false);
+    panel->SetPropertyValue("stretch", true);
+    panel->SetPropertyValue("width", 50);
+    panel->SetPropertyValue("height", 30);
+    panel->SetPropertyValue("left_border", 2);
+    panel->SetPropertyValue("right_border", 3);
+    panel->Update(0.0f);
+    EXPECT_EQ((GUI::Size{55, 30}), panel->GetTextureSize());
+    EXPECT_EQ((GUI::Size{55, 30}), panel->GetTexture()->GetSize());
+
+    render.Clear();
+    panel->SetPropertyValue("color", "0x80FF0000");
+    panel->Update(0.0f);
+    panel->DrawTree(0.0f);
+    const auto drawn = render.OfKind(TestSupport::RecordedDraw::Kind::Texture);
+    ASSERT_EQ(1u, drawn.size());
+    EXPECT_EQ(0x80FF0000u, drawn[0].colour.Packed());
+}
+
+TEST_F(Panels, AFadeScalesTheOpacityOfTheColour) {
+    panel->SetPropertyValue("color", "0x80FF0000");
+    panel->SetPropertyValue("visible", false);
+    panel->Update(0.0f);
+    panel->SetPropertyValue("effect_enabled", true);
+    panel->SetPropertyValue("visible", true);
+    panel->Update(0.0f);
+    EXPECT_EQ(0x00FF0000u, panel->GetColor());
+    panel->Update(0.5f);
+    EXPECT_EQ(0x40FF0000u, panel->GetColor());
+    // A new hue while the fade runs shows at once; the opacity keeps following the fade.
+    panel->SetPropertyValue("color", "0xFF00FF00");
+    panel->Update(0.25f);
+    EXPECT_EQ(0x6000FF00u, panel->GetColor());
+    panel->Update(1.0f);
+    EXPECT_EQ(0x8000FF00u, panel->GetColor());
+}
+
+}  // namespace
