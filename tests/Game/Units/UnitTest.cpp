@@ -197,6 +197,22 @@ TEST_F(UnitTest, ALordTakesItsKingdomsFirstLordsHallAndNeverAGuild) {
     Of(exile).SetLordId("east");
     Game::EntityNationality::Find(exile)->SetFatherland(Game::KingdomDescriptor(eTag("green")));
     EXPECT_FALSE(Of(exile).FindOwnerBuilding()) << "no hall of its kingdom";
+
+    Define("stray", R"({extenders {"unit"}})");
+    Define("stateless", R"({extenders {"unit"} {"entitynationality"}})");
+    xDebug::eCapture reports;
+    EXPECT_FALSE(Of(Spawn("stray")).FindOwnerBuilding());
+    EXPECT_FALSE(Of(Spawn("stateless")).FindOwnerBuilding());
+    const std::vector<string> texts = reports.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_NE(texts[0].find("Cannot find 'EntityNationality' extender. Check '.def' file for errors: expression failed: "
+                            "extender != NULL"),
+              string::npos)
+        << texts[0];
+    EXPECT_NE(texts[1].find("Entity has no fatherland. Check 'EntityNationality' extender for errors: expression failed: "
+                            "extender->IsHaveFatherLand()"),
+              string::npos)
+        << texts[1];
 }
 
 TEST_F(UnitTest, SettingTheOwnerMakesAMemberAndAChangeOfKingdomLeavesIt) {
