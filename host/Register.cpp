@@ -1,5 +1,6 @@
 #include "host/Register.h"
 
+#include "Game/AI/RegisterAI.h"
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
@@ -38,6 +39,8 @@ void Register() {
     Game::RegisterUnits();
     Game::RegisterRPG();
     Game::RegisterBuildings();
+    // The unit AI.
+    Game::RegisterAI();
 }
 
 }  // namespace Host

@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "Game/Campaigns/CampaignsManager.h"
+#include "Game/Units/Actions/ActionsDB.h"
+#include "Game/Units/RPGParamsDB.h"
 #include "Game/engine_control/Application.h"
 #include "StdLibrary/Std/StartupTimer.h"
 
@@ -19,8 +21,16 @@ struct StartupStep {
 // "Loading campaigns..."
 void LoadCampaigns(Game::Application& application) { application.GetCampaignsManager()->LoadCampaignGraph(); }
 
+// "Loading unit actions..."
+void LoadUnitActions(Game::Application& application) { application.GetUnitActionsDB()->Load(); }
+
+// "Loading RPG parameters..."
+void LoadRPGParams(Game::Application& application) { application.GetRPGParamsDB()->Load(); }
+
 constexpr std::array kSteps{
     StartupStep{17, "CampaignManager", &LoadCampaigns},
+    StartupStep{20, "GetUnitActionsDB", &LoadUnitActions},
+    StartupStep{21, "GetRPGParamsDB", &LoadRPGParams},
 };
 
 constexpr bool Ordered() {

@@ -35,6 +35,11 @@ xEntity::eEntity* SpawnEntityOnBone(xEntity::eEntity* owner, const eTag& bone, c
 // SpawnEntityOnBone with the uplink type of effects on bones (4).
 xEntity::eEntity* SpawnLinkedOnBone(xEntity::eEntity* owner, const eTag& bone, const xEntity::xRaw::eId& type,
                                     bool managerOverride, bool deferred);
+// The name the units' effects (drinking, casting, coins) use.
+inline xEntity::eEntity* SpawnEntityOnBoneLinked(xEntity::eEntity* owner, const eTag& bone, const xEntity::xRaw::eId& type,
+                                                 bool managerOverride, bool deferred) {
+    return SpawnLinkedOnBone(owner, bone, type, managerOverride, deferred);
+}
 
 // Takes the entity off the bone it hangs on (nothing when it hangs on none).
 void UnlinkEntity(xEntity::eEntity* entity);

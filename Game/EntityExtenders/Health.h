@@ -57,6 +57,8 @@ public:
     // (not when the old maximum was 0.000001 or less: that is reported and the value is only held
     // in the new bounds).
     void SetMax(float x);
+    // The name the statistics code uses.
+    void SetMaximum(float x) { SetMax(x); }
 
     // The locks, set by the health manager (HealthLocker).
     bool LocalLock() const { return m_localLock; }

@@ -41,6 +41,7 @@ public:
     bool CanGetFromCard() const { return m_canGet; }
     bool CanPutToCard() const { return m_canPut; }
     float SatietyBarrier() const { return m_satietyBarrier; }
+    void SetSatietyBarrier(float barrier) { m_satietyBarrier = barrier; }
     const std::vector<eTag>& Classes() const { return m_classes; }
     void SetClasses(std::vector<eTag> classes) { m_classes = std::move(classes); }
     // The money on the card.

@@ -1,9 +1,6 @@
 #pragma once
 // The ten statistics of a unit, as everything that contributes to them answers them (the role-
 // playing module, the inventory, each item). Damage kinds: 0 hand to hand, 1 distance, 2 magic.
-//
-// Until the stat blocks exist every getter answers the neutral value: 0 for the additive
-// statistics, 1 for the two factors (movement and attack frequency).
 namespace Game {
 
 class EffectorParamsAccess {
@@ -14,16 +11,16 @@ public:
 
     virtual ~EffectorParamsAccess() = default;
 
-    virtual float GetStrength() const { return 0.0f; }
-    virtual float GetAgility() const { return 0.0f; }
-    virtual float GetIntellect() const { return 0.0f; }
-    virtual float GetStamina() const { return 0.0f; }
-    virtual float GetMaxHealth() const { return 0.0f; }
-    virtual float GetMaxMana() const { return 0.0f; }
-    virtual float GetMovement() const { return 1.0f; }
-    virtual float GetDPS(int) const { return 0.0f; }
-    virtual float GetDefence(int) const { return 0.0f; }
-    virtual float GetFrequencyFactor() const { return 1.0f; }
+    virtual float GetStrength() const = 0;
+    virtual float GetAgility() const = 0;
+    virtual float GetIntellect() const = 0;
+    virtual float GetStamina() const = 0;
+    virtual float GetMaxHealth() const = 0;
+    virtual float GetMaxMana() const = 0;
+    virtual float GetMovement() const = 0;
+    virtual float GetDPS(int kind) const = 0;
+    virtual float GetDefence(int kind) const = 0;
+    virtual float GetFrequencyFactor() const = 0;
 };
 
 }  // namespace Game

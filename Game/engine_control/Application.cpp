@@ -2,6 +2,8 @@
 
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
+#include "Game/Units/Actions/ActionsDB.h"
+#include "Game/Units/RPGParamsDB.h"
 
 namespace Game {
 
@@ -13,8 +15,11 @@ Application& Application::Instance() {
 
 Application::Application() = default;
 
-// The manager leaves InfrequentQuantManager::Instance() as it goes.
-Application::~Application() = default;
+// The manager leaves InfrequentQuantManager::Instance() as it goes; the tables are uninstalled here.
+Application::~Application() {
+    if (UnitActions::ActionsDB::Instance() == m_unitActions.get()) UnitActions::ActionsDB::SetInstance(nullptr);
+    if (RPGParamsDB::Instance() == m_rpgParams.get()) RPGParamsDB::SetInstance(nullptr);
+}
 
 void Application::Init() {
     xApp::eApplication::Init();
@@ -25,6 +30,11 @@ void Application::CreateGlobalObjects() {
     CreateInfrequentQuantManager();
     // Its campaigns get the game's localizer once the interface has one; until then, none.
     m_campaignsManager = std::make_unique<CampaignsManager>();
+    // The unit actions before the unit parameters.
+    m_unitActions = std::make_unique<UnitActions::ActionsDB>();
+    UnitActions::ActionsDB::SetInstance(m_unitActions.get());
+    m_rpgParams = std::make_unique<RPGParamsDB>();
+    RPGParamsDB::SetInstance(m_rpgParams.get());
 }
 
 void Application::CreateInfrequentQuantManager() {

@@ -2,9 +2,10 @@
 // The game's application object: the engine's main loop with the game's start-up, frame and
 // shut-down, the owner of the global managers and data bases from start-up to shut-down.
 //
-// So far it owns the infrequent-update manager and the campaigns manager: Init creates them among
-// the global objects (new ones replace any earlier ones) and installs the first as
-// InfrequentQuantManager::Instance(); the destructor deletes them. The rest of start-up, the
+// So far it owns the infrequent-update manager, the campaigns manager, the unit actions data base
+// and the unit parameter table: Init creates them among the global objects (new ones replace any
+// earlier ones) and installs them as the Instance() of their classes; the destructor deletes them.
+// The two tables are created empty; the start-up loads them. The rest of start-up, the
 // frame and shut-down come with the shell.
 #include <memory>
 
@@ -14,6 +15,10 @@ namespace Game {
 
 class CampaignsManager;
 class InfrequentQuantManager;
+class RPGParamsDB;
+namespace UnitActions {
+class ActionsDB;
+}
 
 class Application : public xApp::eApplication {
 public:
@@ -32,12 +37,16 @@ public:
     InfrequentQuantManager* GetInfrequentQuantManager() const { return m_infrequentQuantManager.get(); }
     // Empty until the start-up loads the campaign graph into it.
     CampaignsManager* GetCampaignsManager() const { return m_campaignsManager.get(); }
+    UnitActions::ActionsDB* GetUnitActionsDB() const { return m_unitActions.get(); }
+    RPGParamsDB* GetRPGParamsDB() const { return m_rpgParams.get(); }
 
 private:
     void CreateInfrequentQuantManager();
 
     std::unique_ptr<InfrequentQuantManager> m_infrequentQuantManager;
     std::unique_ptr<CampaignsManager> m_campaignsManager;
+    std::unique_ptr<UnitActions::ActionsDB> m_unitActions;
+    std::unique_ptr<RPGParamsDB> m_rpgParams;
 };
 
 }  // namespace Game

@@ -2,10 +2,11 @@
 #   cmake -DTARVANE=<program> -DCOMPILER=<campaigncompile> -DDATA=<resource folder> -DWORK=<scratch folder>
 #         -P StartupTest.cmake
 # With the sample data the debug log holds the start-up block with the campaign graph's block
-# inside it, each step line in its place. A campaign graph file without its "TextInfo" node stops
-# the start-up with exit code 1 and an error naming the file. With the sample's compiled image
-# beside broken XML files, the image is read and no XML file is; a file there that is no image
-# loads nothing and is named on the console.
+# inside it and the units' tables after it, each step line in its place. A campaign graph file
+# without its "TextInfo" node stops the start-up with exit code 1 and an error naming the file.
+# With the sample's compiled image beside broken XML files, the image is read and no XML file is;
+# a file there that is no image loads nothing and is named on the console. A unit table with a
+# fault stops the start-up, naming the file.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --list
@@ -26,6 +27,8 @@ foreach(line
     "[StartupLoadFromNode() ]         >> detect available started in "
     "[StartupLoadFromNode() ]     >>>> CampaignsManager::LoadFromNode started in "
     "[StartupRunStartup() ]     >> CampaignManager started in "
+    "[StartupRunStartup() ]     >> GetUnitActionsDB started in "
+    "[StartupRunStartup() ]     >> GetRPGParamsDB started in "
     "[StartupRunStartup() ] >>>> GameStateInitEngine started in ")
   string(SUBSTRING "${log}" ${at} -1 rest)
   string(FIND "${rest}" "${line}" found)
@@ -68,4 +71,13 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
 if(NOT rc STREQUAL "0" OR NOT out MATCHES "^/gameData/campaigns.md: 12 bytes, not the 75368 of a campaign graph image\n"
    OR out MATCHES "campaigns found")
   message(FATAL_ERROR "exit \"${rc}\" with a file that is no image\n${out}\n${err}")
+endif()
+
+# A unit table without a record's type stops the start-up, naming the file.
+file(COPY ${DATA}/ DESTINATION ${WORK}/units)
+file(WRITE ${WORK}/units/gameData/units/rpg_params.xml "<RPGParams><G><Unit strength=\"1\"/></G></RPGParams>\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/units --list
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+if(NOT rc STREQUAL "1" OR NOT err MATCHES "tarvane: start-up failed: /gamedata/units/rpg_params.xml: TXML::Node\\(Unit\\)")
+  message(FATAL_ERROR "exit \"${rc}\" with a unit record without type, 1 naming the file expected\n${out}\n${err}")
 endif()

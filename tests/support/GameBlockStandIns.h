@@ -17,7 +17,8 @@
 namespace TestSupport {
 
 // The entity extenders the sample's definitions name, each in a slot of its own.
-inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health", "mana", "level", "entityprimecost"};
+inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health", "mana", "level", "entityprimecost",
+                                                       "unit"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -63,6 +64,7 @@ inline void RegisterGameEntityBlockStandIns() {
     xEntity::RegisterExtender(eGameEntityBlock<2>::Entry());
     xEntity::RegisterExtender(eGameEntityBlock<3>::Entry());
     xEntity::RegisterExtender(eGameEntityBlock<4>::Entry());
+    xEntity::RegisterExtender(eGameEntityBlock<5>::Entry());
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();

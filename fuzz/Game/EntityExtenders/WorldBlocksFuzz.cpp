@@ -17,47 +17,22 @@
 #include "Game/EntityExtenders/SoftDeleter.h"
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/SceneExtenders/DaysCounter.h"
-#include "engine/core/ConsoleOutput.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Definitions.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
-#include "engine/io/MemoryStream.h"
-#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
-#include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
-#include "host/Register.h"
+#include "fuzz/Game/SavedBlocks.h"
 
 namespace {
-
-const char* const SAVE = "@/saves/fuzz/mission.sav";
 
 const char* const UNIT = R"({skeleton {bone "root" {bone "head_fx_point"}}}
 {extenders {"health" {value_new {max 250.0}}} {"mana"} {"level" {maxlevel 10}} {"entityprimecost"} {"SoftDeleter"}})";
 
-void Setup() {
-    xConsole::SetOutput(xConsole::GetDisplay(), nullptr);
-    Host::Register();
-}
-
-template <class Load>
-void Read(const std::string& bytes, Load load) {
-    try {
-        auto reader = xIo::xSdl::eReader::FromText(bytes, SAVE);
-        load(reader);
-    } catch (const xIo::xSdl::EFormat&) {
-    }
-}
-
-template <class Store>
-void Write(Store store) {
-    xIo::eMemoryStream stream;
-    xIo::xSdl::eWriter writer(stream);
-    store(writer);
-    writer.Close();
-}
+using FuzzSupport::Read;
+using FuzzSupport::Write;
 
 // Loads the bytes into the entity's extender of class T and stores it again.
 template <class T>
@@ -71,13 +46,9 @@ void Extender(xEntity::eEntity* entity, const std::string& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool ready = (Setup(), true);
-    (void)ready;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    eQuantImpl::Reset();
-    xScene::eScene& scene = *new xScene::eScene(true);
-    auto definition = xIo::xSdl::eReader::FromText(UNIT, "fuzz_unit.def");
-    xEntity::xRaw::Install(xEntity::xRaw::eId("fuzz_unit"), definition);
+    xScene::eScene& scene = FuzzSupport::FreshScene();
+    FuzzSupport::Install("fuzz_unit", UNIT);
     xEntity::eEntity* unit = xEntity::eSpawn(xEntity::xRaw::eId("fuzz_unit")).World(&scene.World());
     const eSoftLink<xEntity::eEntity> alive(unit);
 

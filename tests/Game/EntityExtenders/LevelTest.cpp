@@ -69,13 +69,6 @@ protected:
                 into.push_back(std::to_string(level->level) + (level->byExperience ? " true" : " false"));
         };
     }
-    static std::vector<std::string> Linked(xEntity::eEntity* entity) {
-        std::vector<std::string> names;
-        if (const xEntity::eLinker* linker = xEntity::Linker(entity))
-            for (const auto& link : linker->Links())
-                if (link.entity.Get()) names.push_back(xEntity::Name(link.entity.Get()) + "@" + link.bone.str());
-        return names;
-    }
 
     std::vector<std::string> levelUps;
     EventRecorder recorder{{Level::EV_LEVEL_UP}, [this](const eEvent& e) {

@@ -3,8 +3,8 @@
 // (a scene in editor mode with its kingdoms, diplomacy and players; the game clock at 0) with the
 // areas of units, their statistics and buildings registered too, the building and unit extenders
 // (which mark buildings and units), and a role-playing module whose statistics a test sets.
-// Helpers quant the scene, record events and notifications, and check an extender's store ->
-// load -> store round trip against its definition.
+// Helpers quant the scene, list what hangs on an entity, record events and notifications, and
+// check an extender's store -> load -> store round trip against its definition.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/Units/RegisterUnits.h"
 #include "Game/Units/Unit.h"
+#include "engine/entity/Linking.h"
 #include "engine/entity/Notify.h"
 #include "support/SdlRoundTrip.h"
 
@@ -87,6 +88,14 @@ protected:
         for (int i = 0; i < count; ++i) xScene::eScene::the->Quant(step);
     }
     static void GameMode(bool on) { xScene::eScene::the->GameMode(on); }
+    // The entities hung on the entity's bones, as "<name>@<bone>".
+    static std::vector<std::string> Linked(xEntity::eEntity* entity) {
+        std::vector<std::string> names;
+        if (const xEntity::eLinker* linker = xEntity::Linker(entity))
+            for (const auto& link : linker->Links())
+                if (link.entity.Get()) names.push_back(xEntity::Name(link.entity.Get()) + "@" + link.bone.str());
+        return names;
+    }
 
     // Store -> load -> store of an extender against its definition's (the prototype): the
     // second extender is made an instance of the prototype before it loads, as an entity is.

@@ -1,8 +1,8 @@
 #pragma once
 // A fixture for the tests of kingdoms, diplomacy, nationality and players: fresh registries with
-// the engine's scene extenders and the world model, nationality and kingdoms areas registered; a
-// scene (current, in editor mode) with its kingdoms, diplomacy and player manager; the game clock
-// at 0; single play. Helpers install definitions from text, spawn entities into the scene, store
+// the engine's scene extenders and the world model, nationality, kingdoms, units and buildings
+// areas registered; a scene (current, in editor mode) with its kingdoms, diplomacy and player
+// manager; the game clock at 0; single play. Helpers install definitions from text, spawn entities into the scene, store
 // a scene extender's block and load one from text, and record events.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Game/Diplomacy/Diplomacy.h"
+#include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
 #include "Game/Kingdoms/Kingdoms.h"
@@ -19,6 +20,7 @@
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
+#include "Game/Units/RegisterUnits.h"
 #include "Game/SaveLoad/MultiplayerGameOptions.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
@@ -84,6 +86,8 @@ protected:
         Game::RegisterPlayerManagement();
         Game::RegisterKingdoms();
         Game::RegisterDiplomacy();
+        Game::RegisterUnits();
+        Game::RegisterBuildings();
     }
     // A new current scene (the old one closed); freed by xScene::Close.
     static xScene::eScene& OpenScene() {

@@ -1,10 +1,13 @@
-// The application object as the owner of the infrequent-update manager.
+// The application object as the owner of the infrequent-update manager, the campaigns manager
+// and the units' tables.
 #include "Game/engine_control/Application.h"
 
 #include <gtest/gtest.h>
 
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
+#include "Game/Units/Actions/ActionsDB.h"
+#include "Game/Units/RPGParamsDB.h"
 
 namespace {
 
@@ -41,6 +44,22 @@ TEST(ApplicationTest, InitCreatesAnEmptyCampaignsManager) {
     EXPECT_EQ(manager->data.currentCampaign, -1);
     EXPECT_TRUE(manager->data.currentMission.IsEmpty());
     app.Done();
+}
+
+TEST(ApplicationTest, InitCreatesTheUnitsEmptyTablesAndTheyGoWithTheApplication) {
+    {
+        Game::Application app;
+        app.Init();
+        ASSERT_NE(app.GetUnitActionsDB(), nullptr);
+        ASSERT_NE(app.GetRPGParamsDB(), nullptr);
+        EXPECT_EQ(app.GetUnitActionsDB()->Count(), 0);
+        EXPECT_EQ(app.GetRPGParamsDB()->Count(), 0);
+        EXPECT_EQ(Game::UnitActions::ActionsDB::Instance(), app.GetUnitActionsDB());
+        EXPECT_EQ(Game::RPGParamsDB::Instance(), app.GetRPGParamsDB());
+        app.Done();
+    }
+    EXPECT_EQ(Game::UnitActions::ActionsDB::Instance(), nullptr);
+    EXPECT_EQ(Game::RPGParamsDB::Instance(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// The speed property: factors applied and removed on an entity's own property, the snap to 1, and
+// the shared default that stands for entities without one.
+#include "Game/AI/Chassis/SpeedProperty.h"
+
+#include <gtest/gtest.h>
+
+#include "Game/AI/RegisterAI.h"
+#include "Game/EntityExtenders/WorldModelFixture.h"
+
+namespace {
+
+using Game::SpeedProperty;
+
+class SpeedPropertyTest : public WorldModelTest::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Game::RegisterAI();
+        Define("runner", R"({properties {"speed_property"}})");
+        Define("rock", "{radius 1.0}");
+    }
+};
+
+TEST_F(SpeedPropertyTest, FactorsMultiplyAndComeBackToExactlyOne) {
+    xEntity::eEntity* runner = Spawn("runner");
+    SpeedProperty* own = SpeedProperty::Find(runner);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->speedFactor, 1.0f);
+    Game::ApplySpeedFactor(1.25f, runner);
+    Game::ApplySpeedFactor(0.5f, runner);
+    EXPECT_EQ(own->speedFactor, 0.625f);
+    Game::RemoveSpeedFactor(0.5f, runner);
+    Game::RemoveSpeedFactor(1.26f, runner);
+    EXPECT_EQ(own->speedFactor, 1.0f) << "1.25 / 1.26 lies within 0.01 of 1";
+    EXPECT_FALSE(own->moving);
+    EXPECT_EQ(own->animationRate, 0.0f);
+
+    xEntity::eEntity* rock = Spawn("rock");
+    EXPECT_EQ(SpeedProperty::Find(rock), nullptr);
+    Game::ApplySpeedFactor(2.0f, rock);
+    Game::ApplySpeedFactor(2.0f, nullptr);
+    EXPECT_EQ(SpeedProperty::SharedDefault().speedFactor, 1.0f) << "the shared default never changes";
+}
+
+}  // namespace
