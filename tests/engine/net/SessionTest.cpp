@@ -397,6 +397,114 @@ TEST_F(SessionTest, MalformedPeerInputIsRefusedWithAClearError) {
     for (const auto& [key, found] : MP::GetFoundSessions()) EXPECT_EQ(found.card.password, "");
 }
 
+TEST_F(SessionTest, TeamsPauseAndTheWaitForEveryPeer) {
+    Join(Host(""), "");
+    heard.Take();
+    Loopback::SetLocalPeer(0);
+    const uint32_t bot = Loopback::ScriptClient("Bot", 2);
+    EXPECT_EQ(bot, 2u);
+    EXPECT_TRUE(MP::SetClientsTeam(1, 3));
+    EXPECT_FALSE(MP::SetClientsTeam(1, 0));
+    EXPECT_FALSE(MP::SetClientsTeam(9, 1));
+    ASSERT_NE(MP::GetSessionClient(1), nullptr);
+    EXPECT_EQ(MP::GetSessionClient(1)->Team, 3);
+    EXPECT_EQ(MP::GetSessionClient(0x1001)->Name, "Bob") << "found by its network handle too";
+    Loopback::SetLocalPeer(1);
+    EXPECT_FALSE(MP::SetClientsTeam(1, 2)) << "only the host sets teams";
+    MP::PauseGame(true);
+    EXPECT_FALSE(MP::GamePaused()) << "only the host pauses";
+
+    Loopback::SetLocalPeer(0);
+    MP::PauseGame(true);
+    for (int peer : {0, 1}) {
+        Loopback::SetLocalPeer(peer);
+        EXPECT_EQ(MP::Update(16, 16), 0) << "held on every peer";
+    }
+    Loopback::SetLocalPeer(0);
+    MP::PauseGame(false);
+    EXPECT_EQ(MP::Update(16, 16), 16);
+
+    MP::LanWaitClientsServer();
+    Loopback::Deliver();
+    EXPECT_TRUE(heard.Take().empty()) << "the client is not waiting yet";
+    Loopback::SetLocalPeer(1);
+    MP::LanWaitClientsClient();
+    Loopback::Deliver();
+    EXPECT_EQ(heard.Take(), (std::vector<string>{"0 7100082", "1 7100082"}));
+}
+
+TEST_F(SessionTest, ScriptedRepliesReachTheirPeer) {
+    Join(Host(""), "");
+    heard.Take();
+    const MP::GUID transfer = Loopback::StartTransfer(0, 1);
+    Loopback::TransferProgress(transfer, 40);
+    Loopback::TransferProgress(transfer, 140);
+    Loopback::TransferProgress(transfer, 50);  // done already: nothing
+    Loopback::Lag(1, true, 0);
+    Loopback::LobbyPlayer(0, "Zed", true);
+    Loopback::PlayerStats(0, "Zed", {{"wins", 2, 3, 0, ""}});
+    Loopback::LoseServer(1);
+    Loopback::ScriptReply(1, MP::EV_WAIT_USERS);
+    MP::FoundSession other;
+    other.card.id[0] = 77;
+    other.card.name = "Far away";
+    other.card.location = "single_missions/sample:sample";
+    other.card.maxPlayers = 2;
+    other.card.version = "0.9";
+    EXPECT_TRUE(Loopback::ScriptFoundSession(1, other));
+    other.card.location = "../x:y";
+    EXPECT_FALSE(Loopback::ScriptFoundSession(1, other));
+    std::vector<string> replies;
+    struct Payloads : eEventable {
+        explicit Payloads(std::vector<string>& out) : lines(out) {
+            for (int id : {MP::EV_TRANSFER_STARTED, MP::EV_TRANSFER_PROGRESS, MP::EV_LAG, MP::EV_LOBBY_PLAYER_ENTERED,
+                           MP::EV_PLAYER_STATS})
+                SetHandler(id, true);
+        }
+        void HandleEvent(const eEvent& e) override {
+            string line = std::to_string(e.Id());
+            if (auto* t = e.DataAs<MP::TransferEventData>()) line += " " + std::to_string(t->networkHandle) + " " + std::to_string(t->percent);
+            if (auto* l = e.DataAs<MP::LagEventData>()) line += " " + std::to_string(l->lag) + " " + std::to_string(l->clientId);
+            if (auto* p = e.DataAs<MP::PlayerNameEventData>()) line += " " + p->name;
+            if (auto* st = e.DataAs<MP::StatsEventData>()) line += " " + st->player + " " + st->records.at(0).key;
+            lines.push_back(line);
+        }
+        std::vector<string>& lines;
+    } payloads(replies);
+    Loopback::Deliver();
+    EXPECT_EQ(heard.Take(), (std::vector<string>{"0 7100090", "0 7100103", "1 7100103", "0 7100103", "1 7100103",
+                                                 "1 7100131", "1 7100080", "0 7100039", "0 7100141", "1 7100066",
+                                                 "1 7100037", "1 7100028"}));
+    EXPECT_EQ(replies, (std::vector<string>{"7100090 4097 0", "7100103 0 40", "7100103 0 40", "7100103 0 100",
+                                            "7100103 0 100", "7100080 1 0", "7100039 Zed", "7100141 Zed wins"}));
+    Loopback::SetLocalPeer(1);
+    MP::GUID far{};
+    far[0] = 77;
+    ASSERT_EQ(MP::GetFoundSessions().count(far), 1u);
+    EXPECT_EQ(MP::GetFoundSessions().at(far).status & MP::SESSION_VERSION_DIFFERS, MP::SESSION_VERSION_DIFFERS);
+}
+
+TEST_F(SessionTest, OnlineSessionsAreFoundInTheOnlineLobbyOnly) {
+    Loopback::SetPeers(2);
+    for (int peer : {0, 1}) {
+        Loopback::SetLocalPeer(peer);
+        MP::Init(peer ? "Bob" : "Ann", eCRC(), "@/user_content/", "uc", "1.0.p:en", nullptr);
+    }
+    Loopback::SetLocalPeer(0);
+    ASSERT_TRUE(MP::GameSpyCreateSession(Card("")));
+    Loopback::SetLocalPeer(1);
+    MP::LanActivateLobbyServices(true);
+    EXPECT_TRUE(MP::GetFoundSessions().empty());
+    MP::GameSpyActivateLobbyServices(true);
+    EXPECT_EQ(MP::GetFoundSessions().size(), 1u);
+    MP::GameSessionCard bad = Card("");
+    bad.maxPlayers = 0;
+    Loopback::SetLocalPeer(0);
+    EXPECT_FALSE(MP::LanCreateSession(bad));
+    Loopback::Deliver();
+    EXPECT_EQ(heard.Take().back(), "0 7100052 The session cannot be created: maximum of players 0 outside 1..16");
+}
+
 TEST(SessionGuid, TextRoundTripAndRefusals) {
     MP::GUID g{};
     for (int i = 0; i < 16; ++i) g[static_cast<size_t>(i)] = static_cast<uint8_t>(i * 17);
