@@ -336,7 +336,7 @@ void DisconnectClient(uint32_t client) {
 }
 
 void ChatMessage(const string& text) {
-    Log("ChatMessage()");
+    Log("ChatMessage(" + text + ")");
     PeerMessage message;
     message.kind = PeerMessage::eKind::Chat;
     message.text = text;

@@ -237,6 +237,13 @@ TEST_F(SessionTest, TwoPeersHostJoinChooseKingdomsChatStartAndPlayAlike) {
                                                  "1 7100033 Bob: hello", "0 7100031 1", "1 7100031 1"}));
     EXPECT_EQ(Loopback::ClientKingdomOf(0), "Red");
     EXPECT_EQ(Loopback::ClientKingdomOf(1), "Blue");
+    const std::vector<string>& log = Loopback::CallLog();
+    ASSERT_GE(log.size(), 7u);
+    EXPECT_EQ(std::vector<string>(log.end() - 7, log.end()),
+              (std::vector<string>{"LanJoinSession(" + MP::GUIDToStr(id) + ")", "LanJoinSession(" + MP::GUIDToStr(id) + ")",
+                                   "SelectKingdom(Red)", "SelectKingdom(Red)", "SelectKingdom(Blue)", "ChatMessage(hello)",
+                                   "ClientReadyToStartGame()"}));
+    for (const string& line : log) EXPECT_EQ(line.find("wrong"), string::npos) << "no password in the log: " << line;
 
     // The start: the options reach each peer through its own factory, one seed for both.
     Options options;
