@@ -13,8 +13,13 @@ namespace Game::Multiplayer::ActionQueue {
 
 namespace {
 
-std::vector<string>& Queue() {
-    static std::vector<string> queue;
+struct eQueued {
+    uint32_t sender;
+    string bytes;
+};
+
+std::vector<eQueued>& Queue() {
+    static std::vector<eQueued> queue;
     return queue;
 }
 
@@ -47,7 +52,7 @@ std::unique_ptr<UserAction> Rebuild(const string& bytes, string& why) {
 
 }  // namespace
 
-void Push(string bytes) { Queue().push_back(std::move(bytes)); }
+void Push(uint32_t sender, string bytes) { Queue().push_back({sender, std::move(bytes)}); }
 
 void Clear() { Queue().clear(); }
 
@@ -55,7 +60,7 @@ std::size_t Size() { return Queue().size(); }
 
 void Flush() {
     if (Queue().empty()) return;
-    const std::vector<string> batch = std::move(Queue());
+    const std::vector<eQueued> batch = std::move(Queue());
     Queue().clear();
     std::vector<bool> dropped(batch.size(), false);
     const int local = Loopback::LocalPeer();
@@ -64,13 +69,15 @@ void Flush() {
         for (std::size_t i = 0; i < batch.size(); ++i) {
             if (dropped[i]) continue;
             string why;
-            std::unique_ptr<UserAction> action = Rebuild(batch[i], why);
+            std::unique_ptr<UserAction> action = Rebuild(batch[i].bytes, why);
             if (!action) {
                 // The same bytes fail alike on every peer: dropped everywhere, reported once.
                 dropped[i] = true;
                 xDebug::Error("Multiplayer", 0, "dropped a user action: " + why);
                 continue;
             }
+            // The transport's stamp, never the sender's own bytes.
+            action->m_sender = batch[i].sender;
             try {
                 action->Execute();
             } catch (const std::exception& error) {

@@ -1,14 +1,17 @@
 #pragma once
 // The written user actions waiting for the next Update, and their execution on every peer.
 // Library side of engine/net.
+#include <cstdint>
+
 #include "engine/core/String.h"
 
 namespace Game::Multiplayer::ActionQueue {
 
-void Push(string bytes);
+// The bytes of one action and the client that sent it, as the transport knows it.
+void Push(uint32_t sender, string bytes);
 // Executes every action queued before the call on each peer in turn (peer 0 first), in queue
 // order, then makes the local peer current again. Actions applied meanwhile wait for the next
-// flush. An action that cannot be rebuilt (unknown name, fields that do not read back) is reported
+// flush. Each action is stamped with its sender before it executes (UserAction::Sender). An action that cannot be rebuilt (unknown name, fields that do not read back) is reported
 // once and dropped on every peer; an exception of Execute is reported and the next action runs.
 void Flush();
 void Clear();

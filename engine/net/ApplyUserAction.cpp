@@ -6,6 +6,7 @@
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/net/ActionQueue.h"
+#include "engine/net/Library.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/UserActionFactory.h"
 
@@ -34,7 +35,7 @@ void ApplyUserAction(UserAction& action) {
     }
     Multiplayer::Loopback::Log("ApplyUserAction(" + name + ")");
     Multiplayer::Loopback::RecordWire(bytes);
-    Multiplayer::ActionQueue::Push(std::move(bytes));
+    Multiplayer::ActionQueue::Push(Multiplayer::Library::SenderOf(Multiplayer::Loopback::CurrentPeer()), std::move(bytes));
 }
 
 void ApplyUserAction(UserAction* action) {

@@ -1,9 +1,25 @@
 #include "engine/net/UserAction.h"
 
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/net/Library.h"
+#include "engine/net/Loopback.h"
+#include "engine/net/Multiplayer.h"
+
 namespace Game {
 
 // An action without fields writes and reads nothing.
 void UserAction::Load(xIo::xSdl::eReader&) {}
 void UserAction::Save(xIo::xSdl::eWriter&) {}
+
+bool UserAction::SenderControlsKingdom(const string& kingdom) const {
+    if (!Multiplayer::Initialized()) return true;
+    if (!kingdom.empty() && Multiplayer::Library::KingdomOfClient(m_sender) == kingdom) return true;
+    // Every peer refuses alike; one report is enough.
+    if (Multiplayer::Loopback::CurrentPeer() == Multiplayer::Loopback::LocalPeer())
+        xDebug::Error("Multiplayer", 0,
+                      format("user action \"%1%\" refused: client %2% does not control the kingdom \"%3%\"", ClassName(), m_sender, kingdom));
+    return false;
+}
 
 }  // namespace Game

@@ -8,12 +8,27 @@
 // Save writes the fields as unnamed values in a fixed order (the library writes its own framing
 // before them); Load reads them back in that order. Execute decides only from the fields and the
 // shared game state.
+//
+// Before Execute the transport stamps the action with the client that sent it (Sender), the same
+// on every peer and never taken from the action's own bytes. An action that changes a kingdom
+// refuses a sender that does not play it:
+//
+//     void Execute() override {
+//         if (!SenderControlsKingdom(m_kingdom)) return;
+//         ...
+//     }
+#include <cstdint>
+
 #include "engine/core/String.h"
 
 namespace xIo::xSdl {
 class eReader;
 class eWriter;
 }  // namespace xIo::xSdl
+
+namespace Game::Multiplayer::ActionQueue {
+void Flush();
+}
 
 namespace Game {
 
@@ -27,6 +42,18 @@ public:
     // class may override either.
     virtual string ClassName() const { return GetName(); }
     virtual string GetName() const { return {}; }
+
+    // The session client that sent the action (its MySessionClientID; outside a session the
+    // loopback peer's number); 0 before the transport stamped it.
+    uint32_t Sender() const { return m_sender; }
+    // True when the sender plays the kingdom of that name - always in single play. A false answer
+    // is reported once (on the local peer) as a refused action; the caller then changes nothing.
+    // It decides from the session's shared record, so every peer answers alike.
+    bool SenderControlsKingdom(const string& kingdom) const;
+
+private:
+    friend void Multiplayer::ActionQueue::Flush();
+    uint32_t m_sender = 0;
 };
 
 }  // namespace Game

@@ -2,6 +2,11 @@
 // The object behind a registered render operation (a layer the game derives, eLayer2d). A
 // context creates it from its description when the operation is added, and runs it once per
 // rendered frame, in the context's order, unless the operation is switched off.
+#include <memory>
+#include <vector>
+
+#include "engine/render/SpriteMesh.h"
+
 namespace xRender {
 
 class eOperationDescription;
@@ -17,7 +22,9 @@ public:
     virtual void Process() {}
 };
 
-// A two-dimensional layer: each frame RenderBefore, Render, RenderAfter.
+// A two-dimensional layer: each frame RenderBefore, Render, RenderAfter. It holds the primitives
+// inserted for the frame (Insert, Primitives); RenderPrepare readies one before it executes. The
+// primitives go when the layer clears them (ClearPrimitives) or goes itself.
 class eLayer2d : public eOperation {
 public:
     // The description set-up of 2-D layers: marks the operation 2-D (OPF_2D).
@@ -31,6 +38,14 @@ public:
     virtual void RenderBefore() {}
     virtual void Render() {}
     virtual void RenderAfter() {}
+    virtual void RenderPrepare(const ePrimitive&) {}
+
+    void Insert(std::unique_ptr<ePrimitive> primitive) { m_primitives.push_back(std::move(primitive)); }
+    const std::vector<std::unique_ptr<ePrimitive>>& Primitives() const { return m_primitives; }
+    void ClearPrimitives() { m_primitives.clear(); }
+
+private:
+    std::vector<std::unique_ptr<ePrimitive>> m_primitives;
 };
 
 }  // namespace xRender

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
+#include "engine/platform/KeyboardLayout.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/InputEvents.h"
 #include "engine/ui/SceneControl.h"
@@ -107,9 +108,22 @@ void PadAxes() {
 
 }  // namespace
 
+// The system's keyboard state follows the device (the keyboard layout's translation reads it).
+static void SetSystemKey(int scan, bool down) {
+    xPlatform::SetKeyDown(static_cast<int>(xPlatform::MapVirtualKeyA(static_cast<unsigned>(scan), xPlatform::MAPVK_VSC_TO_VK)), down);
+    switch (scan) {
+        case eKeyboard::SCAN_LSHIFT: xPlatform::SetKeyDown(xPlatform::VK_LSHIFT, down); break;
+        case eKeyboard::SCAN_RSHIFT: xPlatform::SetKeyDown(xPlatform::VK_RSHIFT, down); break;
+        case eKeyboard::SCAN_CTRL: xPlatform::SetKeyDown(xPlatform::VK_LCONTROL, down); break;
+        case eKeyboard::SCAN_ALT: xPlatform::SetKeyDown(xPlatform::VK_LMENU, down); break;
+        default: break;
+    }
+}
+
 void eKeyboard::Press(int scan) {
     if (scan < 0 || scan >= 256) return;
     keys[static_cast<size_t>(scan)] = 0x81;
+    SetSystemKey(scan, true);
     modifiers |= ModifierOf(scan);
     Inject({scan, xUi::xInput::F_PRESSED | modifiers, 0, 0, 0});
 }
@@ -117,6 +131,7 @@ void eKeyboard::Press(int scan) {
 void eKeyboard::Release(int scan) {
     if (scan < 0 || scan >= 256) return;
     keys[static_cast<size_t>(scan)] = 0;
+    SetSystemKey(scan, false);
     modifiers &= ~ModifierOf(scan);
     Inject({scan, xUi::xInput::F_RELEASED | modifiers, 0, 0, 0});
 }
@@ -206,8 +221,12 @@ int Updates() { return State().updates; }
 void Reset() {
     for (const auto& device : State().devices) device->Reset();
     State().queue.clear();
+    xPlatform::ResetKeyboardState();
 }
 
-void Clear() { State() = eState(); }
+void Clear() {
+    State() = eState();
+    xPlatform::ResetKeyboardState(true);
+}
 
 }  // namespace xHid

@@ -1,0 +1,91 @@
+#pragma once
+// The multiplayer library's own state (engine/net only): each peer's side of the library, the
+// sessions the peers host, the replies waiting for delivery, and the transport that carries one
+// peer's message to another.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/EventData.h"
+#include "engine/core/String.h"
+#include "engine/net/GameOptions.h"
+#include "engine/net/PeerMessage.h"
+#include "engine/net/Replies.h"
+#include "engine/net/Session.h"
+
+namespace Game::Multiplayer::Library {
+
+struct ePeer {
+    bool initialized = false;
+    string name;                           // the profile name: the player's name in sessions
+    string version;
+    GameOptionsFactory* factory = nullptr;
+    GUID session{};                        // the session this peer is in (all zero: none)
+    uint32_t clientId = NO_CLIENT;
+    bool lanLobby = false;
+    bool onlineLobby = false;
+    bool online = false;                   // logged in to the online service
+    std::map<GUID, FoundSession> found;
+    std::unique_ptr<GameOptions> options;  // loaded at the start
+    std::vector<StatRecord> stats;         // scripted
+    string scriptedKingdom;                // Loopback::SetClientKingdom outside a session
+    int managerOperation = 0;
+};
+
+struct eMember {
+    SessionClient client;
+    int peer = -1;  // -1: a scripted client without a peer
+    bool waiting = false;
+};
+
+struct eSession {
+    GameSessionCard card;
+    bool online = false;
+    int hostPeer = 0;
+    std::vector<eMember> members;  // the host first
+    uint32_t nextId = 1;
+    bool started = false;
+    bool paused = false;
+};
+
+ePeer& Peer(int peer);
+ePeer& Current();
+// Peers added to a game whose peer 0 is initialised start initialised as it is (one game: tests
+// and the lock-step harness initialise the library once).
+void JoinGame(int peers);
+// The session of that id, or null.
+eSession* FindSession(const GUID& id);
+// The session the current peer is in, or null.
+eSession* CurrentSession();
+eSession& NewSession(const GameSessionCard& card, bool online, int hostPeer);
+void EndSession(const GUID& id);
+const std::map<GUID, eSession>& Sessions();
+eMember* FindMember(eSession& session, uint32_t clientId);
+eMember* MemberOfPeer(eSession& session, int peer);
+
+// Queues a reply for a peer (delivered with that peer current, in the order queued).
+void Reply(int peer, int id, std::unique_ptr<eEventData> data = nullptr);
+// To every peer of the session.
+void ReplyAll(const eSession& session, int id, const std::function<std::unique_ptr<eEventData>()>& make);
+void ConnectionMessage(int peer, const string& text);
+// Delivers every reply queued before the call.
+void Deliver();
+std::size_t Pending();
+
+// A message from one peer to another: written, then read and checked on the receiving peer (with
+// that peer current). False, with an error on the receiving peer, when it is refused.
+bool Send(int from, int to, const PeerMessage& message);
+// The bytes as they arrive (Loopback::ReceiveFromPeer): the receiving peer acts on them.
+bool Receive(int from, int to, const string& bytes);
+
+// Which client of the current peer's session sent from a peer; outside a session the peer number.
+uint32_t SenderOf(int peer);
+// The kingdom the client plays: the session's record, else (no session) the scripted kingdom of
+// the peer with that number.
+string KingdomOfClient(uint32_t client);
+
+void Log(const string& line);
+void Reset();
+
+}  // namespace Game::Multiplayer::Library

@@ -1,0 +1,17 @@
+#pragma once
+// The library's services by type. Type 0 looks found sessions up by id; no other type is offered
+// (the kingdom AI asks for type 4 and does without it).
+#include "engine/net/Session.h"
+
+namespace Game::Multiplayer {
+
+class Service {
+public:
+    static constexpr int SESSIONS = 0;
+    // The service of a type, or null.
+    static Service* FindService(int type);
+    // A session the current peer has found, or null.
+    const FoundSession* FindSession(const GUID& id) const;
+};
+
+}  // namespace Game::Multiplayer

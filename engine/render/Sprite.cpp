@@ -1,0 +1,83 @@
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/io/GetStream.h"
+#include "engine/io/Stream.h"
+#include "engine/platform/ImageDecoder.h"
+
+namespace xRender::xSprite {
+
+namespace {
+int alive = 0;
+
+bool ReadResource(const std::string& name, std::string& bytes) {
+    std::unique_ptr<xIo::eStream> stream = xIo::GetStream(name, xIo::STREAM_READ);
+    if (!stream || !stream->IsOpen()) return false;
+    bytes.resize(stream->Size());
+    return stream->Read(bytes.data(), bytes.size()) == bytes.size();
+}
+}  // namespace
+
+eSprite* eSprite::Create(const std::string& resource, int format0, int format1, int format2) {
+    std::string bytes;
+    std::string found;
+    const bool bare = resource.find('.', resource.find_last_of('/') == std::string::npos ? 0 : resource.find_last_of('/')) ==
+                      std::string::npos;
+    for (const std::string& name : bare ? std::vector<std::string>{resource, resource + ".dds", resource + ".png"}
+                                        : std::vector<std::string>{resource}) {
+        if (ReadResource(name, bytes)) {
+            found = name;
+            break;
+        }
+    }
+    if (found.empty()) {
+        xDebug::Error("engine/render/Sprite", __LINE__, "sprite picture \"" + resource + "\" not found");
+        return nullptr;
+    }
+    xPlatform::eImage image;
+    std::string error;
+    if (!xPlatform::DecodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, found, image, error)) {
+        xDebug::Error("engine/render/Sprite", __LINE__, error);
+        return nullptr;
+    }
+    auto* sprite = new eSprite;
+    ++alive;
+    sprite->m_name = found;
+    sprite->m_image = std::move(image);
+    sprite->m_region = {0, 0, sprite->m_image.width, sprite->m_image.height};
+    sprite->format[0] = format0;
+    sprite->format[1] = format1;
+    sprite->format[2] = format2;
+    return sprite;
+}
+
+eSprite* eSprite::Create(int width, int height) {
+    if (width < 1 || height < 1 || width > xPlatform::MAX_IMAGE_SIDE || height > xPlatform::MAX_IMAGE_SIDE) return nullptr;
+    auto* sprite = new eSprite;
+    ++alive;
+    sprite->m_image.width = width;
+    sprite->m_image.height = height;
+    sprite->m_image.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    sprite->m_region = {0, 0, width, height};
+    return sprite;
+}
+
+eSprite::~eSprite() { --alive; }
+
+int eSprite::Release() {
+    const int left = --m_references;
+    if (left <= 0) delete this;
+    return left;
+}
+
+void eSprite::SetRegion(int left, int top, int right, int bottom) {
+    const auto x = [this](int v) { return std::clamp(v, 0, m_image.width); };
+    const auto y = [this](int v) { return std::clamp(v, 0, m_image.height); };
+    m_region = {x(left), y(top), x(right), y(bottom)};
+}
+
+int eSprite::Alive() { return alive; }
+
+}  // namespace xRender::xSprite

@@ -1,0 +1,67 @@
+#pragma once
+// GUI sprites: pictures the interface draws, made from image resources (DDS, PNG, JPEG, BMP, TGA
+// through the platform's decoders) or of a given size with a writable surface. A sprite keeps its
+// picture as 32-bit 0xAARRGGBB pixels (PixelDepth 4) that the game may write, the texture region
+// it shows (left, top, right, bottom in pixels; the whole picture at first), its material and
+// sprite flags (kept), and a reference count: Create answers a sprite held once, AddRef holds it
+// again, Release lets go and frees it at zero.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Image.h"
+
+namespace xRender::xSprite {
+
+class eSprite {
+public:
+    // From a repository resource (tried as given, then with ".dds" and ".png" added when it has no
+    // extension). The format fields are what the game passes (1, 321, 48 ...): kept, no effect.
+    // Null with an error naming the resource when it is missing or no picture.
+    static eSprite* Create(const std::string& resource, int format0 = 1, int format1 = 0, int format2 = 0);
+    // A sprite of that size, every pixel 0 (sides 1..16384; null otherwise).
+    static eSprite* Create(int width, int height);
+
+    void AddRef() { ++m_references; }
+    // Frees the sprite when the last reference goes; answers the references left.
+    int Release();
+    int References() const { return m_references; }
+
+    const std::string& Name() const { return m_name; }
+    int Width() const { return m_image.width; }
+    int Height() const { return m_image.height; }
+    int SurfaceWidth() const { return m_image.width; }
+    int SurfaceHeight() const { return m_image.height; }
+    int PixelDepth() const { return 4; }
+    // Row by row from the top; writable.
+    uint32_t* Pixels() { return m_image.pixels.data(); }
+    const uint32_t* Pixels() const { return m_image.pixels.data(); }
+    int Pitch() const { return m_image.width * 4; }
+    const xPlatform::eImage& Image() const { return m_image; }
+
+    struct eRegion {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    const eRegion& Region() const { return m_region; }
+    // Kept inside the picture.
+    void SetRegion(int left, int top, int right, int bottom);
+
+    // Material flags ((flags & 0x1FFF) | 0x6000 for GUI sprites, blend mode in the top three bits,
+    // 0x80 filtering), sprite flags (0x40), the format fields: kept for the game, no effect.
+    uint32_t materialFlags = 0x6000;
+    uint32_t spriteFlags = 0;
+    int format[3] = {0, 0, 0};
+
+    // Sprites alive now (tests).
+    static int Alive();
+
+private:
+    eSprite() = default;
+    ~eSprite();
+    std::string m_name;
+    xPlatform::eImage m_image;
+    eRegion m_region;
+    int m_references = 1;
+};
+
+}  // namespace xRender::xSprite
