@@ -7,7 +7,9 @@
 //
 //     xScene::RegisterScene();
 //     TestSupport::RegisterGameBlockStandIns();
+#include <iterator>
 #include <new>
+#include <utility>
 
 #include "engine/entity/Extender.h"
 #include "engine/entity/ExtenderRegistry.h"
@@ -17,7 +19,8 @@
 namespace TestSupport {
 
 // The entity extenders the sample's definitions name, each in a slot of its own.
-inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health", "mana", "level", "entityprimecost"};
+inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health",        "mana",        "level",
+                                                     "entityprimecost",   "entityclasses", "guard_point", "lootpickup"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -57,12 +60,12 @@ public:
 
 // After the engine's registrations; again changes nothing. The entity side alone serves tests
 // that load definitions without a scene.
+template <std::size_t... N>
+void RegisterGameEntityBlockStandIns(std::index_sequence<N...>) {
+    (xEntity::RegisterExtender(eGameEntityBlock<static_cast<int>(N)>::Entry()), ...);
+}
 inline void RegisterGameEntityBlockStandIns() {
-    xEntity::RegisterExtender(eGameEntityBlock<0>::Entry());
-    xEntity::RegisterExtender(eGameEntityBlock<1>::Entry());
-    xEntity::RegisterExtender(eGameEntityBlock<2>::Entry());
-    xEntity::RegisterExtender(eGameEntityBlock<3>::Entry());
-    xEntity::RegisterExtender(eGameEntityBlock<4>::Entry());
+    RegisterGameEntityBlockStandIns(std::make_index_sequence<std::size(GAME_ENTITY_BLOCKS)>());
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();
