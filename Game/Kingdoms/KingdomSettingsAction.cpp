@@ -58,7 +58,7 @@ void ChangeFlagDefCostUserAction::Load(xIo::xSdl::eReader& reader) {
     int kind = -1;
     reader >> kind >> cost;
     flagKind = kind;
-    kingdom.Load(reader);
+    kingdom.LoadItems(reader);
 }
 
 void ChangeFlagDefCostUserAction::Execute() {
@@ -77,7 +77,7 @@ void KingdomValueAction::Save(xIo::xSdl::eWriter& writer) {
 
 void KingdomValueAction::Load(xIo::xSdl::eReader& reader) {
     reader >> value;
-    kingdom.Load(reader);
+    kingdom.LoadItems(reader);
 }
 
 void KingdomValueAction::Execute() {
