@@ -21,6 +21,17 @@ namespace {
 
 constexpr const char* SOURCE = "EntityExtenders/SmartSpawn";
 
+// A page parameter that takes a value of at least 0 and refuses a negative one with a warning.
+void NonNegativeParam(const char* name, float& field, int line) {
+    float shown = field;
+    if (!Utility::DDAParamFloat(name, &shown)) return;
+    const float v = Utility::DDAGetFloat();
+    if (v >= 0.0f)
+        field = v;
+    else
+        xDebug::Warning(0, SOURCE, line, std::string("Invalid value, uses: (") + name + " >= 0.0f).");
+}
+
 }  // namespace
 
 bool SmartSpawn::SetSpawnTime(xEntity::eEntity* entity, float time, float delay) {
@@ -83,22 +94,8 @@ void SmartSpawn::OnNotify(xEntity::eNotify& notify) {
 
 void SmartSpawn::DDA_Handle() {
     xDda::eServer::DDA_Handle();
-    float time = m_time;
-    if (Utility::DDAParamFloat("time", &time)) {
-        const float v = Utility::DDAGetFloat();
-        if (v >= 0.0f)
-            m_time = v;
-        else
-            xDebug::Warning(0, SOURCE, 71, "Invalid value, uses: (time >= 0.0f).");
-    }
-    float delay = m_delay;
-    if (Utility::DDAParamFloat("delay", &delay)) {
-        const float v = Utility::DDAGetFloat();
-        if (v >= 0.0f)
-            m_delay = v;
-        else
-            xDebug::Warning(0, SOURCE, 82, "Invalid value, uses: (delay >= 0.0f).");
-    }
+    NonNegativeParam("time", m_time, 71);
+    NonNegativeParam("delay", m_delay, 82);
 }
 
 void SmartSpawn::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {

@@ -39,6 +39,9 @@ void ListParam(const char* name, string& list, xDda::eBrowseFunction browse) {
     list = ProhibitedBuildingsNations::NormalizeList(text);
 }
 
+// The events the lists follows.
+constexpr int EVENTS[] = {Kingdoms::EV_KINGDOM_ADDED, Kingdoms::EV_KINGDOM_LOADED, Kingdoms::EV_KINGDOM_REMOVED};
+
 }  // namespace
 
 // --- one kingdom's lists --------------------------------------------------------------------------
@@ -134,15 +137,11 @@ bool ProhibitedBuildingsNations::RemoveKingdom(const KingdomDescriptor& kingdom)
 }
 
 void ProhibitedBuildingsNations::Init() {
-    SetHandler(Kingdoms::EV_KINGDOM_ADDED, true);
-    SetHandler(Kingdoms::EV_KINGDOM_LOADED, true);
-    SetHandler(Kingdoms::EV_KINGDOM_REMOVED, true);
+    for (int id : EVENTS) SetHandler(id, true);
 }
 
 void ProhibitedBuildingsNations::Destroy() {
-    SetHandler(Kingdoms::EV_KINGDOM_ADDED, false);
-    SetHandler(Kingdoms::EV_KINGDOM_LOADED, false);
-    SetHandler(Kingdoms::EV_KINGDOM_REMOVED, false);
+    for (int id : EVENTS) SetHandler(id, false);
 }
 
 void ProhibitedBuildingsNations::HandleEvent(const eEvent& event) {

@@ -23,6 +23,9 @@ bool IsLoot(const xEntity::eEntity* entity) {
     return !pickup || !pickup->Opened();
 }
 
+// The events the observer follows.
+constexpr int EVENTS[] = {xEntity::EVENT_ENTITY_ENTERED, xEntity::EVENT_ENTITY_REMOVED, LootPickup::EV_LOOT_OPENED};
+
 }  // namespace
 
 LootObserver* LootObserver::Get() { return Utility::FindSceneExtender<LootObserver>(); }
@@ -31,15 +34,11 @@ const xScene::eExtender::eIR_Info& LootObserver::E_StaticInfo() const { return U
 
 void LootObserver::Init() {
     m_loot.clear();
-    SetHandler(xEntity::EVENT_ENTITY_ENTERED, true);
-    SetHandler(xEntity::EVENT_ENTITY_REMOVED, true);
-    SetHandler(LootPickup::EV_LOOT_OPENED, true);
+    for (int id : EVENTS) SetHandler(id, true);
 }
 
 void LootObserver::Destroy() {
-    SetHandler(xEntity::EVENT_ENTITY_ENTERED, false);
-    SetHandler(xEntity::EVENT_ENTITY_REMOVED, false);
-    SetHandler(LootPickup::EV_LOOT_OPENED, false);
+    for (int id : EVENTS) SetHandler(id, false);
 }
 
 void LootObserver::HandleEvent(const eEvent& event) {

@@ -38,7 +38,7 @@ protected:
         for (const char* file : {"entity/units/heroes/hero_knight.def", "entity/units/heroes/hero_warrior.def",
                                  "entity/units/monsters/wolf.def", "buildings/guilds/tavern/tavern.def",
                                  "buildings/guilds/tavern/tavern_sign.def", "buildings/castle.def",
-                                 "buildings/a/b/c/deep.def", "entity/fx/sparks.def", "entity/css/actor.def", "units/stray.def"})
+                                 "buildings/a/b/c/deep.def", "entity/fx/sparks.def", "entity/css/actor.def", "units/stray.def", "entity/misc/hut.def"})
             data.Write(file, BARE);
         for (const char* file : {"music/main.ogg", "music/loud.OGG", "music/tavern.mp3", "music/notes.txt"}) data.Write(file, "x");
         ASSERT_TRUE(xIo::xRepository::Mount(data.Path().string(), "/"));
@@ -115,19 +115,20 @@ private:
 
 TEST_F(EntityListsTest, ASelectorFiltersAndNamesTheEntries) {
     OpenScene();
-    xEntity::eEntity* hut = SpawnWithId("tavern", 31);
+    xEntity::eEntity* hut = SpawnWithId("hut", 31);
+    xEntity::eEntity* tavern = SpawnWithId("tavern", 32);
     SpawnWithId("wolf", 7);
     Utility::EntityNameWithIDModifier withId;
-    EXPECT_EQ(withId.Name(hut), "tavern-1f");
-    EXPECT_EQ(withId.Find("tavern-1f").Get(), hut);
-    EXPECT_EQ(withId.Find("tavern-20").Get(), nullptr);
+    EXPECT_EQ(withId.Name(hut), "hut-1f");
+    EXPECT_EQ(withId.Find("hut-1f").Get(), hut);
+    EXPECT_EQ(withId.Find("hut-21").Get(), nullptr);
 
     Utility::EntitiesSelectorTraits everything;
     EXPECT_TRUE(everything.Check(Utility::EntityLink())) << "no checkers: even an empty link";
     EXPECT_FALSE(Utility::EntityChecker().Check(Utility::EntityLink()));
     EXPECT_TRUE(Utility::EntityChecker().Check(Utility::EntityLink(hut)));
-    EXPECT_EQ(everything.Find("tavern-1f").Get(), nullptr) << "without a modifier nothing is found";
-    EXPECT_EQ(Of(&Utility::GetSceneEntities), (Items{"31", "7"})) << "without a selector: the ids";
+    EXPECT_EQ(everything.Find("hut-1f").Get(), nullptr) << "without a modifier nothing is found";
+    EXPECT_EQ(Of(&Utility::GetSceneEntities), (Items{"31", "32", "7"})) << "without a selector: the ids";
 
     NameHolds hero("hero");
     NameHolds tav("tav");
@@ -136,8 +137,8 @@ TEST_F(EntityListsTest, ASelectorFiltersAndNamesTheEntries) {
     Utility::EntityVector::AddUnique(selector.checkers, &tav);
     Utility::EntityVector::AddUnique(selector.checkers, &tav);
     EXPECT_EQ(selector.checkers.size(), 1u);
-    EXPECT_EQ(Of(&Utility::GetSceneEntities, &selector), (Items{"tavern-1f"}));
-    EXPECT_EQ(selector.Find("tavern-1f").Get(), hut);
+    EXPECT_EQ(Of(&Utility::GetSceneEntities, &selector), (Items{"tavern-20"}));
+    EXPECT_EQ(selector.Find("tavern-20").Get(), tavern);
     EXPECT_EQ(Of(&Utility::GetRawUnitsAndBuildings, &selector), (Items{"tavern-ffff", "tavern_sign-ffff"}))
         << "a type's prototype has no id";
     Utility::EntityVector::AddUnique(selector.checkers, &hero);
