@@ -5,10 +5,14 @@
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityPrimeCost.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/GuardPoint.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Level.h"
+#include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
+#include "Game/EntityExtenders/SmartSpawn.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
+#include "Game/EntityExtenders/ZQParticle.h"
 
 namespace Game {
 
@@ -20,6 +24,10 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<Level>();
     Utility::RegisterEntityExtender<EntityPrimeCost>();
     Utility::RegisterEntityExtender<SoftDeleter>();
+    Utility::RegisterEntityExtender<GuardPoint>();
+    Utility::RegisterEntityExtender<LootPickup>();
+    Utility::RegisterEntityExtender<ZQParticle>();
+    Utility::RegisterEntityExtender<SmartSpawn>();
     Utility::RegisterProperty<AudibleProperty>();
 }
 

@@ -3,12 +3,14 @@
 #include <cfloat>
 #include <cmath>
 
+#include "Game/Kingdoms/KingdomSettingsAction.h"
 #include "Game/PlayerManagement/KingdomEventData.h"
 #include "Game/SaveLoad/MultiplayerGameOptions.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/net/ApplyUserAction.h"
 #include "engine/net/Multiplayer.h"
 
 namespace Game {
@@ -155,5 +157,29 @@ void Kingdom::Load(xIo::xSdl::eReader& reader) {
         }
     });
 }
+
+void Kingdom::SetDefFlagCostByUser(int flagKind, float cost) const {
+    ChangeFlagDefCostUserAction action;
+    action.flagKind = flagKind;
+    action.cost = cost;
+    action.kingdom = m_descriptor;
+    ApplyUserAction(action);
+}
+
+namespace {
+
+template <class Action>
+void IssueValue(const KingdomDescriptor& kingdom, float value) {
+    Action action;
+    action.value = value;
+    action.kingdom = kingdom;
+    ApplyUserAction(action);
+}
+
+}  // namespace
+
+void Kingdom::SetMinDutyMoneyByUser(float money) const { IssueValue<ChangeMinDutyMoneyUserAction>(m_descriptor, money); }
+
+void Kingdom::SetMinCollectMoneyByUser(float money) const { IssueValue<ChangeMinCollectMoneyUserAction>(m_descriptor, money); }
 
 }  // namespace Game

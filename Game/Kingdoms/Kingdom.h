@@ -99,6 +99,11 @@ public:
     void SetMinDutyMoney(float money) { m_minDutyMoney = money; }
     float GetMinCollectMoney() const { return m_minCollectMoney; }
     void SetMinCollectMoney(float money) { m_minCollectMoney = money; }
+    // The same three settings changed on every peer: each issues its command
+    // (KingdomSettingsAction.h) for this kingdom; the value changes when the command executes.
+    void SetDefFlagCostByUser(int flagKind, float cost) const;
+    void SetMinDutyMoneyByUser(float money) const;
+    void SetMinCollectMoneyByUser(float money) const;
     ZQFogmap& GetFogmap() { return m_fogmap; }
 
     // Reads the kingdom's block (keys in any order) and leaves it. In a multiplayer game the flag

@@ -83,6 +83,11 @@ public:
     int StorePlace() const override { return xScene::PLACE_MISSION; }
     const eIR_Info& E_StaticInfo() const override;
     string DDA_Name() const override { return NAME; }
+    // The kingdoms page: per kingdom (a sub-level of its name) its "color", its "treasures" and
+    // the "taxer properties" ("1) duty money", "2) collect money"). A load of the page sets the
+    // tax thresholds; an edit issues their commands, so they change when the commands execute. In
+    // a multiplayer game edits of the colour and the treasury are refused with a console error.
+    void DDA_Handle() override;
 
 private:
     std::vector<std::unique_ptr<Kingdom>> m_kingdoms;

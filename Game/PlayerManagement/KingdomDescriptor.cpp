@@ -16,14 +16,30 @@ void KingdomDescriptor::Load(xIo::xSdl::eReader& reader) {
     bool humanPlayer = m_humanPlayer;
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
-        if (item.Token() == "kingdomdescriptor") {
-            reader >> name;
-            item.consumed = 1;
-        } else if (item.Token() == "humanplayer") {
-            reader >> humanPlayer;
-            item.consumed = 1;
-        }
+        if (TakeItem(reader, item.Token(), name, humanPlayer)) item.consumed = 1;
     });
+    m_name = name;
+    m_humanPlayer = humanPlayer;
+}
+
+bool KingdomDescriptor::TakeItem(xIo::xSdl::eReader& reader, const std::string& key, eTag& name, bool& humanPlayer) {
+    if (key == "kingdomdescriptor")
+        reader >> name;
+    else if (key == "humanplayer")
+        reader >> humanPlayer;
+    else
+        return false;
+    return true;
+}
+
+void KingdomDescriptor::LoadItems(xIo::xSdl::eReader& reader) {
+    eTag name = m_name;
+    bool humanPlayer = m_humanPlayer;
+    while (!reader.End()) {
+        const std::string key = reader.EnterBlock();
+        TakeItem(reader, key, name, humanPlayer);
+        reader.endb();
+    }
     m_name = name;
     m_humanPlayer = humanPlayer;
 }

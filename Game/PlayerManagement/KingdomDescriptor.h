@@ -30,8 +30,15 @@ public:
 
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) const override;
+    // The same items read to the end of the current block, which stays open: for records whose
+    // reader closes the block itself (user actions after their numbers). Anything but named items
+    // is refused (xIo::xSdl::EFormat).
+    void LoadItems(xIo::xSdl::eReader& reader);
 
 private:
+    // Takes the current named item when it is one of the two fields.
+    static bool TakeItem(xIo::xSdl::eReader& reader, const std::string& key, eTag& name, bool& humanPlayer);
+
     eTag m_name;
     bool m_humanPlayer = false;
 };

@@ -4,7 +4,9 @@
 #include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/SceneExtenders/HealthManager.h"
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
+#include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
+#include "Game/SceneExtenders/TagsCollection.h"
 
 namespace Game {
 
@@ -12,9 +14,12 @@ void RegisterSceneExtenders() {
     RegisterInfrequentQuantCommands();
     DaysCounter::RegisterDayLength();
     RegisterHealthLockCommand();
+    RegisterLootCommand();
     Utility::RegisterSceneExtender<DaysCounter>(1);
     Utility::RegisterSceneExtender<HealthManager>(0);
     Utility::RegisterSceneExtender<Utility::MainTimersStorage>(1);
+    Utility::RegisterSceneExtender<LootObserver>(1);
+    Utility::RegisterSceneExtender<TagsCollection>(1);
 }
 
 }  // namespace Game

@@ -7,7 +7,9 @@
 //
 //     xScene::RegisterScene();
 //     TestSupport::RegisterGameBlockStandIns();
+#include <iterator>
 #include <new>
+#include <utility>
 
 #include "engine/entity/Extender.h"
 #include "engine/entity/ExtenderRegistry.h"
@@ -17,8 +19,9 @@
 namespace TestSupport {
 
 // The entity extenders the sample's definitions name, each in a slot of its own.
-inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health", "mana", "level", "entityprimecost",
-                                                       "unit"};
+inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health",      "mana",       "level",
+                                                     "entityprimecost",   "entityclasses", "guard_point", "lootpickup",
+                                                     "unit"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -58,13 +61,14 @@ public:
 
 // After the engine's registrations; again changes nothing. The entity side alone serves tests
 // that load definitions without a scene.
+template <std::size_t... N>
+void RegisterGameEntityBlockStandIns(std::index_sequence<N...>) {
+    (xEntity::RegisterExtender(eGameEntityBlock<static_cast<int>(N)>::Entry()), ...);
+}
 inline void RegisterGameEntityBlockStandIns() {
-    xEntity::RegisterExtender(eGameEntityBlock<0>::Entry());
-    xEntity::RegisterExtender(eGameEntityBlock<1>::Entry());
-    xEntity::RegisterExtender(eGameEntityBlock<2>::Entry());
-    xEntity::RegisterExtender(eGameEntityBlock<3>::Entry());
-    xEntity::RegisterExtender(eGameEntityBlock<4>::Entry());
-    xEntity::RegisterExtender(eGameEntityBlock<5>::Entry());
+inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health",      "mana",       "level",
+                                                     "entityprimecost",   "entityclasses", "guard_point", "lootpickup",
+                                                     "unit"};
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();

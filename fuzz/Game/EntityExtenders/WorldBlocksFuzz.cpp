@@ -1,7 +1,8 @@
 // libFuzzer target: the saved blocks of the world model as a saved game holds them. The same
 // bytes are read as the block of each extender of a unit (health, mana, level, prime cost, soft
-// deleter), as the day counter's block, as an order and as a cash card; then the unit plays a few
-// quanta in game mode, is asked its level's progress, gains experience and is stored again.
+// deleter, guard point, loot, smart spawn), as the day counter's block, as an order and as a cash card; then the unit plays a few
+// quanta in game mode, is asked its level's progress and its patrol points, gains experience, is
+// opened as loot and is stored again.
 // Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the end of
 // the program (a save is the player's data).
 #include <cstddef>
@@ -11,9 +12,12 @@
 #include "Game/AI/Behaviour/Order.h"
 #include "Game/EntityExtenders/EntityPrimeCost.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/GuardPoint.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Level.h"
+#include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
+#include "Game/EntityExtenders/SmartSpawn.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/SceneExtenders/DaysCounter.h"
@@ -29,7 +33,9 @@
 namespace {
 
 const char* const UNIT = R"({skeleton {bone "root" {bone "head_fx_point"}}}
-{extenders {"health" {value_new {max 250.0}}} {"mana"} {"level" {maxlevel 10}} {"entityprimecost"} {"SoftDeleter"}})";
+{extenders {"health" {value_new {max 250.0}}} {"mana"} {"level" {maxlevel 10}} {"entityprimecost"} {"SoftDeleter"}
+ {"entityclasses" "loot"} {"guard_point"} {"lootpickup"} {"smart_spawn"} {"zqparticle"}}
+{animations {clip "open" {length 1.0}}})";
 
 using FuzzSupport::Read;
 using FuzzSupport::Write;
@@ -57,6 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Extender<Game::Level>(unit, bytes);
     Extender<Game::EntityPrimeCost>(unit, bytes);
     Extender<Game::SoftDeleter>(unit, bytes);
+    Extender<Game::GuardPoint>(unit, bytes);
+    Extender<Game::LootPickup>(unit, bytes);
+    Extender<Game::SmartSpawn>(unit, bytes);
     if (Game::DaysCounter* days = Game::DaysCounter::Get()) {
         Read(bytes, [&](xIo::xSdl::eReader& r) { days->Load(r); });
         Write([&](xIo::xSdl::eWriter& w) { days->Store(w, nullptr); });
@@ -75,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             level->GetProgressPercent();
             level->AddExperience(500.0f);
         }
+        if (Game::GuardPoint* point = Game::GuardPoint::FromEntity(still)) point->GetPatrolPoints();
+        if (Game::LootPickup* loot = Game::LootPickup::Find(still)) loot->Open();
         Write([&](xIo::xSdl::eWriter& w) { still->Store(w); });
     }
     xScene::Close();

@@ -1,7 +1,7 @@
-// libFuzzer target: the mission blocks of the kingdoms, the diplomacy and the players, as a saved
-// game holds them. The same bytes are read as each of the three blocks of one scene, then every
-// answer they give is asked: each relation, each kingdom's money and bonus, each player, and each
-// block stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another
+// libFuzzer target: the mission blocks of the kingdoms, the diplomacy, the players and the
+// prohibited lists, as a saved game holds them. The same bytes are read as each of the four blocks
+// of one scene, then every answer they give is asked: each relation, each kingdom's money, bonus
+// and prohibited types, each player, and each block stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another
 // exception or the end of the program (a save is the player's data: too many kingdoms are refused).
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Kingdoms/ProhibitedBuildingsNations.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
@@ -57,9 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game::Kingdoms& kingdoms = *Game::Kingdoms::Get();
     Game::Diplomacy::Diplomacy& diplomacy = *Game::Diplomacy::Diplomacy::Get();
     Game::PlayerManager& players = *Game::PlayerManager::Get();
+    Game::ProhibitedBuildingsNations& prohibited = *Game::ProhibitedBuildingsNations::Get();
     Read(kingdoms, bytes);
     Read(diplomacy, bytes);
     Read(players, bytes);
+    Read(prohibited, bytes);
+    for (const auto& entry : prohibited.Entries()) {
+        prohibited.IsBuildingProhibited(entry.descriptor, "tower");
+        prohibited.IsUnitProhibited(entry.descriptor, entry.units);
+    }
     for (int a = 0; a < diplomacy.KingdomCount(); ++a)
         for (int b = 0; b < diplomacy.KingdomCount(); ++b) diplomacy.GetRelationConst(diplomacy.KingdomAt(a), diplomacy.KingdomAt(b));
     for (const auto& kingdom : kingdoms) {
@@ -75,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Store(kingdoms);
     Store(diplomacy);
     Store(players);
+    Store(prohibited);
     xScene::Close();
     return 0;
 }

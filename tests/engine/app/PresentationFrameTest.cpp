@@ -51,7 +51,7 @@ TEST_F(PresentationFrameTest, AFrameDrawsTheVisibleEntitiesAndUpdatesTheCamera) 
     xApp::eApplication::Run(app);
     xSceneControl::current_cc = nullptr;
     EXPECT_EQ(xRender::eDrawLog::Get().LinesStartingWith("entity "),
-              (std::vector<std::string>{"entity 1", "entity 4", "entity 2"}))
+              (std::vector<std::string>{"entity 1", "entity 4", "entity 2", "entity 5"}))
         << "in list order, the hidden hero left out";
     EXPECT_EQ(control.updates, 1);
     EXPECT_FLOAT_EQ(control.lastStep, 0.016f);

@@ -42,15 +42,15 @@ constexpr const char* SAMPLE = "single_missions/sample";
 TEST_F(ManagerTest, SampleLevelLoadSendsTheEventsInTheEnginesOrder) {
     EventTrace events;
     ASSERT_TRUE(Load(SAMPLE));
-    const std::vector<std::string> first = {"13041", "13077", "Init", "13040x12", "13023x4", "13054", "13056",
+    const std::vector<std::string> first = {"13041", "13077", "Init", "13040x13", "13023x5", "13054", "13056",
                                             "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), first);
 
     // A second load closes the first scene in between.
     Trace().clear();
     ASSERT_TRUE(Load(SAMPLE));
-    const std::vector<std::string> second = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x12",
-                                             "13023x4", "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
+    const std::vector<std::string> second = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x13",
+                                             "13023x5", "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), second);
 }
 
@@ -77,14 +77,14 @@ TEST_F(ManagerTest, SampleLevelHoldsItsEntitiesZoneAndMap) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(xScene::ToString(scene->Location()), "single_missions/sample:sample");
     EXPECT_EQ(scene->LevelName(), "sample");
-    ASSERT_EQ(scene->EntityCount(), 4);
+    ASSERT_EQ(scene->EntityCount(), 5);
     EXPECT_EQ(scene->Entity(0)->RawId().Text(), "tavern");
     EXPECT_EQ(scene->Entity(1)->RawId().Text(), "tavern_sign");
     EXPECT_EQ(scene->Entity(2)->RawId().Text(), "hero_warrior");
     EXPECT_EQ(scene->FindEntity(eEntityObjectId(3)), scene->Entity(3));
     EXPECT_EQ(scene->FindActor(2), scene->Entity(2));
     EXPECT_EQ(scene->Entity(2)->Position(), (Vec3{30.0f, 26.0f, 0.0f}));
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(scene->Entity(i)->Spawned());
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(scene->Entity(i)->Spawned());
 
     xScene::eClipper* clipper = xScene::ClipperCommon();
     ASSERT_NE(clipper, nullptr);

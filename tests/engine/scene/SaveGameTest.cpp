@@ -210,9 +210,9 @@ TEST_F(SaveGameTest, TheSampleLevelRestoresAsItWasSavedWithTheLoadEventsInOrder)
     EventTrace events;
     Trace().clear();
     ASSERT_TRUE(RestoreGame());
-    // A progress step per block: 3 of the map; 6 entities (two effects beside the level's four) and
+    // A progress step per block: 3 of the map; 7 entities (two effects beside the level's five) and
     // 6 scene extenders of the mission; the probe of the state.
-    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x16", "13023x6",
+    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x17", "13023x7",
                                                "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), expected);
 

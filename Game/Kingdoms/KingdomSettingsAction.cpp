@@ -1,0 +1,92 @@
+#include "Game/Kingdoms/KingdomSettingsAction.h"
+
+#include <cmath>
+
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/ToString.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/net/UserActionFactory.h"
+
+namespace Game {
+
+namespace {
+
+template <class T>
+void RegisterOnce() {
+    const UserActionFactory* factory = REGISTER_USER_ACTION_BaseRegistrator::userActionFactory;
+    if (!factory || !factory->Has(T::NAME)) RegisterUserAction<T>(T::NAME);
+}
+
+void Refuse(const string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
+
+}  // namespace
+
+void KingdomSettingsAction::RegisterAll() {
+    RegisterOnce<ChangeFlagDefCostUserAction>();
+    RegisterOnce<ChangeMinDutyMoneyUserAction>();
+    RegisterOnce<ChangeMinCollectMoneyUserAction>();
+}
+
+bool KingdomSettingsAction::Controls(const Kingdom&) const { return true; }
+
+Kingdom* KingdomSettingsAction::Target() const {
+    Kingdoms* kingdoms = Kingdoms::Get();
+    Kingdom* target = kingdoms ? kingdoms->FindKingdom(kingdom) : nullptr;
+    if (!target) return nullptr;
+    if (!Controls(*target)) {
+        Refuse(ClassName() + ": the sender does not control the kingdom " + kingdom.GetName().str() + ", refused");
+        return nullptr;
+    }
+    return target;
+}
+
+bool KingdomSettingsAction::Finite(float value) const {
+    if (std::isfinite(value)) return true;
+    Refuse(ClassName() + ": the value " + ToString(value) + " is not a number, refused");
+    return false;
+}
+
+void ChangeFlagDefCostUserAction::Save(xIo::xSdl::eWriter& writer) {
+    writer << static_cast<int>(flagKind) << cost;
+    kingdom.Save(writer);
+}
+
+void ChangeFlagDefCostUserAction::Load(xIo::xSdl::eReader& reader) {
+    int kind = -1;
+    reader >> kind >> cost;
+    flagKind = kind;
+    kingdom.LoadItems(reader);
+}
+
+void ChangeFlagDefCostUserAction::Execute() {
+    if (flagKind < 0 || flagKind >= Kingdom::FLAG_KINDS) {
+        Refuse(string(NAME) + ": the flag kind " + std::to_string(flagKind) + " is none of 0 to 3, refused");
+        return;
+    }
+    if (!Finite(cost)) return;
+    if (Kingdom* target = Target()) target->SetDefFlagCost(flagKind, cost);
+}
+
+void KingdomValueAction::Save(xIo::xSdl::eWriter& writer) {
+    writer << value;
+    kingdom.Save(writer);
+}
+
+void KingdomValueAction::Load(xIo::xSdl::eReader& reader) {
+    reader >> value;
+    kingdom.LoadItems(reader);
+}
+
+void KingdomValueAction::Execute() {
+    if (!Finite(value)) return;
+    if (Kingdom* target = Target()) Apply(*target);
+}
+
+void ChangeMinDutyMoneyUserAction::Apply(Kingdom& target) const { target.SetMinDutyMoney(value); }
+
+void ChangeMinCollectMoneyUserAction::Apply(Kingdom& target) const { target.SetMinCollectMoney(value); }
+
+}  // namespace Game

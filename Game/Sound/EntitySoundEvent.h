@@ -1,0 +1,30 @@
+#pragma once
+// Sound events of entities that the game's sound logic turns into sounds: an opened chest (13)
+// plays "chest_open" at the chest.
+//
+//     Game::Sound::OnEntitySoundEvent(chest, Game::Sound::SE_LOOT_OPENED, false);
+//
+// The sounds are named in the current sound description; until one is installed with
+// SetSoundDescription nothing plays. Sounds are presentation: nothing here touches the shared
+// game state.
+#include "engine/core/String.h"
+
+namespace xEntity {
+class eEntity;
+}
+
+namespace Game::Sound {
+
+inline constexpr int SE_LOOT_OPENED = 13;
+
+// Plays a named sound of the description at an entity.
+using SoundDescription = void (*)(xEntity::eEntity* entity, const string& sound);
+
+// Code 13 plays "chest_open" at the entity through the current description; other codes, a null
+// entity or no description: nothing.
+void OnEntitySoundEvent(xEntity::eEntity* entity, int code, bool flag);
+
+// The current description (null: none). Answers the previous one.
+SoundDescription SetSoundDescription(SoundDescription description);
+
+}  // namespace Game::Sound
