@@ -30,17 +30,12 @@ void KingdomSettingsAction::RegisterAll() {
     RegisterOnce<ChangeMinCollectMoneyUserAction>();
 }
 
-bool KingdomSettingsAction::Controls(const Kingdom&) const { return true; }
-
 Kingdom* KingdomSettingsAction::Target() const {
     Kingdoms* kingdoms = Kingdoms::Get();
     Kingdom* target = kingdoms ? kingdoms->FindKingdom(kingdom) : nullptr;
     if (!target) return nullptr;
-    if (!Controls(*target)) {
-        Refuse(ClassName() + ": the sender does not control the kingdom " + kingdom.GetName().str() + ", refused");
-        return nullptr;
-    }
-    return target;
+    // Reported by the check itself, once.
+    return SenderControlsKingdom(kingdom.GetName().str()) ? target : nullptr;
 }
 
 bool KingdomSettingsAction::Finite(float value) const {

@@ -11,7 +11,7 @@
 //
 // Every peer refuses alike what a peer could send wrongly: a value that is not a finite number, a
 // flag kind outside 0 to 3, a kingdom it does not hold, and a sender that does not control the
-// kingdom (Controls, the one place that decides it).
+// kingdom (the transport's stamp, UserAction::SenderControlsKingdom).
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/net/UserAction.h"
 
@@ -36,9 +36,6 @@ protected:
     // The kingdom the command may change: the peer holds it, and the sender controls it; null
     // otherwise (reported on the console alike on every peer).
     Kingdom* Target() const;
-    // Whether the command's sender controls the kingdom. Every command is accepted until the
-    // multiplayer library stamps actions with their sender.
-    bool Controls(const Kingdom& target) const;
     // False for a value that is not a finite number (reported).
     bool Finite(float value) const;
 };

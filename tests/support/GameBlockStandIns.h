@@ -66,9 +66,7 @@ void RegisterGameEntityBlockStandIns(std::index_sequence<N...>) {
     (xEntity::RegisterExtender(eGameEntityBlock<static_cast<int>(N)>::Entry()), ...);
 }
 inline void RegisterGameEntityBlockStandIns() {
-inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health",      "mana",       "level",
-                                                     "entityprimecost",   "entityclasses", "guard_point", "lootpickup",
-                                                     "unit"};
+    RegisterGameEntityBlockStandIns(std::make_index_sequence<std::size(GAME_ENTITY_BLOCKS)>());
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();

@@ -184,4 +184,29 @@ TEST_F(KingdomSettingsTest, TwoPeersChangeTheThresholdOnlyWhenTheCommandRunsOnBo
         EXPECT_NE(peers.Store(peer).find("{min_duty_money 250.0}"), std::string::npos) << peer;
 }
 
+TEST_F(KingdomSettingsTest, APeerChangingAnotherPeersKingdomIsRefusedOnEveryPeer) {
+    ASSERT_TRUE(MountSample());
+    xRnd::Reset();
+    xRnd::synced.SetState(20240601);
+    TestSupport::ScopedProfileFolder profile;
+    Loopback::SetLocalPeer(0);
+    StartMultiplayer();
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/sample")));
+    Loopback::SetClientKingdom(0, "k1");
+    Loopback::SetClientKingdom(1, "k2");
+    const auto report = peers.Run(20, 16, [&](int quant) {
+        if (quant != 5) return;
+        Loopback::SetLocalPeer(1);
+        Kingdoms().FindKingdomByName("k2")->SetMinDutyMoneyByUser(300.0f);  // its own
+        Kingdoms().FindKingdomByName("k1")->SetMinDutyMoneyByUser(250.0f);  // the other peer's
+    });
+    ASSERT_EQ(report.firstDifference, -1) << report.detail;
+    for (int peer = 0; peer < 2; ++peer) {
+        const std::string store = peers.Store(peer);
+        EXPECT_NE(store.find("{min_duty_money 300.0}"), std::string::npos) << peer;
+        EXPECT_EQ(store.find("{min_duty_money 250.0}"), std::string::npos) << peer;
+    }
+}
+
 }  // namespace
