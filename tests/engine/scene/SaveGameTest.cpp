@@ -211,8 +211,8 @@ TEST_F(SaveGameTest, TheSampleLevelRestoresAsItWasSavedWithTheLoadEventsInOrder)
     Trace().clear();
     ASSERT_TRUE(RestoreGame());
     // A progress step per block: 3 of the map; 6 entities (two effects beside the level's four) and
-    // 6 scene extenders of the mission; the probe of the state.
-    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x16", "13023x6",
+    // 7 scene extenders of the mission; the triggers and the probe of the state.
+    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x18", "13023x6",
                                                "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), expected);
 
