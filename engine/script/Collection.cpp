@@ -40,6 +40,7 @@ std::vector<eAtom*> eCollection::Compile(std::string_view text, const string& so
                                        entry.text.back() == '\n'))
             entry.text.pop_back();
         atoms.push_back(entry.atom.get());
+        m_places.emplace(entry.atom.get(), Count());
         m_atoms.push_back(entry.atom.get());
         m_entries.push_back(std::move(entry));
     }
@@ -49,9 +50,8 @@ std::vector<eAtom*> eCollection::Compile(std::string_view text, const string& so
 eAtom* eCollection::At(int index) const { return index >= 0 && index < Count() ? m_atoms[static_cast<std::size_t>(index)] : nullptr; }
 
 int eCollection::IndexOf(const eAtom* atom) const {
-    for (std::size_t i = 0; i < m_atoms.size(); ++i)
-        if (m_atoms[i] == atom) return static_cast<int>(i);
-    return -1;
+    const auto found = m_places.find(atom);
+    return found == m_places.end() ? -1 : found->second;
 }
 
 const string& eCollection::Text(int index) const {
@@ -60,6 +60,7 @@ const string& eCollection::Text(int index) const {
 }
 
 void eCollection::Clear() {
+    m_places.clear();
     m_atoms.clear();
     m_entries.clear();
 }

@@ -15,6 +15,7 @@
 // before they are loaded.
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/String.h"
@@ -68,6 +69,7 @@ private:
     bool m_owns;
     std::vector<eEntry> m_entries;
     std::vector<eAtom*> m_atoms;
+    std::unordered_map<const eAtom*, int> m_places;  // saved threads name thousands of atoms
 };
 
 // Makes a collection (and its base) current for the life of the object.
