@@ -30,24 +30,26 @@ std::vector<string> MenuOf(Registry& registry) {
     std::stable_sort(names.begin(), names.end(), [](const string& a, const string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
     return names;
 }
-
-string Compiled(const std::function<void(eCompiler&)>& store) {
-    eCompiler compiler;
-    store(compiler);
-    return compiler.Text();
-}
 }  // namespace
 
-string eScriptTerm::DDA_Name() const { return IR_Name() ? IR_Name() : ""; }
-string eScriptTerm::DDA_Export() const {
-    return Compiled([this](eCompiler& c) { const_cast<eScriptTerm*>(this)->Store(c); });
+template <class T>
+string eScriptItem<T>::DDA_Name() const {
+    const char* name = this->IR_Name();
+    return name ? name : "";
 }
+
+template <class T>
+string eScriptItem<T>::DDA_Export() const {
+    eCompiler compiler;
+    const_cast<eScriptItem*>(this)->Store(compiler);
+    return compiler.Text();
+}
+
+template class eScriptItem<eScriptTerm>;
+template class eScriptItem<eScriptCommand>;
+
 void eScriptTerm::Store(eCompiler& compiler) { OnStore(compiler); }
 
-string eScriptCommand::DDA_Name() const { return IR_Name() ? IR_Name() : ""; }
-string eScriptCommand::DDA_Export() const {
-    return Compiled([this](eCompiler& c) { const_cast<eScriptCommand*>(this)->Store(c); });
-}
 void eScriptCommand::Store(eCompiler& compiler) {
     compiler << "{" << CommandName();
     OnStore(compiler);

@@ -43,36 +43,34 @@ public:
     virtual void Accept(eSearchable& searchable) = 0;
 };
 
-class eScriptTerm : public xDda::eServer, public eIR_Item<eScriptTerm, const char*> {
+// What terms and commands share: a page, the registration part of their registry, compiling.
+template <class T>
+class eScriptItem : public xDda::eServer, public eIR_Item<T, const char*> {
 public:
-    using eInfo = eIntrusiveRegInfo<eScriptTerm, const char*>;
-    using eRegistry = eIntrusiveRegistrator<eInfo, eScriptTerm>::eDef;
+    using eInfo = eIntrusiveRegInfo<T, const char*>;
+    using eRegistry = typename eIntrusiveRegistrator<eInfo, T>::eDef;
     static eRegistry& Registry() { return eRegistry::Get(); }
 
     string DDA_Name() const override;
+    // The text the item compiles to.
     string DDA_Export() const override;
     virtual bool Subleveled() const { return true; }
     virtual bool AddInside() const { return false; }
-    // Appends the term's script text.
-    virtual void Store(eCompiler& compiler);
+    // Appends the item's script text.
+    virtual void Store(eCompiler& compiler) = 0;
     virtual void Search(eSearch&) {}
     virtual void OnStore(eCompiler&) {}
+};
+
+class eScriptTerm : public eScriptItem<eScriptTerm> {
+public:
+    void Store(eCompiler& compiler) override;
     virtual string CopyPasteSignature() const { return "helper.script.term"; }
 };
 
-class eScriptCommand : public xDda::eServer, public eIR_Item<eScriptCommand, const char*> {
+class eScriptCommand : public eScriptItem<eScriptCommand> {
 public:
-    using eInfo = eIntrusiveRegInfo<eScriptCommand, const char*>;
-    using eRegistry = eIntrusiveRegistrator<eInfo, eScriptCommand>::eDef;
-    static eRegistry& Registry() { return eRegistry::Get(); }
-
-    string DDA_Name() const override;
-    string DDA_Export() const override;
-    virtual bool Subleveled() const { return true; }
-    virtual bool AddInside() const { return false; }
-    virtual void Store(eCompiler& compiler);
-    virtual void Search(eSearch&) {}
-    virtual void OnStore(eCompiler&) {}
+    void Store(eCompiler& compiler) override;
     virtual string CommandName() const { return IR_Name(); }
     virtual string CopyPasteSignature() const { return "helper.script.command"; }
     virtual void OnMenu() {}
@@ -113,6 +111,8 @@ private:
     eTermList m_terms;
 };
 
+extern template class eScriptItem<eScriptTerm>;
+extern template class eScriptItem<eScriptCommand>;
 extern template class eScriptItemList<eScriptTerm>;
 extern template class eScriptItemList<eScriptCommand>;
 

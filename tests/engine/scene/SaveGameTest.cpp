@@ -164,20 +164,9 @@ protected:
     static void Run(int quanta) {
         for (int i = 0; i < quanta; ++i) xScene::eScene::the->Quant(16);
     }
-    // The scene as the three files of a save would hold it.
-    static std::string SceneText() {
-        return xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) {
-            xScene::WriteMap(w, *xScene::eScene::the);
-            xScene::WriteMission(w, *xScene::eScene::the);
-            xScene::WriteState(w, *xScene::eScene::the);
-        });
-    }
+    static std::string SceneText() { return SceneTest::SceneText(); }
     static xScene::eManager& Named(xScene::eManager& manager, const std::string& folder = SAVE) {
-        manager.MapName(folder + "map.sav");
-        manager.MissionName(folder + "mission.sav");
-        manager.StateName(folder + "state.sav");
-        manager.LocationPath(xScene::eLocation(SAMPLE).Path());
-        return manager;
+        return SceneTest::NamedSave(manager, folder, SAMPLE);
     }
     static bool SaveGame() {
         xScene::eManager manager(2);

@@ -93,20 +93,8 @@ protected:
     static void Run(int quanta) {
         for (int i = 0; i < quanta; ++i) xScene::eScene::the->Quant(16);
     }
-    static std::string SceneText() {
-        return xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) {
-            xScene::WriteMap(w, *xScene::eScene::the);
-            xScene::WriteMission(w, *xScene::eScene::the);
-            xScene::WriteState(w, *xScene::eScene::the);
-        });
-    }
-    static xScene::eManager& Named(xScene::eManager& manager) {
-        manager.MapName(std::string(SAVE) + "map.sav");
-        manager.MissionName(std::string(SAVE) + "mission.sav");
-        manager.StateName(std::string(SAVE) + "state.sav");
-        manager.LocationPath(xScene::eLocation(SAMPLE).Path());
-        return manager;
-    }
+    static std::string SceneText() { return SceneTest::SceneText(); }
+    static xScene::eManager& Named(xScene::eManager& manager) { return SceneTest::NamedSave(manager, SAVE, SAMPLE); }
     static bool SaveGame() {
         xScene::eManager manager(2);
         return Named(manager).Process();
