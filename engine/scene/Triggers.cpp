@@ -1,5 +1,6 @@
 #include "engine/scene/Triggers.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/io/Sdl/Reader.h"
@@ -42,6 +43,9 @@ eTrigger* eTriggers::Add(const string& name) {
 
 bool eTriggers::Delete(int index) {
     if (!Trigger(index)) return false;
+    // A trigger deleted by a command of the machine's step may be the one running it: it is gone
+    // from the list at once and freed when the step is over.
+    if (m_inQuant) m_deleted.push_back(std::move(m_triggers[static_cast<std::size_t>(index)]));
     m_triggers.erase(m_triggers.begin() + index);
     return true;
 }
@@ -57,8 +61,17 @@ bool eTriggers::Turn(int index, bool on) {
 void eTriggers::Quant(unsigned) {
     const xScene::eScene* scene = xScene::eScene::the;
     if (!scene || !scene->GameMode()) return;
-    // By index: a command may add or delete triggers while the machine runs.
-    for (int i = 0; i < Count(); ++i) m_triggers[static_cast<std::size_t>(i)]->Quant();
+    // Commands may add or delete triggers meanwhile: the triggers there now are visited, those
+    // deleted before their turn are passed over, those added wait for the next quant.
+    std::vector<eTrigger*> visit;
+    for (const auto& trigger : m_triggers) visit.push_back(trigger.get());
+    m_inQuant = true;
+    for (eTrigger* trigger : visit) {
+        const bool deleted = std::any_of(m_deleted.begin(), m_deleted.end(), [&](const auto& d) { return d.get() == trigger; });
+        if (!deleted) trigger->Quant();
+    }
+    m_inQuant = false;
+    m_deleted.clear();
 }
 
 void eTriggers::Destroy() {

@@ -60,6 +60,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<eTrigger>> m_triggers;
+    std::vector<std::unique_ptr<eTrigger>> m_deleted;  // deleted during the machine's step
+    bool m_inQuant = false;
 };
 
 }  // namespace xHelper

@@ -5,6 +5,7 @@
 //   "T all"    condition  sub-terms                       -> {t_all <term> ... }  all true
 //   "T days"   command    {properties {days n}}           -> {t_days n}        waits for n events 7000178
 //   "T fire"   command                                     -> {t_fire}          counts its runs
+//   "T delete" command                                     -> {t_delete}        deletes every trigger
 // "T days" keeps its count as per-stack data ({seen n}); every live count hears the event.
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/ScriptCompiler.h"
 #include "engine/scene/ScriptItems.h"
+#include "engine/scene/Triggers.h"
 #include "engine/script/Arguments.h"
 #include "engine/script/Base.h"
 #include "engine/script/Load.h"
@@ -104,6 +106,12 @@ public:
     string CommandName() const override { return "t_fire"; }
 };
 
+class DeleteItem : public xHelper::eScriptCommand {
+public:
+    const eInfo& IR_Info() const override { return InfoOf<DeleteItem, xHelper::eScriptCommand>("T delete"); }
+    string CommandName() const override { return "t_delete"; }
+};
+
 class Atom_t_term : public xScript::eAtom {
 public:
     void LoadArguments(xIo::xSdl::eReader& reader) override { LoadArgumentAtoms(reader, 1); }
@@ -181,6 +189,16 @@ private:
     std::set<int*> m_counts;
 };
 
+// Deletes every trigger of the scene (none without one).
+class Atom_t_delete : public xScript::eAtom {
+public:
+    int Execute(xDda::eValue&, std::span<const xDda::eValue>, void*) override {
+        if (xHelper::eTriggers* triggers = xHelper::eTriggers::Get())
+            while (triggers->Count() > 0) triggers->Delete(0);
+        return 0;
+    }
+};
+
 class Atom_t_fire : public xScript::eAtom {
 public:
     int Execute(xDda::eValue&, std::span<const xDda::eValue>, void*) override {
@@ -198,6 +216,7 @@ inline void RegisterTestItems() {
         xHelper::eScriptTerm::Registry().Append(InfoOf<AllItem, xHelper::eScriptTerm>("T all"));
         xHelper::eScriptCommand::Registry().Append(InfoOf<DaysItem, xHelper::eScriptCommand>("T days"));
         xHelper::eScriptCommand::Registry().Append(InfoOf<FireItem, xHelper::eScriptCommand>("T fire"));
+        xHelper::eScriptCommand::Registry().Append(InfoOf<DeleteItem, xHelper::eScriptCommand>("T delete"));
         appended = true;
     }
     xScript::StaticBase().AtomRegister("t_term", []() -> xScript::eAtom* { return new Atom_t_term; });
@@ -205,6 +224,7 @@ inline void RegisterTestItems() {
     xScript::StaticBase().AtomRegister("t_all", []() -> xScript::eAtom* { return new Atom_t_all; });
     xScript::StaticBase().AtomRegister("t_days", []() -> xScript::eAtom* { return new Atom_t_days; });
     xScript::StaticBase().AtomRegister("t_fire", []() -> xScript::eAtom* { return new Atom_t_fire; });
+    xScript::StaticBase().AtomRegister("t_delete", []() -> xScript::eAtom* { return new Atom_t_delete; });
 }
 
 }  // namespace TriggerTest

@@ -313,6 +313,18 @@ TEST_F(TriggersTest, BadSavedStatesAreRefusedAndTheGameGoesOn) {
     }
 }
 
+TEST_F(TriggersTest, ACommandDeletingTriggersWhileTheyRunIsSafe) {
+    xHelper::eTriggers& triggers = LoadSample();
+    LoadMission(triggers, R"({trigger "first" {condition} {commands {"d" {type "T delete"}} {"f" {type "T fire"}}}}
+{trigger "second" {condition} {commands {"f" {type "T fire"}}}})");
+    Run(1);
+    // "first" deleted every trigger, itself too: its step ends as it began, "second" runs no more.
+    EXPECT_EQ(Fired(), 1);
+    EXPECT_EQ(triggers.Count(), 0);
+    Run(2);
+    EXPECT_EQ(Fired(), 1);
+}
+
 TEST_F(TriggersTest, TheEditorsCheckAndSaveSendTheValidationOnce) {
     struct Counter : eEventable {
         Counter() { SetHandler(xHelper::EV_VALIDATE_MISSION_ITEMS, true); }
