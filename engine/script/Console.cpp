@@ -1,5 +1,6 @@
 #include "engine/script/Console.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -109,7 +110,13 @@ eRan RunBraced(std::string text, const eWhere& where, bool columns, eJob*& waiti
         job->stack.SetCode(atom.get());
         const eRan ran = Step(job->stack, atom->Name(), where);
         if (ran == eRan::Waiting) {
-            const std::size_t rest = reader.Peek() == xIo::xSdl::LEX_END ? whole.size() : reader.PeekLexeme().offset;
+            // The rest of the line waits as text; a lexical fault in it is reported when it runs.
+            std::size_t rest = whole.size();
+            try {
+                if (reader.Peek() != xIo::xSdl::LEX_END) rest = reader.PeekLexeme().offset;
+            } catch (const xIo::xSdl::EFormat& e) {
+                rest = std::min(whole.size(), static_cast<std::size_t>(std::max(e.Column() - 1, 0)));
+            }
             job->atom = std::move(atom);
             job->source = string(where.source);
             job->line = where.line;

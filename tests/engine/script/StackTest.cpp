@@ -242,7 +242,11 @@ TEST_F(StackTest, DelayArguments) {
 TEST_F(StackTest, AResumedLineNamesItsErrorsAtTheirColumn) {
     EXPECT_TRUE(xConsole::ExecString("{delay 0} {zqNope}"));
     xConsole::Update();
-    EXPECT_EQ(ErrorLines(), (std::vector<string>{"console(1,12): unknown command \"zqNope\"\n"}));
+    // A byte the reader refuses right after a waiting call is found when the rest runs.
+    EXPECT_TRUE(xConsole::ExecString("{delay 0}\x0f{zqX 1 2.5 a}"));
+    xConsole::Update();
+    EXPECT_EQ(ErrorLines(), (std::vector<string>{"console(1,12): unknown command \"zqNope\"\n", "console(1,10): unexpected byte 15\n"}));
+    EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(StackTest, AnInstanceKeepsAWaitingThreadAcrossStoreAndLoad) {
