@@ -25,6 +25,7 @@ constexpr uint32_t FRAME_MS = 16;
 
 class eLevelApplication : public xApp::eApplication {
 public:
+    // An empty level: the loaded one plays on.
     eLevelApplication(std::string level, uint32_t quanta) : m_level(std::move(level)), m_quanta(quanta) {
         SetClock(std::make_unique<xApp::eFixedFrameClock>(FRAME_MS));
     }
@@ -41,6 +42,17 @@ public:
         // Headless: nothing is drawn, so the draw log would only grow.
         xRender::eDrawLog::Get().Enable(false);
 
+        if (m_level.empty()) {
+            m_loaded = xScene::eScene::the && !xScene::eScene::the->Location().Empty();
+            m_goesOn = m_loaded;
+            if (!m_loaded) {
+                std::fprintf(stderr, "tarvane: --quanta: no level is loaded\n");
+                Quit();
+            } else if (m_quanta == 0) {
+                Quit();
+            }
+            return;
+        }
         xScene::eManager manager(1);
         manager.Prepare(xScene::eLocation(m_level));
         m_loaded = manager.Process();
@@ -82,6 +94,7 @@ private:
                     static_cast<unsigned>(eQuantImpl::current));
         int live = 0;
         for (const xEntity::eEntity* entity : scene->Entities()) live += entity ? 1 : 0;
+        if (m_goesOn) return;  // the level's content was printed when it loaded
         std::printf("entities: %d\n", live);
         for (const xEntity::eEntity* entity : scene->Entities()) {
             if (!entity) continue;
@@ -97,12 +110,19 @@ private:
     std::string m_level;
     uint32_t m_quanta;
     bool m_loaded = false;
+    bool m_goesOn = false;
 };
 
 }  // namespace
 
 bool RunLevel(const std::string& level, uint32_t quanta) {
     eLevelApplication application(level, quanta);
+    xApp::eApplication::Run(application);
+    return application.Loaded();
+}
+
+bool RunQuanta(uint32_t quanta) {
+    eLevelApplication application({}, quanta);
     xApp::eApplication::Run(application);
     return application.Loaded();
 }

@@ -12,6 +12,10 @@ namespace Host {
 // The level stays loaded (for the console commands that follow) until CloseLevel or the next
 // level. False (after a message) when the level does not load.
 bool RunLevel(const std::string& level, uint32_t quanta);
+// Plays `quanta` more frames of the level loaded before, as RunLevel does (the console's waiting
+// commands go on in them), then prints the level and its quanta. False (after a message) when no
+// level is loaded.
+bool RunQuanta(uint32_t quanta);
 // Closes the loaded level, if any.
 void CloseLevel();
 

@@ -13,6 +13,9 @@
 //                                      in game mode for N quanta and prints its entities and
 //                                      scene extenders; the level stays loaded for the --exec
 //                                      and --script actions after it, until the host exits
+//   ... --exec TEXT --quanta N         a --quanta after another action plays N more quanta of
+//                                      the loaded level (console commands waiting on game time,
+//                                      "{delay T}", go on in them)
 //
 // With no action it prints the registries. The exit code is 0 when every action succeeded, 1
 // when the start-up failed (shipped data the game cannot start with; stderr says why) or a
@@ -60,15 +63,15 @@ public:
 };
 
 struct eAction {
-    enum class eKind { Exec, Script, List, Level } kind;
+    enum class eKind { Exec, Script, List, Level, Quanta } kind;
     std::string text;
+    uint32_t quanta = 0;
+    bool quantaGiven = false;
 };
 
 struct eOptions {
     std::vector<eAction> actions;
     std::string resources;
-    uint32_t quanta = 0;
-    bool quantaGiven = false;
 };
 
 void Usage(std::FILE* to) {
@@ -81,7 +84,8 @@ void Usage(std::FILE* to) {
         "  --level NAME      load a level headless (\"folder:level\" or a folder under /map/), switch it to game mode\n"
         "                    as starting a mission does, and print what it holds; it stays loaded for the --exec\n"
         "                    and --script actions that follow, until the program ends\n"
-        "  --quanta N        with --level: the quanta to play after the switch to game mode (default 0)\n",
+        "  --quanta N        right after --level: the quanta to play after the switch to game mode (default 0);\n"
+        "                    after another action: N more quanta of the loaded level\n",
         to);
 }
 
@@ -116,8 +120,20 @@ bool Parse(int argc, char** argv, eOptions& options) {
                 std::fprintf(stderr, "tarvane: --quanta needs a count, not \"%s\"\n", text.c_str());
                 return false;
             }
-            options.quanta = static_cast<uint32_t>(n);
-            options.quantaGiven = true;
+            // Right after its --level it belongs to that level; later it plays the loaded level on.
+            const bool levelBefore = std::any_of(options.actions.begin(), options.actions.end(),
+                                                 [](const eAction& a) { return a.kind == eAction::eKind::Level; });
+            if (!levelBefore) {
+                std::fprintf(stderr, "tarvane: --quanta needs a level loaded before it (--level NAME)\n");
+                return false;
+            }
+            eAction& last = options.actions.back();
+            if (last.kind == eAction::eKind::Level && !last.quantaGiven) {
+                last.quanta = static_cast<uint32_t>(n);
+                last.quantaGiven = true;
+            } else {
+                options.actions.push_back({eAction::eKind::Quanta, {}, static_cast<uint32_t>(n), true});
+            }
         } else if (arg == "--list") {
             options.actions.push_back({eAction::eKind::List, {}});
         } else if (arg == "--resources" || arg == "--data") {
@@ -130,11 +146,6 @@ bool Parse(int argc, char** argv, eOptions& options) {
             Usage(stderr);
             return false;
         }
-    }
-    if (options.quantaGiven &&
-        std::none_of(options.actions.begin(), options.actions.end(), [](const eAction& a) { return a.kind == eAction::eKind::Level; })) {
-        std::fprintf(stderr, "tarvane: --quanta goes with --level\n");
-        return false;
     }
     return true;
 }
@@ -239,7 +250,10 @@ int main(int argc, char** argv) {
                 break;
             case eAction::eKind::List: List(); break;
             case eAction::eKind::Level:
-                if (!Host::RunLevel(action.text, options.quanta)) ok = false;
+                if (!Host::RunLevel(action.text, action.quanta)) ok = false;
+                break;
+            case eAction::eKind::Quanta:
+                if (!Host::RunQuanta(action.quanta)) ok = false;
                 break;
         }
     }

@@ -1,4 +1,5 @@
 #include "engine/scene/Manager.h"
+#include "engine/scene/MissionCheck.h"
 
 #include <exception>
 #include <functional>
@@ -279,6 +280,8 @@ bool eManager::Store() {
     eScene* scene = eScene::the;
     if (!scene) return Fail(SOURCE, __LINE__, "no scene to store");
     if (MapName().empty() || MissionName().empty()) return Fail(SOURCE, __LINE__, "no location to store the scene into");
+    // The editor checks the mission's items before it saves them.
+    xHelper::CheckMission();
     eEvent(EV_EDITOR_SAVE_BEGIN).Send();
     std::string failed, why;
     bool stored = false;

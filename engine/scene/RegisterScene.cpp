@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/entity/EntityScript.h"
+#include "engine/entity/ScriptContext.h"
 #include "engine/entity/Ground.h"
 #include "engine/entity/Volumes.h"
 #include "engine/scene/Clipper.h"
@@ -16,7 +17,9 @@
 #include "engine/scene/SceneFunction.h"
 #include "engine/scene/Sound.h"
 #include "engine/scene/Spatial.h"
+#include "engine/scene/Triggers.h"
 #include "engine/scene/Waypoints.h"
+#include "engine/script/Base.h"
 
 namespace xScene {
 
@@ -36,6 +39,7 @@ void RegisterScene() {
     eExtender::RegisterStaticInfo(eGrassManager::static_info, {-1, "grass", &Create<eGrassManager>, nullptr, 1});
     eExtender::RegisterStaticInfo(xHelper::xWaypoint::eWaypoints::static_info,
                                   {-1, "helper/waypoints", &Create<xHelper::xWaypoint::eWaypoints>, nullptr, 1});
+    eExtender::RegisterStaticInfo(xHelper::eTriggers::static_info, {-1, "helper/triggers", &Create<xHelper::eTriggers>, nullptr, 1});
     eExtender::RegisterStaticInfo(xEntity::eCollisionProcessor::static_info,
                                   {-1, "collision_processor", &Create<xEntity::eCollisionProcessor>, nullptr, 1});
     eExtender::RegisterStaticInfo(ePlayers::static_info, {-1, "players", &Create<ePlayers>, nullptr, 1});
@@ -45,6 +49,9 @@ void RegisterScene() {
     xEntity::SetGroundHeight(&LandAltitude);
     xEntity::SetScriptRunner(&RunEntityScript);
     xEntity::SetOverlapCandidates(&xSpatial::OverlapCandidates);
+    // Mission scripts: the trigger components; entity-script atoms after the engine's bases.
+    xHelper::RegisterTriggerComponents();
+    xScript::eBase::AppendToSearchOrder(xEntity::StaticBase());
 }
 
 }  // namespace xScene

@@ -1,5 +1,10 @@
 #include "engine/scene/SceneFunction.h"
 
+#include "engine/entity/ScriptContext.h"
+#include "engine/script/Base.h"
+#include "engine/script/Collection.h"
+#include "engine/script/Stack.h"
+
 #include <exception>
 
 #include "engine/core/Debug.h"
@@ -56,8 +61,22 @@ bool CallSceneFunction(const string& name, const string& parameters, xDda::eValu
     }
 }
 
-void RunEntityScript(xEntity::eEntity*, const xEntity::eEntityScript& script) {
-    CallSceneFunction(script.function, script.parameters);
+void RunEntityScript(xEntity::eEntity* entity, const xEntity::eEntityScript& script) {
+    xEntity::eScriptContext context(entity);
+    if (!script.function.starts_with("{")) {
+        CallSceneFunction(script.function, script.parameters);
+        return;
+    }
+    // Script text: compiled for this run and run to its end or its first wait (an entity script
+    // does not wait on later quanta).
+    xScript::eCollection compiled(xScript::StaticBase());
+    try {
+        xScript::eStack stack;
+        stack.SetCode(compiled.Compile(script.function, "entity script \"" + script.notification + "\""));
+        stack.Step();
+    } catch (const std::exception& error) {
+        xDebug::Error("engine/scene/SceneFunction", __LINE__, "entity script \"" + script.notification + "\" failed: " + error.what());
+    }
 }
 
 }  // namespace xScene

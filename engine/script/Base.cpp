@@ -20,7 +20,16 @@ std::vector<eBase*>& Order() {
 }
 }  // namespace
 
-eBase::eBase(eBase* parent) : m_parent(parent) {}
+eBase::eBase(eBase* parent, eTimerFactory timers) : m_parent(parent), m_timers(timers) {}
+
+std::unique_ptr<eTimer> eBase::CreateTimer() const {
+    for (const eBase* base = this; base; base = base->m_parent) {
+        if (base->m_timers) {
+            if (std::unique_ptr<eTimer> timer = base->m_timers()) return timer;
+        }
+    }
+    return MakeGameTimer();
+}
 
 eBase::~eBase() = default;
 

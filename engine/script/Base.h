@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/String.h"
+#include "engine/script/Timer.h"
 
 namespace xScript {
 
@@ -23,8 +24,10 @@ class eBase {
 public:
     using eFactory = eAtom* (*)();
 
-    // A base whose own names are looked up first, then its parent's (and so on up).
-    explicit eBase(eBase* parent = nullptr);
+    // A base whose own names are looked up first, then its parent's (and so on up). Its timer
+    // factory makes the timers its scripts wait on (null: the parent's, else the engine's
+    // eGameTimer).
+    explicit eBase(eBase* parent = nullptr, eTimerFactory timers = nullptr);
     ~eBase();
     eBase(const eBase&) = delete;
     eBase& operator=(const eBase&) = delete;
@@ -50,6 +53,8 @@ public:
     // This base's own entries in registration order.
     const std::vector<eEntry>& Entries() const { return m_entries; }
     eBase* Parent() const { return m_parent; }
+    // A timer from this base's factory, else its parent's, else the engine's game timer.
+    std::unique_ptr<eTimer> CreateTimer() const;
 
     // Forgets this base's registrations (tests).
     void Reset();
@@ -61,6 +66,7 @@ public:
 
 private:
     eBase* m_parent;
+    eTimerFactory m_timers;
     std::vector<eEntry> m_entries;
     std::unordered_map<string, std::size_t> m_index;  // lower-case name -> entry
 };

@@ -1,6 +1,8 @@
 #include "engine/script/Console.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "engine/core/ConsoleCapture.h"
@@ -16,6 +18,7 @@
 #include "engine/script/Evaluate.h"
 #include "engine/script/Load.h"
 #include "engine/script/Quoted.h"
+#include "engine/script/Stack.h"
 
 namespace xConsole {
 namespace {
@@ -23,11 +26,12 @@ namespace {
 struct eWhere {
     std::string_view source;
     int line;
+    int columnShift = 0;  // the part of the line before the text being compiled (a resumed line)
     string Text(int column = 0) const {
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "literal" + string.
         string text(source);
         text.append("(").append(ToString(line));
-        if (column > 0) text.append(",").append(ToString(column));
+        if (column > 0) text.append(",").append(ToString(column + columnShift));
         return text.append(")");
     }
 };
@@ -43,27 +47,53 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-// Runs one compiled command; a failure is an exception, an error line or an engine report
-// written while it ran.
-bool Run(xScript::eAtom& atom, const eWhere& where) {
+enum class eRan { Ok, Failed, Waiting };
+
+// A braced call that waits ("{delay 2}"): its stack, the calls after it on its line and the lines
+// after that, which run once it ends (from Update).
+struct eJob {
+    std::unique_ptr<xScript::eAtom> atom;
+    xScript::eStack stack;
+    string source;
+    int line = 0;
+    int columnShift = 0;
+    string restOfLine;
+    string restOfText;
+    bool failed = false;
+};
+
+std::vector<std::unique_ptr<eJob>>& Jobs() {
+    static std::vector<std::unique_ptr<eJob>> jobs;
+    return jobs;
+}
+
+// One step of a command's stack; a failure is an exception, an error line or an engine report
+// written while it ran. A command that failed does not wait.
+eRan Step(xScript::eStack& stack, const string& name, const eWhere& where) {
     eCapture console;
     xDebug::eCapture reports;
+    bool goesOn = false;
     try {
-        xDda::eValue result;
-        xScript::Evaluate(atom, result);
+        goesOn = stack.Step();
     } catch (const std::exception& e) {
-        Fail(where, "\"" + atom.Name() + "\" failed: " + e.what());
-        return false;
+        Fail(where, "\"" + name + "\" failed: " + e.what());
+        return eRan::Failed;
     }
-    if (!reports.Reports().empty()) return false;
+    bool failed = !reports.Reports().empty();
     for (const eCapture::ePiece& piece : console.Pieces())
-        if (piece.mode == MODE_ERROR) return false;
-    return true;
+        if (piece.mode == MODE_ERROR) failed = true;
+    if (failed) {
+        stack.Stop();
+        return eRan::Failed;
+    }
+    return goesOn ? eRan::Waiting : eRan::Ok;
 }
 
 // Compiles and runs the braced calls of a text, in order; a call that does not compile stops
-// the rest of the line (its calls could depend on one another).
-bool RunBraced(std::string text, const eWhere& where, bool columns) {
+// the rest of the line (its calls could depend on one another). A call that waits takes the rest
+// of the line with it (`waiting` is its job).
+eRan RunBraced(std::string text, const eWhere& where, bool columns, eJob*& waiting) {
+    const string whole = text;
     auto reader = xIo::xSdl::eReader::FromText(std::move(text), string(where.source));
     bool ok = true;
     for (;;) {
@@ -74,11 +104,32 @@ bool RunBraced(std::string text, const eWhere& where, bool columns) {
             atom = xScript::LoadCall(reader, StaticBase(), xScript::eLiterals::Console);
         } catch (const xIo::xSdl::EFormat& e) {
             Fail(where, e.Message(), columns ? e.Column() : 0);
-            return false;
+            return eRan::Failed;
         }
-        ok = Run(*atom, where) && ok;
+        auto job = std::make_unique<eJob>();
+        job->stack.SetCode(atom.get());
+        const eRan ran = Step(job->stack, atom->Name(), where);
+        if (ran == eRan::Waiting) {
+            // The rest of the line waits as text; a lexical fault in it is reported when it runs.
+            std::size_t rest = whole.size();
+            try {
+                if (reader.Peek() != xIo::xSdl::LEX_END) rest = reader.PeekLexeme().offset;
+            } catch (const xIo::xSdl::EFormat& e) {
+                rest = std::min(whole.size(), static_cast<std::size_t>(std::max(e.Column() - 1, 0)));
+            }
+            job->atom = std::move(atom);
+            job->source = string(where.source);
+            job->line = where.line;
+            job->columnShift = where.columnShift + static_cast<int>(rest);
+            job->restOfLine = whole.substr(rest);
+            job->failed = !ok;
+            waiting = job.get();
+            Jobs().push_back(std::move(job));
+            return eRan::Waiting;
+        }
+        ok = ran == eRan::Ok && ok;
     }
-    return ok;
+    return ok ? eRan::Ok : eRan::Failed;
 }
 
 bool SetVariable(xSet::eAbstract& variable, const std::vector<eWord>& words, const eWhere& where) {
@@ -98,36 +149,69 @@ bool SetVariable(xSet::eAbstract& variable, const std::vector<eWord>& words, con
     return true;
 }
 
-bool ExecLine(std::string_view line, const eWhere& where) {
+eRan ExecLine(std::string_view line, const eWhere& where, eJob*& waiting) {
     line = Trim(line);
-    if (line.empty() || line.starts_with("//")) return true;
-    if (line.front() == '{') return RunBraced(string(line), where, true);
+    if (line.empty() || line.starts_with("//")) return eRan::Ok;
+    if (line.front() == '{') return RunBraced(string(line), where, true, waiting);
 
     string error;
     auto words = SplitLine(line, error);
     if (!words) {
         Fail(where, error);
-        return false;
+        return eRan::Failed;
     }
-    if (words->empty()) return true;
+    if (words->empty()) return eRan::Ok;
     const string& name = words->front().text;
-    if (StaticBase().Find(name)) return RunBraced(BracedCall(*words), where, false);
-    if (xSet::eAbstract* variable = xSet::Find(name)) return SetVariable(*variable, *words, where);
+    if (StaticBase().Find(name)) return RunBraced(BracedCall(*words), where, false, waiting);
+    if (xSet::eAbstract* variable = xSet::Find(name)) return SetVariable(*variable, *words, where) ? eRan::Ok : eRan::Failed;
     Fail(where, "unknown command " + xScript::Quoted(name));
-    return false;
+    return eRan::Failed;
 }
 
-bool ExecLines(std::string_view text, std::string_view source) {
+// Runs the lines of the text from `first` on; a line whose command waits takes the lines after it
+// into its job.
+bool ExecLines(std::string_view text, std::string_view source, int first = 1) {
     bool ok = true;
-    int number = 0;
-    while (!text.empty() || number == 0) {
+    int number = first - 1;
+    bool any = false;
+    while (!text.empty() || !any) {
+        any = true;
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
-        ok = ExecLine(line, eWhere{source, ++number}) && ok;
+        eJob* waiting = nullptr;
+        const eRan ran = ExecLine(line, eWhere{source, ++number}, waiting);
+        ok = ran != eRan::Failed && ok;
+        if (ran == eRan::Waiting) {
+            if (end != std::string_view::npos) waiting->restOfText = string(text.substr(end + 1));
+            return ok && !waiting->failed;
+        }
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
     return ok;
+}
+
+// Steps the waiting commands; one that ends lets the rest of its line and its text run.
+void StepJobs() {
+    std::vector<std::unique_ptr<eJob>> jobs;
+    jobs.swap(Jobs());  // commands that start waiting now join the list after these
+    for (auto& job : jobs) {
+        const eWhere where{job->source, job->line, 0};
+        const eRan ran = Step(job->stack, job->atom->Name(), where);
+        if (ran == eRan::Waiting) {
+            Jobs().push_back(std::move(job));
+            continue;
+        }
+        eJob* waiting = nullptr;
+        if (!job->restOfLine.empty()) {
+            const eWhere rest{job->source, job->line, job->columnShift};
+            if (RunBraced(job->restOfLine, rest, true, waiting) == eRan::Waiting) {
+                waiting->restOfText = std::move(job->restOfText);
+                continue;
+            }
+        }
+        if (!job->restOfText.empty()) ExecLines(job->restOfText, job->source, job->line + 1);
+    }
 }
 
 std::vector<string>& Queue() {
@@ -162,11 +246,17 @@ bool ExecFile(std::string_view name) {
 void Enter(std::string_view line) { Queue().emplace_back(line); }
 
 void Update() {
+    StepJobs();
     std::vector<string> lines;
     lines.swap(Queue());  // lines entered by these commands wait for the next frame
     for (const string& line : lines) ExecString(line);
 }
 
-void ResetQueue() { Queue().clear(); }
+void ResetQueue() {
+    Queue().clear();
+    Jobs().clear();
+}
+
+int Waiting() { return static_cast<int>(Jobs().size()); }
 
 }  // namespace xConsole

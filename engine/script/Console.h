@@ -11,6 +11,10 @@
 // console base first (xConsole::StaticBase, then the other bases in the engine's search order),
 // then among the set-variables.
 //
+// A braced call that waits ("{delay 1.5}", run through a stack: Stack.h) holds the rest of its text -
+// the calls after it on its line and the lines after that - until it ends; Update steps it once
+// per frame, so "{delay T}" waits T seconds of game time, never while the game holds.
+//
 // Bad input never stops the console: a line that does not parse, names an unknown command, gives
 // a value of the wrong type or makes its command fail writes an error line (mode 3), for example
 // `console(1): unknown command "zqFoo"`, and the next line runs.
@@ -31,11 +35,15 @@ bool ExecFile(std::string_view name);
 // The resource name ExecFile reads for a script name.
 std::string ScriptResourceName(std::string_view name);
 
+// The braced calls that wait, with the text held behind them.
+int Waiting();
+
 // Queues a line as typed into the console; the next Update runs it.
 void Enter(std::string_view line);
-// The per-frame pump: runs the lines queued before this call, in order.
+// The per-frame pump: steps the waiting calls (one that ends lets the text behind it run), then
+// runs the lines queued before this call, in order.
 void Update();
-// Forgets the queued lines (tests).
+// Forgets the queued lines and the waiting calls (tests).
 void ResetQueue();
 
 }  // namespace xConsole

@@ -10,6 +10,10 @@ namespace xScript {
 // Returns what Execute returned (0).
 int Evaluate(eAtom& atom, xDda::eValue& result);
 
+// The same with per-stack data the caller keeps (a stack, Stack.h): the arguments are evaluated,
+// the result set to void and Execute called with `data`; nothing is made or destroyed.
+int ExecuteWithData(eAtom& atom, xDda::eValue& result, void* data);
+
 // The atom whose Execute runs now (the innermost one), or null.
 const eAtom* CurrentAtom();
 

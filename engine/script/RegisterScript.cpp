@@ -1,5 +1,6 @@
 #include "engine/script/RegisterScript.h"
 
+#include "engine/script/AtomDelay.h"
 #include "engine/script/AtomExpr.h"
 #include "engine/script/AtomNot.h"
 #include "engine/script/Base.h"
@@ -9,6 +10,7 @@ namespace xScript {
 void RegisterScript() {
     StaticBase().AtomRegister("expr", []() -> eAtom* { return new eAtom_expr; });
     StaticBase().AtomRegister("!", []() -> eAtom* { return new eAtom_not; });
+    StaticBase().AtomRegister("delay", []() -> eAtom* { return new eAtom_delay; });
 }
 
 }  // namespace xScript

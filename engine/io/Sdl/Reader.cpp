@@ -126,6 +126,13 @@ const std::string& eReader::EnterBlock() {
     return NextIdentifier();
 }
 
+std::string eReader::PeekBlockName() {
+    if (Look().type != LEX_OPEN) return {};
+    const eLexeme second = LookSecond();
+    if (second.type != LEX_IDENTIFIER && second.type != LEX_STRING) return {};
+    return LowerCase(second.type == LEX_STRING ? Unescape(second) : std::string(second.text));
+}
+
 const std::string& eReader::NextIdentifier() {
     const eLexeme lex = Look();
     if (lex.type != LEX_IDENTIFIER && lex.type != LEX_STRING) Fail("a name expected, found " + Describe(lex));

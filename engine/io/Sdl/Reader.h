@@ -50,6 +50,9 @@ public:
     // True when the next lexeme has that type. A matching block opening (4) is taken: the reader
     // enters the block (a ".set" file is one block that Check(4) opens). Other lexemes stay.
     bool Check(int type);
+    // The name of the named block that comes next, lower-cased, not taken; "" when the next
+    // element is no named block. (A block whose optional items come first is read so.)
+    std::string PeekBlockName();
     // True after the last element of the current block (or of the data, at the top level).
     bool End();
     // True when nothing but blanks and comments remain and every block is closed.

@@ -36,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool ready = (Setup(), true);
     (void)ready;
     xConsole::ExecString(std::string_view(reinterpret_cast<const char*>(data), size));
+    // Lines held behind a "{delay 0}" go on; those still waiting are dropped with the input.
+    xConsole::Update();
+    xConsole::ResetQueue();
     // Each input starts from the same tunables, so that a finding replays alone.
     xSet::ResetAll();
     return 0;

@@ -55,7 +55,7 @@ TEST_F(ExtenderTest, IndexIsThePositionInTheList) {
     // Again: nothing moves.
     xScene::eExtender::RegisterStaticInfo(One::static_info, {-1, "One", &One::Create, nullptr, 0});
     EXPECT_EQ(One::static_info.index, 0);
-    EXPECT_EQ(xScene::eExtender::IR_Infos().Count(), 12u);
+    EXPECT_EQ(xScene::eExtender::IR_Infos().Count(), 13u);
     EXPECT_EQ(xScene::eExtender::FindInfo("ONE"), &One::static_info);
 }
 

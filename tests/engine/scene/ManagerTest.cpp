@@ -256,9 +256,10 @@ TEST_F(ManagerTest, StoreSendsTheEditorSaveAndStoreEventsAndNeedsAScene) {
     // The sample data's mount covers every name: a name the repository refuses is written nowhere.
     nowhere.Prepare(xScene::eLocation("../outside:x"));
     EXPECT_FALSE(nowhere.Store());
-    // 13073 begins the editor's save, 13074 the store; the store failed, so no 13071 ends it.
+    // The mission's items are checked (7000398), 13073 begins the editor's save, 13074 the store;
+    // the store failed, so no 13071 ends it.
     const std::vector<int> ids = eEventLog::Ids();
-    EXPECT_EQ(ids, (std::vector<int>{xScene::EV_EDITOR_SAVE_BEGIN, xScene::EV_SCENE_STORE}));
+    EXPECT_EQ(ids, (std::vector<int>{7000398, xScene::EV_EDITOR_SAVE_BEGIN, xScene::EV_SCENE_STORE}));
 }
 
 }  // namespace

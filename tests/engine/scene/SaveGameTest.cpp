@@ -164,20 +164,9 @@ protected:
     static void Run(int quanta) {
         for (int i = 0; i < quanta; ++i) xScene::eScene::the->Quant(16);
     }
-    // The scene as the three files of a save would hold it.
-    static std::string SceneText() {
-        return xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) {
-            xScene::WriteMap(w, *xScene::eScene::the);
-            xScene::WriteMission(w, *xScene::eScene::the);
-            xScene::WriteState(w, *xScene::eScene::the);
-        });
-    }
+    static std::string SceneText() { return SceneTest::SceneText(); }
     static xScene::eManager& Named(xScene::eManager& manager, const std::string& folder = SAVE) {
-        manager.MapName(folder + "map.sav");
-        manager.MissionName(folder + "mission.sav");
-        manager.StateName(folder + "state.sav");
-        manager.LocationPath(xScene::eLocation(SAMPLE).Path());
-        return manager;
+        return SceneTest::NamedSave(manager, folder, SAMPLE);
     }
     static bool SaveGame() {
         xScene::eManager manager(2);
@@ -211,8 +200,8 @@ TEST_F(SaveGameTest, TheSampleLevelRestoresAsItWasSavedWithTheLoadEventsInOrder)
     Trace().clear();
     ASSERT_TRUE(RestoreGame());
     // A progress step per block: 3 of the map; 7 entities (two effects beside the level's five) and
-    // 6 scene extenders of the mission; the probe of the state.
-    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x17", "13023x7",
+    // 7 scene extenders of the mission; the triggers and the probe of the state.
+    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x19", "13023x7",
                                                "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), expected);
 

@@ -24,6 +24,9 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneFiles.h"
+#include "engine/io/Sdl/StoreText.h"
+#include "engine/io/Sdl/Writer.h"
 #include "support/GameBlockStandIns.h"
 #include "support/SampleData.h"
 
@@ -110,6 +113,24 @@ public:
 };
 
 inline bool MountSample() { return TestSupport::MountSampleData(); }
+
+// The current scene as the three files of a save would hold it.
+inline std::string SceneText() {
+    return xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) {
+        xScene::WriteMap(w, *xScene::eScene::the);
+        xScene::WriteMission(w, *xScene::eScene::the);
+        xScene::WriteState(w, *xScene::eScene::the);
+    });
+}
+
+// The manager given the save's three files in `folder` and the location of `level`.
+inline xScene::eManager& NamedSave(xScene::eManager& manager, const std::string& folder, const std::string& level) {
+    manager.MapName(folder + "map.sav");
+    manager.MissionName(folder + "mission.sav");
+    manager.StateName(folder + "state.sav");
+    manager.LocationPath(xScene::eLocation(level).Path());
+    return manager;
+}
 
 class SceneFixture : public ::testing::Test {
 protected:
