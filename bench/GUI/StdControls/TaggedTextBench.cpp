@@ -11,7 +11,6 @@
 #include <string>
 
 #include "GUI/StdControls/Label.h"
-#include "GUI/StdControls/TaggedText/TaggedTextSettings.h"
 #include "GUI/StdControls/TaggedTextFormattingStrategy.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Interfaces/EmptyRender.h"
@@ -33,11 +32,7 @@ CountingRender& SetUp() {
         GUI::System::RegisterRender("bench_counting", &render);
         GUI::System::SelectRender("bench_counting");
         GUIBench::SetUpClasses();
-        TestSupport::SetUpInterfaceText();
-        GUI::TaggedText::TaggedTextSettings& settings = GUI::TaggedText::TaggedTextSettings::Instance();
-        settings.style.face = "FIXED8";
-        settings.style.colour = "white";
-        settings.paragraph.lineInterval = 1.0f;
+        TestSupport::SetUpTaggedText();
         return true;
     }();
     (void)done;

@@ -28,11 +28,7 @@ void SetUp() {
     static const bool done = [] {
         GUI::RegisterStandardComponentClasses();
         GUI::Application::Instance().InitComponentClasses();
-        TestSupport::SetUpInterfaceText();
-        GUI::TaggedText::TaggedTextSettings& settings = GUI::TaggedText::TaggedTextSettings::Instance();
-        settings.style.face = "FIXED8";
-        settings.style.colour = "white";
-        settings.paragraph.lineInterval = 1.0f;
+        TestSupport::SetUpTaggedText();
         return true;
     }();
     (void)done;
