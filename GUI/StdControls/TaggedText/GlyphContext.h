@@ -7,6 +7,7 @@
 // A GlyphContext is the tree with a current position: glyphs are measured and drawn with the
 // style at the position their character holds.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "GUI/SystemLevel/Interfaces/RenderTypes.h"
