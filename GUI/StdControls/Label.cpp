@@ -5,9 +5,11 @@
 #include "GUI/GUIUtils/FadedColour.h"
 #include "GUI/GUIUtils/TextCharacters.h"
 #include "GUI/StdControls/DefaultLabelFormattingStrategy.h"
+#include "GUI/StdControls/TaggedText/TaggedTextSettings.h"
 #include "GUI/StdControls/TaggedTextFormattingStrategy.h"
 #include "GUI/SystemLevel/Fonts/Font.h"
 #include "GUI/SystemLevel/Fonts/FontsManager.h"
+#include "StdLibrary/Std/Assert.h"
 
 namespace GUI {
 
@@ -71,9 +73,11 @@ void Label::SetFormattingStrategy(bool formatted) {
     const FormattingMode wanted = formatted ? FormattingMode::On : FormattingMode::Off;
     if (m_formattingMode == wanted) return;
     m_formattingMode = wanted;
-    if (formatted)
+    if (formatted) {
+        const bool usingTextFile = TaggedText::TaggedTextSettings::Instance().useTestFile;
+        AssertEx(!usingTextFile, "Using text file for label is obsolete");
         m_strategy = std::make_unique<TaggedTextFormattingStrategy>();
-    else
+    } else
         m_strategy = std::make_unique<DefaultLabelFormattingStrategy>();
 }
 

@@ -4,11 +4,13 @@
 // colour table with red, white and black, made once per process.
 //
 //   TestSupport::SetUpInterfaceText();   // then FontsManager::GetFont("FIXED8") and the colours
+//   TestSupport::SetUpTaggedText();      // the same, and tagged text in "FIXED8", white, lines 1.0
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GUI/GUIUtils/ColorTable.h"
+#include "GUI/StdControls/TaggedText/TaggedTextSettings.h"
 #include "GUI/SystemLevel/BaseManagers/IFileStreamProvider.h"
 #include "GUI/SystemLevel/Fonts/FontsManager.h"
 #include "GUI/SystemLevel/ResourceSystem/PlainResourcesManager.h"
@@ -49,6 +51,16 @@ inline void SetUpInterfaceText() {
         return true;
     }();
     (void)done;
+}
+
+// The tagged-text settings' default style "FIXED8" in white with lines 1.0 apart; the rest as
+// before any file is read.
+inline void SetUpTaggedText() {
+    SetUpInterfaceText();
+    GUI::TaggedText::TaggedTextSettings& settings = GUI::TaggedText::TaggedTextSettings::Instance();
+    settings.style.face = "FIXED8";
+    settings.style.colour = "white";
+    settings.paragraph.lineInterval = 1.0f;
 }
 
 }  // namespace TestSupport

@@ -40,6 +40,8 @@ public:
 
     // The width of the character's glyph in pixels.
     int GlyphWidth(char32_t character);
+    // The width of the glyph of one byte of the fonts' code page (FontsManager::ToGlyphBytes).
+    int GlyphByteWidth(unsigned char byte) { return GlyphWidthAt(GlyphIndex(byte)); }
     // The widest glyph of the capitals 'A' to 'Y'.
     int WidestCapital();
     // The first `count` characters, each followed by `spacing`; in password mode each counts as
@@ -49,6 +51,8 @@ public:
     int TextWidth(std::string_view characters, int spacing, bool password);
     // Obtains the render texture when it is missing; true when there is one.
     bool EnsureTexture();
+    // The render texture EnsureTexture obtained; null before, or when there is none.
+    TextureInterface* GetRenderTexture() const { return m_renderTexture; }
     // The glyph rectangles; null when the font has none.
     PlainResource* GetTUVData() const;
 

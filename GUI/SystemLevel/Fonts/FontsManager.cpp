@@ -49,6 +49,11 @@ Font* FontsManager::GetFont(const std::string& font_name) {
     return nullptr;
 }
 
+Font* FontsManager::FindFont(const std::string& font_name) const {
+    const auto found = m_fonts.find(ResourceKey(font_name));
+    return found != m_fonts.end() ? found->second.get() : nullptr;
+}
+
 Font* FontsManager::RegisterFont(Font* font, const std::string& name) {
     const std::string key = ResourceKey(name);
     const auto found = m_fonts.find(key);

@@ -29,6 +29,9 @@ public:
     // an unknown one is logged and fails "Font not found.\r\nSee log for details"; null when the
     // check is dismissed.
     Font* GetFont(const std::string& font_name);
+    // The font of the name (any letter case), or null, without a check: for names that come
+    // with text (the tagged-text markup of captions, which players may write).
+    Font* FindFont(const std::string& font_name) const;
     // Takes the font under the upper-cased name when that name is free and answers it; otherwise
     // answers the font already there and the caller keeps the one it gave.
     Font* RegisterFont(Font* font, const std::string& name);

@@ -176,7 +176,8 @@ TEST_F(Labels, TheFormattedModeChoosesTheStrategyOncePerChange) {
     Set(*label, "caption", "Other");
     EXPECT_EQ(plain, label->GetFormattingStrategy());
 
-    // The tagged layout refuses the text for now: the old layout stays, nothing is drawn.
+    // A caption that is not markup is left alone while standard texts are off: the old layout
+    // stays and the tagged text, empty, draws nothing.
     Set(*label, "formatted_mode", true);
     EXPECT_EQ("TaggedTextFormattingStrategy", label->GetFormattingStrategy()->GetName());
     GUI::TextFormattingStrategy* tagged = label->GetFormattingStrategy();
