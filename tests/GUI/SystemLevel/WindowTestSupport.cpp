@@ -1,6 +1,8 @@
 #include "GUI/SystemLevel/WindowTestSupport.h"
 
+#include "GUI/GUIUtils/ColorTable.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "support/InterfaceText.h"
 
 namespace GuiTest {
 
@@ -15,6 +17,13 @@ GUI::VisualComponent* MakeVisual(const std::string& name, int left, int top, int
     else component->SetPropertyValue("can_be_outside", true);
     return component;
 }
+
+ScopedColourTable::ScopedColourTable() {
+    static TestSupport::InterfaceTextColours colours;
+    Dwcolors::ColorTable::Create("colors.xml", &colours);
+}
+
+ScopedColourTable::~ScopedColourTable() { Dwcolors::ColorTable::Destroy(); }
 
 LoadedWindows::~LoadedWindows() { GUI::Application::Instance().GetLoadedWindows().Clear(); }
 

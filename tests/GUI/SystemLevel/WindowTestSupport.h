@@ -17,6 +17,16 @@ namespace GuiTest {
 GUI::VisualComponent* MakeVisual(const std::string& name, int left, int top, int width, int height,
                                  GUI::BaseComponent* parent = nullptr, const std::string& className = "VisualComponent");
 
+// The process's colour table (red, white, black) while it lives: panels and the controls built on
+// them resolve their "color" through it.
+class ScopedColourTable {
+public:
+    ScopedColourTable();
+    ~ScopedColourTable();
+    ScopedColourTable(const ScopedColourTable&) = delete;
+    ScopedColourTable& operator=(const ScopedColourTable&) = delete;
+};
+
 // Roots added to the application's loaded-window table, which empties (closing the window stack)
 // when this goes.
 class LoadedWindows {

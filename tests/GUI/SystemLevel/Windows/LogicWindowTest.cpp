@@ -26,6 +26,7 @@ using testing::HasSubstr;
 // text "Hello" and a plain visual component "plain".
 class Logic : public testing::Test {
 protected:
+    GuiTest::ScopedColourTable colours;
     void SetUp() override {
         GUI::VisualComponent* root = GuiTest::MakeVisual("DIALOG_MAIN", 0, 0, 200, 100);
         GuiTest::MakeVisual("check", 0, 0, 20, 20, root, "Button")->SetPropertyValue("checkbox_mode", true);
@@ -122,6 +123,8 @@ protected:
     void TearDown() override {
         if (LogicWindowManager::IsInitialize()) LogicWindowManager::ReleaseAll();
         LogicWindowManager::ResetForTests();
+        // The hint window's stand-in panel for the missing skin window.
+        GUI::Application::Instance().GetLoadedWindows().Clear();
     }
     static void Registrate(const char* name, bool replace) {
         LogicWindowManager::Registrate(name, &Recorded<'X'>::Initialize, &Recorded<'X'>::Release, &Recorded<'X'>::Get,
