@@ -204,4 +204,34 @@ TEST_F(Registry, ARegistratorMakesOneWindow) {
     EXPECT_EQ(nullptr, Registrator::WR_Get());
 }
 
+TEST_F(Registry, TheSystemWindowsLiveFromStartUpToShutDownAndAreReportedMissingOutside) {
+    using Message = GUI::LogicWindowRegistrator<GUI::MessageBoxDialog>;
+    // Registered when the registry is made, before anything else can register.
+    EXPECT_THAT(Names(), ElementsAre("HINT", "SYSTEM_MSG"));
+    EXPECT_EQ(nullptr, Message::WR_Get());
+    const std::string& report = boxes.All().back().text;
+    EXPECT_THAT(report, HasSubstr("LogicWindow 'SYSTEM_MSG' does not exist!"));
+    EXPECT_THAT(report, HasSubstr("SystemLevel/Windows/ManagerWindows"));
+    EXPECT_THAT(report, HasSubstr("GUI::LogicWindowRegistrator<class GUI::MessageBoxDialog>::WR_Get"));
+    EXPECT_EQ(nullptr, GUI::HintWindow::Get());
+    EXPECT_THAT(boxes.All().back().text, HasSubstr("GUI::LogicWindowRegistrator<class GUI::HintWindow>::Get"));
+    EXPECT_THAT(boxes.All().back().text, HasSubstr("LogicWindow 'HINT' does not exist!"));
+
+    LogicWindowManager::InitializeAll();
+    EXPECT_EQ(LogicWindowManager::Find("SYSTEM_MSG"), Message::WR_Get());
+    EXPECT_EQ(LogicWindowManager::Find("HINT"), GUI::HintWindow::Get());
+    ASSERT_NE(nullptr, GUI::HintWindow::Get());
+    // Without a skin window "HINT" a plain panel serves.
+    EXPECT_TRUE(GUI::HintWindow::Get()->IsValid());
+    EXPECT_EQ("Panel", GUI::HintWindow::Get()->GetRootComponent()->GetClassName());
+
+    LogicWindowManager::ReleaseAll();
+    const std::size_t before = boxes.All().size();
+    EXPECT_EQ(nullptr, Message::WR_Get());
+    Message::WR_Release();
+    ASSERT_EQ(before + 2, boxes.All().size());
+    EXPECT_THAT(boxes.All().back().text, HasSubstr("WR_singlet"));
+    EXPECT_THAT(boxes.All().back().text, HasSubstr("GUI::LogicWindowRegistrator<class GUI::MessageBoxDialog>::WR_Release"));
+}
+
 }  // namespace
