@@ -33,25 +33,18 @@ public:
     std::vector<std::string> played;
 };
 
-// A window "dialog" (400 x 300) with a button "button" at (10, 10), 100 x 30, that wants the
+// A window (400 x 300) with a button "button" at (10, 10), 100 x 30, that wants the
 // focus; the look textures are pictures of the button's size.
-class Buttons : public GuiTest::ControlTest {
+class Buttons : public GuiTest::WindowControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        WindowControlTest::SetUp();
         GUI::System::RegisterSoundManager("test_sounds", &sounds);
         GUI::System::SelectSoundManager("test_sounds");
         for (const char* texture : {"normal", "disabled", "highlight", "down", "sign", "icon"})
             render.AddTexture(texture, 100, 30);
-        root.reset(GuiTest::MakeVisual("dialog", 0, 0, 400, 300));
         button = MakeButton("Button", "button");
-        window = std::make_unique<GUI::VisualWindow>(root.get());
-        root->SetWindow(window.get());
-        root->Update(0.0f);
-    }
-    void TearDown() override {
-        root.reset();
-        ControlTest::TearDown();
+        MakeWindow();
     }
 
     template <class T = Button>
@@ -74,7 +67,6 @@ protected:
         for (const TestSupport::RecordedDraw& draw : render.Batches()) names.push_back(draw.texture);
         return names;
     }
-    int Mouse(uint32_t flags, int x, int y) { return window->ProcessEvent(MouseEvent(flags, x, y)); }
     void Click(int x = 20, int y = 20) {
         Mouse(GUI::InputEvent::MOVE, x, y);
         Mouse(GUI::InputEvent::PRESS, x, y);
@@ -82,8 +74,6 @@ protected:
     }
 
     RecordingSounds sounds;
-    std::unique_ptr<GUI::VisualComponent> root;
-    std::unique_ptr<GUI::VisualWindow> window;
     Button* button = nullptr;
 };
 
@@ -186,7 +176,7 @@ TEST_F(Buttons, ACheckBoxShowsItsStateAsTheDownLookOrAsItsMark) {
 }
 
 TEST_F(Buttons, CheckedStateComesByMessageOnlyToACheckBox) {
-    GUI::InterfaceMessage message(GUI::MT_BUTTON_SET_CHECKED, "dialog", "button");
+    GUI::InterfaceMessage message(GUI::MT_BUTTON_SET_CHECKED, "window", "button");
     message.AddParameter("checked", GUI::PropertyValue(true));
     button->ResieveMessage(message);
     EXPECT_FALSE(button->IsChecked());

@@ -34,28 +34,19 @@ private:
     std::vector<std::string>* m_log;
 };
 
-// A window "list" holding a bar "bar" at (0, 0), 30 x 200: both buttons and the slider keep the
+// A window holding a bar "bar" at (0, 0), 30 x 200: both buttons and the slider keep the
 // default 30 x 30, so the track runs from 30 to 170 and the slider travels 110 pixels.
-class ScrollBars : public GuiTest::ControlTest {
+class ScrollBars : public GuiTest::WindowControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
-        root.reset(GuiTest::MakeVisual("list", 0, 0, 400, 300));
+        WindowControlTest::SetUp();
         bar = static_cast<ScrollBar*>(GuiTest::MakeVisual("bar", 0, 0, 30, 200, root.get(), "ScrollBar"));
-        window = std::make_unique<GUI::VisualWindow>(root.get());
-        root->SetWindow(window.get());
-        Frame();
+        MakeWindow();
     }
-    void TearDown() override {
-        root.reset();
-        ControlTest::TearDown();
-    }
-    void Frame() { root->Update(0.0f); }
     void Size(int size) {
         bar->SetPropertyValue("size", size);
         Frame();
     }
-    int Mouse(uint32_t flags, int x, int y) { return window->ProcessEvent(MouseEvent(flags, x, y)); }
     // A press on the increment button, a frame, and the release.
     void ClickIncrement(std::vector<int>& positions) {
         Mouse(InputEvent::MOVE, 15, 185);
@@ -67,8 +58,6 @@ protected:
         positions.push_back(bar->GetPosition());
     }
 
-    std::unique_ptr<GUI::VisualComponent> root;
-    std::unique_ptr<GUI::VisualWindow> window;
     ScrollBar* bar = nullptr;
 };
 

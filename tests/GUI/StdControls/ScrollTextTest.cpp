@@ -24,23 +24,15 @@ std::string TenLines() {
 }
 
 // A scroll text "text" at (0, 0), 100 x 48, in "TEST8", beside a 30-pixel scroll bar.
-class ScrollTexts : public GuiTest::ControlTest {
+class ScrollTexts : public GuiTest::WindowControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
-        root.reset(GuiTest::MakeVisual("page", 0, 0, 400, 300));
+        WindowControlTest::SetUp();
         text = static_cast<ScrollText*>(GuiTest::MakeVisual("text", 0, 0, 100, 48, root.get(), "ScrollText"));
         text->SetPropertyValue("adjust_bounds", false);
         text->SetPropertyValue("font", "TEST8");
-        window = std::make_unique<GUI::VisualWindow>(root.get());
-        root->SetWindow(window.get());
-        Frame();
+        MakeWindow();
     }
-    void TearDown() override {
-        root.reset();
-        ControlTest::TearDown();
-    }
-    void Frame() { root->Update(0.0f); }
     void Show(const std::string& caption) {
         text->SetPropertyValue("caption", caption);
         Frame();
@@ -50,8 +42,6 @@ protected:
     int LabelWidth() const { return text->GetLabel()->GetPropertyValue<int>("width"); }
     int Offset() const { return text->GetLabel()->GetScrollOffset(); }
 
-    std::unique_ptr<GUI::VisualComponent> root;
-    std::unique_ptr<GUI::VisualWindow> window;
     ScrollText* text = nullptr;
 };
 
