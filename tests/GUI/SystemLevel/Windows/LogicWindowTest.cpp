@@ -206,6 +206,7 @@ TEST_F(Registry, ARegistratorMakesOneWindow) {
 
 TEST_F(Registry, TheSystemWindowsLiveFromStartUpToShutDownAndAreReportedMissingOutside) {
     using Message = GUI::LogicWindowRegistrator<GUI::MessageBoxDialog>;
+    GuiTest::SetUpInterfaceLibrary();
     // Registered when the registry is made, before anything else can register.
     EXPECT_THAT(Names(), ElementsAre("HINT", "SYSTEM_MSG"));
     EXPECT_EQ(nullptr, Message::WR_Get());
