@@ -23,6 +23,11 @@ int HintTextId() {
     return id;
 }
 
+// The stand-in panel has no "hint_text": writing it would only report an unknown property.
+void SetHintText(BaseComponent& root, const std::string& text) {
+    if (root.HasProperty(HintTextId())) root.SetPropertyValueById(HintTextId(), PropertyValue(text));
+}
+
 }  // namespace
 
 HintWindow::HintWindow() : WindowParent(kWindowName) {
@@ -42,7 +47,7 @@ HintWindow::HintWindow() : WindowParent(kWindowName) {
         ReportMissingRoot(__PRETTY_FUNCTION__);
         return;
     }
-    root->SetPropertyValueById(HintTextId(), PropertyValue(""));
+    SetHintText(*root, "");
     root->SetPropertyValue("visible", false);
 }
 
@@ -68,7 +73,7 @@ void HintWindow::OnMouseEnter(VisualComponent* component) {
         ReportMissingRoot(__PRETTY_FUNCTION__);
         return;
     }
-    root->SetPropertyValueById(HintTextId(), PropertyValue(text));
+    SetHintText(*root, text);
     root->SetPropertyValueById(ids.visible, PropertyValue(true));
     const Rect place = m_layout.Compute(text, root, component);
     root->SetPropertyValueById(ids.height, PropertyValue(place.height));
@@ -81,7 +86,7 @@ void HintWindow::OnMouseEnter(VisualComponent* component) {
 void HintWindow::OnMouseExit(VisualComponent* component) {
     if (!m_enabled || !component) return;
     BaseComponent* owner = WindowRootOf(component);
-    if (owner && owner->HasProperty(HintTextId())) owner->SetPropertyValueById(HintTextId(), PropertyValue(""));
+    if (owner) SetHintText(*owner, "");
     Close();
 }
 

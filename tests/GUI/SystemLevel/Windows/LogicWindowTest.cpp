@@ -218,7 +218,9 @@ TEST_F(Registry, TheSystemWindowsLiveFromStartUpToShutDownAndAreReportedMissingO
     EXPECT_THAT(boxes.All().back().text, HasSubstr("GUI::LogicWindowRegistrator<class GUI::HintWindow>::Get"));
     EXPECT_THAT(boxes.All().back().text, HasSubstr("LogicWindow 'HINT' does not exist!"));
 
+    GuiTest::LogLines errors(1);
     LogicWindowManager::InitializeAll();
+    EXPECT_THAT(errors.lines, testing::IsEmpty());
     EXPECT_EQ(LogicWindowManager::Find("SYSTEM_MSG"), Message::WR_Get());
     EXPECT_EQ(LogicWindowManager::Find("HINT"), GUI::HintWindow::Get());
     ASSERT_NE(nullptr, GUI::HintWindow::Get());
