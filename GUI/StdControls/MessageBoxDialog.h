@@ -1,15 +1,18 @@
 #pragma once
 // The library's message box, the logic window "SYSTEM_MSG": a modal dialog that shows a message
-// or a question and answers its buttons' hot keys.
-//
-// This part holds the window; its hot keys and the show functions join it with the dialog boxes.
-#include "GUI/SystemLevel/Windows/LogicWindow.h"
+// with "but_ok", or a question with "but_yes" and "but_not", and answers the standard dialog keys
+// (StandartDialogHotKeyProcessor). Its look is the skin's window "SYSTEM_MSG".
+#include "GUI/StdControls/Dialog.h"
+#include "GUI/SystemLevel/Windows/StandartDialogHotKeyProcessor.h"
 
 namespace GUI {
 
-class MessageBoxDialog : public LogicWindow {
+class MessageBoxDialog : public Dialog<MessageBoxDialog, StandartDialogHotKeyProcessor> {
 public:
-    MessageBoxDialog() : LogicWindow("SYSTEM_MSG") {}
+    static constexpr const char* kWindowName = "SYSTEM_MSG";
+    static constexpr const char* kClassName = "GUI::MessageBoxDialog";
+
+    MessageBoxDialog() : Dialog(kWindowName) {}
 };
 
 }  // namespace GUI

@@ -72,16 +72,22 @@ int ShowMessage(const char* fmt, ...) {
 namespace AssertSite {
 
 void Failed(const char* expression, const char* file, int line, const char* prettyFunction) {
-    ErrorStream() << file << '(' << line << ") : Assert() failed" << '\n';
-    const std::string function = QualifiedFunctionName(prettyFunction);
-    AssertFailed("Assert failed, %s, %s, %s, %i", expression, file, function.c_str(), line);
+    FailedNamed(expression, file, line, QualifiedFunctionName(prettyFunction));
 }
 
 void FailedEx(const char* expression, const char* message, const char* file, int line, const char* prettyFunction) {
-    if (!message) message = "";
+    FailedExNamed(expression, message ? message : "", file, line, QualifiedFunctionName(prettyFunction));
+}
+
+void FailedNamed(const char* expression, const char* file, int line, const std::string& function) {
+    ErrorStream() << file << '(' << line << ") : Assert() failed" << '\n';
+    AssertFailed("Assert failed, %s, %s, %s, %i", expression, file, function.c_str(), line);
+}
+
+void FailedExNamed(const char* expression, const std::string& message, const char* file, int line,
+                   const std::string& function) {
     ErrorStream() << file << '(' << line << ") : AssertEx(" << message << ") failed" << '\n';
-    const std::string function = QualifiedFunctionName(prettyFunction);
-    AssertFailed("AssertEx failed, %s, %s, %s, %s, %i", expression, message, file, function.c_str(), line);
+    AssertFailed("AssertEx failed, %s, %s, %s, %s, %i", expression, message.c_str(), file, function.c_str(), line);
 }
 
 }  // namespace AssertSite

@@ -30,6 +30,11 @@ inline void FailedEx(const char* expression, const std::string& message, const c
                      const char* prettyFunction) {
     FailedEx(expression, message.c_str(), file, line, prettyFunction);
 }
+// The same with the source and the function's name written out by the caller (a class template
+// whose reports name its argument class), taken as they stand.
+void FailedNamed(const char* expression, const char* file, int line, const std::string& function);
+void FailedExNamed(const char* expression, const std::string& message, const char* file, int line,
+                   const std::string& function);
 }  // namespace AssertSite
 
 }  // namespace StdLib

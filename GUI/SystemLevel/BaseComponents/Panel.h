@@ -41,6 +41,11 @@ public:
     uint32_t GetColor() const { return m_currentColour; }
     GUITexture* GetTexture() const { return m_texture; }
 
+protected:
+    // What the next size step and draw use, until "texture" names another one: controls that
+    // swap looks (the button) put the look's texture here before they draw.
+    void SetDrawnTexture(GUITexture* texture) { m_texture = texture; }
+
 private:
     GUITexture* m_texture = nullptr;
     std::string m_textureName;

@@ -40,6 +40,8 @@ public:
     virtual void Update(float dt) = 0;
     virtual bool BeginFrame() = 0;
     virtual void SetDrawHint(int value) { m_drawHint = value; }
+    // Whether the control being drawn shows its highlight look; back ends may only store it.
+    virtual void SetHighlight(bool on) { m_highlight = on; }
     virtual void SetOption(int option) = 0;
     // An untextured rectangle.
     virtual bool DrawRect(const RectCorners& rect, Color colour) = 0;
@@ -74,6 +76,7 @@ public:
 
     const ClipRect& GetClipRect() const { return m_clipRect; }
     int GetDrawHint() const { return m_drawHint; }
+    bool IsHighlight() const { return m_highlight; }
 
     // ---- the quad buffer
     void ClearQuadBuffer() { m_quadBuffer.clear(); }
@@ -87,6 +90,7 @@ public:
 protected:
     ClipRect m_clipRect;
     int m_drawHint = 0;
+    bool m_highlight = false;
     std::map<std::string, NamedRenderObject*> m_namedObjects;
     NamedRenderObject* m_currentNamedObject = nullptr;
 

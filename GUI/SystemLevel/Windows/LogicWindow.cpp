@@ -22,6 +22,8 @@ LogicWindow::LogicWindow(const char* name)
 // emptied: a window still open must not be closed after it is gone.
 LogicWindow::~LogicWindow() { Application::Instance().GetWindowStack().DropWindow(this); }
 
+void LogicWindow::BindVisualWindow() { m_visualWindow = Application::Instance().FindWindow(m_name.c_str()); }
+
 bool LogicWindow::Open(int layer, int flags) { return Application::Instance().OpenWindow(this, layer, flags); }
 
 bool LogicWindow::Close() { return Application::Instance().CloseWindow(this); }
@@ -71,12 +73,7 @@ void LogicWindow::SetChildText(const char* child, const std::string& text) {
     EndChangeProperties();
 }
 
-void LogicWindow::SetChildChecked(const char* child, bool checked) {
-    Application& application = Application::Instance();
-    application.BeginMessage(GetName(), Text(child), MT_BUTTON_SET_CHECKED);
-    application.AddParameter("checked", PropertyValue(checked));
-    application.EndMessage();
-}
+void LogicWindow::SetChildChecked(const char* child, bool checked) { SetButtonChecked(GetName(), Text(child), checked); }
 
 bool LogicWindow::IsChildChecked(const char* child) const {
     const auto* button = dynamic_cast<const Button*>(Application::Instance().FindComponent(GetName(), Text(child)));

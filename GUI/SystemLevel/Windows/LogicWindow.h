@@ -88,6 +88,11 @@ public:
     void Deactivate();
     void SetSize(int width, int height);
 
+protected:
+    // Looks the visual window of the name up again (a window that made its own after the
+    // constructor looked).
+    void BindVisualWindow();
+
 private:
     VisualWindow* m_visualWindow;
     std::string m_name;

@@ -38,4 +38,15 @@ void SetUpClasses() {
     (void)done;
 }
 
+GUI::VisualComponent* MakeVisual(const std::string& className, const std::string& name, int left, int top, int width,
+                                 int height) {
+    auto* component = dynamic_cast<GUI::VisualComponent*>(GUI::Application::Instance().CreateComponent(className));
+    component->SetName(name);
+    component->SetPropertyValue("left", left);
+    component->SetPropertyValue("top", top);
+    component->SetPropertyValue("width", width);
+    component->SetPropertyValue("height", height);
+    return component;
+}
+
 }  // namespace GUIBench

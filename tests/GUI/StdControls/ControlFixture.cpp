@@ -3,6 +3,8 @@
 #include "GUI/GUIUtils/ColorTable.h"
 #include "GUI/StdControls/Label.h"
 #include "GUI/SystemLevel/BaseManagers/Platform.h"
+#include "GUI/SystemLevel/Windows/VisualWindow.h"
+#include "GUI/SystemLevel/WindowTestSupport.h"
 
 namespace GuiTest {
 
@@ -54,5 +56,26 @@ std::vector<DrawnText> ControlTest::TextDraws() const {
     }
     return texts;
 }
+
+void WindowControlTest::SetUp() {
+    ControlTest::SetUp();
+    root.reset(MakeVisual("window", 0, 0, 400, 300));
+}
+
+void WindowControlTest::MakeWindow() {
+    window = std::make_unique<GUI::VisualWindow>(root.get());
+    root->SetWindow(window.get());
+    Frame();
+}
+
+void WindowControlTest::TearDown() {
+    root.reset();
+    window.reset();
+    ControlTest::TearDown();
+}
+
+void WindowControlTest::Frame() { root->Update(0.0f); }
+
+int WindowControlTest::Mouse(uint32_t flags, int x, int y) { return window->ProcessEvent(MouseEvent(flags, x, y)); }
 
 }  // namespace GuiTest

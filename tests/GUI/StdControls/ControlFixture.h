@@ -14,6 +14,8 @@
 
 namespace GUI {
 class Label;
+class VisualComponent;
+class VisualWindow;
 }
 
 namespace GuiTest {
@@ -43,6 +45,24 @@ protected:
     std::vector<DrawnText> DrawLabel(GUI::Label& label);
     // The text batches recorded so far.
     std::vector<DrawnText> TextDraws() const;
+};
+
+// Controls in a window: a root "window" (400 x 300) and, once the controls are in it, a visual
+// window over it that gets the input.
+class WindowControlTest : public ControlTest {
+protected:
+    void SetUp() override;
+    // The tree goes before its window.
+    void TearDown() override;
+
+    // The visual window over the root (its tab order is the controls' at this time), then a frame.
+    void MakeWindow();
+    // The root's update: pending changes are applied.
+    void Frame();
+    int Mouse(uint32_t flags, int x, int y);
+
+    std::unique_ptr<GUI::VisualComponent> root;
+    std::unique_ptr<GUI::VisualWindow> window;
 };
 
 }  // namespace GuiTest

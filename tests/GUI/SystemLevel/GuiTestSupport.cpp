@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "GUI/StdControls/Button.h"
 #include "GUI/StdControls/RegisterStandardComponentClasses.h"
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
@@ -111,7 +110,6 @@ void SetUpInterfaceLibrary() {
         application.RegisterComponentClass("TestCounter", [] { return new TestCounter(); });
         application.RegisterComponentClass("PlainComponent", [] { return new PlainComponent(); });
         application.RegisterComponentClass("VisualComponent", [] { return new GUI::VisualComponent(); });
-        application.RegisterComponentClass("Button", [] { return new GUI::Button(); });
         GUI::RegisterStandardComponentClasses();
         application.InitComponentClasses();
         return true;

@@ -71,7 +71,7 @@ private:
 std::string SampleDataFolder();
 
 // Registers the test component classes ("TestPanel", "TestCounter", "PlainComponent") and the
-// library's "VisualComponent", "Button" and standard classes, and freezes the property id table,
+// library's "VisualComponent" and standard classes, and freezes the property id table,
 // once per process.
 void SetUpInterfaceLibrary();
 

@@ -17,6 +17,16 @@ namespace GuiTest {
 GUI::VisualComponent* MakeVisual(const std::string& name, int left, int top, int width, int height,
                                  GUI::BaseComponent* parent = nullptr, const std::string& className = "VisualComponent");
 
+// The process's colour table (red, white, black) while it lives: panels and the controls built on
+// them resolve their "color" through it.
+class ScopedColourTable {
+public:
+    ScopedColourTable();
+    ~ScopedColourTable();
+    ScopedColourTable(const ScopedColourTable&) = delete;
+    ScopedColourTable& operator=(const ScopedColourTable&) = delete;
+};
+
 // Roots added to the application's loaded-window table, which empties (closing the window stack)
 // when this goes.
 class LoadedWindows {
@@ -27,6 +37,9 @@ public:
     LoadedWindows& operator=(const LoadedWindows&) = delete;
     // The root laid out once (an update) and loaded under its own name.
     void Add(GUI::BaseComponent* root);
+    // The window description of the sample's "resource/interface/windows/<file>" (a component
+    // node under the document's root), loaded and added; null when it cannot be read.
+    GUI::BaseComponent* AddSample(const std::string& file);
 };
 
 // A logic window that appends "<name>:<hook>" to a log for each hook.

@@ -21,13 +21,7 @@ constexpr int PANELS = 10;
 constexpr int ITEMS = 19;
 
 GUI::VisualComponent* MakeVisual(const std::string& name, int left, int top, int width, int height) {
-    auto* component = dynamic_cast<GUI::VisualComponent*>(GUI::Application::Instance().CreateComponent("VisualComponent"));
-    component->SetName(name);
-    component->SetPropertyValue("left", left);
-    component->SetPropertyValue("top", top);
-    component->SetPropertyValue("width", width);
-    component->SetPropertyValue("height", height);
-    return component;
+    return GUIBench::MakeVisual("VisualComponent", name, left, top, width, height);
 }
 
 // A window filling 1000 x 800: panels in a row, 90 x 780 each, 10 apart, so x = 95 + 100 k falls

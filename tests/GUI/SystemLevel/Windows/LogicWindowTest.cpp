@@ -26,6 +26,7 @@ using testing::HasSubstr;
 // text "Hello" and a plain visual component "plain".
 class Logic : public testing::Test {
 protected:
+    GuiTest::ScopedColourTable colours;
     void SetUp() override {
         GUI::VisualComponent* root = GuiTest::MakeVisual("DIALOG_MAIN", 0, 0, 200, 100);
         GuiTest::MakeVisual("check", 0, 0, 20, 20, root, "Button")->SetPropertyValue("checkbox_mode", true);
@@ -122,6 +123,8 @@ protected:
     void TearDown() override {
         if (LogicWindowManager::IsInitialize()) LogicWindowManager::ReleaseAll();
         LogicWindowManager::ResetForTests();
+        // The hint window's stand-in panel for the missing skin window.
+        GUI::Application::Instance().GetLoadedWindows().Clear();
     }
     static void Registrate(const char* name, bool replace) {
         LogicWindowManager::Registrate(name, &Recorded<'X'>::Initialize, &Recorded<'X'>::Release, &Recorded<'X'>::Get,
@@ -199,6 +202,39 @@ TEST_F(Registry, ARegistratorMakesOneWindow) {
     EXPECT_EQ(first, Registrator::WR_Get());
     Registrator::WR_Release();
     EXPECT_EQ(nullptr, Registrator::WR_Get());
+}
+
+TEST_F(Registry, TheSystemWindowsLiveFromStartUpToShutDownAndAreReportedMissingOutside) {
+    using Message = GUI::LogicWindowRegistrator<GUI::MessageBoxDialog>;
+    GuiTest::SetUpInterfaceLibrary();
+    // Registered when the registry is made, before anything else can register.
+    EXPECT_THAT(Names(), ElementsAre("HINT", "SYSTEM_MSG"));
+    EXPECT_EQ(nullptr, Message::WR_Get());
+    const std::string& report = boxes.All().back().text;
+    EXPECT_THAT(report, HasSubstr("LogicWindow 'SYSTEM_MSG' does not exist!"));
+    EXPECT_THAT(report, HasSubstr("SystemLevel/Windows/ManagerWindows"));
+    EXPECT_THAT(report, HasSubstr("GUI::LogicWindowRegistrator<class GUI::MessageBoxDialog>::WR_Get"));
+    EXPECT_EQ(nullptr, GUI::HintWindow::Get());
+    EXPECT_THAT(boxes.All().back().text, HasSubstr("GUI::LogicWindowRegistrator<class GUI::HintWindow>::Get"));
+    EXPECT_THAT(boxes.All().back().text, HasSubstr("LogicWindow 'HINT' does not exist!"));
+
+    GuiTest::LogLines errors(1);
+    LogicWindowManager::InitializeAll();
+    EXPECT_THAT(errors.lines, testing::IsEmpty());
+    EXPECT_EQ(LogicWindowManager::Find("SYSTEM_MSG"), Message::WR_Get());
+    EXPECT_EQ(LogicWindowManager::Find("HINT"), GUI::HintWindow::Get());
+    ASSERT_NE(nullptr, GUI::HintWindow::Get());
+    // Without a skin window "HINT" a plain panel serves.
+    EXPECT_TRUE(GUI::HintWindow::Get()->IsValid());
+    EXPECT_EQ("Panel", GUI::HintWindow::Get()->GetRootComponent()->GetClassName());
+
+    LogicWindowManager::ReleaseAll();
+    const std::size_t before = boxes.All().size();
+    EXPECT_EQ(nullptr, Message::WR_Get());
+    Message::WR_Release();
+    ASSERT_EQ(before + 2, boxes.All().size());
+    EXPECT_THAT(boxes.All().back().text, HasSubstr("WR_singlet"));
+    EXPECT_THAT(boxes.All().back().text, HasSubstr("GUI::LogicWindowRegistrator<class GUI::MessageBoxDialog>::WR_Release"));
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ public:
 // and "help" (10, 90), each 100 x 30, and a panel "logo" (200, 10, 100, 100) that does not.
 class Window : public testing::Test {
 protected:
+    GuiTest::ScopedColourTable colours;
     void SetUp() override {
         root.reset(MakeVisual("dialog", 0, 0, 400, 300));
         for (const char* name : {"ok", "cancel", "help"}) {
