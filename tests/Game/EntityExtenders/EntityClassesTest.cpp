@@ -12,6 +12,7 @@
 #include "engine/dda/CallRequest.h"
 #include "engine/dda/PageRequest.h"
 #include "engine/io/Repository.h"
+#include "support/SampleData.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -131,9 +132,7 @@ TEST_F(EntityClassesTest, ThePageListsEachTagReadOnlyWithoutAValue) {
 
 TEST_F(EntityClassesTest, TheKnownClassNamesComeFromTheSetFileOnce) {
     xIo::xRepository::Reset();
-    const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
-    ASSERT_NE(sample, nullptr);
-    ASSERT_TRUE(xIo::xRepository::Mount(sample, "/"));
+    ASSERT_TRUE(TestSupport::MountSampleData());
     EntityClasses::ResetClassNamesForTests();
 
     const std::vector<eTag>& tags = EntityClasses::GetAllClassTags();

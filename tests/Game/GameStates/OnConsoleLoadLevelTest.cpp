@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "support/BoxCapture.h"
 #include "support/GameBlockStandIns.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ class OnConsoleLoadLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         xIo::xRepository::Reset();
-        const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
-        ASSERT_TRUE(sample && xIo::xRepository::Mount(sample, "/")) << "TARVANE_SAMPLE_DATA is not set";
+        ASSERT_TRUE(TestSupport::MountSampleData()) << "TARVANE_SAMPLE_DATA is not set";
         Reset();
     }
     void TearDown() override {

@@ -39,6 +39,7 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
+#include "support/SampleData.h"
 
 namespace KingdomsTest {
 
@@ -101,8 +102,7 @@ protected:
         return manager.Process();
     }
     static bool MountSample() {
-        const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
-        return folder && xIo::xRepository::Mount(folder, "/");
+        return TestSupport::MountSampleData();
     }
 
     static Game::Kingdoms& Kingdoms() { return *Game::Kingdoms::Get(); }

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/io/Repository.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ class MusicTest : public ::testing::Test {
 protected:
     void SetUp() override {
         xIo::xRepository::Reset();
-        const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
-        ASSERT_TRUE(folder && xIo::xRepository::Mount(folder, "/"));
+        ASSERT_TRUE(TestSupport::MountSampleData());
         eGlobalModule::ResetForTests();
         xAudio::RegisterAudio();
         GlobalCreate("app");

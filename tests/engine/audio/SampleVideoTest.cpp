@@ -8,6 +8,7 @@
 #include "engine/io/GetStream.h"
 #include "engine/io/Repository.h"
 #include "engine/platform/VideoDecoder.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ eStreamCallbacks Wrap(std::unique_ptr<xIo::eStream> stream) {
 
 TEST(SampleVideoTest, TheSampleVideoPlaysThreeUpdatesThenCloses) {
     xIo::xRepository::Reset();
-    const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
-    ASSERT_TRUE(folder && xIo::xRepository::Mount(folder, "/"));
+    ASSERT_TRUE(TestSupport::MountSampleData());
     auto stream = xIo::GetStream("/video/sample.ogg", 1, 32768);
     ASSERT_NE(stream, nullptr);
     EXPECT_EQ(stream->Size(), 12u * 1024u);

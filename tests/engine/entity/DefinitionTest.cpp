@@ -10,6 +10,7 @@
 #include "engine/io/Repository.h"
 #include "engine/entity/EntityTestSupport.h"
 #include "support/GameBlockStandIns.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -27,8 +28,7 @@ protected:
         xIo::xRepository::Reset();
     }
     static bool MountSample() {
-        const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
-        return folder && xIo::xRepository::Mount(folder, "/");
+        return TestSupport::MountSampleData();
     }
 };
 

@@ -30,6 +30,7 @@
 #include "engine/scene/Scene.h"
 #include "support/EntityUserAction.h"
 #include "support/GameBlockStandIns.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -106,9 +107,7 @@ class PeerScenesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         xIo::xRepository::Reset();
-        const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
-        ASSERT_NE(sample, nullptr);
-        xIo::xRepository::Mount(sample, "/");
+        ASSERT_TRUE(TestSupport::MountSampleData());
         xScene::Close();
         xEntity::xRaw::ResetDefinitions();
         xEntity::ResetExtenderRegistry();

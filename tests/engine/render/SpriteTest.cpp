@@ -12,6 +12,7 @@
 #include "engine/render/DrawLog.h"
 #include "engine/render/Operation.h"
 #include "engine/render/SpriteMesh.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ class SpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
         xIo::xRepository::Reset();
-        const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
-        ASSERT_NE(sample, nullptr);
-        xIo::xRepository::Mount(sample, "/");
+        ASSERT_TRUE(TestSupport::MountSampleData());
         xRender::eDrawLog::Get().Clear();
         xRender::dev.Reset();
     }

@@ -4,6 +4,7 @@
 
 #include "engine/io/Repository.h"
 #include "engine/script/ScriptFixture.h"
+#include "support/SampleData.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -234,9 +235,7 @@ TEST_F(ConsoleFileTest, MissingOrEscapingScriptIsAnError) {
 }
 
 TEST_F(ConsoleFileTest, TheSampleStartupScriptRuns) {
-    const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
-    ASSERT_NE(sample, nullptr);
-    xIo::xRepository::Mount(sample, "/");
+    ASSERT_TRUE(TestSupport::MountSampleData());
     xSet::RegisterString("g_splash_name", "");
     EXPECT_TRUE(xConsole::ExecFile("startup"));
     EXPECT_TRUE(ErrorLines().empty());
