@@ -12,13 +12,14 @@
 #include "engine/entity/Extender.h"
 #include "engine/entity/ExtenderRegistry.h"
 #include "engine/entity/FastId.h"
+#include "engine/entity/Property.h"
 #include "engine/scene/Extender.h"
 
 namespace TestSupport {
 
 // The entity extenders the sample's definitions name, each in a slot of its own.
 inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health", "mana", "level", "entityprimecost",
-                                                       "unit"};
+                                                       "unit", "fsm.animationsfsm", "itemsattachment", "fxattachment"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -34,6 +35,23 @@ public:
     static xEntity::eExtenderEntry& Entry() {
         static xEntity::eExtenderEntry entry(GAME_ENTITY_BLOCKS[N], []() -> xEntity::eExtender* { return new (std::nothrow) eGameEntityBlock; });
         return entry;
+    }
+};
+
+// The entity properties the sample's definitions name.
+inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit"};
+
+template <int N>
+class eGameProperty : public xEntity::eProperty {
+public:
+    static eIR_Info& Info() {
+        static eIR_Info info;
+        return info;
+    }
+    const eIR_Info& IR_Info() const override { return Info(); }
+    eResource* NewObject(unsigned long) const override { return new eGameProperty; }
+    static void Register() {
+        xEntity::eProperty::RegisterStaticInfo(Info(), {-1, GAME_PROPERTIES[N], []() -> xEntity::eProperty* { return new (std::nothrow) eGameProperty; }, nullptr});
     }
 };
 
@@ -65,6 +83,10 @@ inline void RegisterGameEntityBlockStandIns() {
     xEntity::RegisterExtender(eGameEntityBlock<3>::Entry());
     xEntity::RegisterExtender(eGameEntityBlock<4>::Entry());
     xEntity::RegisterExtender(eGameEntityBlock<5>::Entry());
+    xEntity::RegisterExtender(eGameEntityBlock<6>::Entry());
+    xEntity::RegisterExtender(eGameEntityBlock<7>::Entry());
+    xEntity::RegisterExtender(eGameEntityBlock<8>::Entry());
+    eGameProperty<0>::Register();
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();
