@@ -111,11 +111,11 @@ void FXAttachment::OnNotify(xEntity::eNotify& notify) {
 
 void FXAttachment::DDA_Handle() {
     xDda::eServer::DDA_Handle();
-    for (auto& [bone, effect] : m_attachments) {
-        string name = effect.Text();
-        if (Utility::DDAParamString(bone.str(), &name)) {
-            Utility::DDAReadString(&name);
-            SetAttachment(xEntity::xRaw::eId(name), bone, false);
+    for (const auto& [bone, effect] : m_attachments) {
+        if (Utility::DDA_StringParam(bone.str(), effect.Text())) {
+            // The id normalises the name (lower case, "/").
+            const eTag edited = bone;
+            SetAttachment(xEntity::xRaw::eId(Utility::DDA_GetStringValue()), edited, false);
             break;  // the map may have changed under the loop
         }
     }

@@ -112,10 +112,9 @@ void ItemsAttachment::OnNotify(xEntity::eNotify& notify) {
 void ItemsAttachment::DDA_Handle() {
     xDda::eServer::DDA_Handle();
     for (size_t i = 0; i < m_records.size(); ++i) {
-        string name = m_records[i].model.Text();
-        if (Utility::DDAParamString(m_records[i].point.str(), &name)) {
-            Utility::DDAReadString(&name);
-            SetAttachment(xEntity::xRaw::eId(name), m_records[i].point, true);
+        if (Utility::DDA_StringParam(m_records[i].point.str(), m_records[i].model.Text())) {
+            const eTag point = m_records[i].point;
+            SetAttachment(xEntity::xRaw::eId(Utility::DDA_GetStringValue()), point, true);
         }
     }
 }

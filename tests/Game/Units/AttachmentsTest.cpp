@@ -15,6 +15,7 @@
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Random.h"
+#include "engine/dda/PageRequest.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Views.h"
 
@@ -177,6 +178,19 @@ TEST_F(AttachmentsTest, ItemsRoundTripAgainstTheirDefinition) {
     std::string text;
     EXPECT_TRUE(RoundTrip(items, PrototypeOf<ItemsAttachment>("hero"), &text));
     EXPECT_EQ(text, "{attachment \"p_weapon\" \"axe\"}\n{attachment \"p_shield\" \"sword\"}\n");
+}
+
+TEST_F(AttachmentsTest, EditorPagesSetTheAttachmentsByName) {
+    Define("hero", Skeleton() + R"({extenders {"fxattachment" {attachment "chest" "spark"}} {"itemsattachment" {attachment "p_weapon" "axe"}}})");
+    xEntity::eEntity* hero = Spawn("hero");
+    FXAttachment& fx = *FXAttachment::Find(hero);
+    ItemsAttachment& items = *ItemsAttachment::Find(hero);
+    ASSERT_TRUE(xDda::EditValue(fx, xDda::MakePath({"chest"}), xDda::eValue::Of(string("FX\\Glow"))));
+    EXPECT_EQ(fx.Attachments().at(eTag("chest")).Text(), "fx/glow") << "normalised";
+    ASSERT_TRUE(xDda::EditValue(items, xDda::MakePath({"p_weapon"}), xDda::eValue::Of(string("Sword"))));
+    EXPECT_EQ(items.Records()[0].model.Text(), "sword");
+    EXPECT_NE(items.Records()[0].attached, nullptr);
+    EXPECT_FALSE(xDda::EditValue(items, xDda::MakePath({"p_tail"}), xDda::eValue::Of(string("axe"))));
 }
 
 TEST_F(AttachmentsTest, EffectListsSpawnOnTheirBones) {

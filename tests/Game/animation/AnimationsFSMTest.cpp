@@ -14,6 +14,7 @@
 #include "engine/entity/Spawn.h"
 #include "engine/io/MemoryStream.h"
 #include "support/BoxCapture.h"
+#include "support/SdlRoundTrip.h"
 
 namespace {
 
@@ -246,30 +247,35 @@ TEST_F(AnimationsFSMTest, AUnitSavedMidAnimationReloadsAsItWas) {
     Request("walk");  // waits for the strike to end: a path and the request are saved
     Quant();
     Request("idle");
-    const auto storeEntity = [](xEntity::eEntity* entity) {
-        return StoreText([&](xIo::xSdl::eWriter& w) { entity->Store(w); });
-    };
-    const std::string first = storeEntity(unit);
     const xBone::eAnimator before = *Animator("strike");
     const uint32_t mask = machine->Context().mask;
     ASSERT_NE(mask, 0u);
+
+    // The saved unit goes, and the save brings it back under its id.
+    struct Slot {
+        xEntity::eEntity* entity = nullptr;
+    };
+    Slot original{unit};
+    Slot again;
+    std::string first;
+    const auto store = [](Slot& slot, xIo::xSdl::eWriter& w) { slot.entity->Store(w); };
+    const auto load = [&](Slot& slot, xIo::xSdl::eReader& r) {
+        xEntity::Delete(unit, 0);
+        xScene::eScene::the->World().FreeDeleted();
+        r.EnterBlock();
+        slot.entity = xEntity::LoadEntity(r, &xScene::eScene::the->World());
+        if (!slot.entity) throw std::runtime_error("the unit did not load");
+    };
+    ASSERT_TRUE(TestSupport::SdlStoreLoadStore(original, again, store, load, &first));
     EXPECT_NE(first.find("animationstates"), std::string::npos) << first;
     EXPECT_NE(first.find("workpath"), std::string::npos) << first;
     EXPECT_NE(first.find("lastrequest"), std::string::npos) << first;
 
-    xEntity::Delete(unit, 0);
-    xScene::eScene::the->World().FreeDeleted();
-    auto reader = xIo::xSdl::eReader::FromText(first, "@/saves/test.sav");
-    reader.EnterBlock();
-    xEntity::eEntity* again = xEntity::LoadEntity(reader, &xScene::eScene::the->World());
-    ASSERT_NE(again, nullptr);
-    EXPECT_EQ(storeEntity(again), first);
-
-    AnimationsFSM* loaded = Game::Animation::GetAnimationsFSM(again);
+    AnimationsFSM* loaded = Game::Animation::GetAnimationsFSM(again.entity);
     ASSERT_NE(loaded, nullptr);
-    unit = again;
+    unit = again.entity;
     machine = loaded;
-    const xBone::eAnimator* after = xEntity::Animations(again)->Find(eTag("strike"));
+    const xBone::eAnimator* after = xEntity::Animations(unit)->Find(eTag("strike"));
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->Frame(), before.Frame());
     EXPECT_EQ(after->Speed(), before.Speed());
