@@ -69,6 +69,17 @@ bool DDAParamString(std::string_view name, string* value, const xDda::eValueInfo
 }
 bool DDAParamTag(std::string_view name, eTag* value, const xDda::eValueInfo& info) { return Param(name, value, info); }
 
+bool DDA_StringParam(std::string_view name, const string& value) {
+    string shown = value;
+    return Param(name, &shown, xDda::eValueInfo::WithFlag(1, !value.empty()));
+}
+
+string DDA_GetStringValue() {
+    string value;
+    Read(&value);
+    return value;
+}
+
 void DDAReadFloat(float* target) { Read(target); }
 void DDAReadBool(bool* target) { Read(target); }
 void DDAReadInt(int* target) { Read(target); }

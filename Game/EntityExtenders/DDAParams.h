@@ -37,6 +37,10 @@ bool DDAParamBool(std::string_view name, bool* value);
 bool DDAParamInt(std::string_view name, int* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
 bool DDAParamString(std::string_view name, string* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
 bool DDAParamTag(std::string_view name, eTag* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
+// A string parameter showing a copy of `value` (value flag 1 tells whether it is not empty); true
+// when the editor gives a new value, which DDA_GetStringValue then reads (the attachment pages).
+bool DDA_StringParam(std::string_view name, const string& value);
+string DDA_GetStringValue();
 
 // --- taking a new value (action 2) -----------------------------------------------------------------
 // Loads read the stored item with the context's value info; other requests unpack the context's

@@ -4,9 +4,12 @@
 // model hung there; the model is an instance of the root bone of that model's definition, mirrored
 // in y as the models are built, linked under the bone.
 //
-// So far: setting the model of a point. Saving the records, the default candidates drawn at
-// set-up and the editor page come with the units' equipment.
+//     {"itemsattachment" {defaults "p_weapon" "axe" "sword"} {attachment "p_shield" "shield"}}
+//
+// A point with candidates and nothing hung on it takes one of them at random when the unit is
+// set up. Saved: one {attachment "<point>" "<model>"} per record, in order.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Tag.h"
@@ -55,10 +58,23 @@ public:
     bool SetAttachment(const xEntity::xRaw::eId& model, const eTag& point, bool force);
     bool HasAttachmentAt(const eTag& point) const;
     const std::vector<Record>& Records() const { return m_records; }
+    const std::vector<std::pair<eTag, std::vector<xEntity::xRaw::eId>>>& Defaults() const { return m_defaults; }
+
+    void OnNotify(xEntity::eNotify& notify) override;
+    void DDA_Handle() override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
 private:
     Record& RecordOf(const eTag& point);
+    void Initialise();
+    // Hangs the record's model on its point (nothing for an invalid model or without an owner).
+    void Attach(Record& record);
+    const std::vector<xEntity::xRaw::eId>* CandidatesOf(const eTag& point) const;
 
+    // In the order the points were first named.
+    std::vector<std::pair<eTag, std::vector<xEntity::xRaw::eId>>> m_defaults;
     std::vector<Record> m_records;
 };
 

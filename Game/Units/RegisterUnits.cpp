@@ -1,16 +1,23 @@
 #include "Game/Units/RegisterUnits.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Fighting/RegisterFighting.h"
+#include "Game/Units/FXAttachment.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
+#include "Game/animation/RegisterAnimation.h"
 
 namespace Game {
 
 void RegisterUnits() {
     Utility::RegisterEntityExtender<Unit>();
     Utility::RegisterEntityExtender<ItemsAttachment>();
+    Utility::RegisterEntityExtender<FXAttachment>();
     Utility::RegisterSceneExtender<UnitsObserver>(1);
+    // The units' animation and fighting live in areas of their own.
+    RegisterAnimation();
+    RegisterFighting();
 }
 
 }  // namespace Game

@@ -182,6 +182,7 @@ private:
     friend bool HasAnimationsOrLinks(const eEntity* entity);
     friend void AddView(eEntity*, const xRaw::eId&, const xBone::eBone*, const eTag&);
     friend void ProcessViews(eEntity*, int, const eTag&);
+    friend void ProcessViews(eEntity*, const xBone::eBone*, int, const eTag&);
     friend void HideViews(eEntity*, const xBone::eBone*);
     friend const std::vector<eView>& Views(const eEntity*);
     friend float& xOpacity::Get(const void*, eEntity*);

@@ -26,23 +26,31 @@ void AddView(eEntity* entity, const xRaw::eId& effect, const xBone::eBone* bone,
     Log().push_back("add " + Id(entity) + " " + effect.Text() + " " + view.bone.str() + " " + group.str());
 }
 
-void ProcessViews(eEntity* entity, int mode, const eTag& group) {
-    if (!entity) return;
-    auto& views = entity->m_views;
+namespace {
+// The views of the group, and on the bone when one is given (by name).
+void Process(const eEntity* entity, std::vector<eView>& views, int mode, const eTag& group, const xBone::eBone* bone) {
+    const auto selected = [&](const eView& v) { return InGroup(v, group) && (!bone || v.bone == bone->Name()); };
     if (mode == 0) {
         for (eView& v : views) {
-            if (!InGroup(v, group) || v.state == eView::STATE_RUNNING) continue;
+            if (!selected(v) || v.state == eView::STATE_RUNNING) continue;
             v.state = eView::STATE_RUNNING;
             v.visible = true;
             Log().push_back("start " + Id(entity) + " " + v.effect.Text());
         }
     } else if (mode == 1) {
         for (const eView& v : views) {
-            if (InGroup(v, group)) Log().push_back("remove " + Id(entity) + " " + v.effect.Text());
+            if (selected(v)) Log().push_back("remove " + Id(entity) + " " + v.effect.Text());
         }
-        views.erase(std::remove_if(views.begin(), views.end(), [&](const eView& v) { return InGroup(v, group); }),
-                    views.end());
+        views.erase(std::remove_if(views.begin(), views.end(), selected), views.end());
     }
+}
+}  // namespace
+
+void ProcessViews(eEntity* entity, int mode, const eTag& group) {
+    if (entity) Process(entity, entity->m_views, mode, group, nullptr);
+}
+void ProcessViews(eEntity* entity, const xBone::eBone* bone, int mode, const eTag& group) {
+    if (entity && bone) Process(entity, entity->m_views, mode, group, bone);
 }
 
 void HideViews(eEntity* entity, const xBone::eBone* bone) {

@@ -34,6 +34,8 @@ struct eView {
 void AddView(eEntity* entity, const xRaw::eId& effect, const xBone::eBone* bone, const eTag& group);
 // mode 0: starts the views of the group (every group for the empty tag); 1: removes them.
 void ProcessViews(eEntity* entity, int mode, const eTag& group = eTag());
+// The same for the views on one bone only (nothing for a null bone).
+void ProcessViews(eEntity* entity, const xBone::eBone* bone, int mode, const eTag& group);
 // Hides the views on the bone and every bone below it (state 6, not visible).
 void HideViews(eEntity* entity, const xBone::eBone* bone);
 const std::vector<eView>& Views(const eEntity* entity);

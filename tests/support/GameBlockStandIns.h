@@ -14,14 +14,15 @@
 #include "engine/entity/Extender.h"
 #include "engine/entity/ExtenderRegistry.h"
 #include "engine/entity/FastId.h"
+#include "engine/entity/Property.h"
 #include "engine/scene/Extender.h"
 
 namespace TestSupport {
 
 // The entity extenders the sample's definitions name, each in a slot of its own.
-inline constexpr const char* GAME_ENTITY_BLOCKS[] = {"entitynationality", "health",      "mana",       "level",
-                                                     "entityprimecost",   "entityclasses", "guard_point", "lootpickup",
-                                                     "unit"};
+inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
+    "entitynationality", "health", "mana",       "level",           "entityprimecost", "entityclasses",
+    "guard_point",       "unit",   "lootpickup", "fsm.animationsfsm", "itemsattachment", "fxattachment"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -37,6 +38,23 @@ public:
     static xEntity::eExtenderEntry& Entry() {
         static xEntity::eExtenderEntry entry(GAME_ENTITY_BLOCKS[N], []() -> xEntity::eExtender* { return new (std::nothrow) eGameEntityBlock; });
         return entry;
+    }
+};
+
+// The entity properties the sample's definitions name.
+inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit"};
+
+template <int N>
+class eGameProperty : public xEntity::eProperty {
+public:
+    static eIR_Info& Info() {
+        static eIR_Info info;
+        return info;
+    }
+    const eIR_Info& IR_Info() const override { return Info(); }
+    eResource* NewObject(unsigned long) const override { return new eGameProperty; }
+    static void Register() {
+        xEntity::eProperty::RegisterStaticInfo(Info(), {-1, GAME_PROPERTIES[N], []() -> xEntity::eProperty* { return new (std::nothrow) eGameProperty; }, nullptr});
     }
 };
 
@@ -67,6 +85,7 @@ void RegisterGameEntityBlockStandIns(std::index_sequence<N...>) {
 }
 inline void RegisterGameEntityBlockStandIns() {
     RegisterGameEntityBlockStandIns(std::make_index_sequence<std::size(GAME_ENTITY_BLOCKS)>());
+    eGameProperty<0>::Register();
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();

@@ -1,0 +1,198 @@
+#include "Game/animation/CreaturesAnim.h"
+
+#include "Game/EntityExtenders/EntityUtilities.h"
+#include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/animation/AnimNotifier.h"
+#include "Game/animation/AnimationStart.h"
+#include "engine/core/NamedId.h"
+#include "engine/core/QuantClock.h"
+#include "engine/entity/Animations.h"
+#include "engine/entity/Bone.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Flags.h"
+#include "engine/entity/Notify.h"
+#include "engine/entity/NotifyScript.h"
+#include "engine/entity/Spawn.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/scene/Clipper.h"
+#include "engine/scene/Land.h"
+#include "engine/scene/Scene.h"
+
+namespace Game::Animation {
+
+namespace {
+
+const eTag IDLE("idle");
+const eTag WALK("walk");
+const eTag TRAJECTORY_POINT("traectory_point");
+constexpr const char* GUIDE = "traectory";
+constexpr const char* IDLE_END = "ANIM_FINISHED";
+constexpr const char* MOVE_END = "TRA_FINISHED";
+
+bool Live(const xEntity::eEntity* owner) { return owner && !owner->Raw(); }
+
+}  // namespace
+
+CreaturesAnim::CreaturesAnim() = default;
+
+// The guide goes with the creature: left behind it would pass its animation ends to whatever
+// entity later takes the creature's id.
+CreaturesAnim::~CreaturesAnim() { m_guide.Unlink(); }
+
+void CreaturesAnim::OnNotify(xEntity::eNotify& notify) {
+    xEntity::eEntity* owner = Owner();
+    switch (notify.Code()) {
+        case xEntity::NC_Attach::ID:
+            Notify(xEntity::NC_Spawn::ID);
+            Notify(xEntity::NC_Quant::ID);
+            Notify(xEntity::NC_Destroy::ID);
+            return;
+        case xEntity::NC_AfterAttach::ID:
+            if (!Live(owner)) return;
+            xEntity::xFlags::Set(owner, xEntity::xFlags::dont_store_skeleton_state, 1);
+            NotifyScript(xEntity::NS_AnimationEnd);
+            return;
+        default:
+            break;
+    }
+    if (!Live(owner)) return;
+    if (notify.Code() == xEntity::NC_Spawn::ID) {
+        Created();
+    } else if (notify.Code() == xEntity::NC_Quant::ID) {
+        if (xScene::eScene::the && xScene::eScene::the->GameMode()) Cycle(eQuantImpl::delta);
+    } else if (notify.Code() == xEntity::NC_Destroy::ID) {
+        Game::DeleteEntity(m_guide.Get());
+        m_guide.Unlink();
+    }
+}
+
+void CreaturesAnim::OnNotifyScript(const xEntity::eNotifyScript& notify) {
+    xEntity::eExtender::OnNotifyScript(notify);
+    if (notify.Name() != xEntity::NS_AnimationEnd || !Live(Owner())) return;
+    const std::string flag = notify.GetString("flag");
+    if (flag == IDLE_END) m_phase = IdleEnded;
+    else if (flag == MOVE_END) m_phase = MoveEnded;
+}
+
+void CreaturesAnim::Created() {
+    xEntity::eEntity* owner = Owner();
+    Vec3 position = owner->Position();
+    position.z = xScene::LandAltitude(position.x, position.y) + m_offset;
+    owner->SetPlacement(&position, nullptr);
+    if (m_guide.Get()) return;  // spawned once
+    xEntity::eEntity* guide = xEntity::eSpawn(xEntity::xRaw::eId(GUIDE)).Position(owner->Position()).World(owner->World());
+    m_guide = guide;
+    if (!guide) return;
+    guide->Storeable(false);
+    if (auto* notifier = xEntity::Extender<AnimNotifier>(guide)) notifier->creature = owner->Id();
+}
+
+void CreaturesAnim::StartIdle() {
+    m_phase = Waiting;
+    StartAnimation(Owner(), IDLE, 1.0f, eNamedId(IDLE_END), false);
+}
+
+void CreaturesAnim::Cycle(float seconds) {
+    if (m_pauseLeft > 0.0f) m_pauseLeft = m_pauseLeft > seconds ? m_pauseLeft - seconds : 0.0f;
+    // A failed start or an ended move begins the next cycle in the same tick; each pass draws,
+    // so the loop ends once something waits.
+    for (;;) {
+        switch (m_phase) {
+            case NewCycle:
+                m_pauseLeft = RandomStep(m_min, m_max);
+                StartIdle();
+                return;
+            case IdleEnded: {
+                if (m_pauseLeft > 0.0f) {
+                    StartIdle();
+                    return;
+                }
+                xEntity::eEntity* owner = Owner();
+                xEntity::eEntity* guide = m_guide.Get();
+                if (guide) {
+                    Matrix34 matrix = owner->Matrix();
+                    if (m_rand) RandomTurn(matrix);
+                    guide->SetMatrix(matrix);
+                }
+                const eTag trajectory = RandomAnimName(m_anims);
+                if (guide && StartAnimation(guide, trajectory, m_speed, eNamedId(MOVE_END), false)) {
+                    StartAnimation(owner, WALK, 1.0f, eNamedId(), true);
+                    m_phase = Moving;
+                    return;
+                }
+                m_phase = NewCycle;
+                continue;
+            }
+            case Moving:
+                Move();
+                if (m_phase != MoveEnded) return;
+                continue;
+            case MoveEnded: {
+                xEntity::Animations(Owner())->Stop(WALK);
+                if (xEntity::eEntity* guide = m_guide.Get())
+                    for (xBone::eAnimator* animator : xEntity::Animations(guide)->Animators())
+                        xEntity::Animations(guide)->Start(animator->Name(), xBone::ANM_STOP);
+                m_phase = NewCycle;
+                continue;
+            }
+            default:  // Waiting
+                return;
+        }
+    }
+}
+
+void CreaturesAnim::Move() {
+    xEntity::eEntity* guide = m_guide.Get();
+    const xBone::eBone* point = guide ? xBone::eBone::Find(guide->RootBone(), TRAJECTORY_POINT) : nullptr;
+    if (!point) {
+        m_phase = NewCycle;
+        return;
+    }
+    Matrix34 matrix = point->WorldMatrix();
+    matrix.rot.row[1] = -matrix.rot.row[1];
+    matrix.pos.z = xScene::LandAltitude(matrix.pos.x, matrix.pos.y) + m_offset;
+    const xScene::eClipper* clipper = xScene::ClipperCommon();
+    if ((clipper && clipper->Clipped(matrix.pos, 0)) ||
+        (m_hydrophobia && xScene::xLand::TypeByPos(matrix.pos) == xScene::xLand::eType::Water)) {
+        m_phase = MoveEnded;
+        return;
+    }
+    Owner()->SetMatrix(matrix);
+}
+
+void CreaturesAnim::LoadIt(xIo::xSdl::eReaderIterator& it) {
+    Utility::SdlBlockCursor cursor(it);
+    xIo::xSdl::eReader& reader = it.reader;
+    if (cursor.Accept("anims")) {
+        m_anims.clear();
+        while (!reader.End()) m_anims.emplace_back(reader.GetString());
+    } else if (cursor.Accept("offset")) {
+        reader >> m_offset;
+    } else if (cursor.Accept("min")) {
+        reader >> m_min;
+    } else if (cursor.Accept("max")) {
+        reader >> m_max;
+    } else if (cursor.Accept("speed")) {
+        reader >> m_speed;
+    } else if (cursor.Accept("rand")) {
+        m_rand = true;
+    } else if (cursor.Accept("hydrophobia")) {
+        m_hydrophobia = true;
+    }
+    xEntity::eExtender::LoadIt(it);
+}
+
+void CreaturesAnim::MakeInstance(const eResource* prototype, unsigned long flags) {
+    xEntity::eExtender::MakeInstance(prototype, flags);
+    const auto* p = dynamic_cast<const CreaturesAnim*>(prototype);
+    if (!p || p == this) return;
+    m_anims = p->m_anims;
+    m_offset = p->m_offset;
+    m_min = p->m_min;
+    m_max = p->m_max;
+    m_speed = p->m_speed;
+    m_rand = p->m_rand;
+    m_hydrophobia = p->m_hydrophobia;
+}
+
+}  // namespace Game::Animation

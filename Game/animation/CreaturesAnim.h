@@ -1,0 +1,69 @@
+#pragma once
+// An ambient creature (extender "creatures_anim"): it idles for a random pause, then walks along a
+// trajectory, again and again. The trajectory is an animation of a guide entity ("traectory") the
+// creature spawns beside itself when it is created: the animation moves the guide's bone
+// "traectory_point", and the creature copies that bone's placement every tick, standing on the
+// ground plus its offset. The guide's animation ends come back through its "anim_notifier". Only
+// in game mode; the random pauses, turns and trajectories are drawn from the shared generator.
+//
+//     {"creatures_anim" {anims "hop" "circle"} {offset 0.05} {min 1.0} {max 2.0} {speed 1.0} {rand} {hydrophobia}}
+//
+// The guide is never saved; it is deleted with the creature.
+#include <vector>
+
+#include "engine/core/SoftLink.h"
+#include "engine/core/Tag.h"
+#include "engine/entity/Extender.h"
+#include "engine/entity/FastId.h"
+
+namespace xEntity {
+class eEntity;
+}
+
+namespace Game::Animation {
+
+class CreaturesAnim : public xEntity::eExtender {
+public:
+    static constexpr const char* NAME = "creatures_anim";
+    enum ePhase { Waiting = 0, Moving = 1, IdleEnded = 2, MoveEnded = 3, NewCycle = 4 };
+
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new CreaturesAnim; }
+
+    CreaturesAnim();
+    ~CreaturesAnim() override;
+
+    void OnNotify(xEntity::eNotify& notify) override;
+    void OnNotifyScript(const xEntity::eNotifyScript& notify) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
+
+    int Phase() const { return m_phase; }
+    float PauseLeft() const { return m_pauseLeft; }
+    xEntity::eEntity* Guide() const { return m_guide.Get(); }
+    const std::vector<eTag>& Anims() const { return m_anims; }
+
+private:
+    void Created();
+    void Cycle(float seconds);
+    void StartIdle();
+    void Move();
+
+    std::vector<eTag> m_anims;
+    float m_offset = 0.0f;
+    float m_min = 1.0f;
+    float m_max = 2.0f;
+    float m_pauseLeft = 0.0f;
+    int m_phase = NewCycle;
+    float m_speed = 1.0f;
+    bool m_rand = false;
+    bool m_hydrophobia = false;
+    eSoftLink<xEntity::eEntity> m_guide;
+};
+
+}  // namespace Game::Animation

@@ -1,0 +1,27 @@
+#include "Game/animation/RegisterAnimation.h"
+
+#include <new>
+
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/animation/AnimNotifier.h"
+#include "Game/animation/AnimationsFSM.h"
+#include "Game/animation/CreaturesAnim.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/entity/Clip.h"
+
+namespace Game {
+
+void RegisterAnimation() {
+    using Animation::AnimationsFSM;
+    static xEntity::eExtenderEntry machine(AnimationsFSM::FullName().c_str(),
+                                           []() -> xEntity::eExtender* { return new (std::nothrow) AnimationsFSM; });
+    Utility::RegisterEntityExtender(machine);
+    for (const char* flag : {"ANIM_FINISHED", "TRA_FINISHED", "POSE_FINISHED"}) xBone::eAnimationFlags::Register(flag);
+    AnimationsFSM::MoveFactor();
+    xSet::RegisterBool("zqAnimSubset", false);
+    xSet::RegisterBool("zqFsmWorkLog", false);
+    Utility::RegisterEntityExtender<Animation::CreaturesAnim>();
+    Utility::RegisterEntityExtender<Animation::AnimNotifier>();
+}
+
+}  // namespace Game
