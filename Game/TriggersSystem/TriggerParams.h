@@ -29,7 +29,7 @@ public:
 };
 
 template <class T, class Name, class Init = Utility::initial_value<T>>
-class DDATemplatedParam : public Utility::DDATemplatedParam<T, Name, Init>, public virtual TriggerParamBaseExtender {
+class DDATemplatedParam : public Utility::DDATemplatedParam<T, Name, Init>, public TriggerParamBaseExtender {
 public:
     void StoreParams(xHelper::eCompiler& compiler) const override {
         if constexpr (std::is_same_v<T, string>) {
@@ -88,9 +88,10 @@ private:
     string m_display;
 };
 
-// Handles and compiles the head, then the tail.
+// Handles and compiles the head, then the tail. Its StoreParams is the one of the head's and the
+// tail's parameters (it overrides both).
 template <class Head, class Tail>
-class TriggerParamsList : public Utility::TypeListBase<Head, Tail>, public virtual TriggerParamBaseExtender {
+class TriggerParamsList : public Utility::TypeListBase<Head, Tail> {
 public:
     void HandleDDA() {
         Head::HandleDDA();
