@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/TriggersSystem/Commands/System/SC_ChangePlayerGold.h"
@@ -61,6 +62,12 @@ std::vector<std::unique_ptr<xHelper::eScriptCommand>> MakeItems() {
     return items;
 }
 
+std::string CompileAll(const std::vector<std::unique_ptr<xHelper::eScriptCommand>>& items) {
+    xHelper::eCompiler compiler;
+    for (const auto& item : items) item->Store(compiler);
+    return compiler.Text();
+}
+
 void PerItem(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * ITEMS);
     state.counters["us_per_item"] =
@@ -71,11 +78,7 @@ void PerItem(benchmark::State& state) {
 void BM_CompileItems(benchmark::State& state) {
     Register();
     const auto items = MakeItems();
-    for (auto _ : state) {
-        xHelper::eCompiler compiler;
-        for (const auto& item : items) item->Store(compiler);
-        benchmark::DoNotOptimize(compiler.Text().data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(CompileAll(items));
     PerItem(state);
 }
 BENCHMARK(BM_CompileItems);
@@ -85,10 +88,8 @@ void BM_CompileAndLoadItems(benchmark::State& state) {
     Register();
     const auto items = MakeItems();
     for (auto _ : state) {
-        xHelper::eCompiler compiler;
-        for (const auto& item : items) item->Store(compiler);
         xScript::eCollection collection(xScript::StaticBase(), true);
-        collection.Compile(compiler.Text(), "bench");
+        collection.Compile(CompileAll(items), "bench");
         benchmark::DoNotOptimize(collection.Count());
     }
     PerItem(state);

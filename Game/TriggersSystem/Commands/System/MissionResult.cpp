@@ -5,6 +5,7 @@
 #include "Game/GameStates/AfterMatchUserAction.h"
 #include "engine/net/ApplyUserAction.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/script/Arguments.h"
 
 namespace Game::TriggerSystem {
 
@@ -24,6 +25,15 @@ std::vector<string> SplitKingdoms(std::string_view text) {
 void ApplyMatchResult(int result) {
     AfterMatchUserAction action(Multiplayer::MySessionClientID(), result);
     ApplyUserAction(action);
+}
+
+std::vector<string> NamedKingdoms(xDda::eValue& result, std::span<const xDda::eValue> args, int resultWhenNone) {
+    xScript::SetErr(result);
+    string text;
+    if (!xScript::GetStringArgument(text, args[0], "")) return {};
+    std::vector<string> names = SplitKingdoms(text);
+    if (names.empty()) ApplyMatchResult(resultWhenNone);
+    return names;
 }
 
 bool Names(const std::vector<string>& names, std::string_view kingdom) {

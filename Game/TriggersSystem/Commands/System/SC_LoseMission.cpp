@@ -5,7 +5,6 @@
 #include "Game/TriggersSystem/Commands/System/MissionResult.h"
 #include "Game/TriggersSystem/Commands/System/SC_WinMission.h"
 #include "engine/core/Event.h"
-#include "engine/script/Arguments.h"
 
 namespace Game::TriggerSystem {
 
@@ -15,14 +14,8 @@ SC_LoseMission::eInfo& SC_LoseMission::Info() {
 }
 
 int eAtom_Lose_mission::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
-    xScript::SetErr(result);
-    string text;
-    if (!xScript::GetStringArgument(text, args[0], "")) return 0;
-    const std::vector<string> names = SplitKingdoms(text);
-    if (names.empty()) {
-        ApplyMatchResult(1);
-        return 0;
-    }
+    const std::vector<string> names = NamedKingdoms(result, args, 1);
+    if (names.empty()) return 0;
     for (const string& name : names)
         eEvent(eAtom_Win_Mission::EV_KINGDOM_LOST, new KingdomEventData(KingdomDescriptor(eTag(name)))).Send();
     if (Names(names, GetCurrentPlayerKingdom().GetName().str())) ApplyMatchResult(1);

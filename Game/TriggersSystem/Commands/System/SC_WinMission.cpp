@@ -5,7 +5,6 @@
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/TriggersSystem/Commands/System/MissionResult.h"
 #include "engine/core/Event.h"
-#include "engine/script/Arguments.h"
 
 namespace Game::TriggerSystem {
 
@@ -15,14 +14,8 @@ SC_WinMission::eInfo& SC_WinMission::Info() {
 }
 
 int eAtom_Win_Mission::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
-    xScript::SetErr(result);
-    string text;
-    if (!xScript::GetStringArgument(text, args[0], "")) return 0;
-    const std::vector<string> names = SplitKingdoms(text);
-    if (names.empty()) {
-        ApplyMatchResult(0);
-        return 0;
-    }
+    const std::vector<string> names = NamedKingdoms(result, args, 0);
+    if (names.empty()) return 0;
     for (const string& name : names) eEvent(EV_KINGDOM_WON, new KingdomEventData(KingdomDescriptor(eTag(name)))).Send();
     const eTag local = GetCurrentPlayerKingdom().GetName();
     if (Names(names, local.str())) ApplyMatchResult(0);
