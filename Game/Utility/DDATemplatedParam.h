@@ -8,8 +8,8 @@
 //
 // An enumeration type with a name table (xEnumWithNames::eTable<E>) is held as an int: the editor
 // shows the position of its pair in the table and gives a position back (outside the table: -1);
-// stored data holds the pair's text (an empty text when the value has no pair) and a text the
-// table lacks loads as -1.
+// stored data holds the pair's text, always quoted (the structured-data reader lower-cases a bare
+// word; an empty text when the value has no pair), and a text the table lacks loads as -1.
 //
 // Texts go into compiled script text unescaped, so an edited text holding '"' or '}' is refused
 // with a console error and the old value kept (a mission file holding one is refused when its
