@@ -4,11 +4,13 @@
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
+#include "Game/GameStates/RegisterGameStates.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
+#include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "Game/Units/RegisterUnits.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
@@ -41,6 +43,11 @@ void Register() {
     Game::RegisterBuildings();
     // The unit AI.
     Game::RegisterAI();
+    // Mission scripting.
+    Game::RegisterTriggersSystem();
+    // The application shell's after-match record, last so that the world's scene extenders keep
+    // their places.
+    Game::RegisterGameStates();
 }
 
 }  // namespace Host

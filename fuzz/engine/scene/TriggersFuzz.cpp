@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "Game/GameStates/RegisterGameStates.h"
+#include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/net/Loopback.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Triggers.h"
 #include "engine/script/RegisterScript.h"
@@ -40,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         xScript::RegisterScript();
         xScene::RegisterScene();
         TriggerTest::RegisterTestItems();
+        // The game's mission-script items as well.
+        Game::RegisterTriggersSystem();
+        Game::RegisterGameStates();
         return true;
     }();
     (void)registered;
@@ -60,5 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int step = 0; step < 3; ++step)
         for (int i = 0; i < triggers.Count(); ++i) triggers.Trigger(i)->Quant();
+    // What the commands sent to the peers (the end of a match) is dropped unrun.
+    Game::Multiplayer::Loopback::Reset();
     return 0;
 }

@@ -1,0 +1,48 @@
+#include "Game/GameStates/AfterMatchUserAction.h"
+
+#include <memory>
+
+#include "Game/GameStates/AfterMatchMultiplayerManager.h"
+#include "Game/GameStates/StateEvent.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/net/Loopback.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/scene/SceneEvents.h"
+
+namespace Game {
+
+void AfterMatchUserAction::Load(xIo::xSdl::eReader& reader) {
+    unsigned long client = 0;
+    int result = 0;
+    reader >> client >> result;
+    m_client = static_cast<uint32_t>(client);
+    m_result = result;
+}
+
+void AfterMatchUserAction::Save(xIo::xSdl::eWriter& writer) {
+    writer << static_cast<unsigned long>(m_client) << static_cast<int>(m_result);
+}
+
+void AfterMatchUserAction::Execute() {
+    if (!Multiplayer::Initialized()) {
+        GameStates::evAftermath.Send(std::make_unique<xScene::eIntEventData>(m_result));
+        return;
+    }
+    string refusal;
+    if (m_client != Sender())
+        refusal = format("client %1% sent a result for client %2%", Sender(), m_client).str();
+    else if (m_result != 0 && m_result != 1)
+        refusal = format("client %1% sent the result %2%", Sender(), m_result).str();
+    if (!refusal.empty()) {
+        // Every peer refuses alike; one report is enough.
+        if (Multiplayer::Loopback::CurrentPeer() == Multiplayer::Loopback::LocalPeer())
+            xDebug::Error("Multiplayer", 0, "user action \"AfterMatchUserAction\" refused: " + refusal);
+        return;
+    }
+    if (AfterMatchMultiplayerManager* manager = AfterMatchMultiplayerManager::Get()) manager->AddResult(m_client, m_result);
+}
+
+}  // namespace Game

@@ -1,0 +1,36 @@
+#pragma once
+// One peer's result of a match, carried to every peer in the order of the other player commands:
+// the session client id and the result (0 won, 1 lost), saved in that order. Registered as
+// "AfterMatchUserAction".
+//
+// On every peer: in single play (the multiplayer library not initialised) it ends the mission at
+// once - evAftermath (7000098) with the result; in a multiplayer game the scene's after-match
+// record takes the result for the client. A client id that is not the transport's stamp of the
+// sender, or a result other than 0 and 1, is refused alike on every peer (reported once).
+#include <cstdint>
+
+#include "engine/net/UserAction.h"
+
+namespace Game {
+
+class AfterMatchUserAction : public UserAction {
+public:
+    static constexpr const char* NAME = "AfterMatchUserAction";
+
+    AfterMatchUserAction() = default;
+    AfterMatchUserAction(uint32_t client, int32_t result) : m_client(client), m_result(result) {}
+
+    uint32_t Client() const { return m_client; }
+    int32_t Result() const { return m_result; }
+
+    void Load(xIo::xSdl::eReader& reader) override;
+    void Save(xIo::xSdl::eWriter& writer) override;
+    void Execute() override;
+    string GetName() const override { return NAME; }
+
+private:
+    uint32_t m_client = 0;
+    int32_t m_result = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,106 @@
+#pragma once
+// The parameters of mission-script items: each is shown and edited on the item's page, stored
+// with the mission under its editor name, and compiled as one argument of the item's atom
+// (StoreParams: a blank and the value - a text quoted, unescaped; an int or an enumeration in
+// decimal; a float as the engine's float text). A variant's parameters are a list, handled and
+// compiled head first, so the atom receives them in declaration order:
+//
+//     using TagAndCount = TriggerParamsList<DDATemplatedSelectParam<string, ParamNameGenerated_Tagname, &Game::GetTagsWithSpace>,
+//                                           DDATemplatedParam<int, ParamNameGenerated_Countname, Utility::initial_value_ex<int, 1>>>;
+//
+// Kinds: DDATemplatedParam (an int, a float or an enumeration), DDATemplatedSelectParam (a text
+// chosen from a browse list), DDATemplatedSetParam (several choices of a browse list in one text,
+// separated by blanks), DDATemplatedBrowserParam (a text chosen in an editor dialog, with a second
+// text kept beside it for display; Dialog::Name() is the dialog's registered name).
+#include <type_traits>
+
+#include "Game/TriggersSystem/StoreQuotedParam.h"
+#include "Game/Utility/DDATemplatedParam.h"
+#include "engine/dda/ValueInfo.h"
+#include "engine/scene/ScriptCompiler.h"
+
+namespace Game::TriggerSystem {
+
+// What a parameter adds to the engine's page handling: writing itself as script arguments.
+class TriggerParamBaseExtender {
+public:
+    virtual ~TriggerParamBaseExtender() = default;
+    virtual void StoreParams(xHelper::eCompiler& compiler) const = 0;
+};
+
+template <class T, class Name, class Init = Utility::initial_value<T>>
+class DDATemplatedParam : public Utility::DDATemplatedParam<T, Name, Init>, public TriggerParamBaseExtender {
+public:
+    void StoreParams(xHelper::eCompiler& compiler) const override {
+        if constexpr (std::is_same_v<T, string>) {
+            StoreQuotedParam(compiler, this->m_value);
+        } else if constexpr (std::is_same_v<T, float>) {
+            compiler.StoreFloat(this->m_value);
+        } else {
+            compiler.StoreInt(static_cast<int>(this->m_value));
+        }
+    }
+};
+
+template <class T, class Name, xDda::eBrowseFunction Browse, class Init = Utility::initial_value<T>>
+class DDATemplatedSelectParam : public DDATemplatedParam<T, Name, Init> {
+    static_assert(std::is_same_v<T, string>, "a choice is a text");
+
+protected:
+    xDda::eValueInfo Info() const override {
+        xDda::eValueInfo info = DDATemplatedParam<T, Name, Init>::Info();
+        info.browse = Browse;
+        return info;
+    }
+};
+
+template <class T, class Name, xDda::eBrowseFunction Browse, class Init = Utility::initial_value<T>>
+class DDATemplatedSetParam : public DDATemplatedSelectParam<T, Name, Browse, Init> {
+public:
+    // The editor's multiple choice (kind 1): it joins the choices with blanks.
+    static constexpr std::uint8_t MULTIPLE_CHOICE = 1;
+
+protected:
+    xDda::eValueInfo Info() const override {
+        xDda::eValueInfo info = DDATemplatedSelectParam<T, Name, Browse, Init>::Info();
+        info.kind = MULTIPLE_CHOICE;
+        return info;
+    }
+};
+
+template <class T, class Name, class Dialog, class Init = Utility::initial_value<T>>
+class DDATemplatedBrowserParam : public DDATemplatedParam<T, Name, Init> {
+    static_assert(std::is_same_v<T, string>, "a dialog's choice is a text");
+
+public:
+    // What the dialog shows beside the chosen key.
+    string& Display() { return m_display; }
+
+protected:
+    xDda::eValueInfo Info() const override {
+        xDda::eValueInfo info = DDATemplatedParam<T, Name, Init>::Info();
+        info.name = Dialog::Name();
+        info.browseContext = const_cast<string*>(&m_display);
+        return info;
+    }
+
+private:
+    string m_display;
+};
+
+// Handles and compiles the head, then the tail. Its StoreParams is the one of the head's and the
+// tail's parameters (it overrides both).
+template <class Head, class Tail>
+class TriggerParamsList : public Utility::TypeListBase<Head, Tail> {
+public:
+    void HandleDDA() {
+        Head::HandleDDA();
+        Tail::HandleDDA();
+    }
+    void StoreParams(xHelper::eCompiler& compiler) const override {
+        Head::StoreParams(compiler);
+        Tail::StoreParams(compiler);
+    }
+};
+
+}  // namespace Game::TriggerSystem
