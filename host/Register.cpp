@@ -8,8 +8,10 @@
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "Game/RPG/RegisterRPG.h"
+#include "Game/SaveLoad/RegisterSaveLoad.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "Game/Units/RegisterUnits.h"
+#include "Game/user/ProfileCommands.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
 #include "engine/dda/RegisterOptions.h"
@@ -41,6 +43,9 @@ void Register() {
     Game::RegisterBuildings();
     // The unit AI.
     Game::RegisterAI();
+    // Campaigns, saves, profiles and options.
+    Game::RegisterSaveLoad();
+    Game::RegisterProfiles();
 }
 
 }  // namespace Host

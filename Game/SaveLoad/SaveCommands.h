@@ -1,0 +1,54 @@
+#pragma once
+// The console commands of saved games, on the active profile's saves:
+//   zqSaveGame NAME        saves the running game under the name (a named save)
+//   zqLoadGame NAME        loads the save of that name
+//   zqDeleteSave NAME      deletes the campaign save of that name, else the single save
+//   zqDumpSavesList        "saves = {", one line per save "\"name\" - (folder)", "}"
+//   zqShowAllSaves         one line per save "name - (folder)"
+// and of the pictures:
+//   zqSaveMinimap          writes the edited map's minimap
+//   zqMakeScreenshot       renders a screenshot with the current camera to "dumps/sshot.dds" in
+//                          the profile
+#include "engine/script/Atom.h"
+
+namespace Game::SaveLoad {
+
+template <int ARGUMENTS>
+class eSaveAtom : public xScript::eAtom {
+public:
+    void LoadArguments(xIo::xSdl::eReader& reader) override { LoadArgumentAtoms(reader, ARGUMENTS); }
+};
+
+class eAtom_zqSaveGame : public eSaveAtom<1> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqLoadGame : public eSaveAtom<1> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqDeleteSave : public eSaveAtom<1> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqDumpSavesList : public eSaveAtom<0> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqShowAllSaves : public eSaveAtom<0> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqSaveMinimap : public eSaveAtom<0> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqMakeScreenshot : public eSaveAtom<0> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+
+// The disk path "zqMakeScreenshot" writes: "dumps/sshot.dds" in the profile.
+std::string ScreenshotDumpPath();
+
+}  // namespace Game::SaveLoad

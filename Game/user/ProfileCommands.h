@@ -1,0 +1,43 @@
+#pragma once
+// The console commands of profiles, on the application's profile manager:
+//   zqAddProfile NAME SLOT   a new profile in the slot (0 to 3), made active; then saves
+//   zqEnumProfiles           the four slots' names, one a line, in single quotes ('' for a free one)
+//   zqDeleteProfile SLOT     deletes the slot's profile with its saves; then saves
+//   zqSetActiveProfile SLOT  activates the slot's profile; then saves
+//   zqGetActiveProfile       the active profile's name in single quotes
+// An argument of the wrong type gives the typed argument's warning and changes nothing.
+#include "engine/script/Atom.h"
+
+namespace Game {
+
+template <int ARGUMENTS>
+class eProfileAtom : public xScript::eAtom {
+public:
+    void LoadArguments(xIo::xSdl::eReader& reader) override { LoadArgumentAtoms(reader, ARGUMENTS); }
+};
+
+class eAtom_zqAddProfile : public eProfileAtom<2> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqEnumProfiles : public eProfileAtom<0> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqDeleteProfile : public eProfileAtom<1> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqSetActiveProfile : public eProfileAtom<1> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+class eAtom_zqGetActiveProfile : public eProfileAtom<0> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+
+// The profile commands. Once per process (again changes nothing).
+void RegisterProfiles();
+
+}  // namespace Game
