@@ -7,10 +7,7 @@
 // camera, which both leave as they found it.
 #include <string>
 
-namespace xSet {
-template <typename T>
-class eVariable;
-}
+#include "engine/core/SetVariable.h"
 
 namespace Game::SaveLoad {
 
@@ -18,7 +15,7 @@ namespace Game::SaveLoad {
 constexpr int kSnapshotSide = 256;
 
 // The tunable "zqMinimapSaveDisable" (bool, false): true keeps minimaps from being written.
-xSet::eVariable<bool>& MinimapSaveDisabled();
+xSet::eBool& MinimapSaveDisabled();
 
 // Renders the scene into the common target (minimap: from above the whole map) and writes the
 // picture to the disk path.

@@ -5,8 +5,6 @@
 #include "Game/SaveLoad/MiniMap.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveLoadManager.h"
-#include "Game/engine_control/Application.h"
-#include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/StringQuote.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/io/Repository.h"
@@ -15,11 +13,6 @@
 namespace Game::SaveLoad {
 
 namespace {
-
-SaveLoadManager* ActiveSaves() {
-    ProfileManager* manager = Application::Instance().GetProfileManager();
-    return manager ? &manager->GetProfile().Saves() : nullptr;
-}
 
 // The save's name, or false after the typed argument's warning.
 bool NameArgument(std::string& name, std::span<const xDda::eValue> args) {

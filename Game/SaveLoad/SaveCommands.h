@@ -9,41 +9,37 @@
 //   zqSaveMinimap          writes the edited map's minimap
 //   zqMakeScreenshot       renders a screenshot with the current camera to "dumps/sshot.dds" in
 //                          the profile
-#include "engine/script/Atom.h"
+#include <string>
+
+#include "Game/Utility/ConsoleCommand.h"
 
 namespace Game::SaveLoad {
 
-template <int ARGUMENTS>
-class eSaveAtom : public xScript::eAtom {
-public:
-    void LoadArguments(xIo::xSdl::eReader& reader) override { LoadArgumentAtoms(reader, ARGUMENTS); }
-};
-
-class eAtom_zqSaveGame : public eSaveAtom<1> {
+class eAtom_zqSaveGame : public Utility::eConsoleCommand<1> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqLoadGame : public eSaveAtom<1> {
+class eAtom_zqLoadGame : public Utility::eConsoleCommand<1> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqDeleteSave : public eSaveAtom<1> {
+class eAtom_zqDeleteSave : public Utility::eConsoleCommand<1> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqDumpSavesList : public eSaveAtom<0> {
+class eAtom_zqDumpSavesList : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqShowAllSaves : public eSaveAtom<0> {
+class eAtom_zqShowAllSaves : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqSaveMinimap : public eSaveAtom<0> {
+class eAtom_zqSaveMinimap : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqMakeScreenshot : public eSaveAtom<0> {
+class eAtom_zqMakeScreenshot : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };

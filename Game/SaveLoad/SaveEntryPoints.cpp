@@ -11,14 +11,10 @@
 
 namespace Game::SaveLoad {
 
-namespace {
-
 SaveLoadManager* ActiveSaves() {
     ProfileManager* manager = Application::Instance().GetProfileManager();
     return manager ? &manager->GetProfile().Saves() : nullptr;
 }
-
-}  // namespace
 
 bool SaveGame(const std::string& name, int saveMethod) {
     SaveLoadManager* saves = ActiveSaves();

@@ -5,6 +5,11 @@
 
 namespace Game::SaveLoad {
 
+class SaveLoadManager;
+
+// The active profile's saves; null without a profile manager.
+SaveLoadManager* ActiveSaves();
+
 // Saves the running game in the active profile; false without a profile manager or when the
 // save failed.
 bool SaveGame(const std::string& name, int saveMethod);

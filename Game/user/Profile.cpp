@@ -35,6 +35,11 @@ bool Profile::Store(const std::string& profileRoot) const {
     StdLib::LogStream() << "Profile::Store Save " << file << '\n';
     xIo::xSdl::eWriter writer(file);
     if (!writer.IsOpen()) return false;
+    StoreTo(writer);
+    return writer.Close();
+}
+
+void Profile::StoreTo(xIo::xSdl::eWriter& writer) const {
     using xIo::xSdl::endl;
     writer["version"] << kVersion << endl;
     {
@@ -60,7 +65,6 @@ bool Profile::Store(const std::string& profileRoot) const {
         writer << endl;
         SaveLoad::StoreLastSaves(writer);
     }
-    return writer.Close();
 }
 
 bool Profile::Load(const std::string& profileRoot) {

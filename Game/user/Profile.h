@@ -46,6 +46,8 @@ public:
     // Reads the profile file, or writes it from the current state when it is missing (event
     // 7000070); then lists the profile's saves. False when the file was refused (reported).
     bool Load(const std::string& profileRoot);
+    // Writes the items of a profile file.
+    void StoreTo(xIo::xSdl::eWriter& writer) const;
     // Reads the items of a profile file (the whole data at the top level). A "version" above 1
     // is reported ("Newer version!") and read anyway; unknown items are passed over. Broken text
     // throws xIo::xSdl::EFormat naming the file, line and column, and nothing changes.

@@ -4,19 +4,12 @@
 #include "Game/user/ProfileManager.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/script/Arguments.h"
-#include "engine/script/Base.h"
-#include "engine/script/Console.h"
 
 namespace Game {
 
 namespace {
 
 ProfileManager* Manager() { return Application::Instance().GetProfileManager(); }
-
-template <class T>
-void RegisterCommand(const char* name) {
-    xConsole::StaticBase().AtomRegister(name, []() -> xScript::eAtom* { return new T; });
-}
 
 }  // namespace
 
@@ -70,11 +63,11 @@ int eAtom_zqGetActiveProfile::Execute(xDda::eValue& result, std::span<const xDda
 }
 
 void RegisterProfiles() {
-    RegisterCommand<eAtom_zqAddProfile>("zqAddProfile");
-    RegisterCommand<eAtom_zqEnumProfiles>("zqEnumProfiles");
-    RegisterCommand<eAtom_zqDeleteProfile>("zqDeleteProfile");
-    RegisterCommand<eAtom_zqSetActiveProfile>("zqSetActiveProfile");
-    RegisterCommand<eAtom_zqGetActiveProfile>("zqGetActiveProfile");
+    Utility::RegisterConsoleCommand<eAtom_zqAddProfile>("zqAddProfile");
+    Utility::RegisterConsoleCommand<eAtom_zqEnumProfiles>("zqEnumProfiles");
+    Utility::RegisterConsoleCommand<eAtom_zqDeleteProfile>("zqDeleteProfile");
+    Utility::RegisterConsoleCommand<eAtom_zqSetActiveProfile>("zqSetActiveProfile");
+    Utility::RegisterConsoleCommand<eAtom_zqGetActiveProfile>("zqGetActiveProfile");
 }
 
 }  // namespace Game

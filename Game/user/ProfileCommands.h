@@ -6,33 +6,27 @@
 //   zqSetActiveProfile SLOT  activates the slot's profile; then saves
 //   zqGetActiveProfile       the active profile's name in single quotes
 // An argument of the wrong type gives the typed argument's warning and changes nothing.
-#include "engine/script/Atom.h"
+#include "Game/Utility/ConsoleCommand.h"
 
 namespace Game {
 
-template <int ARGUMENTS>
-class eProfileAtom : public xScript::eAtom {
-public:
-    void LoadArguments(xIo::xSdl::eReader& reader) override { LoadArgumentAtoms(reader, ARGUMENTS); }
-};
-
-class eAtom_zqAddProfile : public eProfileAtom<2> {
+class eAtom_zqAddProfile : public Utility::eConsoleCommand<2> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqEnumProfiles : public eProfileAtom<0> {
+class eAtom_zqEnumProfiles : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqDeleteProfile : public eProfileAtom<1> {
+class eAtom_zqDeleteProfile : public Utility::eConsoleCommand<1> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqSetActiveProfile : public eProfileAtom<1> {
+class eAtom_zqSetActiveProfile : public Utility::eConsoleCommand<1> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-class eAtom_zqGetActiveProfile : public eProfileAtom<0> {
+class eAtom_zqGetActiveProfile : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };

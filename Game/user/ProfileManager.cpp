@@ -136,14 +136,16 @@ void ProfileManager::DeleteProfile(int slot) {
     SendSlotsChanged(slot);
 }
 
+int ProfileManager::FindSlot(const std::string& name) const {
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (m_names[slot] == name) return slot;
+    return -1;
+}
+
 bool ProfileManager::DeleteProfileByName(const std::string& name) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (m_names[slot] == name) {
-            DeleteProfile(slot);
-            return true;
-        }
-    }
-    return false;
+    const int slot = FindSlot(name);
+    if (slot >= 0) DeleteProfile(slot);
+    return slot >= 0;
 }
 
 void ProfileManager::SetActiveProfile(int slot) {
@@ -157,13 +159,9 @@ void ProfileManager::SetActiveProfile(int slot) {
 }
 
 bool ProfileManager::SetActiveProfileByName(const std::string& name) {
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (m_names[slot] == name) {
-            SetActiveProfile(slot);
-            return true;
-        }
-    }
-    return false;
+    const int slot = FindSlot(name);
+    if (slot >= 0) SetActiveProfile(slot);
+    return slot >= 0;
 }
 
 bool ProfileManager::ActivateFirstProfile() {

@@ -75,6 +75,8 @@ public:
 
 private:
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kSlots; }
+    // The first slot of exactly that name, or -1.
+    int FindSlot(const std::string& name) const;
 
     StackArray<std::string, kSlots> m_names;
     Profile m_profile;
