@@ -194,7 +194,10 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     manager.StateName(Join(folder, "state.sav"));
     manager.LocationPath(found->origin.Path());
     manager.Prepare(found->origin);
-    return manager.Process();
+    if (!manager.Process()) return false;
+    // A game is saved only while it is played: the restored one goes on being played.
+    if (xScene::eScene::the) xScene::eScene::the->GameMode(true);
+    return true;
 }
 
 bool SaveLoadManager::Delete(const SaveLoadInfo& record) {

@@ -53,7 +53,8 @@ public:
     // Saves the running game (in game mode only) under the name; see above. False when nothing
     // was saved.
     bool Save(const std::string& name, int saveMethod);
-    // Restores the save of the record's name and kind from the folder of its kind.
+    // Restores the save of the record's name and kind from the folder of its kind; the restored
+    // scene is in game mode, as it was saved.
     bool Load(const SaveLoadInfo& record);
     // Removes the save's folder from the disk and its entry.
     bool Delete(const SaveLoadInfo& record);

@@ -9,6 +9,7 @@
 #include "Game/SaveLoad/SaveFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/scene/State.h"
 #include "engine/script/Console.h"
 #include "support/FileSizeLimit.h"
 
@@ -89,6 +90,8 @@ TEST_F(SaveLoadManagerTest, ASaveThatFailsLeavesTheOldOneLoadable) {
     EXPECT_FALSE(fs::exists(Singles("save1")));
     EXPECT_TRUE(Game::SaveLoad::LoadGameByName("first"));
     EXPECT_EQ(xScene::eScene::the->EntityCount(), 6);
+    EXPECT_TRUE(xScene::state.GameMode()) << "the restored game is played on";
+    EXPECT_TRUE(Game::SaveLoad::SaveGame("after the load", 2));
 }
 
 TEST_F(SaveLoadManagerTest, OutsideGameModeNothingIsSaved) {
