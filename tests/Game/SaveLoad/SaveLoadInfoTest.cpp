@@ -67,6 +67,20 @@ TEST(SaveLoadInfoTest, DisplayNames) {
     EXPECT_EQ(reports.Texts(), (std::vector<string>{"bad game save time - probably game save format is obsolete"}));
 }
 
+TEST(SaveLoadInfoTest, TheSampleNamesItsMissionAndTheKindsOfSaves) {
+    LocTest::SampleLocalizer sample;
+    Game::Ui::SetGlobalLocalizer(sample.localizer.get());
+    SaveLoadInfo info;
+    info.origin = xScene::eLocation("single_missions/sample:sample");
+    info.saveMethod = Game::SaveLoad::SAVE_METHOD_QUICK;
+    info.day = 1;
+    info.time = Time(2009, 3, 7, 14, 5, 9);
+    EXPECT_EQ(info.DisplayName(), "Quick save - The Sample - 1 (3/7 14:5)");
+    info.saveMethod = Game::SaveLoad::SAVE_METHOD_AUTO;
+    EXPECT_EQ(info.DisplayName(), "Autosave - The Sample - 1 (3/7 14:5)");
+    Game::Ui::SetGlobalLocalizer(nullptr);
+}
+
 TEST(SaveLoadInfoTest, TimeStampNames) {
     xPlatform::SetLocalTimeSource([] { return Time(2010, 12, 31, 23, 59, 58); });
     EXPECT_EQ(Game::SaveLoad::MakeTimeStampName(), "311210_23-59-58");
