@@ -8,20 +8,15 @@
 
 #include "fuzz/FuzzChecks.h"
 #include "Game/SaveLoad/SaveLoadInfo.h"
-#include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace {
 
 std::string Text(const Game::SaveLoad::SaveLoadInfo& info) {
-    xIo::eMemoryStream stream;
-    {
-        xIo::xSdl::eWriter writer(stream);
-        info.Store(writer);
-    }
-    return stream.Take();
+    return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { info.Store(writer); });
 }
 
 }  // namespace

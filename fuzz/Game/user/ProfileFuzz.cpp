@@ -10,20 +10,15 @@
 #include "fuzz/FuzzChecks.h"
 #include "Game/user/Profile.h"
 #include "Game/user/ProfileManager.h"
-#include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace {
 
 std::string Text(const Game::Profile& profile) {
-    xIo::eMemoryStream stream;
-    {
-        xIo::xSdl::eWriter writer(stream);
-        profile.StoreTo(writer);
-    }
-    return stream.Take();
+    return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { profile.StoreTo(writer); });
 }
 
 }  // namespace
