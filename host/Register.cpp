@@ -9,9 +9,11 @@
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "Game/RPG/RegisterRPG.h"
+#include "Game/SaveLoad/RegisterSaveLoad.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "Game/Units/RegisterUnits.h"
+#include "Game/user/ProfileCommands.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
 #include "engine/dda/RegisterOptions.h"
@@ -43,6 +45,9 @@ void Register() {
     Game::RegisterBuildings();
     // The unit AI.
     Game::RegisterAI();
+    // Campaigns, saves, profiles and options.
+    Game::RegisterSaveLoad();
+    Game::RegisterProfiles();
     // Mission scripting.
     Game::RegisterTriggersSystem();
     // The application shell's after-match record, last so that the world's scene extenders keep

@@ -4,9 +4,11 @@
 #include <cstddef>
 
 #include "Game/Campaigns/CampaignsManager.h"
+#include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/engine_control/Application.h"
+#include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/StartupTimer.h"
 
 namespace Host {
@@ -21,6 +23,12 @@ struct StartupStep {
 // "Loading campaigns..."
 void LoadCampaigns(Game::Application& application) { application.GetCampaignsManager()->LoadCampaignGraph(); }
 
+// "Loading profiles...": the stored active profile is activated.
+// Without one the option defaults are in force.
+void LoadProfiles(Game::Application& application) {
+    if (!application.GetProfileManager()->Load()) Game::ZQOptions::LoadDefaults();
+}
+
 // "Loading unit actions..."
 void LoadUnitActions(Game::Application& application) { application.GetUnitActionsDB()->Load(); }
 
@@ -29,6 +37,7 @@ void LoadRPGParams(Game::Application& application) { application.GetRPGParamsDB(
 
 constexpr std::array kSteps{
     StartupStep{17, "CampaignManager", &LoadCampaigns},
+    StartupStep{19, "ProfileManager", &LoadProfiles},
     StartupStep{20, "GetUnitActionsDB", &LoadUnitActions},
     StartupStep{21, "GetRPGParamsDB", &LoadRPGParams},
 };
@@ -52,5 +61,7 @@ void RunStartup() {
     }
     STARTUP_END(timer);
 }
+
+void RunShutdown() { Game::Application::Instance().ReleaseGlobalObjects(); }
 
 }  // namespace Host

@@ -11,5 +11,7 @@ namespace Host {
 
 // Throws what a step throws (shipped data the game cannot start with); the host reports it.
 void RunStartup();
+// The stand-in for the shut-down: the profiles are saved and the managers released.
+void RunShutdown();
 
 }  // namespace Host

@@ -259,6 +259,7 @@ int main(int argc, char** argv) {
     }
 
     Host::CloseLevel();
+    Host::RunShutdown();
     xConsole::SetOutput(xConsole::GetDisplay(), xConsole::GetLog());
     return ok ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
+#include "Game/user/ProfileManager.h"
 
 namespace Game {
 
@@ -28,6 +29,7 @@ void Application::Init() {
 
 void Application::CreateGlobalObjects() {
     CreateInfrequentQuantManager();
+    m_profileManager = std::make_unique<ProfileManager>();
     // Its campaigns get the game's localizer once the interface has one; until then, none.
     m_campaignsManager = std::make_unique<CampaignsManager>();
     // The unit actions before the unit parameters.
@@ -35,6 +37,17 @@ void Application::CreateGlobalObjects() {
     UnitActions::ActionsDB::SetInstance(m_unitActions.get());
     m_rpgParams = std::make_unique<RPGParamsDB>();
     RPGParamsDB::SetInstance(m_rpgParams.get());
+}
+
+void Application::Done() {
+    ReleaseGlobalObjects();
+    xApp::eApplication::Done();
+}
+
+void Application::ReleaseGlobalObjects() {
+    if (m_profileManager) m_profileManager->Save();
+    m_campaignsManager.reset();
+    m_profileManager.reset();
 }
 
 void Application::CreateInfrequentQuantManager() {

@@ -2,9 +2,10 @@
 // The game's application object: the engine's main loop with the game's start-up, frame and
 // shut-down, the owner of the global managers and data bases from start-up to shut-down.
 //
-// So far it owns the infrequent-update manager, the campaigns manager, the unit actions data base
-// and the unit parameter table: Init creates them among the global objects (new ones replace any
-// earlier ones) and installs them as the Instance() of their classes; the destructor deletes them.
+// So far it owns the infrequent-update manager, the profile manager, the campaigns manager, the
+// unit actions data base and the unit parameter table: Init creates them among the global objects
+// (new ones replace any earlier ones) and installs them as the Instance() of their classes; Done
+// saves the profiles and deletes the two managers, the destructor the rest.
 // The two tables are created empty; the start-up loads them. The rest of start-up, the
 // frame and shut-down come with the shell.
 #include <memory>
@@ -15,6 +16,7 @@ namespace Game {
 
 class CampaignsManager;
 class InfrequentQuantManager;
+class ProfileManager;
 class RPGParamsDB;
 namespace UnitActions {
 class ActionsDB;
@@ -34,7 +36,14 @@ public:
     // runs, the host calls it before its start-up steps.
     void CreateGlobalObjects();
 
+    // The shut-down: the profiles are saved (the list and the active profile; files that could not
+    // be read at start-up are left as they are), then the managers go.
+    void Done() override;
+    void ReleaseGlobalObjects();
+
     InfrequentQuantManager* GetInfrequentQuantManager() const { return m_infrequentQuantManager.get(); }
+    // The players' profiles; made before the campaigns manager, empty until the start-up loads it.
+    ProfileManager* GetProfileManager() const { return m_profileManager.get(); }
     // Empty until the start-up loads the campaign graph into it.
     CampaignsManager* GetCampaignsManager() const { return m_campaignsManager.get(); }
     UnitActions::ActionsDB* GetUnitActionsDB() const { return m_unitActions.get(); }
@@ -44,6 +53,7 @@ private:
     void CreateInfrequentQuantManager();
 
     std::unique_ptr<InfrequentQuantManager> m_infrequentQuantManager;
+    std::unique_ptr<ProfileManager> m_profileManager;
     std::unique_ptr<CampaignsManager> m_campaignsManager;
     std::unique_ptr<UnitActions::ActionsDB> m_unitActions;
     std::unique_ptr<RPGParamsDB> m_rpgParams;

@@ -50,4 +50,39 @@ bool Delete(std::string_view text, bool recursive) {
     return fs::remove(path, ec) && !ec;
 }
 
+bool ReplaceFolder(std::string_view newText, std::string_view targetText, std::string& error) {
+    std::error_code ec;
+    const fs::path profile = fs::weakly_canonical(ProfilePath(), ec);
+    const fs::path fresh = Resolved(newText);
+    const fs::path target = Resolved(targetText);
+    if (ec || profile.empty() || fresh.empty() || target.empty() || !Inside(fresh, profile) || !Inside(target, profile)) {
+        error = format("refused to replace \"%1%\": it is not inside the profile folder", std::string(targetText)).str();
+        return false;
+    }
+    if (!fs::is_directory(fs::symlink_status(fresh, ec))) {
+        error = format("\"%1%\" is not a folder", fresh.string()).str();
+        return false;
+    }
+    fs::path old = target;
+    old += ".old~";
+    fs::remove_all(old, ec);
+    const bool hadOld = fs::exists(fs::symlink_status(target, ec));
+    if (hadOld) {
+        fs::rename(target, old, ec);
+        if (ec) {
+            error = format("cannot move \"%1%\" aside: %2%", target.string(), ec.message()).str();
+            return false;
+        }
+    }
+    fs::rename(fresh, target, ec);
+    if (ec) {
+        error = format("cannot rename \"%1%\" to \"%2%\": %3%", fresh.string(), target.string(), ec.message()).str();
+        std::error_code back;
+        if (hadOld) fs::rename(old, target, back);
+        return false;
+    }
+    if (hadOld) fs::remove_all(old, ec);
+    return true;
+}
+
 }  // namespace xIo::xSystem::xPath

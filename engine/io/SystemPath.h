@@ -15,4 +15,11 @@ namespace xIo::xSystem::xPath {
 // outside the profile folder (or the folder itself) is refused with an error naming it.
 bool Delete(std::string_view path, bool recursive);
 
+// Puts a folder written whole beside its target in the target's place: the old folder (if any)
+// is first renamed to "<target>.old~", the new one takes its name, and only then is the old one
+// removed. When the new folder cannot take the name the old one gets it back, so the target is
+// always either the old folder or the new one, whole. Both paths must lie inside the profile
+// folder (refused like Delete). False, with the reason in `error`, when nothing was replaced.
+bool ReplaceFolder(std::string_view newFolder, std::string_view target, std::string& error);
+
 }  // namespace xIo::xSystem::xPath

@@ -79,7 +79,7 @@ TEST_F(Dump, AReloadedLocalizerAnswersAsBefore) {
 
     Localization::KeyList keys;
     sample.localizer->GetAllKeys(keys);
-    ASSERT_EQ(15, keys.Size());
+    ASSERT_EQ(18, keys.Size());
     for (const std::string& key : keys) {
         std::string text;
         loaded->LocalizeKey(key.c_str(), static_cast<int>(key.size()), text);
@@ -136,8 +136,8 @@ TEST_F(Dump, DamagedFilesEndTheProgram) {
               MessageOf<LocTest::FatalBox>([&] { Reload(folder.Write("tiny.md", "md")); }));
 
     std::string count = bytes;
-    count[14] = 0x01;  // 65,551 entries
-    EXPECT_EQ("Localization dump '" + folder / "count.md" + "' is damaged: entry count 65551 exceeds 17408",
+    count[14] = 0x01;  // 65,554 entries
+    EXPECT_EQ("Localization dump '" + folder / "count.md" + "' is damaged: entry count 65554 exceeds 17408",
               MessageOf<LocTest::FatalBox>([&] { Reload(folder.Write("count.md", count)); }));
 
     std::string offset = bytes;

@@ -5,19 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz/FuzzChecks.h"
 #include "Game/user/CampaignStatistics.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
-#include "engine/platform/Guid.h"
-#include "engine/platform/MessageBox.h"
 
 namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 std::string Text(const Game::CampaignStatistics& statistics) {
     xIo::eMemoryStream stream;
@@ -28,25 +23,10 @@ std::string Text(const Game::CampaignStatistics& statistics) {
     return stream.Take();
 }
 
-// A failed check or a fatal error is a finding: trap instead of the box's exit.
-bool Prepared() {
-    xPlatform::SetMessageBoxHandler([](const xPlatform::eMessageBoxRequest&) -> int { __builtin_trap(); });
-    // New entries take ids from a counter rather than from the system for each input.
-    xPlatform::SetGuidSource([](xPlatform::GuidBytes& bytes) {
-        static std::uint32_t made = 0;
-        ++made;
-        bytes.fill(0);
-        for (int b = 0; b < 4; ++b) bytes[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(made >> (8 * b));
-        return xPlatform::RPC_S_OK;
-    });
-    return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool prepared = Prepared();
-    (void)prepared;
+    FuzzSupport::TrapBoxesAndCountIds();
     Game::CampaignStatistics statistics;
     try {
         auto reader = xIo::xSdl::eReader::FromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.profile");
@@ -58,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game::CampaignStatistics again;
     auto reader = xIo::xSdl::eReader::FromText(written, "fuzz.profile");
     again.Load(reader);
-    Check(Text(again) == written);
+    FuzzSupport::Check(Text(again) == written);
     return 0;
 }

@@ -1,0 +1,25 @@
+#include "Game/SaveLoad/RegisterSaveLoad.h"
+
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/SaveLoad/LastSaveNames.h"
+#include "Game/SaveLoad/MiniMap.h"
+#include "Game/SaveLoad/SaveCommands.h"
+#include "Game/SaveLoad/SceneSaveMiniMapListener.h"
+
+namespace Game {
+
+void RegisterSaveLoad() {
+    Utility::RegisterSceneExtender<SaveLoad::SceneSaveMiniMapListener>(1);
+    SaveLoad::MinimapSaveDisabled();
+    SaveLoad::LastSingleSaveName();
+    SaveLoad::LastCampaignSaveName();
+    Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqSaveMinimap>("zqSaveMinimap");
+    Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqMakeScreenshot>("zqMakeScreenshot");
+    Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqSaveGame>("zqSaveGame");
+    Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqLoadGame>("zqLoadGame");
+    Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqDeleteSave>("zqDeleteSave");
+    Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqDumpSavesList>("zqDumpSavesList");
+    Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqShowAllSaves>("zqShowAllSaves");
+}
+
+}  // namespace Game

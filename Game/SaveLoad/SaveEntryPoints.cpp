@@ -1,0 +1,67 @@
+#include "Game/SaveLoad/SaveEntryPoints.h"
+
+#include "Game/SaveLoad/LastSaveNames.h"
+#include "Game/SaveLoad/SaveLoadManager.h"
+#include "Game/engine_control/Application.h"
+#include "Game/user/ProfileManager.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Format.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/platform/LocalTime.h"
+
+namespace Game::SaveLoad {
+
+SaveLoadManager* ActiveSaves() {
+    ProfileManager* manager = Application::Instance().GetProfileManager();
+    return manager ? &manager->GetProfile().Saves() : nullptr;
+}
+
+bool SaveGame(const std::string& name, int saveMethod) {
+    SaveLoadManager* saves = ActiveSaves();
+    return saves && saves->Save(name, saveMethod);
+}
+
+bool SaveGameLogged(const std::string& name, int saveMethod) {
+    const bool saved = SaveGame(name, saveMethod);
+    xConsole::eWriter(xConsole::MODE_NORMAL) << "Quick save: " << name << xConsole::endl;
+    return saved;
+}
+
+std::string MakeTimeStampName() {
+    xPlatform::SYSTEMTIME time;
+    xPlatform::GetLocalTime(time);
+    return format("%02d%02d%02d_%02d-%02d-%02d", int(time.wDay), int(time.wMonth), int(time.wYear) - 2000, int(time.wHour),
+                  int(time.wMinute), int(time.wSecond))
+        .str();
+}
+
+bool QuickSave() { return SaveGameLogged("QuickSave-" + MakeTimeStampName(), SAVE_METHOD_QUICK); }
+bool QuickSaveWithTimeStamp() { return QuickSave(); }
+bool AutoSave() { return SaveGameLogged("AutoSave-" + MakeTimeStampName(), SAVE_METHOD_AUTO); }
+
+bool LoadGameByName(const std::string& name) {
+    SaveLoadManager* saves = ActiveSaves();
+    if (!saves) return false;
+    if (Game::Multiplayer::Initialized()) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << name << " in a multiplayer game" << xConsole::endl;
+        return false;
+    }
+    SaveLoadInfo record(RunningCampaign());
+    const auto found = saves->FindByName(name, record.isCampaign);
+    if (found == saves->end()) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << xConsole::endl;
+        return false;
+    }
+    record = *found;
+    const bool loaded = saves->Load(record);
+    if (!loaded) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << name << xConsole::endl;
+    return loaded;
+}
+
+bool LoadLastSave(bool campaign) {
+    return LoadGameByName(campaign ? LastCampaignSaveName().Get() : LastSingleSaveName().Get());
+}
+
+bool LoadLastSaveOfCurrentKind() { return LoadLastSave(RunningCampaign() != nullptr); }
+
+}  // namespace Game::SaveLoad

@@ -1,0 +1,33 @@
+#pragma once
+// The game's save and load entry points, over the active profile of the application's profile
+// manager: named, quick and automatic saves, loading by name and loading the last save.
+#include <string>
+
+namespace Game::SaveLoad {
+
+class SaveLoadManager;
+
+// The active profile's saves; null without a profile manager.
+SaveLoadManager* ActiveSaves();
+
+// Saves the running game in the active profile; false without a profile manager or when the
+// save failed.
+bool SaveGame(const std::string& name, int saveMethod);
+// SaveGame, then the console line "Quick save: <name>", whatever the method and the result.
+bool SaveGameLogged(const std::string& name, int saveMethod);
+// "QuickSave-" + MakeTimeStampName (save method 1), "AutoSave-" + ... (save method 0).
+bool QuickSave();
+bool QuickSaveWithTimeStamp();
+bool AutoSave();
+// The local time as "ddmmyy_hh-mm-ss": 7 March 2009, 14:05:09 is "070309_14-05-09".
+std::string MakeTimeStampName();
+
+// Loads the save of that name and of the kind a game made now would have (a campaign save while
+// a campaign runs). "Save <name> not found" or "Cannot load game <name>" on the console when it
+// cannot. Refused in a multiplayer game: a load on one peer would part it from the others.
+bool LoadGameByName(const std::string& name);
+// The last campaign save, or the last single save.
+bool LoadLastSave(bool campaign);
+bool LoadLastSaveOfCurrentKind();
+
+}  // namespace Game::SaveLoad

@@ -1,0 +1,116 @@
+#include "Game/SaveLoad/SaveLoadInfo.h"
+
+#include "Game/Campaigns/Campaign.h"
+#include "Game/SceneExtenders/DaysCounter.h"
+#include "Game/engine_control/Application.h"
+#include "Game/gui/Localize.h"
+#include "Game/user/ProfileManager.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace Game::SaveLoad {
+
+namespace {
+
+const Profile* ActiveProfile() {
+    const ProfileManager* manager = Application::Instance().GetProfileManager();
+    return manager && manager->GetProfile().Index() >= 0 ? &manager->GetProfile() : nullptr;
+}
+
+// The localized kind of a quick or automatic save, looked up once per localizer.
+const std::string& KindText(const char* key) {
+    struct eCached {
+        const void* localizer = nullptr;
+        std::string text;
+        bool looked = false;
+    };
+    static eCached quick, automatic;
+    eCached& cached = std::string_view(key) == "#uiQuicksave" ? quick : automatic;
+    if (!cached.looked || cached.localizer != Ui::GlobalLocalizer()) {
+        Ui::Localize(key, cached.text);
+        cached.localizer = Ui::GlobalLocalizer();
+        cached.looked = true;
+    }
+    return cached.text;
+}
+
+}  // namespace
+
+SaveLoadInfo::SaveLoadInfo(const Campaigns::Campaign* campaign) : isCampaign(campaign != nullptr) {
+    if (!campaign) return;
+    if (const Profile* profile = ActiveProfile())
+        if (const CampaignStatisticInfo* entry = profile->Statistics().FindCampaign(campaign->Name()))
+            campaignId = entry->id;
+}
+
+void SaveLoadInfo::StampTime() {
+    xPlatform::GetLocalTime(time);
+    if (const DaysCounter* days = DaysCounter::Get()) day = days->GetDaysCount();
+}
+
+void SaveLoadInfo::Store(xIo::xSdl::eWriter& writer) const {
+    writer["name"] << name << xIo::xSdl::endl;
+    writer["campaing_id"] << (isCampaign ? campaignId : StdLib::NullUID).ToString() << xIo::xSdl::endl;
+    writer["origin"] << xScene::ToString(origin) << xIo::xSdl::endl;
+    writer["savemethod"] << saveMethod << xIo::xSdl::endl;
+    writer["systime"] << time.wYear << time.wMonth << time.wDay << time.wHour << time.wMinute << time.wSecond
+                      << xIo::xSdl::endl;
+    writer["day"] << day << xIo::xSdl::endl;
+}
+
+void SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
+    SaveLoadInfo read;
+    read.time = {};
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (!it.Named()) return;
+        const std::string& key = it.Token();
+        if (key == "name") {
+            reader >> read.name;
+        } else if (key == "campaing_id") {
+            std::string text;
+            reader >> text;
+            read.campaignId.FromString(text.c_str());
+        } else if (key == "origin") {
+            std::string text;
+            reader >> text;
+            read.origin = text.empty() ? xScene::eLocation() : xScene::eLocation(text);
+        } else if (key == "savemethod") {
+            reader >> read.saveMethod;
+        } else if (key == "systime") {
+            reader >> read.time.wYear >> read.time.wMonth >> read.time.wDay >> read.time.wHour >> read.time.wMinute >>
+                read.time.wSecond;
+        } else if (key == "day") {
+            reader >> read.day;
+        }
+    });
+    read.isCampaign = !read.campaignId.IsNull();
+    read.folder = folder;
+    *this = read;
+}
+
+std::string SaveLoadInfo::DisplayName() const {
+    std::string text = saveMethod == SAVE_METHOD_NAMED   ? name
+                       : saveMethod == SAVE_METHOD_QUICK ? KindText("#uiQuicksave")
+                                                         : KindText("#uiAutosave");
+    if (!origin.MissionName().empty()) {
+        std::string mission;
+        Ui::Localize("#" + origin.MissionName() + "_name", mission);
+        if (!mission.empty()) text += " - " + mission;
+    }
+    if (time.wMonth == 0) {
+        xDebug::Warning(0, "Game/SaveLoad/SaveLoadInfo", __LINE__, "bad game save time - probably game save format is obsolete");
+        return text;
+    }
+    if (day >= 0) text += " - " + std::to_string(day);
+    text += " (" + format("%1%/%2% %3%:%4%", time.wMonth, time.wDay, time.wHour, time.wMinute).str() + ")";
+    return text;
+}
+
+bool SaveLoadInfo::IsKnownCampaign() const {
+    const Profile* profile = ActiveProfile();
+    return profile && profile->Statistics().HasCampaignId(campaignId);
+}
+
+}  // namespace Game::SaveLoad

@@ -1,0 +1,221 @@
+#include "Game/SaveLoad/SaveLoadManager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Game/Campaigns/CampaignsManager.h"
+#include "Game/GameStates/StringEventData.h"
+#include "Game/SaveLoad/LastSaveNames.h"
+#include "Game/engine_control/Application.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Event.h"
+#include "engine/io/Name.h"
+#include "engine/io/NameItem.h"
+#include "engine/io/Repository.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/io/Select.h"
+#include "engine/io/SystemPath.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/State.h"
+
+namespace Game::SaveLoad {
+
+namespace {
+
+constexpr const char* kInfoFile = "info.sav";
+constexpr const char* kStagingSuffix = ".new~";
+
+std::string Join(const std::string& a, const std::string& b) { return xIo::JoinName(xIo::NormalizeName(a), xIo::NormalizeName(b)); }
+
+// A folder of the saves' own making, never a save: one being written or one being replaced.
+bool IsWorkFolder(const std::string& name) { return name.ends_with(".new~") || name.ends_with(".old~"); }
+
+// Removes a folder of the profile storage from the disk, if there.
+void RemoveFolder(const std::string& folder) {
+    const std::string path = xIo::xRepository::File(folder);
+    if (!path.empty() && xIo::xRepository::Exist(folder)) xIo::xSystem::xPath::Delete(path, true);
+}
+
+}  // namespace
+
+const Campaigns::Campaign* RunningCampaign() {
+    CampaignsManager* campaigns = Application::Instance().GetCampaignsManager();
+    return campaigns ? campaigns->GetCurrentCampaign() : nullptr;
+}
+
+SaveLoadManager::SaveLoadManager() { m_list.reserve(100); }
+
+void SaveLoadManager::SetProfileFolder(const std::string& folder) {
+    m_profileFolder = folder;
+    m_singlesFolder = Join(folder, "singles/");
+    m_campaignsFolder = Join(folder, "campaigns/");
+    m_list.clear();
+    ScanAll();
+}
+
+void SaveLoadManager::ScanAll() {
+    ScanFolder(m_singlesFolder);
+    ScanFolder(m_campaignsFolder);
+}
+
+void SaveLoadManager::ScanFolder(const std::string& folder) {
+    std::string canonical = xIo::xRepository::Name(folder);
+    if (canonical.empty()) return;
+    if (canonical.back() != '/') canonical += '/';
+    std::vector<std::string> names;
+    try {
+        for (xIo::xRepository::eSelect select(canonical); select.Valid(); select.Next()) {
+            const std::string& key = select.Key();
+            if (!key.starts_with(canonical)) continue;
+            // The last folder of the item's name below the saves folder; files lying in the
+            // saves folder itself are no saves.
+            std::string part = xIo::GetItem(key.substr(canonical.size()), 0);
+            if (!part.empty() && part.back() == '/') part.pop_back();
+            if (part.empty()) continue;
+            const std::string name = part.substr(part.find_last_of('/') + 1);
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    SaveLoadInfo record;
+    for (const std::string& name : names) {
+        if (IsWorkFolder(name)) continue;
+        const std::string path = Join(Join(folder, name), kInfoFile);
+        if (!xIo::xRepository::Exist(path)) {
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << path << " not found" << xConsole::endl;
+            continue;
+        }
+        try {
+            xIo::xSdl::eReader reader(path);
+            record.folder = name;
+            record.Load(reader);
+        } catch (const xIo::xSdl::EFormat& error) {
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << error.what() << xConsole::endl;
+            continue;
+        }
+        m_list.push_back(record);
+    }
+}
+
+const std::string& SaveLoadManager::CurrentSaveFolder() const { return FolderOfKind(RunningCampaign() != nullptr); }
+
+SaveLoadManager::List::iterator SaveLoadManager::FindByName(const std::string& name, bool campaign) {
+    return std::find_if(m_list.begin(), m_list.end(),
+                        [&](const SaveLoadInfo& info) { return info.isCampaign == campaign && info.name == name; });
+}
+
+SaveLoadManager::List::const_iterator SaveLoadManager::FindByName(const std::string& name, bool campaign) const {
+    return const_cast<SaveLoadManager*>(this)->FindByName(name, campaign);
+}
+
+std::string SaveLoadManager::NewSaveFolderName() const {
+    const std::string& folder = CurrentSaveFolder();
+    for (int number = 0;; ++number) {
+        const std::string name = "save" + std::to_string(number);
+        if (!xIo::xRepository::Exist(Join(Join(folder, name), kInfoFile))) return name;
+    }
+}
+
+bool SaveLoadManager::Save(const std::string& name, int saveMethod) {
+    xScene::eScene* scene = xScene::eScene::the;
+    if (!scene || !xScene::state.GameMode()) return false;
+
+    SaveLoadInfo info(RunningCampaign());
+    info.saveMethod = saveMethod;
+    info.StampTime();
+    info.name = name;
+    info.origin = scene->Location();
+
+    auto found = FindByName(name, info.isCampaign);
+    info.folder = found != m_list.end() ? found->folder : NewSaveFolderName();
+    const std::string& kindFolder = FolderOfKind(info.isCampaign);
+    const std::string target = Join(kindFolder, info.folder + "/");
+    const std::string staging = Join(kindFolder, info.folder + kStagingSuffix + "/");
+    RemoveFolder(staging);
+
+    // The scene files, then the record, all into the fresh folder.
+    bool written = false;
+    {
+        xScene::eManager manager(xScene::eManager::MODE_SAVE);
+        manager.MapName(Join(staging, "map.sav"));
+        manager.MissionName(Join(staging, "mission.sav"));
+        manager.StateName(Join(staging, "state.sav"));
+        manager.LocationPath(info.origin.Path());
+        xScene::state.StoreFlags() = xFlexibleFlags::eFlags(xScene::STORE_GAME_SAVE);
+        written = manager.Process();
+        xScene::state.ResetStoreFlags();
+    }
+    if (written) {
+        xIo::xSdl::eWriter writer(Join(staging, kInfoFile));
+        if (writer.IsOpen()) {
+            info.Store(writer);
+            written = writer.Close();
+        } else {
+            written = false;
+        }
+        if (!written)
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << Join(staging, kInfoFile) << xConsole::endl;
+    }
+    std::string error;
+    if (written && !xIo::xSystem::xPath::ReplaceFolder(xIo::xRepository::File(staging), xIo::xRepository::File(target), error)) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": " << error << xConsole::endl;
+        written = false;
+    }
+    if (!written) {
+        RemoveFolder(staging);
+        return false;
+    }
+
+    // The save of this name and kind now lives in the folder: its entry goes to the end.
+    found = FindByName(name, info.isCampaign);
+    if (found != m_list.end()) m_list.erase(found);
+    m_list.push_back(info);
+
+    const std::string screenshot = Join(target, "sshot.dds");
+    xRender::xBitmap::RemoveBitmapFromCache(screenshot);
+    eEvent(EV_RENDER_SCREENSHOT, new StringEventData(xIo::xRepository::File(screenshot))).Send();
+
+    (info.isCampaign ? LastCampaignSaveName() : LastSingleSaveName()).Set(name);
+    return true;
+}
+
+bool SaveLoadManager::Load(const SaveLoadInfo& record) {
+    const auto found = FindByName(record.name, record.isCampaign);
+    if (found == m_list.end()) return false;
+    const std::string folder = Join(FolderOfKind(found->isCampaign), found->folder + "/");
+    xScene::eManager manager(xScene::eManager::MODE_RESTORE);
+    manager.MapName(Join(folder, "map.sav"));
+    manager.MissionName(Join(folder, "mission.sav"));
+    manager.StateName(Join(folder, "state.sav"));
+    manager.LocationPath(found->origin.Path());
+    manager.Prepare(found->origin);
+    if (!manager.Process()) return false;
+    // A game is saved only while it is played: the restored one goes on being played.
+    if (xScene::eScene::the) xScene::eScene::the->GameMode(true);
+    return true;
+}
+
+bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
+    const auto found = FindByName(record.name, record.isCampaign);
+    if (found == m_list.end()) return false;
+    const std::string folder = Join(FolderOfKind(found->isCampaign), found->folder + "/");
+    const std::string path = xIo::xRepository::File(folder);
+    if (!path.empty()) xIo::xSystem::xPath::Delete(path, true);
+    xIo::xRepository::Delete(folder);
+    m_list.erase(found);
+    return true;
+}
+
+void SaveLoadManager::Clear() {
+    while (!m_list.empty()) {
+        const SaveLoadInfo last = m_list.back();
+        if (!Delete(last)) break;
+    }
+}
+
+}  // namespace Game::SaveLoad

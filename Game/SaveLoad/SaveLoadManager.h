@@ -1,0 +1,81 @@
+#pragma once
+// The saved games of the active profile: one folder per save ("save0", "save1", ...) under the
+// profile's saves folder, in "singles/" for saves made outside a campaign and "campaigns/" for
+// saves made during one. Each folder holds the scene files "map.sav", "mission.sav" and
+// "state.sav", the record "info.sav" (SaveLoadInfo.h) and the screenshot "sshot.dds".
+//
+// The list is in scan order (the singles, then the campaigns, then the saves added since, each at
+// the end); the windows sort it themselves.
+//
+// Saves are the player's data. A save is written whole into a fresh folder beside its place
+// ("save0.new~") and only then takes the place of the old save of that name and its entry; a save
+// that fails leaves the old one loadable and the list as it was. A damaged "info.sav" is reported
+// naming its file, line and column, and its save is left out of the list (its files stay).
+#include <string>
+#include <vector>
+
+#include "Game/SaveLoad/SaveLoadInfo.h"
+
+namespace Game::SaveLoad {
+
+class SaveLoadManager {
+public:
+    using List = std::vector<SaveLoadInfo>;
+
+    // The event the screenshot listener answers: render a screenshot to the path it carries.
+    static constexpr int EV_RENDER_SCREENSHOT = 7000523;
+
+    SaveLoadManager();
+
+    // The profile's saves folder (a resource name, "@/profiles/0/saves"): sets the two folders of
+    // the kinds, empties the list and scans both.
+    void SetProfileFolder(const std::string& folder);
+    void ScanAll();
+    // Appends every save found in the folder. A sub-folder without "info.sav" is reported
+    // ("Save info <path> not found"), a damaged one too; folders of a save being written
+    // ("*.new~", "*.old~") are passed over.
+    void ScanFolder(const std::string& folder);
+
+    const std::string& ProfileFolder() const { return m_profileFolder; }
+    const std::string& SinglesFolder() const { return m_singlesFolder; }
+    const std::string& CampaignsFolder() const { return m_campaignsFolder; }
+    // The folder of the kind a save made now has: campaigns while a campaign runs.
+    const std::string& CurrentSaveFolder() const;
+    // The folder of a record's own kind.
+    const std::string& FolderOfKind(bool campaign) const { return campaign ? m_campaignsFolder : m_singlesFolder; }
+
+    // The first entry of that kind and exactly that name, or end().
+    List::iterator FindByName(const std::string& name, bool campaign);
+    List::const_iterator FindByName(const std::string& name, bool campaign) const;
+    // The first "save<n>" (n from 0) without an "info.sav" in the current save folder.
+    std::string NewSaveFolderName() const;
+
+    // Saves the running game (in game mode only) under the name; see above. False when nothing
+    // was saved.
+    bool Save(const std::string& name, int saveMethod);
+    // Restores the save of the record's name and kind from the folder of its kind; the restored
+    // scene is in game mode, as it was saved.
+    bool Load(const SaveLoadInfo& record);
+    // Removes the save's folder from the disk and its entry.
+    bool Delete(const SaveLoadInfo& record);
+    // Deletes every save, last first, until one fails.
+    void Clear();
+
+    List::const_iterator begin() const { return m_list.begin(); }
+    List::const_iterator end() const { return m_list.end(); }
+    List::iterator begin() { return m_list.begin(); }
+    List::iterator end() { return m_list.end(); }
+    size_t size() const { return m_list.size(); }
+    bool empty() const { return m_list.empty(); }
+
+private:
+    List m_list;
+    std::string m_profileFolder;
+    std::string m_singlesFolder;
+    std::string m_campaignsFolder;
+};
+
+// Whether a campaign is running now (the campaigns manager's current campaign).
+const Campaigns::Campaign* RunningCampaign();
+
+}  // namespace Game::SaveLoad

@@ -1,0 +1,149 @@
+#include "Game/user/Profile.h"
+
+#include "Game/SaveLoad/LastSaveNames.h"
+#include "StdLibrary/Std/LogStream.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Event.h"
+#include "engine/io/Name.h"
+#include "engine/io/Repository.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace Game {
+
+std::string Profile::ProfileFolder(int index) { return std::to_string(index) + "/"; }
+std::string Profile::ProfileFileName(int index) { return std::to_string(index) + ".profile"; }
+
+std::string Profile::Folder(const std::string& profileRoot) const {
+    return xIo::JoinName(xIo::NormalizeName(profileRoot), ProfileFolder(m_index));
+}
+
+std::string Profile::FileName(const std::string& profileRoot) const {
+    return xIo::JoinName(Folder(profileRoot), ProfileFileName(m_index));
+}
+
+bool Profile::Store(const std::string& profileRoot) const {
+    const std::string folder = Folder(profileRoot);
+    StdLib::LogStream() << "Profile::Store " << folder << '\n';
+    const std::string file = FileName(profileRoot);
+    if (m_refused) {
+        StdLib::LogStream() << "Profile::Store " << file << " left as it is: it could not be read" << '\n';
+        return false;
+    }
+    StdLib::LogStream() << "Profile::Store Save " << file << '\n';
+    xIo::xSdl::eWriter writer(file);
+    if (!writer.IsOpen()) return false;
+    StoreTo(writer);
+    return writer.Close();
+}
+
+void Profile::StoreTo(xIo::xSdl::eWriter& writer) const {
+    using xIo::xSdl::endl;
+    writer["version"] << kVersion << endl;
+    {
+        xIo::xSdl::eWriter::eBlock block(writer, "campaigns");
+        writer << endl;
+        m_statistics.Store(writer);
+    }
+    {
+        xIo::xSdl::eWriter::eBlock block(writer, "single_missions");
+        writer << endl;
+    }
+    {
+        xIo::xSdl::eWriter::eBlock block(writer, "multiplayer_missions");
+        writer << endl;
+    }
+    {
+        xIo::xSdl::eWriter::eBlock block(writer, "gamespy");
+        writer << endl;
+        StoreOnlineAccount(writer);
+    }
+    {
+        xIo::xSdl::eWriter::eBlock block(writer, "last_saves");
+        writer << endl;
+        SaveLoad::StoreLastSaves(writer);
+    }
+}
+
+bool Profile::Load(const std::string& profileRoot) {
+    const std::string folder = Folder(profileRoot);
+    const std::string file = FileName(profileRoot);
+    m_refused = false;
+    bool read = true;
+    if (!xIo::xRepository::Exist(file)) {
+        // A new profile is nobody's account yet and has no saves: it does not inherit those of
+        // the profile that was active before.
+        nick.clear();
+        email.clear();
+        SaveLoad::LastSingleSaveName().Set("");
+        SaveLoad::LastCampaignSaveName().Set("");
+        Store(profileRoot);
+        eEvent(EV_PROFILE_CREATED).Send();
+    } else {
+        try {
+            xIo::xSdl::eReader reader(file);
+            LoadFrom(reader);
+        } catch (const xIo::xSdl::EFormat& error) {
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)"
+                                                    << xConsole::endl;
+            m_refused = true;
+            read = false;
+        }
+    }
+    // A new profile lists its own (empty) saves folder too, never the last profile's.
+    m_saves.SetProfileFolder(xIo::JoinName(folder, "saves"));
+    return read;
+}
+
+void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
+    CampaignStatistics statistics;
+    std::string readNick = nick, readEmail = email;
+    std::string single = SaveLoad::LastSingleSaveName().Get(), campaign = SaveLoad::LastCampaignSaveName().Get();
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (!it.Named()) return;
+        const std::string& key = it.Token();
+        if (key == "version") {
+            int version = 0;
+            reader >> version;
+            if (version > kVersion) xDebug::Error("Game/user/Profile", __LINE__, "Newer version!");
+        } else if (key == "campaigns") {
+            statistics.Load(reader);
+        } else if (key == "gamespy") {
+            ReadOnlineAccount(reader, readNick, readEmail);
+        } else if (key == "last_saves") {
+            SaveLoad::ReadLastSaves(reader, single, campaign);
+        }
+    });
+    // Nothing changes unless the whole file was read.
+    m_statistics = statistics;
+    nick = readNick;
+    email = readEmail;
+    SaveLoad::LastSingleSaveName().Set(single);
+    SaveLoad::LastCampaignSaveName().Set(campaign);
+}
+
+void Profile::Reset(bool withSaves) {
+    m_index = -1;
+    m_statistics.Clear();
+    m_refused = false;
+    if (withSaves) m_saves.Clear();
+}
+
+void Profile::StoreOnlineAccount(xIo::xSdl::eWriter& writer) const {
+    writer["nick"] << nick << xIo::xSdl::endl;
+    writer["email"] << email << xIo::xSdl::endl;
+}
+
+void Profile::LoadOnlineAccount(xIo::xSdl::eReader& reader) { ReadOnlineAccount(reader, nick, email); }
+
+void Profile::ReadOnlineAccount(xIo::xSdl::eReader& reader, std::string& nickRead, std::string& emailRead) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (!it.Named()) return;
+        if (it.Token() == "nick") reader >> nickRead;
+        else if (it.Token() == "email") reader >> emailRead;
+    });
+}
+
+}  // namespace Game

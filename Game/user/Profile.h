@@ -1,0 +1,77 @@
+#pragma once
+// The active player's profile: the slot it lives in, the campaign progress, the online account,
+// and the saved games. Everything of a profile lives in its own folder of the player's profile
+// storage, named by the slot number: "@/profiles/2/" holds "2.profile", the option set and the
+// folder "saves".
+//
+// The profile file "<slot>.profile" holds, in this order: "version" 1; the blocks "campaigns"
+// (the campaign statistics), "single_missions" and "multiplayer_missions" (empty), "gamespy"
+// ("nick", "email") and "last_saves" ("single", "campaign").
+//
+// A profile file is the player's: one that cannot be read (broken text, a value of the wrong
+// type, more campaigns than fit) is reported naming its file, line and column, and is then left
+// as it is on the disk - this profile's Store writes nothing - until the profile is deleted.
+#include <string>
+
+#include "Game/SaveLoad/SaveLoadManager.h"
+#include "Game/user/CampaignStatistics.h"
+
+namespace Game {
+
+class Profile {
+public:
+    static constexpr int kVersion = 1;
+    // Sent when a missing profile file was written.
+    static constexpr int EV_PROFILE_CREATED = 7000070;
+
+    // "<index>/" and "<index>.profile".
+    static std::string ProfileFolder(int index);
+    static std::string ProfileFileName(int index);
+
+    int Index() const { return m_index; }
+    void SetIndex(int index) { m_index = index; }
+
+    CampaignStatistics& Statistics() { return m_statistics; }
+    const CampaignStatistics& Statistics() const { return m_statistics; }
+    SaveLoad::SaveLoadManager& Saves() { return m_saves; }
+    const SaveLoad::SaveLoadManager& Saves() const { return m_saves; }
+
+    // This profile's folder under the profile root ("@/profiles/" joined with "2/").
+    std::string Folder(const std::string& profileRoot) const;
+    std::string FileName(const std::string& profileRoot) const;
+
+    // Writes the profile file. False when it was not written: the file could not be read when
+    // the profile was loaded, or the write failed (the old file then stays).
+    bool Store(const std::string& profileRoot) const;
+    // Reads the profile file, or writes it from the current state when it is missing (event
+    // 7000070); then lists the profile's saves. False when the file was refused (reported).
+    bool Load(const std::string& profileRoot);
+    // Writes the items of a profile file.
+    void StoreTo(xIo::xSdl::eWriter& writer) const;
+    // Reads the items of a profile file (the whole data at the top level). A "version" above 1
+    // is reported ("Newer version!") and read anyway; unknown items are passed over. Broken text
+    // throws xIo::xSdl::EFormat naming the file, line and column, and nothing changes.
+    void LoadFrom(xIo::xSdl::eReader& reader);
+    // Index -1, the campaign progress and the mission results cleared; with saves, every saved
+    // game deleted. The account and the last save names stay (they are global).
+    void Reset(bool withSaves);
+    // Whether the file was refused when read (and is left alone).
+    bool Refused() const { return m_refused; }
+
+    void StoreOnlineAccount(xIo::xSdl::eWriter& writer) const;
+    void LoadOnlineAccount(xIo::xSdl::eReader& reader);
+
+    // The player's account on the online service.
+    std::string nick;
+    std::string email;
+
+private:
+    static void ReadOnlineAccount(xIo::xSdl::eReader& reader, std::string& nickRead, std::string& emailRead);
+
+    int m_index = -1;
+    CampaignStatistics m_statistics;
+    SaveLoad::SaveLoadManager m_saves;
+    bool m_refused = false;
+};
+
+}  // namespace Game

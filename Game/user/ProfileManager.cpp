@@ -1,0 +1,191 @@
+#include "Game/user/ProfileManager.h"
+
+#include "Game/GameStates/StringEventData.h"
+#include "Game/SaveLoad/ZQOptions.h"
+#include "Game/gui/Localize.h"
+#include "Game/user/CampaignStatisticInfo.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Event.h"
+#include "engine/io/Name.h"
+#include "engine/io/ProfileResource.h"
+#include "engine/io/Repository.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/io/SystemPath.h"
+#include "engine/scene/SceneEvents.h"
+
+namespace Game {
+
+namespace {
+
+void SendSlotsChanged(int slot) { eEvent(ProfileManager::EV_SLOTS_CHANGED, new xScene::eIntEventData(slot)).Send(); }
+
+}  // namespace
+
+const std::string& ProfileManager::ProfilesRoot() {
+    static const std::string root = "/profiles/";
+    return root;
+}
+
+std::string ProfileManager::ProfileRoot() { return xIo::ProfileResource(ProfilesRoot(), false); }
+
+std::string ProfileManager::ListFileName() {
+    return xIo::ProfileResource(xIo::JoinName(ProfilesRoot(), "profiles.list"), false);
+}
+
+std::string ProfileManager::SlotFolder(int slot) {
+    return xIo::ProfileResource(xIo::JoinName(ProfilesRoot(), std::to_string(slot)), false);
+}
+
+ProfileManager::ProfileManager() { m_names.Resize(kSlots); }
+
+bool ProfileManager::Load() {
+    for (int slot = 0; slot < kSlots; ++slot) m_names[slot].clear();
+    {
+        xConsole::eWriter info(xConsole::MODE_INFO);
+        info << "sizeof(ProfileManager)=" << sizeof(ProfileManager) << xConsole::endl;
+        info << "sizeof(Profile)=" << sizeof(Profile) << xConsole::endl;
+        info << "sizeof(CampaignStatistics)=" << sizeof(CampaignStatistics) << xConsole::endl;
+        info << "sizeof(CampaignStatisticInfo)=" << sizeof(CampaignStatisticInfo) << xConsole::endl;
+        info << "sizeof(Campaigns::LevelStateList)=" << sizeof(Campaigns::LevelStateList) << xConsole::endl;
+        info << "sizeof(Game::SaveLoad::SaveLoadManager)=" << sizeof(SaveLoad::SaveLoadManager) << xConsole::endl;
+    }
+    int active = -1;
+    const std::string list = ListFileName();
+    if (xIo::xRepository::Exist(list)) {
+        std::string names[kSlots];
+        try {
+            xIo::xSdl::eReader reader(list);
+            ReadList(reader, names, active);
+            for (int slot = 0; slot < kSlots; ++slot) m_names[slot] = names[slot];
+            m_listRefused = false;
+        } catch (const xIo::xSdl::EFormat& error) {
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Profiles list " << error.what() << " (the file is left as it is)"
+                                                    << xConsole::endl;
+            m_listRefused = true;
+            active = -1;
+        }
+    }
+    if (active == -1) return false;
+    SetActiveProfile(active);
+    return true;
+}
+
+void ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (!it.Named()) return;
+        if (it.Token() == "profile") {
+            int slot = -1;
+            std::string name;
+            reader >> slot >> name;
+            if (ValidSlot(slot)) names[slot] = name;
+        } else if (it.Token() == "active") {
+            reader >> active;
+            if (!ValidSlot(active)) active = -1;
+        }
+    });
+}
+
+bool ProfileManager::Save() {
+    bool ok = true;
+    if (!m_listRefused) {
+        xIo::xSdl::eWriter writer(ListFileName());
+        if (writer.IsOpen()) {
+            for (int slot = 0; slot < kSlots; ++slot) writer["profile"] << slot << m_names[slot] << xIo::xSdl::endl;
+            writer["active"] << m_profile.Index() << xIo::xSdl::endl;
+            ok = writer.Close();
+        } else {
+            ok = false;
+        }
+        if (!ok) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ListFileName() << xConsole::endl;
+    }
+    // Without an active profile there is no profile file to write.
+    if (m_profile.Index() >= 0 && !m_profile.Store(ProfileRoot())) ok = false;
+    return ok;
+}
+
+bool ProfileManager::AddProfile(const std::string& name) {
+    int slot = 0;
+    while (slot < kSlots && !m_names[slot].empty()) ++slot;
+    if (slot == kSlots) return false;
+    DeleteProfile(slot);
+    m_names[slot] = name;
+    SetActiveProfile(slot);
+    eEvent(EV_SLOTS_CHANGED, new StringEventData(name)).Send();
+    return true;
+}
+
+void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
+    if (!ValidSlot(slot)) return;
+    DeleteProfile(slot);
+    m_names[slot] = name;
+    SetActiveProfile(slot);
+    SendSlotsChanged(slot);
+}
+
+void ProfileManager::DeleteProfile(int slot) {
+    if (!ValidSlot(slot)) return;
+    m_listRefused = false;
+    if (slot == m_profile.Index()) m_profile.Reset(true);
+    if (!m_names[slot].empty()) {
+        const std::string path = xIo::xRepository::File(SlotFolder(slot));
+        if (!path.empty()) xIo::xSystem::xPath::Delete(path, true);
+    }
+    m_names[slot].clear();
+    SendSlotsChanged(slot);
+}
+
+int ProfileManager::FindSlot(const std::string& name) const {
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (m_names[slot] == name) return slot;
+    return -1;
+}
+
+bool ProfileManager::DeleteProfileByName(const std::string& name) {
+    const int slot = FindSlot(name);
+    if (slot >= 0) DeleteProfile(slot);
+    return slot >= 0;
+}
+
+void ProfileManager::SetActiveProfile(int slot) {
+    if (!ValidSlot(slot)) return;
+    if (slot != m_profile.Index() && m_profile.Index() != -1) Save();
+    m_profile.Reset(false);
+    m_profile.SetIndex(slot);
+    m_profile.Load(ProfileRoot());
+    ZQOptions::LoadForProfile(m_profile);
+    ZQOptions::ApplyChanges(false);
+}
+
+bool ProfileManager::SetActiveProfileByName(const std::string& name) {
+    const int slot = FindSlot(name);
+    if (slot >= 0) SetActiveProfile(slot);
+    return slot >= 0;
+}
+
+bool ProfileManager::ActivateFirstProfile() {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        if (!m_names[slot].empty()) {
+            SetActiveProfile(slot);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ProfileManager::ActiveProfileName() const {
+    const int index = m_profile.Index();
+    return ValidSlot(index) ? m_names[index] : std::string();
+}
+
+const std::string& ProfileManager::DefaultProfileName() {
+    static const std::string name = [] {
+        std::string text;
+        Ui::Localize("#uiNewProfile_name_default", text);
+        return text;
+    }();
+    return name;
+}
+
+}  // namespace Game

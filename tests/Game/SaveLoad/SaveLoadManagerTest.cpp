@@ -1,0 +1,161 @@
+// Saved games of the active profile: where saves go, how they are replaced and listed, and what a
+// failed save leaves.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Game/SaveLoad/LastSaveNames.h"
+#include "Game/SaveLoad/SaveEntryPoints.h"
+#include "Game/SaveLoad/SaveFixture.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/scene/State.h"
+#include "engine/script/Console.h"
+#include "support/FileSizeLimit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Game::SaveLoad::SaveLoadInfo;
+
+class SaveLoadManagerTest : public SaveLoadTest::SaveFixture {
+protected:
+    std::vector<std::string> Listed() const {
+        std::vector<std::string> names;
+        for (const SaveLoadInfo& save : Saves()) names.push_back(save.name + "@" + save.folder);
+        return names;
+    }
+    std::string Singles(const std::string& relative) const { return Disk("profiles/0/saves/singles/" + relative); }
+};
+
+TEST_F(SaveLoadManagerTest, NamedQuickAndAutoSavesTakeTheFirstFolders) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", Game::SaveLoad::SAVE_METHOD_NAMED));
+    ASSERT_TRUE(Game::SaveLoad::QuickSave());
+    ASSERT_TRUE(Game::SaveLoad::AutoSave());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0", "QuickSave-070309_14-05-09@save1",
+                                                   "AutoSave-070309_14-05-09@save2"}));
+    for (const char* file : {"map.sav", "mission.sav", "state.sav", "info.sav", "sshot.dds"})
+        EXPECT_TRUE(fs::exists(Singles(std::string("save2/") + file))) << file;
+    EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/info.sav")),
+              "{name \"first\"}\n"
+              "{campaing_id \"{00000000 00000000 00000000 00000000}\"}\n"
+              "{origin \"single_missions/sample:sample\"}\n"
+              "{savemethod 2}\n"
+              "{systime 2009 3 7 14 5 9}\n"
+              "{day 1}\n");
+    EXPECT_EQ(Game::SaveLoad::LastSingleSaveName().Get(), "AutoSave-070309_14-05-09");
+}
+
+TEST_F(SaveLoadManagerTest, SavingANameAgainReusesItsFolderAndListsItLast) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("second", 2));
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"second@save1", "first@save0"}));
+    EXPECT_FALSE(fs::exists(Singles("save0.new~")));
+    EXPECT_FALSE(fs::exists(Singles("save0.old~")));
+
+    // The list read back from the disk holds the same saves.
+    Saves().SetProfileFolder(Saves().ProfileFolder());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0", "second@save1"}));
+}
+
+TEST_F(SaveLoadManagerTest, ANewSaveTakesTheFirstFreeFolder) {
+    ASSERT_TRUE(PlaySample());
+    for (const char* name : {"a", "b", "c"}) ASSERT_TRUE(Game::SaveLoad::SaveGame(name, 2));
+    xConsole::ExecString("zqDeleteSave b");
+    EXPECT_FALSE(fs::exists(Singles("save1")));
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("d", 2));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"a@save0", "c@save2", "d@save1"}));
+}
+
+TEST_F(SaveLoadManagerTest, ASaveThatFailsLeavesTheOldOneLoadable) {
+    ASSERT_TRUE(PlaySample());
+    // Two more heroes make the mission file larger than the limit.
+    for (int i = 0; i < 2; ++i) ASSERT_NE(Spawn("hero_warrior"), nullptr);
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    const std::string before = TestSupport::TempFolder::Read(Singles("save0/mission.sav"));
+    ASSERT_GT(before.size(), 4096u) << "the limit must cut the mission file";
+    {
+        TestSupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Applied());
+        xScene::eScene::the->Quant(16);
+        EXPECT_FALSE(Game::SaveLoad::SaveGame("first", 2));
+        EXPECT_FALSE(Game::SaveLoad::SaveGame("other", 2));
+    }
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
+    EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/mission.sav")), before);
+    EXPECT_FALSE(fs::exists(Singles("save0.new~")));
+    EXPECT_FALSE(fs::exists(Singles("save1")));
+    EXPECT_TRUE(Game::SaveLoad::LoadGameByName("first"));
+    EXPECT_EQ(xScene::eScene::the->EntityCount(), 7);
+    EXPECT_TRUE(xScene::state.GameMode()) << "the restored game is played on";
+    EXPECT_TRUE(Game::SaveLoad::SaveGame("after the load", 2));
+}
+
+TEST_F(SaveLoadManagerTest, OutsideGameModeNothingIsSaved) {
+    ASSERT_TRUE(PlaySample());
+    xScene::eScene::the->GameMode(false);
+    EXPECT_FALSE(Game::SaveLoad::SaveGame("first", 2));
+    EXPECT_FALSE(fs::exists(Singles("")));
+    xConsole::eCapture console;
+    xConsole::ExecString("zqSaveGame first");
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game first"}));
+}
+
+TEST_F(SaveLoadManagerTest, LoadingIsRefusedInAMultiplayerGameAndForAnUnknownName) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    xConsole::eCapture console;
+    EXPECT_FALSE(Game::SaveLoad::LoadGameByName("nothing"));
+    Game::Multiplayer::Init("Alice", eCRC(), "", "", "", nullptr);
+    EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
+    Game::Multiplayer::Done();
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Save nothing not found",
+                                                          "Cannot load game first in a multiplayer game"}));
+}
+
+TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
+    const TestSupport::TempFolder& root = profileFolder.Folder();
+    const std::string saves = "profiles/0/saves/";
+    root.Write(saves + "singles/save0/info.sav", "{extra {x 1}}{name \"s\"}{savemethod 1}{origin \"a:b\"}");
+    root.Write(saves + "singles/save1/map.sav", "");
+    root.Write(saves + "singles/save2/info.sav", "{name \"broken\"\n{day 3}");
+    root.Write(saves + "singles/save3.new~/info.sav", "{name \"half written\"}");
+    root.Write(saves + "campaigns/save0/info.sav", "{name \"s\"}{campaing_id \"{1 2 3 4}\"}");
+    root.Write(saves + "campaigns/save1/info.sav", "{name \"t\"}{campaing_id \"1 2 3 4\"}");
+    xConsole::eCapture console;
+    Profiles().SetActiveProfile(0);
+
+    std::vector<std::string> listed;
+    for (const SaveLoadInfo& save : Saves())
+        listed.push_back(save.name + "@" + save.folder + (save.isCampaign ? " campaign" : " single"));
+    EXPECT_EQ(listed, (std::vector<std::string>{"s@save0 single", "s@save0 campaign", "t@save1 single"}));
+    EXPECT_EQ(Saves().begin()->saveMethod, Game::SaveLoad::SAVE_METHOD_QUICK);
+    std::vector<std::string> lines;
+    for (const std::string& line : console.Lines())
+        if (line.starts_with("Save info")) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Save info @/profiles/0/saves/singles/save1/info.sav not found");
+    EXPECT_TRUE(lines[1].starts_with("Save info @/profiles/0/saves/singles/save2/info.sav(")) << lines[1];
+
+    // The campaign save of a name goes before the single one; each from its own folder.
+    console.Clear();
+    xConsole::ExecString("zqDeleteSave s");
+    EXPECT_FALSE(fs::exists(Disk(saves + "campaigns/save0")));
+    EXPECT_TRUE(fs::exists(Disk(saves + "singles/save0")));
+    xConsole::ExecString("zqDumpSavesList");
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"saves = {", "\"s\" - (save0)", "\"t\" - (save1)", "}"}));
+}
+
+TEST_F(SaveLoadManagerTest, WithoutSavesTheListIsEmpty) {
+    Profiles().SetActiveProfile(1);
+    xConsole::eCapture console;
+    xConsole::ExecString("zqDumpSavesList");
+    xConsole::ExecString("zqShowAllSaves");
+    xConsole::ExecString("zqDeleteSave x");
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"saves = {", "}", "Save x not found"}));
+}
+
+}  // namespace

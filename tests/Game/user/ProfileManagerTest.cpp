@@ -1,0 +1,201 @@
+// Player profiles: the four slots and the list file, the profile files, adding, deleting and
+// switching profiles, their console commands, and what is done with files that cannot be read.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Game/SaveLoad/LastSaveNames.h"
+#include "Game/SaveLoad/RegisterSaveLoad.h"
+#include "Game/SaveLoad/ZQOptions.h"
+#include "Game/engine_control/Application.h"
+#include "Game/user/ProfileCommands.h"
+#include "Game/user/ProfileManager.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/core/Event.h"
+#include "engine/core/Eventable.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/script/Console.h"
+#include "support/SdlRoundTrip.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Game::ProfileManager;
+
+class Events : public eEventable {
+public:
+    Events() {
+        SetHandler(Game::Profile::EV_PROFILE_CREATED, true);
+        SetHandler(ProfileManager::EV_SLOTS_CHANGED, true);
+    }
+    void HandleEvent(const eEvent& event) override { ids.push_back(event.Id()); }
+    std::vector<int> ids;
+};
+
+class ProfileManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Game::RegisterSaveLoad();
+        Game::RegisterProfiles();
+        Game::Application::Instance().CreateGlobalObjects();
+        Game::SaveLoad::LastSingleSaveName().Set("");
+    }
+    static ProfileManager& Profiles() { return *Game::Application::Instance().GetProfileManager(); }
+    std::string Disk(const std::string& relative) const { return profile.Folder() / relative; }
+    std::string Read(const std::string& relative) const { return TestSupport::TempFolder::Read(Disk(relative)); }
+    // The console lines of a command, without what the campaign statistics say as they are stored.
+    static std::vector<std::string> Run(const std::string& command) {
+        xConsole::eCapture console;
+        xConsole::ExecString(command);
+        std::vector<std::string> lines;
+        for (const std::string& line : console.Lines())
+            if (!line.ends_with("stats stored")) lines.push_back(line);
+        return lines;
+    }
+
+    TestSupport::ScopedProfileFolder profile;
+};
+
+TEST_F(ProfileManagerTest, TwoProfilesAreListedInTheirSlots) {
+    ASSERT_TRUE(Profiles().AddProfile("Alice"));
+    ASSERT_TRUE(Profiles().AddProfile("Bob"));
+    EXPECT_EQ(Run("zqEnumProfiles"), (std::vector<std::string>{"'Alice'", "'Bob'", "''", "''"}));
+    EXPECT_EQ(Run("zqGetActiveProfile"), (std::vector<std::string>{"'Bob'"}));
+    Profiles().Save();
+    EXPECT_EQ(Read("profiles/profiles.list"),
+              "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active 1}\n");
+    EXPECT_TRUE(fs::exists(Disk("profiles/0/0.profile")));
+    EXPECT_TRUE(fs::exists(Disk("profiles/1/1.profile")));
+    EXPECT_EQ(Game::ZQOptions::CurrentSet(), "@/profiles/1/zq_options.set");
+}
+
+TEST_F(ProfileManagerTest, SlotsAreTakenInOrderAndFourAreAll) {
+    for (const char* name : {"a", "b", "c", "d"}) ASSERT_TRUE(Profiles().AddProfile(name));
+    EXPECT_FALSE(Profiles().AddProfile("e"));
+    EXPECT_EQ(Profiles().ActiveProfileName(), "d");
+    Profiles().DeleteProfile(1);
+    ASSERT_TRUE(Profiles().AddProfile("e"));
+    EXPECT_EQ(Profiles().Name(1), "e");
+    EXPECT_EQ(Profiles().GetProfile().Index(), 1);
+    for (int slot : {4, -1}) {
+        Profiles().SetActiveProfile(slot);
+        EXPECT_EQ(Profiles().GetProfile().Index(), 1) << slot;
+    }
+    EXPECT_TRUE(Profiles().SetActiveProfileByName("c"));
+    EXPECT_FALSE(Profiles().SetActiveProfileByName("nobody"));
+    EXPECT_EQ(Profiles().ActiveProfileName(), "c");
+}
+
+TEST_F(ProfileManagerTest, DeletingTheActiveProfileRemovesItsFolderAndLeavesNoneActive) {
+    Run("zqAddProfile Alice 2");
+    profile.Folder().Write("profiles/2/saves/singles/save0/info.sav", "{name \"first\"}");
+    Profiles().GetProfile().Saves().SetProfileFolder("@/profiles/2/saves");
+    ASSERT_EQ(Profiles().GetProfile().Saves().size(), 1u);
+    Run("zqDeleteProfile 2");
+    EXPECT_FALSE(fs::exists(Disk("profiles/2")));
+    EXPECT_EQ(Profiles().GetProfile().Index(), -1);
+    EXPECT_EQ(Read("profiles/profiles.list"),
+              "{profile 0 \"\"}\n{profile 1 \"\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active -1}\n");
+    EXPECT_FALSE(fs::exists(Disk("profiles/-1"))) << "no profile file without an active profile";
+    EXPECT_EQ(Run("zqGetActiveProfile"), (std::vector<std::string>{"''"}));
+}
+
+TEST_F(ProfileManagerTest, TheStoredActiveSlotIsActivatedAndAMissingFileWritten) {
+    profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}{profile 7 \"Lost\"}{active 3}");
+    Events events;
+    ASSERT_TRUE(Profiles().Load());
+    EXPECT_EQ(Profiles().GetProfile().Index(), 3);
+    EXPECT_EQ(Profiles().Name(0), "Alice");
+    EXPECT_TRUE(fs::exists(Disk("profiles/3/3.profile")));
+    EXPECT_EQ(events.ids, (std::vector<int>{Game::Profile::EV_PROFILE_CREATED}));
+
+    // No list, or an active slot out of range: no profile.
+    profile.Folder().Write("profiles/profiles.list", "{profile 1 \"Bob\"}{active 9}");
+    EXPECT_FALSE(Profiles().Load());
+    EXPECT_EQ(Profiles().Name(1), "Bob");
+}
+
+TEST_F(ProfileManagerTest, ANewProfileStartsWithoutTheAccountAndSavesOfTheOneBefore) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    Profiles().GetProfile().nick = "alice_online";
+    Game::SaveLoad::LastSingleSaveName().Set("before the siege");
+    Profiles().CreateProfileInSlot(1, "Bob");
+    EXPECT_EQ(Profiles().GetProfile().nick, "");
+    EXPECT_EQ(Game::SaveLoad::LastSingleSaveName().Get(), "");
+    // Alice's profile was written as she left it, and comes back so.
+    EXPECT_NE(Read("profiles/0/0.profile").find("{nick \"alice_online\"}"), std::string::npos);
+    Profiles().SetActiveProfile(0);
+    EXPECT_EQ(Profiles().GetProfile().nick, "alice_online");
+    EXPECT_EQ(Game::SaveLoad::LastSingleSaveName().Get(), "before the siege");
+}
+
+TEST_F(ProfileManagerTest, TheProfileFileReadsBackTheSame) {
+    Game::Profile original;
+    original.nick = "n";
+    original.email = "e@x";
+    original.Statistics().FindOrAddCampaign("sample_main");
+    Game::SaveLoad::LastCampaignSaveName().Set("c1");
+    Game::Profile fresh;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        original, fresh, [](Game::Profile& p, xIo::xSdl::eWriter& w) { p.StoreTo(w); },
+        [](Game::Profile& p, xIo::xSdl::eReader& r) { p.LoadFrom(r); }));
+    EXPECT_EQ(fresh.email, "e@x");
+    EXPECT_EQ(fresh.Statistics().Count(), 1);
+
+    // The whole file through the profile root.
+    original.SetIndex(2);
+    ASSERT_TRUE(original.Store("@/profiles/"));
+    const std::string first = Read("profiles/2/2.profile");
+    EXPECT_EQ(first.substr(0, 20), "{version 1}\n{campaig");
+    Game::Profile loaded;
+    loaded.SetIndex(2);
+    ASSERT_TRUE(loaded.Load("@/profiles/"));
+    EXPECT_EQ(loaded.Statistics().Count(), 1);
+    ASSERT_TRUE(loaded.Store("@/profiles/"));
+    EXPECT_EQ(Read("profiles/2/2.profile"), first);
+}
+
+TEST_F(ProfileManagerTest, FilesThatCannotBeReadAreReportedAndLeftAsTheyAre) {
+    const std::string list = "{profile 0 \"Alice\"}\n{active 0";
+    profile.Folder().Write("profiles/profiles.list", list);
+    xConsole::eCapture console;
+    EXPECT_FALSE(Profiles().Load());
+    EXPECT_TRUE(Profiles().ListRefused());
+    EXPECT_NE(console.Text().find("profiles.list("), std::string::npos) << console.Text();
+    Game::Application::Instance().ReleaseGlobalObjects();  // the exit's save
+    EXPECT_EQ(Read("profiles/profiles.list"), list);
+
+    // A profile file the same: reported, not overwritten, its saves still listed.
+    Game::Application::Instance().CreateGlobalObjects();
+    const std::string file = "{version 1}\n{campaigns {campaign {name 5}}}\n";
+    profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}{active 0}");
+    profile.Folder().Write("profiles/0/0.profile", file);
+    profile.Folder().Write("profiles/0/saves/singles/save0/info.sav", "{name \"kept\"}");
+    console.Clear();
+    ASSERT_TRUE(Profiles().Load());
+    EXPECT_TRUE(Profiles().GetProfile().Refused());
+    EXPECT_NE(console.Text().find("0.profile("), std::string::npos) << console.Text();
+    EXPECT_EQ(Profiles().GetProfile().Saves().size(), 1u);
+    Profiles().Save();
+    EXPECT_EQ(Read("profiles/0/0.profile"), file);
+
+    // A later version is read, with a warning.
+    profile.Folder().Write("profiles/0/0.profile", "{version 2}{gamespy {nick \"n\"}}");
+    xDebug::eCapture reports;
+    Profiles().SetActiveProfile(0);
+    EXPECT_EQ(Profiles().GetProfile().nick, "n");
+    EXPECT_EQ(reports.Texts(), (std::vector<string>{"Newer version!"}));
+}
+
+TEST_F(ProfileManagerTest, ArgumentsOfTheWrongTypeChangeNothing) {
+    xDebug::eCapture reports;
+    Run("zqAddProfile Alice slot");
+    Run("zqSetActiveProfile first");
+    EXPECT_EQ(Profiles().Name(0), "");
+    EXPECT_EQ(reports.Texts(), (std::vector<string>{"zqAddProfile: type of expr2 is wrong <string> (req <int>)",
+                                                     "zqSetActiveProfile: type of expr is wrong <string> (req <int>)"}));
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+# Saves and profiles from the command line, in a profile folder that starts empty:
+#   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P SavesTest.cmake
+# A profile added and a game saved are listed; the next run starts with that profile active. A
+# profile list that cannot be read is reported naming its line and column, and the run leaves it
+# as it was.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/profile)
+function(run expected_rc)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT rc STREQUAL "${expected_rc}" OR err MATCHES "Sanitizer|runtime error")
+    message(FATAL_ERROR "exit \"${rc}\" (${expected_rc} expected) for ${ARGN}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+run(0 --level single_missions/sample --quanta 5 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first" --exec zqDumpSavesList)
+string(FIND "${out}" "saves = {\n\"first\" - (save0)\n}\n" listed)
+if(listed EQUAL -1)
+  message(FATAL_ERROR "the save is not listed:\n${out}")
+endif()
+foreach(file info.sav map.sav mission.sav state.sav sshot.dds)
+  if(NOT EXISTS ${WORK}/profile/profiles/0/saves/singles/save0/${file})
+    message(FATAL_ERROR "the save has no ${file}")
+  endif()
+endforeach()
+
+run(0 --exec zqGetActiveProfile --exec zqEnumProfiles)
+string(FIND "${out}" "\n'Alice'\n'Alice'\n''\n''\n''\n" active)
+if(active EQUAL -1)
+  message(FATAL_ERROR "Alice is not the active profile:\n${out}")
+endif()
+
+set(broken "{profile 0 \"Alice\"}\n{active 0\n")
+file(WRITE ${WORK}/profile/profiles/profiles.list "${broken}")
+run(0 --exec zqGetActiveProfile)
+string(FIND "${out}" "Profiles list @/profiles/profiles.list(3," named)
+file(READ ${WORK}/profile/profiles/profiles.list kept)
+if(named EQUAL -1 OR NOT kept STREQUAL "${broken}" OR NOT out MATCHES "\n''\n")
+  message(FATAL_ERROR "the broken list was not refused and kept:\n${out}\n${kept}")
+endif()
