@@ -58,7 +58,7 @@ TEST_F(Dump, TheFileIsTheBlockAsItLiesInMemory) {
     EXPECT_EQ(0, std::memcmp(bytes.data() + 8, &sample.localizer->GetData(), sizeof(Localization::LocalizerData)));
 
     const std::uint32_t entries = Word(bytes, 12);
-    EXPECT_EQ(15u, entries);
+    EXPECT_EQ(18u, entries);
     for (std::uint32_t i = 0; i < entries; ++i)
         for (int field = 0; field < 4; ++field) EXPECT_EQ(0u, Word(bytes, 16 + i * 36 + field * 8 + 4));
     for (size_t bucket = 0; bucket < 21760; ++bucket) {
@@ -100,7 +100,7 @@ TEST_F(Dump, TheByteReversedFormIsRefusedByTheLoader) {
     const std::string bytes = TestSupport::TempFolder::Read(path);
     ASSERT_EQ(4490268u, bytes.size());
     EXPECT_EQ(std::string("pmdm\x00\x20\x51\x89", 8), bytes.substr(0, 8));
-    EXPECT_EQ(15u, Word(bytes, 12) >> 24);  // the entry count reversed
+    EXPECT_EQ(18u, Word(bytes, 12) >> 24);  // the entry count reversed
     EXPECT_EQ("Invalid memory data file '" + path +
                   "' - loaded signature 'pmdm', but reader's signature is 'mdmp'!",
               MessageOf<LocTest::FatalBox>([&] { Reload(path); }));
