@@ -113,42 +113,81 @@ std::vector<int> ePathGrid::Reach(float radius, float cell) {
 }
 
 const std::vector<uint8_t>& ePathGrid::Layer(float radius) const {
+    auto found = m_layers.find(radius);
+    if (found != m_layers.end() && found->second.version == m_version) return found->second.cells;
+    // A bounded number of radii is kept; the others are worked out again when asked.
+    if (found == m_layers.end() && m_layers.size() >= MAX_LAYERS) m_layers.clear();
     eLayer& layer = m_layers[radius];
-    if (layer.version == m_version) return layer.cells;
     layer.version = m_version;
     const size_t n = static_cast<size_t>(Cells());
-    std::vector<uint8_t> raw(n);
-    for (size_t i = 0; i < n; ++i) raw[i] = m_terrain[i] != 0 || m_owner[i] != NO_OWNER ? 1 : 0;
-    const std::vector<int> reach = Reach(radius, m_cell);
-    if (reach.size() == 1 && reach[0] == 0) {
-        layer.cells = std::move(raw);
-        return layer.cells;
-    }
-    // Each row dilated by the widest reach, through running counts of blocked cells.
-    const int k = static_cast<int>(reach.size()) - 1;
-    std::vector<std::vector<uint8_t>> dilated(reach.size(), std::vector<uint8_t>(n));
-    std::vector<int> prefix(static_cast<size_t>(m_nx) + 1);
-    for (int y = 0; y < m_ny; ++y) {
-        const size_t row = static_cast<size_t>(y) * static_cast<size_t>(m_nx);
-        for (int x = 0; x < m_nx; ++x) prefix[static_cast<size_t>(x) + 1] = prefix[static_cast<size_t>(x)] + raw[row + static_cast<size_t>(x)];
-        for (size_t d = 0; d < reach.size(); ++d) {
-            const int w = reach[d];
-            for (int x = 0; x < m_nx; ++x) {
-                const int lo = std::max(0, x - w);
-                const int hi = std::min(m_nx, x + w + 1);
-                dilated[d][row + static_cast<size_t>(x)] = prefix[static_cast<size_t>(hi)] - prefix[static_cast<size_t>(lo)] > 0;
-            }
+    layer.cells.assign(n, 0);
+    for (size_t i = 0; i < n; ++i) layer.cells[i] = m_terrain[i] != 0 || m_owner[i] != NO_OWNER ? 1 : 0;
+    if (!(radius > 0.0f) || n == 0) return layer.cells;
+
+    // The gap from a cell to the blocked ones is its distance, centre to centre, from the blocked
+    // cells grown by one cell all round. That distance (squared, in cells) comes from an exact
+    // distance transform - columns, then the lower envelope of parabolas along rows - whatever
+    // the radius.
+    const int nx = m_nx, ny = m_ny;
+    std::vector<uint8_t> grown(n, 0);
+    for (int y = 0; y < ny; ++y) {
+        for (int x = 0; x < nx; ++x) {
+            if (!layer.cells[static_cast<size_t>(y) * nx + x]) continue;
+            for (int yy = std::max(0, y - 1); yy <= std::min(ny - 1, y + 1); ++yy)
+                for (int xx = std::max(0, x - 1); xx <= std::min(nx - 1, x + 1); ++xx) grown[static_cast<size_t>(yy) * nx + xx] = 1;
         }
     }
-    layer.cells.assign(n, 0);
-    for (int y = 0; y < m_ny; ++y) {
-        for (int dj = -k; dj <= k; ++dj) {
-            const int yy = y + dj;
-            if (yy < 0 || yy >= m_ny) continue;
-            const auto& source = dilated[static_cast<size_t>(std::abs(dj))];
-            const size_t from = static_cast<size_t>(yy) * static_cast<size_t>(m_nx);
-            const size_t to = static_cast<size_t>(y) * static_cast<size_t>(m_nx);
-            for (int x = 0; x < m_nx; ++x) layer.cells[to + static_cast<size_t>(x)] |= source[from + static_cast<size_t>(x)];
+    constexpr uint32_t FAR = 0xFFFFFFFF;
+    std::vector<uint32_t> column(n, FAR);  // squared distance along the column to a grown cell
+    for (int x = 0; x < nx; ++x) {
+        int last = -1;
+        for (int y = 0; y < ny; ++y) {
+            const size_t i = static_cast<size_t>(y) * nx + x;
+            if (grown[i]) last = y;
+            if (last >= 0) column[i] = static_cast<uint32_t>((y - last) * (y - last));
+        }
+        last = -1;
+        for (int y = ny - 1; y >= 0; --y) {
+            const size_t i = static_cast<size_t>(y) * nx + x;
+            if (grown[i]) last = y;
+            if (last >= 0) column[i] = std::min(column[i], static_cast<uint32_t>((last - y) * (last - y)));
+        }
+    }
+    const double limit = static_cast<double>(radius) / m_cell * (static_cast<double>(radius) / m_cell);
+    std::vector<int> v(static_cast<size_t>(nx));
+    std::vector<double> z(static_cast<size_t>(nx) + 1);
+    for (int y = 0; y < ny; ++y) {
+        const uint32_t* f = column.data() + static_cast<size_t>(y) * nx;
+        uint8_t* out = layer.cells.data() + static_cast<size_t>(y) * nx;
+        // The parabolas of the cells with a finite value; none: nothing in reach on this row.
+        int k = -1;
+        for (int q = 0; q < nx; ++q) {
+            if (f[q] == FAR) continue;
+            const double fq = static_cast<double>(f[q]) + static_cast<double>(q) * q;
+            while (k >= 0) {
+                const int p = v[static_cast<size_t>(k)];
+                const double s = (fq - (static_cast<double>(f[p]) + static_cast<double>(p) * p)) / (2.0 * (q - p));
+                if (s > z[static_cast<size_t>(k)]) {
+                    ++k;
+                    v[static_cast<size_t>(k)] = q;
+                    z[static_cast<size_t>(k)] = s;
+                    break;
+                }
+                --k;
+            }
+            if (k < 0) {
+                k = 0;
+                v[0] = q;
+                z[0] = -INFINITY;
+            }
+        }
+        if (k < 0) continue;
+        int j = 0;
+        for (int x = 0; x < nx; ++x) {
+            while (j < k && z[static_cast<size_t>(j) + 1] < x) ++j;
+            const int p = v[static_cast<size_t>(j)];
+            const double d = static_cast<double>(x - p) * (x - p) + f[p];
+            if (d < limit) out[x] = 1;
         }
     }
     return layer.cells;

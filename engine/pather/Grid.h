@@ -3,8 +3,9 @@
 // rectangle of the map, water) or by the obstacles of entities (the zones their zones extender
 // writes, remembering the entity). A profile of radius r finds a cell blocked when the gap between
 // it and a blocked cell - the distance between the two squares - is below r, so every point of a
-// free cell keeps r from everything blocked. The layers of each radius are worked out when first
-// asked after a change (deterministic: they depend only on the cells).
+// free cell keeps r from everything blocked. The layer of a radius is worked out when first asked
+// after a change, in time linear in the cells whatever the radius (deterministic: it depends only
+// on the cells); layers of MAX_LAYERS radii are kept.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -19,6 +20,8 @@ public:
     static constexpr int MAX_SIDE = 4096;
     static constexpr int64_t MAX_CELLS = int64_t{1} << 22;
     static constexpr uint16_t NO_OWNER = 0xFFFF;
+    // Layers of so many radii are kept at most.
+    static constexpr size_t MAX_LAYERS = 8;
     // Terrain bits of a cell.
     static constexpr uint8_t T_RECT = 1;
     static constexpr uint8_t T_WATER = 2;
