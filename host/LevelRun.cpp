@@ -57,7 +57,8 @@ public:
         manager.Prepare(xScene::eLocation(m_level));
         m_loaded = manager.Process();
         if (!m_loaded) {
-            std::fprintf(stderr, "tarvane: the level \"%s\" did not load: %s\n", m_level.c_str(), manager.Error().c_str());
+            std::fprintf(stderr, "tarvane: the level \"%s\" did not load: %s(%d): %s\n", m_level.c_str(),
+                         manager.ErrorFile().c_str(), manager.ErrorLine(), manager.Error().c_str());
             Quit();
             return;
         }

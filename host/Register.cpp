@@ -17,6 +17,7 @@
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
 #include "engine/dda/RegisterOptions.h"
+#include "engine/pather/RegisterPather.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/script/RegisterScript.h"
@@ -29,6 +30,7 @@ void Register() {
     xScript::RegisterScript();
     xDda::RegisterOptions();
     xScene::RegisterScene();
+    xPather::RegisterPather();
     xRender::RegisterRender();
     xAudio::RegisterAudio();
     // The game's areas: the world model.

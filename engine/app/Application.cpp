@@ -9,6 +9,7 @@
 #include "engine/core/GlobalModule.h"
 #include "engine/core/Scheduler.h"
 #include "engine/io/Repository.h"
+#include "engine/render/CameraPlayer.h"
 #include "engine/render/DrawLog.h"
 #include "engine/render/EntityPaint.h"
 #include "engine/render/Fog.h"
@@ -87,6 +88,7 @@ void eApplication::Quant(unsigned milliseconds) {
     // Sounds go on while the game is paused: the sound extender alone takes the frame.
     if (control->Paused()) {
         if (xScene::xSound::eSceneSound* sound = xScene::xSound::eSceneSound::Get()) sound->Quant(milliseconds);
+        if (xHelper::xCamera::ePlayer* player = xHelper::xCamera::ePlayer::Get()) player->PausedFrame(milliseconds);
         return;
     }
     control->Advance(milliseconds);

@@ -1,6 +1,9 @@
 #include "engine/entity/Delete.h"
 
+#include <optional>
+
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/entity/Linking.h"
@@ -11,6 +14,8 @@ namespace xEntity {
 
 void Delete(eEntity* entity, int) {
     if (!entity || entity->m_raw || entity->m_deleted) return;
+    std::optional<xRnd::eUseGenerator> localDraws;
+    if (entity->m_local) localDraws.emplace(xRnd::std);
     entity->m_deleted = true;
 
     NC_Destroy destroy;

@@ -102,6 +102,8 @@ public:
     int Quantable() const { return m_quantMode; }
     void Quantable(int mode) { m_quantMode = mode; }
     // Cleared on entities the scene must not save (bone-linked children, effects, markers).
+    // Seen by this peer only (eSpawn::Local): an id of the local range, never stored.
+    bool Local() const { return m_local; }
     bool Storeable() const { return m_storeable; }
     void Storeable(bool storeable) { m_storeable = storeable; }
     // The engine state word (bits 0x100, 0x20000, 0x40000 are set by game code; kept as given).
@@ -225,6 +227,7 @@ private:
     bool m_setupDone = false;
     bool m_visible = true;
     bool m_storeable = true;
+    bool m_local = false;
     bool m_quantUsage = false;
     int m_manager = 0;
     int m_quantMode = 1;

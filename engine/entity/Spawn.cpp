@@ -1,10 +1,12 @@
 #include "engine/entity/Spawn.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/entity/Definition.h"
 #include "engine/entity/Definitions.h"
 #include "engine/entity/Entity.h"
@@ -69,6 +71,8 @@ bool Attached(const eEntity& entity, const eExtender* extender) {
 eEntity* eSpawn::Entity() {
     if (m_done) return m_result;
     m_done = true;
+    std::optional<xRnd::eUseGenerator> localDraws;
+    if (m_local) localDraws.emplace(xRnd::std);
     eWorld* world = m_world ? m_world : eWorld::Current();
     if (!world) {
         xDebug::Error("engine/entity/Spawn", __LINE__, "eSpawn: there is no current world");
@@ -79,7 +83,11 @@ eEntity* eSpawn::Entity() {
     const eEntity& prototype = *definition->Prototype();
 
     auto* e = new eEntity(definition, m_rawId, false);
-    if (!world->Add(e, m_id)) {
+    if (m_local) {
+        e->m_local = true;
+        e->m_storeable = false;
+    }
+    if (m_local ? !world->AddLocal(e) : !world->Add(e, m_id)) {
         delete e;
         xDebug::Error("engine/entity/Spawn", __LINE__,
                       format("eSpawn(\"%1%\"): the entity id %2% is already used", m_rawId.Text(), m_id));

@@ -36,6 +36,10 @@ public:
     eSpawn& DisableSpawn() { m_disableSpawn = true; return *this; }
     // A given id (a level or a save); without one the world gives the next free id.
     eSpawn& Id(unsigned short id) { m_id = id; return *this; }
+    // Seen by this peer only (a preview, a splash): an id of the world's local range, never
+    // stored, and whatever the spawn draws comes from the local generator xRnd::std, as does what
+    // it draws in its quanta and its deletion. A given id is ignored.
+    eSpawn& Local() { m_local = true; return *this; }
     // Another world than the current one.
     eSpawn& World(eWorld* world) { m_world = world; return *this; }
     // Apply a stored block (eEntity::Store) between MakeInstance and 0x7FFFFFF1: the reader stands
@@ -56,6 +60,7 @@ private:
     bool m_hasPosition = false;
     bool m_hasDirection = false;
     bool m_disableSpawn = false;
+    bool m_local = false;
     unsigned short m_id = 65535;
     eWorld* m_world = nullptr;
     eEntity* m_spawner = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/QuantClock.h"
+#include "engine/core/Random.h"
 #include "engine/entity/Animation.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Extender.h"
@@ -66,25 +67,42 @@ bool eWorld::IdFree(unsigned short id) const {
 
 bool eWorld::Add(eEntity* entity, unsigned short id) {
     if (id == eEntityObjectId::NONE) {
-        // The first free id from the counter on, wrapping; the none value is never given.
-        unsigned short candidate = m_nextId;
-        for (int tries = 0; tries < 65535; ++tries) {
+        // The first free shared id from the counter on, wrapping below the local range.
+        auto following = [](unsigned short v) { return static_cast<unsigned short>(v + 1 >= LOCAL_FIRST ? 0 : v + 1); };
+        unsigned short candidate = LocalId(m_nextId) ? 0 : m_nextId;
+        for (int tries = 0; tries < LOCAL_FIRST; ++tries) {
             if (IdFree(candidate)) break;
-            candidate = static_cast<unsigned short>(candidate + 1 == eEntityObjectId::NONE ? 0 : candidate + 1);
+            candidate = following(candidate);
         }
         if (!IdFree(candidate)) return false;
         id = candidate;
-        m_nextId = static_cast<unsigned short>(id + 1 == eEntityObjectId::NONE ? 0 : id + 1);
-    } else if (!IdFree(id)) {
+        m_nextId = following(id);
+    } else if (!IdFree(id) || LocalId(id)) {
         return false;
     }
+    Take(entity, id);
+    return true;
+}
+
+bool eWorld::AddLocal(eEntity* entity) {
+    unsigned short candidate = LocalId(m_nextLocal) ? m_nextLocal : LOCAL_FIRST;
+    for (int tries = 0; tries <= LOCAL_LAST - LOCAL_FIRST; ++tries) {
+        if (IdFree(candidate)) break;
+        candidate = static_cast<unsigned short>(candidate == LOCAL_LAST ? LOCAL_FIRST : candidate + 1);
+    }
+    if (!IdFree(candidate)) return false;
+    m_nextLocal = static_cast<unsigned short>(candidate == LOCAL_LAST ? LOCAL_FIRST : candidate + 1);
+    Take(entity, candidate);
+    return true;
+}
+
+void eWorld::Take(eEntity* entity, unsigned short id) {
     if (id >= m_byId.size()) m_byId.resize(static_cast<size_t>(id) + 1, nullptr);
     m_byId[id] = entity;
     entity->m_id = eEntityObjectId(id);
     entity->m_world = this;
     m_entities.push_back(entity);
     ++m_live;
-    return true;
 }
 
 void eWorld::Discard(eEntity* entity) {
@@ -161,7 +179,13 @@ void eWorld::Quant() {
         eEntity* e = m_entities[i];
         if (!e || !e->QuantUsage() || !e->Spawned()) continue;
         NC_Quant notify;
-        e->Deliver(notify);
+        if (e->Local()) {
+            // What a local entity draws is its peer's own.
+            xRnd::eUseGenerator local(xRnd::std);
+            e->Deliver(notify);
+        } else {
+            e->Deliver(notify);
+        }
     }
     AdvanceAnimations();
 }

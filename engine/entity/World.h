@@ -43,6 +43,11 @@ public:
     // Every tag that a live entity carries, ascending.
     std::vector<eTag> AllTags() const;
 
+    // Ids of entities that only one peer sees (eSpawn::Local): the shared world never gives or
+    // takes them, so the ids the peers share stay the same on every peer.
+    static constexpr unsigned short LOCAL_FIRST = 0xF000;
+    static constexpr unsigned short LOCAL_LAST = 0xFFFE;
+    static bool LocalId(unsigned short id) { return id >= LOCAL_FIRST && id <= LOCAL_LAST; }
     // Whether an id may be given to a new entity (not 65535, not held by a live or deleted entity).
     bool IdFree(unsigned short id) const;
     // The id the next entity without a given id takes is the first free one from here on.
@@ -76,8 +81,12 @@ private:
     friend void Delete(eEntity* entity, int mode);
     friend bool Tagged(eEntity* entity, const eTag& tag, bool on);
 
-    // Takes the entity in with that id (65535: the next free one); false when the id is taken.
+    // Takes the entity in with that id (65535: the next free one below LOCAL_FIRST); false when
+    // the id is taken or local.
     bool Add(eEntity* entity, unsigned short id);
+    // Takes a local entity in with the next free local id; false when the local range is full.
+    bool AddLocal(eEntity* entity);
+    void Take(eEntity* entity, unsigned short id);
     // Takes a half-made entity out again and frees it (a load that failed).
     void Discard(eEntity* entity);
     void MarkDeleted(eEntity* entity);
@@ -96,6 +105,7 @@ private:
     std::vector<eSpatialChange> m_spatial;
     std::vector<eSoftLink<eEntity>> m_moved;
     unsigned short m_nextId = 0;
+    unsigned short m_nextLocal = LOCAL_FIRST;
     int m_live = 0;
 };
 

@@ -95,6 +95,17 @@ void eZones::UpdateAreas() {
     Changed();
 }
 
+namespace {
+ePnetWriter g_pnetWriter = nullptr;
+}  // namespace
+
+void SetPnetWriter(ePnetWriter writer) { g_pnetWriter = writer; }
+
+void eZones::UpdatePnet() {
+    ++m_pnetUpdates;
+    if (g_pnetWriter && Owner() && !Owner()->Raw()) g_pnetWriter(Owner());
+}
+
 void eZones::Changed() {
     if (eEntity* owner = Owner()) owner->SpatialChanged();
 }
@@ -105,6 +116,14 @@ void eZones::OnNotify(eNotify& notify) {
         Notify(NC_Spawn::ID);
     } else if (notify.Code() == NC_Placement::ID || notify.Code() == NC_Spawn::ID) {
         UpdateAreas();
+        if (notify.Code() == NC_Spawn::ID) {
+            for (const auto& zone : m_zones) {
+                if (zone && zone->Obstacle()) {
+                    UpdatePnet();
+                    break;
+                }
+            }
+        }
     }
 }
 

@@ -52,8 +52,10 @@ public:
     // Places every world area where the entity stands now.
     void UpdateAreas();
     void UpdatePositions() { UpdateAreas(); }
-    // Tells the path network the obstacles changed (counted until the network exists).
-    void UpdatePnet() { ++m_pnetUpdates; }
+    // Writes the obstacle zones (while enabled) into the path network, replacing what this entity
+    // wrote before (counted; the scene's network hears it through the installed writer). Also done
+    // on spawn for an entity with obstacle zones.
+    void UpdatePnet();
     int PnetUpdates() const { return m_pnetUpdates; }
     // For a structure: its areas are the structure's (nothing more to do here).
     void SetupStructure() {}
@@ -75,5 +77,9 @@ private:
 
 // The entity's zones extender, or null.
 eZones* Zones(const eEntity* entity);
+
+// Who writes obstacles into the path network (engine/pather installs it; none: nothing is written).
+using ePnetWriter = void (*)(eEntity* entity);
+void SetPnetWriter(ePnetWriter writer);
 
 }  // namespace xEntity

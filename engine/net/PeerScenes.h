@@ -61,11 +61,13 @@ public:
     // before each, and compares the peers after each; stops at the first difference.
     eReport Run(int quanta, uint32_t ms, const std::function<void(int quant)>& beforeQuant = {});
 
+    // Runs `work` with the peer's state as the process's, then the local peer's again (a question
+    // to one peer's scene, or what only that peer does).
+    void With(int peer, const std::function<void()>& work);
+
 private:
     struct eState;
     void Switch(int peer);
-    // Runs `work` with the peer's state as the process's, then the local peer's again.
-    void With(int peer, const std::function<void()>& work);
 
     std::vector<std::unique_ptr<eState>> m_states;
     int m_loaded = -1;  // the peer whose state is the process's now

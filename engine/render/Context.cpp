@@ -33,6 +33,10 @@ bool eContext::Add(const eOperationId& operation, const eOperationId& reference)
     entry->id = operation;
     if (eOperationDescription* description = FindOperation(operation.Name())) {
         entry->object.reset(description->Create());
+        if (entry->object) {
+            entry->object->Description(description);
+            entry->object->Restore();
+        }
         entry->cantDisable = description->HasOption(OPF_CANT_DISABLE);
     }
     const int at = reference.None() ? -1 : IndexOf(reference);

@@ -5,21 +5,34 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Eventable.h"
 #include "engine/render/SpriteMesh.h"
 
 namespace xRender {
 
 class eOperationDescription;
 
-class eOperation {
+// Its device resources: Restore when the context made it and after the device came back (11019),
+// Release when the device is lost (11020).
+class eOperation : public eEventable {
 public:
-    eOperation() = default;
+    eOperation();
     eOperation(const eOperation&) = delete;
     eOperation& operator=(const eOperation&) = delete;
-    virtual ~eOperation() = default;
+    ~eOperation() override = default;
 
     // One rendered frame.
     virtual void Process() {}
+    virtual void Restore() {}
+    virtual void Release() {}
+    // The description it was made from (set by the context).
+    const eOperationDescription* Description() const { return m_description; }
+    void Description(const eOperationDescription* description) { m_description = description; }
+
+    void HandleEvent(const eEvent& event) override;
+
+private:
+    const eOperationDescription* m_description = nullptr;
 };
 
 // A two-dimensional layer: each frame RenderBefore, Render, RenderAfter. It holds the primitives

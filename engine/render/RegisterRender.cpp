@@ -1,6 +1,9 @@
 #include "engine/render/RegisterRender.h"
 
 #include "engine/core/SetRegistry.h"
+#include <new>
+
+#include "engine/render/CameraPlayer.h"
 #include "engine/render/Fog.h"
 #include "engine/render/VideoOptions.h"
 
@@ -24,6 +27,10 @@ void RegisterRender() {
     xSet::RegisterBool("r_allowMouseScroll", true, "the engine's own mouse scrolling of the camera");
     xSet::RegisterBool("r_cullingEnabled", true, "cull what the camera does not see");
     RegisterVideoOptions();
+    // The scene's camera player.
+    xScene::eExtender::RegisterStaticInfo(
+        xHelper::xCamera::ePlayer::static_info,
+        {-1, "camera_player", []() -> xScene::eExtender* { return new (std::nothrow) xHelper::xCamera::ePlayer; }, nullptr, 1});
 }
 
 }  // namespace xRender

@@ -80,4 +80,20 @@ void eSprite::SetRegion(int left, int top, int right, int bottom) {
 
 int eSprite::Alive() { return alive; }
 
+void eSprite::SetFrames(int columns, int rows) {
+    m_columns = columns > 0 ? columns : 1;
+    m_rows = rows > 0 ? rows : 1;
+}
+
+bool eSprite::FrameUV(float& u0, float& v0, float& u1, float& v1, uint32_t, float, int) const {
+    if (m_frame < 0 || m_frame >= m_columns * m_rows) return false;
+    const float w = 1.0f / static_cast<float>(m_columns);
+    const float h = 1.0f / static_cast<float>(m_rows);
+    u0 = static_cast<float>(m_frame % m_columns) * w;
+    v0 = static_cast<float>(m_frame / m_columns) * h;
+    u1 = u0 + w;
+    v1 = v0 + h;
+    return true;
+}
+
 }  // namespace xRender::xSprite

@@ -46,6 +46,29 @@ public:
     // Kept inside the picture.
     void SetRegion(int left, int top, int right, int bottom);
 
+    // An atlas: the picture cut into columns × rows frames of equal size, numbered row by row from
+    // the top left (1 × 1 at first: the whole picture). FrameIndex chooses the frame InitVertices
+    // maps; a frame outside the atlas maps nothing.
+    void SetFrames(int columns, int rows);
+    int FrameColumns() const { return m_columns; }
+    int FrameRows() const { return m_rows; }
+    void FrameIndex(int frame) { m_frame = frame; }
+    int FrameIndex() const { return m_frame; }
+    // Fills the texture coordinates of one quad (four vertices: lower left, upper left, upper
+    // right, lower right) with the current frame. The time, timer and frame-rate arguments are
+    // kept for animated sprites, which the engine does not have: a frame is a still picture.
+    // False (nothing written) for a frame outside the atlas.
+    template <typename V>
+    bool InitVertices(uint32_t time, int, float timer, float, int frames, V* quad) const {
+        float u0, v0, u1, v1;
+        if (!FrameUV(u0, v0, u1, v1, time, timer, frames)) return false;
+        quad[0].u = u0; quad[0].v = v1;
+        quad[1].u = u0; quad[1].v = v0;
+        quad[2].u = u1; quad[2].v = v0;
+        quad[3].u = u1; quad[3].v = v1;
+        return true;
+    }
+
     // Material flags ((flags & 0x1FFF) | 0x6000 for GUI sprites, blend mode in the top three bits,
     // 0x80 filtering), sprite flags (0x40), the format fields: kept for the game, no effect.
     uint32_t materialFlags = 0x6000;
@@ -58,8 +81,12 @@ public:
 private:
     eSprite() = default;
     ~eSprite();
+    bool FrameUV(float& u0, float& v0, float& u1, float& v1, uint32_t, float, int) const;
     std::string m_name;
     xPlatform::eImage m_image;
+    int m_columns = 1;
+    int m_rows = 1;
+    int m_frame = 0;
     eRegion m_region;
     int m_references = 1;
 };

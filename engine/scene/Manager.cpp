@@ -141,6 +141,8 @@ bool eManager::Process() {
 
 bool eManager::Fail(const std::string& file, int line, const std::string& text) {
     m_error = text;
+    m_errorFile = file;
+    m_errorLine = line;
     xDebug::Error(file, line, text);
     return false;
 }

@@ -73,6 +73,9 @@ public:
     bool Process();
     // The text of the last failure ("" after a success).
     const std::string& Error() const { return m_error; }
+    // Where the last failure lies: the file (a resource name) and the line (0 when none).
+    const std::string& ErrorFile() const { return m_errorFile; }
+    int ErrorLine() const { return m_errorLine; }
 
     // The editor's save of a level: 13073; then, working, 13074 and the current scene's map and
     // mission written into MapName() and MissionName(); then 13071. False (reported) when a file
@@ -99,6 +102,8 @@ private:
     std::string m_stateName;
     std::string m_locationPath;
     std::string m_error;
+    std::string m_errorFile;
+    int m_errorLine = 0;
 };
 
 // The manager running a load or store, or null.
