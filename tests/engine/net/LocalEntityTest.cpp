@@ -22,6 +22,7 @@
 #include "engine/scene/Scene.h"
 #include "support/GameBlockStandIns.h"
 #include "support/SampleData.h"
+#include "engine/net/SampleScenes.h"
 
 namespace {
 
@@ -54,14 +55,7 @@ public:
 class LocalEntityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        xIo::xRepository::Reset();
-        ASSERT_TRUE(TestSupport::MountSampleData()) << "TARVANE_SAMPLE_DATA is not set";
-        xScene::Close();
-        xEntity::xRaw::ResetDefinitions();
-        xEntity::ResetExtenderRegistry();
-        xScene::eExtender::ResetRegistry();
-        xScene::RegisterScene();
-        TestSupport::RegisterGameBlockStandIns();
+        ASSERT_TRUE(NetTest::StartSampleScenes()) << "TARVANE_SAMPLE_DATA is not set";
         xEntity::RegisterExtender(Wobble::Entry());
         auto def = xIo::xSdl::eReader::FromText("{extenders {\"wobble\"}}", "/entity/fx/splash.def");
         xEntity::xRaw::Install(xEntity::xRaw::eId("splash"), def);

@@ -31,6 +31,7 @@
 #include "support/EntityUserAction.h"
 #include "support/GameBlockStandIns.h"
 #include "support/SampleData.h"
+#include "engine/net/SampleScenes.h"
 
 namespace {
 
@@ -106,16 +107,7 @@ public:
 class PeerScenesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        xIo::xRepository::Reset();
-        ASSERT_TRUE(TestSupport::MountSampleData());
-        xScene::Close();
-        xEntity::xRaw::ResetDefinitions();
-        xEntity::ResetExtenderRegistry();
-        xScene::eExtender::ResetRegistry();
-        xScene::RegisterScene();
-        TestSupport::RegisterGameBlockStandIns();
-        Loopback::Reset();
-        xRnd::Reset();
+        ASSERT_TRUE(NetTest::StartSampleScenes());
         Game::RegisterUserAction<Wander>("Wander", "Wander");
         Game::RegisterUserAction<GoToMarket>("GoToMarket", "GoToMarket");
         Game::RegisterUserAction<Recruit>("Recruit", "Recruit");
@@ -127,11 +119,7 @@ protected:
     void TearDown() override {
         for (const char* name : {"Wander", "GoToMarket", "Recruit", "Dismiss", "Attack", "Stray"})
             Game::UnregisterUserAction(name);
-        Loopback::Reset();
-        xScene::Close();
-        xEntity::xRaw::ResetDefinitions();
-        xRnd::Reset();
-        xIo::xRepository::Reset();
+        NetTest::EndSampleScenes();
     }
     // The twenty actions, one every ten quanta, issued in turn by peer 0 and peer 1.
     static void Actions(int quant) {

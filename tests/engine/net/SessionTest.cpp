@@ -31,6 +31,7 @@
 #include "support/EntityUserAction.h"
 #include "support/GameBlockStandIns.h"
 #include "support/SampleData.h"
+#include "engine/net/SampleScenes.h"
 
 namespace {
 
@@ -131,16 +132,7 @@ MP::GameSessionCard Card(const string& password) {
 class SessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        xIo::xRepository::Reset();
-        ASSERT_TRUE(TestSupport::MountSampleData());
-        xScene::Close();
-        xEntity::xRaw::ResetDefinitions();
-        xEntity::ResetExtenderRegistry();
-        xScene::eExtender::ResetRegistry();
-        xScene::RegisterScene();
-        TestSupport::RegisterGameBlockStandIns();
-        Loopback::Reset();
-        xRnd::Reset();
+        ASSERT_TRUE(NetTest::StartSampleScenes());
         Game::RegisterUserAction<Drift>("Drift");
         Game::RegisterUserAction<SetTax>("SetTax");
         taxes.clear();
@@ -156,11 +148,7 @@ protected:
         Game::UnregisterUserAction("Drift");
         Game::UnregisterUserAction("SetTax");
         xPlatform::SetGuidSource({});
-        Loopback::Reset();
-        xScene::Close();
-        xEntity::xRaw::ResetDefinitions();
-        xRnd::Reset();
-        xIo::xRepository::Reset();
+        NetTest::EndSampleScenes();
     }
 
     // Both peers initialised, peer 0 "Ann" hosting with the password, peer 1 "Bob" browsing.
