@@ -173,7 +173,8 @@ public:
 
     // ---- windows
     StackWindow& GetWindowStack() { return m_stack; }
-    // Pushes the window with the layer and flags, then localises its tree; false for null.
+    // Pushes the window with the layer and flags, then localises its tree; false for null. In
+    // edit mode the window is loaded first (false when it cannot be).
     bool OpenWindow(LogicWindow* window, int layer, int flags);
     // Removes it from the stack; false for null.
     bool CloseWindow(LogicWindow* window);
@@ -188,7 +189,8 @@ public:
     LogicWindow* FindOpenWindow(const std::string& name) const { return m_stack.FindOpenWindow(name); }
     // The hit test of the top window's root; false without a top window or its visual window.
     bool IsPointOverTopWindow(const Point& point) const;
-    // The loaded window of that name, without regard to case; null reads as the empty name.
+    // The loaded window of that name, without regard to case; null reads as the empty name. In
+    // edit mode a window of the registry that is not loaded yet is loaded.
     VisualWindow* FindWindow(const char* name) const;
     // The component of that name (by hash, then by name) in the loaded window of that name.
     BaseComponent* FindComponent(const std::string& windowName, const std::string& componentName) {

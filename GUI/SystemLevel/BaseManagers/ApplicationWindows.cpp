@@ -29,6 +29,7 @@ void Application::ForgetComponent(BaseComponent* component) {
 
 bool Application::OpenWindow(LogicWindow* window, int layer, int flags) {
     if (!window) return false;
+    if (m_editMode && !LoadWindow(window->GetName())) return false;
     m_stack.Push(window, layer, flags);
     if (BaseComponent* root = window->GetRootComponent()) LocalizeComponent(root);
     return true;
@@ -57,8 +58,12 @@ bool Application::IsPointOverTopWindow(const Point& point) const {
     return root && root->HitTest(point);
 }
 
+// In edit mode a window is loaded when it is first asked for: finding it may load it.
 VisualWindow* Application::FindWindow(const char* name) const {
-    return m_loadedWindows.FindWindow(name ? name : "");
+    const std::string text = name ? name : "";
+    if (m_editMode && m_loadedWindows.IndexOf(text) < 0 && m_dataSettings.HasCurrentSkin())
+        const_cast<Application*>(this)->LoadWindow(text);
+    return m_loadedWindows.FindWindow(text);
 }
 
 void Application::LocalizeComponent(BaseComponent* component) {

@@ -100,4 +100,18 @@ TEST_F(Frame, QueriesOfTheLoadedWindows) {
     EXPECT_EQ(300, app.GetComponentPropertyValue("SAMPLE_COUNTER", "width").GetInt());
 }
 
+TEST_F(Frame, InEditModeWindowsLoadWhenAskedFor) {
+    Application& app = Application::Instance();
+    app.UnloadWindows();
+    EXPECT_EQ(nullptr, app.FindWindow("HINT"));
+    app.SetEditMode(true);
+    EXPECT_NE(nullptr, app.FindWindow("HINT"));
+    GuiTest::HookWindow counter("SAMPLE_COUNTER", nullptr);
+    EXPECT_TRUE(counter.Open(2, 0));
+    EXPECT_NE(nullptr, counter.GetRootComponent());
+    GuiTest::HookWindow unknown("NOT_REGISTERED", nullptr);
+    EXPECT_FALSE(unknown.Open(2, 0));
+    app.SetEditMode(false);
+}
+
 }  // namespace
