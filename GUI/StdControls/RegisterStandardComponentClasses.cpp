@@ -2,12 +2,16 @@
 
 #include "GUI/StdControls/Button.h"
 #include "GUI/StdControls/ButtonWithText.h"
+#include "GUI/StdControls/ControlsList.h"
+#include "GUI/StdControls/Counter.h"
+#include "GUI/StdControls/Edit.h"
 #include "GUI/StdControls/Label.h"
+#include "GUI/StdControls/OptionsSlider.h"
 #include "GUI/StdControls/ProgressBar.h"
 #include "GUI/StdControls/ScrollBar.h"
 #include "GUI/StdControls/ScrollText.h"
 #include "GUI/SystemLevel/BaseComponents/Panel.h"
-#include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "GUI/SystemLevel/Interfaces/System.h"
 
 namespace GUI {
 
@@ -16,14 +20,17 @@ void RegisterStandardComponentClasses() {
     if (registered) return;
     registered = true;
     // In the library's order of the standard classes.
-    Application& application = Application::Instance();
-    application.RegisterComponentClass("Button", [] { return new Button(); });
-    application.RegisterComponentClass("ButtonWithText", [] { return new ButtonWithText(); });
-    application.RegisterComponentClass("Label", [] { return new Label(); });
-    application.RegisterComponentClass("Panel", [] { return new Panel(); });
-    application.RegisterComponentClass("ProgressBar", [] { return new ProgressBar(); });
-    application.RegisterComponentClass("ScrollBar", [] { return new ScrollBar(); });
-    application.RegisterComponentClass("ScrollText", [] { return new ScrollText(); });
+    System::RegisterComponentClass("Button", [] { return new Button(); });
+    System::RegisterComponentClass("ButtonWithText", [] { return new ButtonWithText(); });
+    System::RegisterComponentClass("Counter", [] { return new Counter(); });
+    System::RegisterComponentClass("OptionsSlider", [] { return new OptionsSlider(); });
+    System::RegisterComponentClass("ControlsList", [] { return new ControlsList(); });
+    System::RegisterComponentClass("Edit", [] { return new Edit(); });
+    System::RegisterComponentClass("Label", [] { return new Label(); });
+    System::RegisterComponentClass("Panel", [] { return new Panel(); });
+    System::RegisterComponentClass("ProgressBar", [] { return new ProgressBar(); });
+    System::RegisterComponentClass("ScrollBar", [] { return new ScrollBar(); });
+    System::RegisterComponentClass("ScrollText", [] { return new ScrollText(); });
 }
 
 }  // namespace GUI

@@ -2,6 +2,7 @@
 
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/BaseManagers/IFileStreamProvider.h"
+#include "GUI/SystemLevel/BaseManagers/NamedDocumentError.h"
 #include "StdLibrary/Std/Assert.h"
 #include "txml/Document.h"
 #include "txml/Node.h"
@@ -37,30 +38,13 @@ void TaggedTextSettings::Load(const TXML::Node& root) {
     *this = read;
 }
 
-namespace {
-
-// The same exception, its message led by the file's name.
-template <class Exception>
-[[noreturn]] void RethrowNaming(const std::string& file, const Exception& error) {
-    throw Exception("\"" + file + "\": " + error.what());
-}
-
-}  // namespace
 
 void TaggedTextSettings::LoadFile(IFileStreamProvider& provider, const std::string& folder) {
     const std::string file = folder + "taggedText.xml";
     TXML::Document document;
     if (!provider.OpenTXML(document, file, TXML::Document::FormatAuto))
         StdLib::FatalError("Cannot load file \"%s\"", file.c_str());
-    try {
-        Instance().Load(document.GetRoot());
-    } catch (const TXML::ENodeNotFound& error) {
-        RethrowNaming(file, error);
-    } catch (const TXML::EValueNotFound& error) {
-        RethrowNaming(file, error);
-    } catch (const TXML::EInvalidType& error) {
-        RethrowNaming(file, error);
-    }
+    NamingDocumentErrors(file, [&] { Instance().Load(document.GetRoot()); });
 }
 
 }  // namespace GUI::TaggedText

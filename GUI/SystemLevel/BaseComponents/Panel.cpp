@@ -6,6 +6,7 @@
 #include "GUI/GUIUtils/FadedColour.h"
 #include "GUI/SystemLevel/ResourceSystem/GUITexture.h"
 #include "GUI/SystemLevel/ResourceSystem/GUITexturesManager.h"
+#include "StdLibrary/Std/StringCase.h"
 
 namespace GUI {
 
@@ -70,9 +71,40 @@ bool Panel::Draw(float seconds) {
     return m_texture->Draw(Point{outer.x, outer.y}, m_currentColour) && outlines;
 }
 
+void Panel::StartEffect(const std::string& type, bool show, bool hide) {
+    const PropertyIdSet& ids = Ids();
+    if (type == "SCROLL_LEFT" || type == "SCROLL_RIGHT") m_scrollX = -GetInt(ids.width);
+    if (type == "SCROLL_TOP" || type == "SCROLL_BOTTOM") m_scrollY = -GetInt(ids.height);
+    if (show && type == "SCROLL_RIGHT") {
+        Write(ids.right, m_scrollX);
+        ApplyAlignment();
+    }
+    if (show && type == "SCROLL_BOTTOM") {
+        Write(ids.bottom, m_scrollY);
+        ApplyAlignment();
+    }
+    VisualComponent::StartEffect(type, show, hide);
+}
+
 bool Panel::EffectStep(float progress) {
     const bool finished = VisualComponent::EffectStep(progress);
-    if (IsFadeEffect()) m_currentColour = FadedColour(m_currentColour, m_baseColour, FadeFactor(progress));
+    const PropertyIdSet& ids = Ids();
+    const float factor = FadeFactor(progress);
+    std::string type = GetString(ids.effectType);
+    StdLib::ToUpper(type);
+    if (type.empty() || type == "FADE") {
+        m_currentColour = FadedColour(m_currentColour, m_baseColour, factor);
+    } else if (type == "SCROLL_LEFT") {
+        SetPropertyValueById(ids.align, PropertyValue(""));
+        Write(ids.left, static_cast<int>(static_cast<float>(m_scrollX) * factor));
+    } else if (type == "SCROLL_RIGHT") {
+        Write(ids.right, static_cast<int>(static_cast<float>(m_scrollX) * factor));
+    } else if (type == "SCROLL_TOP") {
+        SetPropertyValueById(ids.align, PropertyValue(""));
+        Write(ids.top, static_cast<int>(static_cast<float>(m_scrollY) * factor));
+    } else if (type == "SCROLL_BOTTOM") {
+        Write(ids.bottom, static_cast<int>(static_cast<float>(m_scrollY) * factor));
+    }
     return finished;
 }
 

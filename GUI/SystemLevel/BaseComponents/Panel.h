@@ -2,10 +2,9 @@
 // The visual component that draws something, class "Panel": an optional texture ("texture", a
 // texture set, unit or picture by name) tinted with a named colour ("color"), sized to itself
 // ("adjust_bounds" without "stretch") or to the panel ("stretch" without "adjust_bounds"). A fade
-// scales the current opacity from the colour's. Most controls derive from it.
-//
-// This part holds what the controls built on it need; the scroll effects join it with the other
-// standard classes.
+// scales the current opacity from the colour's; the scroll effects ("SCROLL_LEFT", "SCROLL_RIGHT",
+// "SCROLL_TOP", "SCROLL_BOTTOM") slide the panel in or out by its own width or height. Most
+// controls derive from it.
 #include <cstdint>
 #include <string>
 
@@ -32,6 +31,8 @@ public:
     // The size step, the editor outlines, then the texture into the outer rectangle.
     bool Draw(float seconds) override;
     bool EffectStep(float progress) override;
+    // The scroll distances, then the visual component's start.
+    void StartEffect(const std::string& type, bool show, bool hide) override;
 
     // (0, 0) without a texture; with "adjust_bounds" and not "stretch" the texture's size, which
     // also becomes "width" and "height"; with "stretch" and not "adjust_bounds" the panel's size
@@ -52,6 +53,8 @@ private:
     uint32_t m_currentColour = 0xFF000000u;
     uint32_t m_baseColour = 0xFF000000u;
     std::string m_colorText;
+    int m_scrollX = 0;
+    int m_scrollY = 0;
 };
 
 }  // namespace GUI

@@ -4,6 +4,7 @@
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
+#include "GUI/SystemLevel/BaseManagers/DocumentCache.h"
 #include "GUI/SystemLevel/Messages/InputMessagesSpy.h"
 #include "GUI/SystemLevel/Messages/InterfaceMessage.h"
 #include "GUI/SystemLevel/Templates/TemplatesManager.h"
@@ -27,7 +28,13 @@ Application& Application::Instance() {
     return application;
 }
 
-// The loaded windows go first: their components still reach the application while they die.
+// The templates manager makes the application first (so that the application outlives it), never the
+// other way round.
+Application::Application() : m_loadedWindows(m_stack) {}
+
+// The loaded windows go first: their components still reach the application while they die. The
+// process-wide tables that Shutdown releases may be gone before the application at exit, so the
+// host shuts the interface down itself.
 Application::~Application() { m_loadedWindows.Clear(); }
 
 bool Application::RegisterComponentClass(const std::string& name, ComponentCreator creator) {

@@ -4,8 +4,13 @@
 // default property values, the edit-mode switch, the message spies, the notice that a component
 // is about to be deleted, the stack of interface messages under construction, the table of
 // loaded windows (and their visual windows) that messages are addressed through, and the window
-// stack through which logic windows open and close. Start-up, the frame and skins join it with
-// their subsystems.
+// stack through which logic windows open and close; start-up from the resource files, the
+// skins and their windows, and the three things the host does every frame: update, draw, input.
+//
+// Start-up and a frame:
+//   GUI::RegisterStandardComponentClasses();
+//   app.Init(true, true, &cursor, &provider);   // settings.xml, resources, skins, windows
+//   app.Update(dt); app.Draw(0.03f); app.ProcessInputEvent(event);
 //
 // Sending a message:
 //   app.BeginMessage("MENU_MAIN", "btn_start", GUI::MT_PROPERTIES_CHANGE);
@@ -13,20 +18,32 @@
 //   app.EndMessage();   // delivered to the component, then told to the spies
 #include <array>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "GUI/GUIUtils/Point.h"
 #include "GUI/SystemLevel/BaseComponents/NamedPropertyValue.h"
+#include "GUI/SystemLevel/BaseComponents/PropertyValue.h"
+#include "GUI/SystemLevel/BaseManagers/DataSettings.h"
 #include "GUI/SystemLevel/BaseManagers/LoadedWindowTable.h"
+#include "GUI/SystemLevel/Input/InputEvent.h"
 #include "GUI/SystemLevel/Messages/InterfaceMessage.h"
 #include "GUI/SystemLevel/Windows/StackWindow.h"
+
+namespace TXML {
+class Node;
+}
 
 namespace GUI {
 
 class BaseComponent;
+class DocumentCache;
+class ICursor;
+class IFileStreamProvider;
 class InputMessagesSpy;
 class InterfaceMessage;
 class LogicWindow;
@@ -40,10 +57,94 @@ public:
     // The process's application, created on first use.
     static Application& Instance();
 
-    Application() : m_loadedWindows(m_stack) {}
+    Application();
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+
+    // ---- life cycle
+    // Start-up from the platform's resource files, each step timed in the start-up log: the
+    // document cache, the cursor driver, "settings.xml" (its skin, the cursor blink time, the
+    // tagged-text settings), the plain resources, colours, key priority table, textures, fonts,
+    // texture units and sets, "skins.xml", the component classes, the current skin with its
+    // windows, the actions manager and the logic windows. Missing or unreadable settings are
+    // fatal errors naming the file.
+    void Init(bool loadAllWindows, bool textFiles, ICursor* cursor, IFileStreamProvider* provider);
+    // Releases the logic windows, the templates, classes, loaded windows, spies, plain resources
+    // and colours; the destructor runs it when nothing did.
+    void Shutdown();
+    bool IsShuttingDown() const { return m_shuttingDown; }
+    // Shuts down and forgets everything it was given: the next use starts as a new application
+    // (tests).
+    static void ResetForTests();
+    // Forgets the resources start-up loads: textures, units, sets, fonts, plain resources,
+    // colours, the key table and the tagged-text settings (tests).
+    static void ResetResourcesForTests();
+    // Keeps the cursor's shape and visibility when the driver changes; null is an assertion.
+    void SetCursorDriver(ICursor* cursor);
+    ICursor* GetCursorDriver() const { return m_cursor; }
+    IFileStreamProvider* GetStreamProvider() const { return m_provider; }
+    // The input cursor's blink time from "settings.xml", in seconds.
+    static float& InputCursorBlinkTime();
+
+    // ---- per frame
+    // The input devices, sound, render, the window stack, then a pending localisation and skin.
+    void Update(float dt);
+    // The render frame around the window stack and the cursor; false when any step failed.
+    bool Draw(float dt);
+    // Moves the cursor for a move; 1 for a blocked kind (the windows never see it), else 2 when a
+    // window took the event, 0 otherwise.
+    int ProcessInputEvent(const InputEvent& event);
+    void BlockInput(uint32_t kinds) { m_blockedInput |= kinds; }
+    void UnblockInput(uint32_t kinds) { m_blockedInput &= ~kinds; }
+    bool IsInputBlocked(uint32_t kinds) const { return (m_blockedInput & kinds) != 0; }
+
+    // ---- skins and window loading
+    // Reads "skins.xml" of the root path into the skin records.
+    void LoadSkins();
+    DataSettings& GetDataSettings() { return m_dataSettings; }
+    // Replaces the loaded windows by those of the skin and reopens the windows that were open.
+    // With `deferred` only the request is kept, for the next Update. The skin already current (or
+    // already requested) does nothing.
+    void SetSkin(const std::string& name, bool deferred, bool loadAllWindows);
+    void SetSkinDeferred(const std::string& name) { SetSkin(name, true, true); }
+    const std::string& GetCurrentSkinName() const { return m_currentSkin; }
+    // The pending skin, else the current one.
+    const std::string& GetRequestedSkinName() const;
+    // The window from the registry's file; true when it is loaded already.
+    bool LoadWindow(const std::string& name);
+    bool LoadAllWindows(bool fromRegistry);
+    // The first component node of the file; null (logged) when the file is missing or empty.
+    BaseComponent* TXMLLoadWindowFromFile(const std::string& path);
+    bool LoadWindowFromNode(const TXML::Node& node);
+    bool LoadWindowsFromNode(const TXML::Node& node);
+    // A component of the node's class (or template) loaded from the node; null when it cannot be
+    // made or loaded (reported).
+    BaseComponent* LoadComponentFromNode(const TXML::Node& node);
+    // Enters a loaded window under its name (which the root takes as name and alias); -1 when a
+    // window of the name is loaded already (an assertion).
+    int RegisterWindow(const std::string& name, BaseComponent* root);
+    // For windows made at run time: false for an empty name, a null root or a loaded name.
+    bool AddWindow(const std::string& name, BaseComponent* root);
+    // Closes every window, then deletes the loaded ones.
+    void UnloadWindows();
+
+    struct WindowRecord {
+        std::string name;
+        std::string file;
+    };
+    void LoadWindowsRegistry(const std::string& path, IFileStreamProvider* provider);
+    void LoadRegistryFromNode(const TXML::Node& node);
+    const WindowRecord* GetWindowRecord(const std::string& name) const;
+    const std::map<std::string, WindowRecord>& GetWindowsRegistry() const { return m_registry; }
+    void LoadBinarySkin();
+    bool LoadTemplates();
+    // The class default property values from the skin's "DefaultPropertyValues.xml" (none when it
+    // is missing), in edit mode also the run-time property list.
+    void InitDefaultRuntimePropertiesFromFile();
+    void LoadDefaultPropertyValues(const TXML::Node& node);
+    void LoadDefaultRuntimeProperties(const TXML::Node& node);
+    DocumentCache* GetDocumentCache() const { return m_documentCache.get(); }
 
     // Component classes, by name without regard to case. A second registration of a name is
     // refused (false) and the first one stays; a null creator is an assertion.
@@ -72,7 +173,8 @@ public:
 
     // ---- windows
     StackWindow& GetWindowStack() { return m_stack; }
-    // Pushes the window with the layer and flags, then localises its tree; false for null.
+    // Pushes the window with the layer and flags, then localises its tree; false for null. In
+    // edit mode the window is loaded first (false when it cannot be).
     bool OpenWindow(LogicWindow* window, int layer, int flags);
     // Removes it from the stack; false for null.
     bool CloseWindow(LogicWindow* window);
@@ -87,12 +189,39 @@ public:
     LogicWindow* FindOpenWindow(const std::string& name) const { return m_stack.FindOpenWindow(name); }
     // The hit test of the top window's root; false without a top window or its visual window.
     bool IsPointOverTopWindow(const Point& point) const;
-    // The loaded window of that name, without regard to case; null reads as the empty name.
+    // The loaded window of that name, without regard to case; null reads as the empty name. In
+    // edit mode a window of the registry that is not loaded yet is loaded.
     VisualWindow* FindWindow(const char* name) const;
     // The component of that name (by hash, then by name) in the loaded window of that name.
     BaseComponent* FindComponent(const std::string& windowName, const std::string& componentName) {
         return FindMessageTarget(windowName, componentName);
     }
+    // The root of the top window's component of that name.
+    BaseComponent* FindComponentInTopWindow(const std::string& componentName) {
+        return FindComponent(GetTopWindowName(), componentName);
+    }
+    // The value of the component's property; the empty value when the window or component is
+    // missing. Without a component name, the window root's (also empty when the look-up throws).
+    PropertyValue GetComponentPropertyValue(const std::string& windowName, const std::string& componentName,
+                                            const std::string& propertyName);
+    PropertyValue GetComponentPropertyValue(const std::string& windowName, const std::string& propertyName);
+    // The component of the window under the point.
+    BaseComponent* FindComponentAt(const std::string& windowName, const Point& point);
+    // The names of the window's components of that class (without regard to case), parents first.
+    void FindComponentsOfClass(const std::string& windowName, const std::string& className,
+                               std::vector<std::string>& names);
+    void FindComponentsOfClassInTopWindow(const std::string& className, std::vector<std::string>& names) {
+        FindComponentsOfClass(GetTopWindowName(), className, names);
+    }
+    std::set<std::string> GetChildNames(const std::string& windowName, const std::string& componentName);
+    // Carries the links of every template into the top window's tree.
+    void ApplyTemplatesToTopWindow();
+    // Localises the top window's component of that name now (`immediately`, when one is pending)
+    // or at the next Update.
+    void RequestLocalization(const std::string& componentName, bool immediately);
+    // The window root's properties to the log; a window that is not loaded is reported.
+    void DumpWindowProperties(const std::string& windowName);
+    bool CheckForUniqueNames(const std::string& windowName);
     // Stores the screen size and gives it to every stacked window.
     void SetScreenSize(int width, int height) { m_stack.SetScreenSize(width, height); }
     // Localises the component's tree with the current localizer; a localisation error is fatal,
@@ -145,6 +274,24 @@ private:
         std::string className;
         ComponentCreator create;
     };
+
+    // The start-up step "Apply settings" on the root of "settings.xml"; the current skin's name.
+    std::string ApplySettings(const TXML::Node& root, const std::string& settingsFile);
+    void LoadResources();
+    void ReportWindowNotFound(const std::string& windowName);
+
+    std::unique_ptr<DocumentCache> m_documentCache;
+    ICursor* m_cursor = nullptr;
+    IFileStreamProvider* m_provider = nullptr;
+    uint32_t m_blockedInput = 0;
+    DataSettings m_dataSettings;
+    std::map<std::string, WindowRecord> m_registry;
+    std::string m_currentSkin;
+    std::string m_pendingSkin;
+    std::string m_pendingLocalization;
+    bool m_shuttingDown = false;
+    bool m_shutDown = false;
+    bool m_binaryResources = true;
 
     std::map<std::string, CreatorRecord> m_classes;
     std::map<std::string, std::vector<NamedPropertyValue>> m_defaultProperties;

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "GUI/SystemLevel/Windows/LogicWindow.h"
 #include "GUI/SystemLevel/Windows/StackWindow.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 
@@ -15,6 +16,7 @@ int LoadedWindowTable::Add(const std::string& name, BaseComponent* root) {
     Entry& entry = m_entries.Add(Entry{name, nullptr, root});
     entry.window = new VisualWindow(root);
     if (root) root->SetWindow(entry.window);
+    LogicWindow::RebindVisualWindows(*this);
     return m_entries.Size() - 1;
 }
 
@@ -41,6 +43,7 @@ void LoadedWindowTable::Clear() {
     StackArray<Entry, Capacity> entries;
     for (Entry& entry : m_entries) entries.Add(std::move(entry));
     m_entries.Clear();
+    LogicWindow::RebindVisualWindows(*this);
     for (Entry& entry : entries) {
         if (entry.root) entry.root->SetWindow(nullptr);
         delete entry.root;

@@ -1,5 +1,8 @@
 #include "GUI/SystemLevel/Interfaces/System.h"
 
+#include <utility>
+
+#include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Interfaces/Interfaces.h"
 
 namespace GUI {
@@ -43,5 +46,9 @@ SoundManagerInterface* System::GetSoundManager() { return Interfaces::Instance()
 InputDriverInterface* System::GetInputDriver() { return Interfaces::Instance().inputDrivers.Current(); }
 
 LocalizerInterface* System::GetLocalizer() { return Interfaces::Instance().localizers.Current(); }
+
+bool System::RegisterComponentClass(const std::string& name, std::function<BaseComponent*()> creator) {
+    return Application::Instance().RegisterComponentClass(name, std::move(creator));
+}
 
 }  // namespace GUI

@@ -5,9 +5,12 @@
 //   GUI::System::SelectRender("ZQ_Render");
 // Registering answers false for null and never changes the current interface; selecting an
 // unknown name makes the default current; the getters never answer null.
+#include <functional>
 #include <string>
 
 namespace GUI {
+
+class BaseComponent;
 
 class RenderInterface;
 class ScriptDispatcherInterface;
@@ -22,6 +25,8 @@ public:
     static bool RegisterSoundManager(const std::string& name, SoundManagerInterface* soundManager);
     static bool RegisterInputDriver(const std::string& name, InputDriverInterface* inputDriver);
     static bool RegisterLocalizer(const std::string& name, LocalizerInterface* localizer);
+    // A component class for skins to make by name (GUI::Application::RegisterComponentClass).
+    static bool RegisterComponentClass(const std::string& name, std::function<BaseComponent*()> creator);
 
     static void SelectRender(const std::string& name);
     static void SelectScriptDispatcher(const std::string& name);

@@ -46,14 +46,50 @@ Rect HintLayout::Measure(const std::string& text, BaseComponent* hintRoot) {
     const int limit = m_screenWidth / 3;
     const int pad = font->TextWidth("  ", 0, false);
     if (label->GetPropertyValue<bool>(Label::LabelIds().colorized)) StripTags(working);
-    int widest = 0;
-    for (std::size_t start = 0; start <= working.size();) {
-        const std::size_t end = std::min(working.find('|', start), working.size());
-        widest = std::max(widest, pad + font->TextWidth(std::string_view(working).substr(start, end - start), 0, false));
-        start = end + 1;
-    }
-    widest = std::min(widest, limit);
+    const int widest = WidestLine(*font, working, limit, pad);
     return Rect{0, 0, widest, Label::MeasureText(label, working, widest)};
+}
+
+int HintLayout::WidestLine(Font& font, std::string copy, int limit, int pad) {
+    const auto width = [&](const std::string& text) { return pad + font.TextWidth(text, 0, false); };
+    const auto bars = [](const std::string& text) { return std::count(text.begin(), text.end(), '|'); };
+    const int capital = std::max(font.WidestCapital(), 1);
+    int widest = 0;
+    while (true) {
+        const int whole = width(copy);
+        if (whole <= limit && bars(copy) < 2) return std::max(widest, whole);
+
+        const std::size_t bar = copy.find('|');
+        std::string line = copy.substr(0, bar);
+        int w = width(line);
+        if (bar == 0 || bar == std::string::npos || w > limit) {
+            // The longest start that ends before a space and fits; else a word cut by count.
+            std::size_t space = copy.rfind(' ');
+            bool fits = false;
+            while (space != std::string::npos) {
+                line = copy.substr(0, space);
+                w = width(line);
+                if (w <= limit) {
+                    fits = true;
+                    break;
+                }
+                space = space == 0 ? std::string::npos : copy.rfind(' ', space - 1);
+            }
+            if (!fits) {
+                line = copy.substr(0, static_cast<std::size_t>(limit / capital));
+                w = width(line);
+            }
+        }
+        if (bars(line) > 1) {
+            const std::size_t first = line.find('|');
+            line.resize(first == 0 ? line.find('|', 1) : first);
+            w = width(line);
+        }
+        widest = std::max(widest, w);
+        if (line.empty()) line = copy.substr(0, 1);
+        copy.erase(0, line.size());
+        if (copy.empty()) return widest;
+    }
 }
 
 Point HintLayout::Place(const Size& size, const Rect& target) const {

@@ -5,8 +5,8 @@
 // label lays the text out at that width. The place is beside the hovered component, toward the
 // middle of the screen: right of and below a component in the upper left quarter, ending at its
 // left and top edges in the lower right one.
-//
-// This part measures lines as they stand; breaking long lines at spaces joins it with the skins.
+// A line too wide breaks at its last space that lets it fit, a word too wide by character count
+// (a third of the screen over the font's widest capital letter).
 #include <string>
 
 #include "GUI/GUIUtils/Point.h"
@@ -15,6 +15,7 @@
 namespace GUI {
 
 class BaseComponent;
+class Font;
 class VisualComponent;
 
 class HintLayout {
@@ -29,6 +30,9 @@ public:
     Point PlaceNear(const Size& size, VisualComponent* target) const;
     // Line feeds become "|"; trailing "|" go.
     static std::string PrepareText(const std::string& text);
+    // The widest line of the prepared text broken to at most `limit` pixels, each line measured
+    // with `pad` added.
+    static int WidestLine(Font& font, std::string text, int limit, int pad);
 
     // Reads the render interface's screen size.
     void RefreshScreen();

@@ -1,8 +1,12 @@
 #include "GUI/SystemLevel/Windows/LogicWindow.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "GUI/SystemLevel/BaseManagers/LoadedWindowTable.h"
 #include "GUI/SystemLevel/Messages/MessageSending.h"
 #include "GUI/SystemLevel/Messages/MessageTypes.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
@@ -13,14 +17,29 @@ namespace {
 
 std::string Text(const char* text) { return text ? std::string(text) : std::string(); }
 
+std::vector<LogicWindow*>& LiveWindows() {
+    static std::vector<LogicWindow*> windows;
+    return windows;
+}
+
 }  // namespace
 
 LogicWindow::LogicWindow(const char* name)
-    : m_visualWindow(Application::Instance().FindWindow(name)), m_name(Text(name)) {}
+    : m_visualWindow(Application::Instance().FindWindow(name)), m_name(Text(name)) {
+    LiveWindows().push_back(this);
+}
 
 // The registry releases windows at shut-down, before the loaded windows (and so the stack) are
 // emptied: a window still open must not be closed after it is gone.
-LogicWindow::~LogicWindow() { Application::Instance().GetWindowStack().DropWindow(this); }
+LogicWindow::~LogicWindow() {
+    std::vector<LogicWindow*>& live = LiveWindows();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    Application::Instance().GetWindowStack().DropWindow(this);
+}
+
+void LogicWindow::RebindVisualWindows(const LoadedWindowTable& table) {
+    for (LogicWindow* window : LiveWindows()) window->m_visualWindow = table.FindWindow(window->m_name);
+}
 
 void LogicWindow::BindVisualWindow() { m_visualWindow = Application::Instance().FindWindow(m_name.c_str()); }
 

@@ -24,6 +24,7 @@
 namespace GUI {
 
 class BaseComponent;
+class LoadedWindowTable;
 class VisualComponent;
 class VisualWindow;
 
@@ -87,6 +88,10 @@ public:
     void NotifyTop();
     void Deactivate();
     void SetSize(int width, int height);
+
+    // Every logic window that exists looks its visual window up again in the table: the loaded
+    // windows changed (a skin was loaded or unloaded), and no window may keep one that is gone.
+    static void RebindVisualWindows(const LoadedWindowTable& table);
 
 protected:
     // Looks the visual window of the name up again (a window that made its own after the

@@ -54,6 +54,8 @@ public:
     // With a copy held: closes all and pushes the copy again, last entry first; the copy stays.
     bool RestoreSavedStack();
     bool HasSavedStack() const { return !m_snapshot.empty(); }
+    // Forgets the copy (tests).
+    void DropSavedStack() { m_snapshot.clear(); }
 
     // From the first entry: layer 0 is skipped; a window taking the event (2) or a modal window
     // ends the walk with 2; 0 after the last.

@@ -21,6 +21,7 @@ std::string LayeredProvider::Key(std::string name) {
 }
 
 std::unique_ptr<StdLib::IStreamIn> LayeredProvider::Open(const std::string& name) {
+    if (m_hidden.count(Key(name))) return nullptr;
     const auto found = m_files.find(Key(name));
     if (found == m_files.end()) return FolderProvider::Open(name);
     auto stream = std::make_unique<StdLib::MemoryStreamIn>(static_cast<int>(found->second.size()), found->second.data());
@@ -29,6 +30,7 @@ std::unique_ptr<StdLib::IStreamIn> LayeredProvider::Open(const std::string& name
 }
 
 bool LayeredProvider::Exists(const std::string& name) {
+    if (m_hidden.count(Key(name))) return false;
     return m_files.count(Key(name)) != 0 || FolderProvider::Exists(name);
 }
 
@@ -40,12 +42,7 @@ void ResourceTest::SetUp() {
 }
 
 void ResourceTest::TearDown() {
-    GUI::GUITexturesManager::ResetForTests();
-    GUI::TexturesSetManager::ResetForTests();
-    GUI::TextureUnitsManager::ResetForTests();
-    GUI::FontsManager::ResetForTests();
-    GUI::TextureResourceManager::ResetForTests();
-    GUI::PlainResourcesManager::Destroy();
+    GUI::Application::ResetResourcesForTests();
     GUI::Platform::Reset();
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "GUI/SystemLevel/GuiTestSupport.h"
@@ -19,12 +20,15 @@ class LayeredProvider : public FolderProvider {
 public:
     LayeredProvider() : FolderProvider(SampleDataFolder()) {}
     void Put(const std::string& name, const std::string& bytes) { m_files[Key(name)] = bytes; }
+    // The file is missing from now on, also when the sample has it.
+    void Hide(const std::string& name) { m_hidden.insert(Key(name)); }
     std::unique_ptr<StdLib::IStreamIn> Open(const std::string& name) override;
     bool Exists(const std::string& name) override;
 
 private:
     static std::string Key(std::string name);
     std::map<std::string, std::string> m_files;
+    std::set<std::string> m_hidden;
 };
 
 class ResourceTest : public testing::Test {

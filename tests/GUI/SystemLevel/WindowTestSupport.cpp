@@ -35,7 +35,7 @@ void LoadedWindows::Add(GUI::BaseComponent* root) {
 }
 
 GUI::BaseComponent* LoadedWindows::AddSample(const std::string& file) {
-    const std::string path = "/resource/interface/windows/" + file;
+    const std::string path = "/resource/interface/Pansiel/windows/" + file;
     FolderProvider provider(SampleDataFolder());
     TXML::Document document;
     if (!provider.OpenTXML(document, path, TXML::Document::FormatAuto) || document.GetRoot().GetNodeCount() < 1)

@@ -37,7 +37,7 @@ public:
     LoadedWindows& operator=(const LoadedWindows&) = delete;
     // The root laid out once (an update) and loaded under its own name.
     void Add(GUI::BaseComponent* root);
-    // The window description of the sample's "resource/interface/windows/<file>" (a component
+    // The window description of the sample's "resource/interface/Pansiel/windows/<file>" (a component
     // node under the document's root), loaded and added; null when it cannot be read.
     GUI::BaseComponent* AddSample(const std::string& file);
 };

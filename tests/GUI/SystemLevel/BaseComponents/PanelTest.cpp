@@ -66,4 +66,35 @@ TEST_F(Panels, AFadeScalesTheOpacityOfTheColour) {
     EXPECT_EQ(0x8000FF00u, panel->GetColor());
 }
 
+// Showing slides in from the left by the panel's width, hiding slides back; the alignment is
+// cleared while the effect runs and written back when it ends.
+TEST_F(Panels, AScrollEffectSlidesThePanelByItsWidth) {
+    panel->SetPropertyValue("can_be_outside", true);
+    panel->SetPropertyValue("width", 100);
+    panel->SetPropertyValue("visible", false);
+    panel->Update(0.0f);
+    panel->SetPropertyValue("align", "AL_NONE");
+    panel->SetPropertyValue("effect_type", "scroll_left");
+    panel->SetPropertyValue("effect_enabled", true);
+    panel->SetPropertyValue("visible", true);
+    panel->Update(0.0f);
+    EXPECT_EQ(0, panel->GetPropertyValue<int>("left"));
+    EXPECT_EQ("", panel->GetPropertyValue<std::string>("align"));
+    panel->Update(0.5f);
+    EXPECT_EQ(-50, panel->GetPropertyValue<int>("left"));
+    panel->Update(0.5f);
+    EXPECT_EQ(-100, panel->GetPropertyValue<int>("left"));
+    EXPECT_EQ("AL_NONE", panel->GetPropertyValue<std::string>("align"));
+
+    panel->SetPropertyValue("visible", false);
+    panel->Update(0.0f);
+    EXPECT_EQ(-100, panel->GetPropertyValue<int>("left"));
+    panel->Update(0.25f);
+    EXPECT_EQ(-75, panel->GetPropertyValue<int>("left"));
+    // A name that is no effect moves nothing.
+    panel->SetPropertyValue("effect_type", "WOBBLE");
+    panel->Update(0.25f);
+    EXPECT_EQ(-75, panel->GetPropertyValue<int>("left"));
+}
+
 }  // namespace

@@ -154,11 +154,16 @@ TEST_F(Hints, TheSizeIsTheWidestLinePlusTwoSpacesAtMostAThirdOfTheScreen) {
     const Case cases[] = {
         {"", {}},
         {"Hello", {0, 0, 56, 16}},
-        {"Hi|Hello\n", {0, 0, 56, 32}},
+        // One separator in a text that fits: measured whole, the "|" with it; shown on two lines.
+        {"Hi|Hello\n", {0, 0, 80, 32}},
         // Tags take no room in a colorized label.
         {"<red>Hi</red>", {0, 0, 32, 16}},
-        // 30 characters are wider than 200 pixels: the label wraps the text at that width.
-        {"abcdefghijklmnopqrstuvwxy abcd", {0, 0, 200, 32}},
+        // Lines wider than a third of the screen (200) break at a space that lets them fit...
+        {"abcdefghij klmnopqrst uvwxyabcd", {0, 0, 184, 32}},
+        // ... and a word without one by count, 200 / 8 characters, the pad coming on top.
+        {"abcdefghijklmnopqrstuvwxy abcd", {0, 0, 216, 32}},
+        // Two separators break a short text; a line after the first keeps its leading "|".
+        {"a|bb|c", {0, 0, 40, 48}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.size, layout.Measure(c.text, &Root())) << c.text;
     EXPECT_EQ("a|b", GUI::HintLayout::PrepareText("a\nb||\n"));
