@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game/AI/Chassis/Mover.h"
+#include "Game/AI/Emotions/Emotion.h"
 #include "Game/Death/DeathEventData.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -17,6 +18,7 @@
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitEventData.h"
 #include "Game/Utility/QuantTimer.h"
+#include "Game/Utility/TimerPeriod.h"
 #include "Game/animation/AnimationNotifies.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -56,7 +58,8 @@ bool IsTimedPhase(int phase) { return phase != UnitDeath::UNIT_DIE && phase != U
 
 void SendEntityEvent(int id, xEntity::eEntity* entity) { eEvent(id, new xEntity::eEntityEventData(entity)).Send(); }
 
-float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+// Not a number counts as 0.
+float Clamp01(float value) { return !(value > 0.0f) ? 0.0f : (value > 1.0f ? 1.0f : value); }
 
 }  // namespace
 
@@ -70,7 +73,13 @@ int UnitDeath::PhaseByName(std::string_view name) {
     return -1;
 }
 
-void UnitDeath::StartPhaseTimer(int phase) { Utility::QuantTimer::Start(m_phaseTimer, PhaseTime(phase)); }
+void UnitDeath::StartPhaseTimer(int phase) {
+    // A time past the end of the game clock never runs out: the phase lasts until something else
+    // ends it.
+    uint32_t due = 0;
+    if (!Utility::TimerDue(eQuantImpl::current, PhaseTime(phase), PhaseName(phase), false, due)) due = 0;
+    m_phaseTimer.SetDue(due);
+}
 
 void UnitDeath::GiveBackShare(bool mana) {
     xEntity::eEntity* owner = Owner();
@@ -183,6 +192,7 @@ void UnitDeath::SetGraveSelection(bool on) {
 void UnitDeath::OnDeath() {
     xEntity::eEntity* owner = Owner();
     SendEntityEvent(EntityClasses::IsHero(owner) ? EV_HERO_DIED : EV_UNIT_DIED, owner);
+    AI::SetEmotion(owner, eTag());
     SetPhase(UNIT_DIE);
 }
 

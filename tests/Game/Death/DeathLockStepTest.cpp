@@ -40,9 +40,9 @@ class DeathLockStepTest : public DeathTest::DeathFixture {
 protected:
     void SetUp() override {
         DeathFixture::SetUp();
-        ASSERT_TRUE(MountSample());
         Game::RegisterUserAction<Strike>("Strike", "Strike");
         Game::RegisterUserAction<AnimationEnds>("AnimationEnds", "AnimationEnds");
+        ASSERT_TRUE(MountSample());
         xRnd::Reset();
         xRnd::synced.SetState(20261212);
     }

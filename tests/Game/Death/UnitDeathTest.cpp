@@ -41,7 +41,9 @@ protected:
 TEST_F(UnitDeathTest, AHeroWithAGraveGoesThroughEveryPhaseAndBecomesASoulFourSecondsAfterHisDeathAnimation) {
     xEntity::eEntity* hero = SpawnOf("hero", "red");
     EXPECT_EQ(PhasesOf(hero), (std::vector<int>{UnitDeath::UNIT_ALIVE})) << "announced when spawned";
+    KingdomsTest::EventRecorder died({UnitDeath::EV_HERO_DIED, UnitDeath::EV_UNIT_DIED});
     Kill(hero);
+    EXPECT_EQ(died.received, (std::vector<int>{UnitDeath::EV_HERO_DIED}));
     EXPECT_FALSE(Game::Death::IsEntityAlive(hero));
     EXPECT_TRUE(Game::IsDead(hero));
     EXPECT_EQ(DeathOf(hero).GetPhase(), UnitDeath::UNIT_DIE);
@@ -64,6 +66,7 @@ TEST_F(UnitDeathTest, AHeroWithAGraveGoesThroughEveryPhaseAndBecomesASoulFourSec
     Game::Animation::WorkNotify("DEATH", 2).Send(hero);
     EXPECT_EQ(DeathOf(hero).GetPhase(), UnitDeath::SOUL) << "a second death changes nothing";
     EXPECT_TRUE(phases.empty());
+    EXPECT_EQ(died.received.size(), 1u);
 }
 
 TEST_F(UnitDeathTest, TheGraveRisesWithASelectionVolumeOfItsOwnAndTheBodyCannotBePickedMeanwhile) {
@@ -99,7 +102,9 @@ TEST_F(UnitDeathTest, AUnitWithoutGraveIsASoulOneSecondAfterItsAnimationWithEmpt
     EXPECT_EQ(Game::Unit::GetPersonalMoney(hero), 0.0f);
     EXPECT_EQ(Game::Unit::GetTaxMoney(hero), 0.0f);
 
+    KingdomsTest::EventRecorder died({UnitDeath::EV_HERO_DIED, UnitDeath::EV_UNIT_DIED});
     Kill(peasant);
+    EXPECT_EQ(died.received, (std::vector<int>{UnitDeath::EV_UNIT_DIED}));
     EndDeathAnimation(peasant);
     const eSoftLink<xEntity::eEntity> alive(peasant);
     const uint32_t start = eQuantImpl::current;
