@@ -12,6 +12,10 @@
 #include "engine/entity/FastId.h"
 #include "engine/entity/RawId.h"
 
+namespace xBone {
+class eBone;
+}
+
 namespace Game {
 
 class Building : public xEntity::eExtender {
@@ -43,6 +47,9 @@ public:
     bool RemoveGuildUnit(const xEntity::eEntity* unit);
     // Members whose entity classes hold "hero".
     int CountGuildHeroes() const;
+    // The bone of the building's current structure, where units come out (its door); null until
+    // buildings are made of structures: callers then take the building's own position.
+    const xBone::eBone* GetCurrentStructureBone() const { return nullptr; }
 
     void OnNotify(xEntity::eNotify& notify) override;
 

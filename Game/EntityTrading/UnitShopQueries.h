@@ -12,5 +12,8 @@ namespace Game::Trading {
 
 bool IsUnitTypeInShop(const xEntity::eEntity* building, std::string_view unitType);
 bool IsUnitTypeOffered(const xEntity::eEntity* building, std::string_view unitType);
+// Whether the building may recruit the type for the buyer: its seller offers it (and, once
+// buildings rise, the building is not under construction).
+bool CanBuildingRecruitUnitType(const xEntity::eEntity* buyer, const xEntity::eEntity* building, std::string_view unitType);
 
 }  // namespace Game::Trading

@@ -1,5 +1,6 @@
 #include "Game/Units/RegisterUnits.h"
 
+#include "Game/Death/RegisterDeath.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Fighting/RegisterFighting.h"
 #include "Game/Units/FXAttachment.h"
@@ -15,7 +16,8 @@ void RegisterUnits() {
     Utility::RegisterEntityExtender<ItemsAttachment>();
     Utility::RegisterEntityExtender<FXAttachment>();
     Utility::RegisterSceneExtender<UnitsObserver>(1);
-    // The units' animation and fighting live in areas of their own.
+    RegisterDeath();
+    // The units' death, animation and fighting live in areas of their own.
     RegisterAnimation();
     RegisterFighting();
 }

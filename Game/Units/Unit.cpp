@@ -17,6 +17,7 @@
 #include "Game/EntityTrading/UnitShopQueries.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Nationality/RequireFatherland.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/Units/UnitControl.h"
 #include "Game/Units/UnitEventData.h"
@@ -157,16 +158,8 @@ bool Unit::SetOwnerBuilding(xEntity::eEntity* unitEntity, xEntity::eEntity* buil
 
 bool Unit::FindOwnerBuilding() {
     xEntity::eEntity* self = Owner();
-    const EntityNationality* nationality = EntityNationality::Find(self);
-    if (!nationality) {
-        ReportDataError(self, __LINE__, "extender != NULL", MissingExtenderText("EntityNationality"));
-        return false;
-    }
-    if (!nationality->HasFatherland()) {
-        ReportDataError(self, __LINE__, "extender->IsHaveFatherLand()",
-                        "Entity has no fatherland. Check 'EntityNationality' extender for errors");
-        return false;
-    }
+    const KingdomDescriptor* fatherland = RequireFatherland(self, SOURCE, __LINE__);
+    if (!fatherland) return false;
     m_ownerBuilding.Unlink();
 
     static const eTag HALL_LORDS("hall_lords");
@@ -178,7 +171,7 @@ bool Unit::FindOwnerBuilding() {
     const Utility::EntitySmartVector noBuildings;
     for (xEntity::eEntity* building : observer ? observer->GetBuildings() : noBuildings) {
         const EntityNationality* side = EntityNationality::Find(building);
-        if (!side || !side->HasFatherland() || !(side->GetFatherland() == nationality->GetFatherland())) continue;
+        if (!side || !side->HasFatherland() || !(side->GetFatherland() == *fatherland)) continue;
         if (IsLord()) {
             if (!EntityClasses::EntityHasClass(building, HALL_LORDS)) continue;
             candidate = building;

@@ -77,6 +77,8 @@ public:
     void LeaveBuilding();
 
     xEntity::eEntity* OwnerBuilding() const { return m_ownerBuilding.Get(); }
+    // Forgets the owner building (a unit dead for good); the building's member list is its own.
+    void ReleaseOwnerBuilding() { m_ownerBuilding.Unlink(); }
     // The owner building of the entity's unit extender; null without one.
     static xEntity::eEntity* GetOwnerBuilding(const xEntity::eEntity* entity);
     // Points the unit at the building and adds it to the building's guild members; false (with a

@@ -1,6 +1,23 @@
 #include "Game/Units/UnitsObserver.h"
 
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingEventData.h"
+#include "Game/Buildings/BuildingObserver.h"
+#include "Game/Death/Death.h"
+#include "Game/Death/DeathEventData.h"
+#include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/EntityExtenders/DDAParams.h"
+#include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Nationality/RequireFatherland.h"
+#include "Game/PlayerManagement/KingdomEventData.h"
+#include "engine/core/Format.h"
+#include "engine/dda/Declare.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Notify.h"
+#include "engine/scene/MissionZones.h"
+#include "engine/scene/Scene.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Units/Unit.h"
@@ -11,7 +28,9 @@ namespace Game {
 
 namespace {
 
-const int EVENTS[] = {Unit::EV_UNIT_APPEARED, Unit::EV_UNIT_GONE, EntityNationality::EV_FATHERLAND_CHANGED};
+const int EVENTS[] = {Unit::EV_UNIT_APPEARED, UnitDeath::EV_PHASE_CHANGED, Unit::EV_UNIT_GONE, Kingdoms::EV_KINGDOM_REMOVED,
+                      EntityNationality::EV_FATHERLAND_CHANGED, BuildingObserver::EV_BUILDING_REMOVED};
+constexpr const char* SOURCE = "Units/UnitsObserver";
 
 // The entity's fatherland, or null when it has none.
 const KingdomDescriptor* Fatherland(const xEntity::eEntity* entity) {
@@ -28,6 +47,26 @@ const xScene::eExtender::eIR_Info& UnitsObserver::E_StaticInfo() const { return 
 const Utility::EntitySmartVector* UnitsObserver::Units(const KingdomDescriptor& kingdom) const {
     const auto found = m_units.find(kingdom);
     return found == m_units.end() ? nullptr : found->second.get();
+}
+
+int UnitsObserver::CountUnits(const KingdomDescriptor& kingdom, const xEntity::xRaw::eId& type) const {
+    const Utility::EntitySmartVector* list = Units(kingdom);
+    if (!list) return 0;
+    int count = 0;
+    for (const xEntity::eEntity* unit : *list)
+        if (unit && unit->RawId() == type) ++count;
+    return count;
+}
+
+int UnitsObserver::CountUnitsInZone(const KingdomDescriptor& kingdom, const eTag& zoneId) const {
+    const xHelper::eMissionZones* zones = xHelper::eMissionZones::Get();
+    const xHelper::eZone* zone = zones ? zones->Find(zoneId) : nullptr;
+    const Utility::EntitySmartVector* list = Units(kingdom);
+    if (!zone || !list) return 0;
+    int count = 0;
+    for (const xEntity::eEntity* unit : *list)
+        if (unit && zone->Inside(unit)) ++count;
+    return count;
 }
 
 Utility::EntitySmartVector* UnitsObserver::FindList(const KingdomDescriptor& kingdom) {
@@ -48,8 +87,11 @@ void UnitsObserver::Subscribe(bool on) {
     for (int id : EVENTS) SetHandler(id, on);
 }
 
+bool UnitsObserver::OfMyWorld(const xEntity::eEntity* entity) const { return !m_world || !entity || entity->World() == m_world; }
+
 void UnitsObserver::Init() {
     m_units.clear();
+    m_world = xScene::eScene::the ? &xScene::eScene::the->World() : nullptr;
     Subscribe(true);
 }
 
@@ -58,24 +100,79 @@ void UnitsObserver::Destroy() {
     Subscribe(false);
 }
 
+void UnitsObserver::OnPhaseChanged(xEntity::eEntity* unit, int phase) {
+    const KingdomDescriptor* kingdom = RequireFatherland(unit, SOURCE, __LINE__);
+    if (!kingdom) return;
+    if (phase == UnitDeath::UNIT_RESURRECTION) {
+        List(*kingdom).AddUnique(unit);
+    } else if (phase == UnitDeath::SOUL) {
+        if (Utility::EntitySmartVector* list = FindList(*kingdom)) list->Remove(unit);
+    }
+}
+
+void UnitsObserver::OnBuildingRemoved(const xEntity::eEntity* building) {
+    if (!xScene::eScene::the || !xScene::eScene::the->GameMode()) return;
+    if (!EntityClasses::EntityHasClass(building, eTag("castle"))) return;
+    const KingdomDescriptor* kingdom = Fatherland(building);
+    const Utility::EntitySmartVector* list = kingdom ? FindList(*kingdom) : nullptr;
+    if (!list) return;
+    // A copy: a unit that leaves at once empties its entry while the list is walked.
+    const std::vector<xEntity::eEntity*> units(list->begin(), list->end());
+    for (xEntity::eEntity* unit : units)
+        if (unit && !unit->Deleted()) xEntity::eNotify(Death::NC_LEAVE_GAME).Send(unit);
+}
+
 void UnitsObserver::HandleEvent(const eEvent& event) {
-    if (event.Id() == EntityNationality::EV_FATHERLAND_CHANGED) {
-        const auto* change = event.DataAs<FatherlandChangedEventData>();
-        if (!change || !HasExtenderSlot<Unit>(change->entity)) return;
-        if (change->newFatherland) List(*change->newFatherland).AddUnique(change->entity);
-        if (change->oldFatherland)
-            if (Utility::EntitySmartVector* old = FindList(*change->oldFatherland)) old->Remove(change->entity);
-        return;
+    switch (event.Id()) {
+        case EntityNationality::EV_FATHERLAND_CHANGED: {
+            const auto* change = event.DataAs<FatherlandChangedEventData>();
+            if (!change || !HasExtenderSlot<Unit>(change->entity) || !OfMyWorld(change->entity)) return;
+            if (change->newFatherland) List(*change->newFatherland).AddUnique(change->entity);
+            if (change->oldFatherland)
+                if (Utility::EntitySmartVector* old = FindList(*change->oldFatherland)) old->Remove(change->entity);
+            return;
+        }
+        case UnitDeath::EV_PHASE_CHANGED: {
+            const auto* data = event.DataAs<DeathPhaseEventData>();
+            if (data && data->entity && OfMyWorld(data->entity)) OnPhaseChanged(data->entity, data->phase);
+            return;
+        }
+        case Kingdoms::EV_KINGDOM_REMOVED: {
+            if (const auto* data = event.DataAs<KingdomEventData>()) m_units.erase(data->descriptor);
+            return;
+        }
+        case BuildingObserver::EV_BUILDING_REMOVED: {
+            const auto* data = event.DataAs<BuildingEventData>();
+            if (data && data->building && OfMyWorld(data->building->Owner())) OnBuildingRemoved(data->building->Owner());
+            return;
+        }
+        default: break;
     }
     const auto* data = event.DataAs<UnitEventData>();
-    if (!data) return;
+    if (!data || !OfMyWorld(data->entity)) return;
     const KingdomDescriptor* kingdom = Fatherland(data->entity);
     if (!kingdom) return;
     if (event.Id() == Unit::EV_UNIT_APPEARED) {
-        List(*kingdom).AddUnique(data->entity);
+        if (!Death::IsInPhase7(data->entity)) List(*kingdom).AddUnique(data->entity);
     } else if (event.Id() == Unit::EV_UNIT_GONE) {
         if (Utility::EntitySmartVector* list = FindList(*kingdom)) list->RemoveNulls();
     }
+}
+
+void UnitsObserver::DDA_Handle() {
+    xDda::eServer::DDA_Handle();
+    if (!xDda::SublevelBegin("Map units")) return;
+    for (const auto& [kingdom, list] : m_units) {
+        if (!xDda::SublevelBegin(kingdom.GetName().str())) continue;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const xEntity::eEntity* unit = (*list)[i];
+            if (!unit) continue;
+            int actor = unit->ActorId();
+            Utility::DDAParamInt(format("%1% (%2%)", unit->RawId().Text(), i).str(), &actor, xDda::eValueInfo::WithFlag(0, true));
+        }
+        xDda::SublevelEnd();
+    }
+    xDda::SublevelEnd();
 }
 
 }  // namespace Game

@@ -2,20 +2,25 @@
 // The living units of every kingdom (scene extender "unit_observer"). The lists are built from
 // the units' own events, so nothing is saved: a loaded game builds them again as its units spawn.
 //
-// So far: a unit that appears (7000344) joins its fatherland's list; one that changes sides
-// (7000497) moves to its new kingdom's list; when a unit is gone (7000346) the emptied entries of
-// its kingdom's list are dropped. A deleted unit's entry empties itself at once. Counting, deaths
-// and resurrections, removed kingdoms and the castle's fall come with the units.
+// A unit that appears (7000344) or is resurrected (death phase 3) joins its fatherland's list; one
+// that dies for good (phase 7) leaves it; one that changes sides (7000497) moves to its new
+// kingdom's list; when a unit is gone (7000346) the emptied entries of its kingdom's list are
+// dropped, and a deleted unit's entry empties itself at once. A removed kingdom (7000167) loses its
+// list. When a kingdom's castle is destroyed during play (7000313), all its units leave the game
+// (notification 75).
 #include <map>
 #include <memory>
 
 #include "Game/EntityExtenders/EntitySmartVector.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "engine/core/Tag.h"
+#include "engine/entity/RawId.h"
 #include "engine/core/Eventable.h"
 #include "engine/scene/Extender.h"
 
 namespace xEntity {
 class eEntity;
+class eWorld;
 }
 
 namespace Game {
@@ -31,6 +36,10 @@ public:
 
     // The kingdom's units (entries may be null), or null when the kingdom has no list.
     const Utility::EntitySmartVector* Units(const KingdomDescriptor& kingdom) const;
+    // The kingdom's units of that type; 0 without a list.
+    int CountUnits(const KingdomDescriptor& kingdom, const xEntity::xRaw::eId& type) const;
+    // The kingdom's units inside the mission zone; 0 without a list or such a zone.
+    int CountUnitsInZone(const KingdomDescriptor& kingdom, const eTag& zone) const;
 
     void Init() override;
     void Destroy() override;
@@ -45,8 +54,16 @@ private:
     Utility::EntitySmartVector& List(const KingdomDescriptor& kingdom);
     Utility::EntitySmartVector* FindList(const KingdomDescriptor& kingdom);
     void Subscribe(bool on);
+    void OnPhaseChanged(xEntity::eEntity* unit, int phase);
+    // A castle destroyed during play: its kingdom's units leave the game.
+    void OnBuildingRemoved(const xEntity::eEntity* building);
+    void DDA_Handle() override;
 
     std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>> m_units;
+    // The world of the observer's scene: events are process-wide, and the lock-step harness runs
+    // several peers' scenes in one process.
+    const xEntity::eWorld* m_world = nullptr;
+    bool OfMyWorld(const xEntity::eEntity* entity) const;
 };
 
 }  // namespace Game

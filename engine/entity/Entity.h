@@ -98,6 +98,10 @@ public:
     // Scene manager type (0 default; the scene gives it its meaning).
     int Manager() const { return m_manager; }
     void Manager(int type) { m_manager = type; }
+    // How the entity keeps to the ground (the engine's constrain modes; 4: graves, set by game
+    // code). Kept and answered; the stand-in's placement does not act on it.
+    int ConstrainMode() const { return m_constrainMode; }
+    void ConstrainMode(int mode) { m_constrainMode = mode; }
     // Quant mode (1, 2); kept for the scene.
     int Quantable() const { return m_quantMode; }
     void Quantable(int mode) { m_quantMode = mode; }
@@ -230,6 +234,7 @@ private:
     bool m_local = false;
     bool m_quantUsage = false;
     int m_manager = 0;
+    int m_constrainMode = 0;
     int m_quantMode = 1;
     uint32_t m_state = 0;
     Matrix34 m_matrix;

@@ -10,6 +10,7 @@
 //     TestSupport::Issue<Wander>(2, 5);   // entity 2, value 5, through Game::ApplyUserAction
 #include "engine/core/ObjectId.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/net/ApplyUserAction.h"

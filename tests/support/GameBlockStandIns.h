@@ -22,7 +22,8 @@ namespace TestSupport {
 // The entity extenders the sample's definitions name, each in a slot of its own.
 inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "entitynationality", "health", "mana",       "level",           "entityprimecost", "entityclasses",
-    "guard_point",       "unit",   "lootpickup", "fsm.animationsfsm", "itemsattachment", "fxattachment"};
+    "guard_point",       "unit",   "lootpickup", "fsm.animationsfsm", "itemsattachment", "fxattachment",
+    "ideath.unitdeath"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -59,7 +60,7 @@ public:
 };
 
 // The scene extenders the sample's mission holds, stored with the mission.
-inline constexpr const char* GAME_SCENE_BLOCKS[] = {"player_manager", "kingdoms", "diplomacy"};
+inline constexpr const char* GAME_SCENE_BLOCKS[] = {"player_manager", "kingdoms", "diplomacy", "grave_manager"};
 
 template <int N>
 class eGameSceneBlock : public xScene::eExtender {
@@ -92,6 +93,7 @@ inline void RegisterGameBlockStandIns() {
     eGameSceneBlock<0>::Register();
     eGameSceneBlock<1>::Register();
     eGameSceneBlock<2>::Register();
+    eGameSceneBlock<3>::Register();
 }
 
 }  // namespace TestSupport

@@ -1,11 +1,14 @@
 #pragma once
 // The mover of a unit (Game::AI::eIMover): the extender that walks it over the path network. So
-// far the enabled flag that entering and leaving buildings switch; the movement itself, its
-// placement of spawned units and its registered classes come with the unit AI's movement.
+// far the enabled flag that entering and leaving buildings switch, the stop of the current
+// movement (a dying unit stops) and the placement of an entity at a point; the movement itself,
+// the search for free ground around that point and its registered classes come with the unit AI's
+// movement.
 //
 // Mover classes derive from it and share its slot.
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
+#include "engine/geometry/Vec3.h"
 
 namespace xEntity {
 class eEntity;
@@ -23,6 +26,14 @@ public:
 
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
+    // Stops the current movement (nothing moves in the base mover).
+    virtual void IdleAgainStopMoving() {}
+
+    // Puts the entity at the target point facing from the reference point towards it (a random
+    // direction, two synchronised draws, when the points are 0.01 or less apart). Nothing for a
+    // null entity or one without a mover.
+    static void PlaceEntity(xEntity::eEntity* entity, const Vec3& target, const Vec3& reference);
+    static void PlaceEntityAt(xEntity::eEntity* entity, const Vec3& position) { PlaceEntity(entity, position, position); }
 
 private:
     bool m_enabled = true;

@@ -200,8 +200,8 @@ TEST_F(SaveGameTest, TheSampleLevelRestoresAsItWasSavedWithTheLoadEventsInOrder)
     Trace().clear();
     ASSERT_TRUE(RestoreGame());
     // A progress step per block: 3 of the map; 7 entities (two effects beside the level's five) and
-    // 7 scene extenders of the mission; the triggers and the probe of the state.
-    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x19", "13023x7",
+    // 8 scene extenders of the mission; the triggers and the probe of the state.
+    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x20", "13023x7",
                                                "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), expected);
 

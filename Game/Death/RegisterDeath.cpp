@@ -1,0 +1,26 @@
+#include "Game/Death/RegisterDeath.h"
+
+#include "Game/Death/Deaths/BuildingDeath.h"
+#include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/Death/GraveExtender.h"
+#include "Game/Death/GraveManager.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Flags/PrizeTakers.h"
+#include "engine/core/SetRegistry.h"
+
+namespace Game {
+
+void RegisterDeath() {
+    Utility::RegisterEntityExtender<UnitDeath>();
+    Utility::RegisterEntityExtender<BuildingDeath>();
+    Utility::RegisterEntityExtender<GraveExtender>();
+    Utility::RegisterSceneExtender<GraveManager>(1);
+    RegisterGraveCommands();
+    RegisterPrizeTunables();
+    xSet::RegisterFloat("zqUnitDeath_ResurrectHealth", 80.0f);
+    xSet::RegisterFloat("zqUnitDeath_ResurrectMana", 80.0f);
+    xSet::RegisterFloat("zqResurrectCostCoefficient_1", 0.5f);
+    xSet::RegisterFloat("zqResurrectCostCoefficient_2", 0.5f);
+}
+
+}  // namespace Game

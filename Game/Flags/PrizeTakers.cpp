@@ -1,0 +1,96 @@
+#include "Game/Flags/PrizeTakers.h"
+
+#include "Game/Death/Death.h"
+#include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/Diplomacy/Diplomacy.h"
+#include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/Kingdoms/TreasureKeeper.h"
+#include "Game/Units/Unit.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/entity/Entity.h"
+#include "engine/geometry/BoundingObject.h"
+#include "engine/scene/Spatial.h"
+
+namespace Game {
+
+namespace {
+
+constexpr std::size_t TAKERS_RESERVE = 16;
+
+xSet::eFloat& PrizeRadius() { return xSet::RegisterFloat("zqRadius_PresentPrize", 10.0f); }
+xSet::eFloat& PercentKept() { return xSet::RegisterFloat("zqEconomics_PercentTreasuresForDie", 20.0f); }
+
+// Takes the share of the card's gold and answers it.
+float TakeFrom(Utils::CashCard* card, float percentKept) {
+    if (!card) return 0.0f;
+    const float taken = card->Keeper().Get(TreasureKeeper::MONEY) * (100.0f - percentKept) * 0.01f;
+    card->Keeper().Add(TreasureKeeper::MONEY, -taken);
+    return taken;
+}
+
+// A kingdom the diplomacy does not hold stands in no relation.
+bool StandInRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, int relation) {
+    try {
+        return Diplomacy::Diplomacy::IsRelationBetween(a, b, relation);
+    } catch (const Diplomacy::EKingdomNotFound&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void RegisterPrizeTunables() {
+    PrizeRadius();
+    PercentKept();
+}
+
+namespace Flags {
+
+void CollectPrizeTakers(const xEntity::eEntity* target, int relation, std::vector<xEntity::eEntity*>& takers) {
+    takers.reserve(TAKERS_RESERVE);
+    if (!target) return;
+    const xGeometry::eBoundingSphere area(xGeometry::eSphere3{target->Position(), PrizeRadius()});
+    for (xEntity::eEntity* entity : xSpatial::_IntersectMain(area, 1, target)) {
+        if (entity == target || !EntityClasses::IsHero(entity)) continue;
+        const Unit* unit = Unit::FromEntity(entity);
+        if (!unit || unit->IsInBuilding()) continue;
+        if (!StandInRelation(entity, target, relation)) continue;
+        if (!GetUnitDeath(entity) || !Death::IsEntityAlive(entity)) continue;
+        takers.push_back(entity);
+    }
+}
+
+bool PayPrizeTakers(const xEntity::eEntity* target, int relation, float amount) {
+    std::vector<xEntity::eEntity*> takers;
+    CollectPrizeTakers(target, relation, takers);
+    if (takers.empty()) return false;
+    SplitAmongTakers(takers, amount);
+    return true;
+}
+
+void SplitAmongTakers(const std::vector<xEntity::eEntity*>& takers, float amount) {
+    if (amount <= 0.0f || takers.empty()) return;
+    const float share = amount / static_cast<float>(takers.size());
+    for (xEntity::eEntity* taker : takers)
+        if (Unit* unit = Unit::FromEntity(taker)) unit->AddMoney(share);
+}
+
+}  // namespace Flags
+
+float GetPercentTreasuresForDie(const xEntity::eEntity* entity) {
+    if (EntityClasses::IsBuilding(entity)) return 0.0f;
+    const UnitDeath* death = GetUnitDeath(entity);
+    if (!death || death->GraveName().empty()) return 0.0f;
+    return PercentKept();
+}
+
+float TakeTreasuresOnDeath(xEntity::eEntity* entity) {
+    const Unit* unit = Unit::FromEntity(entity);
+    if (!unit) return 0.0f;
+    const float kept = GetPercentTreasuresForDie(entity);
+    return TakeFrom(unit->TaxCard(), kept) + TakeFrom(unit->PersonalCard(), kept);
+}
+
+float TakeBuildingTreasuresOnDeath(xEntity::eEntity*) { return 0.0f; }
+
+}  // namespace Game

@@ -1,0 +1,125 @@
+// The family's common death: the alive tests, dying once, a building removed on command, and the
+// dead entity's money for the enemy heroes around it.
+#include "Game/Death/Death.h"
+
+#include <gtest/gtest.h>
+
+#include "Game/Death/DeathFixture.h"
+#include "Game/Death/Deaths/BuildingDeath.h"
+#include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/Flags/OrderFlag.h"
+#include "Game/Flags/PrizeTakers.h"
+#include "Game/Units/Unit.h"
+#include "engine/core/DebugCapture.h"
+
+namespace {
+
+using DeathTest::DeathFixture;
+using Game::Death;
+using Game::UnitDeath;
+
+class DeathFamilyTest : public DeathFixture {
+protected:
+    void SetUp() override {
+        DeathFixture::SetUp();
+        GameMode(true);
+    }
+};
+
+TEST_F(DeathFamilyTest, TheAliveTestsReadTheOneDeathExtender) {
+    xEntity::eEntity* hero = SpawnOf("hero", "red");
+    xEntity::eEntity* guild = SpawnOf("guild", "red");
+    struct Case {
+        const xEntity::eEntity* entity;
+        bool alive;
+        bool dead;
+    };
+    for (const Case c : {Case{hero, true, false}, Case{guild, false, false}, Case{nullptr, false, false}}) {
+        EXPECT_EQ(Death::IsEntityAlive(c.entity), c.alive);
+        EXPECT_EQ(Game::Ui::IsEntityAlive(c.entity), c.alive);
+        EXPECT_EQ(Game::IsDead(c.entity), c.dead);
+        EXPECT_FALSE(Death::IsInPhase7(c.entity));
+    }
+    EXPECT_EQ(Game::GetDeathExtender(hero), Game::GetUnitDeath(hero));
+    xDebug::eCapture reports;
+    EXPECT_THROW(Game::GetDeathExtender(guild), Game::EMissingExtender);
+    ASSERT_EQ(reports.Errors().size(), 1u);
+    EXPECT_NE(reports.Texts()[0].find("Cannot find 'Death' extender. Check '.def' file for errors"), string::npos);
+    EXPECT_STREQ(Game::GetDeathExtender(hero)->ExtenderName(), "ideath.unitdeath");
+    EXPECT_STREQ(Game::GetDeathExtender(hero)->TypeName(), "ideath");
+}
+
+TEST_F(DeathFamilyTest, ABuildingToldToLeaveDropsToNoHealthAndDiesOnce) {
+    xEntity::eEntity* castle = SpawnOf("castle", "blue");
+    KingdomsTest::EventRecorder died({UnitDeath::EV_HERO_DIED, UnitDeath::EV_UNIT_DIED});
+    xEntity::eNotify(Death::NC_LEAVE_GAME).Send(castle);
+    EXPECT_EQ(Game::FindExtender<Game::Health>(castle)->GetValue(), 0.0f);
+    EXPECT_TRUE(Game::IsDead(castle));
+    Game::FindExtender<Game::Health>(castle)->SetValue(500.0f);
+    xEntity::eNotify(Death::NC_LEAVE_GAME).Send(castle);
+    EXPECT_EQ(Game::FindExtender<Game::Health>(castle)->GetValue(), 0.0f);
+    EXPECT_TRUE(died.received.empty()) << "buildings send no unit death";
+}
+
+TEST_F(DeathFamilyTest, TheDeadsMoneyGoesInEqualSharesToTheLivingEnemyHeroesAround) {
+    xEntity::eEntity* victim = SpawnOf("hero", "red", Vec3(10.0f, 10.0f, 0.0f));
+    xEntity::eEntity* near1 = SpawnOf("hero", "blue", Vec3(12.0f, 10.0f, 0.0f));
+    xEntity::eEntity* near2 = SpawnOf("hero", "blue", Vec3(10.0f, 15.0f, 0.0f));
+    xEntity::eEntity* far = SpawnOf("hero", "blue", Vec3(40.0f, 40.0f, 0.0f));
+    xEntity::eEntity* friendly = SpawnOf("hero", "red", Vec3(11.0f, 10.0f, 0.0f));
+    xEntity::eEntity* dead = SpawnOf("hero", "blue", Vec3(9.0f, 10.0f, 0.0f));
+    xEntity::eEntity* inside = SpawnOf("hero", "blue", Vec3(9.0f, 9.0f, 0.0f));
+    Kill(dead);
+    Game::Unit::FromEntity(inside)->EnterBuilding();
+    auto money = [](const xEntity::eEntity* e) { return Game::Unit::GetPersonalMoney(e) + Game::Unit::GetTaxMoney(e); };
+    std::vector<float> before;
+    const std::vector<xEntity::eEntity*> all{victim, near1, near2, far, friendly, dead, inside};
+    for (const xEntity::eEntity* unit : all) before.push_back(money(unit));
+
+    // A hero with a grave keeps a fifth of his gold; the rest goes to the two takers.
+    Kill(victim, near1);
+    const float lost = before[0] * 0.8f;
+    EXPECT_FLOAT_EQ(money(victim), before[0] - lost);
+    EXPECT_FLOAT_EQ(money(near1), before[1] + lost / 2.0f);
+    EXPECT_FLOAT_EQ(money(near2), before[2] + lost / 2.0f);
+    for (std::size_t i = 3; i < all.size(); ++i) EXPECT_FLOAT_EQ(money(all[i]), before[i]) << "far, friend, dead, inside";
+
+    // Dying again hands out nothing more.
+    Kill(victim, near1);
+    EXPECT_FLOAT_EQ(money(near1), before[1] + lost / 2.0f);
+}
+
+TEST_F(DeathFamilyTest, AUnitUnderAnOrderPaysNoLootAndTellsTheOrdersHeroesWhenHurt) {
+    Utility::RegisterEntityExtender<Game::Flags::OrderFlag>();
+    xEntity::eEntity* victim = SpawnOf("hero", "red");
+    xEntity::eEntity* taker = SpawnOf("hero", "blue", Vec3(11.0f, 10.0f, 0.0f));
+    auto* flag = static_cast<Game::Flags::OrderFlag*>(victim->ExtenderCreate(Game::Flags::OrderFlag::NAME));
+    ASSERT_NE(flag, nullptr);
+    flag->AttackOrders().push_back({K("blue"), 100.0f, {eSoftLink<xEntity::eEntity>(taker)}});
+    WorldModelTest::NotifyLog::Codes() = {Game::FlagHurtNotify::ID};
+    xEntity::eEntity* listener = SpawnOf("hero", "blue", Vec3(50.0f, 50.0f, 0.0f));
+    flag->AttackOrders().back().heroes.emplace_back(listener);
+
+    Game::HurtNotify(Death::NC_HURT, taker, 5.0f).Send(victim);
+    EXPECT_EQ(LogOf(listener), (std::vector<unsigned>{Game::FlagHurtNotify::ID}));
+    Game::HurtNotify(Death::NC_HURT, nullptr, 5.0f).Send(victim);
+    Game::HurtNotify(Death::NC_HURT, taker, 0.0f).Send(victim);
+    EXPECT_EQ(LogOf(listener).size(), 1u) << "no attacker or no harm: nobody told";
+
+    const float before = Game::Unit::GetPersonalMoney(taker);
+    Kill(victim, taker);
+    EXPECT_FLOAT_EQ(Game::Unit::GetPersonalMoney(taker), before) << "the order pays its prize instead";
+}
+
+TEST(PrizeTakersTest, TheSplitIgnoresNothingToShareAndNullTakers) {
+    std::vector<xEntity::eEntity*> none;
+    Game::ShareAmongPrizeTakers(none, 10.0f);  // nothing to do, nothing to crash
+    std::vector<xEntity::eEntity*> nulls{nullptr, nullptr};
+    Game::ShareAmongPrizeTakers(nulls, 10.0f);
+    Game::ShareAmongPrizeTakers(nulls, -1.0f);
+    EXPECT_EQ(Game::TakeTreasuresOnDeath(nullptr), 0.0f);
+    EXPECT_EQ(Game::TakeBuildingTreasuresOnDeath(nullptr), 0.0f);
+}
+
+}  // namespace
