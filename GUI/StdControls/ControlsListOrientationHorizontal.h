@@ -7,8 +7,7 @@ namespace GUI {
 
 class ControlsListOrientationHorizontal : public ControlsListOrientationVH {
 public:
-  ControlsListOrientationHorizontal(Button *&prev, Button *&next)
-      : ControlsListOrientationVH(1, prev, next) {}
+    ControlsListOrientationHorizontal(Button*& prev, Button*& next) : ControlsListOrientationVH(1, prev, next) {}
 };
 
-} // namespace GUI
+}  // namespace GUI

@@ -7,8 +7,7 @@ namespace GUI {
 
 class ControlsListOrientationVertical : public ControlsListOrientationVH {
 public:
-  ControlsListOrientationVertical(Button *&prev, Button *&next)
-      : ControlsListOrientationVH(0, prev, next) {}
+    ControlsListOrientationVertical(Button*& prev, Button*& next) : ControlsListOrientationVH(0, prev, next) {}
 };
 
-} // namespace GUI
+}  // namespace GUI

@@ -7,11 +7,11 @@ class ControlsList;
 
 class ItemIterationStrategy {
 public:
-  virtual ~ItemIterationStrategy() = default;
-  virtual void StepBack(ControlsList &list) = 0;
-  virtual void StepForward(ControlsList &list) = 0;
-  // The scroll buttons' "active".
-  virtual void UpdateButtons(ControlsList &list) = 0;
+    virtual ~ItemIterationStrategy() = default;
+    virtual void StepBack(ControlsList& list) = 0;
+    virtual void StepForward(ControlsList& list) = 0;
+    // The scroll buttons' "active".
+    virtual void UpdateButtons(ControlsList& list) = 0;
 };
 
-} // namespace GUI
+}  // namespace GUI

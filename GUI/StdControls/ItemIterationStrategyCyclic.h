@@ -7,12 +7,12 @@ namespace GUI {
 
 class ItemIterationStrategyCyclic : public ItemIterationStrategy {
 public:
-  static ItemIterationStrategyCyclic &Instance();
-  static void ResetForTests();
+    static ItemIterationStrategyCyclic& Instance();
+    static void ResetForTests();
 
-  void StepBack(ControlsList &list) override;
-  void StepForward(ControlsList &list) override;
-  void UpdateButtons(ControlsList &list) override;
+    void StepBack(ControlsList& list) override;
+    void StepForward(ControlsList& list) override;
+    void UpdateButtons(ControlsList& list) override;
 };
 
-} // namespace GUI
+}  // namespace GUI

@@ -7,13 +7,13 @@ namespace GUI {
 
 class ItemIterationStrategyNormal : public ItemIterationStrategy {
 public:
-  static ItemIterationStrategyNormal &Instance();
-  // A new instance for the next Instance (tests).
-  static void ResetForTests();
+    static ItemIterationStrategyNormal& Instance();
+    // A new instance for the next Instance (tests).
+    static void ResetForTests();
 
-  void StepBack(ControlsList &list) override;
-  void StepForward(ControlsList &list) override;
-  void UpdateButtons(ControlsList &list) override;
+    void StepBack(ControlsList& list) override;
+    void StepForward(ControlsList& list) override;
+    void UpdateButtons(ControlsList& list) override;
 };
 
-} // namespace GUI
+}  // namespace GUI

@@ -2,9 +2,8 @@
 
 namespace GUI {
 
-void ItemSelectionStrategy::DoubleClick(ControlsList &list, ItemRef ref) {
-  if (ControlsList::ItemType *item = list.GetItem(ref))
-    list.OnItemDoubleClick(item->itemComponent, *item);
+void ItemSelectionStrategy::DoubleClick(ControlsList& list, ItemRef ref) {
+    if (ControlsList::ItemType* item = list.GetItem(ref)) list.OnItemDoubleClick(item->itemComponent, *item);
 }
 
-} // namespace GUI
+}  // namespace GUI

@@ -8,15 +8,15 @@ namespace GUI {
 
 class ItemSelectionStrategy {
 public:
-  using ItemRef = ControlsList::ItemRef;
+    using ItemRef = ControlsList::ItemRef;
 
-  virtual ~ItemSelectionStrategy() = default;
-  virtual void Normalize(ControlsList &list) = 0;
-  virtual void Select(ControlsList &list, ItemRef ref, int selectionType) = 0;
-  virtual void DoubleClick(ControlsList &list, ItemRef ref);
-  virtual void Deselect(ControlsList &list, ItemRef ref, int selectionType) = 0;
-  // False: the list records the last selected item's name.
-  virtual bool KeepsLastSelected() const { return false; }
+    virtual ~ItemSelectionStrategy() = default;
+    virtual void Normalize(ControlsList& list) = 0;
+    virtual void Select(ControlsList& list, ItemRef ref, int selectionType) = 0;
+    virtual void DoubleClick(ControlsList& list, ItemRef ref);
+    virtual void Deselect(ControlsList& list, ItemRef ref, int selectionType) = 0;
+    // False: the list records the last selected item's name.
+    virtual bool KeepsLastSelected() const { return false; }
 };
 
-} // namespace GUI
+}  // namespace GUI

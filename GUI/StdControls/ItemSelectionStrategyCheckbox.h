@@ -6,10 +6,10 @@ namespace GUI {
 
 class ItemSelectionStrategyCheckbox : public ItemSelectionStrategy {
 public:
-  // Deselects everything without raising events.
-  void Normalize(ControlsList &list) override;
-  void Select(ControlsList &list, ItemRef ref, int selectionType) override;
-  void Deselect(ControlsList &list, ItemRef ref, int selectionType) override;
+    // Deselects everything without raising events.
+    void Normalize(ControlsList& list) override;
+    void Select(ControlsList& list, ItemRef ref, int selectionType) override;
+    void Deselect(ControlsList& list, ItemRef ref, int selectionType) override;
 };
 
-} // namespace GUI
+}  // namespace GUI

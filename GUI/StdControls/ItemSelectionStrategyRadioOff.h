@@ -6,4 +6,4 @@ namespace GUI {
 
 class ItemSelectionStrategyRadioOff : public ItemSelectionStrategyRadiogroup {};
 
-} // namespace GUI
+}  // namespace GUI

@@ -7,9 +7,9 @@ namespace GUI {
 
 class ItemSelectionStrategyRadiogroup : public ItemSelectionStrategy {
 public:
-  void Normalize(ControlsList &list) override;
-  void Select(ControlsList &list, ItemRef ref, int selectionType) override;
-  void Deselect(ControlsList &list, ItemRef ref, int selectionType) override;
+    void Normalize(ControlsList& list) override;
+    void Select(ControlsList& list, ItemRef ref, int selectionType) override;
+    void Deselect(ControlsList& list, ItemRef ref, int selectionType) override;
 };
 
-} // namespace GUI
+}  // namespace GUI

@@ -12,9 +12,9 @@ class ActionParameters;
 std::string SelectionTypeName(int type);
 // Whether "selection_type" is that text; a missing parameter reads as empty
 // (and is reported), one of another type raises bad_get.
-bool IsLMBSelection(const ActionParameters &parameters);
-bool IsRMBSelection(const ActionParameters &parameters);
-bool IsDoubleClickSelection(const ActionParameters &parameters);
-bool IsUndefinedSelection(const ActionParameters &parameters);
+bool IsLMBSelection(const ActionParameters& parameters);
+bool IsRMBSelection(const ActionParameters& parameters);
+bool IsDoubleClickSelection(const ActionParameters& parameters);
+bool IsUndefinedSelection(const ActionParameters& parameters);
 
-} // namespace GUI
+}  // namespace GUI

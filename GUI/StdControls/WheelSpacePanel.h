@@ -8,20 +8,20 @@ namespace GUI {
 
 class WheelSpacePanel : public Panel {
 public:
-  // Named and initialised at once, marked as made at run time.
-  explicit WheelSpacePanel(const std::string &name);
+    // Named and initialised at once, marked as made at run time.
+    explicit WheelSpacePanel(const std::string& name);
 
-  int OnMouseDown(const InputEvent &event) override;
-  int OnMouseUp(const InputEvent &event) override;
-  int OnMouseClick(const InputEvent &event) override;
-  int OnMouseDoubleClick(const InputEvent &event) override;
-  int OnMouseWheel(int amount) override;
-  int OnMouseMove(const InputEvent &event) override;
-  void OnMouseEnter(const InputEvent &event) override;
-  void OnMouseExit(const InputEvent &event) override;
+    int OnMouseDown(const InputEvent& event) override;
+    int OnMouseUp(const InputEvent& event) override;
+    int OnMouseClick(const InputEvent& event) override;
+    int OnMouseDoubleClick(const InputEvent& event) override;
+    int OnMouseWheel(int amount) override;
+    int OnMouseMove(const InputEvent& event) override;
+    void OnMouseEnter(const InputEvent& event) override;
+    void OnMouseExit(const InputEvent& event) override;
 
 private:
-  VisualComponent *List() const;
+    VisualComponent* List() const;
 };
 
-} // namespace GUI
+}  // namespace GUI
