@@ -26,12 +26,9 @@
 namespace GUI {
 namespace {
 
-// The number a colour name or text stands for; 0 when the table is missing or
-// knows nothing.
+// The number a colour name or text stands for; 0 when the table knows nothing of it.
 int ColourValue(const std::string& text) {
-    Dwcolors::ColorTable* table = Dwcolors::ColorTable::Instance();
-    if (!table) return 0;
-    const int value = table->GetColor(text);
+    const int value = Dwcolors::LookUpColor(text);
     return value == Dwcolors::NOT_A_COLOR ? 0 : value;
 }
 
