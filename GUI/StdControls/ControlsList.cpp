@@ -22,6 +22,8 @@
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Messages/InterfaceMessage.h"
 #include "StdLibrary/Std/Assert.h"
+#include "StdLibrary/Std/LogPrefix.h"
+#include "StdLibrary/Std/LogStream.h"
 
 namespace GUI {
 namespace {
@@ -349,6 +351,18 @@ void ControlsList::OnItemRemoved(VisualComponent*, ItemType& item) {
 
 bool ControlsList::RefusesItemMessages() const { return GetInt(ListIds().runtimeItemsCount) != 0; }
 
+bool ControlsList::ReadFlag(const InterfaceMessage& message, bool& flag) {
+    // Every sender adds the flag; without it the setting stays as it is.
+    if (message.GetParameterCount() == 0) {
+        StdLib::ErrorStream() << LOG_PREFIX("GUI") << "Message " << MessageTypeName(message.GetType())
+                              << " without its flag: window '" << message.GetTargetWindowName() << "', component '"
+                              << message.GetTargetComponentName() << "'" << std::endl;
+        return false;
+    }
+    flag = message.GetParameterValueByIndex(0).GetBool();
+    return true;
+}
+
 bool ControlsList::HandleSelectItem(const InterfaceMessage& message) {
     if (RefusesItemMessages()) return true;
     const PropertyValue& autoscroll = message.GetParameterValueByName("autoscroll");
@@ -399,13 +413,8 @@ bool ControlsList::HandleSort(const InterfaceMessage& message) {
 }
 
 bool ControlsList::HandleSelectionEnabled(const InterfaceMessage& message) {
-    if (RefusesItemMessages()) return true;
-    // Every sender adds the flag; without it the setting stays as it is.
-    if (message.GetParameterCount() == 0) {
-        AssertEx(false, "MT_SET_SELECTION_ENABLED without its flag");
-        return true;
-    }
-    m_eventsSuppressed = !message.GetParameterValueByIndex(0).GetBool();
+    bool enabled = true;
+    if (!RefusesItemMessages() && ReadFlag(message, enabled)) m_eventsSuppressed = !enabled;
     return true;
 }
 
@@ -421,12 +430,8 @@ bool ControlsList::HandleDeselectAll(const InterfaceMessage& message) {
 }
 
 bool ControlsList::HandleMouseMoveProcessing(const InterfaceMessage& message) {
-    if (RefusesItemMessages()) return true;
-    if (message.GetParameterCount() == 0) {
-        AssertEx(false, "MT_SET_ITEMS_MOUSEMOVE_PROCESSING without its flag");
-        return true;
-    }
-    m_mouseMoveProcessing = message.GetParameterValueByIndex(0).GetBool();
+    bool processing = true;
+    if (!RefusesItemMessages() && ReadFlag(message, processing)) m_mouseMoveProcessing = processing;
     return true;
 }
 

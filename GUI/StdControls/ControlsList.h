@@ -208,6 +208,9 @@ private:
     bool HandleSaveScroller(const InterfaceMessage& message);
     bool HandleLoadScroller(const InterfaceMessage& message);
     bool RefusesItemMessages() const;
+    // The message's flag (parameter 0); false, reported, when the sender left it out.
+    static bool ReadFlag(const InterfaceMessage& message, bool& flag);
+    void Scroll(bool forward, bool updateControls);
 
     Item CreateItemComponents(const ItemType& record);
     void RemoveEmptyLines();

@@ -70,37 +70,26 @@ void ControlsList::UpdateScrollControls() {
     GetIterationStrategy().UpdateButtons(*this);
 }
 
-void ControlsList::ScrollToPrev(bool updateControls) {
-    if (m_grid.empty()) return;
-    const int lines = static_cast<int>(m_grid.size());
-    const int first = static_cast<int>(m_grid.front().size());
-    if (IsHorizontal()) {
-        if (lines < 2 || Columns() >= lines) return;
-    } else if (LongestLine() < 2 || Rows() >= first) {
-        return;
-    }
-    if (GetBool(ListIds().inversed))
-        GetIterationStrategy().StepForward(*this);
-    else
-        GetIterationStrategy().StepBack(*this);
-    ArrangeItems();
-    RefreshSelection();
-    if (updateControls) UpdateScrollControls();
-}
+void ControlsList::ScrollToPrev(bool updateControls) { Scroll(false, updateControls); }
 
-void ControlsList::ScrollToNext(bool updateControls) {
+void ControlsList::ScrollToNext(bool updateControls) { Scroll(true, updateControls); }
+
+void ControlsList::Scroll(bool forward, bool updateControls) {
     if (m_grid.empty()) return;
     const int lines = static_cast<int>(m_grid.size());
-    const int first = static_cast<int>(m_grid.front().size());
     if (IsHorizontal()) {
         if (lines < 2 || Columns() >= lines) return;
-    } else if (first < 2 || Rows() >= LongestLine()) {
-        return;
+    } else {
+        // Backward the first line must be longer than the rows shown, forward the longest one.
+        const int first = static_cast<int>(m_grid.front().size());
+        const int shortest = forward ? first : LongestLine();
+        const int longest = forward ? LongestLine() : first;
+        if (shortest < 2 || Rows() >= longest) return;
     }
-    if (GetBool(ListIds().inversed))
-        GetIterationStrategy().StepBack(*this);
-    else
+    if (forward != GetBool(ListIds().inversed))
         GetIterationStrategy().StepForward(*this);
+    else
+        GetIterationStrategy().StepBack(*this);
     ArrangeItems();
     RefreshSelection();
     if (updateControls) UpdateScrollControls();

@@ -216,8 +216,10 @@ TEST_F(ListClicks, DisabledSelectionRaisesNoEventsAndAMissingFlagChangesNothing)
     Click(10, 5);
     EXPECT_TRUE(Item("item0").selected);
     EXPECT_TRUE(Selections().empty());
+    GuiTest::LogLines errors(1);
     Send(GUI::MT_SET_SELECTION_ENABLED);
     EXPECT_TRUE(list->AreEventsSuppressed());
+    EXPECT_TRUE(errors.Contains("MT_SET_SELECTION_ENABLED without its flag"));
     Send(GUI::MT_SET_SELECTION_ENABLED, {{"", true}});
     Click(10, 5);
     EXPECT_THAT(Selections(), testing::ElementsAre("deselected item0"));
