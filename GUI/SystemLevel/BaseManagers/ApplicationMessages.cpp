@@ -63,7 +63,14 @@ int Application::EndMessage() {
     BaseComponent* target = message.GetTargetComponent();
     if (!target) target = FindMessageTarget(message.GetTargetWindowName(), message.GetTargetComponentName());
     if (target) {
-        target->ResieveMessage(message);
+        // A parameter of the wrong type is the sender's fault: reported, and the frame goes on.
+        try {
+            target->ResieveMessage(message);
+        } catch (const bad_get&) {
+            StdLib::ErrorStream() << LOG_PREFIX("GUI") << "Message " << MessageTypeName(message.GetType())
+                                  << " has a parameter of the wrong type: window '" << message.GetTargetWindowName()
+                                  << "', component '" << target->GetName() << "'" << std::endl;
+        }
         NotifyMessageSpies(target, message);
     }
 

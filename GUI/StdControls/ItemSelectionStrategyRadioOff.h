@@ -1,0 +1,9 @@
+#pragma once
+// "RADIO_OFF": the radio group under its own name.
+#include "GUI/StdControls/ItemSelectionStrategyRadiogroup.h"
+
+namespace GUI {
+
+class ItemSelectionStrategyRadioOff : public ItemSelectionStrategyRadiogroup {};
+
+}  // namespace GUI
