@@ -95,6 +95,10 @@ bool Edit::ApplyChanges() {
     return VisualComponent::ApplyChanges();
 }
 
+bool Edit::IsPropertyMasked(int id) const {
+    return id == EditIds().text && GetPropertyValue<bool>(EditIds().passwordMode);
+}
+
 void Edit::OnSetFocus() { m_allSelected = !GetString(EditIds().text).empty(); }
 
 void Edit::OnLostFocus() { m_allSelected = false; }

@@ -37,6 +37,8 @@ public:
     bool Update(float seconds) override;
     // Follows "text" (cut to "max_text_length") and the rectangle, then the colour.
     bool ApplyChanges() override;
+    // In password mode the text stays out of property and message dumps.
+    bool IsPropertyMasked(int id) const override;
     void OnSetFocus() override;
     void OnLostFocus() override;
     bool Draw(float seconds) override;

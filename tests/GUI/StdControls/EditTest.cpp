@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GUI/StdControls/ControlFixture.h"
 #include "GUI/StdControls/PriorityKeyMap.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "GUI/SystemLevel/Messages/InterfaceMessage.h"
 #include "GUI/SystemLevel/Messages/MessageTypes.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "GUI/SystemLevel/WindowTestSupport.h"
@@ -253,6 +255,24 @@ TEST_F(EditBoxes, ASelectionIsDrawnWithoutTheCaretAndTheCaretBlinks) {
     edit->Draw(0.0f);
     EXPECT_FALSE(edit->IsCaretVisible());
     GUI::Application::InputCursorBlinkTime() = savedBlink;
+}
+
+TEST_F(EditBoxes, APasswordStaysOutOfPropertyAndMessageDumps) {
+    edit->SetPropertyValue("text", "secret");
+    GUI::InterfaceMessage message(GUI::MT_PROPERTIES_CHANGE, "window", "edit");
+    message.AddParameter("text", GUI::PropertyValue("secret"));
+    message.AddParameter("left", GUI::PropertyValue(4));
+    for (bool password : {false, true}) {
+        edit->SetPropertyValue("password_mode", password);
+        std::ostringstream properties;
+        edit->DumpProperties(properties);
+        std::ostringstream messageDump;
+        message.Dump(messageDump, edit);
+        EXPECT_EQ(!password, properties.str().find("secret") != std::string::npos) << password;
+        EXPECT_EQ(!password, messageDump.str().find("secret") != std::string::npos) << password;
+        EXPECT_EQ(password, messageDump.str().find("text ***\n") != std::string::npos) << password;
+        EXPECT_NE(std::string::npos, messageDump.str().find("\nleft ")) << password;
+    }
 }
 
 }  // namespace
