@@ -98,6 +98,8 @@ public:
     virtual void ApplyRuntimeProperties() {}
     virtual void OnWindowActivated() {}
     virtual void OnWindowClosed() {}
+    // Whether dumps write the property's value as "***" (a password's text).
+    virtual bool IsPropertyMasked(int /*id*/) const { return false; }
     // Iteration from the last child to the first.
     virtual BaseComponent* FirstChild();
     virtual BaseComponent* NextChild();

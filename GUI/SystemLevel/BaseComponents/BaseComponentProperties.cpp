@@ -155,7 +155,8 @@ void BaseComponent::DumpProperties(std::ostream& out) const {
     for (size_t id = 0; id < m_properties.size(); ++id) {
         if (!m_properties[id]) continue;
         out << PropertyName(static_cast<int>(id)) << " = ";
-        WritePropertyValue(out, *m_properties[id]) << '\n';
+        if (IsPropertyMasked(static_cast<int>(id))) out << "***" << '\n';
+        else WritePropertyValue(out, *m_properties[id]) << '\n';
     }
     out << "/******************************************************************/" << '\n' << '\n';
     out.flush();

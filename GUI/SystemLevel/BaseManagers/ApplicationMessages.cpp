@@ -134,7 +134,9 @@ void Application::DumpMessage(const InterfaceMessage& message) {
     const std::string footer = "/" + std::string(header.size() - 2, '+') + "/";
     std::ostream& log = StdLib::LogStream();
     log << header << '\n';
-    message.Dump(log);
+    const BaseComponent* target = message.GetTargetComponent();
+    if (!target) target = FindComponent(message.GetTargetWindowName(), message.GetTargetComponentName());
+    message.Dump(log, target);
     log << footer << '\n' << '\n';
     log.flush();
 }

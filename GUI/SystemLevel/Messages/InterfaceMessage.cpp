@@ -1,6 +1,7 @@
 #include "GUI/SystemLevel/Messages/InterfaceMessage.h"
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
 #include "GUI/SystemLevel/Messages/MessageTypes.h"
 #include "StdLibrary/Std/Assert.h"
 #include "StdLibrary/Std/LogPrefix.h"
@@ -59,7 +60,7 @@ void InterfaceMessage::ConvertTargetToName() {
     m_targetComponent = nullptr;
 }
 
-void InterfaceMessage::Dump(std::ostream& out) const {
+void InterfaceMessage::Dump(std::ostream& out, const BaseComponent* target) const {
     if (out.fail()) {
         StdLib::ErrorStream() << LOG_PREFIX("GUI") << "Streaming error!" << std::endl;
         return;
@@ -67,7 +68,14 @@ void InterfaceMessage::Dump(std::ostream& out) const {
     out << '*' << '\n';
     out << MessageTypeName(m_type) << ' ' << m_windowName << ' '
         << (m_targetComponent ? m_targetComponent->GetName() : m_componentName) << '\n';
-    for (int i = 0; i < m_count; ++i) WriteParameter(out, m_parameters[static_cast<size_t>(i)]);
+    if (!target) target = m_targetComponent;
+    for (int i = 0; i < m_count; ++i) {
+        const NamedPropertyValue& parameter = m_parameters[static_cast<size_t>(i)];
+        if (target && parameter.value.GetType() != VT_EMPTY && target->IsPropertyMasked(GetPropertyId(parameter.name)))
+            out << parameter.name << " ***" << '\n';
+        else
+            WriteParameter(out, parameter);
+    }
     out << '\n' << '\n';
 }
 

@@ -45,8 +45,9 @@ public:
 
     // "*", then "<type name> <window> <component>", then one WriteParameter line per filled
     // parameter, then two line ends. A stream already in a failed state gets nothing (the error
-    // log gets "Streaming error!").
-    void Dump(std::ostream& out) const;
+    // log gets "Streaming error!"). Parameters that the target masks (a password's text) are
+    // written as "***".
+    void Dump(std::ostream& out, const BaseComponent* target = nullptr) const;
     // "<name> <value in its text form>" and a line end; an empty value writes nothing.
     static void WriteParameter(std::ostream& out, const NamedPropertyValue& parameter);
 

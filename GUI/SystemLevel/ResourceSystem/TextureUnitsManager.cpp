@@ -39,4 +39,11 @@ TextureUnit* TextureUnitsManager::Find(const std::string& name) const {
     return found != m_units.end() ? found->second.get() : nullptr;
 }
 
+std::vector<std::string> TextureUnitsManager::GetNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_units.size());
+    for (const auto& entry : m_units) names.push_back(entry.first);
+    return names;
+}
+
 }  // namespace GUI

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GUI/GUIUtils/ProcessInstance.h"
 #include "GUI/SystemLevel/ResourceSystem/TextureUnit.h"
@@ -24,6 +25,8 @@ public:
     bool LoadUnitsFromXMLFile(const std::string& fileName, IFileStreamProvider* provider);
     // By exact (upper-cased) name, or null.
     TextureUnit* Find(const std::string& name) const;
+    // The registered (upper-cased) names in the registry's order.
+    std::vector<std::string> GetNames() const;
 
 private:
     std::map<std::string, std::unique_ptr<TextureUnit>> m_units;
