@@ -1,8 +1,11 @@
 #include "GUI/StdControls/Edit.h"
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include "GUI/GUIUtils/ColorTable.h"
+#include "GUI/GUIUtils/TextCharacters.h"
 #include "GUI/StdControls/PriorityKeyMap.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
@@ -32,7 +35,15 @@ uint32_t ColourOf(const std::string& text) {
     return static_cast<uint32_t>(table ? table->GetColor(text) : Dwcolors::ColorTable::ParseColor(text));
 }
 
-int Length(const std::string& text) { return static_cast<int>(text.size()); }
+// Positions, lengths and the length limit count characters, as the fonts do: a character typed
+// through the key map may take several bytes, and none is ever split.
+int Length(const std::string& text) { return static_cast<int>(CharacterCount(text)); }
+// The byte where character `chars` begins (the end when the text has fewer).
+std::size_t At(std::string_view text, int chars) { return CharacterBytes(text, static_cast<std::size_t>(std::max(0, chars))); }
+std::string Sub(const std::string& text, int first, int count = std::numeric_limits<int>::max()) {
+    const std::string_view rest = std::string_view(text).substr(At(text, first));
+    return std::string(rest.substr(0, At(rest, count)));
+}
 
 }  // namespace
 
@@ -108,8 +119,10 @@ void Edit::UpdateTextColour() { m_textColour = ColourOf(GetString(EditIds().font
 Font* Edit::GetEditFont() { return FontsManager::Instance().GetFont(GetString(EditIds().font)); }
 
 int Edit::Width(Font& font, const std::string& text, std::size_t first, std::size_t count) {
-    if (first >= text.size()) return 0;
-    const std::string_view part = std::string_view(text).substr(first, count);
+    const std::size_t begin = At(text, static_cast<int>(std::min<std::size_t>(first, text.size())));
+    if (begin >= text.size()) return 0;
+    std::string_view part = std::string_view(text).substr(begin);
+    part = part.substr(0, CharacterBytes(part, count));
     return font.GetTextWidth(part, static_cast<int>(part.size()), GetInt(EditIds().kerning),
                              GetBool(EditIds().passwordMode));
 }
@@ -138,9 +151,9 @@ void Edit::SyncText() {
     std::string property = GetString(EditIds().text);
     const int maxLength = MaxLength();
     if (Length(property) > maxLength) {
-        property.resize(static_cast<std::size_t>(maxLength));
+        property.resize(At(property, maxLength));
         SetTextProperty(property);
-        m_visibleText = m_firstVisibleChar < Length(property) ? property.substr(static_cast<std::size_t>(m_firstVisibleChar))
+        m_visibleText = m_firstVisibleChar < Length(property) ? Sub(property, m_firstVisibleChar)
                                                               : std::string();
     }
     const Rect rect = GetAbsolutePosition();
@@ -175,7 +188,7 @@ void Edit::UpdateVisibleText(Font& font) {
         ++n;
         if (prefix > width) break;
     }
-    m_visibleText = m_text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(std::min(n + 1, rest)));
+    m_visibleText = Sub(m_text, first, std::min(n + 1, rest));
 }
 
 void Edit::ScrollToEnd(Font& font) {
@@ -189,7 +202,7 @@ void Edit::ScrollToEnd(Font& font) {
         if (tail > width) break;
     }
     m_firstVisibleChar = i + 1;
-    m_visibleText = m_text.substr(static_cast<std::size_t>(std::min(m_firstVisibleChar, Length(m_text))));
+    m_visibleText = Sub(m_text, std::min(m_firstVisibleChar, Length(m_text)));
 }
 
 void Edit::ScrollRightToCaret(Font& font) {
@@ -270,7 +283,7 @@ void Edit::ApplyKey(Font& font, int scanCode, char character) {
         case KEY_BACKSPACE:
             if (m_inputCursorPosition > 0 && m_inputCursorPosition <= length) {
                 --m_inputCursorPosition;
-                m_text.erase(static_cast<std::size_t>(m_inputCursorPosition), 1);
+                m_text.erase(At(m_text, m_inputCursorPosition), CharacterLengthAt(m_text, At(m_text, m_inputCursorPosition)));
                 if (m_inputCursorPosition < m_firstVisibleChar) m_firstVisibleChar = m_inputCursorPosition;
                 else if (m_inputCursorPosition == m_firstVisibleChar && m_firstVisibleChar > 0) --m_firstVisibleChar;
                 UpdateVisibleText(font);
@@ -278,7 +291,7 @@ void Edit::ApplyKey(Font& font, int scanCode, char character) {
             return;
         case KEY_DELETE:
             if (m_inputCursorPosition >= 0 && m_inputCursorPosition < length) {
-                m_text.erase(static_cast<std::size_t>(m_inputCursorPosition), 1);
+                m_text.erase(At(m_text, m_inputCursorPosition), CharacterLengthAt(m_text, At(m_text, m_inputCursorPosition)));
                 if (m_inputCursorPosition < m_firstVisibleChar) m_firstVisibleChar = m_inputCursorPosition;
                 UpdateVisibleText(font);
             }
@@ -294,10 +307,10 @@ void Edit::InsertText(Font& font, int scanCode) {
     std::erase_if(typed, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '#'; });
     if (typed.empty() || Length(m_text) + Length(typed) > MaxLength()) return;
     m_inputCursorPosition = std::clamp(m_inputCursorPosition, 0, Length(m_text));
-    m_text.insert(static_cast<std::size_t>(m_inputCursorPosition), typed);
+    m_text.insert(At(m_text, m_inputCursorPosition), typed);
     m_inputCursorPosition += Length(typed);
     const int first = std::clamp(m_firstVisibleChar, 0, Length(m_text));
-    m_visibleText = m_text.substr(static_cast<std::size_t>(first), m_visibleText.size());
+    m_visibleText = Sub(m_text, first, Length(m_visibleText));
     ScrollRightToCaret(font);
 }
 

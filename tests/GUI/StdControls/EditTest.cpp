@@ -126,6 +126,31 @@ TEST_F(EditBoxes, DefaultsAndWhatTheBoxRefuses) {
     EXPECT_EQ("\xC3\xA9" "c", Text());
 }
 
+// A character the key map types may take several bytes; the caret, deletions and the length limit
+// step over it whole, so the text stays valid UTF-8.
+TEST_F(EditBoxes, ACharacterOfSeveralBytesIsNeverSplit) {
+    const std::string e = "\xC3\xA9";
+    GUI::PriorityKeyMap::Instance().AddPairs("1e " + e);
+    edit->SetPropertyValue("max_text_length", 3);
+    Focus("");
+    for (int i = 0; i < 4; ++i) Key(KEY_A);
+    EXPECT_EQ(e + e + e, Text()) << "the limit counts characters";
+    EXPECT_EQ(2, Key(BACKSPACE));
+    EXPECT_EQ(e + e, Text());
+    Key(LEFT);
+    Key(KEY_B);
+    EXPECT_EQ(e + "b" + e, Text());
+    Key(DEL);
+    EXPECT_EQ(e + "b", Text());
+    Key(HOME);
+    Key(RIGHT);
+    Key(BACKSPACE);
+    EXPECT_EQ("b", Text());
+    edit->SetPropertyValue("text", e + e + e + e);
+    Frame();
+    EXPECT_EQ(e + e + e, Text()) << "a text set from outside is cut between characters";
+}
+
 TEST_F(EditBoxes, EnterDropsTheFocusAndRaisesTheMessageOnceOnTheNextUpdate) {
     // The message goes to the window by name: the tree becomes a loaded window (which owns it).
     GuiTest::LoadedWindows loaded;
