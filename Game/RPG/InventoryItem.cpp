@@ -1,5 +1,8 @@
 #include "Game/RPG/InventoryItem.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/RPG/ZQInventory.h"
 #include "engine/core/Event.h"
@@ -11,6 +14,15 @@ namespace Game {
 Utility::ObjectFactory<InventoryItem>& InventoryItemFactory() {
     static Utility::ObjectFactory<InventoryItem> factory;
     return factory;
+}
+
+const string* FindInventoryItemClass(const string& savedName) {
+    for (const string& name : InventoryItemFactory().Names())
+        if (name.size() == savedName.size() &&
+            std::equal(name.begin(), name.end(), savedName.begin(),
+                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); }))
+            return &name;
+    return nullptr;
 }
 
 void InventoryItem::Activate() {
@@ -37,8 +49,10 @@ void InventoryItem::SendStats(bool withdraw) const {
     ZQInventory* inventory = GetOwnerInventory();
     if (!inventory) return;
     const StatBlock& v = m_params.Values();
+    // A neutral value (0 added, a factor of 1) changes nothing and is not sent; nor is a factor of
+    // 0, which could not be withdrawn.
     auto send = [&](int id, float value, bool factor, int kind = -1) {
-        if (value == 0.0f) return;
+        if (value == 0.0f || (factor && value == 1.0f)) return;
         const float sent = !withdraw ? value : factor ? 1.0f / value : -value;
         eEvent(id, new StatChangedEventData(sent, kind)).Send(inventory);
     };

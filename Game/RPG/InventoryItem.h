@@ -94,6 +94,10 @@ private:
 // EDublicateError.
 Utility::ObjectFactory<InventoryItem>& InventoryItemFactory();
 
+// The registered name that a saved block's name (the reader lower-cases names) stands for, or
+// null.
+const string* FindInventoryItemClass(const string& savedName);
+
 // Registers T under its class name, once.
 template <class T>
 void RegisterInventoryItem(const string& name, const string& className) {

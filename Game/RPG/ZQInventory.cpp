@@ -209,12 +209,13 @@ void ZQInventory::LoadItems(xIo::xSdl::eReader& reader) {
         if (!block.Named()) return;
         const std::string& name = block.Token();
         block.consumed = 1;
-        if (!InventoryItemFactory().Has(name)) {
+        const string* registered = FindInventoryItemClass(name);
+        if (!registered) {
             xConsole::eWriter(xConsole::MODE_ERROR) << "Inventory item \"" << name << "\" is not registered!\n"
                                                     << "Use REGISTER_INVENTORY_ITEM" << xConsole::endl;
             return;
         }
-        std::unique_ptr<InventoryItem> item = InventoryItemFactory().Create(name);
+        std::unique_ptr<InventoryItem> item = InventoryItemFactory().Create(*registered);
         item->Load(reader);
         m_pending.push_back(std::move(item));
     });
