@@ -103,34 +103,25 @@ bool ZQInventory::RemoveByClassName(int list, const string& className) {
 }
 
 template <class Get>
-float ZQInventory::Sum(Get get) const {
-    float sum = 0.0f;
+float ZQInventory::Fold(bool product, Get get) const {
+    float total = product ? 1.0f : 0.0f;
     for (const Items& list : m_items)
         for (const auto& item : list)
-            if (item->IsActive()) sum += get(*item);
-    return sum;
+            if (item->IsActive()) total = product ? total * get(*item) : total + get(*item);
+    return total;
 }
 
-template <class Get>
-float ZQInventory::Product(Get get) const {
-    float product = 1.0f;
-    for (const Items& list : m_items)
-        for (const auto& item : list)
-            if (item->IsActive()) product *= get(*item);
-    return product;
-}
-
-float ZQInventory::GetStrength() const { return Sum([](const InventoryItem& i) { return i.GetStrength(); }); }
-float ZQInventory::GetAgility() const { return Sum([](const InventoryItem& i) { return i.GetAgility(); }); }
-float ZQInventory::GetIntellect() const { return Sum([](const InventoryItem& i) { return i.GetIntellect(); }); }
-float ZQInventory::GetStamina() const { return Sum([](const InventoryItem& i) { return i.GetStamina(); }); }
-float ZQInventory::GetMaxHealth() const { return Sum([](const InventoryItem& i) { return i.GetMaxHealth(); }); }
-float ZQInventory::GetMaxMana() const { return Sum([](const InventoryItem& i) { return i.GetMaxMana(); }); }
-float ZQInventory::GetMovement() const { return Product([](const InventoryItem& i) { return i.GetMovement(); }); }
-float ZQInventory::GetDPS(int k) const { return Sum([k](const InventoryItem& i) { return i.GetDPS(k); }); }
-float ZQInventory::GetDefence(int k) const { return Sum([k](const InventoryItem& i) { return i.GetDefence(k); }); }
+float ZQInventory::GetStrength() const { return Fold(false, [](const InventoryItem& i) { return i.GetStrength(); }); }
+float ZQInventory::GetAgility() const { return Fold(false, [](const InventoryItem& i) { return i.GetAgility(); }); }
+float ZQInventory::GetIntellect() const { return Fold(false, [](const InventoryItem& i) { return i.GetIntellect(); }); }
+float ZQInventory::GetStamina() const { return Fold(false, [](const InventoryItem& i) { return i.GetStamina(); }); }
+float ZQInventory::GetMaxHealth() const { return Fold(false, [](const InventoryItem& i) { return i.GetMaxHealth(); }); }
+float ZQInventory::GetMaxMana() const { return Fold(false, [](const InventoryItem& i) { return i.GetMaxMana(); }); }
+float ZQInventory::GetMovement() const { return Fold(true, [](const InventoryItem& i) { return i.GetMovement(); }); }
+float ZQInventory::GetDPS(int k) const { return Fold(false, [k](const InventoryItem& i) { return i.GetDPS(k); }); }
+float ZQInventory::GetDefence(int k) const { return Fold(false, [k](const InventoryItem& i) { return i.GetDefence(k); }); }
 float ZQInventory::GetFrequencyFactor() const {
-    return Product([](const InventoryItem& i) { return i.GetFrequencyFactor(); });
+    return Fold(true, [](const InventoryItem& i) { return i.GetFrequencyFactor(); });
 }
 
 void ZQInventory::HandleEvent(const eEvent& event) {

@@ -80,10 +80,9 @@ public:
 
 private:
     using Items = std::vector<std::unique_ptr<InventoryItem>>;
+    // The sum (or the product) of a statistic over the active items.
     template <class Get>
-    float Sum(Get get) const;
-    template <class Get>
-    float Product(Get get) const;
+    float Fold(bool product, Get get) const;
     void AddPendingItems();
     void SetItemsOwner();
     void LoadItems(xIo::xSdl::eReader& reader);
