@@ -1,12 +1,22 @@
 #pragma once
 // A unit's role-playing module (entity extender "rpgmodule"): its effective statistics, which the
-// health and mana maxima follow. So far it keeps its unit type's record of the unit parameter
-// table and answers the neutral statistics; the level growth, the perks and the items come with
-// the module's own subsystem. Classes that answer other statistics derive from it and share its
+// health and mana maxima follow. Four sources make them: the unit type's record of the unit
+// parameter table, the class randomization (a small offset of the four primary statistics drawn
+// once per hero from the synchronised generator), the growth with a hero's level, and the effect
+// cash, the running sum of what modifies the unit (the inventory's items reach it as the stat
+// events 7000199 ... 7000237). Classes that answer other statistics derive from it and share its
 // slot.
+//
+// Saved form (each block only when it holds something):
+//     {effectorcash {strength 2.0} {dps "" "" ""} {defence "" "" ""}}
+//     {unitclassrandomization {strength -3.0} {agility 4.0} ...}
+//     {magic_blockers 1} {ai_lock 1}               // when they differ from the prototype's
+#include "Game/Units/EffectorParams.h"
 #include "Game/Units/EffectorParamsAccess.h"
+#include "engine/core/Eventable.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
+#include "engine/entity/Notify.h"
 
 namespace xEntity {
 class eEntity;
@@ -16,9 +26,19 @@ namespace Game {
 
 struct StatBlock;
 
-class RPGModule : public xEntity::eExtender, public EffectorParamsAccess {
+class RPGModule : public xEntity::eExtender, public EffectorParamsAccess, public eEventable {
 public:
     static constexpr const char* NAME = "rpgmodule";
+    // The notifications a stat change sends the owner, with the new value.
+    static constexpr unsigned NC_STRENGTH = 59;
+    static constexpr unsigned NC_AGILITY = 60;
+    static constexpr unsigned NC_INTELLECT = 61;
+    static constexpr unsigned NC_STAMINA = 62;
+    static constexpr unsigned NC_MAX_MANA = 63;
+    static constexpr unsigned NC_MOVEMENT = 64;
+    static constexpr unsigned NC_DPS = 65;
+    static constexpr unsigned NC_DEFENCE = 66;
+    static constexpr unsigned NC_FREQUENCY_FACTOR = 67;
 
     static int StaticFastId() {
         static xEntity::eFastId id;
@@ -30,30 +50,73 @@ public:
 
     // The entity's module (or a class derived from it), or null.
     static RPGModule* Find(const xEntity::eEntity* entity);
+    static RPGModule* FromEntity(const xEntity::eEntity* entity) { return Find(entity); }
+
+    // The three tunables ("zqMinDPS", "zqManaAndHealthGrowLevelFactor", "zqDPSGrowLevelFactor").
+    static void RegisterTunables();
 
     // The base values of the unit's type (the record of the unit parameter table named like the
     // entity), or null when the table has none: looked up when the module is loaded, copied from
-    // the prototype when a unit is made.
+    // the prototype when a unit is made. Without a record the getters use the neutral block.
     const StatBlock* GetUnitTypeRecord() const { return m_unitTypeRecord; }
+    const EffectorParams& GetCash() const { return m_cash; }
+    const EffectorParams& GetClassRandomization() const { return m_randomization; }
+    float GetBaseSpeed() const { return m_baseSpeed; }
+    int GetMagicBlockers() const { return m_magicBlockers; }
+    int GetAILock() const { return m_aiLock; }
+    // Restores a carried-over hero's offsets; the hero draws none afterwards.
+    void SetClassRandomization(float agility, float strength, float stamina, float intellect);
     // Ends the perks that end when their holder enters a building; there are no perks yet.
     void TerminateInBuildingPerks() {}
+    // The health maximum follows GetMaxHealth (not for buildings).
+    void RefreshMaxHealth();
 
-    float GetStrength() const override { return 0.0f; }
-    float GetAgility() const override { return 0.0f; }
-    float GetIntellect() const override { return 0.0f; }
-    float GetStamina() const override { return 0.0f; }
-    float GetMaxHealth() const override { return 0.0f; }
-    float GetMaxMana() const override { return 0.0f; }
-    float GetMovement() const override { return 1.0f; }
-    float GetDPS(int) const override { return 0.0f; }
-    float GetDefence(int) const override { return 0.0f; }
-    float GetFrequencyFactor() const override { return 1.0f; }
+    float GetStrength() const override;
+    float GetAgility() const override;
+    float GetIntellect() const override;
+    float GetStamina() const override;
+    float GetMaxHealth() const override;
+    float GetMaxMana() const override;
+    float GetMovement() const override;
+    // The value is never below "zqMinDPS".
+    float GetDPS(int kind) const override;
+    // Never below 0.
+    float GetDefence(int kind) const override;
+    float GetFrequencyFactor() const override;
 
+    // The stat events: the change is added to (or, for the two factors, multiplied into) the cash
+    // and the owner is told the new value.
+    void HandleEvent(const eEvent& event) override;
+    void OnNotify(xEntity::eNotify& notify) override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
 private:
+    const StatBlock& Record() const;
+    bool IsHero() const;
+    float HealthGrowth() const;
+    float DPSGrowth() const;
+    // Once per hero: four draws of the shared generator, strength, agility, intellect, stamina.
+    void RandomizeClass();
+    void Tell(unsigned code, float value, int kind = -1);
+
+    EffectorParams m_cash;
     const StatBlock* m_unitTypeRecord = nullptr;
+    EffectorParams m_randomization;
+    float m_baseSpeed = 1.0f;
+    int m_magicBlockers = 0;
+    int m_aiLock = 0;
+    bool m_needsRandomization = true;
+};
+
+// The owner's new value of a statistic (notifications 59 ... 67); `kind` is the damage kind of
+// 65 and 66, -1 otherwise.
+class StatNotify : public xEntity::eNotify {
+public:
+    StatNotify(unsigned code, float v, int k) : xEntity::eNotify(code), value(v), kind(k) {}
+    float value;
+    int kind;
 };
 
 }  // namespace Game

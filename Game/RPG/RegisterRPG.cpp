@@ -2,9 +2,14 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/RPG/RPGModule.h"
+#include "Game/RPG/ZQInventory.h"
 
 namespace Game {
 
-void RegisterRPG() { Utility::RegisterEntityExtender<RPGModule>(); }
+void RegisterRPG() {
+    Utility::RegisterEntityExtender<RPGModule>();
+    Utility::RegisterEntityExtender<ZQInventory>();
+    RPGModule::RegisterTunables();
+}
 
 }  // namespace Game

@@ -1,28 +1,56 @@
-// The role-playing module's unit type record: found in the unit parameter table by the entity's
-// name when the definition loads, and shared by every unit made from it.
+// The role-playing module: the unit type record found in the unit parameter table by the entity's
+// name, the getters over record, randomization, hero growth and cash, the class randomization
+// drawn from the synchronised generator, the stat events and the saved blocks.
 #include "Game/RPG/RPGModule.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "Game/EntityExtenders/WorldModelFixture.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/Units/TableText.h"
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/core/SetRegistry.h"
+#include "support/SdlRoundTrip.h"
 #include "txml/Node.h"
 
 namespace {
+
+using Game::RPGModule;
+
+constexpr const char* kHero = R"({extenders {"entityclasses" "unit" "hero"} {"level"} {"rpgmodule"}})";
+constexpr const char* kUnit = R"({extenders {"entityclasses" "unit"} {"rpgmodule"}})";
 
 class RPGModuleTest : public WorldModelTest::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        xRnd::Reset();
         Game::RegisterRPG();
-        table.LoadFromRoot(UnitsTest::Document(R"(<P><G><Unit type="knight" strength="12"/></G></P>)")->GetRoot());
+        table.LoadFromRoot(UnitsTest::Document(R"(<P><G>
+            <Unit type="knight" strength="12"/>
+            <Unit type="hero" stamina="10" maxHealth="50"/>
+            <Unit type="guard" stamina="10" maxHealth="50" strength="0.1" dps_hth="0.2" defence_hth="-5"/>
+            <Unit type="weakling" strength="-2"/>
+            <Unit type="weakhero" strength="-2" agility="3" intellect="7" stamina="1"/>
+            </G></P>)")->GetRoot());
         Game::RPGParamsDB::SetInstance(&table);
     }
     void TearDown() override {
         Game::RPGParamsDB::SetInstance(nullptr);
+        xRnd::Reset();
         WorldFixture::TearDown();
+    }
+    RPGModule* SpawnModule(const std::string& id, const char* definition) {
+        Define(id, definition);
+        return RPGModule::Find(Spawn(id));
+    }
+    static std::array<float, 4> Offsets(const RPGModule& m) {
+        const Game::EffectorParams& x = m.GetClassRandomization();
+        return {x.GetStrength(), x.GetAgility(), x.GetIntellect(), x.GetStamina()};
     }
     Game::RPGParamsDB table;
 };
@@ -36,6 +64,113 @@ TEST_F(RPGModuleTest, AUnitKeepsTheRecordOfItsType) {
     EXPECT_EQ(knight->GetUnitTypeRecord()->strength, 12.0f);
     EXPECT_EQ(Game::RPGModule::Find(Spawn("knight"))->GetUnitTypeRecord(), knight->GetUnitTypeRecord());
     EXPECT_EQ(Game::RPGModule::Find(Spawn("squire"))->GetUnitTypeRecord(), nullptr) << "a type without a record";
+}
+
+TEST_F(RPGModuleTest, TheGettersCombineRecordGrowthAndCash) {
+    RPGModule* hero = SpawnModule("hero", kHero);
+    RPGModule* guard = SpawnModule("guard", kUnit);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NE(guard, nullptr);
+    hero->SetClassRandomization(0.0f, 0.0f, 0.0f, 0.0f);
+    struct Case {
+        const char* what;
+        float got;
+        float expected;
+    };
+    const Case cases[] = {
+        {"hero of level 1: (10 + 50) x (1 + 2) x 1.2", hero->GetMaxHealth(), 216.0f},
+        {"non-hero, same values", guard->GetMaxHealth(), 60.0f},
+        {"dps summing to 0.3 is raised to zqMinDPS", guard->GetDPS(0), 1.0f},
+        {"negative defence reads 0", guard->GetDefence(0), 0.0f},
+        {"a kind out of range reads 0 defence", guard->GetDefence(3), 0.0f},
+        {"movement of an empty cash", guard->GetMovement(), 1.0f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-4f) << c.what;
+
+    xSet::Find("zqManaAndHealthGrowLevelFactor")->SetText("2");
+    EXPECT_NEAR(hero->GetMaxHealth(), 360.0f, 1e-4f) << "the tunable is read at each use";
+    xSet::ResetAll();
+}
+
+TEST_F(RPGModuleTest, StatEventsChangeTheCashAndTheGetters) {
+    RPGModule* guard = SpawnModule("guard", kUnit);
+    ASSERT_NE(guard, nullptr);
+    eEvent(Game::EffectorParams::EV_STRENGTH, new Game::StatChangedEventData(2.0f)).Send(guard);
+    eEvent(Game::EffectorParams::EV_MOVEMENT, new Game::StatChangedEventData(1.5f)).Send(guard);
+    eEvent(Game::EffectorParams::EV_DEFENCE, new Game::StatChangedEventData(7.0f, 0)).Send(guard);
+    eEvent(Game::EffectorParams::EV_DEFENCE, new Game::StatChangedEventData(7.0f, 5)).Send(guard);
+    EXPECT_NEAR(guard->GetStrength(), 2.1f, 1e-5f);
+    EXPECT_NEAR(guard->GetDPS(0), 2.0f + 0.1f + 0.2f, 1e-5f) << "strength counts in hand-to-hand damage";
+    EXPECT_NEAR(guard->GetMovement(), 1.5f, 1e-5f);
+    EXPECT_NEAR(guard->GetDefence(0), 2.0f, 1e-5f);
+    eEvent(Game::EffectorParams::EV_MOVEMENT, new Game::StatChangedEventData(1.0f / 1.5f)).Send(guard);
+    EXPECT_NEAR(guard->GetMovement(), 1.0f, 1e-5f);
+}
+
+TEST_F(RPGModuleTest, AHeroDrawsItsOffsetsOnceFromTheSynchronisedGenerator) {
+    xRnd::synced.SetState(12345u);
+    xRnd::eGenerator predicted = xRnd::synced;
+    const std::array<float, 4> bases = {-2.0f, 3.0f, 7.0f, 1.0f};
+    RPGModule* hero = SpawnModule("weakhero", kHero);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(xRnd::synced.Counter(), 4u);
+    const std::array<float, 4> offsets = Offsets(*hero);
+    for (int i = 0; i < 4; ++i) {
+        const int drawn = static_cast<int>(predicted.Next() % 11u) - 5;
+        const int lowest = static_cast<int>(1.0f - bases[i]);
+        EXPECT_EQ(offsets[i], static_cast<float>(std::max(drawn, lowest))) << "statistic " << i;
+    }
+    EXPECT_GE(offsets[0], 3.0f) << "a base strength of -2 keeps strength at least 1";
+
+    EXPECT_NE(SpawnModule("weakling", kUnit), nullptr);
+    EXPECT_EQ(xRnd::synced.Counter(), 4u) << "a non-hero draws nothing";
+
+    const std::string saved = Store(hero->Owner());
+    EXPECT_NE(saved.find("unitclassrandomization"), std::string::npos);
+    RPGModule* loaded = RPGModule::Find(Load(saved));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(xRnd::synced.Counter(), 4u) << "a loaded randomization draws nothing";
+    EXPECT_EQ(Offsets(*loaded), offsets);
+}
+
+TEST_F(RPGModuleTest, TwoPeersFromOneSeedDrawTheSameOffsets) {
+    struct Peer {
+        std::array<float, 4> first, second;
+        uint32_t counter;
+    };
+    auto run = [&] {
+        ResetAll();
+        Game::RegisterRPG();
+        xRnd::Reset();
+        xRnd::synced.SetState(777u);
+        Define("hero", kHero);
+        Define("weakhero", kHero);
+        Peer peer;
+        peer.first = Offsets(*RPGModule::Find(Spawn("hero")));
+        peer.second = Offsets(*RPGModule::Find(Spawn("weakhero")));
+        peer.counter = xRnd::synced.Counter();
+        return peer;
+    };
+    const Peer a = run();
+    const Peer b = run();
+    EXPECT_EQ(a.first, b.first);
+    EXPECT_EQ(a.second, b.second);
+    EXPECT_EQ(a.counter, 8u);
+    EXPECT_EQ(a.counter, b.counter);
+}
+
+TEST_F(RPGModuleTest, TheModuleSurvivesStoreLoadStore) {
+    RPGModule* hero = SpawnModule("hero", kHero);
+    ASSERT_NE(hero, nullptr);
+    eEvent(Game::EffectorParams::EV_AGILITY, new Game::StatChangedEventData(4.0f)).Send(hero);
+    eEvent(Game::EffectorParams::EV_DPS, new Game::StatChangedEventData(1.5f, 2)).Send(hero);
+    const std::string first = Store(hero->Owner());
+    EXPECT_NE(first.find("effectorcash"), std::string::npos);
+    RPGModule* loaded = RPGModule::Find(Load(first));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(Store(loaded->Owner()), first);
+    EXPECT_FLOAT_EQ(loaded->GetCash().GetAgility(), 4.0f);
+    EXPECT_FLOAT_EQ(loaded->GetCash().GetDPS(2), 1.5f);
 }
 
 }  // namespace

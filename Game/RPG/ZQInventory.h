@@ -1,0 +1,96 @@
+#pragma once
+// A unit's inventory (entity extender "zqinventory"): two lists of at most 80 items, one per
+// inventory type (0 consumables and abilities, 1 equipment), in order of arrival. Adding an item
+// applies its statistics, deleting it withdraws them; the running total is kept here and every
+// change is handed on to the owner's role-playing module. Items loaded from a save or copied from
+// the definition wait in a pending list until the unit spawns (notification 7); when the save
+// held "effectorcash" their statistics are already in the module and are not applied again.
+//
+// Saved form:
+//     {effectorcash {strength 2.0} ...}
+//     {allitems {Armour {active 1} {effectorparams ...}} {HealthPotion ...}}
+// A block naming a class the item factory does not know is reported on the console and skipped.
+#include <memory>
+#include <vector>
+
+#include "Game/Units/EffectorParams.h"
+#include "Game/Units/EffectorParamsAccess.h"
+#include "engine/core/Eventable.h"
+#include "engine/entity/Extender.h"
+#include "engine/entity/FastId.h"
+
+namespace Game {
+
+class InventoryItem;
+
+class ZQInventory : public xEntity::eExtender, public EffectorParamsAccess, public eEventable {
+public:
+    static constexpr const char* NAME = "zqinventory";
+    static constexpr int LISTS = 2;
+    static constexpr int CAPACITY = 80;
+    // Sent to the owner with the item given up (DeleteFromInventory).
+    static constexpr unsigned NC_ITEM_REMOVED = 90;
+
+    ZQInventory();
+    ~ZQInventory() override;
+
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return NAME; }
+    unsigned Options() const override { return 16; }
+    eResource* NewObject(unsigned long) const override { return new ZQInventory; }
+
+    static ZQInventory* FromEntity(const xEntity::eEntity* entity);
+
+    // Takes the item and answers it, or answers null and leaves the item with the caller when it
+    // is null or its list is full (both reported). The statistics are applied unless told not to.
+    InventoryItem* AddItem(std::unique_ptr<InventoryItem> item, bool doNotApply = false);
+    // Deactivates, removes (the later items move up), withdraws unless told not to, tells the
+    // owner (90) and destroys the item. An item not held is reported and nothing changes.
+    void DeleteFromInventory(InventoryItem* item, bool doNotApply = false);
+    // The first item of that class in the list is destroyed and the last one takes its place; no
+    // withdrawal. False when there is none.
+    bool RemoveByClassName(int list, const string& className);
+
+    int Count(int list) const { return static_cast<int>(m_items[list].size()); }
+    InventoryItem* Item(int list, int i) const { return m_items[list][i].get(); }
+    const EffectorParams& GetAccumulated() const { return m_accumulated; }
+    int PendingCount() const { return static_cast<int>(m_pending.size()); }
+
+    // Sums (products for the two factors) over the active items.
+    float GetStrength() const override;
+    float GetAgility() const override;
+    float GetIntellect() const override;
+    float GetStamina() const override;
+    float GetMaxHealth() const override;
+    float GetMaxMana() const override;
+    float GetMovement() const override;
+    float GetDPS(int kind) const override;
+    float GetDefence(int kind) const override;
+    float GetFrequencyFactor() const override;
+
+    void HandleEvent(const eEvent& event) override;
+    void OnNotify(xEntity::eNotify& notify) override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
+
+private:
+    using Items = std::vector<std::unique_ptr<InventoryItem>>;
+    // The sum (or the product) of a statistic over the active items.
+    template <class Get>
+    float Fold(bool product, Get get) const;
+    void AddPendingItems();
+    void SetItemsOwner();
+    void LoadItems(xIo::xSdl::eReader& reader);
+
+    EffectorParams m_accumulated;
+    Items m_items[LISTS];
+    bool m_statsLoaded = false;
+    Items m_pending;
+};
+
+}  // namespace Game
