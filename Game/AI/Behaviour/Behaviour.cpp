@@ -26,6 +26,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Waypoints.h"
 
 namespace Game::AI {
 
@@ -109,6 +110,14 @@ void Behaviour::SetStrategyForAll(const std::vector<xEntity::eEntity*>& entities
 void Behaviour::ExecuteOrderForAll(const std::vector<xEntity::eEntity*>& entities, const Order& order) {
     for (xEntity::eEntity* entity : entities)
         if (Behaviour* behaviour = Find(entity)) behaviour->ExecuteOrder(order);
+}
+
+bool Behaviour::WaypointGroupExists(const string& name) {
+    const xHelper::xWaypoint::eWaypoints* waypoints = xHelper::xWaypoint::eWaypoints::Get();
+    if (!waypoints) return false;
+    for (const eTag& group : waypoints->Groups())
+        if (group.str() == name) return true;
+    return false;
 }
 
 void Behaviour::Lock(unsigned reason) {

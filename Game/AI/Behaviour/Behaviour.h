@@ -89,6 +89,9 @@ public:
     static void SetStrategyForAll(const std::vector<xEntity::eEntity*>& entities, int index);
     static void ExecuteOrderForAll(const std::vector<xEntity::eEntity*>& entities, const Order& order);
 
+    // Whether a waypoint of the scene belongs to the group of that name.
+    static bool WaypointGroupExists(const string& name);
+
     // Locks while knocked back or stunned: no orders, no thinks, safety mode frozen.
     void Lock(unsigned reason);
     void Unlock(unsigned reason);

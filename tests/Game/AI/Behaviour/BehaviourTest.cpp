@@ -9,6 +9,7 @@
 #include "BehaviourFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/scene/Waypoints.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 
 namespace BehaviourTest {
@@ -201,6 +202,16 @@ TEST_F(BehaviourFixture, DamagedSavedStateLoadsAsThePartsItCanRead) {
     EXPECT_EQ(loaded.ThinkTimer(), eQuantImpl::current == 0 ? 1u : eQuantImpl::current);  // due now
     ASSERT_EQ(reports.Errors().size(), 1u);
     EXPECT_EQ(reports.Errors()[0].text, "loadTask->GetId() not valid!");
+}
+
+TEST_F(BehaviourFixture, WaypointGroupsAreFoundByTheirNames) {
+    EXPECT_FALSE(Behaviour::WaypointGroupExists("patrol"));
+    xHelper::xWaypoint::eWaypoints* waypoints = xHelper::xWaypoint::eWaypoints::Get();
+    ASSERT_NE(waypoints, nullptr);
+    waypoints->Add(1, Vec3(1.0f, 2.0f, 0.0f), eTag("patrol"));
+    EXPECT_TRUE(Behaviour::WaypointGroupExists("patrol"));
+    EXPECT_FALSE(Behaviour::WaypointGroupExists("Patrol"));
+    EXPECT_FALSE(Behaviour::WaypointGroupExists(""));
 }
 
 }  // namespace
