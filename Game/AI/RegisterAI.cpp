@@ -1,10 +1,35 @@
 #include "Game/AI/RegisterAI.h"
 
+#include "Game/AI/AITunables.h"
 #include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/AI/Task/TaskRegistry.h"
+#include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "engine/core/Tag.h"
 
 namespace Game {
 
-void RegisterAI() { Utility::RegisterProperty<SpeedProperty>(); }
+namespace {
+
+// The emotion and voice tags that the behaviours and tasks set, made once at load.
+void CreateAITags() {
+    static const char* const TAGS[] = {"search",        "collect",      "fear",        "hero",
+                                       "fight",         "level_up",     "pay_duty",    "collect_duty",
+                                       "theft",         "repair",       "buying",      "purchase",
+                                       "go_safety_building_fear",       "go_safety_building_lazy"};
+    for (const char* tag : TAGS) eTag{tag};
+}
+
+// The task classes, in the order the registry lists them.
+void RegisterTasks() { AI::TaskRegistry::RegisterTask<AI::WaitingTask>(); }
+
+}  // namespace
+
+void RegisterAI() {
+    Utility::RegisterProperty<SpeedProperty>();
+    AI::RegisterAITunables();
+    CreateAITags();
+    RegisterTasks();
+}
 
 }  // namespace Game

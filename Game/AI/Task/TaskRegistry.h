@@ -12,6 +12,7 @@
 
 #include "Game/AI/Task/Task.h"
 #include "Game/Utility/ObjectFactory.h"
+#include "Game/AI/Task/TaskCreator.h"
 
 namespace Game::AI {
 
@@ -34,8 +35,19 @@ template <class T>
 void Register(const string& name, const string& className) {
     Register(name, std::make_unique<Utility::TrivialConstructorObjectCreator<T, Task>>(className));
 }
+// The id of the class registered under the name, from its creator (no task is made); null when
+// there is no factory or the name is not registered.
+const char* GetIdByName(const string& name);
+// Registers X under its TYPE_NAME with a TaskCreator<X> (TaskCreator.h), unless it is registered.
+template <class X>
+void RegisterTask();
 // Unregisters the name; the factory is deleted when its last name goes.
 void Unregister(const string& name);
+
+template <class X>
+void RegisterTask() {
+    if (!IsRegistered(X::TYPE_NAME)) Register(X::TYPE_NAME, std::make_unique<TaskCreator<X>>());
+}
 
 }  // namespace TaskRegistry
 

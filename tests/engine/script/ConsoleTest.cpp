@@ -237,6 +237,7 @@ TEST_F(ConsoleFileTest, MissingOrEscapingScriptIsAnError) {
 TEST_F(ConsoleFileTest, TheSampleStartupScriptRuns) {
     ASSERT_TRUE(TestSupport::MountSampleData());
     xSet::RegisterString("g_splash_name", "");
+    xSet::RegisterFloat("zqBehaviour_UpdatePeriod", 0.1f);  // the game's, which the script prints
     EXPECT_TRUE(xConsole::ExecFile("startup"));
     EXPECT_TRUE(ErrorLines().empty());
     xSet::Find("g_splash_name")->Reset();

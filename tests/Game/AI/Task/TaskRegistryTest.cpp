@@ -8,12 +8,16 @@ using namespace Game::AI;
 
 struct GuardTask : Task {
     const char* GetTypeName() const override { return "GuardTask"; }
+    std::unique_ptr<Task> Clone() const override { return std::make_unique<GuardTask>(); }
 };
 struct PatrolTask : Task {
     const char* GetTypeName() const override { return "PatrolTask"; }
+    std::unique_ptr<Task> Clone() const override { return std::make_unique<PatrolTask>(); }
 };
 
 TEST(TaskRegistryTest, TasksAreCreatedByNameBetweenTheFirstRegistrationAndTheLast) {
+    // The area's registration may have run before in this process: start from no registry.
+    while (TaskFactory* left = TaskRegistry::GetFactory()) TaskRegistry::Unregister(left->Names().front());
     ASSERT_EQ(TaskRegistry::GetFactory(), nullptr);
     EXPECT_EQ(TaskRegistry::CreateTask("GuardTask"), nullptr);  // no factory yet
     EXPECT_FALSE(TaskRegistry::IsRegistered("GuardTask"));

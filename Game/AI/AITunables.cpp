@@ -1,0 +1,40 @@
+#include "Game/AI/AITunables.h"
+
+#include "engine/core/SetRegistry.h"
+
+namespace Game::AI {
+
+xSet::eFloat& BehaviourUpdatePeriod() { return xSet::RegisterFloat("zqBehaviour_UpdatePeriod", 0.1f); }
+xSet::eFloat& BehaviourUpdateFrequency() { return xSet::RegisterFloat("zqBehavoiur_UpdateFrequency", 1.0f); }
+xSet::eFloat& BehaviourUseElixirPeriod() { return xSet::RegisterFloat("zqBehaviour_UseElixirPeriod", 10.0f); }
+xSet::eFloat& BehaviourHeroAskPeriod() { return xSet::RegisterFloat("zqBehaviour_HeroAskPeriod", 30.0f); }
+xSet::eFloat& BehaviourSafetyTimer() { return xSet::RegisterFloat("Behaviour_SafetyTimer", 5.0f); }
+
+void RegisterAITunables() {
+    BehaviourUpdatePeriod();
+    BehaviourUpdateFrequency();
+    BehaviourUseElixirPeriod();
+    BehaviourHeroAskPeriod();
+    BehaviourSafetyTimer();
+    static const struct {
+        const char* name;
+        float value;
+    } TASK_FLOATS[] = {
+        {"zqWaypointBoldTask_UpdateTime", 1.0f},          {"zqWaypointBoldTask_ExternalRadius", 20.0f},
+        {"zqWaypointBoldTask_InternalRadius", 15.0f},     {"zqUnit_DisappearanceTimeInBuilding", 1.0f},
+        {"zqUseBuildingMovement_MinVisibility", 0.0f},    {"zqUseBuildingMovement_MaxVisibility", 1.0f},
+        {"zqPurchaseMovement_BuyingTime", 2.0f},          {"zqGoSafetyBuildingMovement_DeleteTime", 20.0f},
+        {"zqGoSafetyBuilding_OnDamage_Health", 50.0f},    {"zqProtectEntityTask_DeltaDistance", 5.0f},
+        {"zqSearchAdventureTask_UpdateTime", 0.5f},       {"zqRepair_Speed", 1.0f},
+        {"zqUndergoTreatmentTask_PercentHealth", 80.0f},  {"zqHuntingTask_UpdateTime", 0.5f},
+        {"zqHuntingTask_MinDistance", 12.0f},             {"zqHuntingTask_MaxDistance", 20.0f},
+        {"zqHealEntity_PercentHealth", 95.0f},            {"zqPursueTask_LimitTime", 20.0f},
+        {"zqProtectFlag_GuardRadius", 20.0f},
+    };
+    for (const auto& tunable : TASK_FLOATS) xSet::RegisterFloat(tunable.name, tunable.value);
+    xSet::RegisterInt("zqPursueTask_DumpInfo", -1);
+    xSet::RegisterBool("zqPursueTask_DumpInfoAll", false);
+    xSet::RegisterBool("zqShowInfo_OrderFlags", false);
+}
+
+}  // namespace Game::AI

@@ -1,0 +1,22 @@
+#pragma once
+// The unit AI's tunables (console set-variables), registered by Game::RegisterAI. The accessors
+// register on first use, so code that runs before the area's registration finds the defaults.
+#include "engine/core/SetVariable.h"
+
+namespace Game::AI {
+
+// Think period in seconds ("zqBehaviour_UpdatePeriod", 0.1).
+xSet::eFloat& BehaviourUpdatePeriod();
+// Probability that a due think happens ("zqBehavoiur_UpdateFrequency", 1.0; the name as players know it).
+xSet::eFloat& BehaviourUpdateFrequency();
+// Period of the elixir check ("zqBehaviour_UseElixirPeriod", 10.0).
+xSet::eFloat& BehaviourUseElixirPeriod();
+// Base period of a hero's idle remark ("zqBehaviour_HeroAskPeriod", 30.0).
+xSet::eFloat& BehaviourHeroAskPeriod();
+// Least time in safety mode ("Behaviour_SafetyTimer", 5.0).
+xSet::eFloat& BehaviourSafetyTimer();
+
+// Every tunable of the behaviours and the tasks, with its default.
+void RegisterAITunables();
+
+}  // namespace Game::AI

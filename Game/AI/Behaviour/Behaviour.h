@@ -1,0 +1,163 @@
+#pragma once
+// The entity extender that runs a unit's artificial intelligence. Every unit kind carries a
+// behaviour derived from it; the base holds what the kinds share: the current task (a behaviour is
+// the task manager at the top), two strategies of task prototypes ("golem": the unit obeys
+// orders; "everyday": it chooses by itself), the think timer driven by the quant, orders given
+// from outside, fight and safety modes, locks, and the saved state. The kinds add the choice of a
+// task (ChooseWorkTask, ChooseRelaxationTask), their target manager and their reactions.
+//
+// Thinking: the first tick (alive, game mode) puts the first think 0.6 to 2.4 update periods
+// ahead (one draw of the synchronised generator), then a think comes every
+// "zqBehaviour_UpdatePeriod" seconds; each due think takes one draw against
+// "zqBehavoiur_UpdateFrequency", so peers that draw alike think alike.
+//
+// Saved form (keys in order, each as stated):
+//     {order {...}}            the pending order, when there is one
+//     {lock 1}                 when not 0
+//     {is_start true} {is_force false} {is_attack_mode false} {is_safety_mode false}
+//     {is_lock_safety_mode false}
+//     {safety_timer 0.0} {updatetimer 0.05}    seconds left; 0 for none
+//     {current_task "WaitingTask" {base {active} {status "working"}} ...}   with a current task
+//     {new_strategy "golem"} {current_strategy "everyday"}                   when set
+//     {fighter 0x0012} {attack_target 0x0013}                                when set
+#include <memory>
+#include <vector>
+
+#include "Game/AI/QuantTimer.h"
+#include "Game/AI/Task/Task.h"
+#include "engine/core/SoftLink.h"
+#include "engine/entity/Extender.h"
+#include "engine/entity/FastId.h"
+
+namespace Game::AI {
+
+class Order;
+class Purchaser;
+class TargetManager;
+
+class Behaviour : public xEntity::eExtender, public TaskManager {
+public:
+    static constexpr const char* CLASS_NAME = "behaviour";
+    enum Strategy : int { GOLEM = 0, EVERYDAY = 1, NO_STRATEGY = 2 };
+    enum Motive : int { WORK = 0, RELAXATION = 1 };
+    enum LockReason : unsigned { LOCK_KNOCKBACK = 1, LOCK_STUN = 2 };
+    // Notifications: a unit switches to golem and is given an order (83); the tag request (57).
+    static constexpr unsigned NC_ORDER_GIVEN = 83;
+
+    Behaviour();
+    ~Behaviour() override;
+
+    // The slot the whole family shares.
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    unsigned Options() const override { return 16; }
+    const char* ExtenderName() const override { return CLASS_NAME; }
+    // The behaviour of the entity, or null.
+    static Behaviour* Find(const xEntity::eEntity* entity);
+
+    // The kind's extender name ("herobehaviour"); none for the base.
+    virtual const char* TypeName() const { return nullptr; }
+    virtual int GetPartyId() const { return -1; }
+    virtual int GetPartyRank() const { return -1; }
+    virtual Purchaser* GetPurchaser() { return nullptr; }
+    virtual TargetManager* GetTargetManager() { return nullptr; }
+    virtual void ChooseWorkTask(const char* /*previousTaskId*/) {}
+    virtual void ChooseRelaxationTask(const char* /*previousTaskId*/) {}
+    virtual const DynamicParams* GetDynamicParams() const { return nullptr; }
+    virtual void OnSpawn() {}
+    virtual void OnAttach() {}
+    virtual void OnSpawnedBySpawner() {}
+    virtual void OnAttacked(xEntity::eEntity* /*attacker*/) {}
+    virtual void SetPartyId(int) {}
+    virtual void SetPartyRank(int) {}
+
+    static const char* StrategyName(int index);
+    static int StrategyByName(const string& name);
+
+    // Appends the prototype (owned from then on); false, and the task deleted, when the strategy
+    // already holds a task of that id.
+    bool AddTask(int strategy, std::unique_ptr<Task> task);
+    Task* FindTask(int strategy, const char* taskId) const;
+    void SetCurrentTaskIfAlive(Task* task);
+    void ResetTask() { ResetCurrentTask(); }
+    void ForceThink() { m_isForce = true; }
+    void SetStrategy(int index);
+    void ExecuteOrder(const Order& order);
+    static void SetStrategyForAll(const std::vector<xEntity::eEntity*>& entities, int index);
+    static void ExecuteOrderForAll(const std::vector<xEntity::eEntity*>& entities, const Order& order);
+
+    // Whether a waypoint of the scene belongs to the group of that name.
+    static bool WaypointGroupExists(const string& name);
+
+    // Locks while knocked back or stunned: no orders, no thinks, safety mode frozen.
+    void Lock(unsigned reason);
+    void Unlock(unsigned reason);
+    bool IsLocked() const { return m_lock != 0; }
+
+    int CurrentStrategy() const { return m_currentStrategy; }
+    int NewStrategy() const { return m_newStrategy; }
+    const Order* PendingOrder() const { return m_order.get(); }
+    bool IsStarted() const { return m_isStart; }
+    bool IsSafetyMode() const { return m_isSafetyMode; }
+    bool IsAttackMode() const { return m_isAttackMode; }
+    uint32_t ThinkTimer() const { return m_thinkTimer; }
+
+    void OnNotify(xEntity::eNotify& notify) override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
+
+protected:
+    // The tick of one quant (alive, game mode only).
+    void Tick();
+    void UpdateThink();
+    void Think();
+    bool StepEveryday();
+    bool StepGolem();
+    void ChooseTaskByMotive(int motive);
+    void ChooseNextTask(int motive, const char* previousTaskId);
+    void ResetAnimationState(int motive);
+    void ApplyNewStrategy();
+    void InitTasks();
+
+    // What the motivator, the safety and the attack reactions add; the base keeps the unit in
+    // work, leaves safety mode, and neither drinks nor answers an attacker.
+    virtual int GetCurrentMotive() const { return WORK; }
+    virtual void OnTaskFinished() {}
+    virtual void SetMotivatorRefresh(bool) {}
+    virtual void UseElixir() {}
+    virtual void LeaveSafetyMode() { m_isSafetyMode = false; }
+    virtual void ReactToAttacker(bool, bool, xEntity::eEntity*) {}
+    virtual void RefreshSafetyParams() {}
+    // Whether the unit feels safe enough to leave safety mode.
+    virtual bool FeelsSafe() const { return false; }
+    // Starts the order's prototype (the task-specific preparation lives with the kinds).
+    virtual void StartOrderTask(Task& task, const Order& order);
+
+    const xEntity::eEntity* ManagerOwner() const override { return Owner(); }
+    bool OwnerAlive() const;
+
+private:
+    std::unique_ptr<Order> m_order;
+    unsigned m_lock = 0;
+    bool m_isStart = false;
+    bool m_isForce = false;
+    bool m_isAttackMode = false;
+    bool m_isSafetyMode = false;
+    bool m_isLockSafetyMode = false;
+    eSoftLink<xEntity::eEntity> m_attackTarget;
+    uint32_t m_safetyTimer = 0;
+    uint32_t m_thinkTimer = 0;
+    QuantTimer m_elixirTimer{"Behaviour elixir timer"};
+    QuantTimer m_safetyCheckTimer{"Behaviour safety-check timer"};
+    QuantTimer m_heroAskTimer{"Behaviour hero-ask timer"};
+    std::unique_ptr<std::vector<std::unique_ptr<Task>>> m_strategies[2];
+    int m_newStrategy = NO_STRATEGY;
+    int m_currentStrategy = NO_STRATEGY;
+    eSoftLink<xEntity::eEntity> m_fighter;
+};
+
+}  // namespace Game::AI

@@ -1,0 +1,218 @@
+#include "Game/AI/Behaviour/Behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Game/AI/AITunables.h"
+#include "Game/AI/Behaviour/Order.h"
+#include "BehaviourFixture.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/scene/Waypoints.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+
+namespace BehaviourTest {
+namespace {
+
+using Game::AI::Behaviour;
+using Game::AI::Order;
+
+void Kill(xEntity::eEntity* unit) { Game::FindExtender<TestDeath>(unit)->Die(); }
+
+TEST_F(BehaviourFixture, FirstThinkComesAtTheDrawnMomentThenEveryPeriodWithOneGateDrawPerThink) {
+    GameMode(true);
+    xEntity::eEntity* unit = Soldier();
+    TestBehaviour& behaviour = BehaviourOf(unit);
+    xRnd::eGenerator predict = xRnd::synced;
+    Quant(1, 1);
+    ASSERT_TRUE(behaviour.IsStarted());
+    const uint32_t start = eQuantImpl::current;
+    const float g = 4.0f * 0.1f;
+    const float u = predict.Fraction();
+    const float seconds = 1.5f * g + 0.9f * (-g + 2.0f * g * u);
+    const uint32_t first = start + static_cast<uint32_t>(std::trunc(seconds * 1000.0f));
+    EXPECT_EQ(behaviour.ThinkTimer(), first);
+    EXPECT_GE(first - start, 240u);
+    EXPECT_LE(first - start, 960u);
+
+    std::vector<uint32_t> drawsAtThink;
+    while (eQuantImpl::current < first + 350) {
+        const uint32_t before = xRnd::synced.Counter();
+        const std::size_t thinks = CountingTask::steps.size();
+        Quant(1, 1);
+        const uint32_t drawn = xRnd::synced.Counter() - before;
+        if (CountingTask::steps.size() == thinks)
+            EXPECT_EQ(drawn, 0u) << "a quant without a think drew at " << eQuantImpl::current;
+        else
+            drawsAtThink.push_back(drawn);
+    }
+    EXPECT_EQ(CountingTask::steps, (std::vector<uint32_t>{first, first + 100, first + 200, first + 300}));
+    // The gate and the everyday step; the first think also starts the hero's remark timer.
+    EXPECT_EQ(drawsAtThink, (std::vector<uint32_t>{3, 2, 2, 2}));
+}
+
+TEST_F(BehaviourFixture, ADueThinkThatTheGateRefusesStillSpendsItsDraw) {
+    GameMode(true);
+    Game::AI::BehaviourUpdateFrequency().Set(0.0f);
+    xEntity::eEntity* unit = Soldier();
+    Quant(1, 1);
+    const uint32_t due = BehaviourOf(unit).ThinkTimer();
+    while (eQuantImpl::current < due - 1) Quant(1, 1);
+    const uint32_t before = xRnd::synced.Counter();
+    Quant(10, 1);
+    EXPECT_EQ(xRnd::synced.Counter() - before, 10u);
+    EXPECT_TRUE(CountingTask::steps.empty());
+    Game::AI::BehaviourUpdateFrequency().Reset();
+}
+
+TEST_F(BehaviourFixture, NothingTicksOutsideGameModeOrWhenDead) {
+    xEntity::eEntity* unit = Soldier();
+    const uint32_t before = xRnd::synced.Counter();
+    Quant(200, 16);
+    EXPECT_FALSE(BehaviourOf(unit).IsStarted());
+
+    GameMode(true);
+    Kill(unit);
+    Quant(200, 16);
+    EXPECT_FALSE(BehaviourOf(unit).IsStarted());
+    EXPECT_EQ(xRnd::synced.Counter(), before);
+    EXPECT_TRUE(CountingTask::steps.empty());
+}
+
+struct PeerRun {
+    std::vector<uint32_t> steps;
+    uint32_t draws = 0;
+    bool operator==(const PeerRun&) const = default;
+};
+
+TEST_F(BehaviourFixture, TwoPeersFromOneSeedThinkAtTheSameQuantsWithEqualDrawCounters) {
+    // One peer's game: five soldiers from one seed of the synchronised generator, 3.2 s.
+    auto RunPeer = [this](uint32_t seed) -> PeerRun {
+        OpenScene();
+        eQuantImpl::Reset();
+        xRnd::Reset();
+        xRnd::synced.SetState(seed);
+        CountingTask::steps.clear();
+        xScene::eScene::the->GameMode(true);
+        std::vector<xEntity::eEntity*> units;
+        for (int i = 0; i < 5; ++i) units.push_back(Soldier());
+        Quant(200, 16);
+        return {CountingTask::steps, xRnd::synced.Counter()};
+    };
+    const PeerRun first = RunPeer(1234u);
+    const PeerRun second = RunPeer(1234u);
+    EXPECT_FALSE(first.steps.empty());
+    EXPECT_EQ(first, second);
+    EXPECT_NE(RunPeer(98765u).steps, first.steps);
+}
+
+TEST_F(BehaviourFixture, AnOrderMeetingATaskThatMayNotBeInterruptedWaitsAndTheLastOneRunsWhenItEnds) {
+    xEntity::eEntity* unit = Soldier();
+    Quant(1, 16);
+    TestBehaviour& behaviour = BehaviourOf(unit);
+    behaviour.SetStrategy(Behaviour::GOLEM);
+    behaviour.ExecuteOrder(Order("BlockingTask", nullptr));
+    ASSERT_NE(Current(unit), nullptr);
+    EXPECT_STREQ(Current(unit)->GetTypeName(), "BlockingTask");
+
+    behaviour.ExecuteOrder(Order("WaitingTask", "first", false));
+    behaviour.ExecuteOrder(Order("WaitingTask", "second", false));
+    ASSERT_NE(behaviour.PendingOrder(), nullptr);
+    EXPECT_EQ(behaviour.PendingOrder()->PathName(), "second");
+    behaviour.Think();
+    EXPECT_STREQ(Current(unit)->GetTypeName(), "BlockingTask");
+
+    BlockingTask::finish = true;
+    behaviour.Think();
+    ASSERT_NE(Current(unit), nullptr);
+    EXPECT_STREQ(Current(unit)->GetTypeName(), "WaitingTask");
+    EXPECT_EQ(behaviour.PendingOrder(), nullptr);
+    // Without a stand time the wait is over at once; the golem, without orders, goes back to its
+    // everyday life.
+    behaviour.Think();
+    EXPECT_EQ(behaviour.CurrentStrategy(), Behaviour::EVERYDAY);
+}
+
+TEST_F(BehaviourFixture, OrdersToLockedFleeingOrDeadUnitsAreDropped) {
+    const struct {
+        const char* name;
+        void (*prepare)(TestBehaviour&, xEntity::eEntity*);
+    } cases[] = {
+        {"locked", [](TestBehaviour& b, xEntity::eEntity*) { b.Lock(Behaviour::LOCK_STUN); }},
+        {"fleeing", [](TestBehaviour& b, xEntity::eEntity*) { LoadInto(b, "{is_safety_mode true}"); }},
+        {"dead", [](TestBehaviour&, xEntity::eEntity* unit) { Kill(unit); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xEntity::eEntity* unit = Soldier();
+        TestBehaviour& behaviour = BehaviourOf(unit);
+        behaviour.SetStrategy(Behaviour::GOLEM);
+        c.prepare(behaviour, unit);
+        behaviour.ExecuteOrder(Order("WaitingTask", nullptr));
+        EXPECT_EQ(Current(unit), nullptr);
+        EXPECT_EQ(behaviour.PendingOrder(), nullptr);
+    }
+}
+
+TEST_F(BehaviourFixture, AnOrderForATaskTheUnitLacksIsWrittenToTheConsole) {
+    xEntity::eEntity* unit = Soldier();
+    TestBehaviour& behaviour = BehaviourOf(unit);
+    behaviour.SetStrategy(Behaviour::GOLEM);
+    xConsole::eCapture console;
+    behaviour.ExecuteOrder(Order("GuardTask", nullptr));
+    EXPECT_NE(console.Text().find("Behaviour: execute order failed, task id \"GuardTask\" not found <"), std::string::npos)
+        << console.Text();
+    EXPECT_EQ(Current(unit), nullptr);
+}
+
+TEST_F(BehaviourFixture, StoredStateLoadsBackWithItsCurrentTaskUnstarted) {
+    GameMode(true);
+    xEntity::eEntity* unit = Soldier();
+    TestBehaviour& behaviour = BehaviourOf(unit);
+    Quant(1, 16);
+    behaviour.SetStrategy(Behaviour::GOLEM);
+    behaviour.ExecuteOrder(Order("BlockingTask", nullptr));
+    behaviour.ExecuteOrder(Order("WaitingTask", "later", false));  // waits for the blocking task
+    behaviour.Lock(Behaviour::LOCK_KNOCKBACK);
+
+    std::string text;
+    EXPECT_TRUE(RoundTrip(behaviour, PrototypeOf<TestBehaviour>("soldier"), &text));
+    EXPECT_NE(text.find("current_task \"BlockingTask\""), std::string::npos) << text;
+    EXPECT_NE(text.find("current_strategy \"golem\""), std::string::npos) << text;
+
+    TestBehaviour loaded;
+    LoadInto(loaded, text);
+    ASSERT_NE(loaded.GetCurrentTask(), nullptr);
+    EXPECT_TRUE(loaded.GetCurrentTask()->IsActive());
+    EXPECT_EQ(loaded.GetCurrentTask()->GetStatus(), Game::AI::TASK_WORKING);
+    EXPECT_TRUE(loaded.IsLocked());
+    ASSERT_NE(loaded.PendingOrder(), nullptr);
+    EXPECT_EQ(loaded.PendingOrder()->PathName(), "later");
+}
+
+TEST_F(BehaviourFixture, DamagedSavedStateLoadsAsThePartsItCanRead) {
+    xDebug::eCapture reports;
+    TestBehaviour loaded;
+    LoadInto(loaded, R"({current_task "SleepTask" {base {active}}} {current_strategy "dreaming"} {updatetimer -5.0}
+                        {new_strategy "golem"})");
+    EXPECT_EQ(loaded.GetCurrentTask(), nullptr);
+    EXPECT_EQ(loaded.CurrentStrategy(), Behaviour::NO_STRATEGY);
+    EXPECT_EQ(loaded.NewStrategy(), Behaviour::GOLEM);
+    EXPECT_EQ(loaded.ThinkTimer(), eQuantImpl::current == 0 ? 1u : eQuantImpl::current);  // due now
+    ASSERT_EQ(reports.Errors().size(), 1u);
+    EXPECT_EQ(reports.Errors()[0].text, "loadTask->GetId() not valid!");
+}
+
+TEST_F(BehaviourFixture, WaypointGroupsAreFoundByTheirNames) {
+    EXPECT_FALSE(Behaviour::WaypointGroupExists("patrol"));
+    xHelper::xWaypoint::eWaypoints* waypoints = xHelper::xWaypoint::eWaypoints::Get();
+    ASSERT_NE(waypoints, nullptr);
+    waypoints->Add(1, Vec3(1.0f, 2.0f, 0.0f), eTag("patrol"));
+    EXPECT_TRUE(Behaviour::WaypointGroupExists("patrol"));
+    EXPECT_FALSE(Behaviour::WaypointGroupExists("Patrol"));
+    EXPECT_FALSE(Behaviour::WaypointGroupExists(""));
+}
+
+}  // namespace
+}  // namespace BehaviourTest
