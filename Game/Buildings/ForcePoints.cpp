@@ -1,5 +1,6 @@
 #include "Game/Buildings/ForcePoints.h"
 
+#include <limits>
 #include <string>
 
 #include "Game/Buildings/LevelSuffix.h"
@@ -80,6 +81,11 @@ Vec3 ForcePoints::GetLogicPointPosition(int index) const {
         return {};
     }
     return m_bones[static_cast<std::size_t>(index)]->WorldPosition();
+}
+
+void ForcePoints::Lock(int index) {
+    int& counter = m_points[static_cast<std::size_t>(index)].counter;
+    if (counter < std::numeric_limits<int>::max()) ++counter;
 }
 
 void ForcePoints::Release(int index) {

@@ -42,7 +42,8 @@ public:
     Vec3 GetLogicPointPosition(int index) const;
     // One attacker fewer on the point; a counter at 0 stays 0 with a console line.
     void Release(int index);
-    void Lock(int index) { ++m_points[static_cast<std::size_t>(index)].counter; }
+    // One attacker more on the point (a count read from a save never wraps over).
+    void Lock(int index);
     // The attack bones of the level in the bone's subtree, the bone included.
     static int CountAttackBones(const xBone::eBone* bone, int level);
 

@@ -4,6 +4,7 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingCommands.h"
 #include "Game/Buildings/BuildingObserver.h"
+#include "Game/Buildings/ProhibitedBuildingsZones.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "engine/core/SetRegistry.h"
 
@@ -12,6 +13,7 @@ namespace Game {
 void RegisterBuildings() {
     Utility::RegisterEntityExtender<Building>();
     Utility::RegisterSceneExtender<BuildingObserver>(1);
+    Utility::RegisterSceneExtender<ProhibitedBuildingsZones>(0);
     Building::CanBeAttackedPercent();
     Building::MagicRepairSpeed();
     Building::RepairDeltaMood();
