@@ -24,6 +24,14 @@ bool CashMachine::GetWithCard(CashCard& card, float amount) {
     return card.CanPutToCard() && IsCardAccepted(card) && Get(card, amount);
 }
 
+int CashMachine::KindOfBlock(const std::string& name, const char* what) {
+    const int kind = CashCard::CardKindByName(name);
+    if (kind == CashCard::NO_KIND)
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cash machine: unknown " << what << " \"" << name << "\" skipped"
+                                                << xConsole::endl;
+    return kind;
+}
+
 void CashMachine::LoadBase(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "acceptablecards") return;
@@ -31,12 +39,8 @@ void CashMachine::LoadBase(xIo::xSdl::eReader& reader) {
         item.reader.Walk([&](xIo::xSdl::eReaderIterator& list) {
             if (!list.Named()) return;
             list.consumed = 1;
-            const int kind = CashCard::CardKindByName(list.Token());
-            if (kind == CashCard::NO_KIND) {
-                xConsole::eWriter(xConsole::MODE_ERROR)
-                    << "Cash machine: unknown card kind \"" << list.Token() << "\" skipped" << xConsole::endl;
-                return;
-            }
+            const int kind = KindOfBlock(list.Token(), "card kind");
+            if (kind == CashCard::NO_KIND) return;
             std::vector<eTag> classes;
             while (!list.reader.End()) classes.emplace_back(list.reader.GetString());
             SetAcceptedClasses(kind, std::move(classes));

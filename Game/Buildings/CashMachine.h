@@ -8,6 +8,7 @@
 // are never saved: a loaded building keeps those of its definition.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Game/Utility/ISDLSerialized.h"
@@ -53,6 +54,9 @@ public:
 protected:
     // Reads {acceptablecards {tax ...} {personal ...}} inside the machine's "base" block.
     void LoadBase(xIo::xSdl::eReader& reader);
+    // The card kind a block is named after; NO_KIND, with a console line naming the block as a
+    // `what` that is skipped, for any other name.
+    static int KindOfBlock(const std::string& name, const char* what);
 
 private:
     std::array<std::vector<eTag>, KIND_COUNT> m_accepted;

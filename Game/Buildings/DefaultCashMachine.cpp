@@ -1,7 +1,6 @@
 #include "Game/Buildings/DefaultCashMachine.h"
 
 #include "Game/Kingdoms/CashCard.h"
-#include "engine/core/ConsoleWriter.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -63,12 +62,8 @@ void DefaultCashMachine::Load(xIo::xSdl::eReader& reader) {
             item.reader.Walk([&](xIo::xSdl::eReaderIterator& account) {
                 if (!account.Named()) return;
                 account.consumed = 1;
-                const int kind = CashCard::CardKindByName(account.Token());
-                if (kind == CashCard::NO_KIND) {
-                    xConsole::eWriter(xConsole::MODE_ERROR)
-                        << "Cash machine: unknown account \"" << account.Token() << "\" skipped" << xConsole::endl;
-                    return;
-                }
+                const int kind = KindOfBlock(account.Token(), "account");
+                if (kind == CashCard::NO_KIND) return;
                 m_accounts[kind].Load(account.reader);
             });
         }

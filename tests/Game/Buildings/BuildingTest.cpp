@@ -186,12 +186,14 @@ TEST_F(BuildingTest, SavedBuildingsWithMachinesMembersAndPointsRoundTrip) {
 TEST_F(BuildingTest, ALoadedBuildingKeepsTheAcceptedClassesOfItsDefinition) {
     Building loaded;
     loaded.MakeInstance(PrototypeOf<Building>("hall"), 0);
+    xConsole::eCapture console;
     LoadInto(loaded, R"({cashmachine {base} {accounts {tax "money" 12.0} {personal "money" 3.0} {other "money" 1.0}}}
                         {vismanager {x 1}} {version 3} {in_build false})");
     ASSERT_NE(loaded.CashMachine(), nullptr);
     EXPECT_EQ(loaded.CashMachine()->GetAccount(0)->Get(Game::TreasureKeeper::MONEY), 12.0f);
     EXPECT_EQ(loaded.CashMachine()->AcceptedClasses(1), (std::vector<eTag>{eTag("peasant"), eTag("hero")}));
     EXPECT_FALSE(loaded.InBuild());
+    EXPECT_EQ(console.Lines(), std::vector<string>{"Cash machine: unknown account \"other\" skipped"});
 }
 
 TEST_F(BuildingTest, AMalformedBlockIsRefusedNamingTheFile) {
