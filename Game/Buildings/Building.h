@@ -1,13 +1,37 @@
 #pragma once
 // The building extender ("building"): its presence in an entity's table marks the entity as a
-// building. So far its guild members, the units that belong to the building: a unit added is told
-// to the building's extenders with notification 91, and a unit leaving (92, sent by the unit when
-// its kingdom changes) is removed. Construction, upgrades and the saved form come with the
-// buildings themselves.
+// building. It holds the building's construction state, its guild members (the units that belong
+// to it) and the guild it belongs to itself, its cash machine and brownie, and the attack points
+// it hands out to attackers, and it tells the game of the building's life:
+//     7000307 / 7000308  the start and end of its spawn handling
+//     7000317            its construction (or an upgrade level) is finished
+//     7000313            it is removed or destroyed, once
+//     7000329            a member entity was deleted (data: the unit's owner building, the unit)
+// and its own entity, with notification 89 (old state, new state), of every change of its state.
+//
+// A building spawned below full health is under construction until its health reaches 100 %; it
+// becomes attackable once its health has passed zqBuilding_CanBeAttacked percent and stays so.
+//
+// Saved form (every key, whatever the definition holds):
+//     {brownie {mood {...}} {factor 1.0}} {force_points {...}}
+//     {lastupdatedhealthpercent 0.0} {onepiecebuildhealthpercentprice -1.0}
+//     {stampset false} {stamp ""} {cashmachine {...}} | {castlecashmachine {...}}
+//     {ownerguild 0x0012} {guildentity 0x0013}... {in_build true} {can_attack false}
+// Definitions also give {building_value 40.0} and {has_static}.
 //
 // StaticFastId stays defined in this header: the world model finds the slot without linking the
 // buildings' library.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Game/Buildings/Brownie.h"
+#include "Game/Buildings/BuildingState.h"
+#include "Game/Buildings/ForcePoints.h"
 #include "Game/EntityExtenders/EntitySmartVector.h"
+#include "engine/core/Eventable.h"
+#include "engine/core/SoftLink.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
 #include "engine/entity/RawId.h"
@@ -18,12 +42,26 @@ class eBone;
 
 namespace Game {
 
-class Building : public xEntity::eExtender {
+namespace Utils {
+class CashMachine;
+}
+
+class Building : public xEntity::eExtender, public eEventable {
 public:
     static constexpr const char* NAME = "building";
     static constexpr unsigned NC_GUILD_MEMBER_ADDED = 91;
     static constexpr unsigned NC_GUILD_MEMBER_LEAVES = 92;
+    static constexpr unsigned NC_STATE_CHANGED = 89;
+    static constexpr unsigned NC_DAMAGED = 69;
+    static constexpr unsigned NC_KILLED = 76;
+    static constexpr int EV_SPAWN_STARTED = 7000307;
+    static constexpr int EV_SPAWN_FINISHED = 7000308;
+    static constexpr int EV_REMOVED = 7000313;
+    static constexpr int EV_CONSTRUCTION_FINISHED = 7000317;
+    static constexpr int EV_MEMBER_DELETED = 7000329;
     static constexpr std::size_t MEMBERS_RESERVE = 8;
+    static constexpr float WHOLE_PERCENT = 95.0f;
+    static constexpr float CRITICAL_PERCENT = 5.0f;
 
     static int StaticFastId() {
         static xEntity::eFastId id;
@@ -31,31 +69,135 @@ public:
     }
     int GetFastId() const override { return StaticFastId(); }
     const char* ExtenderName() const override { return NAME; }
+    unsigned Options() const override { return 17; }
     eResource* NewObject(unsigned long) const override;
 
     Building();
+    ~Building() override;
 
     // The entity's building extender, or null.
     static Building* FromEntity(const xEntity::eEntity* entity);
+    // The same, reporting a missing extender on the console.
+    static Building* Get(const xEntity::eEntity* entity);
 
-    // In the order they joined; a deleted member's entry is null.
+    // --- state ------------------------------------------------------------------------------------
+    // The upgrade level (0 while buildings have no upgrades).
+    int GetCurrentUpgrade() const { return 0; }
+    float HealthPercent() const;
+    bool InBuild() const { return m_inBuild; }
+    bool CanAttack() const { return m_canAttack; }
+    bool IsDestroyed() const { return m_destroyed; }
+    bool IsBuilding() const { return m_inBuild && GetCurrentUpgrade() == 0; }
+    bool IsUpgrading() const { return m_inBuild && GetCurrentUpgrade() >= 1; }
+    bool IsBuilt() const { return !m_inBuild; }
+    bool IsWhole() const;
+    bool IsDamaged() const;
+    bool IsHealthCritical() const;
+    bool IsBaseBuilt() const { return GetCurrentUpgrade() >= 1 || !m_inBuild; }
+    BuildingState GetState() const;
+    // The state as last computed (None before the first quant).
+    BuildingState StoredState() const { return m_state; }
+    // The value counted in its kingdom's city value.
+    float GetBuildingValue() const { return m_buildingValue; }
+    // The first bone, depth first, whose name holds "door_p" and whose level is the current one:
+    // where units come out. Null without an entity or such a bone.
+    const xBone::eBone* GetCurrentStructureBone() const;
+
+    // --- life -------------------------------------------------------------------------------------
+    // An upgrade to the level begins: the building is under construction again.
+    void StartUpgrade(int level);
+    void FinishConstruction();
+    // Sends 7000313 the first time only.
+    void AnnounceRemoval();
+
+    // --- guild ------------------------------------------------------------------------------------
+    // In the order they joined; a deleted member's entry is null until the next quant.
     const Utility::EntitySmartVector& GuildMembers() const { return m_members; }
-    // Appends the unit unless it is a member already, then tells the building's extenders 91 (also
+    // Appends the unit unless it is a member already, then tells the building's entity 91 (also
     // for a unit already there). False for null.
     bool AddUnit(xEntity::eEntity* unit);
-    // Removes the unit from the members; false when it was none.
     bool RemoveGuildUnit(const xEntity::eEntity* unit);
-    // Members whose entity classes hold "hero".
     int CountGuildHeroes() const;
-    // The bone of the building's current structure, where units come out (its door); null until
-    // buildings are made of structures: callers then take the building's own position.
-    const xBone::eBone* GetCurrentStructureBone() const { return nullptr; }
+    static xEntity::eEntity* GetOwnerGuild(const xEntity::eEntity* building);
+    static void SetOwnerGuild(xEntity::eEntity* building, xEntity::eEntity* guild);
+
+    // --- money and mood ---------------------------------------------------------------------------
+    Utils::CashMachine* CashMachine() const { return m_cashMachine.get(); }
+    // The entity's cash machine; a missing one is reported through the error handler.
+    static Utils::CashMachine* GetCashMachine(const xEntity::eEntity* entity);
+    // A clone of the machine becomes the building's, keeping the accepted classes of the machine
+    // it replaces.
+    void SetCashMachine(const Utils::CashMachine& machine);
+    Utils::Brownie& GetBrownie() { return m_brownie; }
+    const Utils::Brownie& GetBrownie() const { return m_brownie; }
+    // The editor page of a machine under the title: each account's money, then the accepted
+    // classes per card kind (read only).
+    static void CashMachinePage(std::string_view title, Utils::CashMachine& machine);
+    static void AddRepairMood(const xEntity::eEntity* entity);
+    static void AddRepairMoodAndFactor(const xEntity::eEntity* entity, float x);
+    static void MultiplyMoodFactor(const xEntity::eEntity* entity, float x);
+
+    // --- attack points ----------------------------------------------------------------------------
+    // Locks the least used point, the nearest to the attacker among equals (the earlier bone on a
+    // tie): (level, index), index -1 when there is none.
+    std::pair<int, int> FindAttackPoint(const xEntity::eEntity* attacker);
+    // Unlocks a point locked at the current level; a lock from before an upgrade is dropped.
+    void ReleaseAttackPoint(int level, int index);
+    Vec3 GetRandomAttackPointPosition(int n) const;
+    const ForcePoints& GetForcePoints() const { return m_forcePoints; }
 
     void OnNotify(xEntity::eNotify& notify) override;
+    void HandleEvent(const eEvent& event) override;
+    void DDA_Handle() override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
+
+    // Tunables.
+    static float CanBeAttackedPercent();
+    static float MagicRepairSpeed();
+    static float RepairDeltaMood();
 
 private:
-    Utility::EntitySmartVector m_members;
+    class Members : public Utility::EntitySmartVector {
+    public:
+        explicit Members(Building& building) : m_building(building) {}
+        void OnEntityRemoved(xEntity::eEntity* unit) override;
+
+    private:
+        Building& m_building;
+    };
+
+    void OnSpawn();
+    void Quant();
+    void UpdateState();
+    void OnHealthChanged();
+    void BindCashMachine();
+    void SendEvent(int id);
+
+    // BuildingLogic
+    float m_buildingValue = 0.0f;
+    Utils::Brownie m_brownie;
+    bool m_removalAnnounced = false;
+    BuildingState m_state = BuildingState::None;
+    eSoftLink<xEntity::eEntity> m_ownerGuild;
+    Members m_members;
+    bool m_inBuild = true;
+    bool m_canAttack = false;
+    std::unique_ptr<Utils::CashMachine> m_cashMachine;
+    // Building
+    float m_lastUpdatedHealthPercent = 0.0f;
+    float m_onePieceHealthPercent = -1.0f;
+    std::string m_stamp;
+    bool m_stampSet = false;
+    eSoftLink<xEntity::eEntity> m_stampEntity;
+    ForcePoints m_forcePoints;
+    bool m_destroyed = false;
+    bool m_hasStatic = false;
 };
+
+// The entity's building extender; a missing one is reported on the console.
+inline Building* GetBuilding(const xEntity::eEntity* entity) { return Building::Get(entity); }
 
 namespace Utils {
 // The members of the entity's building whose raw id is that type; 0 without a building extender.

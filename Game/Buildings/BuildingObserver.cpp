@@ -1,11 +1,43 @@
 #include "Game/Buildings/BuildingObserver.h"
 
+#include <algorithm>
+
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
+#include "Game/Death/Death.h"
+#include "Game/Death/DeathNotifies.h"
+#include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Nationality/EntityNationality.h"
 #include "engine/core/Event.h"
+#include "engine/entity/Entity.h"
+#include "engine/scene/Scene.h"
 
 namespace Game {
+
+namespace {
+constexpr float COLLAPSE_DAMAGE = 10.0f;
+
+// The kingdom of the entity's fatherland, when it has one that exists.
+Kingdom* FatherlandKingdom(const xEntity::eEntity* entity) {
+    const EntityNationality* nationality = EntityNationality::Find(entity);
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    if (!nationality || !nationality->HasFatherland() || !kingdoms) return nullptr;
+    return kingdoms->FindKingdom(nationality->GetFatherland());
+}
+
+void SetStatueFlag(const xEntity::eEntity* entity, bool exists) {
+    if (!EntityClasses::IsStatue(entity)) return;
+    if (Kingdom* kingdom = FatherlandKingdom(entity)) kingdom->SetExistStatue(exists);
+}
+}  // namespace
+
+eTag KingdomTagOf(const xEntity::eEntity* entity) {
+    const EntityNationality* nationality = EntityNationality::Find(entity);
+    return nationality && nationality->HasFatherland() ? nationality->GetFatherland().GetName() : eTag();
+}
 
 BuildingObserver::BuildingObserver() { m_buildings.reserve(LIST_RESERVE); }
 
@@ -18,6 +50,7 @@ const xScene::eExtender::eIR_Info& BuildingObserver::E_StaticInfo() const {
 void BuildingObserver::Subscribe(bool on) {
     SetHandler(EV_BUILDING_SET_UP, on);
     SetHandler(EV_BUILDING_REMOVED, on);
+    SetHandler(EV_CONSTRUCTION_FINISHED, on);
 }
 
 void BuildingObserver::Init() {
@@ -27,14 +60,86 @@ void BuildingObserver::Init() {
 
 void BuildingObserver::Destroy() { Subscribe(false); }
 
+int BuildingObserver::CountBuildings(const xEntity::xRaw::eId& type, const KingdomDescriptor& kingdom,
+                                     bool onlyStarted) const {
+    int count = 0;
+    for (const xEntity::eEntity* entity : m_buildings) {
+        const Building* building = Building::FromEntity(entity);
+        if (!building || entity->RawId() != type || KingdomTagOf(entity) != kingdom.GetName()) continue;
+        if (onlyStarted && building->InBuild() && !building->IsUpgrading()) continue;
+        ++count;
+    }
+    return count;
+}
+
+int BuildingObserver::CountBuildingsAtLevel(const xEntity::xRaw::eId& type, const KingdomDescriptor& kingdom,
+                                            int level, bool onlyFinished) const {
+    int count = 0;
+    for (const xEntity::eEntity* entity : m_buildings) {
+        const Building* building = Building::FromEntity(entity);
+        if (!building || entity->RawId() != type || KingdomTagOf(entity) != kingdom.GetName()) continue;
+        const int current = building->GetCurrentUpgrade();
+        if (current < level) continue;
+        if (onlyFinished && building->InBuild() && !(building->IsUpgrading() && current > level)) continue;
+        ++count;
+    }
+    return count;
+}
+
+float GetCityValue(const KingdomDescriptor& kingdom) {
+    const BuildingObserver* observer = BuildingObserver::Get();
+    if (!observer) return 0.0f;
+    float value = 0.0f;
+    for (const xEntity::eEntity* entity : observer->GetBuildings()) {
+        const Building* building = Building::FromEntity(entity);
+        if (building && KingdomTagOf(entity) == kingdom.GetName()) value += building->GetBuildingValue();
+    }
+    return value;
+}
+
 void BuildingObserver::HandleEvent(const eEvent& event) {
     const auto* data = event.DataAs<BuildingEventData>();
     xEntity::eEntity* entity = data && data->building ? data->building->Owner() : nullptr;
     if (!entity) return;
-    if (event.Id() == EV_BUILDING_SET_UP)
-        m_buildings.AddUnique(entity);
-    else if (event.Id() == EV_BUILDING_REMOVED)
-        m_buildings.Remove(entity);
+    switch (event.Id()) {
+        case EV_BUILDING_SET_UP: m_buildings.AddUnique(entity); break;
+        case EV_CONSTRUCTION_FINISHED: SetStatueFlag(entity, true); break;
+        case EV_BUILDING_REMOVED: OnRemoved(entity); break;
+        default: break;
+    }
+}
+
+void BuildingObserver::OnRemoved(xEntity::eEntity* entity) {
+    SetStatueFlag(entity, false);
+    const bool listed = std::find(m_buildings.begin(), m_buildings.end(), entity) != m_buildings.end();
+    if (listed) {
+        if (m_collapsing)
+            m_pending.push_back(entity);
+        else
+            m_buildings.Remove(entity);
+    }
+    const xScene::eScene* scene = xScene::eScene::the;
+    if (scene && scene->GameMode() && EntityClasses::IsCastle(entity) && !KingdomTagOf(entity).empty() && !m_collapsing)
+        Collapse(entity);
+}
+
+void BuildingObserver::Collapse(xEntity::eEntity* castle) {
+    m_pending.clear();
+    m_pending.reserve(PENDING_RESERVE);
+    m_collapsing = true;
+    if (Ui::IsEntityAlive(castle)) HurtNotify(NC_KILLED, nullptr, COLLAPSE_DAMAGE).Send(castle);
+    const eTag kingdom = KingdomTagOf(castle);
+    // The buildings' removals re-enter HandleEvent and only go to the pending list, so the list
+    // walked here keeps its size; a deleted entry turns null and is passed over.
+    for (std::size_t i = 0; i < m_buildings.size(); ++i) {
+        xEntity::eEntity* building = m_buildings[i];
+        if (!building || KingdomTagOf(building) != kingdom) continue;
+        xEntity::eNotify leave(NC_LEAVE_GAME);
+        leave.Send(building);
+    }
+    m_collapsing = false;
+    for (xEntity::eEntity* entity : m_pending) m_buildings.Remove(entity);
+    m_pending.clear();
 }
 
 }  // namespace Game

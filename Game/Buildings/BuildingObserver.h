@@ -1,24 +1,38 @@
 #pragma once
-// Every building of the mission, in the order they arrived (scene extender "building_observer").
-// The list is built from the buildings' own events, so nothing is saved: a loaded game builds it
-// again as its buildings are set up.
+// Every building of the mission, in the order they arrived (scene extender "building_observer"),
+// and what is asked of them: how many buildings of a type a kingdom has, at which level, and the
+// kingdom's city value. The list is built from the buildings' own events, so nothing is saved: a
+// loaded game builds it again as its buildings are set up.
 //
-// So far: a building that is set up (7000307) joins the list once; one that is removed (7000313)
-// leaves it, the others keeping their order. A deleted building's entry empties itself at once.
-// The queries, the statue flags and the town's collapse with its castle come with the buildings.
+// A building that is set up (7000307) joins the list once; one that is removed (7000313) leaves
+// it. A statue keeps its kingdom's statue flag in step (set when its construction is finished,
+// cleared when it goes). When a kingdom's castle is removed during play the kingdom's whole town
+// collapses: each of its buildings is told 75 (leave the game) once; the buildings' own removals
+// arriving meanwhile are collected and taken off the list when the collapse ends.
+#include <vector>
+
 #include "Game/EntityExtenders/EntitySmartVector.h"
 #include "engine/core/Eventable.h"
+#include "engine/core/Tag.h"
+#include "engine/entity/RawId.h"
 #include "engine/scene/Extender.h"
 
 namespace Game {
 
+class KingdomDescriptor;
+
 class BuildingObserver : public xScene::eExtender, public eEventable {
 public:
     static constexpr const char* NAME = "building_observer";
-    // Sent by a building: its entity was set up; it is being removed (data: its building extender).
+    // Sent by a building: its entity was set up; it is being removed; its construction is
+    // finished (data: its building extender).
     static constexpr int EV_BUILDING_SET_UP = 7000307;
     static constexpr int EV_BUILDING_REMOVED = 7000313;
+    static constexpr int EV_CONSTRUCTION_FINISHED = 7000317;
+    static constexpr unsigned NC_LEAVE_GAME = 75;
+    static constexpr unsigned NC_KILLED = 76;
     static constexpr std::size_t LIST_RESERVE = 100;
+    static constexpr std::size_t PENDING_RESERVE = 8;
 
     BuildingObserver();
 
@@ -28,6 +42,14 @@ public:
     // In arrival order; entries may be null.
     const Utility::EntitySmartVector& GetBuildings() const { return m_buildings; }
 
+    // The kingdom's buildings of the type; with onlyStarted a building whose first construction
+    // is not finished is left out.
+    int CountBuildings(const xEntity::xRaw::eId& type, const KingdomDescriptor& kingdom, bool onlyStarted) const;
+    // The kingdom's buildings of the type at the level or above; with onlyFinished a building
+    // still building its way up counts only when the level is complete.
+    int CountBuildingsAtLevel(const xEntity::xRaw::eId& type, const KingdomDescriptor& kingdom, int level,
+                              bool onlyFinished) const;
+
     void Init() override;
     void Destroy() override;
     void HandleEvent(const eEvent& event) override;
@@ -35,8 +57,19 @@ public:
 
 private:
     void Subscribe(bool on);
+    void OnRemoved(xEntity::eEntity* entity);
+    void Collapse(xEntity::eEntity* castle);
 
+    bool m_collapsing = false;
+    std::vector<xEntity::eEntity*> m_pending;
     Utility::EntitySmartVector m_buildings;
 };
+
+// The kingdom tag of the entity's fatherland; empty without a nationality or a fatherland.
+eTag KingdomTagOf(const xEntity::eEntity* entity);
+// The sum of the building values of the kingdom's listed buildings; 0 without an observer.
+float GetCityValue(const KingdomDescriptor& kingdom);
+// The console commands zqEnumAllBuildings and zqShowCityValue.
+void RegisterBuildingObserverCommands();
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "Game/Flags/PrizeTakers.h"
 
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/CashMachine.h"
 #include "Game/Death/Death.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/Diplomacy/Diplomacy.h"
@@ -21,12 +23,13 @@ xSet::eFloat& PrizeRadius() { return xSet::RegisterFloat("zqRadius_PresentPrize"
 xSet::eFloat& PercentKept() { return xSet::RegisterFloat("zqEconomics_PercentTreasuresForDie", 20.0f); }
 
 // Takes the share of the card's gold and answers it.
-float TakeFrom(Utils::CashCard* card, float percentKept) {
-    if (!card) return 0.0f;
-    const float taken = card->Keeper().Get(TreasureKeeper::MONEY) * (100.0f - percentKept) * 0.01f;
-    card->Keeper().Add(TreasureKeeper::MONEY, -taken);
+float TakeFrom(TreasureKeeper& keeper, float percentKept) {
+    const float taken = keeper.Get(TreasureKeeper::MONEY) * (100.0f - percentKept) * 0.01f;
+    keeper.Add(TreasureKeeper::MONEY, -taken);
     return taken;
 }
+
+float TakeFrom(Utils::CashCard* card, float percentKept) { return card ? TakeFrom(card->Keeper(), percentKept) : 0.0f; }
 
 // A kingdom the diplomacy does not hold stands in no relation.
 bool StandInRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, int relation) {
@@ -91,6 +94,15 @@ float TakeTreasuresOnDeath(xEntity::eEntity* entity) {
     return TakeFrom(unit->TaxCard(), kept) + TakeFrom(unit->PersonalCard(), kept);
 }
 
-float TakeBuildingTreasuresOnDeath(xEntity::eEntity*) { return 0.0f; }
+float TakeBuildingTreasuresOnDeath(xEntity::eEntity* entity) {
+    const Building* building = Building::FromEntity(entity);
+    Utils::CashMachine* machine = building ? building->CashMachine() : nullptr;
+    if (!machine) return 0.0f;
+    const float kept = GetPercentTreasuresForDie(entity);
+    float taken = 0.0f;
+    for (int kind = 0; kind < Utils::CashMachine::KIND_COUNT; ++kind)
+        if (TreasureKeeper* account = machine->GetAccount(kind)) taken += TakeFrom(*account, kept);
+    return taken;
+}
 
 }  // namespace Game

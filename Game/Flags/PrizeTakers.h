@@ -39,7 +39,8 @@ float GetPercentTreasuresForDie(const xEntity::eEntity* entity);
 // Takes (100 - kept percent) of the gold of the unit's two cards and answers the sum taken; 0
 // without an entity or a unit extender.
 float TakeTreasuresOnDeath(xEntity::eEntity* entity);
-// The same for the accounts of a building's cash machine; 0 while buildings hold no cash machine.
+// The same for the two accounts of a building's cash machine (a castle's: its kingdom's treasury);
+// 0 without a building extender or a cash machine.
 float TakeBuildingTreasuresOnDeath(xEntity::eEntity* entity);
 
 // Registers the two tunables (the world model's registration calls it).

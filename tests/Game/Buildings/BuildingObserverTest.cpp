@@ -37,13 +37,14 @@ TEST_F(BuildingObserverTest, BuildingsAreListedOnceAndLeaveWhenRemoved) {
     xEntity::eEntity* b = Spawn("hall");
     xEntity::eEntity* c = Spawn("hall");
     for (xEntity::eEntity* e : {a, b, a, c}) Tell(BuildingObserver::EV_BUILDING_SET_UP, e);
+    // (each building announced itself on spawn too)
     EXPECT_EQ(Listed(), (std::vector<xEntity::eEntity*>{a, b, c}));
     Tell(BuildingObserver::EV_BUILDING_REMOVED, b);
     EXPECT_EQ(Listed(), (std::vector<xEntity::eEntity*>{a, c}));
     xEntity::Delete(a, 0);
-    EXPECT_EQ(Listed(), (std::vector<xEntity::eEntity*>{nullptr, c}));
+    EXPECT_EQ(Listed(), (std::vector<xEntity::eEntity*>{c})) << "a deleted building announces its removal";
     eEvent(BuildingObserver::EV_BUILDING_SET_UP, new Game::BuildingEventData(nullptr)).Send();
-    EXPECT_EQ(Listed().size(), 2u);
+    EXPECT_EQ(Listed().size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+// libFuzzer target: the saved blocks of buildings as a saved game holds them. The same bytes are
+// read as a building extender's block (brownie, attack points, cash machine of either kind,
+// members, owner guild, the older keys) and as the prohibited building zones'; then the building
+// plays a few quanta damaged, hands out and takes back attack points, takes and gives money, and
+// both are stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another
+// exception or the end of the program (a save is the player's data).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/CashMachine.h"
+#include "Game/Buildings/ProhibitedBuildingsZones.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Health.h"
+#include "Game/Kingdoms/CashCard.h"
+#include "engine/core/Event.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Spawn.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/Scene.h"
+#include "fuzz/Game/SavedBlocks.h"
+
+namespace {
+
+const char* const HALL = R"({skeleton {bone "root" {bone "attack_p01" {at 5.0 0.0 0.0}} {bone "attack_p02" {at -5.0 0.0 0.0}}}}
+{extenders {"building" {building_value 10.0} {cashmachine {base {acceptablecards {tax "hero"}}}}}
+           {"entitynationality"} {"entityclasses"} {"health" {value_new {max 100.0}}}})";
+
+using FuzzSupport::Read;
+using FuzzSupport::Write;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    xScene::eScene& scene = FuzzSupport::FreshScene();
+    FuzzSupport::Install("fuzz_hall", HALL);
+    xEntity::eEntity* hall = xEntity::eSpawn(xEntity::xRaw::eId("fuzz_hall")).World(&scene.World());
+    const eSoftLink<xEntity::eEntity> alive(hall);
+
+    Game::Building* building = Game::Building::FromEntity(hall);
+    if (building) Read(bytes, [&](xIo::xSdl::eReader& r) { building->Load(r); });
+    Game::ProhibitedBuildingsZones* zones = Game::ProhibitedBuildingsZones::Get();
+    if (zones) Read(bytes, [&](xIo::xSdl::eReader& r) { zones->Load(r); });
+    eEvent(Game::ProhibitedBuildingsZones::EV_REMOVE_CONCAVE_ZONES).Send();
+
+    scene.GameMode(true);
+    if (Game::Health* health = Game::FindExtender<Game::Health>(hall)) health->SetValue(40.0f);
+    for (int quant = 0; quant < 3 && alive.Get(); ++quant) scene.Quant(400);
+    if (alive.Get() && building) {
+        const auto [level, index] = building->FindAttackPoint(nullptr);
+        building->GetRandomAttackPointPosition(index);
+        building->ReleaseAttackPoint(level, index);
+        building->ReleaseAttackPoint(level, index);
+        if (Game::Utils::CashMachine* machine = building->CashMachine()) {
+            Game::Utils::CashCard card(Game::Utils::CashCard::KIND_TAX, 0.0f, true, true);
+            card.SetClasses({eTag("hero")});
+            card.Keeper().SetAmount(Game::TreasureKeeper::MONEY, 25.0f);
+            machine->PutWithCard(card, -1.0f, false);
+            machine->GetWithCard(card, 10.0f);
+        }
+        Write([&](xIo::xSdl::eWriter& w) { hall->Store(w); });
+    }
+    if (zones) Write([&](xIo::xSdl::eWriter& w) { zones->Store(w, nullptr); });
+    xScene::Close();
+    xEntity::xRaw::ResetDefinitions();
+    return 0;
+}

@@ -1,0 +1,209 @@
+// The building extender: its construction state and events, attackability, state notifications,
+// the removal announced once, guild members, attack points and its saved form.
+#include "Game/Buildings/Building.h"
+
+#include <gtest/gtest.h>
+
+#include "BuildingFixture.h"
+#include "Game/Buildings/BuildingState.h"
+#include "Game/Buildings/CastleCashMachine.h"
+#include "Game/Buildings/DefaultCashMachine.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/entity/Delete.h"
+
+namespace {
+
+using BuildingsTest::EventRecorder;
+using Game::Building;
+using Game::BuildingState;
+
+class BuildingTest : public BuildingsTest::BuildingFixture {};
+
+TEST_F(BuildingTest, SpawnedWholeIsBuiltBeforeItsFirstEvent) {
+    EventRecorder events({Building::EV_SPAWN_STARTED, Building::EV_SPAWN_FINISHED});
+    xEntity::eEntity* hall = Place("hall");
+    ASSERT_EQ(events.records.size(), 2u);
+    EXPECT_EQ(events.records[0].id, Building::EV_SPAWN_STARTED);
+    EXPECT_FALSE(events.records[0].inBuild);
+    EXPECT_EQ(events.records[1].id, Building::EV_SPAWN_FINISHED);
+    EXPECT_TRUE(Game::EntityClasses::IsBuilding(hall));
+}
+
+TEST_F(BuildingTest, ConstructionRisesToCompletionOnceAndAttackabilityStays) {
+    EventRecorder events({Building::EV_CONSTRUCTION_FINISHED});
+    xEntity::eEntity* hall = Place("hall_site");
+    std::vector<std::pair<BuildingState, BuildingState>> changes;
+    auto* log = Game::FindExtender<WorldModelTest::NotifyLog>(hall);
+    (void)log;
+    Building& b = Of(hall);
+    EXPECT_TRUE(b.InBuild());
+    EXPECT_EQ(b.StoredState(), BuildingState::None);
+    Quant();
+    EXPECT_EQ(b.StoredState(), BuildingState::Building);
+    EXPECT_FALSE(b.CanAttack());
+
+    HealthOf(hall).SetValue(30.0f);
+    Quant();
+    EXPECT_FALSE(b.CanAttack()) << "only strictly above the tunable";
+    HealthOf(hall).SetValue(31.0f);
+    Quant();
+    EXPECT_TRUE(b.CanAttack());
+    HealthOf(hall).SetValue(20.0f);
+    Quant();
+    EXPECT_TRUE(b.CanAttack()) << "never attackable no more";
+
+    HealthOf(hall).SetValue(100.0f);
+    Quant(3);
+    EXPECT_EQ(events.Count(Building::EV_CONSTRUCTION_FINISHED), 1);
+    EXPECT_FALSE(b.InBuild());
+    EXPECT_EQ(b.StoredState(), BuildingState::Whole);
+}
+
+TEST_F(BuildingTest, TheFirstQuantTellsTheStateFromNone) {
+    Define("logged_hall", R"({extenders {"building"} {"notify_log"} {"health" {value_new {max 100.0} {current 10.0}}}})");
+    WorldModelTest::NotifyLog::Codes() = {Building::NC_STATE_CHANGED};
+    xEntity::eEntity* hall = Place("logged_hall");
+    auto* log = Game::FindExtender<WorldModelTest::NotifyLog>(hall);
+    std::vector<std::pair<BuildingState, BuildingState>> changes;
+    log->onNotify = [&](xEntity::eNotify& n) {
+        const auto& state = dynamic_cast<const Game::BuildingStateNotify&>(n);
+        changes.emplace_back(state.oldState, state.newState);
+    };
+    Quant(2);
+    HealthOf(hall).SetValue(100.0f);
+    Quant(2);
+    HealthOf(hall).SetValue(50.0f);
+    Quant();
+    HealthOf(hall).SetValue(2.0f);
+    Quant();
+    using S = BuildingState;
+    EXPECT_EQ(changes, (std::vector<std::pair<S, S>>{
+                           {S::None, S::Building}, {S::Building, S::Whole}, {S::Whole, S::Broken}, {S::Broken, S::VeryBroken}}));
+}
+
+TEST_F(BuildingTest, DestroyedThenDeletedIsAnnouncedOnce) {
+    EventRecorder events({Building::EV_REMOVED});
+    xEntity::eEntity* hall = Place("hall");
+    HealthOf(hall).SetValue(0.0f);
+    Quant();
+    EXPECT_TRUE(Of(hall).IsDestroyed());
+    EXPECT_EQ(events.Count(Building::EV_REMOVED), 1);
+    xEntity::Delete(hall, 0);
+    EXPECT_EQ(events.Count(Building::EV_REMOVED), 1);
+
+    xEntity::eEntity* other = Place("hall");
+    xEntity::Delete(other, 0);
+    EXPECT_EQ(events.Count(Building::EV_REMOVED), 2) << "a deletion alone announces it too";
+}
+
+TEST_F(BuildingTest, GuildMembersAreKeptOnceAndDeletedOnesLeave) {
+    xEntity::eEntity* hall = Place("hall");
+    xEntity::eEntity* a = Spawn("walker");
+    xEntity::eEntity* b = Spawn("walker");
+    EventRecorder events({Building::EV_MEMBER_DELETED});
+    Building& building = Of(hall);
+    building.AddUnit(a);
+    building.AddUnit(a);
+    building.AddUnit(b);
+    EXPECT_EQ(building.GuildMembers().size(), 2u);
+    xEntity::Delete(a, 0);
+    EXPECT_EQ(events.Count(Building::EV_MEMBER_DELETED), 1);
+    Quant();
+    EXPECT_EQ(std::vector<xEntity::eEntity*>(building.GuildMembers().begin(), building.GuildMembers().end()),
+              std::vector<xEntity::eEntity*>{b});
+
+    xEntity::eEntity* guild = Place("castle");
+    Building::SetOwnerGuild(hall, guild);
+    EXPECT_EQ(Building::GetOwnerGuild(hall), guild);
+    EXPECT_EQ(Of(guild).GuildMembers().size(), 1u);
+    xConsole::eCapture console;
+    Building::SetOwnerGuild(hall, b);
+    EXPECT_EQ(console.Lines(), std::vector<string>{"Can't add building in guild. Building extender not found "});
+}
+
+TEST_F(BuildingTest, TheLeastLockedThenNearestPointIsLocked) {
+    xEntity::eEntity* hall = Place("hall");
+    xEntity::eEntity* east = xEntity::eSpawn(xEntity::xRaw::eId("walker"))
+                                 .World(&xScene::eScene::the->World())
+                                 .Position(Vec3(20.0f, 0.0f, 0.0f))
+                                 .Entity();
+    Building& b = Of(hall);
+    ASSERT_EQ(b.GetForcePoints().Count(), 2) << "attack_p_l1 is of level 1 only";
+    EXPECT_EQ(b.FindAttackPoint(east), std::make_pair(0, 0)) << "the nearer of two free points";
+    EXPECT_EQ(b.FindAttackPoint(east), std::make_pair(0, 1)) << "the free one before the nearer";
+    EXPECT_EQ(b.FindAttackPoint(east), std::make_pair(0, 0));
+    EXPECT_EQ(b.GetForcePoints().Counter(0), 2);
+
+    b.ReleaseAttackPoint(1, 0);
+    EXPECT_EQ(b.GetForcePoints().Counter(0), 2) << "a lock from another level is dropped";
+    b.ReleaseAttackPoint(0, 0);
+    EXPECT_EQ(b.GetForcePoints().Counter(0), 1);
+
+    xConsole::eCapture console;
+    b.ReleaseAttackPoint(0, 1);
+    b.ReleaseAttackPoint(0, 1);
+    EXPECT_EQ(b.GetForcePoints().Counter(1), 0);
+    EXPECT_EQ(console.Lines(), std::vector<string>{"ForcePoints: incorrect remove candidate!"});
+}
+
+TEST_F(BuildingTest, WithoutAttackBonesThereIsNoPoint) {
+    xEntity::eEntity* castle = Place("castle");
+    xConsole::eCapture console;
+    xDebug::eCapture reports;
+    EXPECT_EQ(Of(castle).FindAttackPoint(nullptr).second, -1);
+    EXPECT_EQ(console.Lines().size(), 1u);
+    EXPECT_NE(console.Lines()[0].find("Incorrect sorting data \"attack points\" for building"), string::npos);
+    Of(castle).GetForcePoints().GetLogicPointPosition(0);
+    ASSERT_EQ(reports.Reports().size(), 1u);
+    EXPECT_EQ(reports.Reports()[0].text, "Logic points empty. Expression failed: !mLogicPoints.empty()");
+}
+
+TEST_F(BuildingTest, TheDoorIsTheStructureBoneOfTheLevel) {
+    const xBone::eBone* door = Of(Place("hall")).GetCurrentStructureBone();
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->Name().str(), "door_p");
+    EXPECT_EQ(Of(Place("castle")).GetCurrentStructureBone(), nullptr);
+}
+
+TEST_F(BuildingTest, SavedBuildingsWithMachinesMembersAndPointsRoundTrip) {
+    xEntity::eEntity* hall = Place("hall_site", "red");
+    xEntity::eEntity* castle = Place("castle", "red");
+    Of(hall).AddUnit(Spawn("walker"));
+    Of(hall).FindAttackPoint(nullptr);
+    Of(hall).CashMachine()->GetAccount(0)->SetAmount(Game::TreasureKeeper::MONEY, 25.0f);
+    Quant();
+    for (xEntity::eEntity* e : {hall, castle}) {
+        std::string text;
+        EXPECT_TRUE(RoundTrip(Of(e), PrototypeOf<Building>(xEntity::Name(e)), &text)) << text;
+    }
+    const std::string text = StoreOf(Of(hall), PrototypeOf<Building>("hall_site"));
+    EXPECT_NE(text.find("{in_build true}"), std::string::npos) << text;
+    EXPECT_NE(text.find("{counter 1}"), std::string::npos) << text;
+    EXPECT_NE(StoreOf(Of(castle), PrototypeOf<Building>("castle")).find("castlecashmachine"), std::string::npos);
+}
+
+TEST_F(BuildingTest, ALoadedBuildingKeepsTheAcceptedClassesOfItsDefinition) {
+    Building loaded;
+    loaded.MakeInstance(PrototypeOf<Building>("hall"), 0);
+    xConsole::eCapture console;
+    LoadInto(loaded, R"({cashmachine {base} {accounts {tax "money" 12.0} {personal "money" 3.0} {other "money" 1.0}}}
+                        {vismanager {x 1}} {version 3} {in_build false})");
+    ASSERT_NE(loaded.CashMachine(), nullptr);
+    EXPECT_EQ(loaded.CashMachine()->GetAccount(0)->Get(Game::TreasureKeeper::MONEY), 12.0f);
+    EXPECT_EQ(loaded.CashMachine()->AcceptedClasses(1), (std::vector<eTag>{eTag("peasant"), eTag("hero")}));
+    EXPECT_FALSE(loaded.InBuild());
+    EXPECT_EQ(console.Lines(), std::vector<string>{"Cash machine: unknown account \"other\" skipped"});
+}
+
+TEST_F(BuildingTest, AMalformedBlockIsRefusedNamingTheFile) {
+    Building loaded;
+    try {
+        LoadInto(loaded, "{in_build {");
+        FAIL() << "accepted";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("test.sav"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
