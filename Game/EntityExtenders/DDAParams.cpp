@@ -69,6 +69,8 @@ bool DDAParamString(std::string_view name, string* value, const xDda::eValueInfo
 }
 bool DDAParamTag(std::string_view name, eTag* value, const xDda::eValueInfo& info) { return Param(name, value, info); }
 
+bool DDAParamVec2(std::string_view name, Vec2* value, const xDda::eValueInfo& info) { return Param(name, value, info); }
+
 bool DDA_StringParam(std::string_view name, const string& value) {
     string shown = value;
     return Param(name, &shown, xDda::eValueInfo::WithFlag(1, !value.empty()));
@@ -84,6 +86,7 @@ void DDAReadFloat(float* target) { Read(target); }
 void DDAReadBool(bool* target) { Read(target); }
 void DDAReadInt(int* target) { Read(target); }
 void DDAReadString(string* target) { Read(target); }
+void DDAReadVec2(Vec2* target) { Read(target); }
 
 void DDAReadTag(eTag* target) {
     xDda::eContext* ctx = Current();
@@ -121,6 +124,10 @@ bool DDACloseIfDone() {
 
 DDAFunction::DDAFunction(std::string_view name, const xDda::eType* result)
     : m_context(nullptr, true), m_answer(xDda::FunctionEx(name, result, m_context)) {}
+
+void DDAReturnString(const string& answer) {
+    if (xDda::eContext* ctx = Current()) ctx->value.Set(answer);
+}
 
 bool DDAFunctionPopContext() {
     xDda::eContext::Pop();

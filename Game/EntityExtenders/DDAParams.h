@@ -25,6 +25,7 @@
 #include "engine/dda/Context.h"
 #include "engine/dda/Type.h"
 #include "engine/dda/ValueInfo.h"
+#include "engine/geometry/Vec2.h"
 
 namespace Utility {
 
@@ -37,6 +38,8 @@ bool DDAParamBool(std::string_view name, bool* value);
 bool DDAParamInt(std::string_view name, int* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
 bool DDAParamString(std::string_view name, string* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
 bool DDAParamTag(std::string_view name, eTag* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
+// A 2-D point (a centre, a position on the ground).
+bool DDAParamVec2(std::string_view name, Vec2* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
 // A string parameter showing a copy of `value` (value flag 1 tells whether it is not empty); true
 // when the editor gives a new value, which DDA_GetStringValue then reads (the attachment pages).
 bool DDA_StringParam(std::string_view name, const string& value);
@@ -50,6 +53,7 @@ void DDAReadFloat(float* target);
 void DDAReadBool(bool* target);
 void DDAReadInt(int* target);
 void DDAReadString(string* target);
+void DDAReadVec2(Vec2* target);
 // A tag parameter also takes a text (scripts pass class names as strings).
 void DDAReadTag(eTag* target);
 // DDAReadFloat into a local.
@@ -93,6 +97,9 @@ private:
     xDda::eContext m_context;
     int m_answer;
 };
+
+// The answer of a called function that answers with a text: packed into the call's context.
+void DDAReturnString(const string& answer);
 
 // Pops the function's context; true when the function is being called (the current context is
 // then the call's, of kind 67852: read the parameters, act, pack the result into its value).

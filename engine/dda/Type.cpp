@@ -3,6 +3,7 @@
 #include "engine/core/Colors.h"
 #include "engine/core/Tag.h"
 #include "engine/dda/Text.h"
+#include "engine/geometry/Vec2.h"
 
 namespace xDda {
 
@@ -54,6 +55,11 @@ const eType* Type<eTag>() {
 template <>
 const eType* Type<eRGBAColor>() {
     static const eType type("color", eTypeKind::Color, sizeof(eRGBAColor));
+    return &type;
+}
+template <>
+const eType* Type<Vec2>() {
+    static const eType type("point2", eTypeKind::Point2, sizeof(Vec2));
     return &type;
 }
 

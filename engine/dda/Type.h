@@ -15,10 +15,11 @@
 
 class eTag;
 struct eRGBAColor;
+struct Vec2;
 
 namespace xDda {
 
-enum class eTypeKind { Void, Int, Unsigned, Float, Bool, String, Tag, Color, Enum };
+enum class eTypeKind { Void, Int, Unsigned, Float, Bool, String, Tag, Color, Enum, Point2 };
 
 class eType {
 public:
@@ -52,7 +53,8 @@ private:
     std::vector<string> m_names;
 };
 
-// The records of the plain types: int, unsigned, float, bool, string, void, eTag, eRGBAColor.
+// The records of the plain types: int, unsigned, float, bool, string, void, eTag, eRGBAColor and
+// Vec2 (a 2-D point).
 template <class T>
 const eType* Type();
 template <>
@@ -71,9 +73,11 @@ template <>
 const eType* Type<eTag>();
 template <>
 const eType* Type<eRGBAColor>();
+template <>
+const eType* Type<Vec2>();
 
 // The engine's name of a type, as the script getters print it ("int", "float", "bool", "string",
-// "void", "tag", "color", "unsigned", or an enumeration's own name); "none" for no type.
+// "void", "tag", "color", "unsigned", "point2", or an enumeration's own name); "none" for no type.
 const char* Typename(const eType* type);
 
 }  // namespace xDda

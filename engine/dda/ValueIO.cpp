@@ -4,6 +4,7 @@
 
 #include "engine/core/ToString.h"
 #include "engine/dda/Type.h"
+#include "engine/geometry/Vec2.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -38,6 +39,8 @@ void Load(xIo::xSdl::eReader& reader, eRGBAColor* value, const eValueInfo&) {
     *value = eRGBAColor(argb);
 }
 
+void Load(xIo::xSdl::eReader& reader, Vec2* value, const eValueInfo&) { reader >> value->x >> value->y; }
+
 void Store(xIo::xSdl::eWriter& writer, int value, const eValueInfo& info) {
     if (const string* name = EnumName(value, info)) writer << *name;
     else writer << value;
@@ -53,6 +56,8 @@ void Store(xIo::xSdl::eWriter& writer, eRGBAColor value, const eValueInfo&) {
     writer << xIo::xSdl::hex << static_cast<unsigned int>(value) << xIo::xSdl::dec;
 }
 
+void Store(xIo::xSdl::eWriter& writer, const Vec2& value, const eValueInfo&) { writer << value.x << value.y; }
+
 void Export(int value, string& target, const eValueInfo& info) {
     const string* name = EnumName(value, info);
     target = name ? *name : ToString(value);
@@ -67,6 +72,10 @@ void Export(const eTag& value, string& target, const eValueInfo&) { target = val
 void Export(eRGBAColor value, string& target, const eValueInfo&) {
     string digits = ToString(static_cast<unsigned int>(value), true);
     target = string(8 - std::min<std::size_t>(8, digits.size()), '0') + digits;
+}
+
+void Export(const Vec2& value, string& target, const eValueInfo&) {
+    target = ToString(value.x) + " " + ToString(value.y);
 }
 
 }  // namespace xDda

@@ -14,6 +14,8 @@
 #include "engine/core/Tag.h"
 #include "engine/dda/ValueInfo.h"
 
+struct Vec2;
+
 namespace xIo::xSdl {
 class eReader;
 class eWriter;
@@ -28,6 +30,7 @@ void Load(xIo::xSdl::eReader& reader, bool* value, const eValueInfo& info = eVal
 void Load(xIo::xSdl::eReader& reader, string* value, const eValueInfo& info = eValueInfo::ZERO);
 void Load(xIo::xSdl::eReader& reader, eTag* value, const eValueInfo& info = eValueInfo::ZERO);
 void Load(xIo::xSdl::eReader& reader, eRGBAColor* value, const eValueInfo& info = eValueInfo::ZERO);
+void Load(xIo::xSdl::eReader& reader, Vec2* value, const eValueInfo& info = eValueInfo::ZERO);
 
 void Store(xIo::xSdl::eWriter& writer, int value, const eValueInfo& info = eValueInfo::ZERO);
 void Store(xIo::xSdl::eWriter& writer, unsigned int value, const eValueInfo& info = eValueInfo::ZERO);
@@ -36,9 +39,11 @@ void Store(xIo::xSdl::eWriter& writer, bool value, const eValueInfo& info = eVal
 void Store(xIo::xSdl::eWriter& writer, const string& value, const eValueInfo& info = eValueInfo::ZERO);
 void Store(xIo::xSdl::eWriter& writer, const eTag& value, const eValueInfo& info = eValueInfo::ZERO);
 void Store(xIo::xSdl::eWriter& writer, eRGBAColor value, const eValueInfo& info = eValueInfo::ZERO);
+void Store(xIo::xSdl::eWriter& writer, const Vec2& value, const eValueInfo& info = eValueInfo::ZERO);
 
 // Text forms: integers in decimal (an enumeration's name), floats through ToString, bools "1"/"0",
-// texts and tags as they are, colours as 8 hexadecimal digits.
+// texts and tags as they are, colours as 8 hexadecimal digits, 2-D points as the two floats with
+// a space between ("3.5 -2.0"); stored, a point is its two floats in one item: {center 3.5 -2.0}.
 void Export(int value, string& target, const eValueInfo& info = eValueInfo::ZERO);
 void Export(unsigned int value, string& target, const eValueInfo& info = eValueInfo::ZERO);
 void Export(float value, string& target, const eValueInfo& info = eValueInfo::ZERO);
@@ -46,5 +51,6 @@ void Export(bool value, string& target, const eValueInfo& info = eValueInfo::ZER
 void Export(const string& value, string& target, const eValueInfo& info = eValueInfo::ZERO);
 void Export(const eTag& value, string& target, const eValueInfo& info = eValueInfo::ZERO);
 void Export(eRGBAColor value, string& target, const eValueInfo& info = eValueInfo::ZERO);
+void Export(const Vec2& value, string& target, const eValueInfo& info = eValueInfo::ZERO);
 
 }  // namespace xDda

@@ -105,6 +105,8 @@ public:
     bool IsAttackMode() const { return m_isAttackMode; }
     uint32_t ThinkTimer() const { return m_thinkTimer; }
 
+    // The editor's command pages: switch the strategy, give one of the orders (BehaviourPage.cpp).
+    void DDA_Handle() override;
     void OnNotify(xEntity::eNotify& notify) override;
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;

@@ -117,6 +117,44 @@ TEST(DDAParamsTest, StoredPagesRoundTripWithoutTheReadOnlyParameter) {
     EXPECT_EQ(back.level, 3);
 }
 
+class Marker : public xDda::eServer {
+public:
+    Vec2 center{3.5f, -2.0f};
+    void DDA_Handle() override {
+        xDda::eServer::DDA_Handle();
+        if (Utility::DDAParamVec2("Center", &center)) Utility::DDAReadVec2(&center);
+    }
+};
+
+TEST(DDAParamsTest, APointIsShownExportedEditedAndStoredAsItsTwoFloats) {
+    Marker marker;
+    const xDda::ePage page = xDda::ShowPage(marker);
+    ASSERT_EQ(page.rows.size(), 1u);
+    EXPECT_EQ(page.rows[0].type, xDda::Type<Vec2>());
+    EXPECT_STREQ(xDda::Typename(page.rows[0].type), "point2");
+    Vec2 shown;
+    ASSERT_TRUE(page.rows[0].value.Get(shown));
+    EXPECT_EQ(shown, marker.center);
+    EXPECT_EQ(xDda::ExportPage(marker).rows[0].text, "3.5 -2.0");
+
+    EXPECT_TRUE(xDda::EditValue(marker, xDda::MakePath({"Center"}), xDda::eValue::Of(Vec2(0.25f, 8.0f))));
+    EXPECT_EQ(marker.center, Vec2(0.25f, 8.0f));
+    // A value of another type leaves the point as it was.
+    xDda::EditValue(marker, xDda::MakePath({"Center"}), xDda::eValue::Of(1.0f));
+    EXPECT_EQ(marker.center, Vec2(0.25f, 8.0f));
+
+    xIo::eMemoryStream stream;
+    {
+        xIo::xSdl::eWriter writer(stream);
+        xDda::xService::Store(marker, writer);
+    }
+    const std::string text = stream.Take();
+    Marker back;
+    auto reader = xIo::xSdl::eReader::FromText(text, "marker.set");
+    xDda::xService::Load(back, reader);
+    EXPECT_EQ(back.center, Vec2(0.25f, 8.0f)) << text;
+}
+
 TEST(DDAParamsTest, AFunctionIsAnsweredOnlyWhenCalledAndPageParametersAreLeftAlone) {
     Tower tower;
     xDda::eValue result;
