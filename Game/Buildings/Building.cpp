@@ -380,6 +380,20 @@ void Building::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
     if (xDda::SublevelBegin("Brownie")) xDda::SublevelEnd();
     if (m_cashMachine) CashMachinePage("Cash machine", *m_cashMachine);
+    if (!Utility::DDACloseIfDone()) return;
+    if (Utility::DDAFunction function("Enum guild entities", xDda::Type<void>()); function) {
+        if (Utility::DDAFunctionPopContext())
+            for (const xEntity::eEntity* member : m_members)
+                if (member) xConsole::eWriter() << "Entity : " << xEntity::Name(member) << xConsole::endl;
+    }
+    if (Utility::DDAFunction function("Dump state", xDda::Type<void>()); function) {
+        if (Utility::DDAFunctionPopContext()) {
+            xConsole::eWriter() << "Is building : " << IsBuilding() << xConsole::endl;
+            xConsole::eWriter() << "Is built : " << !m_inBuild << xConsole::endl;
+            xConsole::eWriter() << "Is upgrading: " << IsUpgrading() << xConsole::endl;
+            xConsole::eWriter() << "Current upgrade" << GetCurrentUpgrade() << xConsole::endl;
+        }
+    }
 }
 
 // --- saving ---------------------------------------------------------------------------------------

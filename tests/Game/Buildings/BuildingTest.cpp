@@ -1,5 +1,6 @@
 // The building extender: its construction state and events, attackability, state notifications,
-// the removal announced once, guild members, attack points and its saved form.
+// the removal announced once, guild members, attack points, its saved form and its editor
+// functions.
 #include "Game/Buildings/Building.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "Game/Buildings/DefaultCashMachine.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/dda/CallRequest.h"
 #include "engine/entity/Delete.h"
 
 namespace {
@@ -120,6 +122,19 @@ TEST_F(BuildingTest, GuildMembersAreKeptOnceAndDeletedOnesLeave) {
     xConsole::eCapture console;
     Building::SetOwnerGuild(hall, b);
     EXPECT_EQ(console.Lines(), std::vector<string>{"Can't add building in guild. Building extender not found "});
+}
+
+TEST_F(BuildingTest, TheEditorFunctionsListTheGuildAndDumpTheState) {
+    xEntity::eEntity* site = Place("hall_site");
+    Of(site).AddUnit(Spawn("walker"));
+    Of(site).AddUnit(Spawn("walker"));
+    xConsole::eCapture console;
+    ASSERT_TRUE(xDda::CallFunction(Of(site), "Enum guild entities", {}));
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"Entity : walker", "Entity : walker"}));
+    console.Clear();
+    ASSERT_TRUE(xDda::CallFunction(Of(site), "Dump state", {}));
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"Is building : 1", "Is built : 0", "Is upgrading: 0",
+                                                    "Current upgrade0"}));
 }
 
 TEST_F(BuildingTest, TheLeastLockedThenNearestPointIsLocked) {
