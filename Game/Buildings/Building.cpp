@@ -20,6 +20,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/FXAttachment.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -30,6 +31,7 @@
 #include "engine/dda/Declare.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/Placer.h"
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -119,7 +121,30 @@ void Building::OnSpawn() {
         classes->AddClass(ClassTag(EntityClass::Building));
     m_forcePoints.Init(Owner(), GetCurrentUpgrade());
     m_stampSet = true;
+    if (m_state == BuildingState::Building || m_state == BuildingState::Upgrading) ShowEffects(false);
     SendEvent(EV_SPAWN_FINISHED);
+}
+
+void Building::ShowEffects(bool show) {
+    if (FXAttachment* effects = FXAttachment::Find(Owner())) effects->ShowAttachments(show);
+}
+
+void Building::UpdateAttachmentsForState(BuildingState was, BuildingState now) {
+    const auto underConstruction = [](BuildingState state) {
+        return state == BuildingState::Building || state == BuildingState::Upgrading;
+    };
+    if (now == BuildingState::Whole && underConstruction(was))
+        ShowEffects(true);
+    else if (underConstruction(now))
+        ShowEffects(false);
+}
+
+void Building::SetVisibleWithPlaced(xEntity::eEntity* entity, bool visible) {
+    if (!entity) return;
+    if (const xEntity::xLinkage::ePlacer* placer = xEntity::Placer(entity))
+        for (xEntity::eEntity* piece : placer->PlacedEntities())
+            if (piece) piece->Visible(visible);
+    entity->Visible(visible);
 }
 
 void Building::BindCashMachine() {
@@ -329,6 +354,10 @@ void Building::OnNotify(xEntity::eNotify& notify) {
             break;
         case NC_DAMAGED:
         case NC_KILLED: OnHealthChanged(); break;
+        case BuildingStateNotify::ID:
+            if (const auto* changed = dynamic_cast<const BuildingStateNotify*>(&notify))
+                UpdateAttachmentsForState(changed->oldState, changed->newState);
+            break;
         case NC_GUILD_MEMBER_LEAVES: {
             const auto* leaving = dynamic_cast<const xEntity::eNotifyEntity*>(&notify);
             if (!leaving) break;
@@ -380,6 +409,20 @@ void Building::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
     if (xDda::SublevelBegin("Brownie")) xDda::SublevelEnd();
     if (m_cashMachine) CashMachinePage("Cash machine", *m_cashMachine);
+    if (!Utility::DDACloseIfDone()) return;
+    if (Utility::DDAFunction function("Enum guild entities", xDda::Type<void>()); function) {
+        if (Utility::DDAFunctionPopContext())
+            for (const xEntity::eEntity* member : m_members)
+                if (member) xConsole::eWriter() << "Entity : " << xEntity::Name(member) << xConsole::endl;
+    }
+    if (Utility::DDAFunction function("Dump state", xDda::Type<void>()); function) {
+        if (Utility::DDAFunctionPopContext()) {
+            xConsole::eWriter() << "Is building : " << IsBuilding() << xConsole::endl;
+            xConsole::eWriter() << "Is built : " << !m_inBuild << xConsole::endl;
+            xConsole::eWriter() << "Is upgrading: " << IsUpgrading() << xConsole::endl;
+            xConsole::eWriter() << "Current upgrade" << GetCurrentUpgrade() << xConsole::endl;
+        }
+    }
 }
 
 // --- saving ---------------------------------------------------------------------------------------

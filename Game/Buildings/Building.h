@@ -109,6 +109,11 @@ public:
     void FinishConstruction();
     // Sends 7000313 the first time only.
     void AnnounceRemoval();
+    // The effects on the entity go while it is being built or upgraded and come back when it is
+    // whole again after that; other changes leave them as they are.
+    void UpdateAttachmentsForState(BuildingState was, BuildingState now);
+    // Every piece the entity's placer put there, then the entity itself.
+    static void SetVisibleWithPlaced(xEntity::eEntity* entity, bool visible);
 
     // --- guild ------------------------------------------------------------------------------------
     // In the order they joined; a deleted member's entry is null until the next quant.
@@ -174,6 +179,7 @@ private:
     void OnHealthChanged();
     void BindCashMachine();
     void SendEvent(int id);
+    void ShowEffects(bool show);
 
     // BuildingLogic
     float m_buildingValue = 0.0f;

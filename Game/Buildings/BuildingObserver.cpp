@@ -11,8 +11,14 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Utility/EntitySelectors.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/Zones.h"
+#include "engine/geometry/BoundingObject.h"
+#include "engine/geometry/Intersecting.h"
+#include "engine/geometry/Sphere2.h"
 #include "engine/scene/Scene.h"
 
 namespace Game {
@@ -95,6 +101,60 @@ float GetCityValue(const KingdomDescriptor& kingdom) {
         if (building && KingdomTagOf(entity) == kingdom.GetName()) value += building->GetBuildingValue();
     }
     return value;
+}
+
+namespace {
+constexpr const char* BUILD_AREA_SOURCE = "Utility/Common/Functional";
+constexpr int NO_ZONES_LINE = 166;
+constexpr int NO_AREA_LINE = 174;
+
+void ReportMissingBuildArea(const xEntity::eEntity* entity, int line) {
+    xConsole::eWriter(xConsole::MODE_ERROR) << "Can't find build area zone in building " << xEntity::Name(entity)
+                                            << " " << BUILD_AREA_SOURCE << " line " << line << xConsole::endl;
+}
+}  // namespace
+
+xGeometry::eObb2 GetBuildAreaBox(const xEntity::eEntity* entity) {
+    const xEntity::eZones* zones = entity ? xEntity::Zones(entity) : nullptr;
+    if (!zones) {
+        ReportMissingBuildArea(entity, NO_ZONES_LINE);
+        return {};
+    }
+    // An area of another shape is no box to build on: it is reported as missing.
+    const auto* box = dynamic_cast<const xGeometry::eBoundingObb2*>(zones->GetArea(eTag("build_area")));
+    if (!box) {
+        ReportMissingBuildArea(entity, NO_AREA_LINE);
+        return {};
+    }
+    return *box;
+}
+
+int CountBuildingsNear(float x, float y, float radius) {
+    const BuildingObserver* observer = BuildingObserver::Get();
+    if (!observer) return 0;
+    const xGeometry::eSphere2 circle{{x, y}, radius};
+    int count = 0;
+    for (const xEntity::eEntity* entity : observer->GetBuildings()) {
+        if (!entity) continue;
+        // The empty box of a building without a build area would sit at the origin and meet
+        // every circle around it: such a building is near nothing.
+        const xGeometry::eObb2 box = GetBuildAreaBox(entity);
+        if ((box.extent.x > 0.0f || box.extent.y > 0.0f) && xGeometry::Intersecting(circle, box)) ++count;
+    }
+    return count;
+}
+
+void BuildingObserver::FillBuildingList(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason) {
+    const BuildingObserver* observer = Get();
+    if (!observer) return;
+    const auto* selector = static_cast<const Utility::EntitiesSelectorTraits*>(context);
+    for (xEntity::eEntity* entity : observer->GetBuildings()) {
+        if (!entity) continue;
+        if (!selector)
+            items.push_back(std::to_string(entity->ActorId()));
+        else if (selector->Check(Utility::EntityLink(entity)))
+            items.push_back(selector->Name(entity));
+    }
 }
 
 void BuildingObserver::HandleEvent(const eEvent& event) {

@@ -14,6 +14,8 @@
 #include "Game/EntityExtenders/EntitySmartVector.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/Tag.h"
+#include "engine/dda/ValueInfo.h"
+#include "engine/geometry/Obb2.h"
 #include "engine/entity/RawId.h"
 #include "engine/scene/Extender.h"
 
@@ -50,6 +52,10 @@ public:
     int CountBuildingsAtLevel(const xEntity::xRaw::eId& type, const KingdomDescriptor& kingdom, int level,
                               bool onlyFinished) const;
 
+    // Editor list: with a selector (Utility::EntitiesSelectorTraits) its name of every listed
+    // building it accepts; without one every listed building's entity id in decimal.
+    static void FillBuildingList(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
+
     void Init() override;
     void Destroy() override;
     void HandleEvent(const eEvent& event) override;
@@ -69,6 +75,11 @@ private:
 eTag KingdomTagOf(const xEntity::eEntity* entity);
 // The sum of the building values of the kingdom's listed buildings; 0 without an observer.
 float GetCityValue(const KingdomDescriptor& kingdom);
+// The box of the entity's "build_area" zone; an empty box (with an error on the console) when the
+// entity has no zones or no such area.
+xGeometry::eObb2 GetBuildAreaBox(const xEntity::eEntity* entity);
+// The listed buildings whose build area meets the circle; 0 without an observer.
+int CountBuildingsNear(float x, float y, float radius);
 // The console commands zqEnumAllBuildings and zqShowCityValue.
 void RegisterBuildingObserverCommands();
 

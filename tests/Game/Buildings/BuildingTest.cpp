@@ -1,5 +1,6 @@
 // The building extender: its construction state and events, attackability, state notifications,
-// the removal announced once, guild members, attack points and its saved form.
+// the removal announced once, guild members, attack points, its saved form and its editor
+// functions.
 #include "Game/Buildings/Building.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,11 @@
 #include "Game/Buildings/DefaultCashMachine.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/dda/CallRequest.h"
 #include "engine/entity/Delete.h"
+#include "engine/entity/Placer.h"
+#include "engine/entity/Views.h"
+#include "Game/Units/FXAttachment.h"
 
 namespace {
 
@@ -120,6 +125,68 @@ TEST_F(BuildingTest, GuildMembersAreKeptOnceAndDeletedOnesLeave) {
     xConsole::eCapture console;
     Building::SetOwnerGuild(hall, b);
     EXPECT_EQ(console.Lines(), std::vector<string>{"Can't add building in guild. Building extender not found "});
+}
+
+TEST_F(BuildingTest, TheEditorFunctionsListTheGuildAndDumpTheState) {
+    xEntity::eEntity* site = Place("hall_site");
+    Of(site).AddUnit(Spawn("walker"));
+    Of(site).AddUnit(Spawn("walker"));
+    xConsole::eCapture console;
+    ASSERT_TRUE(xDda::CallFunction(Of(site), "Enum guild entities", {}));
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"Entity : walker", "Entity : walker"}));
+    console.Clear();
+    ASSERT_TRUE(xDda::CallFunction(Of(site), "Dump state", {}));
+    EXPECT_EQ(console.Lines(), (std::vector<string>{"Is building : 1", "Is built : 0", "Is upgrading: 0",
+                                                    "Current upgrade0"}));
+}
+
+// The effects the entity shows, by bone.
+std::vector<string> ShownEffects(const xEntity::eEntity* entity) {
+    std::vector<string> shown;
+    for (const xEntity::eView& view : xEntity::Views(entity))
+        if (view.visible && view.state == xEntity::eView::STATE_RUNNING) shown.push_back(view.bone.str());
+    return shown;
+}
+
+TEST_F(BuildingTest, EffectsGoWhileUnderConstructionAndComeBackWhenWhole) {
+    Define("smoke", R"({skeleton {bone "root"}})");
+    Define("forge", R"({extenders {"building"} {"health" {value_new {max 100.0}}} {"fxattachment" {attachment "chimney" "smoke"}}}
+                       {skeleton {bone "root" {bone "chimney"}}})");
+    xEntity::eEntity* forge = Place("forge");
+    ASSERT_EQ(ShownEffects(forge), std::vector<string>{"chimney"});
+    struct Case {
+        BuildingState was, now;
+        bool shown;
+    } cases[] = {
+        {BuildingState::Whole, BuildingState::Upgrading, false},
+        {BuildingState::Upgrading, BuildingState::Broken, false},  // only whole brings them back
+        {BuildingState::Upgrading, BuildingState::Whole, true},
+        {BuildingState::Broken, BuildingState::Building, false},
+        {BuildingState::Building, BuildingState::Whole, true},
+        {BuildingState::VeryBroken, BuildingState::Broken, true},  // other changes leave them
+    };
+    for (const Case& c : cases) {
+        Game::BuildingStateNotify(c.was, c.now).Send(forge);
+        EXPECT_EQ(ShownEffects(forge).size(), c.shown ? 1u : 0u)
+            << static_cast<int>(c.was) << " -> " << static_cast<int>(c.now);
+    }
+}
+
+TEST_F(BuildingTest, VisibilityGoesToThePlacedPiecesAndTheBuilding) {
+    Define("sign", "{}");
+    Define("inn", R"({extenders {"building"} {"health" {value_new {max 100.0}}}}
+                     {skeleton {bone "root" {bone "sign_p"}}} {placer {structure} {place "sign_p" "sign"}})");
+    xEntity::eEntity* inn = Place("inn");
+    const auto pieces = xEntity::Placer(inn)->PlacedEntities();
+    ASSERT_EQ(pieces.size(), 1u);
+    for (bool visible : {false, true}) {
+        Building::SetVisibleWithPlaced(inn, visible);
+        EXPECT_EQ(inn->Visible(), visible);
+        EXPECT_EQ(pieces[0]->Visible(), visible);
+    }
+    xEntity::eEntity* plain = Place("hall");
+    Building::SetVisibleWithPlaced(plain, false);
+    EXPECT_FALSE(plain->Visible()) << "without a placer only the building";
 }
 
 TEST_F(BuildingTest, TheLeastLockedThenNearestPointIsLocked) {

@@ -110,6 +110,8 @@ TEST_F(CashMachineTest, TheBrownieFallsWithTheDamageAndIsResetWhenWhole) {
     EXPECT_NEAR(before - b.GetBrownie().Mood().Value(), 100.0f / 60.0f * 0.5f, 1e-4f);
     Quant(200, 1000);
     EXPECT_EQ(b.GetBrownie().Mood().Value(), 0.0f);
+    Quant(5, 1000);
+    EXPECT_EQ(b.GetBrownie().Mood().Value(), 0.0f) << "still damaged, the mood stays at 0 and goes no lower";
     HealthOf(hall).SetValue(100.0f);
     Quant(1, 1000);
     EXPECT_EQ(b.GetBrownie().Mood().Value(), 100.0f);

@@ -1,12 +1,17 @@
 // The prohibited building zones: polygons dropped at the mission's start with a line each, the
-// other zones kept in order; the zones' stored form.
+// other zones kept in order; the zones' stored form; the editor's bar for them; the warning for a
+// missing mission zone.
 #include "Game/Buildings/ProhibitedBuildingsZones.h"
 
 #include <gtest/gtest.h>
 
 #include "BuildingFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleOutput.h"
 #include "engine/core/Event.h"
+#include "engine/scene/MissionZones.h"
+#include "Game/Buildings/WarnMissingMissionZone.h"
+#include "Game/Buildings/ZoneManagerBar.h"
 
 namespace {
 
@@ -30,6 +35,41 @@ TEST_F(ProhibitedBuildingsZonesTest, ConcaveZonesGoWhenTheMissionStarts) {
     const std::string stored = StoreBlock(*zones);
     EXPECT_EQ(stored.find("lake"), std::string::npos) << stored;
     EXPECT_NE(stored.find("west"), std::string::npos) << stored;
+}
+
+TEST_F(ProhibitedBuildingsZonesTest, TheEditorBarEditsThemInATallList) {
+    Game::ZoneManagerBar bar("prohibited buildungs zones");
+    bar.Create();
+    EXPECT_EQ(bar.Zones(), ProhibitedBuildingsZones::Get());
+    EXPECT_EQ(bar.ListHeight(), Game::ZoneManagerBar::LIST_HEIGHT);
+    // A second dialog goes below the list.
+    bar.AddChild(std::make_unique<xUi::eDialog>("buttons"));
+    bar.Create();
+    const auto& children = bar.Children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[1]->X(), 0);
+    EXPECT_EQ(children[1]->Y(), children[0]->Height() + Game::ZoneManagerBar::GAP);
+}
+
+TEST_F(ProhibitedBuildingsZonesTest, AMissingMissionZoneIsWarnedOf) {
+    xHelper::eMissionZones* mission = xHelper::eMissionZones::Get();
+    ASSERT_NE(mission, nullptr);
+    mission->Add(eTag("market"), Vec3(0.0f, 0.0f, 0.0f), 5.0f);
+    struct Case {
+        const char* zone;
+        const char* message;
+        std::vector<string> lines;
+    } cases[] = {
+        {"market", "", {}},
+        {"harbour", "", {"<spell cast> trigger warning: can't find zone <harbour>"}},
+        {"harbour", "no harbour here", {"no harbour here"}},
+    };
+    for (const Case& c : cases) {
+        xConsole::eCapture console;
+        Game::WarnMissingMissionZone(c.zone, "spell cast", c.message);
+        EXPECT_EQ(console.Lines(), c.lines) << c.zone << " / " << c.message;
+        for (const auto& piece : console.Pieces()) EXPECT_EQ(piece.mode, xConsole::MODE_ERROR);
+    }
 }
 
 }  // namespace
