@@ -3,6 +3,7 @@
 // GetCityValue over towns of 100, 300 and 1,000 buildings.
 #include <benchmark/benchmark.h>
 
+#include "bench/Game/GameScene.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
@@ -34,21 +35,7 @@ const char* const HALL = R"({skeleton {bone "root" {bone "attack_p01" {at 5.0 0.
 
 struct Town {
     explicit Town(int count) {
-        xScene::Close();
-        xEntity::xRaw::ResetDefinitions();
-        xEntity::ResetExtenderRegistry();
-        xScene::eExtender::ResetRegistry();
-        xScene::RegisterScene();
-        Game::RegisterEntityExtenders();
-        Game::RegisterNationality();
-        Game::RegisterPlayerManagement();
-        Game::RegisterKingdoms();
-        Game::RegisterDiplomacy();
-        Game::RegisterUnits();
-        Game::RegisterBuildings();
-        eQuantImpl::Reset();
-        scene = new xScene::eScene(true);
-        scene->GameMode(true);
+        scene = GameBench::NewGameScene();
         for (const char* name : {"red", "blue"}) Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         auto reader = xIo::xSdl::eReader::FromText(HALL, "hall.def");
         xEntity::xRaw::Install(xEntity::xRaw::eId("hall"), reader);

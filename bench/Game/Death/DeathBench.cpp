@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Game/GameScene.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
@@ -39,21 +40,7 @@ const char* const PEASANT = R"({extenders {"entitynationality"} {"entityclasses"
 
 struct Scene {
     Scene() {
-        xScene::Close();
-        xEntity::xRaw::ResetDefinitions();
-        xEntity::ResetExtenderRegistry();
-        xScene::eExtender::ResetRegistry();
-        xScene::RegisterScene();
-        Game::RegisterEntityExtenders();
-        Game::RegisterNationality();
-        Game::RegisterPlayerManagement();
-        Game::RegisterKingdoms();
-        Game::RegisterDiplomacy();
-        Game::RegisterUnits();
-        Game::RegisterBuildings();
-        eQuantImpl::Reset();
-        scene = new xScene::eScene(true);
-        scene->GameMode(true);
+        scene = GameBench::NewGameScene();
         Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag("red")));
         auto reader = xIo::xSdl::eReader::FromText(PEASANT, "peasant.def");
         xEntity::xRaw::Install(xEntity::xRaw::eId("peasant"), reader);
