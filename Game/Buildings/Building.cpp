@@ -9,6 +9,7 @@
 #include "Game/Buildings/DefaultCashMachine.h"
 #include "Game/Buildings/LevelSuffix.h"
 #include "Game/Death/DeathEventData.h"
+#include "Game/Death/DeathNotifies.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/EntityExtenders/DDAParams.h"
@@ -32,6 +33,7 @@
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Placer.h"
+#include "engine/entity/Spawn.h"
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -167,6 +169,16 @@ void Building::OnHealthChanged() {
         m_destroyed = true;
         AnnounceRemoval();
     }
+}
+
+void Building::OnHit(xEntity::eEntity* attacker) {
+    OnHealthChanged();
+    if (!attacker) return;
+    xEntity::eEntity* owner = Owner();
+    if (!owner) return;
+    // The attacker's own attack position comes with its attacker extender; until then the debris
+    // falls at the building.
+    xEntity::eSpawn(xEntity::xRaw::eId(DEBRIS)).World(owner->World()).Manager(0).Position(owner->Position()).Entity();
 }
 
 void Building::Quant() {
@@ -353,7 +365,11 @@ void Building::OnNotify(xEntity::eNotify& notify) {
                 m_cashMachine->Bind(changed->newFatherland);
             break;
         case NC_DAMAGED:
-        case NC_KILLED: OnHealthChanged(); break;
+        case NC_KILLED: {
+            const auto* hurt = dynamic_cast<const HurtNotify*>(&notify);
+            OnHit(hurt ? hurt->attacker : nullptr);
+            break;
+        }
         case BuildingStateNotify::ID:
             if (const auto* changed = dynamic_cast<const BuildingStateNotify*>(&notify))
                 UpdateAttachmentsForState(changed->oldState, changed->newState);

@@ -62,6 +62,8 @@ public:
     static constexpr std::size_t MEMBERS_RESERVE = 8;
     static constexpr float WHOLE_PERCENT = 95.0f;
     static constexpr float CRITICAL_PERCENT = 5.0f;
+    // The debris a hit throws off.
+    static constexpr const char* DEBRIS = "broken_building_parts";
 
     static int StaticFastId() {
         static xEntity::eFastId id;
@@ -107,6 +109,9 @@ public:
     // An upgrade to the level begins: the building is under construction again.
     void StartUpgrade(int level);
     void FinishConstruction();
+    // A hurt or killing blow (the attacker may be null): the health is processed, then debris
+    // falls where the blow landed.
+    void OnHit(xEntity::eEntity* attacker);
     // Sends 7000313 the first time only.
     void AnnounceRemoval();
     // The effects on the entity go while it is being built or upgraded and come back when it is

@@ -5,8 +5,10 @@
 #include "Game/Buildings/BuildingCommands.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/ProhibitedBuildingsZones.h"
+#include "Game/Buildings/ZoneManagerBar.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/ui/PanelEditor.h"
 
 namespace Game {
 
@@ -21,6 +23,11 @@ void RegisterBuildings() {
     xSet::RegisterBool("zqShowGameStatisticDebugInfo", false);
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqEnumAllBuildings>("zqEnumAllBuildings");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqShowCityValue>("zqShowCityValue");
+    // The level editor's page of the prohibited zones; the record lists itself while it lives, so
+    // it is made once, on the first registration.
+    static const xSceneControl::ePanelEditorInfo zoneBar(
+        "mission_editor", ZoneManagerBar::NAME, std::string("mission_editor/") + ZoneManagerBar::NAME,
+        [] { return static_cast<xUi::eDialog*>(new ZoneManagerBar(ZoneManagerBar::NAME)); }, 8.0f);
 }
 
 }  // namespace Game

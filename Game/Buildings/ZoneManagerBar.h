@@ -8,6 +8,8 @@ namespace Game {
 
 class ZoneManagerBar : public xSceneControl::eZoneManagerBar {
 public:
+    // Its page in the level editor: "mission_editor/" + NAME.
+    static constexpr const char* NAME = "prohibited buildungs zones";
     static constexpr int LIST_HEIGHT = 458;
     static constexpr int GAP = 10;
 

@@ -14,6 +14,7 @@
 #include "engine/entity/Bone.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/Placer.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/SceneEvents.h"
@@ -81,7 +82,14 @@ bool EntityNationality::KingdomColor(uint32_t& color) const {
 
 void EntityNationality::UpdateColor() {
     uint32_t color = 0;
-    if (KingdomColor(color)) Paint(Owner(), color);
+    if (!KingdomColor(color)) return;
+    xEntity::eEntity* owner = Owner();
+    // A structure is drawn by its pieces: they carry the banners, not the structure itself.
+    if (!xEntity::IsStructure(owner)) {
+        Paint(owner, color);
+        return;
+    }
+    for (xEntity::eEntity* piece : xEntity::Placer(owner)->PlacedEntities()) Paint(piece, color);
 }
 
 void EntityNationality::PaintEntity(xEntity::eEntity* entity) {

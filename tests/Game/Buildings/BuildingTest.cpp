@@ -13,6 +13,8 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Delete.h"
+#include "Game/Death/DeathNotifies.h"
+#include "engine/entity/World.h"
 #include "engine/entity/Placer.h"
 #include "engine/entity/Views.h"
 #include "Game/Units/FXAttachment.h"
@@ -100,6 +102,31 @@ TEST_F(BuildingTest, DestroyedThenDeletedIsAnnouncedOnce) {
     xEntity::eEntity* other = Place("hall");
     xEntity::Delete(other, 0);
     EXPECT_EQ(events.Count(Building::EV_REMOVED), 2) << "a deletion alone announces it too";
+}
+
+// The living entities of a definition.
+std::vector<xEntity::eEntity*> EntitiesOf(const char* definition) {
+    std::vector<xEntity::eEntity*> found;
+    for (xEntity::eEntity* e : xScene::eScene::the->World().Entities())
+        if (e && !e->Deleted() && e->RawId() == xEntity::xRaw::eId(definition)) found.push_back(e);
+    return found;
+}
+
+TEST_F(BuildingTest, ABlowWithAnAttackerThrowsDebrisAtTheBuilding) {
+    Define(Building::DEBRIS, R"({skeleton {bone "root"}})");
+    xEntity::eEntity* hall = Place("hall", nullptr, Vec3(5.0f, 6.0f, 0.0f));
+    xEntity::eEntity* attacker = Spawn("walker");
+    HealthOf(hall).SetValue(60.0f);
+    Game::HurtNotify(Building::NC_DAMAGED, nullptr, 40.0f).Send(hall);
+    EXPECT_TRUE(EntitiesOf(Building::DEBRIS).empty()) << "a blow from nowhere throws nothing";
+    Game::HurtNotify(Building::NC_DAMAGED, attacker, 10.0f).Send(hall);
+    HealthOf(hall).SetValue(0.0f);
+    Game::HurtNotify(Building::NC_KILLED, attacker, 50.0f).Send(hall);
+    const std::vector<xEntity::eEntity*> debris = EntitiesOf(Building::DEBRIS);
+    ASSERT_EQ(debris.size(), 2u);
+    EXPECT_EQ(debris[0]->Position(), hall->Position());
+    EXPECT_EQ(debris[0]->Manager(), 0);
+    EXPECT_TRUE(Of(hall).IsDestroyed()) << "the killing blow is processed at once";
 }
 
 TEST_F(BuildingTest, GuildMembersAreKeptOnceAndDeletedOnesLeave) {

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "BuildingFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/ConsoleOutput.h"
 #include "engine/core/Event.h"
 #include "engine/scene/MissionZones.h"
+#include "engine/ui/PanelEditor.h"
 #include "Game/Buildings/WarnMissingMissionZone.h"
 #include "Game/Buildings/ZoneManagerBar.h"
 
@@ -38,7 +41,17 @@ TEST_F(ProhibitedBuildingsZonesTest, ConcaveZonesGoWhenTheMissionStarts) {
 }
 
 TEST_F(ProhibitedBuildingsZonesTest, TheEditorBarEditsThemInATallList) {
-    Game::ZoneManagerBar bar("prohibited buildungs zones");
+    // The level editor makes the bar from its page record.
+    const xSceneControl::ePanelEditorInfo* page =
+        xSceneControl::FindPanelEditor("mission_editor/prohibited buildungs zones");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->group, "mission_editor");
+    EXPECT_EQ(page->name, "prohibited buildungs zones");
+    EXPECT_EQ(page->order, 8.0f);
+    std::unique_ptr<xUi::eDialog> made(page->creator());
+    auto* created = dynamic_cast<Game::ZoneManagerBar*>(made.get());
+    ASSERT_NE(created, nullptr);
+    Game::ZoneManagerBar& bar = *created;
     bar.Create();
     EXPECT_EQ(bar.Zones(), ProhibitedBuildingsZones::Get());
     EXPECT_EQ(bar.ListHeight(), Game::ZoneManagerBar::LIST_HEIGHT);

@@ -8,6 +8,7 @@
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/entity/Bone.h"
+#include "engine/entity/Placer.h"
 #include "engine/scene/SceneFiles.h"
 #include "support/TempFolder.h"
 
@@ -49,7 +50,10 @@ TEST_F(SampleMissionTest, LoadsWithItsKingdomsDiplomacyAndPlayer) {
     EXPECT_TRUE(console.Pieces().empty());
     EXPECT_EQ(Bone(2, "nati_cloak")->GetColor().value, 0xff2040c0u);
     EXPECT_EQ(Bone(3, "nati_cloak")->GetColor().value, 0xffc02020u);
-    EXPECT_EQ(Bone(1, "nati_banner")->GetColor().value, 0xff2040c0u);
+    // The tavern is a structure: its banner hangs on its piece.
+    const std::vector<xEntity::eEntity*> pieces = xEntity::Placer(xScene::eScene::the->FindEntity(eEntityObjectId(1)))->PlacedEntities();
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(xBone::eBone::Find(pieces.front()->Skeleton(), eTag("nati_banner"))->GetColor().value, 0xff2040c0u);
     EXPECT_FALSE(Bone(2, "chest_fx_point")->Colored());
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Bone.h"
+#include "engine/entity/Placer.h"
 #include "engine/entity/World.h"
 #include "support/SdlRoundTrip.h"
 
@@ -118,6 +119,19 @@ TEST_F(EntityNationalityTest, AnEntityNamedWithTheMarkerIsColouredWhole) {
     xEntity::eEntity* banner = Spawn("banner_nati_1");
     Of(banner).SetFatherland(K("blue"));
     EXPECT_EQ(Coloured(banner), (std::vector<std::string>{"root 4278190335", "pole 4278190335"}));
+}
+
+TEST_F(EntityNationalityTest, AStructureIsPaintedThroughItsPieces) {
+    Define("flag_piece", "{skeleton {bone \"root\" {bone \"nati_cloth\"}}}");
+    Define("keep", R"({skeleton {bone "root" {bone "nati_roof"} {bone "top"} {bone "side"}}}
+                      {extenders {"entitynationality"}}
+                      {placer {structure} {place "top" "flag_piece"} {place "side"}})");
+    xEntity::eEntity* keep = Spawn("keep");
+    Of(keep).SetFatherland(K("red"));
+    const std::vector<xEntity::eEntity*> pieces = xEntity::Placer(keep)->PlacedEntities();
+    ASSERT_EQ(pieces.size(), 1u) << "the empty place holds nothing";
+    EXPECT_EQ(Coloured(pieces.front()), (std::vector<std::string>{"nati_cloth 4294901760"}));
+    EXPECT_TRUE(Coloured(keep).empty()) << "the structure's own bones stay as they are";
 }
 
 TEST_F(EntityNationalityTest, TheFirstQuantPaintsOnceAndARecolouredKingdomRepaints) {
