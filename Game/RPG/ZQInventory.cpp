@@ -38,8 +38,6 @@ constexpr int STAT_EVENTS[] = {EffectorParams::EV_STRENGTH,   EffectorParams::EV
                                EffectorParams::EV_MOVEMENT,   EffectorParams::EV_DPS,
                                EffectorParams::EV_DEFENCE,    EffectorParams::EV_FREQUENCY_FACTOR};
 
-string Describe(const xEntity::eEntity* entity) { return entity ? xEntity::Name(entity) : string("<no entity>"); }
-
 }  // namespace
 
 // The item carried with the notifications 90 (given up) and 80 (about to be passed on).
@@ -83,7 +81,8 @@ ZQInventory* ZQInventory::FromEntity(const xEntity::eEntity* entity) { return xE
 InventoryItem* ZQInventory::AddItem(std::unique_ptr<InventoryItem> item, bool doNotApply) {
     if (!item) {
         xDebug::Error(SOURCE, __LINE__,
-                      format("%1% - %2%: expression failed: item != NULL") % Describe(Owner()) % "Trying add invalid item.");
+                      format("%1% - %2%: expression failed: item != NULL") % Utility::EntityToString(Owner()) %
+                          "Trying add invalid item.");
         return nullptr;
     }
     Items& list = m_items[item->GetInventoryType() == InventoryItem::EQUIPMENT ? 1 : 0];
@@ -91,7 +90,7 @@ InventoryItem* ZQInventory::AddItem(std::unique_ptr<InventoryItem> item, bool do
         xDebug::Error(SOURCE, __LINE__,
                       format("%1% - %2%: expression failed: allItems[item->GetInventoryType()].capacity() > "
                              "allItems[item->GetInventoryType()].size()") %
-                          Describe(Owner()) %
+                          Utility::EntityToString(Owner()) %
                           (format("Add item to inventory failed. Too much items (%1%) in inventory, max %2%.") %
                            (CAPACITY + 1) % CAPACITY)
                               .str());
