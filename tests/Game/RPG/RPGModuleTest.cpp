@@ -167,6 +167,23 @@ TEST_F(RPGModuleTest, TwoPeersFromOneSeedDrawTheSameOffsets) {
     EXPECT_EQ(a.counter, b.counter);
 }
 
+TEST_F(RPGModuleTest, AModuleWithCashOffsetsAndCountersPassesStoreLoadStoreAgainstItsDefinition) {
+    RPGModule* hero = SpawnModule("hero", kHero);
+    ASSERT_NE(hero, nullptr);
+    const RPGModule* prototype = RPGModule::Find(xEntity::xRaw::eId("hero").Entity());
+    ASSERT_NE(prototype, nullptr);
+    eEvent(Game::EffectorParams::EV_FREQUENCY_FACTOR, new Game::StatChangedEventData(0.8f)).Send(hero);
+    hero->SetClassRandomization(1.0f, -2.0f, 0.0f, 3.0f);
+    RPGModule fresh;
+    fresh.MakeInstance(prototype, 0);
+    std::string text;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        *hero, fresh, [prototype](RPGModule& x, xIo::xSdl::eWriter& w) { x.Store(w, prototype); },
+        [](RPGModule& x, xIo::xSdl::eReader& r) { x.Load(r); }, &text));
+    EXPECT_NE(text.find("unitclassrandomization"), std::string::npos) << text;
+    EXPECT_FLOAT_EQ(fresh.GetClassRandomization().GetIntellect(), 3.0f);
+}
+
 TEST_F(RPGModuleTest, TheModuleSurvivesStoreLoadStore) {
     RPGModule* hero = SpawnModule("hero", kHero);
     ASSERT_NE(hero, nullptr);

@@ -298,4 +298,17 @@ TEST_F(ZQInventoryTest, ThePageShowsEachItemAndItsFunctionsAddDeleteAndList) {
     EXPECT_EQ(console.Text(), "----- inventory items -----\n1. \"TestItem\"\n2. \"TestItem\"\n---------------------------\n");
 }
 
+TEST_F(ZQInventoryTest, AnInventoryWithItemsOfEveryListPassesStoreLoadStore) {
+    Game::RegisterInventoryItems();
+    inventory->AddItem(Item(2.0f, 1.5f))->Activate();
+    inventory->AddItem(Item(0.0f, 1.0f, InventoryItem::CONSUMABLES));
+    inventory->AddItem(Game::InventoryItemFactory().Create("Armour"))->SetEditorName(eTag("plate"));
+    ZQInventory fresh;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        static_cast<ZQInventory&>(*inventory), fresh,
+        [](ZQInventory& x, xIo::xSdl::eWriter& w) { x.Store(w, nullptr); },
+        [](ZQInventory& x, xIo::xSdl::eReader& r) { x.Load(r); }));
+    ASSERT_EQ(fresh.PendingCount(), 3) << "the loaded items wait for the spawn";
+}
+
 }  // namespace
