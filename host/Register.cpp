@@ -5,6 +5,7 @@
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
 #include "Game/GameStates/RegisterGameStates.h"
+#include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
@@ -44,6 +45,7 @@ void Register() {
     // Units; perks, inventory and magic; buildings.
     Game::RegisterUnits();
     Game::RegisterRPG();
+    Game::RegisterInventoryItems();
     Game::RegisterBuildings();
     // The unit AI.
     Game::RegisterAI();

@@ -2,6 +2,7 @@
 
 #include "Game/AI/AITunables.h"
 #include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
@@ -30,6 +31,7 @@ void RegisterAI() {
     AI::RegisterAITunables();
     CreateAITags();
     RegisterTasks();
+    RegisterInventoryItem<Enchant>(Enchant::CLASS_NAME, "class Game::Enchant");
 }
 
 }  // namespace Game

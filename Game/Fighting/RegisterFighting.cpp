@@ -2,12 +2,14 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Fighting/SplashHitProperty.h"
+#include "Game/Fighting/Weapon.h"
 
 namespace Game {
 
 void RegisterFighting() {
     Utility::RegisterProperty<SplashHitProperty>();
     SplashHitProperty::SharedDefault();
+    RegisterInventoryItem<Weapon>(Weapon::CLASS_NAME, "class Game::Weapon");
 }
 
 }  // namespace Game

@@ -1,5 +1,5 @@
 #pragma once
-// The registration of the units' fighting: so far the splash-hit property.
+// The registration of the units' fighting: so far the splash-hit property and the weapon item class.
 // The units' registration (Game::RegisterUnits) calls it; again changes nothing.
 namespace Game {
 

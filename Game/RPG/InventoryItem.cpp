@@ -3,16 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/RPG/ZQInventory.h"
 #include "engine/core/Event.h"
+#include "engine/dda/Declare.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace Game {
 
-Utility::ObjectFactory<InventoryItem>& InventoryItemFactory() {
-    static Utility::ObjectFactory<InventoryItem> factory;
+Utility::ObjectFactory<InventoryItem, string>& InventoryItemFactory() {
+    static Utility::ObjectFactory<InventoryItem, string> factory;
     return factory;
 }
 
@@ -41,6 +43,27 @@ void InventoryItem::CopyFrom(const InventoryItem& other) {
     m_active = false;
     m_owner.Set(other.m_owner.Get());
     m_params = other.m_params;
+}
+
+void InventoryItem::EditProperties(eEventable*) {
+    if (xDda::SublevelBegin("EffectorParams")) {
+        m_params.DDA_Handle(m_active ? GetOwnerInventory() : nullptr);
+        xDda::SublevelEnd();
+    }
+    bool active = m_active;
+    if (Utility::DDAParamBool("active", &active)) {
+        Utility::DDAReadBool(&active);
+        if (active) Activate();
+        else Deactivate();
+    }
+}
+
+bool InventoryItem::Describe(InventoryItemEntry& entry) const {
+    const string name = GetItemName();
+    const xEntity::eEntity* owner = m_owner.Get();
+    if (name.empty() || !owner) return false;
+    entry.description += "invent{" + name + "}entity{" + std::to_string(owner->ActorId()) + "}";
+    return true;
 }
 
 ZQInventory* InventoryItem::GetOwnerInventory() const { return ZQInventory::FromEntity(m_owner.Get()); }

@@ -3,7 +3,8 @@
 // artefacts, enchantments). An item owns the statistics it adds to its owner while it is applied;
 // the inventory decides when it is applied and withdrawn, the item sends the changes as the stat
 // events 7000199 ... 7000237 to the inventory, which hands them on to the role-playing module.
-// Items are made by class name through InventoryItemFactory().
+// Items are made by class name through InventoryItemFactory(); each concrete class registers its
+// class name once with an InventoryItemCreator (RegisterInventoryItem).
 //
 // Saved form:
 //     {owner 0x12} {active 1} {effectorparams {strength 2.0} ...} {editorname "sword"}
@@ -12,17 +13,35 @@
 #include <memory>
 
 #include "Game/Units/EffectorParams.h"
+#include "Game/Utility/ICloneable.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "Game/Utility/ObjectFactory.h"
 #include "engine/core/SoftLink.h"
 #include "engine/core/Tag.h"
+#include "engine/dda/Server.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/RawId.h"
+
+class eEventable;
 
 namespace Game {
 
 class ZQInventory;
 
-class InventoryItem : public EffectorParamsAccess, public Utility::ISDLSerialized {
+// What an item shows of itself in the interface's item lists: a key or name, a rich-text
+// description and an icon name, and two numbers the item classes fill.
+struct InventoryItemEntry {
+    string key;
+    string description;
+    string icon;
+    int first = 0;
+    int second = 0;
+};
+
+class InventoryItem : public EffectorParamsAccess,
+                      public Utility::ISDLSerialized,
+                      public Utility::ICloneable<InventoryItem>,
+                      public xDda::eServer {
 public:
     static constexpr int CONSUMABLES = 0;
     static constexpr int EQUIPMENT = 1;
@@ -52,6 +71,8 @@ public:
     // Inactive afterwards; takes the other's owner and statistics, not its editor name.
     virtual void CopyFrom(const InventoryItem& other);
     virtual string GetItemName() const = 0;
+    // The model the item is shown with in the world; none (the shared empty id) by default.
+    virtual const xEntity::xRaw::eId& GetModelId() const { return xEntity::xRaw::eId::Empty(); }
     virtual void OnAddedToInventory(xEntity::eEntity*) {}
     virtual void OnRemovedFromInventory(xEntity::eEntity*) {}
     virtual void SetOwner(xEntity::eEntity* owner) { m_owner.Set(owner); }
@@ -59,9 +80,18 @@ public:
     void SetEditorName(const eTag& name) { m_editorName = name; }
     // The registered class name.
     virtual string GetClassName() const = 0;
+    // The interface's category: 0 equipment, 1 potions, 2 artefacts, 3 elixirs, 4 enchantments,
+    // 5 not listed.
     virtual int GetCategory() const = 0;
-    // A new item of the same class with all of this one's values.
-    virtual std::unique_ptr<InventoryItem> Clone() const = 0;
+    // The item's editor page: its statistics (sub-level "EffectorParams"; while the item is active
+    // their edits reach the owner's statistics through the owner inventory) and "active", which
+    // activates or deactivates the item. `target` is the inventory showing the page; the base
+    // does not use it.
+    virtual void EditProperties(eEventable* target);
+    // Fills the interface's entry; the classes fill the texts and end with this base, which
+    // answers false (not shown) for an item without name or owner and otherwise links the
+    // description to the item: "invent{<name>}entity{<owner's object id>}".
+    virtual bool Describe(InventoryItemEntry& entry) const;
 
     bool IsActive() const { return m_active; }
     xEntity::eEntity* GetOwner() const { return m_owner.Get(); }
@@ -78,6 +108,13 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
 
 protected:
+    // A new T with all of `source`'s values (T's CopyFrom on a default T): the Clone of a class.
+    template <class T>
+    static std::unique_ptr<InventoryItem> CloneAs(const T& source) {
+        auto copy = std::make_unique<T>();
+        copy->CopyFrom(source);
+        return copy;
+    }
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
 
@@ -90,9 +127,13 @@ private:
     eTag m_editorName;
 };
 
+// The creator of an item class: its name is the class name, it makes a default item.
+template <class T>
+using InventoryItemCreator = Utility::TrivialConstructorObjectCreator<T, InventoryItem>;
+
 // The item classes by name ("Armour", "HealthPotion", ...). Registering a name twice throws
 // EDublicateError.
-Utility::ObjectFactory<InventoryItem>& InventoryItemFactory();
+Utility::ObjectFactory<InventoryItem, string>& InventoryItemFactory();
 
 // The registered name that a saved block's name (the reader lower-cases names) stands for, or
 // null.
@@ -101,7 +142,8 @@ const string* FindInventoryItemClass(const string& savedName);
 // Registers T under its class name, once.
 template <class T>
 void RegisterInventoryItem(const string& name, const string& className) {
-    if (!InventoryItemFactory().Has(name)) InventoryItemFactory().Register<T>(name, className);
+    if (!InventoryItemFactory().Has(name))
+        InventoryItemFactory().Register(name, std::make_unique<InventoryItemCreator<T>>(className));
 }
 
 }  // namespace Game

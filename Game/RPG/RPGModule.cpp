@@ -1,6 +1,8 @@
 #include "Game/RPG/RPGModule.h"
 
+#include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
+#include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/dda/Declare.h"
 #include "engine/entity/Entity.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
@@ -42,6 +45,10 @@ bool ValidKind(int kind) { return kind >= 0 && kind < StatBlock::DAMAGE_KINDS; }
 
 RPGModule* RPGModule::Find(const xEntity::eEntity* entity) { return xEntity::Extender<RPGModule>(entity); }
 
+RPGModule* GetRPGModule(const xEntity::eEntity* entity) {
+    return RequireExtender<RPGModule>(entity, "RPG/RPGModule", __LINE__, MissingExtenderText("RPGModule"));
+}
+
 void RPGModule::RegisterTunables() {
     MinDPS();
     HealthGrowFactor();
@@ -52,17 +59,27 @@ const StatBlock& RPGModule::Record() const { return m_unitTypeRecord ? *m_unitTy
 
 bool RPGModule::IsHero() const { return Owner() && EntityClasses::EntityHasClass(Owner(), EntityClass::Hero); }
 
+Level* RPGModule::GetLevelExtender() { return CachedLevel(); }
+
+Level* RPGModule::CachedLevel() const {
+    if (!m_levelExtender && Owner()) m_levelExtender = FindExtender<Level>(Owner());
+    return m_levelExtender;
+}
+
 // A hero without a level extender grows as one of level 1.
+int RPGModule::GrowthLevel() const {
+    const Level* level = CachedLevel();
+    return level ? level->GetLevel() : 1;
+}
+
 float RPGModule::HealthGrowth() const {
     if (!IsHero()) return 1.0f;
-    const int level = Level::GetEntityLevel(Owner());
-    return static_cast<float>((level < 0 ? 1 : level) + 2) * HealthGrowFactor().Get();
+    return static_cast<float>(GrowthLevel() + 2) * HealthGrowFactor().Get();
 }
 
 float RPGModule::DPSGrowth() const {
     if (!IsHero()) return 1.0f;
-    const int level = Level::GetEntityLevel(Owner());
-    return static_cast<float>((level < 0 ? 1 : level) + 5) * DPSGrowFactor().Get();
+    return static_cast<float>(GrowthLevel() + 5) * DPSGrowFactor().Get();
 }
 
 float RPGModule::GetStrength() const {
@@ -201,11 +218,45 @@ void RPGModule::RandomizeClass() {
 
 void RPGModule::OnNotify(xEntity::eNotify& notify) {
     switch (notify.Code()) {
-        case xEntity::NC_Attach::ID: Notify(xEntity::NC_Spawn::ID); break;
-        case xEntity::NC_Spawn::ID: RandomizeClass(); break;
+        case xEntity::NC_Attach::ID:
+            Notify(xEntity::NC_Dda::ID);
+            Notify(xEntity::NC_Spawn::ID);
+            break;
+        case xEntity::NC_Spawn::ID:
+            RandomizeClass();
+            if (const AI::eIMover* mover = AI::FindMover(Owner())) m_baseSpeed = mover->GetSpeed(0);
+            break;
         default: break;
     }
     xEntity::eExtender::OnNotify(notify);
+}
+
+void RPGModule::TellAll() {
+    Tell(NC_STRENGTH, GetStrength());
+    Tell(NC_AGILITY, GetAgility());
+    Tell(NC_INTELLECT, GetIntellect());
+    Tell(NC_STAMINA, GetStamina());
+    RefreshMaxHealth();
+    Tell(NC_MAX_MANA, GetMaxMana());
+    Tell(NC_MOVEMENT, GetMovement());
+    for (int k = 0; k < StatBlock::DAMAGE_KINDS; ++k) Tell(NC_DPS, GetDPS(k), k);
+    for (int k = 0; k < StatBlock::DAMAGE_KINDS; ++k) Tell(NC_DEFENCE, GetDefence(k), k);
+    Tell(NC_FREQUENCY_FACTOR, GetFrequencyFactor());
+}
+
+void RPGModule::DDA_Handle() {
+    xEntity::eExtender::DDA_Handle();
+    if (xDda::SublevelBegin("unitClass")) {
+        TellAll();
+        xDda::SublevelEnd();
+    }
+    if (xDda::SublevelBegin("cash")) {
+        // The page edits a copy: its setters send the change as a stat event, which adds it into
+        // the cash once (editing the cash itself would add every change twice).
+        EffectorParams shown = m_cash;
+        shown.DDA_Handle(this);
+        xDda::SublevelEnd();
+    }
 }
 
 void RPGModule::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {

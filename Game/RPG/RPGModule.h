@@ -24,6 +24,7 @@ class eEntity;
 
 namespace Game {
 
+class Level;
 struct StatBlock;
 
 class RPGModule : public xEntity::eExtender, public EffectorParamsAccess, public eEventable {
@@ -70,6 +71,9 @@ public:
     void TerminateInBuildingPerks() {}
     // The health maximum follows GetMaxHealth (not for buildings).
     void RefreshMaxHealth();
+    // The owner's level extender, found on first use and kept (looked for again while there is
+    // none); null without one.
+    Level* GetLevelExtender();
 
     float GetStrength() const override;
     float GetAgility() const override;
@@ -88,6 +92,10 @@ public:
     // and the owner is told the new value.
     void HandleEvent(const eEvent& event) override;
     void OnNotify(xEntity::eNotify& notify) override;
+    // "unitClass": while open, each handling tells the owner every statistic (59 ... 67 and the
+    // health maximum); "cash": the effect cash's page, each edit reaching the cash once as a stat
+    // event.
+    void DDA_Handle() override;
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
@@ -97,18 +105,29 @@ private:
     bool IsHero() const;
     float HealthGrowth() const;
     float DPSGrowth() const;
+    // The hero's level for its growth: 1 without a level extender.
+    int GrowthLevel() const;
+    Level* CachedLevel() const;
     // Once per hero: four draws of the shared generator, strength, agility, intellect, stamina.
     void RandomizeClass();
     void Tell(unsigned code, float value, int kind = -1);
+    // Every statistic to the owner, as the stat events do one by one.
+    void TellAll();
 
     EffectorParams m_cash;
     const StatBlock* m_unitTypeRecord = nullptr;
     EffectorParams m_randomization;
+    // Another extender of the same entity, which lives as long as this one; never copied.
+    mutable Level* m_levelExtender = nullptr;
     float m_baseSpeed = 1.0f;
     int m_magicBlockers = 0;
     int m_aiLock = 0;
     bool m_needsRandomization = true;
 };
+
+// The entity's module; a missing one is reported as a definition error ("Cannot find 'RPGModule'
+// extender. Check '.def' file for errors") and thrown (Game::EMissingExtender).
+RPGModule* GetRPGModule(const xEntity::eEntity* entity);
 
 // The owner's new value of a statistic (notifications 59 ... 67); `kind` is the damage kind of
 // 65 and 66, -1 otherwise.

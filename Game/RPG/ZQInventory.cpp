@@ -2,13 +2,23 @@
 
 #include <algorithm>
 
+#include "Game/EntityExtenders/DDAParams.h"
+#include "Game/EntityExtenders/EntityToString.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/Fighting/Weapon.h"
+#include "Game/InventoryItems/Armour.h"
+#include "Game/InventoryItems/Artefact.h"
 #include "Game/RPG/InventoryItem.h"
 #include "Game/RPG/RPGModule.h"
+#include "Game/Units/ItemsAttachment.h"
+#include "Game/Units/UnitControl.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
+#include "engine/dda/Declare.h"
+#include "engine/dda/Type.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
@@ -28,16 +38,36 @@ constexpr int STAT_EVENTS[] = {EffectorParams::EV_STRENGTH,   EffectorParams::EV
                                EffectorParams::EV_MOVEMENT,   EffectorParams::EV_DPS,
                                EffectorParams::EV_DEFENCE,    EffectorParams::EV_FREQUENCY_FACTOR};
 
-string Describe(const xEntity::eEntity* entity) { return entity ? xEntity::Name(entity) : string("<no entity>"); }
+}  // namespace
+
+// The item carried with the notifications 90 (given up) and 80 (about to be passed on).
+class ItemNotify : public xEntity::eNotify {
+public:
+    ItemNotify(unsigned code, InventoryItem* i) : xEntity::eNotify(code), item(i) {}
+    InventoryItem* item;
+};
+
+namespace {
+
+void Tell(xEntity::eEntity* owner, unsigned code, InventoryItem* item) {
+    if (!owner) return;
+    ItemNotify notify(code, item);
+    notify.Send(owner);
+}
+
+// The first item of the class T in the list, or null.
+template <class T, class Items>
+T* FirstOf(const Items& items) {
+    for (const auto& item : items)
+        if (auto* found = dynamic_cast<T*>(item.get())) return found;
+    return nullptr;
+}
 
 }  // namespace
 
-// The item carried with the notification 90 that an item was given up.
-class ItemRemovedNotify : public xEntity::eNotify {
-public:
-    explicit ItemRemovedNotify(InventoryItem* i) : xEntity::eNotify(ZQInventory::NC_ITEM_REMOVED), item(i) {}
-    InventoryItem* item;
-};
+ZQInventory* GetInventory(const xEntity::eEntity* entity) {
+    return RequireExtender<ZQInventory>(entity, SOURCE, __LINE__, MissingExtenderText("Inventory"));
+}
 
 ZQInventory::ZQInventory() {
     for (int id : STAT_EVENTS) SetHandler(id, true);
@@ -51,7 +81,8 @@ ZQInventory* ZQInventory::FromEntity(const xEntity::eEntity* entity) { return xE
 InventoryItem* ZQInventory::AddItem(std::unique_ptr<InventoryItem> item, bool doNotApply) {
     if (!item) {
         xDebug::Error(SOURCE, __LINE__,
-                      format("%1% - %2%: expression failed: item != NULL") % Describe(Owner()) % "Trying add invalid item.");
+                      format("%1% - %2%: expression failed: item != NULL") % Utility::EntityToString(Owner()) %
+                          "Trying add invalid item.");
         return nullptr;
     }
     Items& list = m_items[item->GetInventoryType() == InventoryItem::EQUIPMENT ? 1 : 0];
@@ -59,7 +90,7 @@ InventoryItem* ZQInventory::AddItem(std::unique_ptr<InventoryItem> item, bool do
         xDebug::Error(SOURCE, __LINE__,
                       format("%1% - %2%: expression failed: allItems[item->GetInventoryType()].capacity() > "
                              "allItems[item->GetInventoryType()].size()") %
-                          Describe(Owner()) %
+                          Utility::EntityToString(Owner()) %
                           (format("Add item to inventory failed. Too much items (%1%) in inventory, max %2%.") %
                            (CAPACITY + 1) % CAPACITY)
                               .str());
@@ -86,11 +117,37 @@ void ZQInventory::DeleteFromInventory(InventoryItem* item, bool doNotApply) {
     list.erase(found);
     item->OnRemovedFromInventory(Owner());
     if (!doNotApply) item->WithdrawFromInventory();
-    if (Owner()) {
-        ItemRemovedNotify notify(item);
-        notify.Send(Owner());
+    Tell(Owner(), NC_ITEM_REMOVED, item);
+}
+
+void ZQInventory::TransferItems(ZQInventory& source, InventoryItem* item) {
+    if (&source == this) return;
+    if (item) {
+        const Items& list = source.m_items[item->GetInventoryType() == InventoryItem::EQUIPMENT ? 1 : 0];
+        if (std::none_of(list.begin(), list.end(), [&](const auto& held) { return held.get() == item; })) {
+            xDebug::Error(SOURCE, __LINE__, "ZQInventory::TransferItems: trying to take an item the source does not hold");
+            return;
+        }
+        Tell(Owner(), NC_ITEM_TRANSFERRED, item);
+        if (AddItem(item->Clone())) source.DeleteFromInventory(item);
+        return;
+    }
+    for (Items& list : source.m_items) {
+        for (auto it = list.begin(); it != list.end();) {
+            InventoryItem* candidate = it->get();
+            if (!candidate->IsTransferable()) {
+                ++it;
+                continue;
+            }
+            Tell(Owner(), NC_ITEM_TRANSFERRED, candidate);
+            if (AddItem(candidate->Clone())) it = list.erase(it);
+            else ++it;
+        }
     }
 }
+
+InventoryItem* ZQInventory::GetWeapon() const { return FirstOf<Weapon>(m_items[1]); }
+InventoryItem* ZQInventory::GetArmour() const { return FirstOf<Armour>(m_items[1]); }
 
 bool ZQInventory::RemoveByClassName(int list, const string& className) {
     if (list < 0 || list >= LISTS) return false;
@@ -155,6 +212,24 @@ void ZQInventory::AddPendingItems() {
         // An item that does not fit stays with the pending list's remains and is destroyed.
         AddItem(std::move(item), m_statsLoaded);
     }
+    EquipFirstWeaponAndArmour();
+}
+
+void ZQInventory::EquipFirstWeaponAndArmour() {
+    const ItemsAttachment* attachments = Owner() ? ItemsAttachment::Find(Owner()) : nullptr;
+    if (!attachments) return;
+    // A weapon already in the unit's hand (from its definition or a save) stays there.
+    if (!attachments->HasAttachmentAt(eTag("p_weapon")))
+        if (InventoryItem* weapon = GetWeapon()) weapon->Activate();
+    if (InventoryItem* armour = GetArmour()) armour->Activate();
+}
+
+void ZQInventory::SwitchArtefacts(bool on) {
+    for (const auto& item : m_items[1]) {
+        if (!dynamic_cast<Artefact*>(item.get())) continue;
+        if (on) item->Activate();
+        else item->Deactivate();
+    }
 }
 
 void ZQInventory::SetItemsOwner() {
@@ -172,9 +247,71 @@ void ZQInventory::OnNotify(xEntity::eNotify& notify) {
             break;
         case xEntity::NC_AfterAttach::ID: SetItemsOwner(); break;
         case xEntity::NC_Spawn::ID: AddPendingItems(); break;
+        case NC_ITEMS_ON: SwitchArtefacts(true); break;
+        case NC_ITEMS_OFF: SwitchArtefacts(false); break;
         default: break;
     }
     xEntity::eExtender::OnNotify(notify);
+}
+
+void ZQInventory::DDA_Handle() {
+    xEntity::eExtender::DDA_Handle();
+    int number = 0;
+    for (const Items& list : m_items)
+        for (const auto& item : list) {
+            if (xDda::SublevelBegin((format("[%1%] %2%") % number % item->GetClassName()).str())) {
+                item->EditProperties(this);
+                xDda::SublevelEnd();
+            }
+            ++number;
+        }
+    if (!Utility::DDACloseIfDone()) return;
+    if (Utility::DDAFunction function("AddItem", xDda::Type<void>()); function) {
+        string className;
+        if (Utility::DDAParamString("Item", &className)) Utility::DDAReadString(&className);
+        if (Utility::DDAFunctionPopContext() && UnitPageEditAllowed(Owner(), "AddItem")) AddItemByClassName(className);
+    }
+    if (Utility::DDAFunction function("DeleteItem", xDda::Type<void>()); function) {
+        int index = -1;
+        if (Utility::DDAParamInt("Item index", &index)) Utility::DDAReadInt(&index);
+        if (Utility::DDAFunctionPopContext() && UnitPageEditAllowed(Owner(), "DeleteItem")) DeleteItemAt(index);
+    }
+    if (Utility::DDAFunction function("InventoryItemList", xDda::Type<void>()); function) {
+        if (Utility::DDAFunctionPopContext()) ListItems();
+    }
+}
+
+void ZQInventory::AddItemByClassName(const string& className) {
+    if (!InventoryItemFactory().Has(className)) {
+        xDebug::Warning(0, SOURCE, __LINE__, "Can't add inventory item: item " + className + " not found!");
+        return;
+    }
+    AddItem(InventoryItemFactory().Create(className));
+}
+
+void ZQInventory::DeleteItemAt(int index) {
+    int position = index;
+    for (Items& list : m_items) {
+        if (position >= 0 && position < static_cast<int>(list.size())) {
+            if (list[position]->IsActive()) {
+                xDebug::Warning(0, SOURCE, __LINE__, "Can't delete active inventory item!");
+                return;
+            }
+            list.erase(list.begin() + position);
+            return;
+        }
+        position -= static_cast<int>(list.size());
+    }
+    xDebug::Warning(0, SOURCE, __LINE__, format("Can't delete inventory item #%1% - it's not found") % index);
+}
+
+void ZQInventory::ListItems() const {
+    xConsole::eWriter out(xConsole::MODE_NORMAL);
+    out << "----- inventory items -----" << xConsole::endl;
+    int number = 0;
+    for (const Items& list : m_items)
+        for (const auto& item : list) out << ++number << ". \"" << item->GetClassName() << "\"" << xConsole::endl;
+    out << "---------------------------" << xConsole::endl;
 }
 
 void ZQInventory::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {

@@ -10,6 +10,10 @@
 //     {effectorcash {strength 2.0} ...}
 //     {allitems {Armour {active 1} {effectorparams ...}} {HealthPotion ...}}
 // A block naming a class the item factory does not know is reported on the console and skipped.
+//
+// After the items waiting at spawn are added, the first weapon (unless something already hangs at
+// "p_weapon") and the first armour are activated. Artefacts are activated when the unit comes
+// back to life (74) and deactivated when it is killed (76).
 #include <memory>
 #include <vector>
 
@@ -30,6 +34,8 @@ public:
     static constexpr int CAPACITY = 80;
     // Sent to the owner with the item given up (DeleteFromInventory).
     static constexpr unsigned NC_ITEM_REMOVED = 90;
+    // Sent to the receiving owner with the item about to be passed on (TransferItems).
+    static constexpr unsigned NC_ITEM_TRANSFERRED = 80;
 
     ZQInventory();
     ~ZQInventory() override;
@@ -54,6 +60,15 @@ public:
     // The first item of that class in the list is destroyed and the last one takes its place; no
     // withdrawal. False when there is none.
     bool RemoveByClassName(int list, const string& className);
+    // With an item of the source: a clone of it is added here (applied) and the source deletes it
+    // (withdrawn there). With null: every transferable item of the source is cloned here (applied)
+    // and taken out of the source's list and destroyed, without withdrawal or notification. Each
+    // item is announced to this owner first (80). An item that does not fit here stays with the
+    // source; an item the source does not hold is reported and nothing moves.
+    void TransferItems(ZQInventory& source, InventoryItem* item);
+    // The first weapon, or armour, of the equipment list, or null.
+    InventoryItem* GetWeapon() const;
+    InventoryItem* GetArmour() const;
 
     int Count(int list) const { return static_cast<int>(m_items[list].size()); }
     InventoryItem* Item(int list, int i) const { return m_items[list][i].get(); }
@@ -74,6 +89,10 @@ public:
 
     void HandleEvent(const eEvent& event) override;
     void OnNotify(xEntity::eNotify& notify) override;
+    // Each item's page under "[<number>] <class name>", numbered over both lists; the functions
+    // "AddItem" (by class name), "DeleteItem" (by number; not an active item, no withdrawal) and
+    // "InventoryItemList" (to the console).
+    void DDA_Handle() override;
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
@@ -84,7 +103,14 @@ private:
     template <class Get>
     float Fold(bool product, Get get) const;
     void AddPendingItems();
+    void EquipFirstWeaponAndArmour();
+    // Activates (or deactivates) the artefacts of the equipment list.
+    void SwitchArtefacts(bool on);
     void SetItemsOwner();
+    // The editor's functions.
+    void AddItemByClassName(const string& className);
+    void DeleteItemAt(int index);
+    void ListItems() const;
     void LoadItems(xIo::xSdl::eReader& reader);
 
     EffectorParams m_accumulated;
@@ -92,5 +118,9 @@ private:
     bool m_statsLoaded = false;
     Items m_pending;
 };
+
+// The entity's inventory; a missing one is reported as a definition error ("Cannot find
+// 'Inventory' extender. Check '.def' file for errors") and thrown (Game::EMissingExtender).
+ZQInventory* GetInventory(const xEntity::eEntity* entity);
 
 }  // namespace Game

@@ -28,6 +28,8 @@ public:
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     // Stops the current movement (nothing moves in the base mover).
     virtual void IdleAgainStopMoving() {}
+    // The walking speed in a movement mode (0 the normal walk); the base mover's is 1.
+    virtual float GetSpeed(int /*mode*/) const { return 1.0f; }
 
     // Puts the entity at the target point facing from the reference point towards it (a random
     // direction, two synchronised draws, when the points are 0.01 or less apart). Nothing for a

@@ -1,8 +1,8 @@
 // libFuzzer target: the saved blocks of a unit's role play as a saved game holds them. The same
 // bytes are read as a role-playing module's block (effect cash, class randomization, counters,
-// the older keys) and as an inventory's (its stat total and its items by class name); the unit
-// then spawns (the pending items are added), takes and gives up an item, and both are stored
-// again. Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the
+// the older keys) and as an inventory's (its stat total and its items by class name, the game's
+// item classes among them); the unit then spawns (the pending items are added, its first weapon
+// and armour equipped), takes and gives up an item, and both are stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the
 // end of the program (a save is the player's data).
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,8 @@
 
 namespace {
 
-const char* const HERO = R"({extenders {"entityclasses" "unit" "hero"} {"level" {maxlevel 10}} {"rpgmodule"} {"zqinventory"}})";
+const char* const HERO =
+    R"({extenders {"entityclasses" "unit" "hero"} {"level" {maxlevel 10}} {"itemsattachment"} {"rpgmodule"} {"zqinventory"}})";
 
 // The item classes of the game register elsewhere; this one stands for them.
 class FuzzItem : public Game::InventoryItem {

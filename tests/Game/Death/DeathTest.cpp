@@ -10,14 +10,41 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Flags/OrderFlag.h"
 #include "Game/Flags/PrizeTakers.h"
+#include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/RPG/InventoryItem.h"
+#include "Game/RPG/RPGModule.h"
+#include "Game/RPG/ZQInventory.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/core/Random.h"
+#include "engine/entity/World.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
 using DeathTest::DeathFixture;
 using Game::Death;
 using Game::UnitDeath;
+
+// An item that a dead unit drops, shown as the model "bag" (or as a model no definition has).
+class DroppedItem : public Game::InventoryItem {
+public:
+    explicit DroppedItem(const char* model = "bag") : m_model(model) {}
+    bool IsTransferable() const override { return true; }
+    int GetInventoryType() const override { return EQUIPMENT; }
+    string GetItemName() const override { return "DroppedItem"; }
+    string GetClassName() const override { return "DroppedItem"; }
+    int GetCategory() const override { return 0; }
+    const xEntity::xRaw::eId& GetModelId() const override { return m_model; }
+    std::unique_ptr<InventoryItem> Clone() const override {
+        auto copy = std::make_unique<DroppedItem>(m_model.c_str());
+        copy->CopyFrom(*this);
+        return copy;
+    }
+
+private:
+    xEntity::xRaw::eId m_model;
+};
 
 class DeathFamilyTest : public DeathFixture {
 protected:
@@ -120,6 +147,38 @@ TEST(PrizeTakersTest, TheSplitIgnoresNothingToShareAndNullTakers) {
     Game::ShareAmongPrizeTakers(nulls, -1.0f);
     EXPECT_EQ(Game::TakeTreasuresOnDeath(nullptr), 0.0f);
     EXPECT_EQ(Game::TakeBuildingTreasuresOnDeath(nullptr), 0.0f);
+}
+
+TEST_F(DeathFamilyTest, TheDeadDropTheirTransferableItemsAsLootThatTakesThemOver) {
+    Define("bag", R"({radius 0.2} {extenders {"entityclasses"} {"zqinventory"}})");
+    Define("packer", std::string(DeathTest::UNIT_PARTS) + R"({extenders {"entitynationality"} {"entityclasses" "unit"}
+        {"health" {value_new {max 50.0}}} {"rpgmodule"} {"zqinventory"} {"still_mover"} {"ideath.unitdeath"}})");
+    xEntity::eEntity* packer = SpawnOf("packer", "red", Vec3(20.0f, 20.0f, 0.0f));
+    Game::ZQInventory* inventory = Game::ZQInventory::FromEntity(packer);
+    ASSERT_NE(inventory, nullptr);
+    auto strong = std::make_unique<DroppedItem>();
+    strong->Params().SetStrength(3.0f, nullptr, false);
+    inventory->AddItem(std::move(strong));
+    inventory->AddItem(std::make_unique<DroppedItem>("no_such_model"));
+    KingdomsTest::EventRecorder drops({7000434});
+    xDebug::eCapture reports;
+    const uint32_t draws = xRnd::randomizer->Counter();
+
+    Kill(packer);
+    ASSERT_EQ(drops.received.size(), 1u);
+    EXPECT_EQ(xRnd::randomizer->Counter(), draws + 4) << "one throw of four draws";
+    ASSERT_EQ(reports.Texts().size(), 1u);
+    EXPECT_EQ(reports.Texts()[0], "Материальный элемент инвентаря DroppedItem имеет неправильную модельку no_such_model");
+    EXPECT_EQ(inventory->Count(1), 1) << "the item without a model stays";
+    EXPECT_FLOAT_EQ(Game::RPGModule::Find(packer)->GetStrength(), 0.0f) << "the dropped item's strength left the dead";
+
+    xEntity::eEntity* bag = nullptr;
+    for (xEntity::eEntity* entity : xScene::eScene::the->World().Entities())
+        if (entity && xEntity::Name(entity) == "bag") bag = entity;
+    ASSERT_NE(bag, nullptr);
+    EXPECT_TRUE(Game::EntityClasses::EntityHasClass(bag, eTag("loot")));
+    ASSERT_EQ(Game::ZQInventory::FromEntity(bag)->Count(1), 1);
+    EXPECT_FLOAT_EQ(Game::ZQInventory::FromEntity(bag)->Item(1, 0)->GetStrength(), 3.0f);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/Sound/UnitVoice.h"
 #include "Game/Units/ItemsAttachment.h"
+#include "Game/Units/RPGParamsDB.h"
 #include "Game/Units/UnitDecour.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"
@@ -270,16 +271,26 @@ TEST_F(LevelTest, TheMissingGetterNamesItsSource) {
 namespace {
 
 // The sample level as the game loads it: its hero and tavern carry the world model's extenders.
+// The hero's maxima follow its role-playing module (the "hero_warrior" record of the sample's unit
+// parameter table), and it starts at full health and mana.
 TEST_F(LevelTest, TheSampleHeroAndTavernCarryHealthManaLevelAndWorth) {
     ASSERT_TRUE(MountSample());
-    ASSERT_TRUE(LoadLevel("single_missions/sample"));
+    Game::RPGParamsDB table;
+    table.Load();
+    Game::RPGParamsDB::SetInstance(&table);
+    const bool loaded = LoadLevel("single_missions/sample");
+    Game::RPGParamsDB::SetInstance(nullptr);
+    ASSERT_TRUE(loaded);
     xEntity::eEntity* hero = xScene::eScene::the->FindEntity(eEntityObjectId(2));
     xEntity::eEntity* tavern = xScene::eScene::the->FindEntity(eEntityObjectId(1));
     ASSERT_NE(hero, nullptr);
     ASSERT_NE(tavern, nullptr);
-    EXPECT_EQ(Game::GetHealthExtender(hero)->GetValue(), 250.0f);
+    const Game::RPGModule* module = Game::RPGModule::Find(hero);
+    ASSERT_NE(module, nullptr);
+    EXPECT_GT(module->GetMaxHealth(), 1.0f);
+    EXPECT_EQ(Game::GetHealthExtender(hero)->GetValue(), module->GetMaxHealth());
     EXPECT_EQ(Game::GetHealthExtender(tavern)->GetValue(), 1500.0f);
-    EXPECT_EQ(Game::Mana::Find(hero)->GetValue(), 100.0f);
+    EXPECT_EQ(Game::Mana::Find(hero)->GetValue(), module->GetMaxMana());
     EXPECT_EQ(Game::GetLevelExtender(hero)->GetMaxLevel(), 10);
     EXPECT_EQ(Game::GetLevelExtender(tavern)->GetLevel(), 1);
     EXPECT_EQ(Game::FindExtender<Game::EntityPrimeCost>(hero)->GetCost(), 150.0f);

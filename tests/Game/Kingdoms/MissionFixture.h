@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for the tests of kingdoms, diplomacy, nationality and players: fresh registries with
-// the engine's scene extenders and the world model, nationality, kingdoms, units and buildings
-// areas registered; a scene (current, in editor mode) with its kingdoms, diplomacy and player
+// the engine's scene extenders and the world model, nationality, kingdoms, units, role-play and
+// buildings areas registered; a scene (current, in editor mode) with its kingdoms, diplomacy and player
 // manager; the game clock at 0; single play. Helpers install definitions from text, spawn entities into the scene, store
 // a scene extender's block and load one from text, and record events.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
+#include "Game/RPG/RegisterRPG.h"
 #include "Game/Units/RegisterUnits.h"
 #include "Game/SaveLoad/MultiplayerGameOptions.h"
 #include "engine/core/Event.h"
@@ -88,6 +89,7 @@ protected:
         Game::RegisterKingdoms();
         Game::RegisterDiplomacy();
         Game::RegisterUnits();
+        Game::RegisterRPG();
         Game::RegisterBuildings();
     }
     // A new current scene (the old one closed); freed by xScene::Close.

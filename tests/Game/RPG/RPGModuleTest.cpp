@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
+#include "Game/AI/Chassis/Mover.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/EntityExtenders/WorldModelFixture.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/Units/RPGParamsDB.h"
@@ -14,6 +19,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/dda/PageRequest.h"
+#include "engine/dda/Path.h"
+#include "engine/entity/Notify.h"
 #include "support/SdlRoundTrip.h"
 #include "txml/Node.h"
 
@@ -159,6 +167,23 @@ TEST_F(RPGModuleTest, TwoPeersFromOneSeedDrawTheSameOffsets) {
     EXPECT_EQ(a.counter, b.counter);
 }
 
+TEST_F(RPGModuleTest, AModuleWithCashOffsetsAndCountersPassesStoreLoadStoreAgainstItsDefinition) {
+    RPGModule* hero = SpawnModule("hero", kHero);
+    ASSERT_NE(hero, nullptr);
+    const RPGModule* prototype = RPGModule::Find(xEntity::xRaw::eId("hero").Entity());
+    ASSERT_NE(prototype, nullptr);
+    eEvent(Game::EffectorParams::EV_FREQUENCY_FACTOR, new Game::StatChangedEventData(0.8f)).Send(hero);
+    hero->SetClassRandomization(1.0f, -2.0f, 0.0f, 3.0f);
+    RPGModule fresh;
+    fresh.MakeInstance(prototype, 0);
+    std::string text;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        *hero, fresh, [prototype](RPGModule& x, xIo::xSdl::eWriter& w) { x.Store(w, prototype); },
+        [](RPGModule& x, xIo::xSdl::eReader& r) { x.Load(r); }, &text));
+    EXPECT_NE(text.find("unitclassrandomization"), std::string::npos) << text;
+    EXPECT_FLOAT_EQ(fresh.GetClassRandomization().GetIntellect(), 3.0f);
+}
+
 TEST_F(RPGModuleTest, TheModuleSurvivesStoreLoadStore) {
     RPGModule* hero = SpawnModule("hero", kHero);
     ASSERT_NE(hero, nullptr);
@@ -171,6 +196,51 @@ TEST_F(RPGModuleTest, TheModuleSurvivesStoreLoadStore) {
     EXPECT_EQ(Store(loaded->Owner()), first);
     EXPECT_FLOAT_EQ(loaded->GetCash().GetAgility(), 4.0f);
     EXPECT_FLOAT_EQ(loaded->GetCash().GetDPS(2), 1.5f);
+}
+
+TEST_F(RPGModuleTest, TheCashPageAddsAnEditOnceAndTheClassPageTellsEveryStatistic) {
+    Utility::RegisterEntityExtender<WorldModelTest::NotifyLog>();
+    WorldModelTest::NotifyLog::Codes() = {59, 60, 61, 62, 63, 64, 65, 66, 67};
+    RPGModule* guard = SpawnModule("guard", R"({extenders {"entityclasses" "unit"} {"rpgmodule"} {"notify_log"}})");
+    ASSERT_NE(guard, nullptr);
+    auto* log = xEntity::Extender<WorldModelTest::NotifyLog>(guard->Owner());
+    ASSERT_NE(log, nullptr);
+    std::vector<std::pair<unsigned, float>> told;
+    log->onNotify = [&](xEntity::eNotify& notify) {
+        if (const auto* stat = dynamic_cast<const Game::StatNotify*>(&notify)) told.emplace_back(stat->Code(), stat->value);
+    };
+
+    EXPECT_TRUE(xDda::EditValue(*guard, xDda::MakePath({"cash", "strength"}), xDda::eValue::Of(5.0f)));
+    EXPECT_FLOAT_EQ(guard->GetCash().GetStrength(), 5.0f) << "the edit reaches the cash once";
+    EXPECT_NEAR(guard->GetStrength(), 5.1f, 1e-5f);
+    // The class page, handled first, told the old values; the edit then tells the new strength.
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[told.size() - 2].first, RPGModule::NC_STRENGTH);
+    EXPECT_NEAR(told[told.size() - 2].second, 5.1f, 1e-5f);
+    EXPECT_EQ(told.back().first, RPGModule::NC_DPS);
+
+    told.clear();
+    const xDda::ePage page = xDda::ShowPage(*guard);
+    EXPECT_NE(page.Find(xDda::MakePath({"cash", "strength"})), nullptr);
+    std::vector<unsigned> codes;
+    for (const auto& [code, value] : told) codes.push_back(code);
+    EXPECT_EQ(codes, (std::vector<unsigned>{59, 60, 61, 62, 63, 64, 65, 65, 65, 66, 66, 66, 67}))
+        << "the open class page tells every statistic in order";
+}
+
+// A mover whose walk is faster than the base mover's.
+class FastMover : public Game::AI::eIMover {
+public:
+    static constexpr const char* NAME = "fast_mover";
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new FastMover; }
+    float GetSpeed(int mode) const override { return mode == 0 ? 2.5f : 9.0f; }
+};
+
+TEST_F(RPGModuleTest, TheBaseSpeedIsTheMoversWalkWhenTheUnitSpawns) {
+    Utility::RegisterEntityExtender<FastMover>();
+    EXPECT_FLOAT_EQ(SpawnModule("walker", R"({extenders {"rpgmodule"} {"fast_mover"}})")->GetBaseSpeed(), 2.5f);
+    EXPECT_FLOAT_EQ(SpawnModule("statue", kUnit)->GetBaseSpeed(), 1.0f) << "without a mover";
 }
 
 }  // namespace

@@ -9,12 +9,18 @@
 #include <vector>
 
 #include "Game/EntityExtenders/WorldModelFixture.h"
+#include "Game/Fighting/RegisterFighting.h"
+#include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/RPG/InventoryItem.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/RegisterRPG.h"
+#include "Game/Units/ItemsAttachment.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
+#include "engine/dda/CallRequest.h"
+#include "engine/dda/PageRequest.h"
+#include "engine/dda/Path.h"
 #include "support/SdlRoundTrip.h"
 
 namespace {
@@ -24,14 +30,14 @@ using Game::ZQInventory;
 
 class TestItem : public InventoryItem {
 public:
-    explicit TestItem(int type = EQUIPMENT) : m_type(type) {}
-    bool IsTransferable() const override { return false; }
+    explicit TestItem(int type = EQUIPMENT, bool transferable = false) : m_type(type), m_transferable(transferable) {}
+    bool IsTransferable() const override { return m_transferable; }
     int GetInventoryType() const override { return m_type; }
     string GetItemName() const override { return "TestItem"; }
     string GetClassName() const override { return "TestItem"; }
     int GetCategory() const override { return 0; }
     std::unique_ptr<InventoryItem> Clone() const override {
-        auto copy = std::make_unique<TestItem>(m_type);
+        auto copy = std::make_unique<TestItem>(m_type, m_transferable);
         copy->CopyFrom(*this);
         return copy;
     }
@@ -43,6 +49,7 @@ protected:
 
 private:
     int m_type;
+    bool m_transferable;
 };
 
 // An inventory that records the stat events it receives (it shares the inventory's slot).
@@ -70,8 +77,9 @@ protected:
         inventory = static_cast<RecordingInventory*>(ZQInventory::FromEntity(unit));
         module = Game::RPGModule::Find(unit);
     }
-    static std::unique_ptr<TestItem> Item(float strength, float movement, int type = InventoryItem::EQUIPMENT) {
-        auto item = std::make_unique<TestItem>(type);
+    static std::unique_ptr<TestItem> Item(float strength, float movement, int type = InventoryItem::EQUIPMENT,
+                                          bool transferable = false) {
+        auto item = std::make_unique<TestItem>(type, transferable);
         item->Params().SetStrength(strength, nullptr, false);
         item->Params().SetMovement(movement, nullptr, false);
         return item;
@@ -188,6 +196,119 @@ TEST_F(ZQInventoryTest, AnUnknownItemClassIsReportedAndTheRestLoads) {
               string::npos)
         << console.Text();
     EXPECT_EQ(ZQInventory::FromEntity(odd)->Count(1), 1);
+}
+
+TEST_F(ZQInventoryTest, TransferMovesAnItemOrEveryTransferableOneWithItsStatistics) {
+    Define("loot", R"({extenders {"rpgmodule"} {"zqinventory"}})");
+    xEntity::eEntity* loot = Spawn("loot");
+    ZQInventory* source = ZQInventory::FromEntity(loot);
+    ASSERT_NE(source, nullptr);
+    InventoryItem* kept = source->AddItem(Item(1.0f, 1.0f));
+    source->AddItem(Item(2.0f, 1.0f, InventoryItem::EQUIPMENT, true));
+    source->AddItem(Item(4.0f, 1.0f, InventoryItem::CONSUMABLES, true));
+
+    inventory->TransferItems(*source, kept);
+    EXPECT_EQ(inventory->Count(1), 1) << "a named item moves whether transferable or not";
+    EXPECT_FLOAT_EQ(module->GetStrength(), 1.0f);
+    EXPECT_FLOAT_EQ(Game::RPGModule::Find(loot)->GetStrength(), 6.0f) << "withdrawn from the source";
+
+    inventory->TransferItems(*source, nullptr);
+    EXPECT_EQ(inventory->Count(0), 1);
+    EXPECT_EQ(inventory->Count(1), 2);
+    EXPECT_EQ(source->Count(0) + source->Count(1), 0);
+    EXPECT_FLOAT_EQ(module->GetStrength(), 7.0f);
+    EXPECT_FLOAT_EQ(Game::RPGModule::Find(loot)->GetStrength(), 6.0f) << "taken without withdrawal";
+
+    xDebug::eCapture reports;
+    TestItem foreign;
+    inventory->TransferItems(*source, &foreign);
+    ASSERT_EQ(reports.Errors().size(), 1u);
+    EXPECT_EQ(inventory->Count(1), 2) << "an item the source does not hold moves nothing";
+}
+
+TEST_F(ZQInventoryTest, SpawnActivatesTheFirstArmourAndTheFirstWeaponUnlessTheHandHoldsOne) {
+    Game::RegisterFighting();
+    Game::RegisterInventoryItems();
+    Utility::RegisterEntityExtender<Game::ItemsAttachment>();
+    Define("axe", "{radius 0.1}");
+    const std::string parts = R"({skeleton {bone "root" {at 0.0 0.0 0.0} {bone "p_weapon" {at 0.3 0.0 1.0}}}})";
+    const std::string items = R"({"zqinventory" {allitems {Armour} {Weapon} {Weapon} {Armour}}})";
+    Define("bare", parts + R"({extenders {"rpgmodule"} {"itemsattachment"} )" + items + "}");
+    Define("armed", parts + R"({extenders {"rpgmodule"} {"itemsattachment" {attachment "p_weapon" "axe"}} )" + items + "}");
+    struct Case {
+        const char* unit;
+        bool weaponActive;
+    };
+    for (const Case& c : {Case{"bare", true}, Case{"armed", false}}) {
+        SCOPED_TRACE(c.unit);
+        const ZQInventory* held = ZQInventory::FromEntity(Spawn(c.unit));
+        ASSERT_NE(held, nullptr);
+        ASSERT_EQ(held->Count(1), 4);
+        ASSERT_NE(held->GetWeapon(), nullptr);
+        EXPECT_EQ(held->GetWeapon(), held->Item(1, 1));
+        EXPECT_EQ(held->GetWeapon()->IsActive(), c.weaponActive);
+        EXPECT_FALSE(held->Item(1, 2)->IsActive()) << "only the first weapon";
+        EXPECT_TRUE(held->Item(1, 0)->IsActive()) << "the first armour";
+        EXPECT_FALSE(held->Item(1, 3)->IsActive());
+    }
+}
+
+TEST_F(ZQInventoryTest, ThePageShowsEachItemAndItsFunctionsAddDeleteAndList) {
+    inventory->AddItem(Item(1.0f, 1.0f, InventoryItem::CONSUMABLES));
+    inventory->AddItem(Item(2.0f, 1.0f))->Activate();
+    const xDda::ePage page = xDda::ShowPage(*inventory);
+    EXPECT_NE(page.Find(xDda::MakePath({"[0] TestItem", "active"})), nullptr);
+    EXPECT_NE(page.Find(xDda::MakePath({"[1] TestItem", "EffectorParams", "strength"})), nullptr);
+    ASSERT_EQ(page.functions.size(), 3u);
+
+    EXPECT_TRUE(xDda::EditValue(*inventory, xDda::MakePath({"[1] TestItem", "EffectorParams", "strength"}),
+                                xDda::eValue::Of(5.0f)));
+    EXPECT_FLOAT_EQ(module->GetStrength(), 6.0f) << "an active item's edit reaches the owner's statistics";
+
+    xDebug::eCapture reports;
+    struct Case {
+        const char* function;
+        xDda::eValue argument;
+        const char* warning;  // null: none
+    };
+    const Case cases[] = {
+        {"AddItem", xDda::eValue::Of(string("TestItem")), nullptr},
+        {"AddItem", xDda::eValue::Of(string("Mystery")), "Can't add inventory item: item Mystery not found!"},
+        {"DeleteItem", xDda::eValue::Of(1), "Can't delete active inventory item!"},
+        {"DeleteItem", xDda::eValue::Of(7), "Can't delete inventory item #7 - it's not found"},
+        {"DeleteItem", xDda::eValue::Of(0), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        const size_t before = reports.Texts().size();
+        EXPECT_TRUE(xDda::CallFunction(*inventory, c.function, {c.argument}));
+        if (!c.warning) {
+            EXPECT_EQ(reports.Texts().size(), before);
+            continue;
+        }
+        ASSERT_EQ(reports.Texts().size(), before + 1);
+        EXPECT_EQ(reports.Texts().back(), c.warning);
+    }
+    EXPECT_EQ(inventory->Count(0), 0) << "the consumable was deleted";
+    EXPECT_EQ(inventory->Count(1), 2) << "the active item stays, the new one was added";
+    EXPECT_FLOAT_EQ(module->GetStrength(), 6.0f) << "deleting from the page withdraws nothing";
+
+    xConsole::eCapture console;
+    EXPECT_TRUE(xDda::CallFunction(*inventory, "InventoryItemList", {}));
+    EXPECT_EQ(console.Text(), "----- inventory items -----\n1. \"TestItem\"\n2. \"TestItem\"\n---------------------------\n");
+}
+
+TEST_F(ZQInventoryTest, AnInventoryWithItemsOfEveryListPassesStoreLoadStore) {
+    Game::RegisterInventoryItems();
+    inventory->AddItem(Item(2.0f, 1.5f))->Activate();
+    inventory->AddItem(Item(0.0f, 1.0f, InventoryItem::CONSUMABLES));
+    inventory->AddItem(Game::InventoryItemFactory().Create("Armour"))->SetEditorName(eTag("plate"));
+    ZQInventory fresh;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        static_cast<ZQInventory&>(*inventory), fresh,
+        [](ZQInventory& x, xIo::xSdl::eWriter& w) { x.Store(w, nullptr); },
+        [](ZQInventory& x, xIo::xSdl::eReader& r) { x.Load(r); }));
+    ASSERT_EQ(fresh.PendingCount(), 3) << "the loaded items wait for the spawn";
 }
 
 }  // namespace
