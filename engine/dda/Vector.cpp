@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/dda/Declare.h"
+#include "engine/dda/Context.h"
 #include "engine/dda/Exchange.h"
+#include "engine/dda/LoadRequest.h"
 #include "engine/dda/Service.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -135,6 +137,24 @@ void eGenericVector::DDA_Handle() {
         item.server->DDA_Handle();
         SublevelEnd();
     }
+}
+
+bool SublevelVector(std::string_view name, eGenericVector& vector) {
+    eContext* context = eContext::current;
+    if (!context || !context->Request()) return false;
+    auto* load = dynamic_cast<eLoadRequest*>(context->Request());
+    // A load runs the page once per stored item: the vector loads when its own block is the item.
+    const bool matchedBefore = load && load->MatchedSublevel();
+    if (!SublevelBegin(name)) return false;
+    if (context->RequireStore()) {
+        vector.StoreItems(*context->Writer());
+    } else if (load) {
+        if (!matchedBefore && load->MatchedSublevel()) vector.LoadItems(*context->Reader());
+    } else {
+        vector.DDA_Handle();
+    }
+    SublevelEnd();
+    return true;
 }
 
 void eNamedVector::AddType(const string& name, eFactory factory) {
