@@ -292,8 +292,7 @@ void EntitySeller::Store(xIo::xSdl::eWriter& writer, const eResource* prototype)
             const xEntity::eEntity* buyer = order->GetBuyer();
             const char* kind = CommodityTypeName(order->GetKind());
             writer.begb("tradeorder") << order->GetCommodityTag() << (kind ? kind : "") << xIo::xSdl::hex
-                                      << static_cast<unsigned short>(buyer ? buyer->ActorId() : eEntityObjectId::NONE)
-                                      << xIo::xSdl::endl;
+                                      << static_cast<unsigned short>(buyer ? buyer->ActorId() : eEntityObjectId::NONE);
             order->Save(writer);
             writer.endbl();
         }

@@ -75,10 +75,10 @@ void Shop::Save(xIo::xSdl::eWriter& writer) const {
     for (int kind = 0; kind < CT_COUNT; ++kind) {
         const PriceListBase& list = *m_lists[static_cast<size_t>(kind)];
         if (list.Count() == 0) continue;
-        writer.begb("price_list") << CommodityTypeName(kind) << xIo::xSdl::endl;
+        writer.begb("price_list") << CommodityTypeName(kind);
         for (int i = 0; i < list.Count(); ++i) {
             const Commodity* commodity = list.At(i);
-            writer.begb("commodity") << commodity->GetId() << xIo::xSdl::endl;
+            writer.begb("commodity") << commodity->GetId();
             commodity->Save(writer);
             writer.endbl();
         }

@@ -162,7 +162,7 @@ void Shops::StoreShops(xIo::xSdl::eWriter& writer) const {
     writer["type"] << TYPE_NAMES[m_type == MISSION ? 1 : 0] << xIo::xSdl::endl;
     for (int i = 0; i < Count(); ++i) {
         const Shop* shop = Item(i);
-        writer.begb("shop") << shop->GetId().Text() << xIo::xSdl::endl;
+        writer.begb("shop") << shop->GetId().Text();
         if (m_type == MISSION) shop->Save(writer);
         writer.endbl();
     }
