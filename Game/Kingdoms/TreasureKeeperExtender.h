@@ -28,6 +28,10 @@ public:
     // The same, creating the extender when the entity has none (null when that fails).
     static TreasureKeeper* GetOrCreate(xEntity::eEntity* entity);
 
+    // Both bases read a block: as an extender it is the resource's load (the keeper's own block is
+    // "treasurekeeper").
+    void Load(xIo::xSdl::eReader& reader) override { xEntity::eExtender::Load(reader); }
+
     void OnNotify(xEntity::eNotify& notify) override;
     // One amount per enabled kind ("money", "wood").
     void DDA_Handle() override;
