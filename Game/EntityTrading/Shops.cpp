@@ -74,12 +74,17 @@ void LoadGlobalTradingSettings(ShopsVector& shops, std::string_view path) {
     }
     try {
         xIo::xSdl::eReader reader{path};
-        shops.Clear();
-        if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("the trading settings are one block");
-        shops.LoadItems(reader);
+        LoadTradingSettings(shops, reader);
     } catch (const std::exception& error) {
         ConsoleError(error.what());
+        shops.SyncIds();
     }
+}
+
+void LoadTradingSettings(ShopsVector& shops, xIo::xSdl::eReader& reader) {
+    shops.Clear();
+    if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("the trading settings are one block");
+    shops.LoadItems(reader);
     shops.SyncIds();
 }
 

@@ -77,6 +77,9 @@ const char* GlobalTradingSettingsPath();
 // Replaces the vector's shops with those of the settings file; errors are logged on the console
 // and what was read before them stays.
 void LoadGlobalTradingSettings(ShopsVector& shops, std::string_view path);
+// The same from a reader standing before the settings' block; errors are thrown (EFormat) and
+// what was read before them stays.
+void LoadTradingSettings(ShopsVector& shops, xIo::xSdl::eReader& reader);
 // Writes the settings file (refused in game mode); every price list is validated.
 void SaveTradingSettings(ShopsVector& shops, std::string_view path);
 
