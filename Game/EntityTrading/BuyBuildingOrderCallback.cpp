@@ -6,6 +6,7 @@
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityTrading/Commodities/CommodityBuilding.h"
 #include "Game/EntityTrading/DeliveryHelpers.h"
+#include "Game/EntityTrading/KeyedBlocks.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
@@ -14,10 +15,6 @@
 #include "engine/io/Sdl/Writer.h"
 
 namespace Game::Trading {
-
-std::unique_ptr<TradeOrderCallback> BuyBuildingOrderCallback::Clone() const {
-    return std::make_unique<BuyBuildingOrderCallback>(m_guild.Get(), m_position);
-}
 
 bool BuyBuildingOrderCallback::Process(Commodity* commodity) {
     const CommodityBuilding* building = CommodityBuilding::Cast(commodity);
@@ -43,12 +40,7 @@ void BuyBuildingOrderCallback::Save(xIo::xSdl::eWriter& writer) const {
 }
 
 void BuyBuildingOrderCallback::Load(xIo::xSdl::eReader& reader) {
-    while (!reader.End()) {
-        if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
-            reader.SkipBlock(true);
-            continue;
-        }
-        const std::string key = reader.EnterBlock();
+    ForEachKeyedBlock(reader, [&](const std::string& key) {
         if (key == "buildingguild") {
             Utility::ReadEntityLink(reader, m_guild);
         } else if (key == "pos") {
@@ -56,8 +48,7 @@ void BuyBuildingOrderCallback::Load(xIo::xSdl::eReader& reader) {
             m_position.y = Utility::ReadFiniteFloat(reader, "pos");
             m_position.z = Utility::ReadFiniteFloat(reader, "pos");
         }
-        reader.endb();
-    }
+    });
 }
 
 }  // namespace Game::Trading

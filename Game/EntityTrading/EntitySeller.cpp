@@ -5,6 +5,7 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/Buildings/DoorPoint.h"
+#include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
@@ -279,6 +280,41 @@ void EntitySeller::OnNotify(xEntity::eNotify& notify) {
             break;
         default:
             break;
+    }
+}
+
+// --- the editor's functions ----------------------------------------------------------------------------
+
+void EntitySeller::EnumCommodities() const {
+    xConsole::eWriter() << "++++++++++++++++++++++++" << "Goods for " << GetShopId() << " ++++++++++++++++++++++++++++++"
+                        << xConsole::endl;
+    const Shop* shop = GetShop();
+    for (int kind = 0; kind < CT_COUNT; ++kind) {
+        xConsole::eWriter() << "Commodity group " << CommodityTypeName(kind) << xConsole::endl;
+        const PriceListBase* list = shop ? shop->GetPriceList(kind) : nullptr;
+        for (int i = 0; list && i < list->Count(); ++i)
+            xConsole::eWriter() << "Id: " << list->At(i)->GetId() << ". Description: " << "null commodity description" << xConsole::endl;
+    }
+}
+
+void EntitySeller::EnumAllowedCommodities(int kind) {
+    for (const Commodity* commodity : GetPriceList(kind)) xConsole::eWriter() << "Commodity allowed : " << commodity->GetId() << xConsole::endl;
+}
+
+void EntitySeller::DDA_Handle() {
+    xDda::eServer::DDA_Handle();
+    if (!Utility::DDACloseIfDone()) return;
+    if (Utility::DDAFunction function("Enum commodities", xDda::Type<void>()); function) {
+        if (Utility::DDAFunctionPopContext()) EnumCommodities();
+    }
+    if (Utility::DDAFunction function("Enum allowed commodities", xDda::Type<void>()); function) {
+        int kind = CT_UNIT;
+        DDACommodityTypeParam(kind);
+        if (Utility::DDAFunctionPopContext()) EnumAllowedCommodities(kind);
+    }
+    if (Utility::DDAFunction function("Enum all allowed commodities", xDda::Type<void>()); function) {
+        if (Utility::DDAFunctionPopContext())
+            for (int kind = 0; kind < CT_COUNT; ++kind) EnumAllowedCommodities(kind);
     }
 }
 

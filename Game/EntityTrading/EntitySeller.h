@@ -117,6 +117,9 @@ public:
     std::string GetShopId() const;
 
     void OnNotify(xEntity::eNotify& notify) override;
+    // The editor's functions: "Enum commodities" (the shop's goods by kind), "Enum allowed
+    // commodities" of a "Commodity type" and "Enum all allowed commodities" (the seller's lists).
+    void DDA_Handle() override;
     void HandleEvent(const eEvent&) override {}
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
@@ -132,6 +135,8 @@ private:
     void Refund(const TradeOrder& order);
     void LoadOrder(xIo::xSdl::eReader& reader);
     void SendOrderEvent(int id, const std::string& tag, int kind);
+    void EnumCommodities() const;
+    void EnumAllowedCommodities(int kind);
 
     std::array<Queue, CT_COUNT> m_queues;
     int m_orderCounter = 0;

@@ -7,6 +7,7 @@
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityTrading/Commodities/CommodityUnit.h"
 #include "Game/EntityTrading/DeliveryHelpers.h"
+#include "Game/EntityTrading/KeyedBlocks.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
@@ -30,12 +31,6 @@ bool IsCurrentPlayersHero(const xEntity::eEntity* hero) {
 }
 
 }  // namespace
-
-std::unique_ptr<TradeOrderCallback> RecruitHeroOrderCallback::Clone() const {
-    auto copy = std::make_unique<RecruitHeroOrderCallback>(m_guild.Get());
-    copy->m_position = m_position;
-    return copy;
-}
 
 bool RecruitHeroOrderCallback::Process(Commodity* commodity) {
     const CommodityUnit* unit = CommodityUnit::Cast(commodity);
@@ -61,14 +56,9 @@ bool RecruitHeroOrderCallback::Process(Commodity* commodity) {
 void RecruitHeroOrderCallback::Save(xIo::xSdl::eWriter& writer) const { Utility::StoreEntityId(writer, "guild", m_guild.Get()); }
 
 void RecruitHeroOrderCallback::Load(xIo::xSdl::eReader& reader) {
-    while (!reader.End()) {
-        if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
-            reader.SkipBlock(true);
-            continue;
-        }
-        if (reader.EnterBlock() == "guild") Utility::ReadEntityLink(reader, m_guild);
-        reader.endb();
-    }
+    ForEachKeyedBlock(reader, [&](const std::string& key) {
+        if (key == "guild") Utility::ReadEntityLink(reader, m_guild);
+    });
 }
 
 }  // namespace Game::Trading

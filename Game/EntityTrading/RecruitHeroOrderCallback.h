@@ -4,34 +4,22 @@
 // the current player hears "unit_recruted" for heroes of his kingdom.
 //
 // Saved form: {guild 0x0002} (the position is not saved).
-#include "Game/EntityTrading/TradeOrderCallback.h"
-#include "engine/core/SoftLink.h"
-
-namespace xEntity {
-class eEntity;
-}
+#include "Game/EntityTrading/GuildOrderCallback.h"
 
 namespace Game::Trading {
 
-class RecruitHeroOrderCallback : public TradeOrderCallback {
+class RecruitHeroOrderCallback : public GuildOrderCallback {
 public:
     static constexpr const char* NAME = "RecruitHeroOrderCallback";
     RecruitHeroOrderCallback() = default;
-    explicit RecruitHeroOrderCallback(xEntity::eEntity* guild) { m_guild = guild; }
+    explicit RecruitHeroOrderCallback(xEntity::eEntity* guild) : GuildOrderCallback(guild, Vec3()) {}
 
     const char* GetClassName() const override { return NAME; }
     bool Process(Commodity* commodity) override;
-    Vec3 GetPosition() const override { return m_position; }
-    Vec3 GetDirection() const override { return Vec3::I; }
-    std::unique_ptr<TradeOrderCallback> Clone() const override;
-    xEntity::eEntity* GetGuild() const { return m_guild.Get(); }
+    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<RecruitHeroOrderCallback>(*this); }
 
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) const override;
-
-private:
-    eSoftLink<xEntity::eEntity> m_guild;
-    Vec3 m_position;
 };
 
 }  // namespace Game::Trading

@@ -1,5 +1,6 @@
 #include "Game/EntityTrading/Shop.h"
 
+#include "Game/EntityTrading/KeyedBlocks.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/dda/Context.h"
@@ -87,34 +88,17 @@ void Shop::Save(xIo::xSdl::eWriter& writer) const {
 }
 
 void Shop::Load(xIo::xSdl::eReader& reader) {
-    while (!reader.End()) {
-        if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
-            reader.SkipBlock(true);
-            continue;
-        }
-        const std::string key = reader.EnterBlock();
-        if (key == "price_list") {
-            const int kind = CommodityTypeFromName(reader.GetString());
-            PriceListBase* list = GetPriceList(kind);
-            while (list && !reader.End()) {
-                if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
-                    reader.SkipBlock(true);
-                    continue;
-                }
-                if (reader.EnterBlock() == "commodity") {
-                    const eTag id(reader.GetString());
-                    if (Commodity* commodity = list->Find(id)) {
-                        commodity->Load(reader);
-                    } else {
-                        xDebug::Warning(0, SOURCE, 284,
-                                        "Warning: commodity <" + id.str() + "> not found while loading mission trading settings");
-                    }
-                }
-                reader.endb();
-            }
-        }
-        reader.endb();
-    }
+    ForEachKeyedBlock(reader, [&](const std::string& key) {
+        if (key != "price_list") return;
+        PriceListBase* list = GetPriceList(CommodityTypeFromName(reader.GetString()));
+        if (!list) return;
+        ForEachKeyedBlock(reader, [&](const std::string& item) {
+            if (item != "commodity") return;
+            const eTag id(reader.GetString());
+            if (Commodity* commodity = list->Find(id)) commodity->Load(reader);
+            else xDebug::Warning(0, SOURCE, 284, "Warning: commodity <" + id.str() + "> not found while loading mission trading settings");
+        });
+    });
 }
 
 }  // namespace Game::Trading

@@ -4,6 +4,7 @@
 
 #include "Game/EntityTrading/Commodities/Commodity.h"
 #include "Game/EntityTrading/EntitySeller.h"
+#include "Game/EntityTrading/KeyedBlocks.h"
 #include "Game/EntityTrading/Shop.h"
 #include "Game/EntityTrading/TradeOrderCallback.h"
 #include "Game/Utility/SdlNumbers.h"
@@ -125,15 +126,7 @@ bool TradeOrder::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {
 }
 
 void TradeOrder::Load(xIo::xSdl::eReader& reader) {
-    while (!reader.End()) {
-        if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
-            reader.SkipBlock(true);
-            continue;
-        }
-        const std::string key = reader.EnterBlock();
-        LoadKey(key, reader);
-        reader.endb();
-    }
+    ForEachKeyedBlock(reader, [&](const std::string& key) { LoadKey(key, reader); });
 }
 
 // --- with a callback -------------------------------------------------------------------------------
@@ -167,24 +160,15 @@ void TradeOrderWithCallback::Save(xIo::xSdl::eWriter& writer) const {
 bool TradeOrderWithCallback::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {
     if (key != "callback dda serializing") return TradeOrder::LoadKey(key, reader);
     std::string name = "NULL";
-    while (!reader.End()) {
-        if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
-            reader.SkipBlock(true);
-            continue;
-        }
-        const std::string item = reader.EnterBlock();
+    ForEachKeyedBlock(reader, [&](const std::string& item) {
         if (item == "callback name") {
             reader >> name;
             // The name only shows the class of an order that has its callback already.
-            if (!m_callback && name != "NULL") {
-                if (!GetTradeOrderCallbackFactory()) throw TradeOrderCallbackFactory::EClassNotFound(name);
-                m_callback = GetTradeOrderCallbackFactory()->Create(name);
-            }
+            if (!m_callback) m_callback = CreateOrderCallback(name);
         } else if (item == "callback" && m_callback) {
             m_callback->Load(reader);
         }
-        reader.endb();
-    }
+    });
     return true;
 }
 

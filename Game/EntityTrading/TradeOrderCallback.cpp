@@ -31,23 +31,22 @@ void SaveOrderCallback(const TradeOrderCallback* callback, xIo::xSdl::eWriter& w
     writer.endbl();
 }
 
-std::unique_ptr<TradeOrderCallback> LoadOrderCallbackNamed(const std::string& name, xIo::xSdl::eReader& reader) {
+std::unique_ptr<TradeOrderCallback> CreateOrderCallback(const std::string& name) {
     if (name == NONE) return nullptr;
     if (!Factory()) throw TradeOrderCallbackFactory::EClassNotFound(name);
-    std::unique_ptr<TradeOrderCallback> callback = Factory()->Create(name);
-    if (reader.Peek() == xIo::xSdl::LEX_OPEN) {
+    return std::unique_ptr<TradeOrderCallback>(Factory()->Create(name));
+}
+
+std::unique_ptr<TradeOrderCallback> LoadOrderCallback(xIo::xSdl::eReader& reader) {
+    // The class name is written as a string, which keeps its case.
+    std::unique_ptr<TradeOrderCallback> callback = CreateOrderCallback(reader.GetString());
+    if (callback && reader.Peek() == xIo::xSdl::LEX_OPEN) {
         reader.begb();
         if (reader.Peek() == xIo::xSdl::LEX_IDENTIFIER || reader.Peek() == xIo::xSdl::LEX_STRING) reader.NextIdentifier();
         callback->Load(reader);
         reader.endb();
     }
     return callback;
-}
-
-std::unique_ptr<TradeOrderCallback> LoadOrderCallback(xIo::xSdl::eReader& reader) {
-    // The class name is written as a string, which keeps its case.
-    const std::string name = reader.GetString();
-    return LoadOrderCallbackNamed(name, reader);
 }
 
 }  // namespace Game::Trading

@@ -45,8 +45,9 @@ void UnregisterTradeOrderCallback(const char* name);
 void SaveOrderCallback(const TradeOrderCallback* callback, xIo::xSdl::eWriter& writer);
 // Null for "NULL"; a name the factory does not hold throws its EClassNotFound.
 std::unique_ptr<TradeOrderCallback> LoadOrderCallback(xIo::xSdl::eReader& reader);
-// The rest of the saved form after the class name was read.
-std::unique_ptr<TradeOrderCallback> LoadOrderCallbackNamed(const std::string& name, xIo::xSdl::eReader& reader);
+// A new callback of the class the name registers; null for "NULL"; a name the factory does not
+// hold throws its EClassNotFound.
+std::unique_ptr<TradeOrderCallback> CreateOrderCallback(const std::string& name);
 
 template <class T>
 void RegisterTradeOrderCallback(const char* name, const char* className) {

@@ -116,6 +116,8 @@ void eGenericVector::LoadItems(xIo::xSdl::eReader& reader) {
     while (!reader.End()) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("a vector item block {\"<name>\" {type ...} ...} expected");
         const string name = reader.EnterBlock();
+        // A nameless item would be stored as an unnamed block, which reads back as no item.
+        if (name.empty()) reader.Fail("a vector item needs a name");
         if (reader.Peek() != xIo::xSdl::LEX_OPEN || reader.EnterBlock() != "type")
             reader.Fail("vector item \"" + name + "\": {type \"<type name>\"} expected first");
         const string type = reader.GetString();

@@ -1,5 +1,6 @@
 #include "Game/EntityTrading/Commodities/Commodity.h"
 
+#include "Game/EntityTrading/KeyedBlocks.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/core/ToString.h"
 #include "engine/dda/Context.h"
@@ -80,30 +81,12 @@ bool Commodity::LoadBaseKey(const std::string& key, xIo::xSdl::eReader& reader) 
 
 void Commodity::Save(xIo::xSdl::eWriter& writer) const { SaveBase(writer); }
 
-namespace {
-
-// Each block of the current one by its key, to the end; unnamed values are passed over.
-template <class Visit>
-void ForEachBlock(xIo::xSdl::eReader& reader, Visit visit) {
-    while (!reader.End()) {
-        if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
-            reader.SkipBlock(true);
-            continue;
-        }
-        const std::string key = reader.EnterBlock();
-        visit(key);
-        reader.endb();
-    }
-}
-
-}  // namespace
-
 void Commodity::LoadBaseBlock(xIo::xSdl::eReader& reader) {
-    ForEachBlock(reader, [&](const std::string& key) { LoadBaseKey(key, reader); });
+    ForEachKeyedBlock(reader, [&](const std::string& key) { LoadBaseKey(key, reader); });
 }
 
 void Commodity::Load(xIo::xSdl::eReader& reader) {
-    ForEachBlock(reader, [&](const std::string& key) {
+    ForEachKeyedBlock(reader, [&](const std::string& key) {
         if (!LoadKey(key, reader)) LoadBaseKey(key, reader);
     });
 }

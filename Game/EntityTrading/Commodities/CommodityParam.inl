@@ -1,4 +1,5 @@
 // The template part of CommodityParam.h.
+#include "Game/EntityTrading/KeyedBlocks.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -14,18 +15,11 @@ void CommodityParam<T, Strategy>::DDA_Handle() {
 
 template <class T, class Strategy>
 void CommodityParam<T, Strategy>::Load(xIo::xSdl::eReader& reader) {
-    while (!reader.End()) {
-        if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
-            reader.SkipBlock(true);
-            continue;
-        }
-        const string key = reader.EnterBlock();
-        if (key == "value") {
-            Strategy::Read(reader, m_value);
-            m_set = true;
-        }
-        reader.endb();
-    }
+    ForEachKeyedBlock(reader, [&](const std::string& key) {
+        if (key != "value") return;
+        Strategy::Read(reader, m_value);
+        m_set = true;
+    });
 }
 
 template <class T, class Strategy>

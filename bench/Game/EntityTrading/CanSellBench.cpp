@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Game/EntityTrading/EntitySeller.h"
-#include "Game/EntityTrading/RegisterTrading.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "bench/Game/GameScene.h"
@@ -28,11 +27,6 @@ const char* const GUILD = R"({skeleton {bone "root" {bone "door_p" {at 0.0 -3.0 
 struct Market {
     Market() {
         scene = GameBench::NewGameScene();
-        Game::RegisterTrading();
-        // The scene again, with its shops.
-        xScene::Close();
-        scene = new xScene::eScene(true);
-        scene->GameMode(true);
         for (int s = 0; s < SELLERS; ++s) {
             const std::string name = "guild" + std::to_string(s);
             auto definition = xIo::xSdl::eReader::FromText(GUILD, name + ".def");

@@ -18,6 +18,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Units/Unit.h"
 #include "TradingFixture.h"
+#include "engine/dda/CallRequest.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
 
@@ -208,8 +209,9 @@ TEST_F(EntitySellerTest, AnOrderSavedMidProductionReloadsItsCallbackAndCompletes
     Tick(52, 100);
     ASSERT_EQ(CountOf("hero_warrior"), 1);
     for (xEntity::eEntity* e : xScene::eScene::the->Entities()) {
-        if (e && e->RawId().Text() == "hero_warrior")
+        if (e && e->RawId().Text() == "hero_warrior") {
             EXPECT_NEAR(e->Position().y, Game::GetDoorPointBone(tavern)->WorldPosition().y, 0.01f) << "at the guild's door";
+        }
     }
     Tick(101, 100);
     EXPECT_TRUE(SellerOf(second).GetQueue(0).empty()) << "the order without callback completed";
@@ -234,6 +236,22 @@ TEST_F(EntitySellerTest, ASavedOrderOfAnUnknownCallbackOrKindIsRefusedAlone) {
     Seller().GetQueue(0).front()->SetPayerId(static_cast<int>(Red().GetId()));
     Seller().CancelTradeOrder("", CT_INVENTION);
     EXPECT_EQ(Red().Get(MONEY), before + 50.0f);
+}
+
+TEST_F(EntitySellerTest, TheEditorListsTheShopsGoodsAndWhatIsOffered) {
+    xConsole::eCapture console;
+    ASSERT_TRUE(xDda::CallFunction(Seller(), "Enum commodities", {}));
+    const auto lines = console.Lines();
+    EXPECT_EQ(lines.front(), "++++++++++++++++++++++++Goods for tavern ++++++++++++++++++++++++++++++");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Id: healing_potion. Description: null commodity description"), lines.end());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Commodity group ", 0) == 0; }), 15);
+    console.Clear();
+    ASSERT_TRUE(xDda::CallFunction(Seller(), "Enum allowed commodities", {xDda::eValue::Of(CommodityTypePack(CT_INVENTION))}));
+    EXPECT_EQ(console.Lines(), std::vector<std::string>{"Commodity allowed : strong_ale"});
+    console.Clear();
+    ASSERT_TRUE(xDda::CallFunction(Seller(), "Enum all allowed commodities", {}));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Commodity allowed : hero_warrior", "Commodity allowed : strong_ale"}))
+        << "the disabled potion is not offered";
 }
 
 TEST_F(EntitySellerTest, ShopWideQuestionsAskTheSellers) {
