@@ -4,6 +4,7 @@
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
+#include "Game/EntityTrading/RegisterTrading.h"
 #include "Game/GameStates/RegisterGameStates.h"
 #include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
@@ -42,6 +43,7 @@ void Register() {
     Game::RegisterPlayerManagement();
     Game::RegisterKingdoms();
     Game::RegisterDiplomacy();
+    Game::RegisterTrading();
     // Units; perks, inventory and magic; buildings.
     Game::RegisterUnits();
     Game::RegisterRPG();

@@ -1,4 +1,5 @@
 #include "Game/Buildings/Building.h"
+#include "Game/Buildings/DoorPoint.h"
 
 #include <algorithm>
 #include <string>
@@ -49,14 +50,6 @@ void ConsoleError(const std::string& text) { xConsole::eWriter(xConsole::MODE_ER
 
 bool InGameMode() { return xScene::eScene::the && xScene::eScene::the->GameMode(); }
 
-const xBone::eBone* FindDoorBone(const xBone::eBone* bone, int level) {
-    if (!bone) return nullptr;
-    const std::string name = bone->Name().str();
-    if (name.find("door_p") != std::string::npos && ParseLevelSuffix(name) == level) return bone;
-    for (const xBone::eBone* child : bone->Children())
-        if (const xBone::eBone* found = FindDoorBone(child, level)) return found;
-    return nullptr;
-}
 }  // namespace
 
 float Building::CanBeAttackedPercent() { return xSet::RegisterFloat("zqBuilding_CanBeAttacked", 30.0f); }
@@ -106,10 +99,7 @@ BuildingState Building::GetState() const {
     return BuildingState::None;
 }
 
-const xBone::eBone* Building::GetCurrentStructureBone() const {
-    const xEntity::eEntity* entity = Owner();
-    return entity ? FindDoorBone(entity->RootBone(), GetCurrentUpgrade()) : nullptr;
-}
+const xBone::eBone* Building::GetCurrentStructureBone() const { return GetDoorPointBone(Owner()); }
 
 // --- life -----------------------------------------------------------------------------------------
 

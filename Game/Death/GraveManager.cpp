@@ -10,6 +10,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/EntityTrading/CommodityPrice.h"
 #include "Game/EntityTrading/UnitShopQueries.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Nationality/RequireFatherland.h"
@@ -39,11 +40,6 @@ constexpr const char* SOURCE = "Death/GraveManager";
 
 xSet::eFloat& CostCoefficient1() { return xSet::RegisterFloat("zqResurrectCostCoefficient_1", 0.5f); }
 xSet::eFloat& CostCoefficient2() { return xSet::RegisterFloat("zqResurrectCostCoefficient_2", 0.5f); }
-
-GraveManager::PriceLookup& Lookup() {
-    static GraveManager::PriceLookup lookup;
-    return lookup;
-}
 
 bool IsHero(const xEntity::eEntity* entity) { return entity && EntityClasses::IsHero(entity); }
 
@@ -87,8 +83,6 @@ void GraveManager::KingdomDeadUnits::Save(xIo::xSdl::eWriter& writer) const {
 
 // --- the manager ---------------------------------------------------------------------------------------
 
-void GraveManager::SetPriceLookup(PriceLookup lookup) { Lookup() = std::move(lookup); }
-
 GraveManager* GraveManager::Get() { return Utility::FindSceneExtender<GraveManager>(); }
 
 const xScene::eExtender::eIR_Info& GraveManager::E_StaticInfo() const { return Utility::SceneExtenderRecord<GraveManager>(); }
@@ -116,7 +110,10 @@ const GraveManager::KingdomDeadUnits& GraveManager::GetKingdomDeadUnits(const Ki
 const TreasureKeeper& GraveManager::BasePrice(const xEntity::eEntity* unit, const KingdomDescriptor& kingdom) {
     const auto found = m_prices.find(unit->RawId());
     if (found != m_prices.end()) return found->second;
-    TreasureKeeper price = Lookup() ? Lookup()(unit->RawId().Text(), kingdom) : TreasureKeeper::FromGold(0.0f);
+    // The base price of resurrecting a unit type for a kingdom: the hire price of that type in
+    // the mission's shops.
+    TreasureKeeper price;
+    Trading::GetCommodityPrice(price, unit->RawId().Text(), kingdom);
     return m_prices.emplace(unit->RawId(), price).first->second;
 }
 

@@ -60,11 +60,6 @@ public:
         void Save(xIo::xSdl::eWriter& writer) const override;
     };
 
-    // The base price of resurrecting a unit type for a kingdom: the hire price of that type in the
-    // kingdom's shops. Until trade prices units, a hero costs nothing; tests set a price.
-    using PriceLookup = std::function<TreasureKeeper(const std::string& unitType, const KingdomDescriptor& kingdom)>;
-    static void SetPriceLookup(PriceLookup lookup);
-
     // The current scene's manager, or null.
     static GraveManager* Get();
 

@@ -1,9 +1,12 @@
 #include "Game/Kingdoms/RegisterKingdoms.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Kingdoms/CheatMoneyGenerator.h"
 #include "Game/Kingdoms/KingdomSettingsAction.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Kingdoms/ProhibitedBuildingsNations.h"
+#include "Game/Kingdoms/TreasureKeeperExtender.h"
+#include "Game/Kingdoms/TreasuresGenerator.h"
 
 namespace Game {
 
@@ -12,6 +15,10 @@ void RegisterKingdoms() {
     KingdomSettingsAction::RegisterAll();
     // After the kingdoms: its lists follow the kingdoms' events.
     Utility::RegisterSceneExtender<ProhibitedBuildingsNations>(1);
+    // The money of things in the world and the buildings' daily income.
+    Utility::RegisterEntityExtender<TreasureKeeperExtender>();
+    Utility::RegisterEntityExtender<TreasuresGenerator>();
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqCheatMoneyGenaratorMulti>("zqCheatMoneyGenaratorMulti");
 }
 
 }  // namespace Game

@@ -1,9 +1,10 @@
 #pragma once
 // A fresh scene in game mode with the world model's registrations (entity extenders, nationality,
-// players, kingdoms, diplomacy, units, buildings), for benchmarks that spawn game entities.
+// players, kingdoms, diplomacy, units, buildings, trade), for benchmarks that spawn game entities.
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
+#include "Game/EntityTrading/RegisterTrading.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
@@ -31,6 +32,7 @@ inline xScene::eScene* NewGameScene() {
     Game::RegisterDiplomacy();
     Game::RegisterUnits();
     Game::RegisterBuildings();
+    Game::RegisterTrading();
     eQuantImpl::Reset();
     auto* scene = new xScene::eScene(true);
     scene->GameMode(true);

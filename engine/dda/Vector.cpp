@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/dda/Declare.h"
+#include "engine/dda/Context.h"
 #include "engine/dda/Exchange.h"
+#include "engine/dda/LoadRequest.h"
 #include "engine/dda/Service.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -114,6 +116,8 @@ void eGenericVector::LoadItems(xIo::xSdl::eReader& reader) {
     while (!reader.End()) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("a vector item block {\"<name>\" {type ...} ...} expected");
         const string name = reader.EnterBlock();
+        // A nameless item would be stored as an unnamed block, which reads back as no item.
+        if (name.empty()) reader.Fail("a vector item needs a name");
         if (reader.Peek() != xIo::xSdl::LEX_OPEN || reader.EnterBlock() != "type")
             reader.Fail("vector item \"" + name + "\": {type \"<type name>\"} expected first");
         const string type = reader.GetString();
@@ -135,6 +139,24 @@ void eGenericVector::DDA_Handle() {
         item.server->DDA_Handle();
         SublevelEnd();
     }
+}
+
+bool SublevelVector(std::string_view name, eGenericVector& vector) {
+    eContext* context = eContext::current;
+    if (!context || !context->Request()) return false;
+    auto* load = dynamic_cast<eLoadRequest*>(context->Request());
+    // A load runs the page once per stored item: the vector loads when its own block is the item.
+    const bool matchedBefore = load && load->MatchedSublevel();
+    if (!SublevelBegin(name)) return false;
+    if (context->RequireStore()) {
+        vector.StoreItems(*context->Writer());
+    } else if (load) {
+        if (!matchedBefore && load->MatchedSublevel()) vector.LoadItems(*context->Reader());
+    } else {
+        vector.DDA_Handle();
+    }
+    SublevelEnd();
+    return true;
 }
 
 void eNamedVector::AddType(const string& name, eFactory factory) {

@@ -153,6 +153,12 @@ private:
     string m_type;
 };
 
+// A vector as a sub-level of a page. In a store of stored pages its items are written into a
+// block of that name (the vector's own form above); the load of that block replaces the vector's
+// content; other requests show it as a sub-level holding the vector's page. Answers whether the
+// sub-level opened.
+bool SublevelVector(std::string_view name, eGenericVector& vector);
+
 class eNamedVector : public eGenericVector {
 public:
     using eFactory = std::unique_ptr<eServer> (*)();

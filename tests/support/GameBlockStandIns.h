@@ -23,7 +23,7 @@ namespace TestSupport {
 inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "entitynationality", "health", "mana",       "level",           "entityprimecost", "entityclasses",
     "guard_point",       "unit",   "lootpickup", "fsm.animationsfsm", "itemsattachment", "fxattachment",
-    "ideath.unitdeath",  "building", "rpgmodule", "zqinventory"};
+    "ideath.unitdeath",  "building", "rpgmodule", "zqinventory", "entity_seller", "treasuresgenerator"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {

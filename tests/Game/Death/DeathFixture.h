@@ -14,6 +14,7 @@
 #include "Game/Death/DeathNotifies.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/Death/GraveManager.h"
+#include "Game/EntityTrading/RegisterTrading.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/Nationality/EntityNationality.h"
@@ -43,7 +44,8 @@ protected:
         UnitFixture::SetUp();
         Utility::RegisterEntityExtender<StillMover>();
         WorldModelTest::NotifyLog::Codes() = {Game::Death::NC_REVIVED, Game::Animation::AnimationRequestNotify::ID};
-        Game::GraveManager::SetPriceLookup({});
+        // Trade's shops price a resurrection (none are defined here but by the tests that price one).
+        Game::RegisterTrading();
         OpenScene();
         AddKingdoms({"red", "blue"});
         Diplomacy().SetRelation(Game::KingdomDescriptor(eTag("red")), Game::KingdomDescriptor(eTag("blue")), 1);

@@ -6,6 +6,8 @@
 
 #include "Game/Death/DeathFixture.h"
 #include "Game/Death/GraveExtender.h"
+#include "Game/EntityTrading/Commodities/CommodityUnit.h"
+#include "Game/EntityTrading/Shops.h"
 #include "Game/Units/UnitEventData.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
@@ -26,13 +28,12 @@ protected:
     void SetUp() override {
         DeathFixture::SetUp();
         GameMode(true);
-        GraveManager::SetPriceLookup([](const std::string& type, const Game::KingdomDescriptor&) {
-            return TreasureKeeper::FromGold(type == "hero" ? 200.0f : 0.0f);
-        });
-    }
-    void TearDown() override {
-        GraveManager::SetPriceLookup({});
-        DeathFixture::TearDown();
+        // A shop that hires heroes at 200.
+        auto& shops = *Game::Trading::Shops::Get();
+        ASSERT_TRUE(shops.CreateShop("hiring_hall"));
+        auto* hero = Game::Trading::CommodityUnit::Cast(shops.FindShop("hiring_hall")->GetPriceList(Game::Trading::CT_UNIT)->Add("hero"));
+        hero->SetEntityName("hero");
+        hero->CostParam().Set(TreasureKeeper::FromGold(200.0f));
     }
     static GraveManager& Manager() { return *GraveManager::Get(); }
     // A hero of the kingdom at that level, dead for good; null when he was deleted.

@@ -87,7 +87,6 @@ TEST_F(UnitDeathTest, TheGraveRisesWithASelectionVolumeOfItsOwnAndTheBodyCannotB
 }
 
 TEST_F(UnitDeathTest, AUnitWithoutGraveIsASoulOneSecondAfterItsAnimationWithEmptyPurses) {
-    Game::GraveManager::SetPriceLookup({});
     xEntity::eEntity* peasant = SpawnOf("peasant", "red");
     xEntity::eEntity* hero = SpawnOf("hero", "red");
     std::vector<std::pair<xEntity::eEntity*, bool>> gone;

@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for the tests of kingdoms, diplomacy, nationality and players: fresh registries with
-// the engine's scene extenders and the world model, nationality, kingdoms, units, role-play and
-// buildings areas registered; a scene (current, in editor mode) with its kingdoms, diplomacy and player
+// the engine's scene extenders and the world model, nationality, kingdoms, units, role-play,
+// buildings and trade areas registered; a scene (current, in editor mode) with its kingdoms, diplomacy and player
 // manager; the game clock at 0; single play. Helpers install definitions from text, spawn entities into the scene, store
 // a scene extender's block and load one from text, and record events.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
+#include "Game/EntityTrading/RegisterTrading.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Nationality/RegisterNationality.h"
@@ -91,6 +92,8 @@ protected:
         Game::RegisterUnits();
         Game::RegisterRPG();
         Game::RegisterBuildings();
+        // The sample tavern sells: its definition names the seller.
+        Game::RegisterTrading();
     }
     // A new current scene (the old one closed); freed by xScene::Close.
     static xScene::eScene& OpenScene() {

@@ -1,0 +1,94 @@
+#include "Game/EntityTrading/Commodities/Commodity.h"
+
+#include "Game/EntityTrading/KeyedBlocks.h"
+#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "engine/core/ToString.h"
+#include "engine/dda/Context.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace Game::Trading {
+
+Commodity::Commodity()
+    : m_id(""), m_cost("Cost"), m_productionTime("Production time", 0.0f), m_maxCount("Max count", -1),
+      m_enabled("enabled", true) {}
+
+Commodity::~Commodity() = default;
+
+void Commodity::DDA_Handle() {
+    xDda::eServer::DDA_Handle();
+    const xDda::eContext* context = xDda::eContext::current;
+    if (!context) return;
+    if (context->Kind() == xDda::REQUEST_LOAD || context->Kind() == xDda::REQUEST_STORE) m_enabled.DDA_Handle();
+}
+
+string Commodity::DDA_Export() const {
+    TreasureKeeper price;
+    GetPrice(price, KingdomDescriptor(), nullptr);
+    return price.IsEnabled(TreasureKeeper::MONEY) ? ToString(price.Get(TreasureKeeper::MONEY)) : string("0");
+}
+
+void Commodity::OnOrderProgress(xEntity::eEntity*, float) {}
+float Commodity::GetProductionTime() const { return m_productionTime.Get(); }
+
+void Commodity::GetPrice(TreasureKeeper& price, const KingdomDescriptor&, const xEntity::eEntity*) const {
+    price = m_cost.Get();
+}
+
+bool Commodity::IsAvailable(bool, const xEntity::eEntity*) const { return IsEnabled(); }
+void Commodity::OnOrderActivated(xEntity::eEntity*, xEntity::eEntity*) {}
+void Commodity::OnOrderStarted(xEntity::eEntity*, xEntity::eEntity*) {}
+
+void Commodity::SetId(eTag id) {
+    const bool changed = !(id == m_id.Get());
+    m_id.Set(id);
+    if (IsMissionEdit(changed)) m_id.MarkSet();
+}
+
+void Commodity::SetEnabled(bool enabled) {
+    const bool changed = enabled != m_enabled.Get();
+    m_enabled.Set(enabled);
+    if (IsMissionEdit(changed)) m_enabled.MarkSet();
+}
+
+namespace {
+
+void SaveParam(xIo::xSdl::eWriter& writer, const char* key, const Utility::ISDLSerialized& param) {
+    writer.begb(key);
+    param.Save(writer);
+    writer.endbl();
+}
+
+}  // namespace
+
+void Commodity::SaveBase(xIo::xSdl::eWriter& writer) const {
+    SaveParam(writer, "cost", m_cost);
+    SaveParam(writer, "production_time", m_productionTime);
+    SaveParam(writer, "max_count", m_maxCount);
+    SaveParam(writer, "is_enabled", m_enabled);
+    SaveParam(writer, "id", m_id);
+}
+
+bool Commodity::LoadBaseKey(const std::string& key, xIo::xSdl::eReader& reader) {
+    if (key == "cost") m_cost.Load(reader);
+    else if (key == "production_time") m_productionTime.Load(reader);
+    else if (key == "max_count") m_maxCount.Load(reader);
+    else if (key == "is_enabled") m_enabled.Load(reader);
+    else if (key == "id") m_id.Load(reader);
+    else return false;
+    return true;
+}
+
+void Commodity::Save(xIo::xSdl::eWriter& writer) const { SaveBase(writer); }
+
+void Commodity::LoadBaseBlock(xIo::xSdl::eReader& reader) {
+    ForEachKeyedBlock(reader, [&](const std::string& key) { LoadBaseKey(key, reader); });
+}
+
+void Commodity::Load(xIo::xSdl::eReader& reader) {
+    ForEachKeyedBlock(reader, [&](const std::string& key) {
+        if (!LoadKey(key, reader)) LoadBaseKey(key, reader);
+    });
+}
+
+}  // namespace Game::Trading

@@ -1,0 +1,20 @@
+#include "Game/EntityTrading/RegisterTrading.h"
+
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityTrading/BuyBuildingOrderCallback.h"
+#include "Game/EntityTrading/EntitySeller.h"
+#include "Game/EntityTrading/RecruitHeroOrderCallback.h"
+#include "Game/EntityTrading/Shops.h"
+
+namespace Game {
+
+void RegisterTrading() {
+    Utility::RegisterSceneExtender<Trading::Shops>(1);
+    Utility::RegisterEntityExtender<Trading::EntitySeller>();
+    Trading::RegisterTradeOrderCallback<Trading::RecruitHeroOrderCallback>(Trading::RecruitHeroOrderCallback::NAME,
+                                                                           "class Game::Trading::RecruitHeroOrderCallback");
+    Trading::RegisterTradeOrderCallback<Trading::BuyBuildingOrderCallback>(Trading::BuyBuildingOrderCallback::NAME,
+                                                                           "class Game::Trading::BuyBuildingOrderCallback");
+}
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+// libFuzzer target: the saved blocks of trade as a saved game holds them. The same bytes are read
+// as a seller's block (its order counter, its queued orders with their callbacks and payments,
+// the ordered counts, the older keys) and as a commodity's saved parameters; then the seller
+// plays a few quanta (its orders advance and deliver), cancels what is left, and both are stored
+// again. Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the
+// end of the program (a save is the player's data).
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Game/EntityTrading/Commodities/CommodityPotion.h"
+#include "Game/EntityTrading/Commodities/CommodityUnit.h"
+#include "Game/EntityTrading/EntitySeller.h"
+#include "Game/EntityTrading/Shops.h"
+#include "Game/Kingdoms/TreasureKeeper.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Spawn.h"
+#include "engine/scene/Manager.h"
+#include "fuzz/FuzzChecks.h"
+#include "fuzz/Game/SavedBlocks.h"
+
+namespace {
+
+const char* const GUILD = R"({skeleton {bone "root" {bone "door_p" {at 0.0 -3.0 0.0}}}}
+{extenders {"building" {building_value 10.0} {cashmachine {base {acceptablecards {tax "hero"}}}}}
+           {"entitynationality"} {"entity_seller"} {"health" {value_new {max 100.0}}}})";
+const char* const RECRUIT = R"({extenders {"entitynationality"} {"health" {value_new {max 10.0}}}})";
+
+using FuzzSupport::Read;
+using FuzzSupport::Write;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzSupport::TrapBoxesAndCountIds();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    xScene::eScene& scene = FuzzSupport::FreshScene();
+    FuzzSupport::Install("fuzz_guild", GUILD);
+    FuzzSupport::Install("fuzz_recruit", RECRUIT);
+    Game::Trading::Shops* shops = Game::Trading::Shops::Get();
+    xEntity::eEntity* guild = xEntity::eSpawn(xEntity::xRaw::eId("fuzz_guild")).World(&scene.World());
+    const eSoftLink<xEntity::eEntity> alive(guild);
+    Game::Trading::EntitySeller* seller = Game::Trading::GetEntitySeller(guild);
+    Game::Trading::Shop* shop = seller ? seller->GetShop() : nullptr;
+    if (shop) {
+        auto* recruit = Game::Trading::CommodityUnit::Cast(shop->GetPriceList(Game::Trading::CT_UNIT)->Add("fuzz_recruit"));
+        recruit->SetEntityName("fuzz_recruit");
+        recruit->ProductionTimeParam().Set(0.5f);
+        shop->GetPriceList(Game::Trading::CT_POTION)->Add("ale")->CostParam().Set(Game::TreasureKeeper::FromGold(5.0f));
+    }
+    Game::Trading::CommodityPotion potion;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { potion.Load(r); });
+    if (seller) Read(bytes, [&](xIo::xSdl::eReader& r) { seller->Load(r); });
+
+    scene.GameMode(true);
+    for (int quant = 0; quant < 4 && alive.Get(); ++quant) scene.Quant(400);
+    if (alive.Get() && seller) {
+        std::vector<std::pair<std::string, int>> left;
+        for (int queue = 0; queue < Game::Trading::CT_COUNT; ++queue)
+            for (const auto& order : seller->GetQueue(queue)) left.emplace_back(order->GetOrderId(), order->GetKind());
+        for (const auto& [id, kind] : left) seller->CancelTradeOrder(id, kind);
+        Write([&](xIo::xSdl::eWriter& w) { guild->Store(w); });
+    }
+    Write([&](xIo::xSdl::eWriter& w) { potion.Save(w); });
+    (void)shops;
+    xScene::Close();
+    xEntity::xRaw::ResetDefinitions();
+    return 0;
+}

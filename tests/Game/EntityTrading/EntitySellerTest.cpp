@@ -1,0 +1,289 @@
+// The seller on the sample tavern: order ids and queues, production over quanta, the stop at 0
+// health, the events, cancelling and what it pays back, buildings that cannot take an order, the
+// saved form with its callbacks, and the shop-wide questions units and graves ask.
+#include "Game/EntityTrading/EntitySeller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Game/Buildings/CashMachine.h"
+#include "Game/Buildings/DoorPoint.h"
+#include "Game/EntityTrading/CommodityPrice.h"
+#include "Game/EntityTrading/Commodities/CommodityPotion.h"
+#include "Game/EntityTrading/RecruitHeroOrderCallback.h"
+#include "Game/EntityTrading/TradeEventData.h"
+#include "Game/EntityTrading/UnitShopQueries.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Units/Unit.h"
+#include "TradingFixture.h"
+#include "engine/dda/CallRequest.h"
+#include "engine/entity/Bone.h"
+#include "engine/entity/Entity.h"
+
+namespace {
+
+using namespace Game::Trading;
+using Game::TreasureKeeper;
+constexpr int MONEY = TreasureKeeper::MONEY;
+
+struct OrderEvent {
+    int id;
+    xEntity::eEntity* seller;
+    std::string tag;
+    int kind;
+};
+
+class EntitySellerTest : public TradingTest::TradingFixture {
+protected:
+    void SetUp() override {
+        TradingFixture::SetUp();
+        tavern = Place("tavern", "red", {32.0f, 16.0f, 0.0f});
+        Red().SetTreasure(MONEY, 1000.0f);
+        recorder = std::make_unique<KingdomsTest::EventRecorder>(
+            std::initializer_list<int>{EntitySeller::EV_ORDER_PLACED, EntitySeller::EV_ORDER_COMPLETED}, [this](const eEvent& e) {
+                const auto* data = e.DataAs<TradeOrderEventData>();
+                events.push_back({e.Id(), data->seller, data->tag, data->kind});
+            });
+    }
+    void TearDown() override {
+        recorder.reset();
+        TradingFixture::TearDown();
+    }
+    static Game::Kingdom& Red() { return *Kingdoms().FindKingdomByName("red"); }
+    EntitySeller& Seller() { return SellerOf(tavern); }
+    std::string RecruitHero() { return Seller().MakeTradeOrder(eTag("hero_warrior"), CT_UNIT, Red(), RecruitHeroOrderCallback(tavern), nullptr); }
+    // A potion of that price in the tavern's shop, offered at once.
+    void SellPotion(const char* name, float price) {
+        Commodity* potion = Seller().GetShop()->GetPriceList(CT_POTION)->Add(name);
+        potion->CostParam().Set(TreasureKeeper::FromGold(price));
+        Seller().RebuildPriceList(CT_POTION);
+    }
+    static int CountOf(const char* definition) {
+        int count = 0;
+        for (const xEntity::eEntity* e : xScene::eScene::the->Entities()) count += e && e->RawId().Text() == definition;
+        return count;
+    }
+    TreasureKeeper& TavernAccount() { return *Game::Building::FromEntity(tavern)->CashMachine()->GetAccount(0); }
+
+    xEntity::eEntity* tavern = nullptr;
+    std::vector<OrderEvent> events;
+    std::unique_ptr<KingdomsTest::EventRecorder> recorder;
+};
+
+TEST_F(EntitySellerTest, OrdersTakeIdsPayAndShareTheGuildsQueue) {
+    EXPECT_EQ(RecruitHero(), "tavern_tavern_0");
+    EXPECT_EQ(Seller().MakeTradeOrder(eTag("strong_ale"), CT_INVENTION, Red(), nullptr, nullptr), "tavern_tavern_1");
+    EXPECT_EQ(Seller().GetQueue(0).size(), 2u) << "an invention waits behind the recruitment";
+    EXPECT_TRUE(Seller().GetQueue(CT_INVENTION).empty());
+    EXPECT_EQ(Red().Get(MONEY), 850.0f);
+    EXPECT_EQ(TavernAccount().Get(MONEY), 0.0f) << "the player's purchases pay no building";
+    EXPECT_EQ(Seller().GetOrderedCount(eTag("hero_warrior")), 1);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].id, EntitySeller::EV_ORDER_PLACED);
+    EXPECT_EQ(events[0].seller, tavern);
+    EXPECT_EQ(events[0].tag, "hero_warrior");
+    EXPECT_EQ(events[1].kind, CT_INVENTION);
+    EXPECT_EQ(Seller().CountQueuedOrders(eTag("hero_warrior"), CT_UNIT), 1);
+}
+
+TEST_F(EntitySellerTest, TenSecondsAtATenthOfASecondDeliverTheHeroAtTheDoor) {
+    RecruitHero();
+    Seller().MakeTradeOrder(eTag("strong_ale"), CT_INVENTION, Red(), nullptr, nullptr);
+    int quanta = 0;
+    while (events.size() < 3 && quanta < 300) {
+        Tick(1, 100);
+        ++quanta;
+    }
+    EXPECT_GE(quanta, 99);
+    EXPECT_LE(quanta, 101);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[2].id, EntitySeller::EV_ORDER_COMPLETED);
+    EXPECT_EQ(events[2].seller, tavern);
+    EXPECT_EQ(events[2].tag, "hero_warrior");
+    EXPECT_EQ(events[2].kind, CT_UNIT);
+    ASSERT_EQ(CountOf("hero_warrior"), 1);
+    xEntity::eEntity* hero = nullptr;
+    for (xEntity::eEntity* e : xScene::eScene::the->Entities())
+        if (e && e->RawId().Text() == "hero_warrior") hero = e;
+    const Vec3 door = Game::GetDoorPointBone(tavern)->WorldPosition();
+    EXPECT_NEAR(hero->Position().x, door.x, 0.01f);
+    EXPECT_NEAR(hero->Position().y, door.y, 0.01f);
+    EXPECT_EQ(Game::EntityNationality::Find(hero)->GetFatherland().GetName(), eTag("red"));
+    EXPECT_EQ(Game::Unit::GetOwnerBuilding(hero), tavern);
+    // The invention started after the hero; it completes without a callback.
+    Tick(101, 100);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[3].tag, "strong_ale");
+    EXPECT_EQ(CountOf("hero_warrior"), 1);
+}
+
+TEST_F(EntitySellerTest, ADestroyedBuildingKeepsItsOrdersStill) {
+    RecruitHero();
+    HealthOf(tavern).SetValue(0.0f);
+    Tick(150, 100);
+    EXPECT_EQ(Seller().GetQueue(0).front()->GetProgress(), 0.0f);
+    HealthOf(tavern).SetValue(100.0f);
+    Tick(1, 100);
+    EXPECT_GT(Seller().GetQueue(0).front()->GetProgress(), 0.0f);
+}
+
+TEST_F(EntitySellerTest, ACancelPaysBackWhatWasPaidAndTakesTheBuildingsShare) {
+    SellPotion("ale_mug", 5.0f);
+    xEntity::eEntity* hero = Place("walker");
+    TavernAccount().Set(MONEY, 7.0f);
+    struct Case {
+        float spentByBuilding, payerAfter, accountAfter;
+        bool reported;
+    };
+    for (const Case c : {Case{0.0f, 50.0f, 7.0f, false}, Case{10.0f, 50.0f, 0.0f, true}}) {
+        TreasureKeeper purse = Purse(50.0f);
+        const std::string id = Seller().MakeTradeOrder(eTag("ale_mug"), CT_POTION, purse, nullptr, hero);
+        EXPECT_EQ(purse.Get(MONEY), 45.0f);
+        EXPECT_EQ(TavernAccount().Get(MONEY), 12.0f) << "the building receives the base price";
+        EXPECT_EQ(Seller().GetOrderedCount(eTag("ale_mug")), 1);
+        TavernAccount().Set(MONEY, 12.0f - c.spentByBuilding);
+        xConsole::eCapture console;
+        Seller().CancelTradeOrder(id, CT_POTION);
+        EXPECT_EQ(purse.Get(MONEY), c.payerAfter);
+        EXPECT_EQ(TavernAccount().Get(MONEY), c.accountAfter);
+        EXPECT_EQ(!console.Lines().empty(), c.reported);
+        EXPECT_EQ(Seller().GetOrderedCount(eTag("ale_mug")), 0);
+        EXPECT_EQ(Seller().FindTradeOrder(id, CT_POTION), nullptr);
+        TavernAccount().Set(MONEY, 7.0f);
+    }
+    Seller().CancelTradeOrder("no_such_order", CT_POTION);
+}
+
+TEST_F(EntitySellerTest, AnIncompleteBuildingRefusesTheOrderBeforeAnythingIsPaid) {
+    Define("booth", R"({extenders {"entity_seller"} {"entitynationality"}})");
+    struct Case {
+        const char* definition;
+        bool withBuyer;
+        const char* error;
+    };
+    xEntity::eEntity* hero = Place("walker");
+    for (const Case c : {Case{"stall", true, "Can't find cahs machine while making trade order "},
+                         Case{"booth", false, "Can't find building extender while making trade order "}}) {
+        xEntity::eEntity* seller = Place(c.definition, "red");
+        Shop* shop = SellerOf(seller).GetShop();
+        ASSERT_NE(shop, nullptr) << "the seller made its shop when it spawned";
+        shop->GetPriceList(CT_POTION)->Add("apple")->CostParam().Set(TreasureKeeper::FromGold(5.0f));
+        SellerOf(seller).RebuildPriceList(CT_POTION);
+        TreasureKeeper purse = Purse(50.0f);
+        try {
+            SellerOf(seller).MakeTradeOrder(eTag("apple"), CT_POTION, purse, nullptr, c.withBuyer ? hero : nullptr);
+            ADD_FAILURE() << c.definition;
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), c.error);
+        }
+        EXPECT_EQ(purse.Get(MONEY), 50.0f) << c.definition;
+        EXPECT_TRUE(SellerOf(seller).GetQueue(CT_POTION).empty());
+    }
+    TreasureKeeper poor = Purse(1.0f);
+    EXPECT_FALSE(Seller().CanSell(eTag("hero_warrior"), CT_UNIT, poor));
+    EXPECT_THROW(Seller().MakeTradeOrder(eTag("hero_warrior"), CT_UNIT, poor, nullptr, nullptr), EntitySeller::ECanNotBuy);
+    EXPECT_THROW(Seller().MakeTradeOrder(eTag("healing_potion"), CT_POTION, Red(), nullptr, nullptr), EntitySeller::ECommodityNotFound)
+        << "a disabled good is not offered";
+}
+
+TEST_F(EntitySellerTest, AnOrderSavedMidProductionReloadsItsCallbackAndCompletes) {
+    RecruitHero();
+    Seller().MakeTradeOrder(eTag("strong_ale"), CT_INVENTION, Red(), nullptr, nullptr);
+    Tick(50, 100);
+    std::string text;
+    EXPECT_TRUE(RoundTrip(Seller(), PrototypeOf<EntitySeller>("tavern"), &text));
+    EXPECT_NE(text.find("\"RecruitHeroOrderCallback\""), std::string::npos) << text;
+    EXPECT_NE(text.find("{\"callback name\" \"NULL\"}"), std::string::npos) << text;
+    EXPECT_NE(text.find("{orderindex 2}"), std::string::npos);
+
+    // Another tavern takes the saved orders over; the first one's go.
+    xEntity::eEntity* second = Place("tavern", "red", {48.0f, 48.0f, 0.0f});
+    Seller().CancelTradeOrder("tavern_tavern_0", CT_UNIT);
+    Seller().CancelTradeOrder("tavern_tavern_1", CT_INVENTION);
+    LoadInto(SellerOf(second), text);
+    ASSERT_EQ(SellerOf(second).GetQueue(0).size(), 2u);
+    EXPECT_NEAR(SellerOf(second).GetQueue(0).front()->GetProgress(), 0.5f, 0.01f);
+    EXPECT_EQ(SellerOf(second).GetOrderCounter(), 2);
+    Tick(52, 100);
+    ASSERT_EQ(CountOf("hero_warrior"), 1);
+    for (xEntity::eEntity* e : xScene::eScene::the->Entities()) {
+        if (e && e->RawId().Text() == "hero_warrior") {
+            EXPECT_NEAR(e->Position().y, Game::GetDoorPointBone(tavern)->WorldPosition().y, 0.01f) << "at the guild's door";
+        }
+    }
+    Tick(101, 100);
+    EXPECT_TRUE(SellerOf(second).GetQueue(0).empty()) << "the order without callback completed";
+    EXPECT_EQ(CountOf("hero_warrior"), 1);
+}
+
+TEST_F(EntitySellerTest, ASavedOrderOfAnUnknownCallbackOrKindIsRefusedAlone) {
+    xConsole::eCapture console;
+    LoadInto(Seller(), R"({orderindex 3}
+        {tradeorder "hero_warrior" "units" 0xffff {"callback dda serializing" {"callback name" "Bogus"}} {progress 0.5}}
+        {tradeorder "hero_warrior" "sweets" 0xffff {progress 0.5}}
+        {tradeorder "strong_ale" "inventions" 0xffff {"callback dda serializing" {"callback name" "NULL"}} {progress 0.25}}
+        {productedcommodities "strong_ale" 1} {shopid "elsewhere"} {allowedcommodity {a 1}})");
+    ASSERT_EQ(Seller().GetQueue(0).size(), 1u);
+    EXPECT_EQ(Seller().GetQueue(0).front()->GetCommodityTag(), eTag("strong_ale"));
+    EXPECT_EQ(Seller().GetOrderedCount(eTag("strong_ale")), 1);
+    const std::string all = console.Text();
+    EXPECT_NE(all.find("Class Bogus not found"), std::string::npos) << all;
+    EXPECT_NE(all.find("sweets"), std::string::npos) << all;
+    // An older order (no recorded payment) pays back the base price.
+    const float before = Red().Get(MONEY);
+    Seller().GetQueue(0).front()->SetPayerId(static_cast<int>(Red().GetId()));
+    Seller().CancelTradeOrder("", CT_INVENTION);
+    EXPECT_EQ(Red().Get(MONEY), before + 50.0f);
+}
+
+TEST_F(EntitySellerTest, TheEditorListsTheShopsGoodsAndWhatIsOffered) {
+    xConsole::eCapture console;
+    ASSERT_TRUE(xDda::CallFunction(Seller(), "Enum commodities", {}));
+    const auto lines = console.Lines();
+    EXPECT_EQ(lines.front(), "++++++++++++++++++++++++Goods for tavern ++++++++++++++++++++++++++++++");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Id: healing_potion. Description: null commodity description"), lines.end());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Commodity group ", 0) == 0; }), 15);
+    console.Clear();
+    ASSERT_TRUE(xDda::CallFunction(Seller(), "Enum allowed commodities", {xDda::eValue::Of(CommodityTypePack(CT_INVENTION))}));
+    EXPECT_EQ(console.Lines(), std::vector<std::string>{"Commodity allowed : strong_ale"});
+    console.Clear();
+    ASSERT_TRUE(xDda::CallFunction(Seller(), "Enum all allowed commodities", {}));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Commodity allowed : hero_warrior", "Commodity allowed : strong_ale"}))
+        << "the disabled potion is not offered";
+}
+
+TEST_F(EntitySellerTest, ShopWideQuestionsAskTheSellers) {
+    EXPECT_TRUE(IsUnitTypeOffered(tavern, "hero_warrior"));
+    EXPECT_TRUE(IsUnitTypeInShop(tavern, "Hero_Warrior"));
+    EXPECT_FALSE(IsUnitTypeOffered(tavern, "hero_mage"));
+    xEntity::eEntity* stall = Place("stall", "red");
+    EXPECT_FALSE(IsUnitTypeInShop(stall, "hero_warrior"));
+    EXPECT_FALSE(IsUnitTypeOffered(nullptr, "hero_warrior"));
+    // The shop lists the type but the seller offers it no more.
+    Seller().GetShop()->FindCommodity(CT_UNIT, eTag("hero_warrior"))->SetEnabled(false);
+    Seller().RebuildPriceList(CT_UNIT);
+    EXPECT_FALSE(IsUnitTypeOffered(tavern, "hero_warrior"));
+    EXPECT_TRUE(IsUnitTypeInShop(tavern, "hero_warrior"));
+
+    TreasureKeeper price;
+    GetCommodityPrice(price, "hero_warrior", Game::KingdomDescriptor(eTag("red")));
+    EXPECT_EQ(price.Get(MONEY), 100.0f);
+    GetCommodityPrice(price, "nobody", Game::KingdomDescriptor(eTag("red")));
+    EXPECT_TRUE(price.IsEnabled(MONEY) && price.IsEnabled(TreasureKeeper::WOOD));
+    EXPECT_EQ(price.Get(MONEY), 0.0f);
+}
+
+TEST_F(EntitySellerTest, AUnitFindsTheGuildThatSellsItsType) {
+    Place("stall", "red");
+    xEntity::eEntity* blueTavern = Place("tavern", "blue", {48.0f, 48.0f, 0.0f});
+    xEntity::eEntity* hero = xEntity::eSpawn(xEntity::xRaw::eId("hero_warrior")).World(&xScene::eScene::the->World()).Entity();
+    ASSERT_NE(hero, nullptr);
+    Game::EntityNationality::Find(hero)->SetFatherland(Game::KingdomDescriptor(eTag("red")));
+    ASSERT_TRUE(Game::Unit::FromEntity(hero)->FindOwnerBuilding());
+    EXPECT_EQ(Game::Unit::GetOwnerBuilding(hero), tavern) << "the guild of his kingdom that offers his type";
+    EXPECT_NE(Game::Unit::GetOwnerBuilding(hero), blueTavern);
+}
+
+}  // namespace
