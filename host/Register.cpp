@@ -2,6 +2,7 @@
 
 #include "Game/AI/RegisterAI.h"
 #include "Game/Buildings/RegisterBuildings.h"
+#include "Game/CSS/RegisterCSS.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
 #include "Game/EntityTrading/RegisterTrading.h"
@@ -15,6 +16,7 @@
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "Game/Units/RegisterUnits.h"
+#include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
 #include "Game/user/ProfileCommands.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
@@ -59,6 +61,9 @@ void Register() {
     // The application shell's after-match record, last so that the world's scene extenders keep
     // their places.
     Game::RegisterGameStates();
+    // Cut scenes, then the interface's render operations.
+    Game::RegisterCSS();
+    Game::RegisterGuiInterfacesImpl();
 }
 
 }  // namespace Host

@@ -11,14 +11,14 @@
 #include "GUI/StdControls/ScrollBar.h"
 #include "GUI/StdControls/ScrollText.h"
 #include "GUI/SystemLevel/BaseComponents/Panel.h"
+#include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Interfaces/System.h"
 
 namespace GUI {
 
 void RegisterStandardComponentClasses() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
+    // Once, until a shut-down application forgets its classes.
+    if (Application::Instance().IsComponentClassRegistered("ScrollText")) return;
     // In the library's order of the standard classes.
     System::RegisterComponentClass("Button", [] { return new Button(); });
     System::RegisterComponentClass("ButtonWithText", [] { return new ButtonWithText(); });

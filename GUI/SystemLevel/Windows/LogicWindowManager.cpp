@@ -79,7 +79,7 @@ LogicWindow* LogicWindowManager::Find(const char* name) {
         }
         return it.get();
     }
-    WINDOWS_ASSERT_FAILED("NULL");
+    WINDOWS_ASSERT_FAILED_EX("NULL", StdLib::FormatString("LogicWindow '%s' is not registered!", name));
     return nullptr;
 }
 

@@ -104,17 +104,15 @@ std::string SampleDataFolder() {
 }
 
 void SetUpInterfaceLibrary() {
-    static const bool done = [] {
-        GUI::Application& application = GUI::Application::Instance();
-        application.RegisterComponentClass("TestPanel", [] { return new TestPanel(); });
-        application.RegisterComponentClass("TestCounter", [] { return new TestCounter(); });
-        application.RegisterComponentClass("PlainComponent", [] { return new PlainComponent(); });
-        application.RegisterComponentClass("VisualComponent", [] { return new GUI::VisualComponent(); });
-        GUI::RegisterStandardComponentClasses();
-        application.InitComponentClasses();
-        return true;
-    }();
-    (void)done;
+    // Again after a test shut the application down, which forgets the classes.
+    GUI::Application& application = GUI::Application::Instance();
+    if (application.IsComponentClassRegistered("TestPanel")) return;
+    application.RegisterComponentClass("TestPanel", [] { return new TestPanel(); });
+    application.RegisterComponentClass("TestCounter", [] { return new TestCounter(); });
+    application.RegisterComponentClass("PlainComponent", [] { return new PlainComponent(); });
+    application.RegisterComponentClass("VisualComponent", [] { return new GUI::VisualComponent(); });
+    GUI::RegisterStandardComponentClasses();
+    application.InitComponentClasses();
 }
 
 RecordingAction::RecordingAction(const std::string& name, std::vector<std::string>* log, bool oneShot)

@@ -72,7 +72,7 @@ std::string SampleDataFolder();
 
 // Registers the test component classes ("TestPanel", "TestCounter", "PlainComponent") and the
 // library's "VisualComponent" and standard classes, and freezes the property id table,
-// once per process.
+// whenever they are missing (a shut-down application forgets its classes).
 void SetUpInterfaceLibrary();
 
 // "TestPanel": a stand-in for a visual component: "visible" (true), "effect_enabled" (false),

@@ -1,0 +1,10 @@
+#include "Game/CSS/RegisterCSS.h"
+
+#include "Game/CSS/CSSManager.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+
+namespace Game {
+
+void RegisterCSS() { Utility::RegisterSceneExtender<CSSManager>(1); }
+
+}  // namespace Game

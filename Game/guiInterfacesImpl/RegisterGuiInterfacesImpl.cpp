@@ -1,0 +1,9 @@
+#include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
+
+#include "Game/guiInterfacesImpl/GuiRenderCacheOperations.h"
+
+namespace Game {
+
+void RegisterGuiInterfacesImpl() { RegisterGuiRenderCacheOperations(); }
+
+}  // namespace Game
