@@ -8,6 +8,7 @@
 
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingPiece.h"
+#include "Game/Buildings/UnitVector.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
 #include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/Nationality/EntityNationality.h"
@@ -49,12 +50,6 @@ constexpr FireMark FIRE_MARKS[] = {{25.0f, "fire_25_"}, {50.0f, "fire_50_"}, {75
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-Vec3 Normalised(const Vec3& v) {
-    const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
-    if (squared <= 1e-10f) return Vec3(0.0f, 0.0f, 1.0f);
-    const float length = std::sqrt(squared);
-    return Vec3(v.x / length, v.y / length, v.z / length);
-}
 
 float SquaredDistance(const Vec3& a, const Vec3& b) {
     const Vec3 d = a - b;
@@ -291,10 +286,10 @@ Vec3 Building::ComputeImpulse(float percent, const Vec3& impulse) {
         const uint32_t r1 = xRnd::randomizer->Next();
         const uint32_t r2 = xRnd::randomizer->Next();
         const uint32_t r3 = xRnd::randomizer->Next();
-        direction = Normalised(Vec3(5.0f - static_cast<float>(r3 % 10), 5.0f - static_cast<float>(r2 % 10),
+        direction = UnitOrUp(Vec3(5.0f - static_cast<float>(r3 % 10), 5.0f - static_cast<float>(r2 % 10),
                                     -5.0f - static_cast<float>((r1 % 10) % 5)));
     } else {
-        direction = Normalised(impulse);
+        direction = UnitOrUp(impulse);
     }
     const float scale = drop > 0.0f ? (std::pow(drop, IMPULSE_EXPONENT) + 1.0f) * IMPULSE_SCALE : IMPULSE_SCALE;
     return direction * scale;

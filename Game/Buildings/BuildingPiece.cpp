@@ -5,6 +5,7 @@
 
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/LevelSuffix.h"
+#include "Game/Buildings/UnitVector.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityReference.h"
@@ -50,12 +51,6 @@ bool Simulating(const xEntity::eEntity* entity) {
     return body && body->Simulated();
 }
 
-Vec3 Normalised(const Vec3& v) {
-    const float squared = v.x * v.x + v.y * v.y + v.z * v.z;
-    if (squared <= 1e-10f) return Vec3(0.0f, 0.0f, 1.0f);
-    const float length = std::sqrt(squared);
-    return Vec3(v.x / length, v.y / length, v.z / length);
-}
 }  // namespace
 
 BuildingPiece::BuildingPiece() { m_overlapping.reserve(OVERLAPS_RESERVE); }
@@ -189,7 +184,7 @@ void BuildingPiece::BreakOff(const Vec3& impulse, const Vec3& source) {
     }
     if (m_broken) return;
     if (xEntity::xPhysics::eSimulator* body = Body(owner); body && !body->Simulated()) {
-        const Vec3 direction = Normalised(source - owner->Position());
+        const Vec3 direction = UnitOrUp(source - owner->Position());
         xEntity::xPhysics::ImpulsiveForce(owner, owner->Position() + direction, impulse);
         body->Body().flags |= xEntity::xPhysics::eRigidBody::FLAG_SIMULATED;
         body->Body().linearDamping = 0.0f;
