@@ -12,6 +12,12 @@
 // A building spawned below full health is under construction until its health reaches 100 %; it
 // becomes attackable once its health has passed zqBuilding_CanBeAttacked percent and stays so.
 //
+// A structure (a building whose placer puts pieces on its bones) shows its health on its pieces
+// (BuildingDamage.cpp): between 95 and 10 % its breakable pieces break off one by one, nearest to
+// the blow first; as it is repaired they come back from the bottom up; at 0 all of them fall and the
+// building goes with its last piece. Fire and smoke burn at the bones "fire_75_*", "fire_50_*" and
+// "fire_25_*" below those percents.
+//
 // Saved form (every key, whatever the definition holds):
 //     {brownie {mood {...}} {factor 1.0}} {force_points {...}}
 //     {lastupdatedhealthpercent 0.0} {onepiecebuildhealthpercentprice -1.0}

@@ -280,10 +280,11 @@ void BuildingPiece::Quant() {
         if (settled) {
             m_settled = true;
             SetVolumeAttribute(xEntity::VA_OVERLAP | xEntity::VA_CONTACT, false);
-            // One draw of the shared generator: every peer leaves debris at the same pieces.
+            // One draw of the shared generator: every peer leaves the debris of a hit at the same
+            // pieces.
             if ((xRnd::randomizer->Step() >> 8) & 1u) {
                 StopSimulation();
-                xEntity::eSpawn(xEntity::xRaw::eId(DEBRIS)).World(owner->World()).Position(owner->Position()).Entity();
+                xEntity::eSpawn(xEntity::xRaw::eId(Building::DEBRIS)).World(owner->World()).Position(owner->Position()).Entity();
             }
         }
     }

@@ -38,7 +38,6 @@ public:
     static constexpr float APPEAR_OPACITY = 0.05f;
     // Above this height a simulated piece stops: it was thrown out of the world.
     static constexpr float MAX_HEIGHT = 200.0f;
-    static constexpr const char* DEBRIS = "building_broken_parts";
     static constexpr const char* SMOKE_GROUP = "smoke";
 
     static int StaticFastId() {

@@ -50,7 +50,6 @@ protected:
         Define("plain_piece", R"({extenders {"buildingpiece"}})");
         Define("keep_scaffold", R"({extenders {"buildingpiece"}})");
         Define(Game::Building::DEBRIS, R"({skeleton {bone "root"}})");
-        Define(Game::BuildingPiece::DEBRIS, R"({skeleton {bone "root"}})");
         Define("keep", Structure("keep_piece", "100.0"));
         Define("keep_plain", Structure("plain_piece", "100.0"));
         Define("keep_site", R"({extenders {"building"} {"entitynationality"} {"health" {value_new {max 100.0} {current 10.0}}}}
