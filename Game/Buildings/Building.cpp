@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game/Buildings/BuildingEventData.h"
+#include "Game/Buildings/BuildingPiece.h"
 #include "Game/Buildings/CastleCashMachine.h"
 #include "Game/Buildings/DefaultCashMachine.h"
 #include "Game/Buildings/LevelSuffix.h"
@@ -78,6 +79,8 @@ float Building::HealthPercent() const {
     // Multiplied first: 30 of 100 is exactly 30 percent, never a hair above the attack threshold.
     return health->GetValue() * 100.0f / health->GetMax();
 }
+
+bool Building::HasHealth() const { return FindExtender<Health>(Owner()) != nullptr; }
 
 bool Building::IsWhole() const { return !m_inBuild && HealthPercent() >= WHOLE_PERCENT; }
 
@@ -152,18 +155,12 @@ void Building::UpdateState() {
     if (xEntity::eEntity* owner = Owner()) changed.Send(owner);
 }
 
-void Building::OnHealthChanged() {
-    const float percent = HealthPercent();
-    if (m_inBuild && percent >= 100.0f) FinishConstruction();
-    if (percent <= 0.0f && !m_destroyed && FindExtender<Health>(Owner())) {
-        m_destroyed = true;
-        AnnounceRemoval();
+void Building::OnHit(xEntity::eEntity* attacker, float damage) {
+    if (!attacker) {
+        OnHealthChanged(Vec3(), Vec3(), -1.0f);
+        return;
     }
-}
-
-void Building::OnHit(xEntity::eEntity* attacker) {
-    OnHealthChanged();
-    if (!attacker) return;
+    OnHealthChanged(attacker->Forward(), attacker->Position(), damage);
     xEntity::eEntity* owner = Owner();
     if (!owner) return;
     // The attacker's own attack position comes with its attacker extender; until then the debris
@@ -176,19 +173,36 @@ void Building::Quant() {
     UpdateState();
     if (!m_removalAnnounced && EntityClasses::EntityHasClass(Owner(), eTag("magic_construction")))
         if (Health* health = FindExtender<Health>(Owner())) health->Add(MagicRepairSpeed() * eQuantImpl::delta);
-    OnHealthChanged();
+    OnHealthChanged(Vec3(), Vec3(), -1.0f);
     m_members.RemoveNulls();
 }
 
 void Building::StartUpgrade(int level) {
     if (m_inBuild) xDebug::Warning(1, SOURCE, 1201, "Upgrading of non completely build building!\n");
     m_onePieceHealthPercent = -1.0f;
+    if (m_staticShown) HideStaticPieces(false);
+    for (xEntity::eEntity* entity : Walk(m_future)) {
+        BuildingPiece* piece = BuildingPiece::FromEntity(entity);
+        if (!piece || piece->Level() > level) continue;
+        m_future.erase(entity->Id());
+        m_current[entity->Id()] = entity;
+        if (piece->IsBuilt())
+            piece->StartAppearing();
+        else
+            m_unbuilt[entity->Id()] = entity;
+    }
     m_lastUpdatedHealthPercent = HealthPercent();
     m_forcePoints.Init(Owner(), level);
     m_inBuild = true;
 }
 
 void Building::FinishConstruction() {
+    for (xEntity::eEntity* entity : Walk(m_current)) {
+        BuildingPiece* piece = BuildingPiece::FromEntity(entity);
+        if (!piece || !piece->IsScaffold() || piece->Level() > GetCurrentUpgrade()) continue;
+        piece->StartVanishing();
+        m_current.erase(entity->Id());
+    }
     m_inBuild = false;
     SendEvent(EV_CONSTRUCTION_FINISHED);
 }
@@ -357,7 +371,7 @@ void Building::OnNotify(xEntity::eNotify& notify) {
         case NC_DAMAGED:
         case NC_KILLED: {
             const auto* hurt = dynamic_cast<const HurtNotify*>(&notify);
-            OnHit(hurt ? hurt->attacker : nullptr);
+            OnHit(hurt ? hurt->attacker : nullptr, hurt ? hurt->amount : 0.0f);
             break;
         }
         case BuildingStateNotify::ID:

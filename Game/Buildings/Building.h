@@ -12,6 +12,12 @@
 // A building spawned below full health is under construction until its health reaches 100 %; it
 // becomes attackable once its health has passed zqBuilding_CanBeAttacked percent and stays so.
 //
+// A structure (a building whose placer puts pieces on its bones) shows its health on its pieces
+// (BuildingDamage.cpp): between 95 and 10 % its breakable pieces break off one by one, nearest to
+// the blow first; as it is repaired they come back from the bottom up; at 0 all of them fall and the
+// building goes with its last piece. Fire and smoke burn at the bones "fire_75_*", "fire_50_*" and
+// "fire_25_*" below those percents.
+//
 // Saved form (every key, whatever the definition holds):
 //     {brownie {mood {...}} {factor 1.0}} {force_points {...}}
 //     {lastupdatedhealthpercent 0.0} {onepiecebuildhealthpercentprice -1.0}
@@ -21,20 +27,24 @@
 //
 // StaticFastId stays defined in this header: the world model finds the slot without linking the
 // buildings' library.
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Game/Buildings/Brownie.h"
 #include "Game/Buildings/BuildingState.h"
 #include "Game/Buildings/ForcePoints.h"
+#include "Game/Buildings/Guild.h"
 #include "Game/EntityExtenders/EntitySmartVector.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
 #include "engine/entity/RawId.h"
+#include "engine/geometry/Vec3.h"
 
 namespace xBone {
 class eBone;
@@ -45,8 +55,9 @@ namespace Game {
 namespace Utils {
 class CashMachine;
 }
+class FXAttachment;
 
-class Building : public xEntity::eExtender, public eEventable {
+class Building : public xEntity::eExtender, public eEventable, public Guild {
 public:
     static constexpr const char* NAME = "building";
     static constexpr unsigned NC_GUILD_MEMBER_ADDED = 91;
@@ -64,6 +75,22 @@ public:
     static constexpr float CRITICAL_PERCENT = 5.0f;
     // The debris a hit throws off.
     static constexpr const char* DEBRIS = "broken_building_parts";
+    // Pieces in one set at most (more in shipped data is fatal).
+    static constexpr int MAX_PIECES = 250;
+    // Breakable pieces go one by one between these health percents.
+    static constexpr float ALL_BROKEN_PERCENT = 10.0f;
+    // A smaller change of the health percent is not processed.
+    static constexpr float MIN_HEALTH_CHANGE = 1e-6f;
+    // Seconds a destroyed building (or its stamp) stays before it goes.
+    static constexpr float REMOVE_DELAY = 6.0f;
+    // Sound events of the building's health.
+    static constexpr int SE_COLLAPSE = 6;
+    static constexpr int SE_RISING = 7;
+    static constexpr int SE_BELOW_75 = 14;
+    static constexpr int SE_BELOW_50 = 15;
+    static constexpr int SE_BELOW_25 = 16;
+    // Pieces by entity id.
+    using PieceSet = std::map<unsigned short, xEntity::eEntity*>;
 
     static int StaticFastId() {
         static xEntity::eFastId id;
@@ -85,6 +112,8 @@ public:
     // --- state ------------------------------------------------------------------------------------
     // The upgrade level (0 while buildings have no upgrades).
     int GetCurrentUpgrade() const { return 0; }
+    // Whether the entity has a health extender.
+    bool HasHealth() const;
     float HealthPercent() const;
     bool InBuild() const { return m_inBuild; }
     bool CanAttack() const { return m_canAttack; }
@@ -111,9 +140,37 @@ public:
     void FinishConstruction();
     // A hurt or killing blow (the attacker may be null): the health is processed, then debris
     // falls where the blow landed.
-    void OnHit(xEntity::eEntity* attacker);
+    void OnHit(xEntity::eEntity* attacker, float damage);
     // Sends 7000313 the first time only.
     void AnnounceRemoval();
+    // Processes the health percent when it changed since the last time: fire and smoke, sounds,
+    // pieces broken off by the blow (impulse direction, from the source; both zero: from above) or
+    // rebuilt from the bottom up, destruction at 0. The damage value is not used.
+    void OnHealthChanged(const Vec3& impulse = Vec3(), const Vec3& source = Vec3(), float damage = -1.0f);
+
+    // --- pieces -----------------------------------------------------------------------------------
+    const PieceSet& CurrentPieces() const { return m_current; }
+    const PieceSet& IntactPieces() const { return m_intact; }
+    const PieceSet& BrokenPieces() const { return m_broken; }
+    const PieceSet& UnbuiltPieces() const { return m_unbuilt; }
+    const PieceSet& FuturePieces() const { return m_future; }
+    float LastUpdatedHealthPercent() const { return m_lastUpdatedHealthPercent; }
+    float OnePieceHealthPercent() const { return m_onePieceHealthPercent; }
+    bool StaticPiecesShown() const { return m_staticShown; }
+    bool HasStaticPieces() const { return m_hasStatic; }
+    // A piece put back: the placer puts a new piece of the name at the place, which replaces the
+    // old one in the sets and fades in.
+    void RebuildPiece(const std::string& place, const std::string& pieceName, xEntity::eEntity* old);
+    // A piece entity is gone; a destroyed structure goes with its last piece.
+    void OnPieceRemoved(xEntity::eEntity* piece);
+    // A broken piece joining the building.
+    void AddCurrentPiece(xEntity::eEntity* piece);
+    // A whole building shows its static pieces and hides the breakable ones; a damaged one the
+    // reverse. Forced, it does so even when they are shown (hidden) already.
+    void ShowStaticPieces(bool force);
+    void HideStaticPieces(bool force);
+    // What a piece that has appeared asks: the static pieces, when the building is whole again.
+    void ShowStaticPiecesWhenWhole();
     // The effects on the entity go while it is being built or upgraded and come back when it is
     // whole again after that; other changes leave them as they are.
     void UpdateAttachmentsForState(BuildingState was, BuildingState now);
@@ -125,7 +182,11 @@ public:
     const Utility::EntitySmartVector& GuildMembers() const { return m_members; }
     // Appends the unit unless it is a member already, then tells the building's entity 91 (also
     // for a unit already there). False for null.
-    bool AddUnit(xEntity::eEntity* unit);
+    bool AddUnit(xEntity::eEntity* unit) override;
+    const Utility::EntitySmartVector& GetUnits() const override { return m_members; }
+    Utility::EntitySmartVector& GetUnits() override { return m_members; }
+    const xEntity::eEntity* GetEntity() const override { return Owner(); }
+    xEntity::eEntity* GetEntity() override { return Owner(); }
     bool RemoveGuildUnit(const xEntity::eEntity* unit);
     int CountGuildHeroes() const;
     static xEntity::eEntity* GetOwnerGuild(const xEntity::eEntity* building);
@@ -181,7 +242,16 @@ private:
     void OnSpawn();
     void Quant();
     void UpdateState();
-    void OnHealthChanged();
+    void InitPieceSets();
+    void BreakPieces(float percent, const Vec3& impulse, Vec3 source);
+    void RebuildPieces(float percent);
+    void OnDestroyed(const Vec3& impulse, const Vec3& source);
+    void UpdateFireEffects(float was, float now);
+    void AttachDamageEffects(const char* prefix, FXAttachment& effects, const xBone::eBone* bone);
+    void PlayHealthSounds(float was, float now, bool built, bool destroyed);
+    Vec3 ComputeImpulse(float percent, const Vec3& impulse);
+    // The pieces of a set in id order; more than MAX_PIECES is fatal.
+    std::vector<xEntity::eEntity*> Walk(const PieceSet& set) const;
     void BindCashMachine();
     void SendEvent(int id);
     void ShowEffects(bool show);
@@ -205,6 +275,13 @@ private:
     ForcePoints m_forcePoints;
     bool m_destroyed = false;
     bool m_hasStatic = false;
+    bool m_setsNeedBuilding = true;
+    bool m_staticShown = false;
+    PieceSet m_broken;
+    PieceSet m_intact;
+    PieceSet m_current;
+    PieceSet m_unbuilt;
+    PieceSet m_future;
 };
 
 // The entity's building extender; a missing one is reported on the console.

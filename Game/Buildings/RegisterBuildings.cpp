@@ -1,10 +1,14 @@
 #include "Game/Buildings/RegisterBuildings.h"
 
 #include "Game/Buildings/Brownie.h"
+#include "Game/Buildings/BuildGround.h"
 #include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingPiece.h"
 #include "Game/Buildings/BuildingCommands.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/ProhibitedBuildingsZones.h"
+#include "Game/Buildings/Sewers.h"
+#include "Game/Buildings/ZQCollisionProcessor.h"
 #include "Game/Buildings/ZoneManagerBar.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "engine/core/SetRegistry.h"
@@ -14,6 +18,10 @@ namespace Game {
 
 void RegisterBuildings() {
     Utility::RegisterEntityExtender<Building>();
+    Utility::RegisterEntityExtender<BuildingPiece>();
+    Utility::RegisterEntityExtender<Sewers>();
+    Utility::RegisterEntityExtender<BuildGround>();
+    ZQCollisionProcessor::Install();
     Utility::RegisterSceneExtender<BuildingObserver>(1);
     Utility::RegisterSceneExtender<ProhibitedBuildingsZones>(0);
     Building::CanBeAttackedPercent();

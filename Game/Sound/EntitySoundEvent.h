@@ -21,8 +21,13 @@ inline constexpr int SE_LOOT_OPENED = 13;
 using SoundDescription = void (*)(xEntity::eEntity* entity, const string& sound);
 
 // Code 13 plays "chest_open" at the entity through the current description; other codes, a null
-// entity or no description: nothing.
+// entity or no description: nothing. Every event of an entity is first told to the current
+// listener, when there is one.
 void OnEntitySoundEvent(xEntity::eEntity* entity, int code, bool flag);
+
+// Hears every entity sound event (entity, code, flag). Answers the previous listener.
+using EntitySoundListener = void (*)(xEntity::eEntity* entity, int code, bool flag);
+EntitySoundListener SetEntitySoundListener(EntitySoundListener listener);
 
 // The current description (null: none). Answers the previous one.
 SoundDescription SetSoundDescription(SoundDescription description);

@@ -48,6 +48,12 @@ void FXAttachment::SetAttachment(const xEntity::xRaw::eId& effect, const eTag& b
     Show(bone, effect);
 }
 
+bool FXAttachment::RemoveAttachment(const eTag& bone) {
+    if (m_attachments.erase(bone) == 0) return false;
+    Show(bone, xEntity::xRaw::eId());
+    return true;
+}
+
 void FXAttachment::ShowAttachments(bool show) {
     if (show) {
         for (const auto& [bone, effect] : m_attachments) Show(bone, effect);

@@ -37,6 +37,8 @@ public:
     // Puts the effect on the bone (stopping a running delay as Apply does). A bone that shows it
     // already is shown again only with `force`.
     void SetAttachment(const xEntity::xRaw::eId& effect, const eTag& bone, bool force);
+    // Takes the effect off the bone (its views go); false when the bone had none.
+    bool RemoveAttachment(const eTag& bone);
     // true: shows every current effect; false: hides the views on every bone named here and below.
     void ShowAttachments(bool show);
     // Stops the delay; when the entity is visible shows the effects and fills the empty bones

@@ -23,7 +23,8 @@ namespace TestSupport {
 inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "entitynationality", "health", "mana",       "level",           "entityprimecost", "entityclasses",
     "guard_point",       "unit",   "lootpickup", "fsm.animationsfsm", "itemsattachment", "fxattachment",
-    "ideath.unitdeath",  "building", "rpgmodule", "zqinventory", "entity_seller", "treasuresgenerator"};
+    "ideath.unitdeath",  "building", "rpgmodule", "zqinventory", "entity_seller", "treasuresgenerator",
+    "buildingpiece",     "sewers"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {

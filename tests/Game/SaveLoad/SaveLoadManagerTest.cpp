@@ -89,7 +89,7 @@ TEST_F(SaveLoadManagerTest, ASaveThatFailsLeavesTheOldOneLoadable) {
     EXPECT_FALSE(fs::exists(Singles("save0.new~")));
     EXPECT_FALSE(fs::exists(Singles("save1")));
     EXPECT_TRUE(Game::SaveLoad::LoadGameByName("first"));
-    EXPECT_EQ(xScene::eScene::the->EntityCount(), 7);
+    EXPECT_EQ(xScene::eScene::the->EntityCount(), 17);
     EXPECT_TRUE(xScene::state.GameMode()) << "the restored game is played on";
     EXPECT_TRUE(Game::SaveLoad::SaveGame("after the load", 2));
 }

@@ -51,8 +51,10 @@ TEST_F(PresentationFrameTest, AFrameDrawsTheVisibleEntitiesAndUpdatesTheCamera) 
     xApp::eApplication::Run(app);
     xSceneControl::current_cc = nullptr;
     EXPECT_EQ(xRender::eDrawLog::Get().LinesStartingWith("entity "),
-              (std::vector<std::string>{"entity 1", "entity 4", "entity 2", "entity 5"}))
-        << "in list order, the hidden hero left out";
+              (std::vector<std::string>{"entity 1", "entity 4", "entity 2", "entity 5", "entity 0", "entity 6", "entity 7",
+                                        "entity 8", "entity 9", "entity 10", "entity 11", "entity 12", "entity 13",
+                                        "entity 14"}))
+        << "in list order, the hidden hero left out, the tavern's pieces last";
     EXPECT_EQ(control.updates, 1);
     EXPECT_FLOAT_EQ(control.lastStep, 0.016f);
 }

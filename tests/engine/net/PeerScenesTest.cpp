@@ -132,7 +132,7 @@ protected:
             case 2: Issue<Recruit>(0, 10 + n); break;
             case 3: Issue<Attack>(2, 0); break;
             case 4: Issue<Wander>(3, -n); break;
-            case 5: Issue<Dismiss>(n < 12 ? 5 : 0, 0); break;
+            case 5: Issue<Dismiss>(n < 12 ? 16 : 15, 0); break;
         }
     }
 };
@@ -152,10 +152,11 @@ TEST_F(PeerScenesTest, TwoPeersRunTheSameActionsFromOneSeedAndStayEqual) {
     // Each peer's scene moved on its own clock: 200 quanta of 16 ms.
     EXPECT_EQ(peers.Scene(0)->Quants(), 200u);
     EXPECT_EQ(peers.Scene(1)->Quants(), 200u);
-    // Three recruits (ids 0 and 5 and 6: the first free ones) stand in both scenes, two of them
-    // dismissed again (5 at the 12th action, 0 at the 18th).
-    EXPECT_EQ(peers.Scene(0)->EntityCount(), 5);
-    EXPECT_EQ(peers.Scene(1)->EntityCount(), 5);
+    // Three recruits (ids 15, 16 and 17: the first free ones after the tavern's ten pieces) stand in
+    // both scenes, two of them dismissed again (16 at the 12th action, 15 at the 18th): the level's
+    // five, the ten pieces and one recruit.
+    EXPECT_EQ(peers.Scene(0)->EntityCount(), 16);
+    EXPECT_EQ(peers.Scene(1)->EntityCount(), 16);
 }
 
 TEST_F(PeerScenesTest, ALocalDrawInAnActionIsCaughtOnTheQuantThePeersPart) {

@@ -42,7 +42,7 @@ constexpr const char* SAMPLE = "single_missions/sample";
 TEST_F(ManagerTest, SampleLevelLoadSendsTheEventsInTheEnginesOrder) {
     EventTrace events;
     ASSERT_TRUE(Load(SAMPLE));
-    const std::vector<std::string> first = {"13041", "13077", "Init", "13040x13", "13023x5", "13054", "13056",
+    const std::vector<std::string> first = {"13041", "13077", "Init", "13040x13", "13023x15", "13054", "13056",
                                             "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), first);
 
@@ -50,7 +50,7 @@ TEST_F(ManagerTest, SampleLevelLoadSendsTheEventsInTheEnginesOrder) {
     Trace().clear();
     ASSERT_TRUE(Load(SAMPLE));
     const std::vector<std::string> second = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x13",
-                                             "13023x5", "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
+                                             "13023x15", "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), second);
 }
 
@@ -77,7 +77,9 @@ TEST_F(ManagerTest, SampleLevelHoldsItsEntitiesZoneAndMap) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(xScene::ToString(scene->Location()), "single_missions/sample:sample");
     EXPECT_EQ(scene->LevelName(), "sample");
-    ASSERT_EQ(scene->EntityCount(), 5);
+    // The level's five, then the ten pieces the tavern's placer put on its bones.
+    ASSERT_EQ(scene->EntityCount(), 15);
+    EXPECT_EQ(scene->Entity(14)->RawId().Text(), "tavern_piece");
     EXPECT_EQ(scene->Entity(0)->RawId().Text(), "tavern");
     EXPECT_EQ(scene->Entity(1)->RawId().Text(), "tavern_sign");
     EXPECT_EQ(scene->Entity(2)->RawId().Text(), "hero_warrior");

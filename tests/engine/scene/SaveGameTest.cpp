@@ -199,9 +199,10 @@ TEST_F(SaveGameTest, TheSampleLevelRestoresAsItWasSavedWithTheLoadEventsInOrder)
     EventTrace events;
     Trace().clear();
     ASSERT_TRUE(RestoreGame());
-    // A progress step per block: 3 of the map; 7 entities (two effects beside the level's five) and
-    // 8 scene extenders of the mission; the triggers and the probe of the state.
-    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x20", "13023x7",
+    // A progress step per block: 3 of the map; 17 entities (two effects beside the level's five and
+    // the tavern's ten pieces) and 8 scene extenders of the mission; the triggers and the probe of
+    // the state.
+    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x30", "13023x17",
                                                "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
     EXPECT_EQ(Trace(), expected);
 

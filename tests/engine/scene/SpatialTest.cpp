@@ -93,8 +93,10 @@ TEST_F(SpatialTest, APairWithoutATestIsDecidedByTheBoxesSilently) {
     xDebug::eCapture capture;
     EXPECT_EQ(Query(shore, 128), (Entities{tavern}));
     EXPECT_TRUE(capture.Reports().empty());
-    EXPECT_EQ(xSpatial::EntitiesInArea(shore), (Entities{tavern, hero2, hero3, scene->FindEntity(eEntityObjectId(4))}))
-        << "by position, the border counting";
+    Entities found = xSpatial::EntitiesInArea(shore);
+    std::erase_if(found, [](const xEntity::eEntity* e) { return e->RawId() == xEntity::xRaw::eId("tavern_piece"); });
+    EXPECT_EQ(found, (Entities{tavern, hero2, hero3, scene->FindEntity(eEntityObjectId(4))}))
+        << "by position, the border counting (the tavern's pieces aside)";
 }
 
 TEST_F(SpatialTest, UnitsOfTheSceneMeetAndPartThroughTheStorage) {
