@@ -139,7 +139,7 @@ TEST_F(BehaviourFixture, OrdersToLockedFleeingOrDeadUnitsAreDropped) {
         const char* name;
         void (*prepare)(TestBehaviour&, xEntity::eEntity*);
     } cases[] = {
-        {"locked", [](TestBehaviour& b, xEntity::eEntity*) { b.Lock(Behaviour::LOCK_STUN); }},
+        {"locked", [](TestBehaviour& b, xEntity::eEntity*) { b.LockStun(); }},
         {"fleeing", [](TestBehaviour& b, xEntity::eEntity*) { LoadInto(b, "{is_safety_mode true}"); }},
         {"dead", [](TestBehaviour&, xEntity::eEntity* unit) { Kill(unit); }},
     };
@@ -174,7 +174,7 @@ TEST_F(BehaviourFixture, StoredStateLoadsBackWithItsCurrentTaskUnstarted) {
     behaviour.SetStrategy(Behaviour::GOLEM);
     behaviour.ExecuteOrder(Order("BlockingTask", nullptr));
     behaviour.ExecuteOrder(Order("WaitingTask", "later", false));  // waits for the blocking task
-    behaviour.Lock(Behaviour::LOCK_KNOCKBACK);
+    behaviour.LockStun();  // during a task that may not be interrupted: only the reason
 
     std::string text;
     EXPECT_TRUE(RoundTrip(behaviour, PrototypeOf<TestBehaviour>("soldier"), &text));
