@@ -7,6 +7,7 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/Units/UnitControl.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/Debug.h"
 #include "engine/dda/Declare.h"
@@ -112,13 +113,13 @@ void Motivator::OnNotify(xEntity::eNotify& notify) {
     }
 }
 
-// --- the editor page -----------------------------------------------------------------------------
+// --- the editor page (edits are refused in a multiplayer game: every peer decides alike) -----------------------------------------------------------------------------
 
 void Motivator::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
     if (xDda::SublevelBegin("Max tasks")) {
         for (int m = 0; m < MOTIVE_COUNT; ++m)
-            if (int count = m_maxTasks[m]; Utility::DDAParamInt(MotiveName(m), &count)) {
+            if (int count = m_maxTasks[m]; Utility::DDAParamInt(MotiveName(m), &count) && UnitPageEditAllowed(Owner(), "Max tasks")) {
                 Utility::DDAReadInt(&count);
                 m_maxTasks[m] = count;
             }
@@ -132,7 +133,7 @@ void Motivator::DDA_Handle() {
     }
     if (xDda::SublevelBegin("Motives")) {
         for (int m = 0; m < MOTIVE_COUNT; ++m)
-            if (float value = m_sources[m].Value(); Utility::DDAParamFloat(MotiveName(m), &value)) {
+            if (float value = m_sources[m].Value(); Utility::DDAParamFloat(MotiveName(m), &value) && UnitPageEditAllowed(Owner(), "Motives")) {
                 Utility::DDAReadFloat(&value);
                 m_sources[m].SetValue(value);
             }
@@ -140,12 +141,15 @@ void Motivator::DDA_Handle() {
     }
     if (xDda::SublevelBegin("Refresh")) {
         for (int m = 0; m < MOTIVE_COUNT; ++m)
-            if (Utility::DDAParamBool(MotiveName(m), &m_refresh[m])) Utility::DDAReadBool(&m_refresh[m]);
+            if (bool on = m_refresh[m]; Utility::DDAParamBool(MotiveName(m), &on) && UnitPageEditAllowed(Owner(), "Refresh")) {
+                Utility::DDAReadBool(&on);
+                m_refresh[m] = on;
+            }
         xDda::SublevelEnd();
     }
     if (xDda::SublevelBegin("Change factors")) {
         for (int m = 0; m < MOTIVE_COUNT; ++m)
-            if (float factor = m_changeFactors[m]; Utility::DDAParamFloat(MotiveName(m), &factor)) {
+            if (float factor = m_changeFactors[m]; Utility::DDAParamFloat(MotiveName(m), &factor) && UnitPageEditAllowed(Owner(), "Change factors")) {
                 Utility::DDAReadFloat(&factor);
                 SetChangeFactor(m, factor);
             }

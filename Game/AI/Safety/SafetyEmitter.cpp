@@ -8,6 +8,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/UnitControl.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
@@ -55,12 +56,12 @@ void SafetyEmitter::OnNotify(xEntity::eNotify& notify) {
 
 void SafetyEmitter::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
-    if (float power = m_power; Utility::DDAParamFloat("power", &power)) {
+    if (float power = m_power; Utility::DDAParamFloat("power", &power) && UnitPageEditAllowed(Owner(), "power")) {
         Utility::DDAReadFloat(&power);
         if (power >= 0.0f) m_power = power;
         else xConsole::eWriter(3) << "Invalid value, uses: (power >= 0.0f)" << xConsole::endl;
     }
-    if (float radius = m_radius; Utility::DDAParamFloat("radius", &radius)) {
+    if (float radius = m_radius; Utility::DDAParamFloat("radius", &radius) && UnitPageEditAllowed(Owner(), "radius")) {
         Utility::DDAReadFloat(&radius);
         if (radius >= 1.0f) m_radius = radius;
         else xConsole::eWriter(3) << "Invalid value, uses: (radius >= 1.0f)" << xConsole::endl;

@@ -9,6 +9,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
+#include "Game/Units/UnitControl.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -86,7 +87,10 @@ void Sensor::OnNotify(xEntity::eNotify& notify) {
 void Sensor::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
     if (xDda::SublevelBegin("Sensor")) {
-        if (Utility::DDAParamFloat("ViewRadius", &m_viewRadius)) Utility::DDAReadFloat(&m_viewRadius);
+        if (float radius = m_viewRadius; Utility::DDAParamFloat("ViewRadius", &radius) && UnitPageEditAllowed(Owner(), "ViewRadius")) {
+            Utility::DDAReadFloat(&radius);
+            m_viewRadius = radius;
+        }
         xDda::SublevelEnd();
     }
     if (!Utility::DDACloseIfDone()) return;
@@ -95,7 +99,8 @@ void Sensor::DDA_Handle() {
         if (Utility::DDAParamString("VisorName", &name)) Utility::DDAReadString(&name);
         if (Utility::DDAFunctionPopContext()) {
             bool created = false;
-            if (FindVisor(name)) {
+            if (!UnitPageEditAllowed(Owner(), "CreateVisor")) {
+            } else if (FindVisor(name)) {
                 xDebug::Warning(1, SOURCE, 200, "Visor " + name + " already exist");
             } else {
                 try {
@@ -111,7 +116,7 @@ void Sensor::DDA_Handle() {
     if (Utility::DDAFunction function("DestroyVisor", xDda::Type<void>()); function) {
         string name;
         if (Utility::DDAParamString("VisorName", &name)) Utility::DDAReadString(&name);
-        if (Utility::DDAFunctionPopContext()) {
+        if (Utility::DDAFunctionPopContext() && UnitPageEditAllowed(Owner(), "DestroyVisor")) {
             try {
                 DestroyVisor(name);
             } catch (const std::exception& error) {
