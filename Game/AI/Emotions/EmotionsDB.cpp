@@ -19,14 +19,16 @@ void EmotionsDB::SetInstance(EmotionsDB* table) { g_instance = table; }
 void EmotionsDB::Load() {
     const string file = FILE;
     TXML::Document document;
+    bool loaded = true;
     try {
         Utility::LoadGameDataTable(document, file);
     } catch (const TXML::TXMLException&) {
-        xConsole::eWriter(3) << "Cannot load \"" << file << "\" document." << xConsole::endl;
-        return;
+        loaded = false;
     }
-    if (!document.GetRootPtr()) {
+    if (!loaded || !document.GetRootPtr()) {
+        // The table keeps its default entry: every emotion then shows with the default rhythm.
         xConsole::eWriter(3) << "Cannot load \"" << file << "\" document." << xConsole::endl;
+        m_entries.assign(1, Entry());
         return;
     }
     xConsole::eWriter() << xColors::YELLOW << "Loaded file \"" << file << "\"." << xConsole::endl;

@@ -9,7 +9,7 @@
 //     </Emotions>
 //
 // A lookup of a name the table lacks answers the default entry; a table whose file failed to load
-// (empty, not even the default entry) answers the default rhythm too.
+// holds the default entry alone.
 #include <vector>
 
 #include "engine/core/String.h"

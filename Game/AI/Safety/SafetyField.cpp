@@ -4,7 +4,8 @@
 #include <cmath>
 #include <ostream>
 
-#include "Game/Diplomacy/Diplomacy.h"
+#include "Game/AI/KingdomRelation.h"
+#include "Game/Diplomacy/DiplomacyRelation.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Kingdoms/Kingdom.h"
@@ -28,16 +29,9 @@ constexpr const char* SOURCE = "ai/safety/SafetyField";
 // The weight of an emission of kingdom `from` in the grid of kingdom `to`: enemies -1, neutrals 0,
 // allies and the kingdom itself +1. An unknown relation keeps the previous weight.
 float RelationFactor(const KingdomDescriptor& from, const KingdomDescriptor& to, float previous) {
-    const Diplomacy::Diplomacy* diplomacy = Diplomacy::Diplomacy::Get();
-    int relation = from == to ? Diplomacy::SAME : Diplomacy::NEUTRAL;
-    if (diplomacy && !(from == to)) {
-        try {
-            relation = diplomacy->GetRelationConst(from, to).value;
-        } catch (const Diplomacy::EKingdomNotFound&) {
-            relation = Diplomacy::NEUTRAL;
-        }
-    }
-    switch (relation) {
+    // A kingdom the diplomacy does not hold stands apart: neutral.
+    const int relation = AI::KingdomRelation(from, to);
+    switch (relation < 0 ? Diplomacy::NEUTRAL : relation) {
         case Diplomacy::NEUTRAL: return 0.0f;
         case Diplomacy::ENEMY: return -1.0f;
         case Diplomacy::ALLY:

@@ -1,5 +1,6 @@
 #include "Game/AI/Vision/EntityVisor.h"
 
+#include "Game/AI/KingdomRelation.h"
 #include "Game/AI/Vision/Sensor.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Diplomacy/Diplomacy.h"
@@ -12,18 +13,6 @@
 namespace Game::AI::Vision {
 
 namespace {
-
-// The relation from one kingdom to another; -1 when the diplomacy does not hold them.
-int RelationBetween(const KingdomDescriptor& from, const KingdomDescriptor& to) {
-    if (from == to) return Diplomacy::SAME;
-    const Diplomacy::Diplomacy* diplomacy = Diplomacy::Diplomacy::Get();
-    if (!diplomacy) return -1;
-    try {
-        return diplomacy->GetRelationConst(from, to).value;
-    } catch (const Diplomacy::EKingdomNotFound&) {
-        return -1;
-    }
-}
 
 const KingdomDescriptor* FatherlandOf(const xEntity::eEntity* entity) {
     const EntityNationality* nationality = EntityNationality::Find(entity);
@@ -59,13 +48,13 @@ void EntityVisor::Update(Sensor& sensor) {
     const Vec3 centre = owner->Position();
     if (const Kingdoms* kingdoms = Kingdoms::Get())
         for (const auto& kingdom : *kingdoms)
-            if (RelationBetween(*own, kingdom->GetDescriptor()) == m_relation) AppendUnits(list, kingdom->GetDescriptor(), centre, radius);
+            if (KingdomRelation(*own, kingdom->GetDescriptor()) == m_relation) AppendUnits(list, kingdom->GetDescriptor(), centre, radius);
     const BuildingObserver* buildings = BuildingObserver::Get();
     if (!buildings) return;
     for (xEntity::eEntity* building : buildings->GetBuildings()) {
         if (!building) continue;
         const KingdomDescriptor* side = FatherlandOf(building);
-        if (side && RelationBetween(*own, *side) == m_relation && Within(building, centre, radius)) list.push_back(building);
+        if (side && KingdomRelation(*own, *side) == m_relation && Within(building, centre, radius)) list.push_back(building);
     }
 }
 

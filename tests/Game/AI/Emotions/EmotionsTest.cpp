@@ -70,8 +70,8 @@ TEST(EmotionsDBTest, TheSampleTableGivesRhythmsAndUnknownNamesTheDefault) {
     xConsole::eCapture refused;
     missing.Load();
     EXPECT_NE(refused.Text().find("Cannot load \"/gameData/units/unit_emotions.xml\" document."), std::string::npos);
-    EXPECT_TRUE(missing.Entries().empty()) << "a failed file leaves the table empty";
-    EXPECT_EQ(missing.Find(eTag("attack")).time, 1.0f) << "and lookups answer the default rhythm";
+    EXPECT_EQ(missing.Entries().size(), 1u) << "a failed file keeps the default entry";
+    EXPECT_EQ(missing.Find(eTag("attack")).time, 1.0f);
 }
 
 class EmotionsManagerTest : public AIFixture {
