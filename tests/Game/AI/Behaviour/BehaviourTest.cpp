@@ -68,6 +68,7 @@ TEST_F(BehaviourFixture, ADueThinkThatTheGateRefusesStillSpendsItsDraw) {
 
 TEST_F(BehaviourFixture, NothingTicksOutsideGameModeOrWhenDead) {
     xEntity::eEntity* unit = Soldier();
+    Quant(1, 16);  // the scene's safety field arms its update timer with a draw of its own
     const uint32_t before = xRnd::synced.Counter();
     Quant(200, 16);
     EXPECT_FALSE(BehaviourOf(unit).IsStarted());
