@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Game/AI/AIFixture.h"
+#include "Game/AI/Motivation/MotivationModifierExtender.h"
 #include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
@@ -100,6 +101,21 @@ TEST_F(SafetyFieldTest, AHeroAddsItsLevelAndAUnitInABuildingEmitsNothing) {
     Rebuild();
     EXPECT_EQ(Field().GetValue(K("red"), 16, 16), 7.0f);
     EXPECT_TRUE(Field().GetValueAt(K("red"), Vec3(-20.0f, 0.0f, 0.0f)) == 0.0f);
+}
+
+TEST_F(SafetyFieldTest, TheDangerReflexSendsAUnitToSafetyWhereEnemiesOutweighItsOwnStrength) {
+    Define("coward", R"({extenders {"entitynationality"} {"entityclasses" "unit"} {"ideath.testdeath"} {"unit"}
+                        {"behaviour.knightbehaviour"} {"safety_emitter" {power 0.5} {radius 3.0}}
+                        {"motivationmodifier" {motivationmodifiers {"SafetyReflex"}}}})");
+    FearTask::proposes = true;
+    xEntity::eEntity* alone = Emitting("coward", "red", -20.0f);
+    xEntity::eEntity* threatened = Emitting("coward", "red", 0.0f);
+    Emitting("knight", "blue", 0.0f);
+    for (xEntity::eEntity* unit : {alone, threatened}) Mind(unit).SetStrategy(Game::AI::Behaviour::EVERYDAY);
+    Rebuild();
+    EXPECT_FALSE(Mind(alone).IsSafetyMode());
+    EXPECT_TRUE(Mind(threatened).IsSafetyMode()) << "-2 of the enemy and 0.5 of its own in the field, and its own 0.5 again";
+    EXPECT_FALSE(Game::AI::MotivationModifierExtender::Find(threatened)->CheckAll());
 }
 
 TEST_F(SafetyFieldTest, KingdomsGetOneGridEachAsTheyComeAndGo) {
