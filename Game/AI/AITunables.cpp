@@ -35,6 +35,8 @@ void RegisterAITunables() {
     xSet::RegisterInt("zqPursueTask_DumpInfo", -1);
     xSet::RegisterBool("zqPursueTask_DumpInfoAll", false);
     xSet::RegisterBool("zqShowInfo_OrderFlags", false);
+    // With the unit tunables; nothing reads it yet.
+    xSet::RegisterBool("zqUnit_ViewRadius", false);
 }
 
 }  // namespace Game::AI

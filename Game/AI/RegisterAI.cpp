@@ -3,6 +3,14 @@
 #include "Game/AI/AITunables.h"
 #include "Game/AI/Chassis/SpeedProperty.h"
 #include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
+#include "Game/AI/Emotions/EmotionsManager.h"
+#include "Game/AI/Motivation/MotivationModifierExtender.h"
+#include "Game/AI/Motivation/MotivationModifierFactory.h"
+#include "Game/AI/Motivation/Motivator.h"
+#include "Game/AI/Safety/SafetyEmitter.h"
+#include "Game/AI/Safety/SafetyField.h"
+#include "Game/AI/Safety/SafetyFieldCommands.h"
+#include "Game/AI/Vision/Sensor.h"
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
@@ -32,6 +40,17 @@ void RegisterAI() {
     CreateAITags();
     RegisterTasks();
     RegisterInventoryItem<Enchant>(Enchant::CLASS_NAME, "class Game::Enchant");
+    // Motives, emotions, sight and the safety field.
+    Utility::RegisterEntityExtender<AI::Motivator>();
+    Utility::RegisterEntityExtender<AI::MotivationModifierExtender>();
+    AI::MotivationModifiers::RegisterAll();
+    Utility::RegisterProperty<AI::EmotionsManager>();
+    Utility::RegisterEntityExtender<AI::Vision::Sensor>();
+    Utility::RegisterEntityExtender<SafetyEmitter>();
+    Utility::RegisterSceneExtender<SafetyField>(1);
+    SafetyField::UpdatePeriod();
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqDumpSatietyField>("zqDumpSatietyField");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqGetSafetyFieldValue>("zqGetSafetyFieldValue");
 }
 
 }  // namespace Game

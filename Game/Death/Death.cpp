@@ -89,14 +89,14 @@ bool Death::IsInPhase7(const xEntity::eEntity* entity) { return InPhase(entity, 
 
 void Death::Die() {
     m_alive = false;
-    if (SafetyEmitter* emitter = SafetyEmitter::Find(Owner())) emitter->Deactivate();
+    if (SafetyEmitter* emitter = SafetyEmitter::Find(Owner())) emitter->Disable();
     DropInventory();
     ShareLoot();
 }
 
 void Death::SetAlive() {
     m_alive = true;
-    if (SafetyEmitter* emitter = SafetyEmitter::Find(Owner())) emitter->Activate();
+    if (SafetyEmitter* emitter = SafetyEmitter::Find(Owner())) emitter->Enable();
 }
 
 void Death::DropInventory() {

@@ -129,6 +129,10 @@ void DDAReturnString(const string& answer) {
     if (xDda::eContext* ctx = Current()) ctx->value.Set(answer);
 }
 
+void DDAReturnBool(bool answer) {
+    if (xDda::eContext* ctx = Current()) ctx->value.Set(answer);
+}
+
 bool DDAFunctionPopContext() {
     xDda::eContext::Pop();
     const xDda::eContext* ctx = Current();

@@ -100,6 +100,8 @@ private:
 
 // The answer of a called function that answers with a text: packed into the call's context.
 void DDAReturnString(const string& answer);
+// The answer of a called function that answers yes or no.
+void DDAReturnBool(bool answer);
 
 // Pops the function's context; true when the function is being called (the current context is
 // then the call's, of kind 67852: read the parameters, act, pack the result into its value).

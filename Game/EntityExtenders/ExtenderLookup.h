@@ -36,6 +36,12 @@ bool HasExtenderSlot(const xEntity::eEntity* entity) {
     return xEntity::ExtenderAt(entity, T::StaticFastId()) != nullptr;
 }
 
+// Whether the entity has an extender registered under that name ("home", "building"): for classes
+// another area defines, known here only by name.
+inline bool HasNamedExtender(const xEntity::eEntity* entity, std::string_view name) {
+    return entity && entity->Extenders().Find(name) != nullptr;
+}
+
 // A required extender was missing; what() is the text of the report.
 class EMissingExtender : public std::runtime_error {
 public:

@@ -116,7 +116,7 @@ void Unit::EnterBuilding() {
     m_inBuilding = true;
     xEntity::eEntity* owner = Owner();
     AI::DisableMover(owner);
-    if (SafetyEmitter* emitter = SafetyEmitter::Find(owner)) emitter->Deactivate();
+    if (SafetyEmitter* emitter = SafetyEmitter::Find(owner)) emitter->Disable();
     if (RPGModule* module = RPGModule::Find(owner)) module->TerminateInBuildingPerks();
     AudibleProperty::Set(owner, false);
     SendUnitEvent(EV_ENTERED_BUILDING, owner);
@@ -131,7 +131,7 @@ void Unit::LeaveBuilding() {
     m_inBuilding = false;
     xEntity::eEntity* owner = Owner();
     AI::EnableMover(owner);
-    if (SafetyEmitter* emitter = SafetyEmitter::Find(owner)) emitter->Activate();
+    if (SafetyEmitter* emitter = SafetyEmitter::Find(owner)) emitter->Enable();
     AudibleProperty::Set(owner, true);
     SendUnitEvent(EV_LEFT_BUILDING, owner);
 }

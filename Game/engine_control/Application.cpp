@@ -1,5 +1,7 @@
 #include "Game/engine_control/Application.h"
 
+#include "Game/AI/Emotions/EmotionsDB.h"
+#include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Units/Actions/ActionsDB.h"
@@ -20,6 +22,8 @@ Application::Application() = default;
 Application::~Application() {
     if (UnitActions::ActionsDB::Instance() == m_unitActions.get()) UnitActions::ActionsDB::SetInstance(nullptr);
     if (RPGParamsDB::Instance() == m_rpgParams.get()) RPGParamsDB::SetInstance(nullptr);
+    if (VisorFactory::Instance() == m_visorFactory.get()) VisorFactory::SetInstance(nullptr);
+    if (AI::EmotionsDB::Instance() == m_emotions.get()) AI::EmotionsDB::SetInstance(nullptr);
 }
 
 void Application::Init() {
@@ -37,6 +41,10 @@ void Application::CreateGlobalObjects() {
     UnitActions::ActionsDB::SetInstance(m_unitActions.get());
     m_rpgParams = std::make_unique<RPGParamsDB>();
     RPGParamsDB::SetInstance(m_rpgParams.get());
+    m_visorFactory = std::make_unique<VisorFactory>();
+    VisorFactory::SetInstance(m_visorFactory.get());
+    m_emotions = std::make_unique<AI::EmotionsDB>();
+    AI::EmotionsDB::SetInstance(m_emotions.get());
 }
 
 void Application::Done() {

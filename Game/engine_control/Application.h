@@ -3,7 +3,7 @@
 // shut-down, the owner of the global managers and data bases from start-up to shut-down.
 //
 // So far it owns the infrequent-update manager, the profile manager, the campaigns manager, the
-// unit actions data base and the unit parameter table: Init creates them among the global objects
+// unit actions data base, the unit parameter table, the visor factory and the emotions table: Init creates them among the global objects
 // (new ones replace any earlier ones) and installs them as the Instance() of their classes; Done
 // saves the profiles and deletes the two managers, the destructor the rest.
 // The two tables are created empty; the start-up loads them. The rest of start-up, the
@@ -15,11 +15,15 @@
 namespace Game {
 
 class CampaignsManager;
+class VisorFactory;
 class InfrequentQuantManager;
 class ProfileManager;
 class RPGParamsDB;
 namespace UnitActions {
 class ActionsDB;
+}
+namespace AI {
+class EmotionsDB;
 }
 
 class Application : public xApp::eApplication {
@@ -48,6 +52,10 @@ public:
     CampaignsManager* GetCampaignsManager() const { return m_campaignsManager.get(); }
     UnitActions::ActionsDB* GetUnitActionsDB() const { return m_unitActions.get(); }
     RPGParamsDB* GetRPGParamsDB() const { return m_rpgParams.get(); }
+    // The factory the vision sensors make their visors with.
+    VisorFactory* GetVisorFactory() const { return m_visorFactory.get(); }
+    // Empty until the start-up loads it.
+    AI::EmotionsDB* GetEmotionsDB() const { return m_emotions.get(); }
 
 private:
     void CreateInfrequentQuantManager();
@@ -57,6 +65,8 @@ private:
     std::unique_ptr<CampaignsManager> m_campaignsManager;
     std::unique_ptr<UnitActions::ActionsDB> m_unitActions;
     std::unique_ptr<RPGParamsDB> m_rpgParams;
+    std::unique_ptr<VisorFactory> m_visorFactory;
+    std::unique_ptr<AI::EmotionsDB> m_emotions;
 };
 
 }  // namespace Game

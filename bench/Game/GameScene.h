@@ -39,4 +39,14 @@ inline xScene::eScene* NewGameScene() {
     return scene;
 }
 
+// A fresh scene in game mode with the registrations as they stand (for benchmarks that register
+// more areas after NewGameScene: their scene extenders are in the new scene).
+inline xScene::eScene* NewGameSceneKeepingRegistrations() {
+    xScene::Close();
+    eQuantImpl::Reset();
+    auto* scene = new xScene::eScene(true);
+    scene->GameMode(true);
+    return scene;
+}
+
 }  // namespace GameBench

@@ -24,7 +24,8 @@ inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "entitynationality", "health", "mana",       "level",           "entityprimecost", "entityclasses",
     "guard_point",       "unit",   "lootpickup", "fsm.animationsfsm", "itemsattachment", "fxattachment",
     "ideath.unitdeath",  "building", "rpgmodule", "zqinventory", "entity_seller", "treasuresgenerator",
-    "buildingpiece",     "sewers"};
+    "buildingpiece",     "sewers",
+    "motivator",         "motivationmodifier", "zqsensor", "safety_emitter"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -44,7 +45,7 @@ public:
 };
 
 // The entity properties the sample's definitions name.
-inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit"};
+inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit", "emotiocons"};
 
 template <int N>
 class eGameProperty : public xEntity::eProperty {
@@ -88,6 +89,7 @@ void RegisterGameEntityBlockStandIns(std::index_sequence<N...>) {
 inline void RegisterGameEntityBlockStandIns() {
     RegisterGameEntityBlockStandIns(std::make_index_sequence<std::size(GAME_ENTITY_BLOCKS)>());
     eGameProperty<0>::Register();
+    eGameProperty<1>::Register();
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();

@@ -4,7 +4,10 @@
 
 #include "Game/AI/AITunables.h"
 #include "Game/AI/Behaviour/Order.h"
+#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Deadline.h"
+#include "Game/AI/Motivation/MotivationModifierExtender.h"
+#include "Game/AI/Motivation/Motivator.h"
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -37,8 +40,8 @@ const char* const STRATEGY_NAMES[] = {"golem", "everyday"};
 
 // The notifications a behaviour hears beside data definition, quant and spawn, in the order it
 // subscribes to them; those it does not handle itself reach its current task.
-constexpr unsigned SUBSCRIBED[] = {71, 69, 70, 68, 76, 73, 74, 55, 81, 83, 85, 82, 48, 86, 87, 88, 75, 50, 89};
-constexpr unsigned NC_SPAWNED_BY_SPAWNER = 71;
+// (51, the kingdom changed, last: the unit looks for an owner building of its new kingdom then.)
+constexpr unsigned SUBSCRIBED[] = {71, 69, 70, 68, 76, 73, 74, 55, 81, 83, 85, 82, 48, 86, 87, 88, 75, 50, 89, 51};
 
 unsigned ActorOf(const xEntity::eEntity* entity) { return entity ? entity->ActorId() : 0u; }
 
@@ -120,21 +123,12 @@ bool Behaviour::WaypointGroupExists(const string& name) {
     return false;
 }
 
-void Behaviour::Lock(unsigned reason) {
-    m_lock |= reason;
-    m_isLockSafetyMode = true;
-}
-
-void Behaviour::Unlock(unsigned reason) {
-    m_lock &= ~reason;
-    if (m_lock == 0) m_isLockSafetyMode = false;
-}
-
 // --- notifications and the tick -------------------------------------------------------------------
 
 void Behaviour::OnNotify(xEntity::eNotify& notify) {
     xEntity::eExtender::OnNotify(notify);
     NotifyCurrentTask(notify);
+    if (React(notify)) return;
     switch (notify.Code()) {
         case xEntity::NC_Attach::ID:
             Notify(xEntity::NC_Dda::ID);
@@ -153,7 +147,6 @@ void Behaviour::OnNotify(xEntity::eNotify& notify) {
         case xEntity::NC_Quant::ID:
             if (OwnerAlive() && xScene::eScene::the && xScene::eScene::the->GameMode()) Tick();
             break;
-        case NC_SPAWNED_BY_SPAWNER: OnSpawnedBySpawner(); break;
         default: break;
     }
 }
@@ -249,6 +242,7 @@ void Behaviour::ChooseTaskByMotive(int motive) {
 }
 
 void Behaviour::ChooseNextTask(int motive, const char* previousTaskId) {
+    if (eIMover* mover = FindMover(Owner())) mover->SetSpeedMode(0);
     if (motive == WORK)
         ChooseWorkTask(previousTaskId);
     else if (motive == RELAXATION)
@@ -263,6 +257,21 @@ void Behaviour::ResetAnimationState(int motive) {
         return;
     }
     if (Owner()) Animation::SubsetRequestNotify(eTag("DEFAULT")).Send(Owner());
+}
+
+// --- motives ------------------------------------------------------------------------------------
+
+int Behaviour::GetCurrentMotive() const { return Motivator::GetCurrentMotive(Owner()); }
+
+void Behaviour::OnTaskFinished() { Motivator::OnTaskFinished(Owner()); }
+
+void Behaviour::SetMotivatorRefresh(bool on) {
+    if (Motivator* motivator = Motivator::Find(Owner())) motivator->SetRefresh(on);
+}
+
+bool Behaviour::FeelsSafe() const {
+    const MotivationModifierExtender* modifiers = MotivationModifierExtender::Find(Owner());
+    return modifiers && modifiers->CheckAll();
 }
 
 // --- strategies and orders -----------------------------------------------------------------------
@@ -308,11 +317,6 @@ void Behaviour::ExecuteOrder(const Order& order) {
         return;
     }
     StartOrderTask(*task, order);
-}
-
-void Behaviour::StartOrderTask(Task& task, const Order&) {
-    ResetCurrentTask();
-    SetCurrentTask(&task);
 }
 
 void Behaviour::InitTasks() {

@@ -25,9 +25,15 @@
 
 #include "Game/AI/QuantTimer.h"
 #include "Game/AI/Task/Task.h"
+#include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"
+#include "engine/entity/Entity.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
+
+namespace Game {
+class KingdomDescriptor;
+}
 
 namespace Game::AI {
 
@@ -35,14 +41,33 @@ class Order;
 class Purchaser;
 class TargetManager;
 
-class Behaviour : public xEntity::eExtender, public TaskManager {
+class Behaviour : public xEntity::eExtender, public TaskManager, public eEventable {
 public:
     static constexpr const char* CLASS_NAME = "behaviour";
     enum Strategy : int { GOLEM = 0, EVERYDAY = 1, NO_STRATEGY = 2 };
     enum Motive : int { WORK = 0, RELAXATION = 1 };
     enum LockReason : unsigned { LOCK_KNOCKBACK = 1, LOCK_STUN = 2 };
-    // Notifications: a unit switches to golem and is given an order (83); the tag request (57).
+    // Notifications: a unit switches to golem and is given an order (83).
     static constexpr unsigned NC_ORDER_GIVEN = 83;
+    // What the behaviour reacts to (BehaviourReactions.cpp): a unit action ended (48); the unit's
+    // kingdom is changing (50) and has changed (51); an attack task of an enemy attacks the unit
+    // (68, carrying the attacker); damage (69); a relayed attacker of a protected entity (70); die
+    // at once (73); revived (74); leave the game (75); killed (76); a party member was attacked,
+    // by damage (87) or otherwise (88), carrying the attacker.
+    static constexpr unsigned NC_ACTION_ENDED = 48;
+    static constexpr unsigned NC_KINGDOM_CHANGING = 50;
+    static constexpr unsigned NC_KINGDOM_CHANGED = 51;
+    static constexpr unsigned NC_ATTACKED = 68;
+    static constexpr unsigned NC_DAMAGED = 69;
+    static constexpr unsigned NC_PROTECTEE_ATTACKED = 70;
+    static constexpr unsigned NC_DIE_AT_ONCE = 73;
+    static constexpr unsigned NC_REVIVED = 74;
+    static constexpr unsigned NC_LEAVE_GAME = 75;
+    static constexpr unsigned NC_KILLED = 76;
+    static constexpr unsigned NC_PARTY_MEMBER_DAMAGED = 87;
+    static constexpr unsigned NC_PARTY_MEMBER_ATTACKED = 88;
+    // A party was dissolved (data: Game::AI::PartyEventData with its id).
+    static constexpr int EV_PARTY_DISSOLVED = 7000369;
 
     Behaviour();
     ~Behaviour() override;
@@ -92,10 +117,35 @@ public:
     // Whether a waypoint of the scene belongs to the group of that name.
     static bool WaypointGroupExists(const string& name);
 
-    // Locks while knocked back or stunned: no orders, no thinks, safety mode frozen.
-    void Lock(unsigned reason);
-    void Unlock(unsigned reason);
+    // Locks while knocked back or stunned: no orders, no thinks, safety mode frozen. The reasons
+    // are counted apart; the unit is locked on the first and unlocked with the last. A stun that
+    // begins during a task that may not be interrupted only records its reason: the unit stops
+    // thinking but its task runs on.
+    void LockKnockback();
+    void UnlockKnockback();
+    void LockStun();
+    void UnlockStun();
+    // Stops the unit: the current task reset, safety mode frozen, no quant; Unlock undoes it.
+    void Lock();
+    void Unlock();
     bool IsLocked() const { return m_lock != 0; }
+    unsigned LockReasons() const { return m_lock; }
+
+    // The attack task's start and end: the fight look and pace, and the target.
+    void StartFight(xEntity::eEntity* target);
+    void StopFight();
+    // Flight: the panic look, the run to a safety building, at least "Behaviour_SafetyTimer"
+    // seconds in safety mode. Nothing under the golem strategy or while locked.
+    void EnterSafetyMode();
+    virtual void LeaveSafetyMode();
+    // An attack on the unit (by damage or not, relayed by a party member or not): the fighter is
+    // remembered and the party told (unless relayed); the current task may deal with it, else the
+    // kind's OnAttacked.
+    void ReactToAttacker(bool byDamage, bool relayed, xEntity::eEntity* attacker);
+    // The first elixir the unit can drink now is drunk; true when one was.
+    virtual bool UseElixir();
+    xEntity::eEntity* Fighter() const { return m_fighter.Get(); }
+    xEntity::eEntity* AttackTarget() const { return m_attackTarget.Get(); }
 
     int CurrentStrategy() const { return m_currentStrategy; }
     int NewStrategy() const { return m_newStrategy; }
@@ -108,6 +158,7 @@ public:
     // The editor's command pages: switch the strategy, give one of the orders (BehaviourPage.cpp).
     void DDA_Handle() override;
     void OnNotify(xEntity::eNotify& notify) override;
+    void HandleEvent(const eEvent& event) override;
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
@@ -125,19 +176,24 @@ protected:
     void ApplyNewStrategy();
     void InitTasks();
 
-    // What the motivator, the safety and the attack reactions add; the base keeps the unit in
-    // work, leaves safety mode, and neither drinks nor answers an attacker.
-    virtual int GetCurrentMotive() const { return WORK; }
-    virtual void OnTaskFinished() {}
-    virtual void SetMotivatorRefresh(bool) {}
-    virtual void UseElixir() {}
-    virtual void LeaveSafetyMode() { m_isSafetyMode = false; }
-    virtual void ReactToAttacker(bool, bool, xEntity::eEntity*) {}
-    virtual void RefreshSafetyParams() {}
-    // Whether the unit feels safe enough to leave safety mode.
-    virtual bool FeelsSafe() const { return false; }
-    // Starts the order's prototype (the task-specific preparation lives with the kinds).
-    virtual void StartOrderTask(Task& task, const Order& order);
+    // The unit's motivator: the current motive (work without one), a finished task, the refresh
+    // of both motives.
+    int GetCurrentMotive() const;
+    void OnTaskFinished();
+    void SetMotivatorRefresh(bool on);
+    // On the spawn: a fleeing unit's shelter task gets the run-time parameters again.
+    void RefreshSafetyParams();
+    // Whether every motivation modifier of the unit agrees that it may leave safety mode.
+    bool FeelsSafe() const;
+    // Prepares the order's prototype with what the order carries and starts it
+    // (OrderPreparation.cpp).
+    void StartOrderTask(Task& task, const Order& order);
+    void FleeToSafetyBuilding();
+    void NotifyPartyOfAttack(bool byDamage, xEntity::eEntity* attacker);
+    void OnKingdomChanging(const KingdomDescriptor* oldKingdom);
+    void OnKingdomChanged();
+    // The reactions to the notifications above; true when the notification was one of them.
+    bool React(xEntity::eNotify& notify);
 
     const xEntity::eEntity* ManagerOwner() const override { return Owner(); }
     bool OwnerAlive() const;
@@ -160,6 +216,9 @@ private:
     int m_newStrategy = NO_STRATEGY;
     int m_currentStrategy = NO_STRATEGY;
     eSoftLink<xEntity::eEntity> m_fighter;
+    // Set when the kingdom is changing and the unit left its owner building: it seeks one of its
+    // new kingdom once the change is done.
+    bool m_seekOwnerBuilding = false;
 };
 
 }  // namespace Game::AI

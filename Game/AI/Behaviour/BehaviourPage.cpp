@@ -5,6 +5,7 @@
 
 #include "Game/AI/Behaviour/Order.h"
 #include "Game/EntityExtenders/DDAParams.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "engine/core/Format.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
@@ -22,10 +23,6 @@ xEntity::eEntity* FindActor(int id) {
 }
 
 string NotFound(int id) { return format("entity not found <id %1%>", id).str(); }
-
-bool HasExtender(const xEntity::eEntity* entity, const char* name) {
-    return entity && entity->Extenders().Find(name) != nullptr;
-}
 
 // "entity is not home <"castle", id 18>"
 string LacksExtender(const char* what, const xEntity::eEntity* entity) {
@@ -124,7 +121,7 @@ void Behaviour::DDA_Handle() {
             xEntity::eEntity* home = FindActor(id);
             if (!home) {
                 Utility::DDAReturnString(NotFound(id));
-            } else if (!HasExtender(home, HOME_EXTENDER)) {
+            } else if (!HasNamedExtender(home, HOME_EXTENDER)) {
                 Utility::DDAReturnString(LacksExtender("home", home));
             } else {
                 Order order("GoHomeTask", home);
@@ -138,7 +135,7 @@ void Behaviour::DDA_Handle() {
         if (Utility::DDAFunctionPopContext()) {
             xEntity::eEntity* building = FindActor(id);
             if (!building) Utility::DDAReturnString(NotFound(id));
-            else if (!HasExtender(building, BUILDING_EXTENDER)) Utility::DDAReturnString(LacksExtender("building", building));
+            else if (!HasNamedExtender(building, BUILDING_EXTENDER)) Utility::DDAReturnString(LacksExtender("building", building));
             else give(Order("GoSafetyBuildingTask", building));
         }
     }

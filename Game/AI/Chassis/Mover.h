@@ -1,13 +1,21 @@
 #pragma once
 // The mover of a unit (Game::AI::eIMover): the extender that walks it over the path network. So
 // far the enabled flag that entering and leaving buildings switch, the stop of the current
-// movement (a dying unit stops) and the placement of an entity at a point; the movement itself,
-// the search for free ground around that point and its registered classes come with the unit AI's
-// movement.
+// movement (a dying unit stops), the placement of an entity at a point, and the operations of the
+// path-handle protocol that every mover answers (the base reports a call it cannot serve and moves
+// nothing); the movement itself, the search for free ground around that point and its registered
+// classes come with the unit AI's movement.
+//
+// The path-handle protocol: create a handle, set its flags, destination and attack distance, ask
+// whether an exact path exists (which runs the search), Move or Rotate, then MoveStop and
+// ReleasePath.
 //
 // Mover classes derive from it and share its slot.
+#include <cstdint>
+
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
+#include "engine/geometry/Vec2.h"
 #include "engine/geometry/Vec3.h"
 
 namespace xEntity {
@@ -30,6 +38,28 @@ public:
     virtual void IdleAgainStopMoving() {}
     // The walking speed in a movement mode (0 the normal walk); the base mover's is 1.
     virtual float GetSpeed(int /*mode*/) const { return 1.0f; }
+
+    virtual int CreatePathHandle();
+    virtual bool IsPathHandleValid(int) { return false; }
+    virtual void ReleasePath(int handle);
+    virtual uint32_t& GetPathState(int handle);
+    virtual uint32_t& GetPathFlags(int handle);
+    virtual void SetPathFlags(int handle, uint32_t& flags);
+    virtual void SetPathDestination(int handle, const Vec2& point);
+    virtual void SetAttackDistance(int handle, float distance);
+    virtual void FindPath(int handle);
+    // Runs the search and answers whether a path reaches the destination.
+    virtual bool IsExactPathExist(int handle);
+    virtual void Move(int handle);
+    virtual void SetPathLookAt(int, const Vec2&) {}
+    virtual void Rotate(int) {}
+    virtual void MoveStop(int handle);
+    // 0 walk, 1 run, 2 slow.
+    virtual void SetSpeedMode(int) {}
+    virtual float GetSpeed(int) const { return 1.0f; }
+    virtual void SetLocked(bool) {}
+    virtual bool IsMoving() const { return false; }
+    virtual const char* TypeName() const { return nullptr; }
 
     // Puts the entity at the target point facing from the reference point towards it (a random
     // direction, two synchronised draws, when the points are 0.01 or less apart). Nothing for a

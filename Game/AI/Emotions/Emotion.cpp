@@ -1,7 +1,13 @@
 #include "Game/AI/Emotions/Emotion.h"
 
+#include "Game/AI/Emotions/EmotionsManager.h"
+#include "engine/core/QuantClock.h"
+#include "engine/core/Units.h"
+
 namespace Game::AI {
 
-void SetEmotion(xEntity::eEntity*, const eTag&) {}
+void SetEmotion(xEntity::eEntity* entity, const eTag& tag) {
+    if (EmotionsManager* manager = EmotionsManager::Find(entity)) manager->Set(tag, xUnits::ToSecond(eQuantImpl::current));
+}
 
 }  // namespace Game::AI

@@ -1,7 +1,7 @@
 #pragma once
-// A unit's emotion: the tag its emotions property shows over it (fear, joy, anger); the empty tag
-// clears it. So far units carry no emotions property, so there is nothing to set or clear; the
-// property and the emotions themselves come with the unit AI's decisions.
+// A unit's emotion: the tag its emotions property shows over it ("attack", "search", "collect",
+// "fear", "quest", "party", "building"); the empty tag clears it. A unit without its own emotions
+// property shows nothing, and setting one changes nothing.
 #include "engine/core/Tag.h"
 
 namespace xEntity {

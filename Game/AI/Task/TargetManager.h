@@ -20,14 +20,4 @@ public:
     virtual ~Purchaser() = default;
 };
 
-// Finds paths for one unit; every proposal search gets one bound to the proposing unit.
-class PathsFinder {
-public:
-    explicit PathsFinder(xEntity::eEntity* owner) : m_owner(owner) {}
-    xEntity::eEntity* Owner() const { return m_owner; }
-
-private:
-    xEntity::eEntity* m_owner;
-};
-
 }  // namespace Game::AI

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game/AI/PathsFinder/PathsFinder.h"
 #include "Game/AI/Task/StaticParams.h"
 #include "Game/AI/Task/Success.h"
 #include "Game/AI/Task/TargetManager.h"

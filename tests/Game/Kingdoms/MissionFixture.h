@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/AI/RegisterAI.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
@@ -94,6 +95,8 @@ protected:
         Game::RegisterBuildings();
         // The sample tavern sells: its definition names the seller.
         Game::RegisterTrading();
+        // The sample hero's mind and senses, and the tavern's safety emitter.
+        Game::RegisterAI();
     }
     // A new current scene (the old one closed); freed by xScene::Close.
     static xScene::eScene& OpenScene() {

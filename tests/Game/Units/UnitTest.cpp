@@ -137,7 +137,7 @@ TEST_F(UnitTest, CardsAreCopiedFromTheDefinitionAndAMissingOneIsReported) {
 TEST_F(UnitTest, EnteringTwiceIsRefusedAndOneLeaveRestoresTheUnit) {
     xEntity::eEntity* hero = Spawn("hero");
     Unit& unit = Of(hero);
-    Game::SafetyEmitter::Find(hero)->Activate();
+    Game::SafetyEmitter::Find(hero)->Enable();
     std::vector<std::string> events;
     EventRecorder recorder{{Unit::EV_ENTERED_BUILDING, Unit::EV_LEFT_BUILDING}, [&](const eEvent& e) {
                                const auto* data = e.DataAs<Game::UnitEventData>();

@@ -171,6 +171,7 @@ TEST_F(AnimationsFSMTest, WeightsGiveCumulativeProbabilities) {
 }
 
 TEST_F(AnimationsFSMTest, TheRandomAnimationIsPlayedWhenTheStateIsEntered) {
+    Quant(1, 1);  // the scene's safety field arms its update timer with a draw of its own
     PlaceGenerator(26, 100);
     ASSERT_TRUE(Reach("attack"));
     EXPECT_NE(Animator("attack2"), nullptr);

@@ -68,6 +68,7 @@ TEST_F(BehaviourFixture, ADueThinkThatTheGateRefusesStillSpendsItsDraw) {
 
 TEST_F(BehaviourFixture, NothingTicksOutsideGameModeOrWhenDead) {
     xEntity::eEntity* unit = Soldier();
+    Quant(1, 16);  // the scene's safety field arms its update timer with a draw of its own
     const uint32_t before = xRnd::synced.Counter();
     Quant(200, 16);
     EXPECT_FALSE(BehaviourOf(unit).IsStarted());
@@ -139,7 +140,7 @@ TEST_F(BehaviourFixture, OrdersToLockedFleeingOrDeadUnitsAreDropped) {
         const char* name;
         void (*prepare)(TestBehaviour&, xEntity::eEntity*);
     } cases[] = {
-        {"locked", [](TestBehaviour& b, xEntity::eEntity*) { b.Lock(Behaviour::LOCK_STUN); }},
+        {"locked", [](TestBehaviour& b, xEntity::eEntity*) { b.LockStun(); }},
         {"fleeing", [](TestBehaviour& b, xEntity::eEntity*) { LoadInto(b, "{is_safety_mode true}"); }},
         {"dead", [](TestBehaviour&, xEntity::eEntity* unit) { Kill(unit); }},
     };
@@ -174,7 +175,7 @@ TEST_F(BehaviourFixture, StoredStateLoadsBackWithItsCurrentTaskUnstarted) {
     behaviour.SetStrategy(Behaviour::GOLEM);
     behaviour.ExecuteOrder(Order("BlockingTask", nullptr));
     behaviour.ExecuteOrder(Order("WaitingTask", "later", false));  // waits for the blocking task
-    behaviour.Lock(Behaviour::LOCK_KNOCKBACK);
+    behaviour.LockStun();  // during a task that may not be interrupted: only the reason
 
     std::string text;
     EXPECT_TRUE(RoundTrip(behaviour, PrototypeOf<TestBehaviour>("soldier"), &text));

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Game/AI/Behaviour/BehaviourFixture.h"
+#include "Game/AI/PathsFinder/PathsFinder.h"
 #include "Game/AI/Task/TargetManager.h"
 #include "support/SdlRoundTrip.h"
 #include "engine/core/ConsoleCapture.h"

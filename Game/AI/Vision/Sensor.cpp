@@ -1,0 +1,176 @@
+#include "Game/AI/Vision/Sensor.h"
+
+#include <algorithm>
+
+#include "Game/AI/Vision/VisorFactory.h"
+#include "Game/Death/Death.h"
+#include "Game/EntityExtenders/DDAParams.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/PrototypeDiff.h"
+#include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/SceneExtenders/InfrequentQuantManager.h"
+#include "Game/Units/UnitControl.h"
+#include "Game/Utility/SdlNumbers.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Debug.h"
+#include "engine/dda/Declare.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Notify.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace Game::AI::Vision {
+
+namespace {
+
+constexpr const char* SOURCE = "ai/vision/Sensor";
+
+// Visor names keep the case of their classes; definitions and saves may give them in lower case.
+string RegisteredName(const string& name) {
+    if (const VisorFactory* factory = VisorFactory::Instance())
+        for (const string& registered : factory->Names())
+            if (registered.size() == name.size() &&
+                std::equal(registered.begin(), registered.end(), name.begin(),
+                           [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); }))
+                return registered;
+    return name;
+}
+
+}  // namespace
+
+Sensor::Sensor() = default;
+
+Sensor::~Sensor() {
+    if (Owner() && !Owner()->Raw())
+        if (InfrequentQuantManager* manager = InfrequentQuantManager::Instance()) manager->Unsubscribe(this);
+}
+
+Sensor* Sensor::Find(const xEntity::eEntity* entity) { return FindExtender<Sensor>(entity); }
+
+Visor* Sensor::FindVisor(const string& name) const {
+    for (const auto& visor : m_visors)
+        if (visor->Name() == name) return visor.get();
+    return nullptr;
+}
+
+Visor* Sensor::CreateVisor(const string& name) {
+    if (Visor* existing = FindVisor(name)) return existing;
+    const VisorFactory* factory = VisorFactory::Instance();
+    if (!factory) throw VisorFactory::EClassNotFound(name);
+    m_visors.push_back(factory->Create(name));
+    return m_visors.back().get();
+}
+
+void Sensor::DestroyVisor(const string& name) {
+    std::erase_if(m_visors, [&](const std::unique_ptr<Visor>& visor) { return visor->Name() == name; });
+}
+
+void Sensor::UpdateVisors() {
+    for (auto& list : m_lists) list.clear();
+    if (!FindExtender<Death>(Owner()) || !Death::IsEntityAlive(Owner())) return;
+    for (const auto& visor : m_visors) visor->Update(*this);
+}
+
+void Sensor::OnNotify(xEntity::eNotify& notify) {
+    xEntity::eExtender::OnNotify(notify);
+    if (notify.Code() == xEntity::NC_Attach::ID) {
+        Notify(xEntity::NC_Dda::ID);
+        Notify(xEntity::NC_Spawn::ID);
+    } else if (notify.Code() == xEntity::NC_Spawn::ID && Owner() && !Owner()->Raw()) {
+        if (InfrequentQuantManager* manager = InfrequentQuantManager::Instance()) manager->Subscribe(this, UPDATE_PERIOD, false);
+        UpdateVisors();
+    }
+}
+
+// --- the editor page -----------------------------------------------------------------------------
+
+void Sensor::DDA_Handle() {
+    xEntity::eExtender::DDA_Handle();
+    if (xDda::SublevelBegin("Sensor")) {
+        if (float radius = m_viewRadius; Utility::DDAParamFloat("ViewRadius", &radius) && UnitPageEditAllowed(Owner(), "ViewRadius")) {
+            Utility::DDAReadFloat(&radius);
+            m_viewRadius = radius;
+        }
+        xDda::SublevelEnd();
+    }
+    if (!Utility::DDACloseIfDone()) return;
+    if (Utility::DDAFunction function("CreateVisor", xDda::Type<bool>()); function) {
+        string name;
+        if (Utility::DDAParamString("VisorName", &name)) Utility::DDAReadString(&name);
+        if (Utility::DDAFunctionPopContext()) {
+            bool created = false;
+            if (!UnitPageEditAllowed(Owner(), "CreateVisor")) {
+            } else if (FindVisor(name)) {
+                xDebug::Warning(1, SOURCE, 200, "Visor " + name + " already exist");
+            } else {
+                try {
+                    CreateVisor(name);
+                    created = true;
+                } catch (const std::runtime_error& error) {
+                    xDebug::Warning(1, SOURCE, 207, error.what());
+                }
+            }
+            Utility::DDAReturnBool(created);
+        }
+    }
+    if (Utility::DDAFunction function("DestroyVisor", xDda::Type<void>()); function) {
+        string name;
+        if (Utility::DDAParamString("VisorName", &name)) Utility::DDAReadString(&name);
+        if (Utility::DDAFunctionPopContext() && UnitPageEditAllowed(Owner(), "DestroyVisor")) {
+            try {
+                DestroyVisor(name);
+            } catch (const std::exception& error) {
+                xDebug::Warning(1, SOURCE, 220, error.what());
+            }
+        }
+    }
+    if (Utility::DDAFunction function("EnumAllVisors", xDda::Type<void>()); function) {
+        if (Utility::DDAFunctionPopContext()) {
+            int number = 0;
+            for (const auto& visor : m_visors) xConsole::eWriter() << "Visor #" << ++number << " : " << visor->Name() << xConsole::endl;
+        }
+    }
+}
+
+// --- saved state ---------------------------------------------------------------------------------
+
+void Sensor::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
+    xEntity::eExtender::Store(writer, prototype);
+    const Sensor* source = Utility::PrototypeAs<Sensor>(prototype);
+    Utility::StoreIfDiffers(writer, "updateperiod", *this, source, &Sensor::m_updatePeriod);
+    Utility::StoreIfDiffers(writer, "viewradius", *this, source, &Sensor::m_viewRadius);
+}
+
+void Sensor::LoadIt(xIo::xSdl::eReaderIterator& it) {
+    Utility::SdlBlockCursor cursor(it);
+    if (cursor.Accept("viewradius")) m_viewRadius = Utility::ReadFiniteFloat(it.reader, "viewradius");
+    else if (cursor.Accept("updateperiod")) m_updatePeriod = Utility::ReadFiniteFloat(it.reader, "updateperiod");
+    else if (cursor.Accept("visors")) LoadVisors(it.reader);
+    xEntity::eExtender::LoadIt(it);
+}
+
+void Sensor::LoadVisors(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named()) return;  // the count of older files is passed over
+        item.consumed = 1;
+        const string name = RegisteredName(item.Token());
+        try {
+            CreateVisor(name)->Load(reader);
+        } catch (const std::runtime_error& error) {
+            xDebug::Warning(1, SOURCE, 300, error.what());
+        }
+    });
+}
+
+void Sensor::MakeInstance(const eResource* prototype, unsigned long flags) {
+    xEntity::eExtender::MakeInstance(prototype, flags);
+    const Sensor* source = Utility::PrototypeAs<Sensor>(prototype);
+    if (!source || source == this) return;
+    m_viewRadius = source->m_viewRadius;
+    m_visors.clear();
+    for (const auto& visor : source->m_visors) m_visors.push_back(visor->Clone());
+    m_updatePeriod = source->m_updatePeriod;
+    for (int i = 0; i < LIST_COUNT; ++i) m_lists[i] = source->m_lists[i];
+}
+
+}  // namespace Game::AI::Vision

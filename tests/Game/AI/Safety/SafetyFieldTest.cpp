@@ -1,0 +1,191 @@
+// The safety field and its emitters: the cells an emission covers, who adds and who takes away,
+// the kingdoms' grids, the saved forms and the console commands.
+#include "Game/AI/Safety/SafetyField.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+
+#include "Game/AI/AIFixture.h"
+#include "Game/AI/Motivation/MotivationModifierExtender.h"
+#include "Game/AI/Safety/SafetyEmitter.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Level.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/PlayerManagement/KingdomEventData.h"
+#include "Game/Units/Unit.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/Event.h"
+#include "engine/scene/Clipper.h"
+#include "engine/script/Console.h"
+
+namespace AITest {
+namespace {
+
+using Game::KingdomDescriptor;
+using Game::SafetyEmitter;
+using Game::SafetyField;
+
+KingdomDescriptor K(const char* name) { return KingdomDescriptor(eTag(name)); }
+
+class SafetyFieldTest : public AIFixture {
+protected:
+    void SetUp() override {
+        extraExtenders = R"({"unit"} {"level" {maxlevel 10}} {"safety_emitter" {power 2.0} {radius 3.0}})";
+        AIFixture::SetUp();
+        // A map 64 wide and high about the origin.
+        xScene::ClipperCommon()->SetRect(-32.0f, -32.0f, 32.0f, 32.0f);
+        Define("hero", std::string(R"({extenders {"entitynationality"} {"entityclasses" "unit" "hero"} {"ideath.testdeath"}
+                                         {"unit"} {"level" {maxlevel 10}} {"safety_emitter" {power 2.0} {radius 3.0}}})"));
+    }
+    static SafetyField& Field() { return *SafetyField::Get(); }
+    // One rebuild of the field.
+    static void Rebuild() {
+        GameMode(true);
+        for (int i = 0; i < 3 && !Field().IsInitialised(); ++i) Quant(1, 16);
+        Quant(1, 2001);
+    }
+    static xEntity::eEntity* Emitting(const char* id, const char* kingdom, float x) {
+        xEntity::eEntity* unit = Spawn(id);
+        const Vec3 at(x, 0.0f, 0.0f);
+        unit->SetPlacement(&at, nullptr);
+        Game::EntityNationality::Find(unit)->SetFatherland(K(kingdom));
+        Game::FindExtender<TestDeath>(unit)->SetAlive();
+        return unit;
+    }
+    // The columns of row 16 (y = 0) where the kingdom's value is not 0.
+    static std::vector<int> Covered(const char* kingdom) {
+        std::vector<int> columns;
+        for (int c = 0; c < 32; ++c)
+            if (Field().GetValue(K(kingdom), c, 16) != 0.0f) columns.push_back(c);
+        return columns;
+    }
+};
+
+TEST_F(SafetyFieldTest, ARadiusOf3AtTheOriginCoversColumns14To17) {
+    Emitting("knight", "red", 0.0f);
+    Rebuild();
+    EXPECT_EQ(Field().WidthCellSpacing(), 2.0f);
+    EXPECT_EQ(Covered("red"), (std::vector<int>{14, 15, 16, 17}));
+    EXPECT_EQ(Field().GetValue(K("red"), 14, 14), 2.0f);
+    EXPECT_EQ(Field().GetValue(K("red"), 14, 18), 0.0f);
+}
+
+TEST_F(SafetyFieldTest, AnEmissionAtTheEdgeIsHeldInsideTheGrid) {
+    Emitting("knight", "red", 31.0f);
+    Rebuild();
+    EXPECT_EQ(Covered("red"), (std::vector<int>{30, 31})) << "30 to 33, held to 31";
+    EXPECT_EQ(Field().GetValueAt(K("red"), Vec3(500.0f, 0.0f, 0.0f)), 2.0f) << "reads are held inside too";
+}
+
+TEST_F(SafetyFieldTest, EnemiesLowerTheGridNeutralsLeaveItAndAlliesRaiseIt) {
+    Diplomacy().SetRelation(K("red"), K("grey"), 0);
+    Emitting("knight", "blue", 0.0f);
+    Emitting("knight", "grey", 10.0f);
+    Rebuild();
+    EXPECT_EQ(Field().GetValue(K("red"), 16, 16), -2.0f);
+    EXPECT_EQ(Field().GetValue(K("blue"), 16, 16), 2.0f);
+    EXPECT_EQ(Field().GetValue(K("red"), 21, 16), 0.0f) << "a neutral emitter";
+    EXPECT_EQ(Field().GetValue(K("grey"), 21, 16), 2.0f);
+}
+
+TEST_F(SafetyFieldTest, AHeroAddsItsLevelAndAUnitInABuildingEmitsNothing) {
+    xEntity::eEntity* hero = Emitting("hero", "red", 0.0f);
+    Game::FindExtender<Game::Level>(hero)->SetLevel(5);
+    xEntity::eEntity* knight = Emitting("knight", "red", -20.0f);
+    EXPECT_EQ(SafetyEmitter::Find(hero)->GetStrength(), 7.0f);
+    EXPECT_EQ(SafetyEmitter::Find(knight)->GetStrength(), 2.0f);
+    Game::Unit::FromEntity(knight)->EnterBuilding();
+    Rebuild();
+    EXPECT_EQ(Field().GetValue(K("red"), 16, 16), 7.0f);
+    EXPECT_TRUE(Field().GetValueAt(K("red"), Vec3(-20.0f, 0.0f, 0.0f)) == 0.0f);
+}
+
+TEST_F(SafetyFieldTest, TheDangerReflexSendsAUnitToSafetyWhereEnemiesOutweighItsOwnStrength) {
+    Define("coward", R"({extenders {"entitynationality"} {"entityclasses" "unit"} {"ideath.testdeath"} {"unit"}
+                        {"behaviour.knightbehaviour"} {"safety_emitter" {power 0.5} {radius 3.0}}
+                        {"motivationmodifier" {motivationmodifiers {"SafetyReflex"}}}})");
+    FearTask::proposes = true;
+    xEntity::eEntity* alone = Emitting("coward", "red", -20.0f);
+    xEntity::eEntity* threatened = Emitting("coward", "red", 0.0f);
+    Emitting("knight", "blue", 0.0f);
+    for (xEntity::eEntity* unit : {alone, threatened}) Mind(unit).SetStrategy(Game::AI::Behaviour::EVERYDAY);
+    Rebuild();
+    EXPECT_FALSE(Mind(alone).IsSafetyMode());
+    EXPECT_TRUE(Mind(threatened).IsSafetyMode()) << "-2 of the enemy and 0.5 of its own in the field, and its own 0.5 again";
+    EXPECT_FALSE(Game::AI::MotivationModifierExtender::Find(threatened)->CheckAll());
+}
+
+TEST_F(SafetyFieldTest, KingdomsGetOneGridEachAsTheyComeAndGo) {
+    Rebuild();
+    EXPECT_EQ(Field().Records().size(), 3u);
+    eEvent(Game::Kingdoms::EV_KINGDOM_ADDED, new Game::KingdomEventData(K("red"))).Send();
+    EXPECT_EQ(Field().Records().size(), 3u) << "announced twice, still one grid";
+    Kingdoms().RemoveKingdom(K("grey"));
+    EXPECT_EQ(std::as_const(Field()).FindRecord(K("grey")), nullptr);
+    Emitting("knight", "grey", 0.0f);
+    EXPECT_EQ(Field().GetValueAt(K("grey"), Vec3(0.0f, 0.0f, 0.0f)), 0.0f);
+}
+
+TEST_F(SafetyFieldTest, TheFieldSavesItsResolutionAndRecomputesTheSpacingAtTheFirstUpdate) {
+    LoadBlock(Field(), "{widthresolution 32.0} {heightresolution 32.0} {widthcellspacing 5.0} {heightcellspacing 5.0} {timer {x 1}} {updateperiod 3.0}");
+    EXPECT_EQ(Field().WidthCellSpacing(), 5.0f);
+    Rebuild();
+    EXPECT_EQ(Field().WidthCellSpacing(), 2.0f);
+    EXPECT_EQ(StoreBlock(Field()), "{widthresolution 32.0}\n{heightresolution 32.0}\n{widthcellspacing 2.0}\n{heightcellspacing 2.0}\n");
+    EXPECT_THROW(LoadBlock(Field(), "{widthresolution 1000000.0}"), xIo::xSdl::EFormat);
+}
+
+TEST_F(SafetyFieldTest, TheEmitterStoresWhatDiffersAndReadsOlderNames) {
+    xEntity::eEntity* knight = Emitting("knight", "red", 0.0f);
+    SafetyEmitter& emitter = *SafetyEmitter::Find(knight);
+    const SafetyEmitter* prototype = PrototypeOf<SafetyEmitter>("knight");
+    EXPECT_EQ(StoreOf(emitter, prototype), "");
+    LoadInto(emitter, "{isactive false} {emissionpower 4.0} {emissionradius 6.0}");
+    std::string text;
+    EXPECT_TRUE(RoundTrip(emitter, prototype, &text));
+    EXPECT_EQ(text, "{is_active false}\n{power 4.0}\n{radius 6.0}\n");
+}
+
+TEST_F(SafetyFieldTest, TheConsoleReadsCellsAndRefusesIndicesOutsideTheGrid) {
+    Emitting("knight", "red", 0.0f);
+    Rebuild();
+    const struct {
+        const char* command;
+        const char* line;
+    } cases[] = {
+        {"zqGetSafetyFieldValue red 16 16", "2.0\n"},
+        {"zqGetSafetyFieldValue blue 16 16", "-2.0\n"},
+        {"zqGetSafetyFieldValue nobody 16 16", "0.0\n"},
+        {"zqGetSafetyFieldValue red 32 0", "Error : wrong width_index, it must be in range [0, 31.0];\n"},
+        {"zqGetSafetyFieldValue red -1 0", "Error : wrong width_index, it must be in range [0, 31.0];\n"},
+        {"zqGetSafetyFieldValue red 0 32", "Error : wrong height_index, it must be in range [0, 31.0];\n"},
+        {"zqDumpSatietyField nobody grid.txt", "Kingdom nobody not found!\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        xConsole::eCapture console;
+        xConsole::ExecString(c.command);
+        EXPECT_EQ(console.Text(), c.line);
+    }
+}
+
+TEST_F(SafetyFieldTest, TheDumpIsTheNameAnEmptyLineAndOneLinePerRow) {
+    std::ostringstream none;
+    Field().Dump(K("nobody"), none);
+    EXPECT_EQ(none.str(), "") << "a kingdom without a grid";
+    Emitting("knight", "red", 0.0f);
+    Rebuild();
+    std::ostringstream dump;
+    Field().Dump(K("red"), dump);
+    const std::string text = dump.str();
+    EXPECT_EQ(text.substr(0, 7), "red\n\n0 ");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 34);
+    const std::string row16 = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 2 2 2 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \n";
+    EXPECT_NE(text.find("\n" + row16), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace AITest

@@ -1,0 +1,110 @@
+// The vision sensor: what each visor lets a unit see, within the view radius, and the sensor's
+// saved form and editor commands.
+#include "Game/AI/Vision/Sensor.h"
+
+#include <gtest/gtest.h>
+
+#include "Game/AI/AIFixture.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/entity/Delete.h"
+
+namespace AITest {
+namespace {
+
+using Game::AI::Vision::Sensor;
+
+class SensorTest : public AIFixture {
+protected:
+    void SetUp() override {
+        extraExtenders = R"({"unit"} {"zqsensor" {viewradius 10.0} {visors {"EnemyVisor"} {"AllyVisor"} {"NeutralVisor"} {"FellowVisor"} {"NoVisor"}}})";
+        AIFixture::SetUp();
+        Diplomacy().SetRelation(Game::KingdomDescriptor(eTag("red")), Game::KingdomDescriptor(eTag("grey")), 2);
+        Define("lookout", R"({extenders {"entitynationality"} {"ideath.testdeath"} {"unit"} {"zqsensor" {viewradius 10.0} {visors {"EnemyVisor"}}}})");
+        Define("tower", R"({extenders {"entitynationality"} {"building"}})");
+    }
+    static xEntity::eEntity* Place(const char* id, const char* kingdom, float x) {
+        xEntity::eEntity* entity = Spawn(id);
+        const Vec3 at(x, 0.0f, 0.0f);
+        entity->SetPlacement(&at, nullptr);
+        Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
+        return entity;
+    }
+    static std::vector<xEntity::eEntity*> Seen(xEntity::eEntity* unit, int list) {
+        Sensor& sensor = *Sensor::Find(unit);
+        sensor.UpdateVisors();
+        const auto& seen = sensor.GetList(list);
+        return std::vector<xEntity::eEntity*>(seen.begin(), seen.end());
+    }
+};
+
+TEST_F(SensorTest, AnEnemyExactlyAtTheViewRadiusIsNotSeen) {
+    xEntity::eEntity* lookout = Place("lookout", "red", 0.0f);
+    xEntity::eEntity* inside = Place("knight", "blue", 9.99f);
+    Place("knight", "blue", 10.0f);
+    xEntity::eEntity* friendUnit = Place("knight", "grey", 1.0f);
+    (void)friendUnit;
+    EXPECT_EQ(Seen(lookout, Sensor::ENEMIES), std::vector<xEntity::eEntity*>{inside});
+    for (int list : {Sensor::ALLIES, Sensor::NEUTRALS, Sensor::FELLOWS}) EXPECT_TRUE(Seen(lookout, list).empty()) << list;
+}
+
+TEST_F(SensorTest, EachVisorFillsItsListUnitsFirstThenBuildings) {
+    xEntity::eEntity* scout = Place("knight", "red", 0.0f);
+    xEntity::eEntity* allyTower = Place("tower", "grey", 2.0f);
+    xEntity::eEntity* allyUnit = Place("knight", "grey", 3.0f);
+    xEntity::eEntity* ownTower = Place("tower", "red", 1.0f);
+    xEntity::eEntity* fellow = Place("knight", "red", 4.0f);
+    (void)ownTower;
+    EXPECT_EQ(Seen(scout, Sensor::ALLIES), (std::vector<xEntity::eEntity*>{allyUnit, allyTower}));
+    EXPECT_EQ(Seen(scout, Sensor::FELLOWS), (std::vector<xEntity::eEntity*>{scout, fellow})) << "the unit sees itself";
+    EXPECT_TRUE(Seen(scout, Sensor::ENEMIES).empty());
+    EXPECT_TRUE(Seen(scout, Sensor::NEUTRALS).empty()) << "its own kingdom's buildings are in no list";
+}
+
+TEST_F(SensorTest, ARemovedEntityLeavesANullAndADeadOwnerSeesNothing) {
+    xEntity::eEntity* scout = Place("knight", "red", 0.0f);
+    xEntity::eEntity* enemy = Place("knight", "blue", 2.0f);
+    Sensor& sensor = *Sensor::Find(scout);
+    ASSERT_EQ(Seen(scout, Sensor::ENEMIES).size(), 1u);
+    xEntity::Delete(enemy);
+    ASSERT_EQ(sensor.GetList(Sensor::ENEMIES).size(), 1u);
+    EXPECT_EQ(sensor.GetList(Sensor::ENEMIES)[0], nullptr);
+    Place("knight", "blue", 2.0f);
+    Game::FindExtender<TestDeath>(scout)->Die();
+    for (int list = 0; list < Sensor::LIST_COUNT; ++list) EXPECT_TRUE(Seen(scout, list).empty()) << list;
+}
+
+TEST_F(SensorTest, TheDefinitionsUnknownVisorIsSkippedAndTheOthersKeepTheirOrder) {
+    xDebug::eCapture reports;
+    xEntity::eEntity* scout = Place("knight", "red", 0.0f);
+    std::vector<std::string> names;
+    for (const auto& visor : Sensor::Find(scout)->Visors()) names.push_back(visor->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"EnemyVisor", "AllyVisor", "NeutralVisor", "FellowVisor"}));
+}
+
+TEST_F(SensorTest, VisorsAreMadeOnceByNameAndDestroyedInPlace) {
+    Sensor sensor;
+    sensor.CreateVisor("FellowVisor");
+    Game::AI::Vision::Visor* first = sensor.CreateVisor("EnemyVisor");
+    EXPECT_EQ(sensor.CreateVisor("EnemyVisor"), first);
+    EXPECT_THROW(sensor.CreateVisor("GhostVisor"), Game::VisorFactory::EClassNotFound);
+    sensor.CreateVisor("AllyVisor");
+    sensor.DestroyVisor("EnemyVisor");
+    sensor.DestroyVisor("EnemyVisor");
+    ASSERT_EQ(sensor.Visors().size(), 2u);
+    EXPECT_EQ(sensor.Visors()[1]->Name(), "AllyVisor");
+}
+
+TEST_F(SensorTest, TheSavedFormHoldsOnlyWhatDiffersFromTheDefinition) {
+    xEntity::eEntity* scout = Place("knight", "red", 0.0f);
+    Sensor& sensor = *Sensor::Find(scout);
+    const Sensor* prototype = PrototypeOf<Sensor>("knight");
+    EXPECT_EQ(StoreOf(sensor, prototype), "");
+    sensor.SetViewRadius(25.0f);
+    std::string text;
+    EXPECT_TRUE(RoundTrip(sensor, prototype, &text));
+    EXPECT_EQ(text, "{viewradius 25.0}\n");
+}
+
+}  // namespace
+}  // namespace AITest
