@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "Game/Campaigns/CampaignsManager.h"
+#include "Game/RPG/PerksDB.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
@@ -35,11 +36,15 @@ void LoadUnitActions(Game::Application& application) { application.GetUnitAction
 // "Loading RPG parameters..."
 void LoadRPGParams(Game::Application& application) { application.GetRPGParamsDB()->Load(); }
 
+// "Loading perks..."
+void LoadPerks(Game::Application& application) { application.GetPerksDB()->Load(); }
+
 constexpr std::array kSteps{
     StartupStep{17, "CampaignManager", &LoadCampaigns},
     StartupStep{19, "ProfileManager", &LoadProfiles},
     StartupStep{20, "GetUnitActionsDB", &LoadUnitActions},
     StartupStep{21, "GetRPGParamsDB", &LoadRPGParams},
+    StartupStep{26, "GetPerksDB", &LoadPerks},
 };
 
 constexpr bool Ordered() {

@@ -1,6 +1,7 @@
 #include "Game/RPG/RPGModule.h"
 
 #include "Game/Buildings/Building.h"
+#include "Game/Death/Death.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
@@ -201,8 +202,19 @@ void RPGModule::RandomizeClass() {
 
 void RPGModule::OnNotify(xEntity::eNotify& notify) {
     switch (notify.Code()) {
-        case xEntity::NC_Attach::ID: Notify(xEntity::NC_Spawn::ID); break;
+        case xEntity::NC_Attach::ID:
+            Notify(xEntity::NC_Dda::ID);
+            Notify(xEntity::NC_Quant::ID);
+            Notify(Death::NC_KILLED);
+            Notify(Death::NC_DIE);
+            m_quantOn = true;
+            Notify(xEntity::NC_Spawn::ID);
+            break;
+        case xEntity::NC_AfterAttach::ID: StopPerkTimersIfRaw(); break;
         case xEntity::NC_Spawn::ID: RandomizeClass(); break;
+        case xEntity::NC_Quant::ID: PerksTick(); break;
+        case Death::NC_DIE:
+        case Death::NC_KILLED: SetQuantUsed(true); break;
         default: break;
     }
     xEntity::eExtender::OnNotify(notify);
@@ -217,6 +229,7 @@ void RPGModule::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     m_randomization.Save(writer);
     writer.endbl();
     const RPGModule* p = Utility::PrototypeAs<RPGModule>(prototype);
+    StorePerks(writer, p);
     Utility::StoreIfDiffers(writer, "magic_blockers", *this, p, &RPGModule::m_magicBlockers);
     Utility::StoreIfDiffers(writer, "ai_lock", *this, p, &RPGModule::m_aiLock);
 }
@@ -229,6 +242,7 @@ void RPGModule::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     if (cursor.Accept("effectorcash")) {
         m_cash.Load(it.reader);
+        m_cashDirty = false;
     } else if (cursor.Accept("unitclassrandomization")) {
         m_randomization.Load(it.reader);
         m_needsRandomization = false;
@@ -236,9 +250,13 @@ void RPGModule::LoadIt(xIo::xSdl::eReaderIterator& it) {
         it.reader >> m_magicBlockers;
     } else if (cursor.Accept("ai_lock")) {
         it.reader >> m_aiLock;
-    } else if (cursor.Accept("unitclass") || cursor.Accept("alleffects") || cursor.Accept("perks")) {
-        // Older or not yet understood blocks: skipped whole.
+    } else if (cursor.Accept("perks")) {
+        // The loaded cash already holds their effects.
+        LoadList(it.reader, m_perks, this);
+    } else if (cursor.Accept("unitclass") || cursor.Accept("alleffects")) {
+        // Older blocks: skipped whole.
     }
+    if (it.Last()) StopPerkTimersIfRaw();
     xEntity::eExtender::LoadIt(it);
 }
 
@@ -249,6 +267,7 @@ void RPGModule::MakeInstance(const eResource* prototype, unsigned long flags) {
         m_unitTypeRecord = p->m_unitTypeRecord;
         m_magicBlockers = p->m_magicBlockers;
         m_aiLock = p->m_aiLock;
+        CopyPerks(*p);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Game/engine_control/Application.h"
 
 #include "Game/Campaigns/CampaignsManager.h"
+#include "Game/RPG/PerksDB.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
@@ -20,6 +21,7 @@ Application::Application() = default;
 Application::~Application() {
     if (UnitActions::ActionsDB::Instance() == m_unitActions.get()) UnitActions::ActionsDB::SetInstance(nullptr);
     if (RPGParamsDB::Instance() == m_rpgParams.get()) RPGParamsDB::SetInstance(nullptr);
+    if (PerksDB::Instance() == m_perks.get()) PerksDB::SetInstance(nullptr);
 }
 
 void Application::Init() {
@@ -37,6 +39,8 @@ void Application::CreateGlobalObjects() {
     UnitActions::ActionsDB::SetInstance(m_unitActions.get());
     m_rpgParams = std::make_unique<RPGParamsDB>();
     RPGParamsDB::SetInstance(m_rpgParams.get());
+    m_perks = std::make_unique<PerksDB>();
+    PerksDB::SetInstance(m_perks.get());
 }
 
 void Application::Done() {

@@ -3,10 +3,10 @@
 // shut-down, the owner of the global managers and data bases from start-up to shut-down.
 //
 // So far it owns the infrequent-update manager, the profile manager, the campaigns manager, the
-// unit actions data base and the unit parameter table: Init creates them among the global objects
-// (new ones replace any earlier ones) and installs them as the Instance() of their classes; Done
-// saves the profiles and deletes the two managers, the destructor the rest.
-// The two tables are created empty; the start-up loads them. The rest of start-up, the
+// unit actions data base, the unit parameter table and the perks: Init creates them among the
+// global objects (new ones replace any earlier ones) and installs them as the Instance() of their
+// classes; Done saves the profiles and deletes the two managers, the destructor the rest.
+// The tables are created empty; the start-up loads them. The rest of start-up, the
 // frame and shut-down come with the shell.
 #include <memory>
 
@@ -16,6 +16,7 @@ namespace Game {
 
 class CampaignsManager;
 class InfrequentQuantManager;
+class PerksDB;
 class ProfileManager;
 class RPGParamsDB;
 namespace UnitActions {
@@ -48,6 +49,7 @@ public:
     CampaignsManager* GetCampaignsManager() const { return m_campaignsManager.get(); }
     UnitActions::ActionsDB* GetUnitActionsDB() const { return m_unitActions.get(); }
     RPGParamsDB* GetRPGParamsDB() const { return m_rpgParams.get(); }
+    PerksDB* GetPerksDB() const { return m_perks.get(); }
 
 private:
     void CreateInfrequentQuantManager();
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<CampaignsManager> m_campaignsManager;
     std::unique_ptr<UnitActions::ActionsDB> m_unitActions;
     std::unique_ptr<RPGParamsDB> m_rpgParams;
+    std::unique_ptr<PerksDB> m_perks;
 };
 
 }  // namespace Game
