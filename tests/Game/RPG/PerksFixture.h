@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the perks tests: the behaviour fixture (a scene with the units, role play and the
 // AI registered) with the scene's timers and the perks storage, in game mode, a perks data base
-// installed from text, and a unit with health 50 of 100, mana, a speed property, a death and a
+// installed from text, and a unit with health 50 of 100 (its type's maximum), mana, a speed property, a death and a
 // behaviour that the perks can lock.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "Game/EntityExtenders/Health.h"
 #include "Game/RPG/PerksDB.h"
 #include "Game/RPG/RPGModule.h"
+#include "Game/Units/RPGParamsDB.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "Game/Units/TableText.h"
 
@@ -18,7 +19,7 @@ namespace PerksTest {
 
 inline constexpr const char* UNIT = R"({properties {"speed_property"}}
     {extenders {"ideath.testdeath"} {"behaviour.testbehaviour"} {"health" {value_new {max 100.0} {current 50.0}}}
-                {"mana" {value {value 10.0} {usemin true} {min 0.0} {usemax true} {max 100.0}}} {"rpgmodule"}})";
+                {"mana" {value_new {max 100.0}}} {"rpgmodule"}})";
 
 class PerksFixture : public BehaviourTest::BehaviourFixture {
 protected:
@@ -27,10 +28,15 @@ protected:
         Game::RegisterSceneExtenders();
         OpenScene();
         GameMode(true);
-        Define("unit", UNIT);
         Game::PerksDB::SetInstance(&db);
+        // The health maximum follows the module's; definitions find their records as they load.
+        table.LoadFromRoot(UnitsTest::Document(R"(<P><G><Unit type="unit" maxHealth="100"/>
+            <Unit type="blessed" maxHealth="100"/><Unit type="timed" maxHealth="100"/></G></P>)")->GetRoot());
+        Game::RPGParamsDB::SetInstance(&table);
+        Define("unit", UNIT);
     }
     void TearDown() override {
+        Game::RPGParamsDB::SetInstance(nullptr);
         Game::PerksDB::SetInstance(nullptr);
         BehaviourFixture::TearDown();
     }
@@ -46,6 +52,7 @@ protected:
     }
 
     Game::PerksDB db;
+    Game::RPGParamsDB table;
 };
 
 }  // namespace PerksTest

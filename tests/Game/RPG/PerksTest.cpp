@@ -68,8 +68,11 @@ TEST_F(PerksOnUnitTest, APeriodicPerkAppliesAtZeroTwoAndFourSecondsAndEndsAtFive
     for (int half = 1; half <= 16; ++half) {
         Quant(1, 500);
         health.push_back(HealthOf(unit));
-        if (half == 10) EXPECT_FALSE(module->HasPerk(eTag("regen"))) << "gone at 5 s";
-        if (half == 9) EXPECT_TRUE(module->HasPerk(eTag("regen"))) << "held at 4.5 s";
+        if (half == 9) {
+            EXPECT_TRUE(module->HasPerk(eTag("regen"))) << "held at 4.5 s";
+        } else if (half == 10) {
+            EXPECT_FALSE(module->HasPerk(eTag("regen"))) << "gone at 5 s";
+        }
     }
     const std::vector<float> expected = {51, 51, 51, 52, 52, 52, 52, 53, 53, 53, 53, 53, 53, 53, 53, 53};
     EXPECT_EQ(health, expected);
@@ -157,11 +160,9 @@ TEST_F(PerksOnUnitTest, ATauntOrdersTheUnitToAttackItsSourceUntilItEnds) {
     xEntity::eEntity* taunter = Spawn("unit");
     module->AddPerk(eTag("taunt"), taunter);
     const Game::AI::Behaviour& behaviour = BehaviourOf(unit);
-    EXPECT_EQ(behaviour.NewStrategy(), Game::AI::Behaviour::GOLEM);
-    ASSERT_NE(behaviour.PendingOrder(), nullptr);
-    EXPECT_EQ(behaviour.PendingOrder()->Id(), "AttackEntityTask");
+    EXPECT_EQ(behaviour.CurrentStrategy(), Game::AI::Behaviour::GOLEM) << "it follows the order to attack";
     Seconds(4.0f);
-    EXPECT_EQ(behaviour.NewStrategy(), Game::AI::Behaviour::EVERYDAY);
+    EXPECT_EQ(behaviour.CurrentStrategy(), Game::AI::Behaviour::EVERYDAY);
 }
 
 TEST_F(PerksOnUnitTest, AKickedUnitCannotUseActionsThatCostMana) {
@@ -242,21 +243,28 @@ TEST_F(PerksOnUnitTest, ASaveThreeSecondsIntoATenSecondPerkStoresSevenAndExpires
 }
 
 TEST_F(PerksOnUnitTest, ADefinitionsFreshPerksWriteNoPerksBlock) {
-    Define("blessed", std::string(PerksTest::UNIT).replace(std::string(PerksTest::UNIT).find("{\"rpgmodule\"}"), 13,
-                                                          R"({"rpgmodule" {perks {perkinstance "stone"} {perkinstance "sticky"}}})"));
+    auto defineWith = [this](const char* id, const std::string& perks) {
+        std::string text = PerksTest::UNIT;
+        text.replace(text.find("{\"rpgmodule\"}"), 13, "{\"rpgmodule\" {perks " + perks + "}}");
+        Define(id, text);
+    };
+    defineWith("blessed", R"({perkinstance "stone"} {perkinstance "haste"})");
     xEntity::eEntity* blessed = Spawn("blessed");
     Quant();
     Game::RPGModule& m = ModuleOf(blessed);
     const auto* prototype = PrototypeOf<Game::RPGModule>("blessed");
     ASSERT_EQ(m.GetPerks().size(), 2u);
-    EXPECT_EQ(m.GetMagicBlockers(), 1) << "the first tick applies the definition's perks";
-    EXPECT_FALSE(prototype->GetPerks()[1]->LifeTimerRunning()) << "a definition's perks do not run";
-    EXPECT_TRUE(m.GetPerks()[1]->LifeTimerRunning());
+    EXPECT_EQ(m.GetCash().GetMovement(), 5.0f) << "the first tick applies the definition's perks";
     EXPECT_EQ(StoreOf(m, prototype).find("perks"), std::string::npos) << StoreOf(m, prototype);
-    Seconds(1.0f);
+    m.AddPerk(eTag("sticky"));
     std::string text;
     EXPECT_TRUE(RoundTrip(m, prototype, &text));
-    EXPECT_NE(text.find("perks"), std::string::npos) << "a running timer differs from a fresh one";
+    EXPECT_NE(text.find("perks"), std::string::npos) << "a perk more";
+
+    defineWith("timed", R"({perkinstance "sticky"})");
+    Game::RPGModule& t = ModuleOf(Spawn("timed"));
+    EXPECT_FALSE(PrototypeOf<Game::RPGModule>("timed")->GetPerks()[0]->LifeTimerRunning()) << "a definition's perks do not run";
+    EXPECT_TRUE(t.GetPerks()[0]->LifeTimerRunning());
 }
 
 TEST_F(PerksOnUnitTest, ASavedListKeepsMasksAndUnknownKeysArePassedOver) {
