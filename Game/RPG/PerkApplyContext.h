@@ -10,6 +10,7 @@ class eEntity;
 
 namespace Game {
 
+class FogVisor;
 class Health;
 class Mana;
 class UnitDeath;
@@ -31,6 +32,7 @@ struct PerkApplyContext {
     xEntity::eEntity* entity = nullptr;
     xEntity::eEntity* source = nullptr;
     AI::Behaviour* behaviour = nullptr;
+    FogVisor* visor = nullptr;
 };
 
 class PerkInstance;

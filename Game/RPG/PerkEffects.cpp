@@ -11,6 +11,7 @@
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Mana.h"
+#include "Game/FogOfWar/FogVisor.h"
 #include "Game/RPG/PerkApplyContext.h"
 #include "Game/RPG/PerkDescription.h"
 #include "Game/RPG/PerkInstance.h"
@@ -114,6 +115,9 @@ void Apply(const PerkEffect& e, PerkApplyContext& c) {
             break;
         case PerkEffectCode::Petrify:
         case PerkEffectCode::Stun: Lock(c); break;
+        case PerkEffectCode::Visor:
+            if (c.visor) c.visor->ScaleRadius(v);
+            break;
         case PerkEffectCode::Fx:
             if (c.entity) {
                 ShowFx(c, e.Text(), HeadBone());
@@ -146,6 +150,9 @@ void Remove(const PerkEffect& e, PerkApplyContext& c) {
             break;
         case PerkEffectCode::Petrify:
         case PerkEffectCode::Stun: Unlock(c); break;
+        case PerkEffectCode::Visor:
+            if (c.visor) c.visor->ScaleRadius(1.0f / v);
+            break;
         case PerkEffectCode::Fx:
             if (c.entity) {
                 HideFx(c, e.Text(), HeadBone());
@@ -173,6 +180,7 @@ PerkApplyContext::PerkApplyContext(EffectorParams& cash, int& magicBlockers, int
     mana = Mana::Find(entity);
     death = GetUnitDeath(entity);
     behaviour = AI::Behaviour::Find(entity);
+    visor = FogVisor::FromEntity(entity);
 }
 
 void ApplyPerkEffects(const PerkInstance& instance, PerkApplyContext& context) {

@@ -1,7 +1,6 @@
 #include "Game/RPG/RPGModule.h"
 
 #include "Game/Buildings/Building.h"
-#include "Game/Death/Death.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
@@ -201,20 +200,10 @@ void RPGModule::RandomizeClass() {
 }
 
 void RPGModule::OnNotify(xEntity::eNotify& notify) {
+    OnPerksNotify(notify);
     switch (notify.Code()) {
-        case xEntity::NC_Attach::ID:
-            Notify(xEntity::NC_Dda::ID);
-            Notify(xEntity::NC_Quant::ID);
-            Notify(Death::NC_KILLED);
-            Notify(Death::NC_DIE);
-            m_quantOn = true;
-            Notify(xEntity::NC_Spawn::ID);
-            break;
-        case xEntity::NC_AfterAttach::ID: StopPerkTimersIfRaw(); break;
+        case xEntity::NC_Attach::ID: Notify(xEntity::NC_Spawn::ID); break;
         case xEntity::NC_Spawn::ID: RandomizeClass(); break;
-        case xEntity::NC_Quant::ID: PerksTick(); break;
-        case Death::NC_DIE:
-        case Death::NC_KILLED: SetQuantUsed(true); break;
         default: break;
     }
     xEntity::eExtender::OnNotify(notify);

@@ -123,6 +123,20 @@ public:
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
 private:
+    // Perks (RPGModulePerks.cpp).
+    PerkApplyContext Context(xEntity::eEntity* source);
+    void RemovePerkAt(std::size_t position);
+    // Applies every listed perk once when the cash does not hold them yet.
+    void RebuildCash();
+    // Subscriptions, the tick, the death notifications and the set-up of definitions' perks.
+    void OnPerksNotify(xEntity::eNotify& notify);
+    // The perks' part of a tick: a dead unit loses every perk; the removed ones are deleted.
+    void PerksTick();
+    void SetQuantUsed(bool on);
+    void StopPerkTimersIfRaw();
+    void StorePerks(xIo::xSdl::eWriter& writer, const RPGModule* prototype) const;
+    void CopyPerks(const RPGModule& prototype);
+
     const StatBlock& Record() const;
     bool IsHero() const;
     float HealthGrowth() const;
@@ -131,34 +145,18 @@ private:
     void RandomizeClass();
     void Tell(unsigned code, float value, int kind = -1);
 
-    // Perks (RPGModulePerks.cpp).
-    PerkApplyContext Context(xEntity::eEntity* source);
-    void RemovePerkAt(std::size_t position);
-    // Applies every listed perk once when the cash does not hold them yet.
-    void RebuildCash();
-    // The perks' part of a tick: a dead unit loses every perk; the removed ones are deleted.
-    void PerksTick();
-    void SetQuantUsed(bool on);
-    void StopPerkTimersIfRaw();
-    void StorePerks(xIo::xSdl::eWriter& writer, const RPGModule* prototype) const;
-    void CopyPerks(const RPGModule& prototype);
-
     EffectorParams m_cash;
     const StatBlock* m_unitTypeRecord = nullptr;
     EffectorParams m_randomization;
     float m_baseSpeed = 1.0f;
     int m_magicBlockers = 0;
     int m_aiLock = 0;
-    bool m_needsRandomization = true;
     PerkList m_perks;
     PerkList m_pendingDeletions;
     bool m_cashDirty = true;
     bool m_quantOn = true;
+    bool m_needsRandomization = true;
 };
-
-// What the named perk alone does to the statistics: both blocks of `stats` are reset and the
-// perk's effects applied to them without a unit (the interface describes perks with it).
-void PreviewPerkStats(EffectorParams& stats, const eTag& perk);
 
 // The owner's new value of a statistic (notifications 59 ... 67); `kind` is the damage kind of
 // 65 and 66, -1 otherwise.

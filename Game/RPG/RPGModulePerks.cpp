@@ -156,6 +156,23 @@ void RPGModule::PerksTick() {
     SetQuantUsed(false);
 }
 
+void RPGModule::OnPerksNotify(xEntity::eNotify& notify) {
+    switch (notify.Code()) {
+        case xEntity::NC_Attach::ID:
+            Notify(xEntity::NC_Quant::ID);
+            Notify(Death::NC_KILLED);
+            Notify(Death::NC_DIE);
+            m_quantOn = true;
+            break;
+        case xEntity::NC_AfterAttach::ID: StopPerkTimersIfRaw(); break;
+        case xEntity::NC_Quant::ID: PerksTick(); break;
+        // A dying unit's next tick takes its perks.
+        case Death::NC_DIE:
+        case Death::NC_KILLED: SetQuantUsed(true); break;
+        default: break;
+    }
+}
+
 void RPGModule::SetQuantUsed(bool on) {
     if (m_quantOn == on) return;
     m_quantOn = on;
@@ -183,16 +200,6 @@ void RPGModule::CopyPerks(const RPGModule& prototype) {
     m_cashDirty = prototype.m_cashDirty;
     const bool fromDefinition = prototype.Owner() && prototype.Owner()->Raw();
     CloneList(prototype.m_perks, this, m_perks, fromDefinition);
-}
-
-void PreviewPerkStats(EffectorParams& stats, const eTag& perk) {
-    stats.ResetAll();
-    int magicBlockers = 100;
-    int aiLock = 100;
-    PerkInstance instance(&PerksStorage::DescriptionOf(perk), &DummyImplementation::Instance());
-    instance.StopTimers();
-    PerkApplyContext context(stats, magicBlockers, aiLock, nullptr, nullptr);
-    ApplyPerkEffects(instance, context);
 }
 
 }  // namespace Game

@@ -9,8 +9,10 @@
 #include "Game/AI/Chassis/SpeedProperty.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/FogOfWar/FogVisor.h"
 #include "Game/RPG/PerkDescription.h"
 #include "Game/RPG/PerkInstance.h"
+#include "Game/RPG/PerkPreview.h"
 #include "Game/RPG/PerksStorage.h"
 #include "Game/RPG/PerksFixture.h"
 #include "Game/Units/Actions/ActionStaticData.h"
@@ -38,6 +40,7 @@ constexpr const char* PERKS = R"(<Perks>
         <Effect><s_type>kicked</s_type></Effect></Perk>
     <Perk><s_name>taunt</s_name><f_liveTime>4</f_liveTime><Effect><s_type>taunted</s_type></Effect></Perk>
     <Perk><s_name>shine</s_name><Effect><s_type>fx</s_type></Effect><Effect><s_type>tagname</s_type><s_tag>holy</s_tag></Effect></Perk>
+    <Perk><s_name>sight</s_name><Effect><s_type>visor</s_type><f_value>2</f_value></Effect></Perk>
     <Perk><s_name>test_knockback</s_name><Effect><s_type>knockback</s_type></Effect></Perk>
     <Perk><s_name>test_taunt</s_name><Effect><s_type>taunted</s_type></Effect></Perk>
 </Perks>)";
@@ -118,6 +121,20 @@ TEST_F(PerksOnUnitTest, SpeedAndRootsChangeTheSpeedFactorAndRemovalRestoresIt) {
     module->RemovePerk(eTag("haste"));
     EXPECT_EQ(module->GetCash().GetMovement(), 1.0f);
     EXPECT_EQ(speed->speedFactor, 1.0f);
+}
+
+TEST_F(PerksOnUnitTest, AVisorPerkScalesTheFogVisorsRadiusAndRemovalScalesItBack) {
+    Utility::RegisterEntityExtender<Game::FogVisor>();
+    Define("scout", R"({extenders {"ideath.testdeath"} {"fogvisor"} {"rpgmodule"}})");
+    xEntity::eEntity* scout = Spawn("scout");
+    Quant();
+    Game::RPGModule& m = ModuleOf(scout);
+    const Game::FogVisor* visor = Game::FogVisor::FromEntity(scout);
+    ASSERT_NE(visor, nullptr);
+    m.AddPerk(eTag("sight"));
+    EXPECT_EQ(visor->GetRadius(), 2.0f);
+    m.RemovePerk(eTag("sight"));
+    EXPECT_EQ(visor->GetRadius(), 1.0f);
 }
 
 TEST_F(PerksOnUnitTest, AnInstantPerkHealsOnceAndIsNotListed) {
