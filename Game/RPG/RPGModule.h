@@ -95,6 +95,12 @@ public:
     // A "kicked" effect is active and the action costs mana.
     bool IsMagicBlocked(const UnitActions::ActionStaticData& action) const;
     const PerkList& GetPerks() const { return m_perks; }
+    // The perks' part of the module's editor page (RPGModulePerksPage.cpp): the sub-level "Perks"
+    // with one read-only "perk %d" a listed perk; and, where the page offers functions, "apply
+    // perk" ("perk's name", chosen among the data base's, and "perk's target id", the source),
+    // "remove perk" and "has effect" (a bool).
+    void PerksPage();
+    void PerkFunctions();
     bool IsCashDirty() const { return m_cashDirty; }
     void OnPerkExpired(PerkInstance* instance) override;
     void OnPerkPeriod(PerkInstance* instance) override;
