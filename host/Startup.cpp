@@ -5,6 +5,7 @@
 
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/AI/Emotions/EmotionsDB.h"
+#include "Game/RPG/PerksDB.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
@@ -38,12 +39,15 @@ void LoadRPGParams(Game::Application& application) { application.GetRPGParamsDB(
 
 // "Loading emotions ..."
 void LoadEmotions(Game::Application& application) { application.GetEmotionsDB()->Load(); }
+// "Loading perks..."
+void LoadPerks(Game::Application& application) { application.GetPerksDB()->Load(); }
 
 constexpr std::array kSteps{
     StartupStep{17, "CampaignManager", &LoadCampaigns},
     StartupStep{19, "ProfileManager", &LoadProfiles},
     StartupStep{20, "GetUnitActionsDB", &LoadUnitActions},
     StartupStep{21, "GetRPGParamsDB", &LoadRPGParams},
+    StartupStep{26, "GetPerksDB", &LoadPerks},
     StartupStep{30, "GetEmotionsDB", &LoadEmotions},
 };
 

@@ -217,6 +217,7 @@ void RPGModule::RandomizeClass() {
 }
 
 void RPGModule::OnNotify(xEntity::eNotify& notify) {
+    OnPerksNotify(notify);
     switch (notify.Code()) {
         case xEntity::NC_Attach::ID:
             Notify(xEntity::NC_Dda::ID);
@@ -268,6 +269,7 @@ void RPGModule::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     m_randomization.Save(writer);
     writer.endbl();
     const RPGModule* p = Utility::PrototypeAs<RPGModule>(prototype);
+    StorePerks(writer, p);
     Utility::StoreIfDiffers(writer, "magic_blockers", *this, p, &RPGModule::m_magicBlockers);
     Utility::StoreIfDiffers(writer, "ai_lock", *this, p, &RPGModule::m_aiLock);
 }
@@ -280,6 +282,7 @@ void RPGModule::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     if (cursor.Accept("effectorcash")) {
         m_cash.Load(it.reader);
+        m_cashDirty = false;
     } else if (cursor.Accept("unitclassrandomization")) {
         m_randomization.Load(it.reader);
         m_needsRandomization = false;
@@ -287,9 +290,13 @@ void RPGModule::LoadIt(xIo::xSdl::eReaderIterator& it) {
         it.reader >> m_magicBlockers;
     } else if (cursor.Accept("ai_lock")) {
         it.reader >> m_aiLock;
-    } else if (cursor.Accept("unitclass") || cursor.Accept("alleffects") || cursor.Accept("perks")) {
-        // Older or not yet understood blocks: skipped whole.
+    } else if (cursor.Accept("perks")) {
+        // The loaded cash already holds their effects.
+        LoadList(it.reader, m_perks, this);
+    } else if (cursor.Accept("unitclass") || cursor.Accept("alleffects")) {
+        // Older blocks: skipped whole.
     }
+    if (it.Last()) StopPerkTimersIfRaw();
     xEntity::eExtender::LoadIt(it);
 }
 
@@ -300,6 +307,7 @@ void RPGModule::MakeInstance(const eResource* prototype, unsigned long flags) {
         m_unitTypeRecord = p->m_unitTypeRecord;
         m_magicBlockers = p->m_magicBlockers;
         m_aiLock = p->m_aiLock;
+        CopyPerks(*p);
     }
 }
 

@@ -10,7 +10,14 @@
 // Saved form (each block only when it holds something):
 //     {effectorcash {strength 2.0} {dps "" "" ""} {defence "" "" ""}}
 //     {unitclassrandomization {strength -3.0} {agility 4.0} ...}
+//     {perks {perkinstance "stun" {remove 7.0}}}  // when the perks differ from the prototype's
 //     {magic_blockers 1} {ai_lock 1}               // when they differ from the prototype's
+//
+// Perks (RPGModulePerks.cpp): the module holds the unit's perk instances, applies their effects to
+// the cash and the unit, reacts to their timers, ends some when the unit enters a building and all
+// of them when it dies.
+#include "Game/RPG/PerkInstance.h"
+#include "Game/RPG/PerkList.h"
 #include "Game/Units/EffectorParams.h"
 #include "Game/Units/EffectorParamsAccess.h"
 #include "engine/core/Eventable.h"
@@ -26,8 +33,12 @@ namespace Game {
 
 class Level;
 struct StatBlock;
+struct PerkApplyContext;
+namespace UnitActions {
+struct ActionStaticData;
+}
 
-class RPGModule : public xEntity::eExtender, public EffectorParamsAccess, public eEventable {
+class RPGModule : public xEntity::eExtender, public EffectorParamsAccess, public eEventable, public PerkInstanceCallback {
 public:
     static constexpr const char* NAME = "rpgmodule";
     // The notifications a stat change sends the owner, with the new value.
@@ -67,8 +78,33 @@ public:
     int GetAILock() const { return m_aiLock; }
     // Restores a carried-over hero's offsets; the hero draws none afterwards.
     void SetClassRandomization(float agility, float strength, float stamina, float intellect);
-    // Ends the perks that end when their holder enters a building; there are no perks yet.
-    void TerminateInBuildingPerks() {}
+    // Ends the perks whose description ends them in a building (the last perk takes each one's
+    // place, so the order of the others may change).
+    void TerminateInBuildingPerks();
+
+    // Perks are named by tags; the source is whoever caused the perk (a caster), or null.
+    // A held perk only has its life restarted; a new one is masked by the immunities of the held
+    // ones, applied, and listed unless it is inert or instant (life time 0: done at once). 0.
+    int AddPerk(const eTag& perk, xEntity::eEntity* source = nullptr);
+    // Removes the first perk of that name, if any. 0.
+    int RemovePerk(const eTag& perk);
+    bool HasPerk(const eTag& perk) const;
+    // Whether the named perk would still change anything here after this unit's immunities.
+    bool HasEffect(const eTag& perk) const;
+    bool CanBeKnockedBack() const;
+    bool CanBeTaunted() const;
+    // A "kicked" effect is active and the action costs mana.
+    bool IsMagicBlocked(const UnitActions::ActionStaticData& action) const;
+    const PerkList& GetPerks() const { return m_perks; }
+    // The perks' part of the module's editor page (RPGModulePerksPage.cpp): the sub-level "Perks"
+    // with one read-only "perk %d" a listed perk; and, where the page offers functions, "apply
+    // perk" ("perk's name", chosen among the data base's, and "perk's target id", the source),
+    // "remove perk" and "has effect" (a bool).
+    void PerksPage();
+    void PerkFunctions();
+    bool IsCashDirty() const { return m_cashDirty; }
+    void OnPerkExpired(PerkInstance* instance) override;
+    void OnPerkPeriod(PerkInstance* instance) override;
     // The health maximum follows GetMaxHealth (not for buildings).
     void RefreshMaxHealth();
     // The owner's level extender, found on first use and kept (looked for again while there is
@@ -101,6 +137,20 @@ public:
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
 private:
+    // Perks (RPGModulePerks.cpp).
+    PerkApplyContext Context(xEntity::eEntity* source);
+    void RemovePerkAt(std::size_t position);
+    // Applies every listed perk once when the cash does not hold them yet.
+    void RebuildCash();
+    // Subscriptions, the tick, the death notifications and the set-up of definitions' perks.
+    void OnPerksNotify(xEntity::eNotify& notify);
+    // The perks' part of a tick: a dead unit loses every perk; the removed ones are deleted.
+    void PerksTick();
+    void SetQuantUsed(bool on);
+    void StopPerkTimersIfRaw();
+    void StorePerks(xIo::xSdl::eWriter& writer, const RPGModule* prototype) const;
+    void CopyPerks(const RPGModule& prototype);
+
     const StatBlock& Record() const;
     bool IsHero() const;
     float HealthGrowth() const;
@@ -122,6 +172,10 @@ private:
     float m_baseSpeed = 1.0f;
     int m_magicBlockers = 0;
     int m_aiLock = 0;
+    PerkList m_perks;
+    PerkList m_pendingDeletions;
+    bool m_cashDirty = true;
+    bool m_quantOn = true;
     bool m_needsRandomization = true;
 };
 

@@ -1,6 +1,7 @@
 #include "Game/RPG/RegisterRPG.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/RPG/PerksStorage.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/ZQInventory.h"
 
@@ -10,6 +11,7 @@ void RegisterRPG() {
     Utility::RegisterEntityExtender<RPGModule>();
     Utility::RegisterEntityExtender<ZQInventory>();
     RPGModule::RegisterTunables();
+    Utility::RegisterSceneExtender<PerksStorage>();
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "Game/AI/Emotions/EmotionsDB.h"
 #include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Campaigns/CampaignsManager.h"
+#include "Game/RPG/PerksDB.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
@@ -24,6 +25,7 @@ Application::~Application() {
     if (RPGParamsDB::Instance() == m_rpgParams.get()) RPGParamsDB::SetInstance(nullptr);
     if (VisorFactory::Instance() == m_visorFactory.get()) VisorFactory::SetInstance(nullptr);
     if (AI::EmotionsDB::Instance() == m_emotions.get()) AI::EmotionsDB::SetInstance(nullptr);
+    if (PerksDB::Instance() == m_perks.get()) PerksDB::SetInstance(nullptr);
 }
 
 void Application::Init() {
@@ -45,6 +47,8 @@ void Application::CreateGlobalObjects() {
     VisorFactory::SetInstance(m_visorFactory.get());
     m_emotions = std::make_unique<AI::EmotionsDB>();
     AI::EmotionsDB::SetInstance(m_emotions.get());
+    m_perks = std::make_unique<PerksDB>();
+    PerksDB::SetInstance(m_perks.get());
 }
 
 void Application::Done() {

@@ -3,10 +3,11 @@
 // shut-down, the owner of the global managers and data bases from start-up to shut-down.
 //
 // So far it owns the infrequent-update manager, the profile manager, the campaigns manager, the
-// unit actions data base, the unit parameter table, the visor factory and the emotions table: Init creates them among the global objects
-// (new ones replace any earlier ones) and installs them as the Instance() of their classes; Done
-// saves the profiles and deletes the two managers, the destructor the rest.
-// The two tables are created empty; the start-up loads them. The rest of start-up, the
+// unit actions data base, the unit parameter table, the perks, the visor factory and the emotions
+// table: Init creates them among the global objects (new ones replace any earlier ones) and
+// installs them as the Instance() of their classes; Done saves the profiles and deletes the two
+// managers, the destructor the rest.
+// The tables are created empty; the start-up loads them. The rest of start-up, the
 // frame and shut-down come with the shell.
 #include <memory>
 
@@ -17,6 +18,7 @@ namespace Game {
 class CampaignsManager;
 class VisorFactory;
 class InfrequentQuantManager;
+class PerksDB;
 class ProfileManager;
 class RPGParamsDB;
 namespace UnitActions {
@@ -56,6 +58,7 @@ public:
     VisorFactory* GetVisorFactory() const { return m_visorFactory.get(); }
     // Empty until the start-up loads it.
     AI::EmotionsDB* GetEmotionsDB() const { return m_emotions.get(); }
+    PerksDB* GetPerksDB() const { return m_perks.get(); }
 
 private:
     void CreateInfrequentQuantManager();
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<RPGParamsDB> m_rpgParams;
     std::unique_ptr<VisorFactory> m_visorFactory;
     std::unique_ptr<AI::EmotionsDB> m_emotions;
+    std::unique_ptr<PerksDB> m_perks;
 };
 
 }  // namespace Game
