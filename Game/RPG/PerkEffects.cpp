@@ -69,12 +69,12 @@ void ChangeMana(PerkApplyContext& c, float v) {
 
 void Lock(PerkApplyContext& c) {
     if (!c.entity || !c.behaviour || !Death::IsEntityAlive(c.entity)) return;
-    if (c.aiLock++ == 0) c.behaviour->Lock(AI::Behaviour::LOCK_STUN);
+    if (c.aiLock++ == 0) c.behaviour->LockStun();
 }
 
 void Unlock(PerkApplyContext& c) {
     if (!c.entity || !c.behaviour) return;
-    if (--c.aiLock == 0) c.behaviour->Unlock(AI::Behaviour::LOCK_STUN);
+    if (--c.aiLock == 0) c.behaviour->UnlockStun();
 }
 
 void ShowFx(PerkApplyContext& c, const std::string& name, const eTag& bone) {

@@ -247,6 +247,7 @@ void RPGModule::TellAll() {
 
 void RPGModule::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
+    PerksPage();
     if (xDda::SublevelBegin("unitClass")) {
         TellAll();
         xDda::SublevelEnd();
@@ -258,6 +259,7 @@ void RPGModule::DDA_Handle() {
         shown.DDA_Handle(this);
         xDda::SublevelEnd();
     }
+    if (Utility::DDACloseIfDone()) PerkFunctions();
 }
 
 void RPGModule::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
