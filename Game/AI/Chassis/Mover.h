@@ -56,7 +56,6 @@ public:
     virtual void MoveStop(int handle);
     // 0 walk, 1 run, 2 slow.
     virtual void SetSpeedMode(int) {}
-    virtual float GetSpeed(int) const { return 1.0f; }
     virtual void SetLocked(bool) {}
     virtual bool IsMoving() const { return false; }
     virtual const char* TypeName() const { return nullptr; }
