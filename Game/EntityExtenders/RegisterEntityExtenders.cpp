@@ -7,6 +7,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/GuardPoint.h"
 #include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/Home.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
@@ -25,6 +26,7 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<EntityPrimeCost>();
     Utility::RegisterEntityExtender<SoftDeleter>();
     Utility::RegisterEntityExtender<GuardPoint>();
+    Utility::RegisterEntityExtender<Home>();
     Utility::RegisterEntityExtender<LootPickup>();
     Utility::RegisterEntityExtender<ZQParticle>();
     Utility::RegisterEntityExtender<SmartSpawn>();

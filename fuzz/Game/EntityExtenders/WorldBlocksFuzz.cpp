@@ -1,8 +1,8 @@
 // libFuzzer target: the saved blocks of the world model as a saved game holds them. The same
 // bytes are read as the block of each extender of a unit (health, mana, level, prime cost, soft
-// deleter, guard point, loot, smart spawn), as the day counter's block, as an order and as a cash card; then the unit plays a few
-// quanta in game mode, is asked its level's progress and its patrol points, gains experience, is
-// opened as loot and is stored again.
+// deleter, guard point, home, loot, smart spawn), as the day counter's block, as an order and as
+// a cash card; then the unit plays a few quanta in game mode, is asked its level's progress and
+// its patrol points, gains experience, is opened as loot and is stored again.
 // Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the end of
 // the program (a save is the player's data).
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/GuardPoint.h"
 #include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/Home.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
@@ -34,7 +35,7 @@ namespace {
 
 const char* const UNIT = R"({skeleton {bone "root" {bone "head_fx_point"}}}
 {extenders {"health" {value_new {max 250.0}}} {"mana"} {"level" {maxlevel 10}} {"entityprimecost"} {"SoftDeleter"}
- {"entityclasses" "loot"} {"guard_point"} {"lootpickup"} {"smart_spawn"} {"zqparticle"}}
+ {"entityclasses" "loot"} {"guard_point"} {"home"} {"lootpickup"} {"smart_spawn"} {"zqparticle"}}
 {animations {clip "open" {length 1.0}}})";
 
 using FuzzSupport::Read;
@@ -64,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Extender<Game::EntityPrimeCost>(unit, bytes);
     Extender<Game::SoftDeleter>(unit, bytes);
     Extender<Game::GuardPoint>(unit, bytes);
+    Extender<Game::Home>(unit, bytes);
     Extender<Game::LootPickup>(unit, bytes);
     Extender<Game::SmartSpawn>(unit, bytes);
     if (Game::DaysCounter* days = Game::DaysCounter::Get()) {

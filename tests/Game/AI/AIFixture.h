@@ -145,19 +145,6 @@ public:
     int speedMode = -1;
 };
 
-// Stands for the home extender of the world model: a building units live in.
-class HomeStandIn : public xEntity::eExtender {
-public:
-    static constexpr const char* NAME = "home";
-    static int StaticFastId() {
-        static xEntity::eFastId id;
-        return id.Get();
-    }
-    int GetFastId() const override { return StaticFastId(); }
-    const char* ExtenderName() const override { return NAME; }
-    eResource* NewObject(unsigned long) const override { return new HomeStandIn; }
-};
-
 class AIFixture : public BehaviourTest::BehaviourFixture {
 protected:
     void SetUp() override {
@@ -169,7 +156,6 @@ protected:
             registerTask();
         Utility::RegisterEntityExtender<KnightBehaviour>();
         Utility::RegisterEntityExtender<TestMover>();
-        Utility::RegisterEntityExtender<HomeStandIn>();
         Utility::RegisterSceneExtender<Game::AI::PartsObserver>();
         // The scene again, now that the AI's scene extenders are registered.
         OpenScene();
