@@ -11,6 +11,7 @@
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
+#include "Game/Sound/RegisterSound.h"
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "Game/Units/RegisterUnits.h"
 #include "Game/user/ProfileCommands.h"
@@ -55,6 +56,8 @@ void Register() {
     // The application shell's after-match record, last so that the world's scene extenders keep
     // their places.
     Game::RegisterGameStates();
+    // The sound logic, appended so that the scene extenders before it keep their places.
+    Game::RegisterSound();
 }
 
 }  // namespace Host

@@ -5,6 +5,7 @@
 
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/SaveLoad/ZQOptions.h"
+#include "Game/Sound/LoadCommonSounds.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/engine_control/Application.h"
@@ -19,6 +20,9 @@ struct StartupStep {
     const char* label;  // the label of its line in the start-up log
     void (*run)(Game::Application& application);
 };
+
+// "Loading common sounds...": the catalogue, the audibility handler, the ducking table, the music.
+void LoadCommonSounds(Game::Application&) { Game::Sound::LoadCommonSounds(); }
 
 // "Loading campaigns..."
 void LoadCampaigns(Game::Application& application) { application.GetCampaignsManager()->LoadCampaignGraph(); }
@@ -36,6 +40,7 @@ void LoadUnitActions(Game::Application& application) { application.GetUnitAction
 void LoadRPGParams(Game::Application& application) { application.GetRPGParamsDB()->Load(); }
 
 constexpr std::array kSteps{
+    StartupStep{16, "Loading common sounds...", &LoadCommonSounds},
     StartupStep{17, "CampaignManager", &LoadCampaigns},
     StartupStep{19, "ProfileManager", &LoadProfiles},
     StartupStep{20, "GetUnitActionsDB", &LoadUnitActions},

@@ -3,7 +3,8 @@
 // shut-down, the owner of the global managers and data bases from start-up to shut-down.
 //
 // So far it owns the infrequent-update manager, the profile manager, the campaigns manager, the
-// unit actions data base and the unit parameter table: Init creates them among the global objects
+// unit actions data base, the unit parameter table and the sound objects (the catalogue of play
+// lists, the ducking mixer and the music player): Init creates them among the global objects
 // (new ones replace any earlier ones) and installs them as the Instance() of their classes; Done
 // saves the profiles and deletes the two managers, the destructor the rest.
 // The two tables are created empty; the start-up loads them. The rest of start-up, the
@@ -21,6 +22,11 @@ class RPGParamsDB;
 namespace UnitActions {
 class ActionsDB;
 }
+namespace Sound {
+class DuckingMixer;
+class GlobalSoundDesc;
+class ZQMusic;
+}  // namespace Sound
 
 class Application : public xApp::eApplication {
 public:
@@ -48,15 +54,24 @@ public:
     CampaignsManager* GetCampaignsManager() const { return m_campaignsManager.get(); }
     UnitActions::ActionsDB* GetUnitActionsDB() const { return m_unitActions.get(); }
     RPGParamsDB* GetRPGParamsDB() const { return m_rpgParams.get(); }
+    // The sound objects, made empty; the start-up step "Loading common sounds..." fills them.
+    Sound::GlobalSoundDesc* GetGlobalSoundDesc() const { return m_globalSoundDesc.get(); }
+    Sound::DuckingMixer* GetDuckingMixer() const { return m_duckingMixer.get(); }
+    Sound::ZQMusic* GetMusic() const { return m_music.get(); }
 
 private:
     void CreateInfrequentQuantManager();
+    void CreateSoundObjects();
+    void ReleaseSoundObjects();
 
     std::unique_ptr<InfrequentQuantManager> m_infrequentQuantManager;
     std::unique_ptr<ProfileManager> m_profileManager;
     std::unique_ptr<CampaignsManager> m_campaignsManager;
     std::unique_ptr<UnitActions::ActionsDB> m_unitActions;
     std::unique_ptr<RPGParamsDB> m_rpgParams;
+    std::unique_ptr<Sound::GlobalSoundDesc> m_globalSoundDesc;
+    std::unique_ptr<Sound::DuckingMixer> m_duckingMixer;
+    std::unique_ptr<Sound::ZQMusic> m_music;
 };
 
 }  // namespace Game
