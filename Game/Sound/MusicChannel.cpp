@@ -128,10 +128,18 @@ void MusicChannel::SetList(const MusicList& list) {
     for (int i = 0; i < count; ++i) songs[i + 1] = list.songs[i];
 }
 
+// A loaded pause has a new channel's value and runs towards its target: it counts as well, or a
+// second save would lose it.
+bool MusicChannel::PauseDiffersFromNew() const {
+    const Fader fresh;
+    return !Near(pause.Value(), fresh.Value()) || !Near(pause.Target(), fresh.Target()) ||
+           !Near(pause.TimeLeft(), fresh.TimeLeft());
+}
+
 bool MusicChannel::DiffersFromNew() const {
     static const MusicChannel fresh;
     if (!Near(fadein, fresh.fadein) || !Near(fadeout, fresh.fadeout) || !Near(pausemin, fresh.pausemin) ||
-        !Near(pausemax, fresh.pausemax) || !Near(pause.Value(), fresh.pause.Value()))
+        !Near(pausemax, fresh.pausemax) || PauseDiffersFromNew())
         return true;
     if (songs.Size() != fresh.songs.Size() || playposi != fresh.playposi) return true;
     for (int i = 0; i < songs.Size(); ++i)

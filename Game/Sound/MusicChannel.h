@@ -45,6 +45,8 @@ public:
     eTag CurrentSong() const;
     // Whether the channel differs from a new one (what the scene saves).
     bool DiffersFromNew() const;
+    // Whether the pause timer differs from a new one's in value, target or time left.
+    bool PauseDiffersFromNew() const;
 
     float fadein = 0.1f;
     float fadeout = 0.1f;

@@ -87,7 +87,7 @@ void ZQMusicStorer::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
         if (differs(channel.pausemin, fresh.pausemin)) writer["pausemin"] << channel.pausemin << endl;
         if (differs(channel.pausemax, fresh.pausemax)) writer["pausemax"] << channel.pausemax << endl;
         if (channel.playposi != fresh.playposi) writer["playposi"] << channel.playposi << endl;
-        if (differs(channel.pause.Value(), fresh.pause.Value()))
+        if (channel.PauseDiffersFromNew())
             writer["pause"] << channel.pause.Target() << channel.pause.TimeLeft() << endl;
         writer["songs"];
         for (const eTag& song : channel.songs) writer << song.str();

@@ -5,7 +5,8 @@
 //     {playlist "main_music" {fadein 1.0} {fadeout 2.0} {pausemin 0.5} {pausemax 3.0}
 //         {playposi 2} {pause 1.0 0.75} {songs "" "/music/a" "/music/b"}}
 //
-// with the entries that differ from a new channel ("pause": the timer's target and time left) and
+// with the entries that differ from a new channel ("pause": the timer's target and time left,
+// written when the timer differs from a new one's in value, target or time left) and
 // always "songs", slot 0 included. Loading stops the channel and takes the entries; a channel
 // whose timer ran resumes its countdown and then plays the song at the saved playposi. A block
 // naming an unknown channel goes to the first one; the blocks of earlier formats are passed over.
