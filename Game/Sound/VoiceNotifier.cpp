@@ -3,6 +3,7 @@
 #include "Game/Sound/LogLogic.h"
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/Sound/ZQMusic.h"
+#include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
 #include "engine/scene/SceneEvents.h"
@@ -10,11 +11,6 @@
 namespace Game::Sound {
 
 namespace {
-
-MessageCloser& Closer() {
-    static MessageCloser closer;
-    return closer;
-}
 
 MusicChannel* MessageChannel() {
     ZQMusic* music = ZQMusic::Instance();
@@ -28,12 +24,6 @@ eTag VoiceTag(const std::string& key) { return eTag(VOICE_FOLDER + key); }
 VoiceNotifier& VoiceNotifier::Instance() {
     static VoiceNotifier notifier;
     return notifier;
-}
-
-MessageCloser VoiceNotifier::SetMessageCloser(MessageCloser closer) {
-    MessageCloser previous = std::move(Closer());
-    Closer() = std::move(closer);
-    return previous;
 }
 
 void VoiceNotifier::SetMessageKey(const std::string& key, int messageId) {
@@ -72,7 +62,7 @@ void VoiceNotifier::Update(float dt) {
     }
     if (!m_current.empty() && m_pending.empty() && m_timer.TimeLeft() <= FADER_EPSILON &&
         !(channel && channel->IsPlaying())) {
-        if (Closer()) Closer()(m_messageId);
+        Ui::StdMessagesQueue::Instance().Close(m_messageId);
         m_timer.Snap();
         m_current = eTag();
     }

@@ -7,9 +7,8 @@
 //     Game::Sound::VoiceNotifier::Instance().SetMessageKey("#adv_welcome", messageId);
 //
 // The voice of key "#k" is the file "/music/voice/#k.mp3". It runs on the sound update (10018)
-// while subscribed (ZQMusic::Init subscribes it). Closing the message box goes through the
-// message closer the interface installs (SetMessageCloser); without one nothing is closed.
-#include <functional>
+// while subscribed (ZQMusic::Init subscribes it). The message box is closed through the game's
+// message queue (Game::Ui::StdMessagesQueue), which closes it only while it is the one shown.
 #include <string>
 
 #include "Game/Sound/Fader.h"
@@ -20,9 +19,6 @@ namespace Game::Sound {
 
 inline constexpr const char* VOICE_FOLDER = "/music/voice/";
 inline constexpr float VOICE_MESSAGE_MIN_SECONDS = 5.0f;
-
-// Closes the game message with that id when it is the one shown.
-using MessageCloser = std::function<void(int messageId)>;
 
 class VoiceNotifier : public eEventable {
 public:
@@ -40,9 +36,6 @@ public:
     void HandleEvent(const eEvent& event) override;
     // One sound update of dt seconds.
     void Update(float dt);
-
-    // The closer of game messages (null: none). Answers the previous one.
-    static MessageCloser SetMessageCloser(MessageCloser closer);
 
     const eTag& Current() const { return m_current; }
     const eTag& Pending() const { return m_pending; }

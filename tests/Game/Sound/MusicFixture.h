@@ -33,7 +33,6 @@ protected:
         music.reset();
         Game::Sound::DuckingMixer::SetInstance(nullptr);
         mixer.reset();
-        Game::Sound::VoiceNotifier::SetMessageCloser(nullptr);
         Game::Sound::VoiceNotifier::Instance().Reset();
         Game::Sound::LogLogic::Instance().Reset();
         eOptions::ResetForTests();

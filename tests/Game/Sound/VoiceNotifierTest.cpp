@@ -4,6 +4,7 @@
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/Sound/SoundConsoleCommands.h"
 #include "MusicFixture.h"
+#include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "engine/script/Console.h"
 #include "engine/script/RegisterScript.h"
 
@@ -11,12 +12,23 @@ namespace {
 
 using namespace Game::Sound;
 
-class VoiceNotifierTest : public SoundTest::MusicFixture {
+class VoiceNotifierTest : public SoundTest::MusicFixture, public eEventable {
 protected:
     void SetUp() override {
         MusicFixture::SetUp();
-        VoiceNotifier::SetMessageCloser([this](int id) { closed.push_back({id, elapsed}); });
+        Game::Ui::StdMessagesQueue::ResetForTests();
+        SetHandler(Game::Ui::StdMessagesQueue::EV_MESSAGE_CLOSED, true);
     }
+    void TearDown() override {
+        DropHandlers();
+        Game::Ui::StdMessagesQueue::ResetForTests();
+        MusicFixture::TearDown();
+    }
+    // The queue's "message closed" events.
+    void HandleEvent(const eEvent& event) override {
+        if (auto* data = event.DataAs<xScene::eIntEventData>()) closed.push_back({data->value, elapsed});
+    }
+    static int ShowMessage() { return Game::Ui::StdMessagesQueue::Instance().Show("#adv_welcome"); }
     void Advance(float seconds) {
         for (int i = static_cast<int>(seconds / 0.01f + 0.5f); i > 0; --i) {
             Run(0.01f);
@@ -33,14 +45,16 @@ TEST_F(VoiceNotifierTest, AMessageBoxStaysAtLeastFiveSecondsAndUntilItsVoiceEnds
     for (float length : {2.0f, 7.0f}) {
         closed.clear();
         elapsed = 0.0f;
-        voice.SetMessageKey("#adv_welcome", 42);
+        const int id = ShowMessage();
+        voice.SetMessageKey("#adv_welcome", id);
         Advance(0.1f);
         ASSERT_EQ(Playing(CHANNEL_MESSAGE), "/music/voice/#adv_welcome.mp3") << length;
         Advance(length - 0.1f);
         ASSERT_TRUE(Manager().Finish(TrackHandle(CHANNEL_MESSAGE)));
         Advance(std::max(5.0f, length) + 0.5f - elapsed);
         ASSERT_EQ(closed.size(), 1u) << length;
-        EXPECT_EQ(closed[0].first, 42);
+        EXPECT_EQ(closed[0].first, id);
+        EXPECT_FALSE(Game::Ui::StdMessagesQueue::Instance().IsBusy());
         EXPECT_NEAR(closed[0].second, std::max(5.0f, length), 0.05f) << length;
         EXPECT_TRUE(voice.IsIdle());
         // The same key again is a new single song only after the channel moved on.
@@ -50,7 +64,14 @@ TEST_F(VoiceNotifierTest, AMessageBoxStaysAtLeastFiveSecondsAndUntilItsVoiceEnds
 }
 
 TEST_F(VoiceNotifierTest, AMissingVoiceFileClosesTheBoxAfterFiveSeconds) {
-    voice.SetMessageKey("#no_such_voice", 7);
+    const int other = ShowMessage();
+    voice.SetMessageKey("#no_such_voice", ShowMessage());
+    Advance(5.5f);
+    EXPECT_TRUE(closed.empty()) << "only the message shown is closed";
+    Game::Ui::StdMessagesQueue::Instance().Close(other);
+    closed.clear();
+    voice.SetMessageKey("#no_such_voice", Game::Ui::StdMessagesQueue::Instance().GetCurrentId());
+    elapsed = 0.0f;
     Advance(5.5f);
     ASSERT_EQ(closed.size(), 1u);
     EXPECT_NEAR(closed[0].second, 5.0f, 0.05f);
@@ -95,7 +116,7 @@ TEST_F(VoiceNotifierTest, WithNoLogDelayTheLogIsNeverQuiet) {
     EXPECT_FALSE(log.IsQuiet());
     log.SetLogKey("#log_built");
     EXPECT_TRUE(log.Pending().empty());
-    voice.SetMessageKey("#adv_welcome", 1);
+    voice.SetMessageKey("#adv_welcome", ShowMessage());
     Advance(6.0f);
     EXPECT_EQ(Playing(CHANNEL_MESSAGE), "");
     EXPECT_TRUE(closed.empty());
