@@ -83,6 +83,7 @@ void GlobalSoundDesc::LoadPlayLists() {
                     if (entry.HasValue("posi")) param.posi = entry.GetBool("posi");
                     list.entries.push_back(std::move(param));
                 }
+                m_firstByName.emplace(list.name, m_playLists.size());
                 m_playLists.push_back(std::move(list));
             }
         }
@@ -132,19 +133,18 @@ void GlobalSoundDesc::GetAttackHitMap(AttackHitMap& map) const {
 }
 
 bool GlobalSoundDesc::GetPlayListParam(const std::string& name, bool random, SoundDescParam& out) const {
-    for (const PlayList& list : m_playLists) {
-        if (list.name != name) continue;
-        if (list.entries.empty()) return false;
-        size_t index = 0;
-        if (random) index = xRnd::std.Rand(static_cast<uint32_t>(list.entries.size()));
-        const SoundDescParam& entry = list.entries[index];
-        out.name = entry.name;
-        out.looped = entry.looped;
-        out.posi = entry.posi;
-        out.handle = entry.handle;
-        return true;
-    }
-    return false;
+    auto found = m_firstByName.find(name);
+    if (found == m_firstByName.end()) return false;
+    const PlayList& list = m_playLists[found->second];
+    if (list.entries.empty()) return false;
+    size_t index = 0;
+    if (random) index = xRnd::std.Rand(static_cast<uint32_t>(list.entries.size()));
+    const SoundDescParam& entry = list.entries[index];
+    out.name = entry.name;
+    out.looped = entry.looped;
+    out.posi = entry.posi;
+    out.handle = entry.handle;
+    return true;
 }
 
 bool GlobalSoundDesc::GetEffectPlayList(const std::string& effect, std::string& out) const {

@@ -14,6 +14,7 @@
 // The application creates one, empty, and installs it as Instance(); the start-up fills it.
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Game/Sound/SoundDescParam.h"
@@ -64,6 +65,8 @@ private:
     void LoadEffects();
 
     std::vector<PlayList> m_playLists;
+    // The first play list of each name, by name.
+    std::unordered_map<std::string, size_t> m_firstByName;
     std::map<std::string, std::string> m_effects;
     AttackHitMap m_attackHits;
 };

@@ -1,5 +1,6 @@
 #include "Game/Sound/ZQMusicStorer.h"
 
+#include <cmath>
 #include <vector>
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
@@ -21,6 +22,8 @@ struct SavedChannel {
     int playposi = -1;
     float pauseTarget = 0.0f, pauseLeft = 0.0f;
     std::vector<std::string> songs;
+    // A time or pause that is no finite number.
+    bool notFinite = false;
 };
 
 bool IsEarlierFormat(const std::string& token) {
@@ -51,6 +54,8 @@ SavedChannel ReadPlaylist(xIo::xSdl::eReader& reader) {
             }
         } else entry.consumed = 0;
     });
+    for (float value : {saved.fadein, saved.fadeout, saved.pausemin, saved.pausemax, saved.pauseTarget, saved.pauseLeft})
+        if (!std::isfinite(value)) saved.notFinite = true;
     return saved;
 }
 
@@ -108,6 +113,10 @@ void ZQMusicStorer::LoadIt(xIo::xSdl::eReaderIterator& it) {
             xDebug::Error(it.reader.ResourceName(), 0,
                           format("musicstorer: the channel \"%1%\" holds %2% songs, at most %3% fit; the channel is left as it was",
                                  saved.tag, saved.songs.size(), MusicChannel::MAX_SONGS));
+        } else if (saved.notFinite) {
+            xDebug::Error(it.reader.ResourceName(), 0,
+                          format("musicstorer: the channel \"%1%\" holds a time that is no number; the channel is left as it was",
+                                 saved.tag));
         } else if (channel) {
             Apply(saved, *channel);
         }

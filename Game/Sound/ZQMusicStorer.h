@@ -10,7 +10,8 @@
 // always "songs", slot 0 included. Loading stops the channel and takes the entries; a channel
 // whose timer ran resumes its countdown and then plays the song at the saved playposi. A block
 // naming an unknown channel goes to the first one; the blocks of earlier formats are passed over.
-// A block of more than 7 songs is refused and reported, that channel left as it was.
+// A block of more than 7 songs, or with a time that is no finite number, is refused and reported,
+// that channel left as it was.
 #include "engine/scene/Extender.h"
 
 namespace Game::Sound {
