@@ -76,6 +76,11 @@ void DuckingMixer::LoadDuckingTable() {
 
 void DuckingMixer::ReadTable() {
     Utility::ZORFileStreamIn stream(TABLE_FILE);
+    if (!stream.IsOpened()) {
+        // Without the table nothing is ducked; the music plays on.
+        xDebug::Error(TABLE_FILE, 0, "the ducking table cannot be opened; no channel is ducked");
+        return;
+    }
     XMLNotes::Workbook workbook;
     Utility::WithFileName(TABLE_FILE, [&] { workbook.LoadFromStream(stream, false); });
     auto found = workbook.LookupSheet(TABLE_SHEET);

@@ -11,7 +11,8 @@
 // lowered while channel c is active (1: no ducking; a cell that is no number counts as 1). The
 // rows come in the order of the columns. More than 5 channels is the fatal "StackArray<%d>:
 // overflow %d"; a row with too few cells is reported, naming the file and the row, and leaves the
-// table empty; a workbook without the sheet leaves it empty too.
+// table empty; a workbook without the sheet leaves it empty too, and so does a missing file, which
+// is reported. A file that is no workbook stops the start-up, naming the file.
 //
 // The application creates one and installs it as Instance(); ZQMusic loads it and runs Update
 // once a frame.

@@ -9,6 +9,11 @@
 #include "engine/dda/Service.h"
 #include "engine/script/Console.h"
 #include "engine/script/RegisterScript.h"
+#include "engine/scene/Extender.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/RegisterScene.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sound.h"
 
 namespace {
 
@@ -88,6 +93,23 @@ TEST_F(DuckingMixerTest, AnOptionsChangePassesEveryVolumeOnce) {
     Manager().SetVolume(eTag(CHANNEL_LOG), 0.123f);
     Run(0.05f);
     EXPECT_FLOAT_EQ(Volume(CHANNEL_LOG), 0.123f);
+}
+
+TEST_F(DuckingMixerTest, TheSoundChannelGoesToTheScenesFourChannelsScaledByTheirOptions) {
+    xScene::eExtender::ResetRegistry();
+    xScene::RegisterScene();
+    new xScene::eScene(true);
+    ASSERT_TRUE(xDda::xService::Update("audio/sound/sfx", xDda::eValue::Of(0.4f)));
+    Run(0.05f);
+    mixer->SetChannelActive(eTag(CHANNEL_MESSAGE), true);  // the sound effects fall to 0.5
+    mixer->Update(1.0f);
+    mixer->Update(1.0f);
+    auto* sound = xScene::xSound::eSceneSound::Get();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FLOAT_EQ(sound->Volume(eTag("sfx")), 0.4f * 0.5f);
+    EXPECT_FLOAT_EQ(sound->Volume(eTag("interface")), 0.5f);
+    EXPECT_FLOAT_EQ(Volume(CHANNEL_MESSAGE), 1.0f) << "the music manager has no channel \"sound\"";
+    xScene::Close();
 }
 
 TEST_F(DuckingMixerTest, AShortRowIsReportedNamingFileAndRowAndLeavesTheTableEmpty) {
