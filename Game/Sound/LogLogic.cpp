@@ -25,7 +25,8 @@ LogLogic& LogLogic::Instance() {
     return logic;
 }
 
-void LogLogic::SetSoundDelay(float seconds) { g_delay = seconds < 0.0f ? 0.0f : seconds; }
+// A delay that is no number counts as 0, as a negative one does.
+void LogLogic::SetSoundDelay(float seconds) { g_delay = seconds > 0.0f ? seconds : 0.0f; }
 float LogLogic::SoundDelay() { return g_delay; }
 
 void LogLogic::SetLogKey(const std::string& key) {

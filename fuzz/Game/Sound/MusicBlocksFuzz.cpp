@@ -42,6 +42,21 @@ struct EndedByBox : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The table the saved channels play under: the sample's five channels, ambience ducked by the
+// main music.
+const char* const TABLE =
+    "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">"
+    "<Worksheet ss:Name=\"ducking\"><Table>"
+    "<Row><Cell/><Cell><Data ss:Type=\"String\">sound</Data></Cell><Cell><Data ss:Type=\"String\">main_music</Data></Cell>"
+    "<Cell><Data ss:Type=\"String\">ambience</Data></Cell></Row>"
+    "<Row><Cell/><Cell><Data ss:Type=\"Number\">1</Data></Cell><Cell><Data ss:Type=\"Number\">1</Data></Cell>"
+    "<Cell><Data ss:Type=\"Number\">1</Data></Cell></Row>"
+    "<Row><Cell/><Cell><Data ss:Type=\"Number\">1</Data></Cell><Cell><Data ss:Type=\"Number\">1</Data></Cell>"
+    "<Cell><Data ss:Type=\"Number\">1</Data></Cell></Row>"
+    "<Row><Cell/><Cell><Data ss:Type=\"Number\">1</Data></Cell><Cell><Data ss:Type=\"Number\">0.3</Data></Cell>"
+    "<Cell><Data ss:Type=\"Number\">1</Data></Cell></Row>"
+    "</Table></Worksheet></Workbook>";
+
 struct Setup {
     std::filesystem::path tables;
     Setup() {
@@ -50,7 +65,7 @@ struct Setup {
         tables = std::filesystem::temp_directory_path() / ("tarvane-music-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(tables);
         // Mounted once: the item stays and each input rewrites the file under it.
-        std::ofstream(tables / "ducking.xml").put(' ');
+        std::ofstream(tables / "ducking.xml") << TABLE;
         xIo::xRepository::Mount(tables.string(), "/gamedata/music/");
         xAudio::RegisterAudio();
         GlobalCreate("app");
@@ -93,7 +108,13 @@ void Play(float seconds) {
     }
 }
 
-void SavedChannels(const std::string& bytes) {
+void WriteTable(const Setup& setup, const std::string& bytes) {
+    std::ofstream file(setup.tables / "ducking.xml", std::ios::binary | std::ios::trunc);
+    file << bytes;
+}
+
+void SavedChannels(const Setup& setup, const std::string& bytes) {
+    WriteTable(setup, TABLE);
     Game::Sound::DuckingMixer mixer;
     auto music = FreshMusic(mixer);
     try {
@@ -110,10 +131,7 @@ void SavedChannels(const std::string& bytes) {
 }
 
 void DuckingTable(const Setup& setup, const std::string& bytes) {
-    {
-        std::ofstream file(setup.tables / "ducking.xml", std::ios::binary | std::ios::trunc);
-        file << bytes;
-    }
+    WriteTable(setup, bytes);
     Game::Sound::DuckingMixer mixer;
     try {
         mixer.LoadDuckingTable();
@@ -140,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool table = size > 0 && (data[0] & 1) != 0;
     try {
         if (table) DuckingTable(setup, bytes);
-        else SavedChannels(bytes);
+        else SavedChannels(setup, bytes);
     } catch (const EndedByBox&) {
         // Only shipped data may end the program.
         FuzzSupport::Check(table);
