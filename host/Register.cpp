@@ -14,6 +14,7 @@
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
+#include "Game/Sound/RegisterSound.h"
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "Game/Units/RegisterUnits.h"
 #include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
@@ -64,6 +65,8 @@ void Register() {
     // Cut scenes, then the interface's render operations.
     Game::RegisterCSS();
     Game::RegisterGuiInterfacesImpl();
+    // The sound logic, appended so that the scene extenders before it keep their places.
+    Game::RegisterSound();
 }
 
 }  // namespace Host

@@ -7,6 +7,7 @@
 #include "Game/AI/Emotions/EmotionsDB.h"
 #include "Game/RPG/PerksDB.h"
 #include "Game/SaveLoad/ZQOptions.h"
+#include "Game/Sound/LoadCommonSounds.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/engine_control/Application.h"
@@ -21,6 +22,9 @@ struct StartupStep {
     const char* label;  // the label of its line in the start-up log
     void (*run)(Game::Application& application);
 };
+
+// "Loading common sounds...": the catalogue, the audibility handler, the ducking table, the music.
+void LoadCommonSounds(Game::Application&) { Game::Sound::LoadCommonSounds(); }
 
 // "Loading campaigns..."
 void LoadCampaigns(Game::Application& application) { application.GetCampaignsManager()->LoadCampaignGraph(); }
@@ -43,6 +47,7 @@ void LoadEmotions(Game::Application& application) { application.GetEmotionsDB()-
 void LoadPerks(Game::Application& application) { application.GetPerksDB()->Load(); }
 
 constexpr std::array kSteps{
+    StartupStep{16, "Loading common sounds...", &LoadCommonSounds},
     StartupStep{17, "CampaignManager", &LoadCampaigns},
     StartupStep{19, "ProfileManager", &LoadProfiles},
     StartupStep{20, "GetUnitActionsDB", &LoadUnitActions},

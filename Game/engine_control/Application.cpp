@@ -5,6 +5,9 @@
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/RPG/PerksDB.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
+#include "Game/Sound/DuckingMixer.h"
+#include "Game/Sound/GlobalSoundDesc.h"
+#include "Game/Sound/ZQMusic.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/user/ProfileManager.h"
@@ -21,6 +24,7 @@ Application::Application() = default;
 
 // The manager leaves InfrequentQuantManager::Instance() as it goes; the tables are uninstalled here.
 Application::~Application() {
+    ReleaseSoundObjects();
     if (UnitActions::ActionsDB::Instance() == m_unitActions.get()) UnitActions::ActionsDB::SetInstance(nullptr);
     if (RPGParamsDB::Instance() == m_rpgParams.get()) RPGParamsDB::SetInstance(nullptr);
     if (VisorFactory::Instance() == m_visorFactory.get()) VisorFactory::SetInstance(nullptr);
@@ -49,6 +53,7 @@ void Application::CreateGlobalObjects() {
     AI::EmotionsDB::SetInstance(m_emotions.get());
     m_perks = std::make_unique<PerksDB>();
     PerksDB::SetInstance(m_perks.get());
+    CreateSoundObjects();
 }
 
 void Application::Done() {
@@ -60,6 +65,27 @@ void Application::ReleaseGlobalObjects() {
     if (m_profileManager) m_profileManager->Save();
     m_campaignsManager.reset();
     m_profileManager.reset();
+    ReleaseSoundObjects();
+}
+
+void Application::CreateSoundObjects() {
+    ReleaseSoundObjects();
+    m_globalSoundDesc = std::make_unique<Sound::GlobalSoundDesc>();
+    Sound::GlobalSoundDesc::SetInstance(m_globalSoundDesc.get());
+    m_duckingMixer = std::make_unique<Sound::DuckingMixer>();
+    Sound::DuckingMixer::SetInstance(m_duckingMixer.get());
+    m_music = std::make_unique<Sound::ZQMusic>();
+    Sound::ZQMusic::SetInstance(m_music.get());
+}
+
+// The music goes first: it points at the mixer.
+void Application::ReleaseSoundObjects() {
+    if (Sound::ZQMusic::Instance() == m_music.get()) Sound::ZQMusic::SetInstance(nullptr);
+    m_music.reset();
+    if (Sound::DuckingMixer::Instance() == m_duckingMixer.get()) Sound::DuckingMixer::SetInstance(nullptr);
+    m_duckingMixer.reset();
+    if (Sound::GlobalSoundDesc::Instance() == m_globalSoundDesc.get()) Sound::GlobalSoundDesc::SetInstance(nullptr);
+    m_globalSoundDesc.reset();
 }
 
 void Application::CreateInfrequentQuantManager() {

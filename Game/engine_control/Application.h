@@ -3,8 +3,9 @@
 // shut-down, the owner of the global managers and data bases from start-up to shut-down.
 //
 // So far it owns the infrequent-update manager, the profile manager, the campaigns manager, the
-// unit actions data base, the unit parameter table, the perks, the visor factory and the emotions
-// table: Init creates them among the global objects (new ones replace any earlier ones) and
+// unit actions data base, the unit parameter table, the perks, the visor factory, the emotions
+// table and the sound objects (the catalogue of play lists, the ducking mixer and the music
+// player): Init creates them among the global objects (new ones replace any earlier ones) and
 // installs them as the Instance() of their classes; Done saves the profiles and deletes the two
 // managers, the destructor the rest.
 // The tables are created empty; the start-up loads them. The rest of start-up, the
@@ -27,6 +28,11 @@ class ActionsDB;
 namespace AI {
 class EmotionsDB;
 }
+namespace Sound {
+class DuckingMixer;
+class GlobalSoundDesc;
+class ZQMusic;
+}  // namespace Sound
 
 class Application : public xApp::eApplication {
 public:
@@ -59,9 +65,15 @@ public:
     // Empty until the start-up loads it.
     AI::EmotionsDB* GetEmotionsDB() const { return m_emotions.get(); }
     PerksDB* GetPerksDB() const { return m_perks.get(); }
+    // The sound objects, made empty; the start-up step "Loading common sounds..." fills them.
+    Sound::GlobalSoundDesc* GetGlobalSoundDesc() const { return m_globalSoundDesc.get(); }
+    Sound::DuckingMixer* GetDuckingMixer() const { return m_duckingMixer.get(); }
+    Sound::ZQMusic* GetMusic() const { return m_music.get(); }
 
 private:
     void CreateInfrequentQuantManager();
+    void CreateSoundObjects();
+    void ReleaseSoundObjects();
 
     std::unique_ptr<InfrequentQuantManager> m_infrequentQuantManager;
     std::unique_ptr<ProfileManager> m_profileManager;
@@ -71,6 +83,9 @@ private:
     std::unique_ptr<VisorFactory> m_visorFactory;
     std::unique_ptr<AI::EmotionsDB> m_emotions;
     std::unique_ptr<PerksDB> m_perks;
+    std::unique_ptr<Sound::GlobalSoundDesc> m_globalSoundDesc;
+    std::unique_ptr<Sound::DuckingMixer> m_duckingMixer;
+    std::unique_ptr<Sound::ZQMusic> m_music;
 };
 
 }  // namespace Game
