@@ -39,6 +39,10 @@ public:
     void Stop();
     bool IsPlaying() const;
     void UpdatePosition(const Vec3& position);
+    // The level editor's parameters: "template name" (no template or a play list of the catalogue),
+    // "name" (no file or a ".wav" under the sound root's "environment" folder), "looped" and
+    // "ambient" (not positioned). True when the editor changed any of them.
+    bool EditParams();
     // "[<template>]<name> [<looped ><ambient |3D ><active>]", nothing when both are empty.
     void GetDebugText(std::string& out) const;
 
