@@ -27,4 +27,17 @@ void Localize(const string& text, string& output) {
     if (output.empty()) output = text;
 }
 
+string* LocalizeKey(string& text) {
+    if (!globalLocalizer) return &text;
+    try {
+        globalLocalizer->LocalizeInPlace(text);
+    } catch (const std::exception& error) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << error.what() << xConsole::endl;
+        return nullptr;
+    }
+    return &text;
+}
+
+bool HasLocalizationKey(const string& key) { return globalLocalizer && globalLocalizer->HasKey(key); }
+
 }  // namespace Game::Ui
