@@ -23,6 +23,13 @@ void GameEntitySelectionControl::HandleEvent(const eEvent& event) {
     }
 }
 
+void GameEntitySelectionControl::SetSelection(xEntity::eEntity* entity) {
+    xSceneControl::eSelectionEntity& selection = Entities();
+    selection.Clear();
+    if (entity) selection.SelectEntity(entity, true, xSceneControl::eSelectionEntity::DEFAULT_MASK);
+    selection.OnChanged();
+}
+
 void GameEntitySelectionControl::RefreshIfDirty() {
     if (!m_pointerOverScene) return;
     m_pointerOverScene = false;

@@ -3,7 +3,8 @@
 // So far it is the engine's entity selection with what the game workspace tells it: whether the
 // pointer is over the scene (a mark the workspace sets; refreshing drops the hovered target while
 // the interface holds the pointer) and the last click over the scene, heard from the events
-// 7200063 (left click), 7200064 (right click) and 7200065 (left double click).
+// 7200063 (left click), 7200064 (right click) and 7200065 (left double click). Game code replaces
+// its selection with one entity through SetSelection.
 #include "engine/ui/EntityManager.h"
 
 namespace xEntity {
@@ -35,6 +36,9 @@ public:
     // pointer off the scene is none.
     void RefreshIfDirty();
     xEntity::eEntity* GetHovered() const { return m_hovered; }
+    // Replaces the whole selection with the entity (none for null) and tells the selection it
+    // changed.
+    void SetSelection(xEntity::eEntity* entity);
     void SetHovered(xEntity::eEntity* entity) { m_hovered = entity; }
 
 private:

@@ -1,11 +1,9 @@
 #include "Game/gui/guiHelpers/EntityTexts.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "Game/gui/Localize.h"
 #include "Localization/EntityKeys.h"
-#include "Localization/LocalizerText.h"
 #include "engine/core/ConsoleWriter.h"
 
 namespace Game::Ui {
@@ -14,19 +12,6 @@ namespace {
 std::string WithUnderscores(std::string key) {
     std::replace(key.begin(), key.end(), ' ', '_');
     return key;
-}
-
-void LocalizeObjectKey(const std::string& key, const std::string& entityName, std::string& text) {
-    text.clear();
-    if (Localization::LocalizerText* localizer = GlobalLocalizer()) {
-        try {
-            localizer->LocalizeText(key, text);
-        } catch (const std::exception& error) {
-            text.clear();
-            xConsole::eWriter(xConsole::MODE_ERROR) << error.what() << xConsole::endl;
-        }
-    }
-    if (text.empty()) text = entityName;
 }
 
 }  // namespace
@@ -46,13 +31,13 @@ std::string EntityDescKeyText(const std::string& entityName) {
 void LocalizeEntityName(const std::string& entityName, std::string& text) {
     std::string key;
     Localization::GenerateEntityNameKey(entityName, key);
-    LocalizeObjectKey(key, entityName, text);
+    LocalizeOr(key, entityName, text);
 }
 
 void LocalizeEntityDesc(const std::string& entityName, std::string& text) {
     std::string key;
     Localization::GenerateEntityDescKey(entityName, key);
-    LocalizeObjectKey(key, entityName, text);
+    LocalizeOr(key, entityName, text);
 }
 
 std::string LevelText(int level) { return "#uiLevel " + std::to_string(level); }

@@ -17,6 +17,7 @@
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/gui/GameGUIFrame.h"
 #include "Game/gui/InitGUI.h"
+#include "Game/gui/SelectionQueries.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/MainMenuWindow.h"
 #include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
@@ -131,6 +132,16 @@ TEST_F(GameWorkspaceTest, ClicksOverTheSceneReachItAndBecomeSelectionClicks) {
     Seen().clear();
     Key(30);
     EXPECT_EQ(Seen(), (std::vector<std::string>{"down 30", "up 30"}));
+}
+
+TEST_F(GameWorkspaceTest, ClearingTheSelectionEmptiesTheGamesControl) {
+    std::vector<int32_t> kinds;
+    KingdomsTest::EventRecorder selections{{Game::Ui::EV_SELECTION_CHANGED}, [&](const eEvent& event) {
+                                               kinds.push_back(event.DataAs<Game::Ui::SelectionEventData>()->values[0]);
+                                           }};
+    EXPECT_EQ(Game::Ui::ClearSelection(), Game::GameEntitySelectionControl::Current());
+    EXPECT_EQ(Game::GameEntitySelectionControl::Current()->Entities().Size(), 0);
+    EXPECT_EQ(kinds, (std::vector<int32_t>{3}));
 }
 
 TEST_F(GameWorkspaceTest, AClickOnAWindowsControlNeverReachesTheScene) {

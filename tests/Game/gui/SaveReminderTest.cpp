@@ -17,6 +17,7 @@
 #include "Game/CSS/RegisterCSS.h"
 #include "Game/SaveLoad/SaveFixture.h"
 #include "Game/gui/RegisterGUIActions.h"
+#include "Game/gui/WorldQueries.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "engine/app/Window.h"
 #include "engine/net/Multiplayer.h"
@@ -130,8 +131,11 @@ TEST_F(SaveReminderTest, SavingFirstAddsAQuickSaveThenLeaves) {
     Run("ExitGameAction");
     ASSERT_TRUE(ReminderShown());
     EXPECT_TRUE(events.received.empty());
+    EXPECT_FALSE(Game::Ui::HasSavedGames(false));
     Click("but_yes", "_SysMsg_Yes");
     EXPECT_EQ(SaveNames(), (std::vector<std::string>{"QuickSave-070309_14-05-09"}));
+    EXPECT_TRUE(Game::Ui::HasSavedGames(false));
+    EXPECT_FALSE(Game::Ui::HasSavedGames(true)) << "no campaign save";
     EXPECT_EQ(events.received, (std::vector<int>{EV_QUIT}));
     EXPECT_EQ(SaveReminderDialog::Instance().GetPendingAction(), nullptr);
 }

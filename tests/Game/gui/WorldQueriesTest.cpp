@@ -1,9 +1,16 @@
-// The interface's world queries: the player's castle and an entity named by its id in text.
+// The interface's world queries: the player's castle, an entity named by its id in text, a
+// kingdom's colour, and selecting an entity.
 #include "Game/gui/WorldQueries.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
+#include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/MissionFixture.h"
+#include "Game/gui/SelectionQueries.h"
+#include "Game/gui/guiHelpers/NumberTexts.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "engine/core/ConsoleCapture.h"
 
@@ -62,6 +69,27 @@ TEST_F(FindCastleTest, AnEntityIsFoundByItsIdInText) {
         EXPECT_EQ(Game::Ui::FindEntityByIdText(text), nullptr) << '"' << text << '"';
     EXPECT_EQ(Game::Ui::FindEntityByIdText(std::to_string(hall->Id().Value() + 65536)), hall)
         << "the number is cut to 16 bits, as -1 names 65535";
+}
+
+TEST_F(FindCastleTest, SelectingAnEntityTellsTheInterface) {
+    std::vector<std::array<int32_t, 4>> records;
+    KingdomsTest::EventRecorder selections{{Game::Ui::EV_SELECTION_CHANGED}, [&](const eEvent& event) {
+                                               records.push_back(event.DataAs<Game::Ui::SelectionEventData>()->values);
+                                           }};
+    Game::Ui::SelectEntity(nullptr, 256, 1, 2);
+    EXPECT_TRUE(records.empty()) << "nothing for null";
+    xEntity::eEntity* hall = Build("hall", ai);
+    Game::Ui::SelectEntityWithFocus(hall, 1, 7);
+    Game::Ui::SelectEntityPlain(hall);
+    EXPECT_EQ(records, (std::vector<std::array<int32_t, 4>>{{3, 256, 1, 7}, {3, 256, 0, 0}}));
+    EXPECT_EQ(Game::Ui::ClearSelection(), nullptr) << "no selection control is current";
+    EXPECT_EQ(records.size(), 2u);
+}
+
+TEST_F(FindCastleTest, AKingdomsColourIsItsHexText) {
+    Kingdoms().FindKingdom(ai)->SetColor(0xff00a0u);
+    EXPECT_EQ(Game::Ui::KingdomColorText(ai), "0xff00a0");
+    EXPECT_EQ(Game::Ui::KingdomColorText(Game::KingdomDescriptor(eTag("nobody"), false)), "WHITE");
 }
 
 }  // namespace
