@@ -23,6 +23,7 @@
 #include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
 #include "GuiStartupFixture.h"
 #include "engine/app/Window.h"
+#include "engine/render/Screen.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Desktop.h"
 #include "engine/ui/Hid.h"
@@ -211,6 +212,25 @@ TEST_F(GameWorkspaceTest, TheFrameTickRunsTheInterfaceAndGivesTheWorkspaceTheKey
     eEvent(Game::GameWorkspace::EV_FRAME_TICK, new Game::FrameTickEventData(0.03f)).Send();
     EXPECT_EQ(xUi::KeyboardFocus(), nullptr) << "an inactive workspace gives no focus";
     EXPECT_TRUE(Game::ToggleGUIVisible() == false && Game::ToggleGUIVisible() == true);
+}
+
+TEST_F(GameWorkspaceTest, TheScreenSizeReachesTheInterfaceOnTheFirstFrameAndAfterAChange) {
+    GUI::StackWindow& stack = GUI::Application::Instance().GetWindowStack();
+    const auto tick = [] { eEvent(Game::GameWorkspace::EV_FRAME_TICK, new Game::FrameTickEventData(0.03f)).Send(); };
+    stack.SetScreenSize(1, 1);
+    tick();
+    EXPECT_EQ(stack.GetScreenWidth(), xRender::screen.Width()) << "the first frame";
+    stack.SetScreenSize(1, 1);
+    tick();
+    EXPECT_EQ(stack.GetScreenWidth(), 1) << "no change, nothing passed";
+    xRender::screen.SetFullScreen(!xRender::screen.FullScreen());
+    tick();
+    EXPECT_EQ(stack.GetScreenWidth(), xRender::screen.Width()) << "the screen's mode changed";
+    stack.SetScreenSize(1, 1);
+    xRender::screen.Resize(800, 600);
+    tick();
+    EXPECT_EQ(stack.GetScreenWidth(), 800);
+    EXPECT_EQ(stack.GetScreenHeight(), 600);
 }
 
 TEST(GameWorkspaceFlags, EngineFlagsBecomeTheLibrarysFlags) {

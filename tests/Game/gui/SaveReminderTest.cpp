@@ -16,6 +16,7 @@
 #include "Game/CSS/CSSManager.h"
 #include "Game/CSS/RegisterCSS.h"
 #include "Game/SaveLoad/SaveFixture.h"
+#include "Game/gui/GameGUIFrame.h"
 #include "Game/gui/RegisterGUIActions.h"
 #include "Game/gui/WorldQueries.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
@@ -49,6 +50,7 @@ protected:
     }
     void TearDown() override {
         SaveReminderDialog::Instance().ResetForTests();
+        Game::ResetGUIFrameForTests();
         Game::Multiplayer::Done();
         GUI::ResetSystemMessageActions();
         GUI::Application::ResetForTests();
@@ -90,11 +92,13 @@ protected:
 TEST_F(SaveReminderTest, WithNothingToSaveTheActionsLeaveAtOnce) {
     Run("ExitGameAction");
     EXPECT_EQ(events.received, (std::vector<int>{EV_QUIT})) << "no scene with a location: the main menu";
+    EXPECT_FALSE(Game::IsGUIVisible()) << "leaving the game stops drawing the interface";
     ASSERT_TRUE(PlaySample());
     Game::Multiplayer::Init("Alice", eCRC(), "", "", "1", nullptr);
     Run("ExitGameAction");
     Run("OpenMainMenuAction");
     EXPECT_EQ(events.received, (std::vector<int>{EV_QUIT, EV_QUIT, EV_BACK_TO_MAIN_MENU})) << "multiplayer";
+    EXPECT_FALSE(Game::IsGUIVisible()) << "and it stays off";
     EXPECT_FALSE(ReminderShown());
     EXPECT_EQ(SaveReminderDialog::Instance().GetPendingAction(), nullptr);
     events.received.clear();

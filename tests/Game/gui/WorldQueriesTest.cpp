@@ -68,7 +68,9 @@ TEST_F(FindCastleTest, AnEntityIsFoundByItsIdInText) {
     for (const char* text : {"", "-", "+", "12a", " 1", "1.0", "99999999999999999999999"})
         EXPECT_EQ(Game::Ui::FindEntityByIdText(text), nullptr) << '"' << text << '"';
     EXPECT_EQ(Game::Ui::FindEntityByIdText(std::to_string(hall->Id().Value() + 65536)), hall)
-        << "the number is cut to 16 bits, as -1 names 65535";
+        << "the number is cut to 16 bits";
+    EXPECT_EQ(Game::Ui::FindEntityByIdText(std::to_string(static_cast<int>(hall->Id().Value()) - 65536)), hall)
+        << "a negative number too: -1 names 65535";
 }
 
 TEST_F(FindCastleTest, SelectingAnEntityTellsTheInterface) {
