@@ -65,6 +65,8 @@ void guiMainPage::Create() {
 
 void guiMainPage::CreateGameWorkspace(xUi::eDialog* parent, bool activate) {
     MainPageState& state = State();
+    // A workspace that went with its page (the editor's page closed) is made again.
+    if (state.workspace != GameWorkspace::Current()) state.workspace = nullptr;
     if (!state.workspace) {
         AssertEx(parent != nullptr, "parent");
         auto workspace = std::make_unique<GameWorkspace>();
@@ -104,6 +106,7 @@ void guiMainPage::ShowEditor(bool editor) {
     MainPageState& state = State();
     if (!state.editorMode) return;
     state.editorShown = editor;
+    if (state.workspace != GameWorkspace::Current()) state.workspace = nullptr;
     if (editor) {
         if (state.workspace) {
             AssertEx(dynamic_cast<GameWorkspace*>(state.workspace) != nullptr, "dynamic_cast<GameWorkspace*>(gameWorkspace)");

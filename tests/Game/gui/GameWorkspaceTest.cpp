@@ -118,6 +118,37 @@ TEST_F(GameWorkspaceTest, TheMainPageHostsTheSceneViewAndTheActiveWorkspace) {
     EXPECT_FALSE(workspace->IsInactive());
 }
 
+class EditorPage : public xUi::ePage {};
+
+TEST_F(GameWorkspaceTest, TheEditorSwitchesBetweenItsPageAndTheGameView) {
+    static xUi::eDialogInfo info(Game::guiMainPage::kEditorPage, []() -> xUi::eDialog* { return new EditorPage; });
+    xUi::RegisterDialog(info);
+    ASSERT_TRUE(xUi::xPage::Close(Game::guiMainPage::NAME));
+    EXPECT_EQ(Game::guiMainPage::GetGameWorkspace(), nullptr) << "gone with its page";
+    Game::guiMainPage::ResetForTests();
+    Game::guiMainPage::ShowMainPage(true);
+    ASSERT_TRUE(Game::guiMainPage::IsEditorMode());
+    EXPECT_TRUE(Game::guiMainPage::IsEditorShown());
+    EXPECT_NE(xUi::xPage::Get(Game::guiMainPage::kEditorPage, false), nullptr);
+    EXPECT_EQ(xUi::xPage::Get(Game::guiMainPage::NAME, false), nullptr);
+    EXPECT_EQ(Game::guiMainPage::GetGameWorkspace(), nullptr) << "made with the game view";
+
+    Game::guiMainPage::ShowEditor(false);
+    Game::GameWorkspace* made = Game::guiMainPage::GetGameWorkspace();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Parent(), xUi::xPage::Get(Game::guiMainPage::kEditorPage, false));
+    EXPECT_FALSE(Game::guiMainPage::IsEditorShown());
+    EXPECT_FALSE(made->IsInactive());
+    EXPECT_NE(Game::GameEntitySelectionControl::Current(), nullptr);
+
+    Game::guiMainPage::ShowEditor(true);
+    EXPECT_TRUE(made->IsInactive());
+    EXPECT_EQ(xSceneControl::Current(), xSceneControl::Get("entity_manager"));
+    Game::guiMainPage::ShowEditor(false);
+    EXPECT_EQ(Game::guiMainPage::GetGameWorkspace(), made) << "the same workspace, active again";
+    EXPECT_FALSE(made->IsInactive());
+}
+
 TEST_F(GameWorkspaceTest, ClicksOverTheSceneReachItAndBecomeSelectionClicks) {
     Click(10, 10);
     EXPECT_EQ(Seen(), (std::vector<std::string>{"down 256", "up 256"}));
