@@ -18,6 +18,8 @@
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "Game/Units/RegisterUnits.h"
 #include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
+#include "Game/EntitySelect/RegisterEntitySelect.h"
+#include "Game/gui/RegisterGui.h"
 #include "Game/user/ProfileCommands.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
@@ -62,9 +64,12 @@ void Register() {
     // The application shell's after-match record, last so that the world's scene extenders keep
     // their places.
     Game::RegisterGameStates();
-    // Cut scenes, then the interface's render operations.
+    // Cut scenes, the interface's render operations, the game's selection control, then the front
+    // end's page and its scene extender.
     Game::RegisterCSS();
     Game::RegisterGuiInterfacesImpl();
+    Game::RegisterEntitySelect();
+    Game::RegisterGui();
     // The sound logic, appended so that the scene extenders before it keep their places.
     Game::RegisterSound();
 }

@@ -5,6 +5,8 @@
 //
 //   if (Game::CSSManager* css = Game::GetCutSceneManager(); css && css->IsInterfaceBlocked()) ...
 //   css->Rewind();   // a playing cut scene is skipped
+#include <cstdint>
+
 #include "engine/scene/Extender.h"
 
 namespace Game {
@@ -21,6 +23,10 @@ public:
     void SetInterfaceBlocked(bool blocked) { m_interfaceBlocked = blocked; }
     // A playing cut scene starts rewinding; in any other state nothing happens.
     void Rewind();
+    // A key event offered before the interface: while a cut scene plays, Escape (1), Enter (28)
+    // or Space (57) released without a modifier rewinds it, and every key is taken (2); otherwise
+    // 0.
+    int HandleKey(int code, uint32_t flags, uint32_t modifiers);
 
     std::pair<int, int> QuantInfo() const override { return {0, 0}; }
     const eIR_Info& E_StaticInfo() const override;

@@ -81,6 +81,12 @@ bool Death::IsEntityAlive(const xEntity::eEntity* entity) {
     return death && death->IsAlive();
 }
 
+bool Death::IsUnitDead(const xEntity::eEntity* entity) {
+    const Death* death = FindExtender<Death>(entity);
+    if (death && death->IsAlive()) return false;
+    return GetUnitDeath(entity) != nullptr;
+}
+
 bool Death::IsInPhase4(const xEntity::eEntity* entity) { return InPhase(entity, UnitDeath::GRAVE_ALIVE, UnitDeath::GRAVE_ALIVE); }
 bool Death::IsDeadWithGrave(const xEntity::eEntity* entity) {
     return InPhase(entity, UnitDeath::GRAVE_ALIVE, UnitDeath::GRAVE_RESURRECTION);

@@ -54,6 +54,9 @@ public:
 
     // Alive tests of the rest of the game: false for null or an entity without death extender.
     static bool IsEntityAlive(const xEntity::eEntity* entity);
+    // True for a dead unit only: false when the death extender says alive, and for buildings
+    // and entities without death handling.
+    static bool IsUnitDead(const xEntity::eEntity* entity);
     // A unit death in phase 4 / in 4, 5 or 6 / in 7; false for null or without one.
     static bool IsInPhase4(const xEntity::eEntity* entity);
     static bool IsDeadWithGrave(const xEntity::eEntity* entity);

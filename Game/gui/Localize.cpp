@@ -14,7 +14,9 @@ Localization::LocalizerText* globalLocalizer = nullptr;
 Localization::LocalizerText* GlobalLocalizer() { return globalLocalizer; }
 void SetGlobalLocalizer(Localization::LocalizerText* localizer) { globalLocalizer = localizer; }
 
-void Localize(const string& text, string& output) {
+void Localize(const string& text, string& output) { LocalizeOr(text, text, output); }
+
+void LocalizeOr(const string& text, const string& fallback, string& output) {
     output.clear();
     if (globalLocalizer) {
         try {
@@ -24,7 +26,20 @@ void Localize(const string& text, string& output) {
             xConsole::eWriter(xConsole::MODE_ERROR) << error.what() << xConsole::endl;
         }
     }
-    if (output.empty()) output = text;
+    if (output.empty()) output = fallback;
 }
+
+string* LocalizeKey(string& text) {
+    if (!globalLocalizer) return &text;
+    try {
+        globalLocalizer->LocalizeInPlace(text);
+    } catch (const std::exception& error) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << error.what() << xConsole::endl;
+        return nullptr;
+    }
+    return &text;
+}
+
+bool HasLocalizationKey(const string& key) { return globalLocalizer && globalLocalizer->HasKey(key); }
 
 }  // namespace Game::Ui

@@ -1,8 +1,32 @@
 #include "Game/gui/RegisterGUIActions.h"
 
+#include "GUI/SystemLevel/Actions/ActionsManager.h"
+#include "Game/gui/CommonActions.h"
+#include "Game/gui/SaveReminderDialog.h"
+
 namespace Game::Ui {
 
-// The windows and panels insert their registrations here as they arrive.
-void RegisterGUIActions() {}
+// One list: the common actions, the save reminder, then each window's and panel's registration
+// in this order as the windows arrive - the in-game message box, the in-game main window, the
+// campaign select window, the dynamic control groups, the entity information, entity list,
+// entity card and graveyard panels, the main menu, the hint, magic, production and two party
+// panels, the minimap, the kingdom selection window, the lobby, the multiplayer menu, the server
+// and client login windows, the online login window, the system wait window, the briefing, the
+// aftermath, the loading screen, the in-game menu, the load window (two), the save window, the
+// quest log, the single mission menu and selection, the strategic map, the options, the credits,
+// the profiles, the hero transfer window, the game-speed switcher, the lords selection panel, the
+// in-game chat, the chat-room creation and online statistics windows, the waiting-players window,
+// the game states (three), and last the game states' "WinLevelDlgCloseAction".
+void RegisterGUIActions() {
+    // The actions manager lives as long as the process: an interface brought up again keeps the
+    // actions registered the first time.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterCommonActions();
+    SaveReminderDialog::Instance();
+    // The reminder's stay button: closing it unsaved drops the request.
+    GUI::ActionsManager::Instance().RegisterAction(new SaveReminderStayAction);
+}
 
 }  // namespace Game::Ui

@@ -5,11 +5,20 @@
 #include "engine/dda/Declare.h"
 #include "engine/dda/Exchange.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/SceneControl.h"
 
 namespace xSceneControl {
 
 namespace {
 eSceneView* view = nullptr;
+
+bool PassOn(const xUi::xInput::eEvent& event) {
+    eSceneControl* control = Current();
+    if (!control) return false;
+    if (event.Pressed()) control->Scene_Keydown(event);
+    else if (event.Released()) control->Scene_Keyup(event);
+    return true;
+}
 }  // namespace
 
 eSceneView::~eSceneView() {
@@ -30,8 +39,12 @@ bool eSceneView::OnMouse(const xUi::xInput::eEvent& event) {
     if (event.flags & xUi::xInput::F_PRESSED) xUi::SetCapture(this);
     else if ((event.flags & xUi::xInput::F_RELEASED) && xUi::GetCapture() == this && (xUi::MouseButtons() & 0x700) == 0)
         xUi::ResetCapture();
-    return false;  // the scene control takes the event on
+    return PassOn(event);
 }
+
+bool eSceneView::OnKeyDown(const xUi::xInput::eEvent& event) { return Enable() && PassOn(event); }
+
+bool eSceneView::OnKeyUp(const xUi::xInput::eEvent& event) { return Enable() && PassOn(event); }
 
 eSceneView* View() { return view; }
 

@@ -20,7 +20,13 @@ public:
 
     string DDA_Name() const override { return NAME; }
     void DDA_Handle() override;
+    // Each hands the event on to the current scene control (Scene_Keydown on a press,
+    // Scene_Keyup on a release) and answers whether there was one to hand it to, so that input
+    // reaching the view through a dialog over it (the game's workspace) plays on the scene as
+    // input reaching it directly does.
     bool OnMouse(const xUi::xInput::eEvent& event) override;
+    bool OnKeyDown(const xUi::xInput::eEvent& event) override;
+    bool OnKeyUp(const xUi::xInput::eEvent& event) override;
 
 private:
     bool m_shutter = false;

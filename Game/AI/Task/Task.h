@@ -50,7 +50,8 @@ public:
     virtual const char* GetTypeName() const = 0;
     // "#ai_" + the registered name.
     virtual string GetTextKey() const { return string("#ai_") + GetTypeName(); }
-    virtual string GetImageKey() const { return string(); }
+    // The key of the task's picture in the interface: "IMG_" + the registered name.
+    virtual string GetImageKey() const { return string("IMG_") + GetTypeName(); }
     virtual bool Validate() const { return true; }
     // Takes the task's own parameter and proposal classes by dynamic cast; either may be null.
     virtual void SetParams(const StaticParams*, const Success*) {}

@@ -54,6 +54,26 @@ protected:
     }
 };
 
+TEST_F(DeathFamilyTest, OnlyADeadUnitIsADeadUnit) {
+    xEntity::eEntity* hero = SpawnOf("hero", "red");
+    xEntity::eEntity* castle = SpawnOf("castle", "red");
+    xEntity::eEntity* guild = SpawnOf("guild", "red");
+    EXPECT_FALSE(Death::IsUnitDead(hero));
+    Kill(hero);
+    Game::FindExtender<Death>(castle)->Die();
+    struct Case {
+        const char* what;
+        const xEntity::eEntity* entity;
+        bool alive;
+        bool unitDead;
+    };
+    for (const Case& c : {Case{"a dead unit", hero, false, true}, Case{"a destroyed building", castle, false, false},
+                          Case{"no death handling", guild, false, false}, Case{"null", nullptr, false, false}}) {
+        EXPECT_EQ(Death::IsEntityAlive(c.entity), c.alive) << c.what;
+        EXPECT_EQ(Death::IsUnitDead(c.entity), c.unitDead) << c.what;
+    }
+}
+
 TEST_F(DeathFamilyTest, TheAliveTestsReadTheOneDeathExtender) {
     xEntity::eEntity* hero = SpawnOf("hero", "red");
     xEntity::eEntity* guild = SpawnOf("guild", "red");

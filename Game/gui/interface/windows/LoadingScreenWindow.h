@@ -1,6 +1,6 @@
 #pragma once
-// The window "LOADING_SCR": the loading screen. So far it is registered under its id and behaves as every game
-// window does.
+// The window "LOADING_SCR": the loading screen. So far it is registered under its id, behaves as every game
+// window does, and tells whether a scene is loaded.
 #include "Game/gui/interface/windows/BasicWindow.h"
 
 namespace Game::Ui {
@@ -11,6 +11,9 @@ public:
     static constexpr const char* kClassName = "Game::Ui::LoadingScreenWindow";
 
     LoadingScreenWindow() : BaseWindow(kWindowName) {}
+
+    // Whether a scene with a location is loaded.
+    static bool IsSceneLoaded();
 };
 
 }  // namespace Game::Ui

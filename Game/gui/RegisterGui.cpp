@@ -1,0 +1,14 @@
+#include "Game/gui/RegisterGui.h"
+
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/gui/GameGUIExtender.h"
+#include "Game/gui/guiMainPage.h"
+
+namespace Game {
+
+void RegisterGui() {
+    RegisterMainPage();
+    Utility::RegisterSceneExtender<GameGUIExtender>(1);
+}
+
+}  // namespace Game

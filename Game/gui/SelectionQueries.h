@@ -1,0 +1,47 @@
+#pragma once
+// Selecting one entity from the interface (a portrait, a list entry, a script) and clearing the
+// selection, with the events that tell the interface: 7000268 (the selection changed) and 7200030
+// (input locked or unlocked).
+#include <array>
+#include <cstdint>
+
+#include "engine/core/EventData.h"
+
+namespace xEntity {
+class eEntity;
+}
+
+namespace Game {
+class GameEntitySelectionControl;
+}
+
+namespace Game::Ui {
+
+inline constexpr int EV_SELECTION_CHANGED = 7000268;
+inline constexpr int EV_INPUT_LOCK = 7200030;
+// The first value of a selection event's record.
+inline constexpr int32_t SELECTION_EVENT_KIND = 3;
+
+// The record of 7000268: 3, then the flags, the focus mode and the extra value of a selection (all
+// 0 when the selection was cleared).
+class SelectionEventData : public eEventData {
+public:
+    SelectionEventData(int32_t flags, int32_t focusMode, int32_t extra) : values{SELECTION_EVENT_KIND, flags, focusMode, extra} {}
+    const char* ClassName() const override { return "class Game::Ui::SelectionEventData"; }
+    std::array<int32_t, 4> values;
+};
+
+// Nothing for null. Otherwise 7000268 with {3, flags, focus mode, extra}, and the game's selection
+// control, when current, holds only this entity.
+void SelectEntity(xEntity::eEntity* entity, int flags, int focusMode, int extra);
+// SelectEntity with the flags 256 (and no focus, respectively the focus given).
+void SelectEntityPlain(xEntity::eEntity* entity);
+void SelectEntityWithFocus(xEntity::eEntity* entity, int focusMode, int extra);
+// When the game's selection control is current: its selection emptied and 7000268 with the
+// kind 3; answers the control, or null.
+GameEntitySelectionControl* ClearSelection();
+// 7000268, respectively 7200030, with the record given (owned by the event).
+void SendSelectionEvent(eEventData* data);
+void SendInputLockEvent(eEventData* data);
+
+}  // namespace Game::Ui
