@@ -3,6 +3,8 @@
 // extenders: red (played by the human), blue (red's ally) and green (everybody's enemy), the
 // scene's fog switched on and red the current player. Helpers spawn units of a kingdom.
 #include "Game/Diplomacy/Diplomacy.h"
+#include "Game/FogOfWar/FogManager.h"
+#include "Game/FogOfWar/FogOfWar.h"
 #include "Game/FogOfWar/FogVisor.h"
 #include "Game/FogOfWar/RegisterFogOfWar.h"
 #include "Game/Kingdoms/MissionFixture.h"
@@ -17,6 +19,7 @@ protected:
     void SetUp() override {
         MissionFixture::SetUp();
         Game::RegisterFogOfWar();
+        OpenScene();  // with the game's fog and the fog manager
         xScene::ClipperCommon()->SetRect(0.0f, 0.0f, 512.0f, 512.0f);
         Kingdoms().AddKingdom(Game::KingdomDescriptor(eTag("red"), true));
         AddKingdoms({"blue", "green"});
