@@ -23,7 +23,7 @@ void OpenFogOfWarUserAction::Save(xIo::xSdl::eWriter& writer) {
 
 void OpenFogOfWarUserAction::Load(xIo::xSdl::eReader& reader) {
     m_zone = eTag(reader.GetString());
-    m_kingdom.Load(reader);
+    m_kingdom.LoadItems(reader);
 }
 
 void OpenFogOfWarUserAction::Execute() {
