@@ -20,6 +20,13 @@ void PutU16(std::vector<uint8_t>& out, unsigned value) {
     out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
 }
 
+// The folder of the map being written or read (a saved game's lies in the player's storage).
+std::string WorkingFolder() {
+    const std::string map = xScene::WorkingManager->MapName();
+    const size_t slash = map.rfind('/');
+    return slash == std::string::npos ? xScene::WorkingManager->Folder() : map.substr(0, slash + 1);
+}
+
 }  // namespace
 
 void FogOfWar::WriteFogmaps(xIo::eStream& stream) {
@@ -56,7 +63,7 @@ bool FogOfWar::SaveFogmapsTo(const std::string& folder) {
 }
 
 void FogOfWar::SaveFogmaps() {
-    if (xScene::WorkingManager) SaveFogmapsTo(xScene::WorkingManager->Folder());
+    if (xScene::WorkingManager) SaveFogmapsTo(WorkingFolder());
 }
 
 bool FogOfWar::ReadFogmaps(xIo::eStream& stream, const std::string& name, bool legacy) {
@@ -98,7 +105,7 @@ void FogOfWar::LoadFogmapsFrom(const std::string& folder) {
 }
 
 void FogOfWar::LoadFogmaps() {
-    if (xScene::WorkingManager) LoadFogmapsFrom(xScene::WorkingManager->Folder());
+    if (xScene::WorkingManager) LoadFogmapsFrom(WorkingFolder());
 }
 
 }  // namespace Game
