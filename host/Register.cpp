@@ -6,6 +6,7 @@
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
 #include "Game/EntityTrading/RegisterTrading.h"
+#include "Game/FogOfWar/RegisterFogOfWar.h"
 #include "Game/GameStates/RegisterGameStates.h"
 #include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
@@ -72,6 +73,8 @@ void Register() {
     Game::RegisterGui();
     // The sound logic, appended so that the scene extenders before it keep their places.
     Game::RegisterSound();
+    // The fog of war, appended likewise.
+    Game::RegisterFogOfWar();
 }
 
 }  // namespace Host

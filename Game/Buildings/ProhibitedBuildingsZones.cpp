@@ -30,13 +30,16 @@ void ProhibitedBuildingsZones::HandleEvent(const eEvent& event) {
     if (event.Id() == EV_REMOVE_CONCAVE_ZONES) RemoveConcaveZones();
 }
 
-void ProhibitedBuildingsZones::RemoveConcaveZones() {
-    for (const xHelper::eZone* zone : Zones()) {
+void RemoveConcaveZones(xHelper::eZones& zones, const std::function<void(const xHelper::eZone*)>& deleting) {
+    for (const xHelper::eZone* zone : zones.Zones()) {
         if (!zone || zone->LocalArea().Type() != xGeometry::eGeometryType::Concave2) continue;
         xConsole::eWriter(xConsole::MODE_ERROR) << "Concave (yellow) prohibited zone " << zone->Name()
                                                 << " deleted to avoid application crash" << xConsole::endl;
-        Delete(zone);
+        if (deleting) deleting(zone);
+        zones.Delete(zone);
     }
 }
+
+void ProhibitedBuildingsZones::RemoveConcaveZones() { Game::RemoveConcaveZones(*this); }
 
 }  // namespace Game

@@ -3,10 +3,17 @@
 // "prohibited_buildings_zones", stored with the mission in the form of the mission zones). The
 // placement of a building tests its footprint against them. Polygon zones are dropped when the
 // mission starts (7000398): the placement test cannot take them.
+#include <functional>
+
 #include "engine/core/Eventable.h"
 #include "engine/scene/MissionZones.h"
 
 namespace Game {
+
+// Deletes every polygon zone of the list with the error line "Concave (yellow) prohibited zone
+// <name> deleted to avoid application crash"; `deleting`, when given, hears each zone first (a
+// list that refers to the zones drops it). The others keep their order.
+void RemoveConcaveZones(xHelper::eZones& zones, const std::function<void(const xHelper::eZone*)>& deleting = {});
 
 class ProhibitedBuildingsZones : public xHelper::eMissionZones, public eEventable {
 public:

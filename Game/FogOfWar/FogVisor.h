@@ -1,15 +1,34 @@
 #pragma once
-// A unit's fog visor: it opens the fog of war around its entity within its radius, while its flag
-// is on. So far its slot, its flag and its radius, which perks scale; the opening of the fog (and
-// the registration under "fogvisor") comes with the fog maps' cells.
+// A fog visor (entity extender "fogvisor"): travels with its entity and keeps opening a circle of
+// multi x radius around it on the maps of every kingdom friendly to the entity's fatherland, and,
+// when that kingdom is friendly to the current player, moves a render circle with it.
+//
+// It opens nothing before its first quant (its kingdom is known only then); from then on at every
+// placement, whenever the fog is switched (7000447), the fog map is made anew (13054) or the
+// fatherland changes (51). A building whose data sets no radius opens twice the length of its
+// "build_area" extents.
+//
+// Saved form: "radius" (float) when a prototype exists and the radius differs from it; an empty
+// "disabled" block when off; "multi" (float) unless the prototype's multi is within 0.00001.
+#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "engine/core/Eventable.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
 
+namespace xScene::xFog {
+class eAreaCircle;
+}
+
 namespace Game {
 
-class FogVisor : public xEntity::eExtender {
+class FogVisor : public xEntity::eExtender, public eEventable {
 public:
     static constexpr const char* NAME = "fogvisor";
+    static constexpr unsigned NC_FATHERLAND_CHANGED = 51;
+    static constexpr int EV_FOG_ENABLED_CHANGED = 7000447;
+
+    FogVisor();
+    ~FogVisor() override;
 
     static int StaticFastId() {
         static xEntity::eFastId id;
@@ -22,19 +41,46 @@ public:
     // The entity's visor, or null.
     static FogVisor* FromEntity(const xEntity::eEntity* entity);
 
+    // The radius new visors start with (15 at first). Creators that want another one set it,
+    // create the visor and put the old value back.
+    static float GetDefaultRadius();
+    static void SetDefaultRadius(float radius);
+
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     float GetRadius() const { return m_radius; }
-    // Multiplies the radius by the factor; a changed radius refreshes the opened area.
+    float GetMulti() const { return m_multi; }
+    float OpenedRadius() const { return m_multi * m_radius; }
+    bool HasKingdom() const { return m_hasKingdom; }
+    const xScene::xFog::eAreaCircle* RenderArea() const { return m_area; }
+
+    // Multiplies the opened radius (perks of the kind "visor"); a change beyond 0.00001 refreshes
+    // the render circle.
     void ScaleRadius(float factor);
+    // Opens the friends' maps around the entity and moves the render circle there.
+    void OpenAtOwner();
+
+    void OnNotify(xEntity::eNotify& notify) override;
+    void HandleEvent(const eEvent& event) override;
+    void DDA_Handle() override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
 private:
-    // Opens the fog again with the current radius; nothing is opened until the fog maps keep
-    // their cells.
-    void RefreshOpenedArea() {}
+    void Update();
+    // Takes the kingdom from the entity's fatherland and remakes the render circle.
+    void Refresh();
+    void DropArea();
 
+    float m_radius;
+    float m_multi = 1.0f;
+    bool m_firstQuant = true;
+    bool m_radiusSet = false;
     bool m_enabled = true;
-    float m_radius = 1.0f;
+    bool m_hasKingdom = false;
+    KingdomDescriptor m_kingdom;
+    xScene::xFog::eAreaCircle* m_area = nullptr;
 };
 
 }  // namespace Game

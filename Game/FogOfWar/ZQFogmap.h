@@ -1,9 +1,23 @@
 #pragma once
-// The logical fog map of one kingdom, held inside the kingdom and bound to its descriptor. What
-// the map records (explored cells, visibility) comes with the fog of war; so far it knows the
-// kingdom it belongs to.
+// The logical fog map of one kingdom, held inside the kingdom: 512 x 512 cells over the map's
+// rectangle that only ever open (0 fogged, 1 open), with a counter of open cells per block of
+// 32 x 32 cells so that opening skips full blocks.
+//
+// The cell of a world point: column cx = trunc((x - minX) / (maxX - minX) * 512), row cy likewise
+// in y, truncated toward zero; cell index cx * 512 + cy (x major). A column or row outside 0..511
+// (maxX itself gives 512) lies outside the map. The bounds are the scene's clipper rectangle,
+// copied when the map is made; a map without a rectangle of area has every point outside.
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/core/Tag.h"
+#include "engine/geometry/Vec3.h"
+
+namespace xIo {
+class eStream;
+}
 
 namespace Game {
 
@@ -11,6 +25,14 @@ class ZQFogmap {
 public:
     // Cells per side.
     static constexpr int SIZE = 512;
+    static constexpr int BLOCK = 32;
+    static constexpr int BLOCKS = SIZE / BLOCK;
+    static constexpr uint32_t FULL_BLOCK = BLOCK * BLOCK;
+    // One kingdom's part of the fog file: a bit per cell.
+    static constexpr int FILE_BYTES = SIZE * SIZE / 8;
+
+    // All fogged; the bounds from the current scene's clipper (none: nothing lies inside).
+    ZQFogmap();
 
     // Copies the kingdom's name tag and human-player flag.
     void SetKingdom(const KingdomDescriptor& kingdom) {
@@ -20,7 +42,37 @@ public:
     eTag Kingdom() const { return m_kingdom; }
     bool HumanPlayer() const { return m_humanPlayer; }
 
+    void SetBounds(float minX, float minY, float maxX, float maxY);
+    // Every cell fogged, every counter 0.
+    void Reset();
+
+    // Column and row of a world coordinate, truncated toward zero (not clamped; far-off or
+    // undefined values give a number well outside the map).
+    int Column(float x) const;
+    int Row(float y) const;
+    // Whether the point's cell lies on the map; its index then goes to `index`.
+    bool CellOf(const Vec3& point, int& index) const;
+    // Fogged: outside the map, or its cell is closed.
+    bool IsFogged(const Vec3& point) const;
+    bool IsOpenCell(int cx, int cy) const { return m_cells[static_cast<size_t>(cx * SIZE + cy)] != 0; }
+    uint32_t BlockCount(int bx, int by) const { return m_counters[static_cast<size_t>(bx * BLOCKS + by)]; }
+
+    // Opens the cells whose offset from the centre's cell, scaled to world units by the circle's
+    // own span, lies within the radius. A circle narrower than one cell opens nothing.
+    void OpenCircle(const Vec3& centre, float radius);
+
+    // The cells as bits, cell index order, the first cell in the most significant bit of the
+    // first byte.
+    void WriteBits(xIo::eStream& stream) const;
+    // Sets every cell from the stream's next FILE_BYTES bytes (most or least significant bit
+    // first) and recounts the blocks. False when the stream holds fewer bytes: the map is then
+    // all fogged.
+    bool ReadBits(xIo::eStream& stream, bool msbFirst);
+
 private:
+    std::vector<uint8_t> m_cells;
+    std::array<uint32_t, BLOCKS * BLOCKS> m_counters{};
+    float m_minX = 0.0f, m_minY = 0.0f, m_maxX = 0.0f, m_maxY = 0.0f;
     eTag m_kingdom;
     bool m_humanPlayer = false;
 };

@@ -131,10 +131,12 @@ TEST_F(PerksOnUnitTest, AVisorPerkScalesTheFogVisorsRadiusAndRemovalScalesItBack
     Game::RPGModule& m = ModuleOf(scout);
     const Game::FogVisor* visor = Game::FogVisor::FromEntity(scout);
     ASSERT_NE(visor, nullptr);
+    const float radius = visor->GetRadius();
     m.AddPerk(eTag("sight"));
-    EXPECT_EQ(visor->GetRadius(), 2.0f);
+    EXPECT_EQ(visor->OpenedRadius(), 2.0f * radius);
     m.RemovePerk(eTag("sight"));
-    EXPECT_EQ(visor->GetRadius(), 1.0f);
+    EXPECT_EQ(visor->OpenedRadius(), radius);
+    EXPECT_EQ(visor->GetMulti(), 1.0f);
 }
 
 TEST_F(PerksOnUnitTest, AnInstantPerkHealsOnceAndIsNotListed) {

@@ -1,0 +1,40 @@
+#include "Game/FogOfWar/RegisterFogOfWar.h"
+
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/FogOfWar/FogManager.h"
+#include "Game/FogOfWar/FogOfWar.h"
+#include "Game/FogOfWar/AutofogZones.h"
+#include "Game/FogOfWar/FogVisor.h"
+#include "Game/FogOfWar/OpenFogOfWarUserAction.h"
+#include "Game/FogOfWar/ZoneLinker.h"
+#include "engine/net/UserActionFactory.h"
+#include "engine/core/SetRegistry.h"
+
+namespace Game {
+
+namespace {
+
+xScene::eExtender* CreateFogManager() { return new FogManager; }
+xScene::eExtender* CreateAutofogZones() { return new AutofogZones; }
+
+}  // namespace
+
+void RegisterFogOfWar() {
+    Utility::RegisterEntityExtender<FogVisor>();
+    Utility::RegisterEntityExtender<ZoneLinker>();
+    FogOfWar::Install();
+    xScene::eExtender::RegisterStaticInfo(FogManager::static_info, {-1, FogManager::NAME, &CreateFogManager, nullptr, 1});
+    FogOfWar::FlagAlwaysVisible();
+    FogOfWar::FlagInFog();
+    FogOfWar::FlagProcessed();
+    FogOfWar::FlagNeedRender();
+    xScene::eExtender::RegisterStaticInfo(AutofogZones::static_info,
+                                          {-1, AutofogZones::NAME, &CreateAutofogZones, nullptr, 1});
+    const UserActionFactory* factory = REGISTER_USER_ACTION_BaseRegistrator::userActionFactory;
+    if (!factory || !factory->Has(OpenFogOfWarUserAction::NAME))
+        RegisterUserAction<OpenFogOfWarUserAction>(OpenFogOfWarUserAction::NAME, "class Game::OpenFogOfWarUserAction");
+    xSet::RegisterBool(FogOfWar::PROHIBIT_VARIABLE, false);
+    xSet::RegisterFloat("zqFXFogVisorRadius", 1.0f);
+}
+
+}  // namespace Game

@@ -1,0 +1,116 @@
+#include "Game/FogOfWar/FogVisor.h"
+
+#include <gtest/gtest.h>
+
+#include "FogFixture.h"
+#include "Game/FogOfWar/FogOpening.h"
+#include "engine/core/ConsoleCapture.h"
+#include "support/SdlRoundTrip.h"
+
+namespace {
+
+using FogVisorTest = FogTest::FogFixture;
+
+TEST_F(FogVisorTest, AVisorOpensTheMapsOfItsKingdomsFriendsAndShowsTheCurrentPlayerItsAllies) {
+    struct Case {
+        const char* owner;
+        bool red, blue, green, renderArea;
+    };
+    const Case cases[] = {
+        {"red", true, true, false, true},
+        {"blue", true, true, false, true},
+        {"green", false, false, true, false},
+    };
+    float x = 40.0f;
+    for (const Case& c : cases) {
+        x += 100.0f;
+        xEntity::eEntity* scout = SpawnFor("scout", c.owner, x, 100.0f);
+        Quant();
+        const Vec3 at{x, 100.0f, 0.0f};
+        EXPECT_EQ(!Map("red").IsFogged(at), c.red) << c.owner;
+        EXPECT_EQ(!Map("blue").IsFogged(at), c.blue) << c.owner;
+        EXPECT_EQ(!Map("green").IsFogged(at), c.green) << c.owner;
+        const Game::FogVisor* visor = Game::FogVisor::FromEntity(scout);
+        EXPECT_EQ(visor->RenderArea() != nullptr, c.renderArea) << c.owner;
+        EXPECT_EQ(visor->OpenedRadius(), 15.0f);
+    }
+}
+
+TEST_F(FogVisorTest, TheVisorOpensWhereItsEntityMovesAndMovesItsRenderCircle) {
+    xEntity::eEntity* scout = SpawnFor("scout", "blue", 100.0f, 100.0f);
+    Quant();
+    const Vec3 there{300.0f, 300.0f, 0.0f};
+    EXPECT_TRUE(Map("red").IsFogged(there));
+    scout->SetPlacement(&there, nullptr);
+    EXPECT_FALSE(Map("red").IsFogged(there));
+    EXPECT_EQ(Game::FogVisor::FromEntity(scout)->RenderArea()->Position().x, 300.0f);
+}
+
+TEST_F(FogVisorTest, NothingOpensBeforeTheFirstQuantNorWhileDisabledNorWithTheFogOff) {
+    Define("blind", R"({extenders {"entitynationality"} {"fogvisor" {disabled}}})");
+    SpawnFor("blind", "red", 100.0f, 100.0f);
+    Fog().Enabled(false);
+    SpawnFor("scout", "red", 300.0f, 300.0f);
+    Quant(3);
+    EXPECT_TRUE(Map("red").IsFogged({100.0f, 100.0f, 0.0f}));
+    EXPECT_TRUE(Map("red").IsFogged({300.0f, 300.0f, 0.0f}));
+    Fog().Enabled(true);
+    EXPECT_TRUE(Map("red").IsFogged({100.0f, 100.0f, 0.0f}));
+}
+
+TEST_F(FogVisorTest, AVisorPerkDoubledThenHalvedRestoresTheRadiusExactly) {
+    xEntity::eEntity* scout = SpawnFor("scout", "blue", 100.0f, 100.0f);
+    Quant();
+    Game::FogVisor* visor = Game::FogVisor::FromEntity(scout);
+    visor->ScaleRadius(2.0f);
+    EXPECT_EQ(visor->OpenedRadius(), 30.0f);
+    EXPECT_EQ(visor->RenderArea()->Radius(), 30.0f);
+    visor->ScaleRadius(0.5f);
+    EXPECT_EQ(visor->GetMulti(), 1.0f);
+    EXPECT_EQ(visor->RenderArea()->Radius(), 15.0f);
+}
+
+TEST_F(FogVisorTest, TheVisorStoresWhatDiffersFromItsPrototypeAndLoadsItBack) {
+    xEntity::eEntity* scout = SpawnFor("scout", "blue", 100.0f, 100.0f);
+    Game::FogVisor* visor = Game::FogVisor::FromEntity(scout);
+    visor->ScaleRadius(3.0f);
+    visor->SetEnabled(false);
+    Game::FogVisor fresh;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        *visor, fresh, [](Game::FogVisor& v, xIo::xSdl::eWriter& w) { v.Store(w, nullptr); },
+        [](Game::FogVisor& v, xIo::xSdl::eReader& r) { v.Load(r); }));
+    EXPECT_EQ(fresh.GetMulti(), 3.0f);
+    EXPECT_FALSE(fresh.IsEnabled());
+}
+
+TEST_F(FogVisorTest, AnOpenerShowsItsCircleUntilTheSecondStepAndOpensTheFriendsMapsAtOnce) {
+    const Vec3 at{200.0f, 200.0f, 0.0f};
+    ASSERT_TRUE(Game::OpenFogForKingdom(at, 20.0f, Kingdom("blue")));
+    EXPECT_FALSE(Map("red").IsFogged(at));
+    EXPECT_TRUE(Map("green").IsFogged(at));
+    ASSERT_EQ(Fog().Areas().size(), 1u);
+    Quant();
+    EXPECT_EQ(Fog().Areas().size(), 1u);
+    Quant();
+    EXPECT_TRUE(Fog().Areas().empty());
+
+    Game::OpenFogForKingdom(at, 20.0f, Kingdom("green"));
+    EXPECT_TRUE(Fog().Areas().empty()) << "an enemy's opening is not shown";
+    Quant(2);
+}
+
+TEST_F(FogVisorTest, AnOpenerForAKingdomTheSceneLacksIsReported) {
+    xConsole::eCapture capture;
+    EXPECT_FALSE(Game::OpenFogForKingdom({10.0f, 10.0f, 0.0f}, 20.0f, Game::KingdomDescriptor(eTag("purple"))));
+    ASSERT_FALSE(capture.Pieces().empty());
+    EXPECT_EQ(capture.Pieces().front().mode, 3);
+    EXPECT_EQ(capture.Lines().front().size(), 68u);
+    EXPECT_TRUE(Map("red").IsFogged({10.0f, 10.0f, 0.0f}));
+}
+
+TEST_F(FogVisorTest, AnOpenerStillRunningWhenTheSceneCloses) {
+    Game::OpenFogForKingdom({10.0f, 10.0f, 0.0f}, 20.0f, Kingdom("red"));
+    OpenScene();  // the opener goes with the old scene (the leak check would see it otherwise)
+}
+
+}  // namespace
