@@ -337,14 +337,10 @@ void FootMover::LoadIt(xIo::xSdl::eReaderIterator& it) {
     xIo::xSdl::eReader& reader = it.reader;
     if (cursor.Accept("speed")) {
         // Only three modes exist: further values are passed over.
-        int index = 0;
-        reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
-            if (item.Named()) return;
-            item.consumed = 1;
+        for (int index = 0; reader.Peek() == 3; ++index) {
             const float value = Utility::ReadFiniteFloat(reader, "speed");
             if (index < 3) m_parameters.speeds[index] = value;
-            ++index;
-        });
+        }
     } else if (cursor.Accept("anglespeed")) {
         m_parameters.angleSpeed = Utility::ReadFiniteFloat(reader, "anglespeed");
     } else if (cursor.Accept("steplength")) {

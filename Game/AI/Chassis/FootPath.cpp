@@ -121,6 +121,7 @@ bool FootPath::RotateUpdate(xEntity::eEntity* entity, FootAnimFoot& anim, const 
             m_stuck = 0;
             m_action = ROTATE;
             SetOutcome(WORKING);
+            anim.RequestMove();
         } else {
             Finish();
         }
@@ -187,8 +188,10 @@ bool FootPath::StartMove(xEntity::eEntity* entity, const MotionParameters& param
         }
         xPather::xTrajectory::eCurveBuilder builder(waypoints, parameters.quarterRadius, parameters.turnRadius);
         if (directionAtStart) builder.DirectionAtStart(facing);
-        builder.BuildRotors();
+        // The builder's clean-up drops every rotor: run after the build it would leave one straight
+        // line from start to goal, through whatever the found path went round.
         builder.CleanRotors();
+        builder.BuildRotors();
         builder.CheckPassability(m_found.Handle());
         m_locomotion.ClearTasks();
         m_locomotion.Create(builder);
@@ -213,6 +216,9 @@ void FootPath::MoveWork(xEntity::eEntity* entity, FootAnimFoot& anim, const Moti
         m_anim = WORK;
         SetOutcome(WORKING);
         m_stuck = 0;
+        // A walk that starts again while the machine still moves would never ask for the move
+        // and so never call off the idle of the stop before it.
+        anim.RequestMove();
         return;
     }
     if (!anim.IsSynced()) {
