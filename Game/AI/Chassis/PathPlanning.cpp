@@ -12,6 +12,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/SpatialShapes.h"
 #include "engine/geometry/BoundingObject.h"
 #include "engine/geometry/Distance.h"
 #include "engine/geometry/Line.h"
@@ -78,7 +79,14 @@ void EscapePath(const Vec3& position, const xPather::eHandle& handle, const Vec2
     if (RandomFreePoint(spread, candidate, handle, tries)) {
         xPather::eLinearPath line(handle, position, candidate);
         float cost = line.ExpectedCost();
-        line.GetPath(cost, found);
+        // The straight line counts the blocked spot the unit stands on and would refuse the very
+        // step out of it: the step goes to the free candidate all the same.
+        if (!line.GetPath(cost, found)) {
+            found.Clear();
+            found.Add(candidate);
+            found.Add(position);
+            found.Setup(handle, 0);
+        }
     }
     const Vec3 start = found.IsValid() ? found.Goal() : position;
     xPather::ePath second;
@@ -125,7 +133,9 @@ void Avoid(xEntity::eEntity* entity, const xPather::eProfile* profile, const Vec
     circle.center = newPosition.XY();
     circle.radius = 2.0f;
     std::vector<xSpatial::eStorage::eHit> hits;
-    xSpatial::eArea(circle, 128, 1).Intersect(hits);
+    // Obstacle areas (128) and bodies (1): a walker keeps its body's volume only, no obstacle zone
+    // (which would block the path network under its own feet).
+    xSpatial::eArea(circle, xEntity::SPATIAL_OBSTACLE | 1u, 1).Intersect(hits);
     Vec2 push = Vec2::ZERO;
     xEntity::eEntity* last = nullptr;
     for (const auto& hit : hits) {
