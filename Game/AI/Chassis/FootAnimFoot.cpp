@@ -8,21 +8,17 @@ namespace Game::AI {
 
 namespace {
 
-const eTag& MoveTag() {
-    static const eTag tag("move");
-    return tag;
-}
-const eTag& IdleTag() {
-    static const eTag tag("idle");
-    return tag;
-}
-const eTag& ResumeTag() {
-    static const eTag tag("MOVE_RESUME");
-    return tag;
-}
-const eTag& PauseTag() {
-    static const eTag tag("MOVE_PAUSE");
-    return tag;
+// The tags the synchroniser compares, made once.
+struct SyncTags {
+    eTag move{"move"};
+    eTag idle{"idle"};
+    eTag resume{"MOVE_RESUME"};
+    eTag pause{"MOVE_PAUSE"};
+};
+
+const SyncTags& Tags() {
+    static const SyncTags tags;
+    return tags;
 }
 
 }  // namespace
@@ -41,28 +37,28 @@ void FootAnimFoot::Request(const eTag& tag) {
     if (m_entity) Animation::AnimationRequestNotify(tag).Send(m_entity);
 }
 
-bool FootAnimFoot::IsMoveResumed() const { return m_lastEvent == ResumeTag() && CurrentStateHasTag(MoveTag()); }
+bool FootAnimFoot::IsMoveResumed() const { return m_lastEvent == Tags().resume && CurrentStateHasTag(Tags().move); }
 
 void FootAnimFoot::RequestMove() {
     m_idleTime = 0;
-    if (IsMoveResumed() && LastRequestHasTag(MoveTag())) return;
-    Request(MoveTag());
+    if (IsMoveResumed() && LastRequestHasTag(Tags().move)) return;
+    Request(Tags().move);
 }
 
 void FootAnimFoot::ScheduleIdle() {
-    if (m_lastEvent == ResumeTag() && !LastRequestHasTag(IdleTag())) m_idleTime = eQuantImpl::current + IDLE_DELAY_MS;
+    if (m_lastEvent == Tags().resume && !LastRequestHasTag(Tags().idle)) m_idleTime = eQuantImpl::current + IDLE_DELAY_MS;
 }
 
 void FootAnimFoot::Synchronise() {
     if (m_idleTime != 0 && eQuantImpl::current >= m_idleTime) {
         m_idleTime = 0;
-        if (!(CurrentStateHasTag(IdleTag()) && LastRequestHasTag(IdleTag()))) Request(IdleTag());
+        if (!(CurrentStateHasTag(Tags().idle) && LastRequestHasTag(Tags().idle))) Request(Tags().idle);
     }
     m_synced = IsMoveResumed();
 }
 
 void FootAnimFoot::OnAnimEvent(const eTag& tag) {
-    if (tag != PauseTag() && tag != ResumeTag()) return;
+    if (tag != Tags().pause && tag != Tags().resume) return;
     m_lastEvent = tag;
     m_idleTime = 0;
 }
