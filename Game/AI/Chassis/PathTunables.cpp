@@ -1,5 +1,8 @@
 #include "Game/AI/Chassis/PathTunables.h"
 
+#include <memory>
+#include <set>
+
 #include "Game/AI/Chassis/SpeedProperty.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/SetRegistry.h"
@@ -15,6 +18,24 @@ namespace {
 int& PathModeWord() {
     static int mode = PATH_CURVES;
     return mode;
+}
+
+// A change of a path tunable changes every unit's walk: in a multiplayer game it is taken back.
+template <typename T>
+void GuardInMultiplayer(xSet::eVariable<T>& variable) {
+    static std::set<const void*> guarded;
+    if (!guarded.insert(&variable).second) return;
+    auto accepted = std::make_shared<T>(variable.Get());
+    variable.Listen([&variable, accepted](xSet::eAbstract&) {
+        if (variable.Get() == *accepted) return;
+        if (Game::Multiplayer::Initialized()) {
+            xConsole::eWriter(xConsole::MODE_ERROR) << variable.Name()
+                                                    << ": changes every unit; refused in a multiplayer game" << xConsole::endl;
+            variable.Assign(*accepted);
+            return;
+        }
+        *accepted = variable.Get();
+    });
 }
 
 }  // namespace
@@ -37,9 +58,9 @@ bool RefusedInMultiplayer(const char* command) {
 }
 
 void RegisterPathTunables() {
-    PathStruckCount();
-    PathUseObstaclesCheck();
-    PathMaxAngle();
+    GuardInMultiplayer(PathStruckCount());
+    GuardInMultiplayer(PathUseObstaclesCheck());
+    GuardInMultiplayer(PathMaxAngle());
     xSet::RegisterBool("zqPathShowAll", false);
     xSet::RegisterBool("zqPathShowStruck", false);
     xSet::RegisterInt("zqPTest", 0);

@@ -8,7 +8,10 @@
 #include "Game/AI/Chassis/PathObstacleCheck.h"
 #include "Game/AI/Chassis/PathPlanning.h"
 #include "Game/AI/Chassis/WalkFixture.h"
+#include "engine/core/CRC.h"
 #include "engine/core/Random.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/script/Console.h"
 #include "engine/pather/Handle.h"
 #include "engine/pather/Locomotion.h"
 #include "engine/pather/Path.h"
@@ -122,6 +125,27 @@ TEST_F(PathPlanningTest, TheRouteCheckMapsWalkedPlacesOntoTheFoundPath) {
     for (int i = 0; i <= 400; ++i) longPath.Add(Vec3(35.0f, 10.0f + 0.1f * static_cast<float>(i), 0.0f));
     check.Build(longPath, walked);
     EXPECT_FALSE(check.CheckAt(0, 0.0f, longPath, walked, Hero()));
+}
+
+// The path mode, the path tunables and the speed commands change every unit: refused in a
+// multiplayer game, taken in single play.
+TEST_F(PathPlanningTest, WalkWideChangesAreRefusedInAMultiplayerGame) {
+    Game::AI::RegisterPathTunables();
+    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    xConsole::ExecString("zqPathMode 1");
+    EXPECT_EQ(Game::AI::PathModeValue(), Game::AI::PATH_CURVES);
+    Game::AI::PathStruckCount().Set(9);
+    EXPECT_EQ(Game::AI::PathStruckCount().Get(), 5) << "taken back";
+    xConsole::ExecString("zqSpeedProperty_Apply 0.5");
+    EXPECT_EQ(Game::SpeedProperty::Find(hero)->speedFactor, 1.0f);
+    Game::Multiplayer::Done();
+
+    xConsole::ExecString("zqPathMode 1");
+    EXPECT_EQ(Game::AI::PathModeValue(), Game::AI::PATH_LINES);
+    xConsole::ExecString("zqPathMode 7");
+    EXPECT_EQ(Game::AI::PathModeValue(), Game::AI::PATH_LINES) << "out of range: ignored";
+    xConsole::ExecString("zqSpeedProperty_Apply 0.5");
+    EXPECT_EQ(Game::SpeedProperty::Find(hero)->speedFactor, 0.5f);
 }
 
 }  // namespace
