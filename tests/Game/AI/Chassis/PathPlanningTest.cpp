@@ -131,6 +131,9 @@ TEST_F(PathPlanningTest, TheRouteCheckMapsWalkedPlacesOntoTheFoundPath) {
 // multiplayer game, taken in single play.
 TEST_F(PathPlanningTest, WalkWideChangesAreRefusedInAMultiplayerGame) {
     Game::AI::RegisterPathTunables();
+    // A single-play change is taken (the fixture's reset to the default is not signalled).
+    Game::AI::PathStruckCount().Set(6);
+    Game::AI::PathStruckCount().Set(5);
     Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
     xConsole::ExecString("zqPathMode 1");
     EXPECT_EQ(Game::AI::PathModeValue(), Game::AI::PATH_CURVES);
