@@ -1,6 +1,9 @@
 #include "Game/AI/RegisterAI.h"
 
 #include "Game/AI/AITunables.h"
+#include "Game/AI/Chassis/FootFx.h"
+#include "Game/AI/Chassis/FootMover.h"
+#include "Game/AI/Chassis/PathTunables.h"
 #include "Game/AI/Chassis/SpeedProperty.h"
 #include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/AI/Emotions/EmotionsManager.h"
@@ -29,6 +32,15 @@ void CreateAITags() {
     for (const char* tag : TAGS) eTag{tag};
 }
 
+// The animation-state tags that units, behaviours, tasks and the walk compare by identity.
+void CreateAnimationStateTags() {
+    static const char* const TAGS[] = {"build",      "death",       "idle",       "move",        "stun",
+                                       "sleep",      "freeze",      "mass_damage", "DEATH",      "ATTACK",
+                                       "SLEEP",      "SLEEP_UP",    "SLEEP_DOWN", "MOVE_PAUSE",  "MOVE_RESUME",
+                                       "MASS_FLY",   "stand_ready", "DEFAULT",    "rotate",      "melee_attack"};
+    for (const char* tag : TAGS) eTag{tag};
+}
+
 // The task classes, in the order the registry lists them.
 void RegisterTasks() { AI::TaskRegistry::RegisterTask<AI::WaitingTask>(); }
 
@@ -38,6 +50,11 @@ void RegisterAI() {
     Utility::RegisterProperty<SpeedProperty>();
     AI::RegisterAITunables();
     CreateAITags();
+    CreateAnimationStateTags();
+    // Walking: the foot mover, its tunables and commands, the splashes.
+    Utility::RegisterEntityExtender<AI::FootMover>();
+    AI::RegisterPathTunables();
+    Utility::RegisterSceneExtender<AI::FootFXRender>(1);
     RegisterTasks();
     RegisterInventoryItem<Enchant>(Enchant::CLASS_NAME, "class Game::Enchant");
     // Motives, emotions, sight and the safety field.

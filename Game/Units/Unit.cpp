@@ -115,7 +115,7 @@ void Unit::EnterBuilding() {
     LockInteract();
     m_inBuilding = true;
     xEntity::eEntity* owner = Owner();
-    AI::DisableMover(owner);
+    AI::DisableMoverSteering(owner);
     if (SafetyEmitter* emitter = SafetyEmitter::Find(owner)) emitter->Disable();
     if (RPGModule* module = RPGModule::Find(owner)) module->TerminateInBuildingPerks();
     AudibleProperty::Set(owner, false);
@@ -130,7 +130,7 @@ void Unit::LeaveBuilding() {
     UnlockInteract();
     m_inBuilding = false;
     xEntity::eEntity* owner = Owner();
-    AI::EnableMover(owner);
+    AI::EnableMoverSteering(owner);
     if (SafetyEmitter* emitter = SafetyEmitter::Find(owner)) emitter->Enable();
     AudibleProperty::Set(owner, true);
     SendUnitEvent(EV_LEFT_BUILDING, owner);

@@ -25,7 +25,7 @@ inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "guard_point",       "unit",   "lootpickup", "fsm.animationsfsm", "itemsattachment", "fxattachment",
     "ideath.unitdeath",  "building", "rpgmodule", "zqinventory", "entity_seller", "treasuresgenerator",
     "buildingpiece",     "sewers",
-    "motivator",         "motivationmodifier", "zqsensor", "safety_emitter"};
+    "motivator",         "motivationmodifier", "zqsensor", "safety_emitter", "mover.footmover"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -45,7 +45,7 @@ public:
 };
 
 // The entity properties the sample's definitions name.
-inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit", "emotiocons"};
+inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit", "emotiocons", "speed_property"};
 
 template <int N>
 class eGameProperty : public xEntity::eProperty {
@@ -90,6 +90,7 @@ inline void RegisterGameEntityBlockStandIns() {
     RegisterGameEntityBlockStandIns(std::make_index_sequence<std::size(GAME_ENTITY_BLOCKS)>());
     eGameProperty<0>::Register();
     eGameProperty<1>::Register();
+    eGameProperty<2>::Register();
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();

@@ -1,19 +1,49 @@
 #include "Game/AI/Chassis/Mover.h"
 
+#include <cmath>
+
+#include "Game/EntityExtenders/EntityToString.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/entity/Entity.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/pather/Handle.h"
+#include "engine/pather/Profile.h"
+#include "engine/pather/Queries.h"
 
 namespace Game::AI {
 
 eIMover* FindMover(const xEntity::eEntity* entity) { return xEntity::Extender<eIMover>(entity); }
 
-void EnableMover(const xEntity::eEntity* entity) {
+eIMover* GetMover(const xEntity::eEntity* entity) {
+    if (eIMover* mover = FindMover(entity)) return mover;
+    xDebug::Error("ai/chassis/IMover", 30,
+                  format("%1% - %2%: expression failed: extender != NULL", Utility::EntityToString(entity),
+                         MissingExtenderText("Mover"))
+                      .str());
+    return nullptr;
+}
+
+void EnableMoverSteering(const xEntity::eEntity* entity) {
     if (eIMover* mover = FindMover(entity)) mover->SetEnabled(true);
 }
 
-void DisableMover(const xEntity::eEntity* entity) {
+void DisableMoverSteering(const xEntity::eEntity* entity) {
     if (eIMover* mover = FindMover(entity)) mover->SetEnabled(false);
+}
+
+bool IsPositionBlockedFor(const xPather::eProfile* profile, const Vec3& point) {
+    xPather::eHandle handle(profile ? profile->Name() : string());
+    handle.SetOption(1, xPather::eHandle::OPT1_BLOCKED_TEST);
+    return xPather::IsPositionBlocked(handle, point);
+}
+
+bool IsPositionFree(const Vec3& point) {
+    const xPather::eProfile* profile = xPather::eProfiles::Get().Find(xPather::eProfiles::KEEP);
+    return profile && !IsPositionBlockedFor(profile, point);
 }
 
 namespace {
@@ -31,18 +61,14 @@ int eIMover::CreatePathHandle() {
 
 void eIMover::ReleasePath(int) { Unserved(45, "ReleasePath"); }
 
-uint32_t& eIMover::GetPathState(int) {
+uint32_t eIMover::GetPathState(int) {
     Unserved(50, "GetPathState");
-    static uint32_t word;
-    word = 0;
-    return word;
+    return 0;
 }
 
-uint32_t& eIMover::GetPathFlags(int) {
+uint32_t eIMover::GetPathFlags(int) {
     Unserved(57, "GetPathFlags");
-    static uint32_t word;
-    word = 0;
-    return word;
+    return 0;
 }
 
 void eIMover::SetPathFlags(int, uint32_t&) { Unserved(64, "SetPathFlags"); }
@@ -57,16 +83,58 @@ bool eIMover::IsExactPathExist(int) {
 
 void eIMover::Move(int) { Unserved(75, "Move"); }
 void eIMover::MoveStop(int) { Unserved(76, "MoveStop"); }
+void eIMover::IdleAgainStopMoving() { Unserved(77, "IdleAgainStopMoving"); }
 
-void eIMover::PlaceEntity(xEntity::eEntity* entity, const Vec3& target, const Vec3& reference) {
-    if (!entity || !FindMover(entity)) return;
-    Vec3 direction(target.x - reference.x, target.y - reference.y, 0.0f);
-    if (direction.Length() <= 0.01f) {
+void eIMover::LoadIt(xIo::xSdl::eReaderIterator& it) {
+    Utility::SdlBlockCursor cursor(it);
+    if (cursor.Accept("pathprofile")) {
+        const string name = it.reader.GetString();
+        if (const xPather::eProfile* known = xPather::Profile(name)) {
+            m_profileName = known->Name();
+        } else {
+            const int index = xPather::eProfiles::Get().LoadInline(name, it.reader);
+            if (const xPather::eProfile* added = xPather::eProfiles::Get().At(index)) m_profileName = added->Name();
+        }
+    }
+    xEntity::eExtender::LoadIt(it);
+}
+
+void eIMover::MakeInstance(const eResource* prototype, unsigned long flags) {
+    xEntity::eExtender::MakeInstance(prototype, flags);
+    if (const auto* source = dynamic_cast<const eIMover*>(prototype); source && source != this) {
+        m_profileName = source->m_profileName;
+        m_enabled = source->m_enabled;
+    }
+}
+
+const xPather::eProfile* eIMover::Profile() const { return m_profileName.empty() ? nullptr : xPather::Profile(m_profileName); }
+
+float eIMover::GetRadius() const {
+    const xPather::eProfile* profile = Profile();
+    return profile ? profile->Radius() : 0.0001f;
+}
+
+bool eIMover::IsPositionBlocked(const Vec3& point) const { return IsPositionBlockedFor(Profile(), point); }
+
+Vec3 eIMover::NudgeUntilFree(Vec3 point, const Vec3& step, int count) const {
+    for (int moves = 0; moves <= count && IsPositionBlocked(point); ++moves) point += moves < 10 ? step : step * 2.0f;
+    return point;
+}
+
+void eIMover::PlaceEntity(xEntity::eEntity* entity, const Vec3& position, const Vec3& from) {
+    eIMover* mover = FindMover(entity);
+    if (!mover) return;
+    Vec3 direction(position.x - from.x, position.y - from.y, 0.0f);
+    const float squared = direction.x * direction.x + direction.y * direction.y;
+    if (squared > 1e-10f && std::sqrt(squared) > 0.01f) {
+        direction = direction * (1.0f / std::sqrt(squared));
+    } else {
         const float first = xRnd::randomizer->Fraction();
         const float second = xRnd::randomizer->Fraction();
         direction = Vec3(second - 0.5f, first - 0.5f, 0.0f);
     }
-    entity->SetPlacement(&target, &direction);
+    const Vec3 point = mover->NudgeUntilFree(position, direction * mover->GetRadius(), 20);
+    entity->SetPlacement(&point, &direction);
 }
 
 }  // namespace Game::AI

@@ -4,9 +4,8 @@
 // keeps the rate of the current animation here. Only entities whose definition gives them the
 // property hold one of their own; the shared default (not moving, factor 1) stands for the
 // others and is never changed.
-//
-// So far its fields and the factor's application; its saved form, the once-only factor record and
-// the console commands come with the movement.
+// A change of the factor tells the entity's mover (OnSpeedChanged), so its current speed follows.
+#include "Game/Utility/ISDLSerialized.h"
 #include "engine/entity/Property.h"
 
 namespace xEntity {
@@ -32,6 +31,10 @@ public:
     const eIR_Info& IR_Info() const override;
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
     eResource* NewObject(unsigned long flags) const override;
+    // Against the default instance: an empty "moving" block while moving, "speed_factor" when it
+    // differs by more than 1e-5. The animation rate is not saved.
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
 };
 
 // Multiplies the entity's own speed factor by x (a result within 0.01 of 1 becomes 1); nothing for
@@ -39,5 +42,23 @@ public:
 void ApplySpeedFactor(float x, const xEntity::eEntity* entity);
 // The same with a division by x.
 void RemoveSpeedFactor(float x, const xEntity::eEntity* entity);
+
+// The once-only application of one source's factor: Apply multiplies it in unless it is already
+// applied, Remove divides it out only after an Apply. Saved as "factor" and "is_lock".
+class SpeedFactor : public Utility::ISDLSerialized {
+public:
+    SpeedFactor() = default;
+    explicit SpeedFactor(float factor) : m_factor(factor) {}
+    void Apply(const xEntity::eEntity* entity);
+    void Remove(const xEntity::eEntity* entity);
+    bool IsLocked() const { return m_isLock; }
+    float Factor() const { return m_factor; }
+    void Load(xIo::xSdl::eReader& reader) override;
+    void Save(xIo::xSdl::eWriter& writer) const override;
+
+private:
+    bool m_isLock = true;  // true while not applied
+    float m_factor = 1.0f;
+};
 
 }  // namespace Game

@@ -96,12 +96,12 @@ void UnitDeath::SetPhase(int phase) {
     m_phase = phase;
     switch (phase) {
         case UNIT_DIE:
-            AI::DisableMover(owner);
+            AI::DisableMoverSteering(owner);
             if (AI::eIMover* mover = AI::FindMover(owner)) mover->IdleAgainStopMoving();
             Animation::AnimationRequestNotify(eTag("death")).Send(owner);
             break;
         case UNIT_ALIVE:
-            AI::EnableMover(owner);
+            AI::EnableMoverSteering(owner);
             if (!IsAlive()) {
                 SetAlive();
                 m_unitVisibility = 1.0f;
@@ -112,7 +112,7 @@ void UnitDeath::SetPhase(int phase) {
             break;
         case UNIT_RESURRECTION:
             StartPhaseTimer(phase);
-            AI::EnableMover(owner);
+            AI::EnableMoverSteering(owner);
             GiveBackShare(true);
             GiveBackShare(false);
             if (owner) owner->Visible(true);

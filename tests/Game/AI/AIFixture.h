@@ -130,7 +130,7 @@ public:
     eResource* NewObject(unsigned long) const override { return new TestMover; }
     int CreatePathHandle() override { return 0; }
     void ReleasePath(int) override {}
-    uint32_t& GetPathFlags(int) override { return flags; }
+    uint32_t GetPathFlags(int) override { return flags; }
     void SetPathFlags(int, uint32_t& f) override { flags = f; }
     void SetPathDestination(int, const Vec2& point) override { destination = point; }
     void SetAttackDistance(int, float) override {}

@@ -30,7 +30,7 @@ TEST_F(SampleAnimationTest, TheHeroCarriesItsMachineAttachmentsAndSplash) {
     const auto* machine = Game::Animation::GetAnimationsFSM(hero);
     ASSERT_NE(machine, nullptr);
     EXPECT_EQ(machine->StateCount(), 3);
-    EXPECT_EQ(machine->SharedWorkStates()->Count(), 2);
+    EXPECT_EQ(machine->SharedWorkStates()->Count(), 3) << "idle, walk and attack";
     EXPECT_TRUE(machine->IsInTaggedState(eTag("idle")));
     const auto* items = Game::ItemsAttachment::Find(hero);
     ASSERT_NE(items, nullptr);

@@ -6,6 +6,7 @@
 
 #include "Game/AI/RegisterAI.h"
 #include "Game/EntityExtenders/WorldModelFixture.h"
+#include "support/SdlRoundTrip.h"
 
 namespace {
 
@@ -40,6 +41,31 @@ TEST_F(SpeedPropertyTest, FactorsMultiplyAndComeBackToExactlyOne) {
     Game::ApplySpeedFactor(2.0f, rock);
     Game::ApplySpeedFactor(2.0f, nullptr);
     EXPECT_EQ(SpeedProperty::SharedDefault().speedFactor, 1.0f) << "the shared default never changes";
+}
+
+// The saved forms: the property against its defaults, the once-only factor record in full.
+TEST_F(SpeedPropertyTest, TheSavedFormsStoreLoadAndStoreTheSame) {
+    SpeedProperty moved;
+    moved.moving = true;
+    moved.speedFactor = 0.5f;
+    moved.animationRate = 3.0f;
+    SpeedProperty loaded;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        moved, loaded, [](SpeedProperty& p, xIo::xSdl::eWriter& w) { p.Store(w, nullptr); },
+        [](SpeedProperty& p, xIo::xSdl::eReader& r) { p.Load(r); }));
+    EXPECT_TRUE(loaded.moving);
+    EXPECT_EQ(loaded.speedFactor, 0.5f);
+    EXPECT_EQ(loaded.animationRate, 0.0f) << "not saved";
+
+    xEntity::eEntity* runner = Spawn("runner");
+    Game::SpeedFactor pace(0.75f);
+    pace.Apply(runner);
+    Game::SpeedFactor back;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(pace, back));
+    EXPECT_FALSE(back.IsLocked());
+    EXPECT_EQ(back.Factor(), 0.75f);
+    back.Remove(runner);
+    EXPECT_EQ(SpeedProperty::Find(runner)->speedFactor, 1.0f) << "the loaded record removes what was applied";
 }
 
 }  // namespace

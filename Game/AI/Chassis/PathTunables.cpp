@@ -1,0 +1,114 @@
+#include "Game/AI/Chassis/PathTunables.h"
+
+#include <memory>
+#include <set>
+
+#include "Game/AI/Chassis/SpeedProperty.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/entity/Entity.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/script/Arguments.h"
+
+namespace Game::AI {
+
+namespace {
+
+int& PathModeWord() {
+    static int mode = PATH_CURVES;
+    return mode;
+}
+
+// A change of a path tunable changes every unit's walk: in a multiplayer game it is taken back.
+template <typename T>
+void GuardInMultiplayer(xSet::eVariable<T>& variable) {
+    static std::set<const void*> guarded;
+    if (!guarded.insert(&variable).second) return;
+    auto accepted = std::make_shared<T>(variable.Get());
+    variable.Listen([&variable, accepted](xSet::eAbstract&) {
+        if (variable.Get() == *accepted) return;
+        if (Game::Multiplayer::Initialized()) {
+            xConsole::eWriter(xConsole::MODE_ERROR) << variable.Name()
+                                                    << ": changes every unit; refused in a multiplayer game" << xConsole::endl;
+            variable.Assign(*accepted);
+            return;
+        }
+        *accepted = variable.Get();
+    });
+}
+
+}  // namespace
+
+xSet::eInt& PathStruckCount() { return xSet::RegisterInt("zqPathStruckCount", 5); }
+xSet::eBool& PathUseObstaclesCheck() { return xSet::RegisterBool("zqPathUseObstaclesCheck", true); }
+xSet::eFloat& PathMaxAngle() { return xSet::RegisterFloat("zqPathMaxAngle", 90.0f); }
+
+int PathModeValue() { return PathModeWord(); }
+
+void SetPathMode(int mode) {
+    if (mode >= PATH_CURVES && mode <= PATH_DIRECT) PathModeWord() = mode;
+}
+
+bool RefusedInMultiplayer(const char* command) {
+    if (!Game::Multiplayer::Initialized()) return false;
+    xConsole::eWriter(xConsole::MODE_ERROR) << command << ": changes every unit; refused in a multiplayer game"
+                                            << xConsole::endl;
+    return true;
+}
+
+void RegisterPathTunables() {
+    GuardInMultiplayer(PathStruckCount());
+    GuardInMultiplayer(PathUseObstaclesCheck());
+    GuardInMultiplayer(PathMaxAngle());
+    xSet::RegisterBool("zqPathShowAll", false);
+    xSet::RegisterBool("zqPathShowStruck", false);
+    xSet::RegisterInt("zqPTest", 0);
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqPathMode>("zqPathMode");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqSpeedProperty_Apply>("zqSpeedProperty_Apply");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqSpeedProperty_Remove>("zqSpeedProperty_Remove");
+}
+
+}  // namespace Game::AI
+
+namespace xConsole {
+
+namespace {
+
+// Applies or removes x on every entity of the scene.
+int ScaleEveryEntity(xDda::eValue& result, const xDda::eValue& argument, const char* command, bool apply) {
+    xScript::SetErr(result);
+    float x = 0.0f;
+    if (!xScript::GetFloatArgument(x, argument, "")) return 0;
+    if (Game::AI::RefusedInMultiplayer(command)) return 0;
+    if (!xScene::eScene::the) return 0;
+    for (xEntity::eEntity* entity : xScene::eScene::the->Entities()) {
+        if (!entity) continue;
+        if (apply) Game::ApplySpeedFactor(x, entity);
+        else Game::RemoveSpeedFactor(x, entity);
+    }
+    result = xDda::eValue();
+    return 0;
+}
+
+}  // namespace
+
+int eAtom_zqPathMode::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    int mode = 0;
+    if (!xScript::GetIntArgument(mode, args[0], "")) return 0;
+    if (Game::AI::RefusedInMultiplayer("zqPathMode")) return 0;
+    Game::AI::SetPathMode(mode);
+    result = xDda::eValue();
+    return 0;
+}
+
+int eAtom_zqSpeedProperty_Apply::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    return ScaleEveryEntity(result, args[0], "zqSpeedProperty_Apply", true);
+}
+
+int eAtom_zqSpeedProperty_Remove::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    return ScaleEveryEntity(result, args[0], "zqSpeedProperty_Remove", false);
+}
+
+}  // namespace xConsole
