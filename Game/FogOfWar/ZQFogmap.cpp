@@ -3,8 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingObserver.h"
+#include "Game/Buildings/BuildingPiece.h"
+#include "Game/FogOfWar/FogOpening.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "engine/core/Event.h"
+#include "engine/core/PeerLocal.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/EntityEvents.h"
+#include "engine/entity/Zones.h"
+#include "engine/geometry/BoundingObject.h"
 #include "engine/io/Stream.h"
 #include "engine/scene/Clipper.h"
+#include "engine/scene/Fog.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvents.h"
 
 namespace Game {
 
@@ -20,11 +34,48 @@ int TruncCell(float value) {
 
 int FloorDiv(int value, int by) { return value / by; }  // toward zero, as the block ranges want
 
+bool FogEnabled() {
+    const xScene::xFog::eFog* fog = xScene::xFog::eFog::Get();
+    return fog && fog->Enabled();
+}
+
+// Half the diagonal of the entity's "build_area" box (another shape: its bounding radius); false
+// without such an area.
+bool BuildAreaReach(const xEntity::eEntity* entity, float& reach) {
+    const xEntity::eZones* zones = xEntity::Zones(entity);
+    const xGeometry::eBoundingObject* area = zones ? zones->GetArea(eTag("build_area")) : nullptr;
+    if (!area) return false;
+    if (const auto* box = dynamic_cast<const xGeometry::eBoundingObb2*>(area))
+        reach = std::sqrt(box->extent.x * box->extent.x + box->extent.y * box->extent.y);
+    else
+        reach = area->Radius();
+    return true;
+}
+
 }  // namespace
 
-ZQFogmap::ZQFogmap() : m_cells(static_cast<size_t>(SIZE * SIZE), 0) {
+ZQFogmap::ZQFogmap() : m_cells(static_cast<size_t>(SIZE * SIZE), 0), m_peer(xCore::CurrentPeer()) {
+    SetHandler(xScene::EV_QUANT, true);
+    SetHandler(xEntity::EVENT_ENTITY_REMOVED, true);
     if (const xScene::eClipper* clipper = xScene::ClipperCommon())
         SetBounds(clipper->X0(), clipper->Y0(), clipper->X1(), clipper->Y1());
+}
+
+ZQFogmap::ZQFogmap(const ZQFogmap& other)
+    : eEventable(other),
+      m_cells(other.m_cells),
+      m_counters(other.m_counters),
+      m_minX(other.m_minX),
+      m_minY(other.m_minY),
+      m_maxX(other.m_maxX),
+      m_maxY(other.m_maxY),
+      m_kingdom(other.m_kingdom),
+      m_humanPlayer(other.m_humanPlayer),
+      m_pending(other.m_pending),
+      m_discoveryTimer(other.m_discoveryTimer),
+      m_peer(other.m_peer) {
+    SetHandler(xScene::EV_QUANT, true);
+    SetHandler(xEntity::EVENT_ENTITY_REMOVED, true);
 }
 
 void ZQFogmap::SetBounds(float minX, float minY, float maxX, float maxY) {
@@ -35,6 +86,7 @@ void ZQFogmap::SetBounds(float minX, float minY, float maxX, float maxY) {
 }
 
 void ZQFogmap::Reset() {
+    m_pending.clear();
     std::fill(m_cells.begin(), m_cells.end(), 0);
     m_counters.fill(0);
 }
@@ -114,6 +166,58 @@ bool ZQFogmap::ReadBits(xIo::eStream& stream, bool msbFirst) {
         if (open) ++m_counters[(i / SIZE / BLOCK) * BLOCKS + (i % SIZE) / BLOCK];
     }
     return true;
+}
+
+bool ZQFogmap::FogApplies() const { return m_humanPlayer && FogEnabled(); }
+
+void ZQFogmap::HandleEvent(const eEvent& event) {
+    if (event.Id() == xScene::EV_QUANT) {
+        if (xCore::CurrentPeer() == m_peer && xScene::eScene::the && xScene::eScene::the->GameMode() &&
+            m_discoveryTimer.Elapsed(DISCOVERY_PERIOD))
+            Discover();
+    } else if (event.Id() == xEntity::EVENT_ENTITY_REMOVED) {
+        const auto* data = dynamic_cast<const xEntity::eEntityEventData*>(event.Data());
+        if (!data || !data->Entity()) return;
+        // Every entry of it: a piece listed twice must not leave a dangling one behind.
+        std::replace(m_pending.begin(), m_pending.end(), data->Entity(), static_cast<xEntity::eEntity*>(nullptr));
+    }
+}
+
+void ZQFogmap::Discover() {
+    OpenPendingBuildings();
+    m_pending.clear();
+    QueueHiddenForeignPieces();
+}
+
+void ZQFogmap::OpenPendingBuildings() {
+    if (m_pending.empty()) return;
+    const bool applies = FogApplies();
+    // Opening goes through the kingdom's own descriptor (its diplomacy decides who else sees).
+    const KingdomDescriptor kingdom(m_kingdom, m_humanPlayer);
+    // By index: a removal heard meanwhile only blanks an entry.
+    for (size_t i = 0; i < m_pending.size(); ++i) {
+        xEntity::eEntity* entity = m_pending[i];
+        if (!entity || (applies && IsFogged(entity->Position()))) continue;
+        if (const BuildingPiece* piece = BuildingPiece::FromEntity(entity)) {
+            entity = piece->OwnerBuilding();
+            if (!entity) continue;
+        }
+        float reach = 0.0f;
+        if (BuildAreaReach(entity, reach)) OpenFogForKingdom(entity->Position(), reach, kingdom);
+    }
+}
+
+void ZQFogmap::QueueHiddenForeignPieces() {
+    const BuildingObserver* observer = BuildingObserver::Get();
+    if (!observer || !FogApplies()) return;
+    for (xEntity::eEntity* entity : observer->GetBuildings()) {
+        if (!entity || !IsFogged(entity->Position())) continue;
+        const EntityNationality* nationality = EntityNationality::Find(entity);
+        const Building* building = Building::FromEntity(entity);
+        if (!nationality || !building || nationality->GetFatherland().GetName() == m_kingdom) continue;
+        for (const auto& [id, piece] : building->CurrentPieces())
+            if (piece) m_pending.push_back(piece);
+    }
 }
 
 }  // namespace Game

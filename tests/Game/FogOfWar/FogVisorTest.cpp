@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "FogFixture.h"
 #include "Game/FogOfWar/FogOpening.h"
 #include "engine/core/ConsoleCapture.h"
@@ -56,6 +58,33 @@ TEST_F(FogVisorTest, NothingOpensBeforeTheFirstQuantNorWhileDisabledNorWithTheFo
     EXPECT_TRUE(Map("red").IsFogged({300.0f, 300.0f, 0.0f}));
     Fog().Enabled(true);
     EXPECT_TRUE(Map("red").IsFogged({100.0f, 100.0f, 0.0f}));
+}
+
+TEST_F(FogVisorTest, ABuildingWithoutARadiusSeesTwiceTheLengthOfItsBuildAreaExtents) {
+    // A 12 x 16 build area: extents 6 and 8, whose length is 10.
+    const std::string zones =
+        R"({zones {zone "build_area" {area obb2 {center 0 0} {extent 6 8} {axis 1 0} {rotate}}}})";
+    Define("tower", R"({extenders {"building"} {"entitynationality"} {"fogvisor"}} )" + zones);
+    Define("tower_r", R"({extenders {"building"} {"entitynationality"} {"fogvisor" {radius 7.0}}} )" + zones);
+    struct Case {
+        const char* id;
+        const char* owner;
+        float radius;
+    };
+    const Case cases[] = {
+        {"tower", "blue", 20.0f},
+        {"tower_r", "blue", 7.0f},  // a radius of its own stays
+        {"tower", "red", 20.0f},    // the current player's own alike
+    };
+    float x = 60.0f;
+    for (const Case& c : cases) {
+        x += 100.0f;
+        xEntity::eEntity* tower = SpawnFor(c.id, c.owner, x, 100.0f);
+        Quant();
+        EXPECT_EQ(Game::FogVisor::FromEntity(tower)->OpenedRadius(), c.radius) << c.id << " of " << c.owner;
+        EXPECT_FALSE(Map("red").IsFogged({x, 100.0f + c.radius - 1.0f, 0.0f})) << c.id << " of " << c.owner;
+        EXPECT_TRUE(Map("red").IsFogged({x, 100.0f + c.radius + 1.0f, 0.0f})) << c.id << " of " << c.owner;
+    }
 }
 
 TEST_F(FogVisorTest, AVisorPerkDoubledThenHalvedRestoresTheRadiusExactly) {
