@@ -1,7 +1,7 @@
 #pragma once
 // The level editor's bar for the areas where the player may not build: the engine's zone bar,
 // editing the scene's prohibited building zones, with its list made tall and the next dialog
-// set below it.
+// set below it. Other zone bars of the mission editor take this layout and name their zones.
 #include "engine/ui/PanelEditor.h"
 
 namespace Game {

@@ -3,12 +3,14 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/FogOfWar/FogManager.h"
 #include "Game/FogOfWar/FogOfWar.h"
+#include "Game/FogOfWar/AutofogZoneManagerBar.h"
 #include "Game/FogOfWar/AutofogZones.h"
 #include "Game/FogOfWar/FogVisor.h"
 #include "Game/FogOfWar/OpenFogOfWarUserAction.h"
 #include "Game/FogOfWar/ZoneLinker.h"
 #include "engine/net/UserActionFactory.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/ui/PanelEditor.h"
 
 namespace Game {
 
@@ -35,6 +37,11 @@ void RegisterFogOfWar() {
         RegisterUserAction<OpenFogOfWarUserAction>(OpenFogOfWarUserAction::NAME, "class Game::OpenFogOfWarUserAction");
     xSet::RegisterBool(FogOfWar::PROHIBIT_VARIABLE, false);
     xSet::RegisterFloat("zqFXFogVisorRadius", 1.0f);
+    // The level editor's page of the auto-fog zones; the record lists itself while it lives, so it
+    // is made once, on the first registration.
+    static const xSceneControl::ePanelEditorInfo zoneBar(
+        "mission_editor", AutofogZoneManagerBar::NAME, std::string("mission_editor/") + AutofogZoneManagerBar::NAME,
+        [] { return static_cast<xUi::eDialog*>(new AutofogZoneManagerBar(AutofogZoneManagerBar::NAME)); }, 10.0f);
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/Utility/BrowseLists.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
@@ -61,8 +62,13 @@ void ZoneLinker::OnNotify(xEntity::eNotify& notify) {
 
 void ZoneLinker::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
+    // Stored data keeps the names under "l_zones" (Store, LoadIt); the page is the editor's only.
+    const xDda::eContext* context = xDda::eContext::current;
+    if (context && (context->Kind() == xDda::REQUEST_LOAD || context->Kind() == xDda::REQUEST_STORE)) return;
+    xDda::eValueInfo info = xDda::eValueInfo::Default();
+    info.browse = &Utility::GetZones;
     string names = m_names;
-    if (Utility::DDAParamString("Zones", &names)) {
+    if (Utility::DDAParamString("Zones", &names, info)) {
         Utility::DDAReadString(&names);
         m_names = names;
         Rebuild();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FogFixture.h"
+#include "Game/FogOfWar/AutofogZoneManagerBar.h"
 #include "Game/FogOfWar/OpenFogOfWarUserAction.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"
@@ -10,6 +11,7 @@
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/scene/Zone.h"
+#include "engine/ui/PanelEditor.h"
 
 namespace {
 
@@ -105,6 +107,20 @@ TEST_F(AutofogZonesTest, TheActionOpensItsZoneSavedAndReadBackAndIgnoresAZoneGon
     Game::Multiplayer::Update(16, 16);
     EXPECT_FALSE(Map("red").IsFogged({118.0f, 100.0f, 0.0f}));
     EXPECT_NE(capture.Text().find("Opening FOW to zone {name= middle} and kingdom{name= red}"), std::string::npos) << capture.Text();
+}
+
+TEST_F(AutofogZonesTest, TheEditorBarEditsThemInATallList) {
+    const xSceneControl::ePanelEditorInfo* page = xSceneControl::FindPanelEditor("mission_editor/autofog zones");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->group, "mission_editor");
+    EXPECT_EQ(page->order, 10.0f);
+    std::unique_ptr<xUi::eDialog> made(page->creator());
+    auto* bar = dynamic_cast<Game::AutofogZoneManagerBar*>(made.get());
+    ASSERT_NE(bar, nullptr);
+    bar->Create();
+    EXPECT_EQ(bar->Zones(), Game::AutofogZones::Get());
+    EXPECT_NE(bar->Zones(), nullptr);
+    EXPECT_EQ(bar->ListHeight(), Game::ZoneManagerBar::LIST_HEIGHT);
 }
 
 }  // namespace

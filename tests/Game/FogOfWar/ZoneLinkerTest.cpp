@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "FogFixture.h"
+#include "engine/dda/PageRequest.h"
+#include "engine/dda/StoreRequest.h"
+#include "engine/io/Sdl/Writer.h"
 #include "engine/scene/MissionZones.h"
 #include "engine/scene/Zone.h"
 
@@ -45,6 +48,35 @@ TEST_F(ZoneLinkerTest, LinkingAZoneTwiceKeepsOneLinkAndTheNamesAreStoredAndReadB
     EXPECT_EQ(linker->LinkCount(), 3u);
     EXPECT_EQ(linker->ZoneNames(), "beacon later extra");
     EXPECT_EQ(StoreText([&](xIo::xSdl::eWriter& w) { linker->Store(w, nullptr); }), "{l_zones \"beacon later extra\"}\n");
+}
+
+TEST_F(ZoneLinkerTest, TheEditorPageOffersTheMissionZonesAndAnEditLinksTheNamedZones) {
+    xEntity::eEntity* cart = SpawnFor("cart", "red", 50.0f, 60.0f);
+    Game::ZoneLinker& linker = *xEntity::Extender<Game::ZoneLinker>(cart);
+    MissionZones().Add(eTag("ford"), {5.0f, 5.0f, 0.0f}, 1.0f);
+
+    const xDda::ePage page = xDda::ShowPage(linker);
+    const xDda::ePageRow* row = page.Find(xDda::MakePath({"Zones"}));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->info.browse, nullptr);
+    xDda::eBrowseItems choices;
+    row->info.browse(choices, row->info.browseContext, xDda::GIR_EDIT);
+    EXPECT_EQ(choices, (xDda::eBrowseItems{"", "beacon", "ford"}));
+
+    ASSERT_TRUE(xDda::EditValue(linker, xDda::MakePath({"Zones"}), xDda::eValue::Of(string("ford beacon"))));
+    EXPECT_EQ(linker.ZoneNames(), "ford beacon");
+    EXPECT_EQ(linker.LinkCount(), 2u);
+}
+
+TEST_F(ZoneLinkerTest, StoredDataKeepsTheNamesOnlyUnderTheirOwnItem) {
+    xEntity::eEntity* cart = SpawnFor("cart", "red", 50.0f, 60.0f);
+    Game::ZoneLinker& linker = *xEntity::Extender<Game::ZoneLinker>(cart);
+    Game::LinkZoneIdToEntity(cart, eTag("beacon"));
+    const std::string stored = StoreText([&](xIo::xSdl::eWriter& w) {
+        xDda::eStoreRequest request(w);
+        request.Run(linker);
+    });
+    EXPECT_EQ(stored.find("beacon"), std::string::npos) << stored;
 }
 
 }  // namespace
