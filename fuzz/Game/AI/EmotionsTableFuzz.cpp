@@ -1,8 +1,9 @@
 // libFuzzer target: the emotions table "/gameData/units/unit_emotions.xml" (either XML form) read
 // by `Game::AI::EmotionsDB::Load`. The table is shipped data: a load ends whole, or in the document
-// library's exception naming the file; what the console is told names the file too. What was read
-// holds the default entry first and at most 8 entries of distinct names, each found by its name,
-// and a name the table lacks finds the default entry.
+// library's exception naming the file; what the console is told names the file too, and a refused
+// file is followed by the library's text saying what is wrong. What was read holds the default
+// entry first and at most 8 entries of distinct names, each found by its name, and a name the
+// table lacks finds the default entry.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -52,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FuzzSupport::Check(console.Text().find(file) != std::string::npos);
+    // A refused file is followed by what is wrong with it, which names the file again.
+    const auto lines = console.Lines();
+    if (!lines.empty() && lines[0].rfind("Cannot load ", 0) == 0)
+        FuzzSupport::Check(lines.size() == 2 && lines[1].find(file) != std::string::npos && db.Entries().size() == 1);
 
     const auto& entries = db.Entries();
     FuzzSupport::Check(!entries.empty() && entries.size() <= static_cast<std::size_t>(EmotionsDB::CAPACITY));

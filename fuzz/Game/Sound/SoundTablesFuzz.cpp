@@ -4,7 +4,8 @@
 // spreadsheet "snd_material_playlists.xml" (through the spreadsheet reader, its sheet
 // "attack_hit"); the other two are the sample's. The tables are shipped data: a load ends whole,
 // or in the document library's exception naming the file; whatever the console is told names the
-// file too. What was read then answers every look-up of its own names.
+// file too, and a refused document is followed by the library's text saying what is wrong. What
+// was read then answers every look-up of its own names.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -80,6 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The sample's tables load without a word: whatever is said is about the input's table.
     if (setup.complete && !console.Text().empty()) FuzzSupport::Check(console.Text().find(path) != std::string::npos);
+    // A refused document is followed by what is wrong with it, which names the file again.
+    const auto lines = console.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("can't load") != std::string::npos)
+            FuzzSupport::Check(i + 1 < lines.size() && lines[i + 1].find(path) != std::string::npos);
 
     std::vector<std::string> names;
     catalogue.GetPlayListNames(names);
