@@ -8,7 +8,7 @@
 //
 // A play list node without a "name" (or an entry without one) ends start-up with the document
 // library's error naming the file; an unreadable play list or effects file is reported on the
-// console and leaves that table empty; every fault of the attack-hit sheet is reported and the
+// console (the file, then the library's text saying what is wrong) and leaves that table empty; every fault of the attack-hit sheet is reported and the
 // keys read before it stay. Of two play lists of one name the first wins every look-up.
 //
 // The application creates one, empty, and installs it as Instance(); the start-up fills it.

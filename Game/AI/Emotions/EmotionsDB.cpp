@@ -19,15 +19,19 @@ void EmotionsDB::SetInstance(EmotionsDB* table) { g_instance = table; }
 void EmotionsDB::Load() {
     const string file = FILE;
     TXML::Document document;
-    bool loaded = true;
+    // Why the file could not be read, for the line after "Cannot load": the maker of the table
+    // is told what is wrong, not only that something is.
+    string fault;
     try {
         Utility::LoadGameDataTable(document, file);
-    } catch (const TXML::TXMLException&) {
-        loaded = false;
+        if (!document.GetRootPtr()) fault = file + ": the document has no root node";
+    } catch (const TXML::TXMLException& error) {
+        fault = error.what();
     }
-    if (!loaded || !document.GetRootPtr()) {
+    if (!fault.empty()) {
         // The table keeps its default entry: every emotion then shows with the default rhythm.
         xConsole::eWriter(3) << "Cannot load \"" << file << "\" document." << xConsole::endl;
+        xConsole::eWriter(3) << fault << xConsole::endl;
         m_entries.assign(1, Entry());
         return;
     }

@@ -37,7 +37,8 @@ public:
     static EmotionsDB* Instance();
     static void SetInstance(EmotionsDB* table);
 
-    // Reads the file (writing the "Loaded file" or "Cannot load" line).
+    // Reads the file (writing the "Loaded file" line, or the "Cannot load" line followed by the
+    // document library's text naming the file and the fault).
     void Load();
     // The rows of a read document's root, for a file of that name.
     void LoadFromRoot(const TXML::Node& root, const string& file);

@@ -97,6 +97,36 @@ TEST_F(GlobalSoundDescTest, APlayListWithoutANameEndsTheLoadNamingTheFile) {
     }
 }
 
+TEST_F(GlobalSoundDescTest, AnUnreadablePlayListOrEffectsFileIsReportedWithWhatIsWrong) {
+    UseTempRoot();
+    // A document cut short and one that is no XML: the file's line, then the library's text
+    // naming the file and the fault; the table stays empty, the other one loads.
+    Write("snd_playlists.xml", "<PlayLists><G><P><s_name>click");
+    Write("snd_effect.xml", "effect=playlist");
+    GlobalSoundDesc catalogue;
+    xConsole::eCapture console;
+    catalogue.InitLoad();
+    const auto lines = console.Lines();
+    ASSERT_GE(lines.size(), 4u) << console.Text();
+    const struct {
+        const char* line;
+        const char* path;
+        const char* fault;
+    } reported[] = {
+        {"GlobalSoundDesc::InitLoad can't load playlists file \"/tsound/snd_playlists.xml\"", "/tsound/snd_playlists.xml",
+         "incomplete value"},
+        {"GlobalSoundDesc::InitLoad can't load effect - playlists file \"/tsound/snd_effect.xml\"", "/tsound/snd_effect.xml",
+         "Root item expected"}};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(lines[2 * i], reported[i].line);
+        EXPECT_NE(lines[2 * i + 1].find(reported[i].path), std::string::npos) << lines[2 * i + 1];
+        EXPECT_NE(lines[2 * i + 1].find(reported[i].fault), std::string::npos) << lines[2 * i + 1];
+    }
+    EXPECT_TRUE(catalogue.PlayLists().empty());
+    std::string playList;
+    EXPECT_FALSE(catalogue.GetEffectPlayList("loot/chest", playList));
+}
+
 TEST_F(GlobalSoundDescTest, ADuplicateAttackHitKeyStopsThereKeepingEarlierKeys) {
     UseTempRoot();
     // "sword"+"wood" and "swordw"+"ood" make the same key.

@@ -12,6 +12,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/io/Repository.h"
 #include "support/SampleData.h"
+#include "support/TempFolder.h"
 
 namespace AITest {
 namespace {
@@ -72,6 +73,37 @@ TEST(EmotionsDBTest, TheSampleTableGivesRhythmsAndUnknownNamesTheDefault) {
     EXPECT_NE(refused.Text().find("Cannot load \"/gameData/units/unit_emotions.xml\" document."), std::string::npos);
     EXPECT_EQ(missing.Entries().size(), 1u) << "a failed file keeps the default entry";
     EXPECT_EQ(missing.Find(eTag("attack")).time, 1.0f);
+}
+
+TEST(EmotionsDBTest, AnUnreadableTableSaysWhatIsWrongWithIt) {
+    // The "Cannot load" line names the file only; the next one says what the maker has to mend.
+    const struct {
+        const char* name;
+        const char* bytes;  // null: no file at all
+        const char* fault;
+    } cases[] = {
+        {"no file", nullptr, "not opened stream"},
+        {"cut short", "<Emotions><Emotion><s_name>attack", ""},
+        {"not a document", "attack 1.5 0.5", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xIo::xRepository::Reset();
+        TestSupport::TempFolder folder;
+        if (c.bytes) folder.Write("unit_emotions.xml", c.bytes);
+        ASSERT_TRUE(xIo::xRepository::Mount(folder.Path().string(), "/gamedata/units"));
+        EmotionsDB db;
+        xConsole::eCapture console;
+        db.Load();
+        xIo::xRepository::Reset();
+        const auto lines = console.Lines();
+        ASSERT_EQ(lines.size(), 2u) << console.Text();
+        EXPECT_EQ(lines[0], "Cannot load \"/gameData/units/unit_emotions.xml\" document.");
+        EXPECT_NE(lines[1].find("/gameData/units/unit_emotions.xml"), std::string::npos) << lines[1];
+        EXPECT_GT(lines[1].size(), std::string("/gameData/units/unit_emotions.xml: ").size()) << lines[1];
+        EXPECT_NE(lines[1].find(c.fault), std::string::npos) << lines[1];
+        EXPECT_EQ(db.Entries().size(), 1u) << "a failed file keeps the default entry";
+    }
 }
 
 class EmotionsManagerTest : public AIFixture {

@@ -1,0 +1,100 @@
+// libFuzzer target: the rows of the sound catalogue's three shipped tables, read by
+// `GlobalSoundDesc::InitLoad`. The first byte chooses the table the rest of the input is (modulo
+// 3): the play lists "snd_playlists.xml", the effects "snd_effect.xml" or the attack-hit
+// spreadsheet "snd_material_playlists.xml" (through the spreadsheet reader, its sheet
+// "attack_hit"); the other two are the sample's. The tables are shipped data: a load ends whole,
+// or in the document library's exception naming the file; whatever the console is told names the
+// file too, and a refused document is followed by the library's text saying what is wrong. What
+// was read then answers every look-up of its own names.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Game/Sound/GlobalSoundDesc.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleOutput.h"
+#include "engine/io/Repository.h"
+#include "fuzz/FuzzChecks.h"
+#include "txml/TXMLException.h"
+
+namespace {
+
+using Game::Sound::GlobalSoundDesc;
+
+const char* const ROOT = "/fuzzsound";
+const char* const TABLES[] = {GlobalSoundDesc::PLAYLISTS_FILE, GlobalSoundDesc::EFFECTS_FILE,
+                              GlobalSoundDesc::ATTACK_HIT_FILE};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Setup {
+    std::filesystem::path folder;
+    // The sample's tables (empty when the sample is not at hand: that table is then missing).
+    std::string sample[3];
+    bool complete = true;
+    Setup() {
+        xConsole::SetOutput(xConsole::GetDisplay(), nullptr);
+        folder = std::filesystem::temp_directory_path() / ("tarvane-sound-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        for (int t = 0; t < 3; ++t) {
+            if (const char* data = std::getenv("TARVANE_SAMPLE_DATA"))
+                sample[t] = ReadFile(std::filesystem::path(data) / "sound" / TABLES[t]);
+            complete = complete && !sample[t].empty();
+            std::ofstream(folder / TABLES[t], std::ios::binary) << sample[t];
+        }
+        // Mounted once, with every file present: each input rewrites the files under it.
+        xIo::xRepository::Mount(folder.string(), ROOT);
+        xAudio::sound_root = ROOT;
+    }
+    void Write(int table, const std::string& bytes) const {
+        for (int t = 0; t < 3; ++t)
+            std::ofstream(folder / TABLES[t], std::ios::binary | std::ios::trunc) << (t == table ? bytes : sample[t]);
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Setup setup;
+    FuzzSupport::TrapBoxesAndCountIds();
+    const int table = size > 0 ? data[0] % 3 : 0;
+    const std::string bytes = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
+    setup.Write(table, bytes);
+    const std::string path = GlobalSoundDesc::SoundPath(TABLES[table]);
+
+    GlobalSoundDesc catalogue;
+    xConsole::eCapture console;
+    try {
+        catalogue.InitLoad();
+    } catch (const TXML::TXMLException& error) {
+        // Only the two documents' rows may end the load, and the error names the one at fault.
+        FuzzSupport::Check(table != 2 && std::string(error.what()).find(path) != std::string::npos);
+    }
+    // The sample's tables load without a word: whatever is said is about the input's table.
+    if (setup.complete && !console.Text().empty()) FuzzSupport::Check(console.Text().find(path) != std::string::npos);
+    // A refused document is followed by what is wrong with it, which names the file again.
+    const auto lines = console.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find("can't load") != std::string::npos)
+            FuzzSupport::Check(i + 1 < lines.size() && lines[i + 1].find(path) != std::string::npos);
+
+    std::vector<std::string> names;
+    catalogue.GetPlayListNames(names);
+    FuzzSupport::Check(names.size() == catalogue.PlayLists().size());
+    for (const GlobalSoundDesc::PlayList& list : catalogue.PlayLists()) {
+        // Listed play lists have a name and files, and the first of a name answers.
+        FuzzSupport::Check(!list.name.empty() && !list.entries.empty());
+        Game::Sound::SoundDescParam param;
+        FuzzSupport::Check(catalogue.GetPlayListParam(list.name, true, param));
+    }
+    return 0;
+}
