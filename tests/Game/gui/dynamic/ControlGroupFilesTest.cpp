@@ -8,7 +8,9 @@
 #include "Game/gui/dynamic/DynamicGroupsFixture.h"
 #include "StdLibrary/IO/MemoryStreamIn.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/io/Repository.h"
 #include "support/BoxCapture.h"
+#include "support/SampleData.h"
 
 namespace DynamicTest {
 namespace {
@@ -213,6 +215,24 @@ TEST_F(ControlGroupFilesTest, SelectingAnUnknownAppearanceKeepsTheLook) {
     EXPECT_EQ(item.GetCurrentAppearance(), nullptr);
     EXPECT_EQ(Text(*control, "texture"), "A");
     EXPECT_EQ(Manager().GetUserData(control), "");
+}
+
+TEST_F(ControlGroupFilesTest, TheSampleMenuLoadsAndShows) {
+    ASSERT_TRUE(TestSupport::MountSampleData());
+    xConsole::eCapture console;
+    Manager().LoadXGML("/interface/dynamic/menu/sample_menu.xml", nullptr);
+    xIo::xRepository::Reset();
+    ASSERT_EQ(Manager().Groups().size(), 2u);
+    EXPECT_FALSE(HasLine(console, "ControlGroup instance was not found for id: \"sample_ring\" - can not generate edge!"));
+    ControlGroup& build = ShowActive("sample_build", 10, 10);
+    ASSERT_NE(build.GetItemControl(1), nullptr);
+    EXPECT_EQ(Text(*build.GetItemControl(1), "texture"), "BTN_OK_N");
+    EXPECT_EQ(Text(*build.GetItemControl(1), "tag"), "sample_build;sample_ring;1;1");
+    EXPECT_NE(Parent()->FindChildByName("BUTTON_2_sample_build_dynamic"), nullptr);
+    ControlGroup& ring = ShowActive("sample_ring", 100, 100);
+    EXPECT_NE(ring.GetItemControl(2), nullptr);
+    EXPECT_EQ(Manager().FindAppearanceByUserData("sample_second")->autoTexture, GUI::Dynamic::Appearance::AUTO_TEXTURE_MASK);
+    EXPECT_THROW(Manager().LoadXGML("/interface/dynamic/menu/missing.xml", nullptr), std::runtime_error);
 }
 
 }  // namespace
