@@ -3,6 +3,7 @@
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "Game/gui/CommonActions.h"
 #include "Game/gui/SaveReminderDialog.h"
+#include "Game/gui/dynamic/DynamicControlActions.h"
 
 namespace Game::Ui {
 
@@ -27,6 +28,7 @@ void RegisterGUIActions() {
     SaveReminderDialog::Instance();
     // The reminder's stay button: closing it unsaved drops the request.
     GUI::ActionsManager::Instance().RegisterAction(new SaveReminderStayAction);
+    GUI::Dynamic::RegisterDynamicControlActions();
 }
 
 }  // namespace Game::Ui

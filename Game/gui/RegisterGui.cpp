@@ -2,6 +2,7 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/gui/GameGUIExtender.h"
+#include "Game/gui/dynamic/ControlGroupManagerSDLHelper.h"
 #include "Game/gui/guiMainPage.h"
 
 namespace Game {
@@ -9,6 +10,7 @@ namespace Game {
 void RegisterGui() {
     RegisterMainPage();
     Utility::RegisterSceneExtender<GameGUIExtender>(1);
+    Utility::RegisterSceneExtender<GUI::Dynamic::ControlGroupManagerSDLHelper>(1);
 }
 
 }  // namespace Game

@@ -22,6 +22,8 @@ public:
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     ActionParameters& GetParameters() { return m_parameters; }
     const ActionParameters& GetParameters() const { return m_parameters; }
+    // A value the caller hands to the next run (the dynamic controls' "userdata").
+    void SetParameter(const std::string& name, const PropertyValue& value) { m_parameters.Set(name, value); }
 
     // True makes the firing event drop the action after running it once.
     virtual bool IsOneShot() const { return false; }

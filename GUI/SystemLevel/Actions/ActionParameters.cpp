@@ -10,6 +10,15 @@ const PropertyValue* ActionParameters::Find(const std::string& name) const {
     return nullptr;
 }
 
+void ActionParameters::Set(const std::string& name, const PropertyValue& value) {
+    for (NamedPropertyValue& entry : m_values)
+        if (entry.name == name) {
+            entry.value = value;
+            return;
+        }
+    Add(name, value);
+}
+
 int ActionParameters::GetInt(const std::string& name) const {
     const PropertyValue* value = Find(name);
     if (!value) {

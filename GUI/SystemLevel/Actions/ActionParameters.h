@@ -14,6 +14,8 @@ public:
 
     void Clear() { m_values.clear(); }
     void Add(const std::string& name, const PropertyValue& value) { m_values.push_back({name, value}); }
+    // Replaces the value of the first parameter of that name, else adds it.
+    void Set(const std::string& name, const PropertyValue& value);
     int GetCount() const { return static_cast<int>(m_values.size()); }
     const std::vector<NamedPropertyValue>& GetValues() const { return m_values; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The window "GAME_WINDOW": the in-game main window. So far it is registered under its id and behaves as every game
-// window does.
+// window does; Show and Hide put it on the screen and take it off.
 #include "Game/gui/interface/windows/BasicWindow.h"
 
 namespace Game::Ui {
@@ -11,6 +11,12 @@ public:
     static constexpr const char* kClassName = "Game::Ui::MainGameWindow";
 
     MainGameWindow() : BaseWindow(kWindowName) {}
+
+    // Closes the in-game menu when it is open and opens the window on layer 2; whether it opened
+    // (false when the window is not made).
+    static bool Show();
+    // Closes the window when it is made.
+    static void Hide();
 };
 
 }  // namespace Game::Ui

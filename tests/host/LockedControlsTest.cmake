@@ -1,0 +1,24 @@
+# The controls a mission blocked are written into every save of it:
+#   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P LockedControlsTest.cmake
+# The level "single_missions/sample:locked" blocks two controls; a game saved from it holds the
+# two names, in order, in its "mission.sav", and the level's scene lists the manager's helper.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/profile)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA}
+                        --level single_missions/sample:locked --quanta 1 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT rc EQUAL 0 OR err MATCHES "Sanitizer|runtime error")
+  message(FATAL_ERROR "exit \"${rc}\"\n${out}\n${err}")
+endif()
+if(NOT out MATCHES "\n  ui_control_group_mgr_helper\n")
+  message(FATAL_ERROR "the scene does not list ui_control_group_mgr_helper:\n${out}")
+endif()
+set(saved ${WORK}/profile/profiles/0/saves/singles/save0/mission.sav)
+if(NOT EXISTS ${saved})
+  message(FATAL_ERROR "no mission.sav")
+endif()
+file(READ ${saved} mission)
+string(FIND "${mission}" "{ui_control_group_mgr_helper\n\t{block \"BUTTON_1_sample_build_dynamic\"}\n\t{block \"~BTN_OK_TOP\"}\n}" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "the blocked names are not saved in order:\n${mission}")
+endif()
