@@ -1,5 +1,6 @@
 #include "Game/Flags/ExploreFlag.h"
 
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/FogOfWar/FogVisor.h"
@@ -11,6 +12,7 @@
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/DebugDraw.h"
 
 namespace Game::Flags {
 
@@ -34,12 +36,19 @@ xSet::eFloat& Activation() {
     return radius;
 }
 
+xSet::eBool& ShowInfo() {
+    static xSet::eBool& show = xSet::RegisterBool("zqExploreFlag_ShowInfo", false);
+    return show;
+}
+
 }  // namespace
+
+ExploreFlag* FindExploreFlag(const xEntity::eEntity* entity) { return FindExtender<ExploreFlag>(entity); }
 
 void ExploreFlag::RegisterTunables() {
     FogRadius();
     Activation();
-    xSet::RegisterBool("zqExploreFlag_ShowInfo", false);
+    ShowInfo();
 }
 
 float ExploreFlag::ActivationRadius() { return Activation(); }
@@ -57,7 +66,14 @@ void ExploreFlag::Activate(xEntity::eEntity* hero) {
 
 void ExploreFlag::OnNotify(xEntity::eNotify& notify) {
     PlantedFlag::OnNotify(notify);
-    if (notify.Code() == xEntity::NC_Attach::ID) Notify(xEntity::NC_Quant::ID);
+    if (notify.Code() == xEntity::NC_Attach::ID) {
+        Notify(xEntity::NC_Quant::ID);
+        Notify(xEntity::NC_Paint::ID);
+    }
+    if (notify.Code() == xEntity::NC_Paint::ID && ShowInfo() && Owner()) {
+        xHelper::DrawGroundedCircle(Owner()->Position(), FogRadius(), xColors::BLUE, 3.0f);
+        xHelper::DrawGroundedCircle(Owner()->Position(), Activation(), xColors::YELLOW, 3.0f);
+    }
     if (notify.Code() == xEntity::NC_Quant::ID && m_activated && eQuantImpl::current != m_activationQuant) Withdraw();
 }
 

@@ -35,6 +35,7 @@ public:
 
     // Pays the prize to the hero and opens the fog, once.
     void Activate(xEntity::eEntity* hero);
+    void Explore(xEntity::eEntity* hero) { Activate(hero); }
     bool IsActivated() const { return m_activated; }
 
     static void RegisterTunables();
@@ -47,5 +48,8 @@ private:
     bool m_activated = false;
     uint32_t m_activationQuant = 0;
 };
+
+// The entity's explore flag, or null.
+ExploreFlag* FindExploreFlag(const xEntity::eEntity* entity);
 
 }  // namespace Game::Flags

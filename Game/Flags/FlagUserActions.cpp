@@ -55,7 +55,11 @@ void RefreshKingdomControls(const KingdomDescriptor&) {
     // The dynamic control groups are refreshed here (mode 1, argument 1) once the interface has them.
 }
 
-void WriteKingdom(xIo::xSdl::eWriter& writer, const KingdomDescriptor& kingdom) { kingdom.Save(writer); }
+// The descriptor's two items; the line is ended so that what follows is not taken into them.
+void WriteKingdom(xIo::xSdl::eWriter& writer, const KingdomDescriptor& kingdom) {
+    kingdom.Save(writer);
+    writer << xIo::xSdl::endl;
+}
 
 // The descriptor's two items, in any order; what follows them stays for the next field.
 void ReadKingdom(xIo::xSdl::eReader& reader, KingdomDescriptor& kingdom) {

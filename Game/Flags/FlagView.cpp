@@ -1,6 +1,7 @@
 #include "Game/Flags/FlagView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
@@ -15,6 +16,7 @@
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/render/Camera.h"
+#include "engine/script/Arguments.h"
 
 namespace Game::Flags {
 
@@ -47,7 +49,10 @@ const KingdomDescriptor* CurrentKingdom() {
 
 }  // namespace
 
-void RegisterFlagViewSettings() { FlagSize(); }
+void RegisterFlagViewSettings() {
+    FlagSize();
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqFlagScale>("zqFlagScale");
+}
 
 void SetFlagSize(float size) { FlagSize().Set(size); }
 
@@ -184,3 +189,18 @@ ScreenRectangle FlagView::ScreenRect() const {
 }
 
 }  // namespace Game::Flags
+
+namespace xConsole {
+
+int eAtom_zqFlagScale::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    float nearScale = 1.0f;
+    float farScale = 0.5f;
+    if (!xScript::GetFloatArgument(nearScale, args[0], "") || !xScript::GetFloatArgument(farScale, args[1], "")) return 0;
+    if (!std::isfinite(nearScale) || !std::isfinite(farScale)) return 0;
+    Game::Flags::SetFlagScale(nearScale, farScale);
+    result = xDda::eValue();
+    return 0;
+}
+
+}  // namespace xConsole

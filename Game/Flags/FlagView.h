@@ -17,6 +17,7 @@
 #include <cstdint>
 
 #include "Game/Flags/FlagKind.h"
+#include "Game/Utility/ConsoleCommand.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
@@ -107,3 +108,14 @@ void SetFlagSize(float size);
 void SetFlagScale(float nearScale, float farScale);
 
 }  // namespace Game::Flags
+
+namespace xConsole {
+
+// "zqFlagScale near far": the markers' scale at the camera and at 50 away (a display setting, free
+// in a multiplayer game).
+class eAtom_zqFlagScale : public Utility::eConsoleCommand<2> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+
+}  // namespace xConsole

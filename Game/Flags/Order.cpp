@@ -1,5 +1,7 @@
 #include "Game/Flags/Order.h"
 
+#include <cmath>
+
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Flags/FlagEvents.h"
@@ -33,7 +35,11 @@ void OrderInfo::Load(xIo::xSdl::eReader& reader) {
             reader >> value;
             days = value;
         } else if (cursor.Accept("prize")) {
-            reader >> prize;
+            float value = 0.0f;
+            reader >> value;
+            // Money that is no number would spread through every purse it is paid into.
+            if (!std::isfinite(value)) reader.Fail("the order's prize is not a finite number");
+            prize = value;
         } else if (cursor.Accept("id")) {
             eEntityObjectId loaded;
             id = Utility::ReadObjectId(reader, loaded) ? loaded.Value() : eEntityObjectId::NONE;

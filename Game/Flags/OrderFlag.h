@@ -52,6 +52,7 @@ public:
 
     // Rebuilds the target's markers from the orders.
     void RebuildView();
+    void Refresh() { RebuildView(); }
     // Pays every protect order in full to the takers around the target and ends it.
     void PayOutProtectOrders();
     void SettleOrders() { PayOutProtectOrders(); }

@@ -158,9 +158,14 @@ TEST_F(DeathFamilyTest, AUnitUnderAnOrderPaysNoLootAndTellsTheOrdersHeroesWhenHu
     Game::HurtNotify(Death::NC_HURT, taker, 0.0f).Send(victim);
     EXPECT_EQ(LogOf(listener).size(), 1u) << "no attacker or no harm: nobody told";
 
-    const float before = Game::Unit::GetPersonalMoney(taker);
+    const auto purses = [](const xEntity::eEntity* unit) {
+        const Game::Unit* u = Game::Unit::FromEntity(unit);
+        return u->PersonalCard()->Keeper().Get(0) + u->TaxCard()->Keeper().Get(0);
+    };
+    const float before = purses(taker);
+    const float lost = 0.8f * purses(victim);
     Kill(victim, taker);
-    EXPECT_FLOAT_EQ(Game::Unit::GetPersonalMoney(taker), before) << "the order pays its prize instead";
+    EXPECT_NEAR(purses(taker), before + 100.0f + lost, 0.01f) << "the order pays its prize with the lost money, once";
 }
 
 TEST(PrizeTakersTest, TheSplitIgnoresNothingToShareAndNullTakers) {

@@ -19,6 +19,11 @@ namespace Loopback = Game::Multiplayer::Loopback;
 
 class FlagUserActionsTest : public FlagsFixture {
 protected:
+    // The commands are issued on the peer of red's player.
+    void SetUp() override {
+        FlagsFixture::SetUp();
+        Players().SetCurrentPlayer(Players().CreatePlayer("Alice", K("red")));
+    }
     static void Run() { Game::Multiplayer::Update(16, 16); }
     static int CountOf(const char* definition) {
         int count = 0;

@@ -13,7 +13,10 @@
 #include "Game/Flags/RegisterFlags.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/Units/Unit.h"
+#include "engine/core/Event.h"
+#include "engine/entity/Delete.h"
 
 namespace FlagsTest {
 
@@ -50,7 +53,9 @@ protected:
     static Game::Flags::Flag* Order(const char* kingdom, xEntity::eEntity* target, int kind, float prize) {
         Game::Flags::Flag* flag = Game::Flags::AttachOrderFlag(Kingdom(kingdom), target, kind);
         EXPECT_NE(flag, nullptr);
-        if (flag) EXPECT_TRUE(Game::Flags::PlaceOrderWithPrize(Kingdom(kingdom), *flag, prize));
+        if (flag) {
+            EXPECT_TRUE(Game::Flags::PlaceOrderWithPrize(Kingdom(kingdom), *flag, prize));
+        }
         return flag;
     }
     static void NewDay(int day) { eEvent(7000178, new Game::NewDayEventData(day)).Send(); }

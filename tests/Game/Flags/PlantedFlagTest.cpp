@@ -6,6 +6,7 @@
 #include "Game/Flags/FlagsObserver.h"
 #include "engine/core/Event.h"
 #include "engine/entity/World.h"
+#include "engine/scene/Fog.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ protected:
     Game::Flags::Flag* Plant(int kind, float prize, Vec3 at = Vec3(20.0f, 20.0f, 0.0f)) {
         Game::Flags::Flag* flag = Game::Flags::CreateFlagEntity(Kingdom("red"), at, kind);
         EXPECT_NE(flag, nullptr);
-        if (flag) EXPECT_TRUE(Game::Flags::PlaceOrderWithPrize(Kingdom("red"), *flag, prize));
+        if (flag) {
+            EXPECT_TRUE(Game::Flags::PlaceOrderWithPrize(Kingdom("red"), *flag, prize));
+        }
         return flag;
     }
 };

@@ -27,7 +27,7 @@ FlagControl::FlagControl() { SetHandler(EV_SCENE_CLOSED, true); }
 FlagControl::~FlagControl() { SetHandler(EV_SCENE_CLOSED, false); }
 
 FlagControl* FlagControl::Find() {
-    MainGameWindow* window = MainGameWindow::Instance();
+    MainGameWindow* window = MainGameWindow::Current();
     return window ? &window->GetFlagControl() : nullptr;
 }
 
@@ -35,7 +35,10 @@ void FlagControl::HandleEvent(const eEvent& event) {
     if (event.Id() == EV_SCENE_CLOSED) Clear();
 }
 
-void FlagControl::Clear() { m_pending.clear(); }
+void FlagControl::Clear() {
+    for (Pending& pending : m_pending) DeleteEntity(pending.preview.Get());
+    m_pending.clear();
+}
 
 FlagControl::Pending* FlagControl::FindTarget(uint16_t target) {
     for (Pending& pending : m_pending)

@@ -11,13 +11,23 @@ public:
     static constexpr const char* kWindowName = "GAME_WINDOW";
     static constexpr const char* kClassName = "Game::Ui::MainGameWindow";
 
-    MainGameWindow() : BaseWindow(kWindowName) {}
+    MainGameWindow() : BaseWindow(kWindowName) { s_current = this; }
+    ~MainGameWindow() override {
+        if (s_current == this) s_current = nullptr;
+    }
+    MainGameWindow(const MainGameWindow&) = delete;
+    MainGameWindow& operator=(const MainGameWindow&) = delete;
+
+    // The window while it exists, else null (Instance() asserts without one; the flag commands run
+    // in games without an interface too).
+    static MainGameWindow* Current() { return s_current; }
 
     // The flag placement control's local previews.
     FlagControl& GetFlagControl() { return m_flagControl; }
 
 private:
     FlagControl m_flagControl;
+    static inline MainGameWindow* s_current = nullptr;
 };
 
 }  // namespace Game::Ui
