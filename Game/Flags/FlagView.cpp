@@ -65,8 +65,11 @@ FlagView* FindFlagView(const xEntity::eEntity* entity) {
     if (FlagView* own = GetFlagView(entity)) return own;
     const xEntity::eLinker* linker = xEntity::Linker(entity);
     if (!linker) return nullptr;
+    // A preview seen by this peer alone is not the flag's view: what every peer decides from the
+    // views (a marker to hang, a marker to show) must not depend on it.
     for (const xEntity::eEntity* child : linker->Linked())
-        if (FlagView* view = GetFlagView(child)) return view;
+        if (child && (!child->Local() || entity->Local()))
+            if (FlagView* view = GetFlagView(child)) return view;
     return nullptr;
 }
 

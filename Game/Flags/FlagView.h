@@ -99,7 +99,8 @@ private:
 
 // The entity's own view, or null.
 FlagView* GetFlagView(const xEntity::eEntity* entity);
-// The entity's own view, else the first one among the entities linked to it, else null.
+// The entity's own view, else the first one among the entities linked to it (a local preview
+// only for a local entity), else null.
 FlagView* FindFlagView(const xEntity::eEntity* entity);
 
 // The display settings, registered once.

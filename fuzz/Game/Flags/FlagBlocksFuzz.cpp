@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/Death/Death.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/Flags/ExploreFlag.h"
 #include "Game/Flags/FearFlag.h"

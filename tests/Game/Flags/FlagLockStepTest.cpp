@@ -8,6 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/net/ApplyUserAction.h"
 #include "engine/net/Loopback.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/core/CRC.h"
 #include "engine/net/PeerScenes.h"
 #include "engine/scene/Location.h"
 #include "support/EntityUserAction.h"
@@ -25,6 +27,7 @@ protected:
         xRnd::synced.SetState(20261213);
     }
     void TearDown() override {
+        if (Game::Multiplayer::Initialized()) Game::Multiplayer::Done();
         xRnd::Reset();
         FlagsFixture::TearDown();
     }
@@ -65,6 +68,39 @@ TEST_F(FlagLockStepTest, TwoPeersRunningOneStreamOfFlagCommandsEndAlike) {
             EXPECT_FLOAT_EQ(Gold("red"), 500.0f - 50.0f - 50.0f - 50.0f);
             ASSERT_NE(Game::Flags::FindFlag(TestSupport::FindEntity(1)), nullptr);
             EXPECT_LT(Game::Flags::FindFlag(TestSupport::FindEntity(1))->GetPrize(Kingdom("red")), 0.0f);
+        });
+    }
+}
+
+TEST_F(FlagLockStepTest, ASenderThatDoesNotPlayTheKingdomIsRefusedOnEveryPeer) {
+    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/flags")));
+    Loopback::SetClientKingdom(0, "red");
+    Loopback::SetClientKingdom(1, "blue");
+    float gold = 0.0f;
+    peers.With(0, [&] { gold = Gold("red"); });
+    const Game::KingdomDescriptor red(eTag("red"), true);
+    const auto report = peers.Run(20, 16, [&](int quant) {
+        if (quant == 5) {
+            Loopback::SetLocalPeer(1);  // blue's peer spends red's money
+            Game::Flags::SetExploreFlagAction explore(Vec3(2.0f, 2.0f, 0.0f), red);
+            Game::ApplyUserAction(explore);
+            Game::Flags::RemoveOrderAction remove(TestSupport::FindEntity(1), red);
+            Game::ApplyUserAction(remove);
+        }
+        if (quant == 8) {
+            Loopback::SetLocalPeer(0);  // red's own peer
+            Game::Flags::SetExploreFlagAction explore(Vec3(-2.0f, 2.0f, 0.0f), red);
+            Game::ApplyUserAction(explore);
+        }
+    });
+    ASSERT_EQ(report.firstDifference, -1) << report.detail;
+    for (int peer = 0; peer < 2; ++peer) {
+        SCOPED_TRACE(peer);
+        peers.With(peer, [&] {
+            EXPECT_FLOAT_EQ(Gold("red"), gold - 50.0f) << "only red's own command paid";
+            EXPECT_FLOAT_EQ(Game::Flags::FindFlag(TestSupport::FindEntity(1))->GetPrize(Kingdom("red")), 100.0f);
         });
     }
 }

@@ -3,9 +3,11 @@
 #include "Game/Flags/FlagUserActions.h"
 #include "Game/Flags/FlagsFixture.h"
 #include "Game/Flags/ExploreFlag.h"
+#include "Game/gui/interface/ui_controls/FlagControl.h"
 #include <cstdio>
 #include <functional>
 
+#include "engine/entity/Linking.h"
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/net/ApplyUserAction.h"
@@ -113,6 +115,39 @@ TEST_F(FlagUserActionsTest, AChangeOfAVanishedTargetWritesNoneAndDoesNothing) {
     Run();
     EXPECT_FLOAT_EQ(Gold("red"), 400.0f);
     EXPECT_FLOAT_EQ(Kingdom("red").GetSpendableMoney(Game::TreasureKeeper::MONEY), 400.0f);
+}
+
+TEST_F(FlagUserActionsTest, TheFlagControlShowsPreviewsThatCountUntilTheyAreDroppedOrHandedOver) {
+    Game::Ui::FlagControl control;
+    const Vec3 at(20.0f, 20.0f, 0.0f);
+    control.AddPendingFlag(at, Game::Flags::KIND_EXPLORE, K("red"));
+    EXPECT_EQ(CountOf("flag_explore_multi"), 1);
+    EXPECT_EQ(Kingdom("red").GetFlagCount(), 1);
+    EXPECT_EQ(control.PendingCount(K("red")), 1);
+    control.RemovePendingFlag(at + Vec3(0.001f, 0.0f, 0.0f), Game::Flags::KIND_EXPLORE, K("red"));
+    EXPECT_EQ(CountOf("flag_explore_multi"), 0);
+    EXPECT_EQ(Kingdom("red").GetFlagCount(), 0);
+
+    xEntity::eEntity* target = SpawnOf("hero", "blue");
+    control.AddPendingFlag(target->ActorId(), Game::Flags::KIND_ATTACK, K("red"));
+    control.AddPendingFlag(target->ActorId(), Game::Flags::KIND_ATTACK, K("green"));
+    ASSERT_EQ(Game::Flags::FindFlagView(target), nullptr) << "a preview is no view of the shared game";
+    ASSERT_EQ(Linked(target).size(), 1u);
+    const std::vector<xEntity::eEntity*> hung = xEntity::Linker(target)->Linked();
+    xEntity::eEntity* preview = hung.front();
+    ASSERT_EQ(control.FindPendingFlagEntity(preview->ActorId()), preview);
+    EXPECT_EQ(Game::Flags::GetFlagView(preview)->Count(), 2);
+    // Red's order executes: its marker leaves the preview, the order is placed, green's pending
+    // marker moves to the target's real view.
+    control.RemovePendingFlag(target->ActorId(), Game::Flags::KIND_ATTACK, K("red"));
+    Order("red", target, Game::Flags::KIND_ATTACK, 10.0f);
+    control.TransferPendingFlag(target->ActorId());
+    EXPECT_EQ(control.FindPendingFlagEntity(preview->ActorId()), nullptr);
+    Game::Flags::FlagView* view = Game::Flags::FindFlagView(target);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->ContainsKingdom(K("red")));
+    EXPECT_TRUE(view->ContainsKingdom(K("green")));
+    control.Clear();
 }
 
 }  // namespace
