@@ -21,6 +21,7 @@
 #include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
 #include "Game/EntitySelect/RegisterEntitySelect.h"
 #include "Game/gui/RegisterGui.h"
+#include "Game/Flags/RegisterFlags.h"
 #include "Game/user/ProfileCommands.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
@@ -75,6 +76,8 @@ void Register() {
     Game::RegisterSound();
     // The fog of war, appended likewise.
     Game::RegisterFogOfWar();
+    // The reward flags, appended likewise.
+    Game::RegisterFlags();
 }
 
 }  // namespace Host

@@ -50,7 +50,7 @@ void DeleteEntity(xEntity::eEntity* entity) {
 }
 
 xEntity::eEntity* SpawnEntityOnBone(xEntity::eEntity* owner, const eTag& bone, const xEntity::xRaw::eId& type,
-                                    int uplinkType, bool managerOverride, bool deferred) {
+                                    int uplinkType, bool managerOverride, bool deferred, bool local) {
     if (!owner || !owner->RootBone()) return nullptr;
     xBone::eBone* place = xBone::eBone::Find(owner->RootBone(), bone);
     if (!place) return nullptr;
@@ -58,6 +58,7 @@ xEntity::eEntity* SpawnEntityOnBone(xEntity::eEntity* owner, const eTag& bone, c
     spawn.Manager(managerOverride ? MANAGER_OVERRIDE : owner->Manager()).Position(place->WorldPosition());
     if (owner->World()) spawn.World(owner->World());
     if (deferred) spawn.DisableSpawn();
+    if (local) spawn.Local();
     xEntity::eEntity* spawned = spawn;
     if (!spawned) return nullptr;
     spawned->Storeable(false);

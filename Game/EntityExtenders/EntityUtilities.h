@@ -29,9 +29,10 @@ void DeleteEntity(xEntity::eEntity* entity);
 // uplink type. The scene manager type is 3 with `managerOverride`, else the owner's; the new
 // entity is never saved (its Storeable flag is cleared). With `deferred` it is made with the
 // engine's spawning held back and then spawned explicitly, once. Null when the owner is null, has
-// no skeleton, lacks the bone, or the type spawns nothing.
+// no skeleton, lacks the bone, or the type spawns nothing. With `local` the entity is seen by this
+// peer only (xEntity::eSpawn::Local).
 xEntity::eEntity* SpawnEntityOnBone(xEntity::eEntity* owner, const eTag& bone, const xEntity::xRaw::eId& type,
-                                    int uplinkType, bool managerOverride, bool deferred);
+                                    int uplinkType, bool managerOverride, bool deferred, bool local = false);
 // SpawnEntityOnBone with the uplink type of effects on bones (4).
 xEntity::eEntity* SpawnLinkedOnBone(xEntity::eEntity* owner, const eTag& bone, const xEntity::xRaw::eId& type,
                                     bool managerOverride, bool deferred);

@@ -1,14 +1,15 @@
 #pragma once
 // The reward orders held on a unit or a building (entity extender "orderflag"): the attack orders
-// of its enemies and the protect orders of its friends, each with the heroes that took it. So far
-// the lists as the death of the target reads them: whether any order is held (its prize is paid
-// through the orders, not the target's own loot) and the heroes to tell when the target is hurt.
-// Placing, withdrawing and paying orders, their markers and their saved form come with the reward
-// flags.
+// of kingdoms that are enemies of its fatherland and the protect orders of the others, at most
+// one per kingdom. Attack prizes go to the enemy heroes around the target when it dies; protect
+// prizes are paid day by day (prize / days left) to the friends around it, and in full when a
+// protected caravan delivers its duty.
+//
+// Saved form: {attackorders {attackorder ...} ...} {protectorders {protectorder ...} ...}.
 #include <vector>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
-#include "engine/core/SoftLink.h"
+#include "Game/Flags/Flag.h"
+#include "Game/Flags/FlagEvents.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
 
@@ -18,15 +19,13 @@ class eEntity;
 
 namespace Game::Flags {
 
-struct Order {
-    KingdomDescriptor kingdom;
-    float prize = 0.0f;
-    std::vector<eSoftLink<xEntity::eEntity>> heroes;
-};
-
-class OrderFlag : public xEntity::eExtender {
+class OrderFlag : public Flag, public xEntity::eExtender {
 public:
     static constexpr const char* NAME = "orderflag";
+    static constexpr std::size_t ORDERS_RESERVE = 4;
+
+    OrderFlag();
+
     static int StaticFastId() {
         static xEntity::eFastId id;
         return id.Get();
@@ -35,6 +34,28 @@ public:
     const char* ExtenderName() const override { return NAME; }
     unsigned Options() const override { return 16; }
     eResource* NewObject(unsigned long) const override { return new OrderFlag; }
+    void OnNotify(xEntity::eNotify& notify) override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
+    void DDA_Handle() override {}
+
+    FlagKind Kind(const Kingdom& kingdom) const override;
+    xEntity::eEntity* Owner() const override { return xEntity::eExtender::Owner(); }
+    float GetPrize(const Kingdom& kingdom) const override;
+    bool PlaceOrder(Kingdom& kingdom, const OrderInfo& info, bool& isNew) override;
+    void RemoveOrder(const Kingdom& kingdom) override;
+    Utility::EntitySmartVector* Heroes(const Kingdom& kingdom) override;
+    Order* GetOrder(const Kingdom& kingdom) override;
+    const Order* GetOrder(const Kingdom& kingdom) const override;
+    void OnNewDay(int day) override;
+
+    // Rebuilds the target's markers from the orders.
+    void RebuildView();
+    void Refresh() { RebuildView(); }
+    // Pays every protect order in full to the takers around the target and ends it.
+    void PayOutProtectOrders();
+    void SettleOrders() { PayOutProtectOrders(); }
 
     std::vector<Order>& AttackOrders() { return m_attackOrders; }
     std::vector<Order>& ProtectOrders() { return m_protectOrders; }
@@ -43,6 +64,17 @@ public:
     bool HasOrders() const { return !m_attackOrders.empty() || !m_protectOrders.empty(); }
 
 private:
+    // The kingdom's list (attack for an enemy, protect otherwise) and its marker kind; null without
+    // a relation to the target.
+    std::vector<Order>* ListOf(const KingdomDescriptor& kingdom, FlagKind& kind);
+    void PayOutOnDeath();
+    void OnFatherlandChanged(const KingdomDescriptor& oldKingdom, const KingdomDescriptor& newKingdom);
+    // Erases the order at the index of the list with its marker, sends 7000390 and, when no order
+    // is left, 7000384.
+    void EndOrder(std::vector<Order>& list, std::size_t index, FlagKind kind);
+    // The relation of the paying kingdom to the target; reported when the target lacks a fatherland.
+    bool PayingRelation(const Order& order, int& relation) const;
+
     std::vector<Order> m_attackOrders;
     std::vector<Order> m_protectOrders;
 };

@@ -143,10 +143,14 @@ TEST_F(DeathFamilyTest, AUnitUnderAnOrderPaysNoLootAndTellsTheOrdersHeroesWhenHu
     xEntity::eEntity* taker = SpawnOf("hero", "blue", Vec3(11.0f, 10.0f, 0.0f));
     auto* flag = static_cast<Game::Flags::OrderFlag*>(victim->ExtenderCreate(Game::Flags::OrderFlag::NAME));
     ASSERT_NE(flag, nullptr);
-    flag->AttackOrders().push_back({K("blue"), 100.0f, {eSoftLink<xEntity::eEntity>(taker)}});
+    Game::Flags::OrderInfo info;
+    info.prize = 100.0f;
+    info.descriptor = K("blue");
+    flag->AttackOrders().emplace_back(info);
+    flag->AttackOrders().back().heroes.push_back(taker);
     WorldModelTest::NotifyLog::Codes() = {Game::FlagHurtNotify::ID};
     xEntity::eEntity* listener = SpawnOf("hero", "blue", Vec3(50.0f, 50.0f, 0.0f));
-    flag->AttackOrders().back().heroes.emplace_back(listener);
+    flag->AttackOrders().back().heroes.push_back(listener);
 
     Game::HurtNotify(Death::NC_HURT, taker, 5.0f).Send(victim);
     EXPECT_EQ(LogOf(listener), (std::vector<unsigned>{Game::FlagHurtNotify::ID}));
@@ -154,9 +158,14 @@ TEST_F(DeathFamilyTest, AUnitUnderAnOrderPaysNoLootAndTellsTheOrdersHeroesWhenHu
     Game::HurtNotify(Death::NC_HURT, taker, 0.0f).Send(victim);
     EXPECT_EQ(LogOf(listener).size(), 1u) << "no attacker or no harm: nobody told";
 
-    const float before = Game::Unit::GetPersonalMoney(taker);
+    const auto purses = [](const xEntity::eEntity* unit) {
+        const Game::Unit* u = Game::Unit::FromEntity(unit);
+        return u->PersonalCard()->Keeper().Get(0) + u->TaxCard()->Keeper().Get(0);
+    };
+    const float before = purses(taker);
+    const float lost = 0.8f * purses(victim);
     Kill(victim, taker);
-    EXPECT_FLOAT_EQ(Game::Unit::GetPersonalMoney(taker), before) << "the order pays its prize instead";
+    EXPECT_NEAR(purses(taker), before + 100.0f + lost, 0.01f) << "the order pays its prize with the lost money, once";
 }
 
 TEST(PrizeTakersTest, TheSplitIgnoresNothingToShareAndNullTakers) {

@@ -1,0 +1,62 @@
+#include "Game/Flags/FearFlag.h"
+
+#include "Game/AI/Safety/SafetyField.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "engine/core/Event.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/entity/Entity.h"
+
+namespace Game::Flags {
+
+namespace {
+
+xSet::eFloat& SimulationFloat(const char* name, float value) {
+    xSet::eFloat& variable = xSet::RegisterFloat(name, value);
+    RefuseChangesInMultiplayer(variable);
+    return variable;
+}
+
+xSet::eFloat& Power() {
+    static xSet::eFloat& power = SimulationFloat("zqFearFlag_EmissionPower", 0.2f);
+    return power;
+}
+
+xSet::eFloat& Radius() {
+    static xSet::eFloat& radius = SimulationFloat("zqFearFlag_EmissionRadius", 12.0f);
+    return radius;
+}
+
+}  // namespace
+
+void FearFlag::RegisterTunables() {
+    Power();
+    Radius();
+}
+
+FearFlag::FearFlag() : PlantedFlag(KIND_FEAR, EV_FEAR_FLAG_ATTACHED, EV_FEAR_FLAG_GONE) { SetHandler(SafetyField::EV_EMIT, true); }
+
+FearFlag::~FearFlag() { SetHandler(SafetyField::EV_EMIT, false); }
+
+float FearFlag::EmissionValue() const { return -(m_order.info.prize * Power()); }
+
+void FearFlag::HandleEvent(const eEvent& event) {
+    Flag::HandleEvent(event);
+    if (event.Id() == SafetyField::EV_EMIT && OfCurrentWorld()) Emit();
+}
+
+void FearFlag::Emit() const {
+    const EntityNationality* nationality = EntityNationality::Find(Owner());
+    SafetyField* field = SafetyField::Get();
+    if (!nationality || !nationality->HasFatherland() || !field || m_withdrawn) return;
+    field->Emit(nationality->GetFatherland(), Owner()->Position(), Radius(), EmissionValue(), true);
+}
+
+void FearFlag::OnNewDay(int) {
+    if (m_withdrawn) return;
+    --m_order.info.days;
+    SendOrderChanged(m_order);
+    if (m_order.info.days <= 0) Withdraw();
+}
+
+}  // namespace Game::Flags

@@ -1,0 +1,27 @@
+#include "Game/Flags/RegisterFlags.h"
+
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Flags/ExploreFlag.h"
+#include "Game/Flags/FearFlag.h"
+#include "Game/Flags/FlagKind.h"
+#include "Game/Flags/FlagUserActions.h"
+#include "Game/Flags/FlagView.h"
+#include "Game/Flags/FlagsObserver.h"
+#include "Game/Flags/OrderFlag.h"
+
+namespace Game {
+
+void RegisterFlags() {
+    Utility::RegisterEntityExtender<Flags::ExploreFlag>();
+    Utility::RegisterEntityExtender<Flags::FearFlag>();
+    Utility::RegisterEntityExtender<Flags::OrderFlag>();
+    Utility::RegisterEntityExtender<Flags::FlagView>();
+    Utility::RegisterSceneExtender<Flags::FlagsObserver>(1);
+    Flags::RegisterFlagTunables();
+    Flags::ExploreFlag::RegisterTunables();
+    Flags::FearFlag::RegisterTunables();
+    Flags::RegisterFlagViewSettings();
+    Flags::RegisterFlagUserActions();
+}
+
+}  // namespace Game

@@ -1,0 +1,153 @@
+// The five flag commands: written, read back and executed through the multiplayer queue; what
+// every peer refuses alike; the reservation of a raise.
+#include "Game/Flags/FlagUserActions.h"
+#include "Game/Flags/FlagsFixture.h"
+#include "Game/Flags/ExploreFlag.h"
+#include "Game/gui/interface/ui_controls/FlagControl.h"
+#include <cstdio>
+#include <functional>
+
+#include "engine/entity/Linking.h"
+#include "engine/entity/World.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/net/ApplyUserAction.h"
+#include "engine/net/Loopback.h"
+#include "engine/net/Multiplayer.h"
+
+namespace {
+
+using FlagsTest::FlagsFixture;
+namespace Loopback = Game::Multiplayer::Loopback;
+
+class FlagUserActionsTest : public FlagsFixture {
+protected:
+    // The commands are issued on the peer of red's player.
+    void SetUp() override {
+        FlagsFixture::SetUp();
+        Players().SetCurrentPlayer(Players().CreatePlayer("Alice", K("red")));
+    }
+    static void Run() { Game::Multiplayer::Update(16, 16); }
+    static int CountOf(const char* definition) {
+        int count = 0;
+        for (const xEntity::eEntity* entity : xScene::eScene::the->World().Entities())
+            if (entity && !entity->Deleted() && entity->RawId() == xEntity::xRaw::eId(definition)) ++count;
+        return count;
+    }
+};
+
+TEST_F(FlagUserActionsTest, PlantedFlagsAndOrdersAreWrittenReadBackAndExecuted) {
+    Kingdom("red").SetDefFlagCost(Game::Flags::KIND_EXPLORE, 40.0f);
+    Kingdom("red").SetDefFlagCost(Game::Flags::KIND_ATTACK, 60.0f);
+    xEntity::eEntity* target = SpawnOf("hero", "blue");
+    Game::Flags::SetExploreFlagAction explore(Vec3(20.0f, 20.0f, 0.0f), K("red"));
+    EXPECT_FLOAT_EQ(explore.Prize(), 40.0f);
+    Game::ApplyUserAction(explore);
+    Game::Flags::SetOrderFlagAction attack(Game::Flags::KIND_ATTACK, target, K("red"));
+    Game::ApplyUserAction(attack);
+    ASSERT_EQ(Loopback::Wire().size(), 2u);
+    EXPECT_NE(Loopback::Wire()[0].find("SetExploreFlagAction"), std::string::npos) << Loopback::Wire()[0];
+    Run();
+    EXPECT_EQ(CountOf("flag_explore"), 1);
+    EXPECT_FLOAT_EQ(Gold("red"), 400.0f);
+    ASSERT_NE(Game::Flags::FindFlag(target), nullptr);
+    EXPECT_FLOAT_EQ(Game::Flags::FindFlag(target)->GetPrize(Kingdom("red")), 60.0f);
+
+    Game::Flags::ChangeOrderAction raise(100.0f, target, K("red"));
+    Game::ApplyUserAction(raise);
+    Run();
+    EXPECT_FLOAT_EQ(Gold("red"), 360.0f);
+    EXPECT_FLOAT_EQ(Kingdom("red").GetSpendableMoney(Game::TreasureKeeper::MONEY), 360.0f) << "the reservation came back";
+
+    Game::Flags::RemoveOrderAction remove(target, K("red"));
+    Game::ApplyUserAction(remove);
+    Run();
+    EXPECT_LT(Game::Flags::FindFlag(target)->GetPrize(Kingdom("red")), 0.0f);
+    EXPECT_FLOAT_EQ(Gold("red"), 360.0f) << "nothing is refunded";
+}
+
+// What a peer sent, read and executed as every peer does.
+template <class Action>
+void ExecuteText(const std::string& text) {
+    Action action;
+    auto reader = xIo::xSdl::eReader::FromText(text, "<peer>");
+    action.Load(reader);
+    action.Execute();
+}
+
+TEST_F(FlagUserActionsTest, BadCommandsAreRefusedAndARefusedPlantingLeavesNoEntity) {
+    xEntity::eEntity* target = SpawnOf("hero", "blue");
+    char id[8];
+    std::snprintf(id, sizeof id, "0x%04x", target->ActorId());
+    const std::string red = " {kingdomdescriptor \"red\"} {humanplayer true}";
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"kind 7", [&] { ExecuteText<Game::Flags::SetOrderFlagAction>("7 10.0 " + std::string(id) + red); }},
+        {"a protect kind on a planted flag's command", [&] { ExecuteText<Game::Flags::SetOrderFlagAction>("3 10.0 " + std::string(id) + red); }},
+        {"prize -1", [&] { ExecuteText<Game::Flags::SetOrderFlagAction>("0 -1.0 " + std::string(id) + red); }},
+        {"prize NaN", [&] { ExecuteText<Game::Flags::SetOrderFlagAction>("0 nan " + std::string(id) + red); }},
+        {"explore with prize NaN", [&] { ExecuteText<Game::Flags::SetExploreFlagAction>("20.0 20.0 0.0 nan" + red); }},
+        {"fear at an infinite position", [&] { ExecuteText<Game::Flags::SetFearFlagAction>("inf 20.0 0.0 10.0" + red); }},
+        {"explore past the gold", [&] { ExecuteText<Game::Flags::SetExploreFlagAction>("20.0 20.0 0.0 501.0" + red); }},
+        {"an unknown kingdom", [&] { ExecuteText<Game::Flags::SetExploreFlagAction>("20.0 20.0 0.0 5.0 {kingdomdescriptor \"nowhere\"}"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        EXPECT_EQ(CountOf("flag_explore") + CountOf("flag_fear"), 0);
+        EXPECT_EQ(Game::Flags::FindFlag(target), nullptr);
+        EXPECT_FLOAT_EQ(Gold("red"), 500.0f);
+    }
+    ExecuteText<Game::Flags::SetExploreFlagAction>("20.0 20.0 0.0 5.0" + red);
+    EXPECT_EQ(CountOf("flag_explore"), 1) << "the same command with sound values plants its flag";
+}
+
+TEST_F(FlagUserActionsTest, AChangeOfAVanishedTargetWritesNoneAndDoesNothing) {
+    xEntity::eEntity* target = SpawnOf("hero", "blue");
+    Order("red", target, Game::Flags::KIND_ATTACK, 100.0f);
+    Game::Flags::ChangeOrderAction raise(150.0f, target, K("red"));
+    xEntity::Delete(target, 0);
+    Game::ApplyUserAction(raise);
+    ASSERT_FALSE(Loopback::Wire().empty());
+    EXPECT_NE(Loopback::Wire().back().find("0xffff"), std::string::npos) << Loopback::Wire().back();
+    Run();
+    EXPECT_FLOAT_EQ(Gold("red"), 400.0f);
+    EXPECT_FLOAT_EQ(Kingdom("red").GetSpendableMoney(Game::TreasureKeeper::MONEY), 400.0f);
+}
+
+TEST_F(FlagUserActionsTest, TheFlagControlShowsPreviewsThatCountUntilTheyAreDroppedOrHandedOver) {
+    Game::Ui::FlagControl control;
+    const Vec3 at(20.0f, 20.0f, 0.0f);
+    control.AddPendingFlag(at, Game::Flags::KIND_EXPLORE, K("red"));
+    EXPECT_EQ(CountOf("flag_explore_multi"), 1);
+    EXPECT_EQ(Kingdom("red").GetFlagCount(), 1);
+    EXPECT_EQ(control.PendingCount(K("red")), 1);
+    control.RemovePendingFlag(at + Vec3(0.001f, 0.0f, 0.0f), Game::Flags::KIND_EXPLORE, K("red"));
+    EXPECT_EQ(CountOf("flag_explore_multi"), 0);
+    EXPECT_EQ(Kingdom("red").GetFlagCount(), 0);
+
+    xEntity::eEntity* target = SpawnOf("hero", "blue");
+    control.AddPendingFlag(target->ActorId(), Game::Flags::KIND_ATTACK, K("red"));
+    control.AddPendingFlag(target->ActorId(), Game::Flags::KIND_ATTACK, K("green"));
+    ASSERT_EQ(Game::Flags::FindFlagView(target), nullptr) << "a preview is no view of the shared game";
+    ASSERT_EQ(Linked(target).size(), 1u);
+    const std::vector<xEntity::eEntity*> hung = xEntity::Linker(target)->Linked();
+    xEntity::eEntity* preview = hung.front();
+    ASSERT_EQ(control.FindPendingFlagEntity(preview->ActorId()), preview);
+    EXPECT_EQ(Game::Flags::GetFlagView(preview)->Count(), 2);
+    // Red's order executes: its marker leaves the preview, the order is placed, green's pending
+    // marker moves to the target's real view.
+    control.RemovePendingFlag(target->ActorId(), Game::Flags::KIND_ATTACK, K("red"));
+    Order("red", target, Game::Flags::KIND_ATTACK, 10.0f);
+    control.TransferPendingFlag(target->ActorId());
+    EXPECT_EQ(control.FindPendingFlagEntity(preview->ActorId()), nullptr);
+    Game::Flags::FlagView* view = Game::Flags::FindFlagView(target);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->ContainsKingdom(K("red")));
+    EXPECT_TRUE(view->ContainsKingdom(K("green")));
+    control.Clear();
+}
+
+}  // namespace
