@@ -7,6 +7,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Flags/FlagEvents.h"
+#include "Game/Flags/PaintedEntities.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
@@ -17,6 +18,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/render/Camera.h"
 #include "engine/script/Arguments.h"
+#include "engine/ui/CameraControl.h"
 
 namespace Game::Flags {
 
@@ -97,7 +99,20 @@ void FlagView::LoadIt(xIo::xSdl::eReaderIterator& it) {
     xEntity::eExtender::LoadIt(it);
 }
 
-void FlagView::OnNotify(xEntity::eNotify& notify) { xEntity::eExtender::OnNotify(notify); }
+void FlagView::OnNotify(xEntity::eNotify& notify) {
+    xEntity::eExtender::OnNotify(notify);
+    const xEntity::eEntity* owner = Owner();
+    if (notify.Code() == xEntity::NC_Attach::ID) {
+        Notify(xEntity::NC_Spawn::ID);
+        Notify(xEntity::NC_Destroy::ID);
+    } else if (!owner || owner->Raw()) {
+        return;
+    } else if (notify.Code() == xEntity::NC_Spawn::ID) {
+        AddPaintedEntity(owner->ActorId());
+    } else if (notify.Code() == xEntity::NC_Destroy::ID) {
+        RemovePaintedEntity(owner->ActorId());
+    }
+}
 
 void FlagView::AddEmote(const KingdomDescriptor& kingdom, FlagKind kind) {
     for (int i = 0; i < m_count; ++i) {
@@ -174,7 +189,7 @@ float FlagView::HalfSizeAt(float distance) {
     return FlagSize().Get() * s * 0.5f;
 }
 
-ScreenRectangle FlagView::ScreenRect() const {
+xGeometry::eBox3 FlagView::ScreenCorners() const {
     const xEntity::eEntity* owner = Owner();
     const xEntity::eEntity* flagged = FlaggedEntity();
     if (!owner || !flagged) return {};
@@ -188,7 +203,26 @@ ScreenRectangle FlagView::ScreenRect() const {
     const float h = HalfSizeAt(distance);
     const float x = f.x + 0.6f * (a.x - f.x);
     const float y = f.y - (m_offset.z + h) * s;
-    return {static_cast<int>(x - h), static_cast<int>(y - h), static_cast<int>(x + h), static_cast<int>(y + h)};
+    return {{x - h, y - h, f.z}, {x + h, y + h, f.z}};
+}
+
+ScreenRectangle FlagView::ScreenRect() const {
+    const xGeometry::eBox3 corners = ScreenCorners();
+    return {static_cast<int>(corners.min.x), static_cast<int>(corners.min.y), static_cast<int>(corners.max.x),
+            static_cast<int>(corners.max.y)};
+}
+
+xGeometry::eBox3 FlagView::ScreenBox() const {
+    const xGeometry::eBox3 corners = ScreenCorners();
+    return xGeometry::eBox3::FromCorners(xSceneControl::ScreenToCamera(corners.min),
+                                         xSceneControl::ScreenToCamera(corners.max));
+}
+
+bool FlagView::OverlapsBox(const xGeometry::eBox3& box) const { return m_count > 0 && ScreenBox().Overlaps(box); }
+
+bool FlagView::ContainsPoint(const Vec3& point) const {
+    if (m_count == 0) return false;
+    return ScreenBox().Contains(Vec2(point.x, point.y)) && point.z >= 0.0f && point.z <= 1.0f;
 }
 
 }  // namespace Game::Flags

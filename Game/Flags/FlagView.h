@@ -8,6 +8,8 @@
 // it): adding raises the count, removing, dropping the oldest of a full view and destroying the
 // view lower it. An entry of a kingdom the mission does not hold touches no count.
 //
+// While it is in the world its entity is one of the flag painter's painted entities.
+//
 // Nothing is saved: the markers come back when the flags spawn after a load. Definition key:
 // {offset x y z} (only the height is used).
 //
@@ -21,6 +23,7 @@
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
+#include "engine/geometry/Box3.h"
 #include "engine/geometry/Vec3.h"
 
 namespace xEntity {
@@ -84,11 +87,21 @@ public:
 
     // The marker's rectangle on the screen.
     ScreenRectangle ScreenRect() const;
+    // The same rectangle in the perspective camera's projected space, at the flag's depth, with
+    // its corners in order (what the entity selection compares its boxes and points with).
+    xGeometry::eBox3 ScreenBox() const;
+    // A view without entries is never picked.
+    bool OverlapsBox(const xGeometry::eBox3& box) const;
+    // x and y inside the box, bounds included, and a depth of 0 to 1.
+    bool ContainsPoint(const Vec3& point) const;
     // Its half size in screen units at a distance from the camera (the scale runs from near at the
     // camera to far at 50 and beyond).
     static float HalfSizeAt(float distance);
 
 private:
+    // The marker's rectangle on the screen, unrounded: from (left, top) to (right, bottom), both
+    // at the flag's depth.
+    xGeometry::eBox3 ScreenCorners() const;
     static void AddKingdomCount(const KingdomDescriptor& kingdom, int change);
     void RemoveAt(int index);
 

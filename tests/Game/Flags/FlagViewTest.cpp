@@ -1,5 +1,8 @@
 // The markers of a flag view and the kingdoms' flag counts.
+#include <algorithm>
+
 #include "Game/Flags/FlagsFixture.h"
+#include "Game/Flags/PaintedEntities.h"
 
 namespace {
 
@@ -52,6 +55,53 @@ TEST_F(FlagViewTest, MarkersAreFullSizeAtTheCameraAndHalfFromFiftyOn) {
     EXPECT_FLOAT_EQ(FlagView::HalfSizeAt(25.0f) * 2.0f, 96.0f);
     EXPECT_FLOAT_EQ(FlagView::HalfSizeAt(50.0f) * 2.0f, 64.0f);
     EXPECT_FLOAT_EQ(FlagView::HalfSizeAt(500.0f) * 2.0f, 64.0f);
+}
+
+bool Painted(unsigned short id) {
+    const auto& ids = Game::Flags::PaintedEntities();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+TEST_F(FlagViewTest, AFlagInTheWorldIsPaintedUntilItGoes) {
+    xEntity::eEntity* marker = Spawn("flag_attack");
+    const unsigned short id = marker->ActorId();
+    EXPECT_TRUE(Painted(id));
+    xEntity::Delete(marker, 0);
+    EXPECT_FALSE(Painted(id));
+}
+
+TEST(PaintedEntitiesTest, TheListKeepsEachIdOnceHoldsAtMost999AndFillsARemovedPlaceWithTheLast) {
+    const std::vector<unsigned short> before = Game::Flags::PaintedEntities();
+    for (unsigned short id : before) Game::Flags::RemovePaintedEntity(id);
+    Game::Flags::AddPaintedEntity(60001);
+    Game::Flags::AddPaintedEntity(60002);
+    Game::Flags::AddPaintedEntity(60001);
+    Game::Flags::AddPaintedEntity(60003);
+    EXPECT_EQ(Game::Flags::PaintedEntities(), (std::vector<unsigned short>{60001, 60002, 60003}));
+    Game::Flags::RemovePaintedEntity(60001);
+    Game::Flags::RemovePaintedEntity(12345);
+    EXPECT_EQ(Game::Flags::PaintedEntities(), (std::vector<unsigned short>{60003, 60002}));
+    for (unsigned short id = 1; id <= 1200; ++id) Game::Flags::AddPaintedEntity(id);
+    EXPECT_EQ(Game::Flags::PaintedEntities().size(), 999u);
+    EXPECT_FALSE(Painted(998)) << "two places were taken before";
+    for (unsigned short id : std::vector<unsigned short>(Game::Flags::PaintedEntities()))
+        Game::Flags::RemovePaintedEntity(id);
+    for (unsigned short id : before) Game::Flags::AddPaintedEntity(id);
+}
+
+TEST_F(FlagViewTest, OnlyAViewWithEntriesIsPickedByPointOrBox) {
+    FlagView& view = View();
+    const xGeometry::eBox3 box = view.ScreenBox();
+    const Vec3 centre(box.Centre().x, box.Centre().y, 0.5f);
+    EXPECT_FALSE(view.ContainsPoint(centre));
+    EXPECT_FALSE(view.OverlapsBox(box));
+    view.AddEmote(K("red"), 0);
+    EXPECT_TRUE(view.ContainsPoint(centre));
+    EXPECT_TRUE(view.ContainsPoint(Vec3(box.min.x, box.max.y, 1.0f))) << "the bounds are inside";
+    EXPECT_FALSE(view.ContainsPoint(Vec3(centre.x, centre.y, 1.5f))) << "behind the far plane";
+    EXPECT_FALSE(view.ContainsPoint(Vec3(box.max.x + 1.0f, centre.y, 0.5f)));
+    EXPECT_TRUE(view.OverlapsBox(xGeometry::eBox3(box.max, box.max + Vec3(5.0f, 5.0f, 5.0f)))) << "touching counts";
+    EXPECT_FALSE(view.OverlapsBox(box.Translated(Vec3(box.max.x - box.min.x + 1.0f, 0.0f, 0.0f))));
 }
 
 }  // namespace
