@@ -10,6 +10,7 @@
 #include "Game/Sound/LoadCommonSounds.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
+#include "Game/CSS/CSSDataBase.h"
 #include "Game/engine_control/Application.h"
 #include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/StartupTimer.h"
@@ -43,6 +44,8 @@ void LoadRPGParams(Game::Application& application) { application.GetRPGParamsDB(
 
 // "Loading emotions ..."
 void LoadEmotions(Game::Application& application) { application.GetEmotionsDB()->Load(); }
+// "CSSDataBase": the names of the cut-scene types.
+void RebuildCSSDataBase(Game::Application& application) { application.GetCSSDataBase()->Rebuild(); }
 // "Loading perks..."
 void LoadPerks(Game::Application& application) { application.GetPerksDB()->Load(); }
 
@@ -54,6 +57,7 @@ constexpr std::array kSteps{
     StartupStep{21, "GetRPGParamsDB", &LoadRPGParams},
     StartupStep{26, "GetPerksDB", &LoadPerks},
     StartupStep{30, "GetEmotionsDB", &LoadEmotions},
+    StartupStep{32, "CSSDataBase", &RebuildCSSDataBase},
 };
 
 constexpr bool Ordered() {

@@ -1,6 +1,7 @@
 #include "Game/engine_control/Application.h"
 
 #include "Game/AI/Emotions/EmotionsDB.h"
+#include "Game/CSS/CSSDataBase.h"
 #include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/RPG/PerksDB.h"
@@ -54,6 +55,8 @@ void Application::CreateGlobalObjects() {
     m_perks = std::make_unique<PerksDB>();
     PerksDB::SetInstance(m_perks.get());
     CreateSoundObjects();
+    m_cssDataBase = std::make_unique<CSSDataBase>();
+    CSSDataBase::SetInstance(m_cssDataBase.get());
 }
 
 void Application::Done() {
@@ -66,6 +69,7 @@ void Application::ReleaseGlobalObjects() {
     m_campaignsManager.reset();
     m_profileManager.reset();
     ReleaseSoundObjects();
+    m_cssDataBase.reset();
 }
 
 void Application::CreateSoundObjects() {

@@ -17,6 +17,7 @@
 namespace Game {
 
 class CampaignsManager;
+class CSSDataBase;
 class VisorFactory;
 class InfrequentQuantManager;
 class PerksDB;
@@ -69,6 +70,7 @@ public:
     Sound::GlobalSoundDesc* GetGlobalSoundDesc() const { return m_globalSoundDesc.get(); }
     Sound::DuckingMixer* GetDuckingMixer() const { return m_duckingMixer.get(); }
     Sound::ZQMusic* GetMusic() const { return m_music.get(); }
+    CSSDataBase* GetCSSDataBase() const { return m_cssDataBase.get(); }
 
 private:
     void CreateInfrequentQuantManager();
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<Sound::GlobalSoundDesc> m_globalSoundDesc;
     std::unique_ptr<Sound::DuckingMixer> m_duckingMixer;
     std::unique_ptr<Sound::ZQMusic> m_music;
+    std::unique_ptr<CSSDataBase> m_cssDataBase;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/gui/GameGUIExtender.h"
+#include "Game/gui/InterfaceCommands.h"
 #include "Game/gui/guiMainPage.h"
 
 namespace Game {
@@ -9,6 +10,7 @@ namespace Game {
 void RegisterGui() {
     RegisterMainPage();
     Utility::RegisterSceneExtender<GameGUIExtender>(1);
+    Ui::RegisterInterfaceCommands();
 }
 
 }  // namespace Game
