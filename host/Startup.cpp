@@ -11,6 +11,7 @@
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/CSS/CSSDataBase.h"
+#include "Game/CSS/Trajectories.h"
 #include "Game/engine_control/Application.h"
 #include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/StartupTimer.h"
@@ -46,6 +47,8 @@ void LoadRPGParams(Game::Application& application) { application.GetRPGParamsDB(
 void LoadEmotions(Game::Application& application) { application.GetEmotionsDB()->Load(); }
 // "CSSDataBase": the names of the cut-scene types.
 void RebuildCSSDataBase(Game::Application& application) { application.GetCSSDataBase()->Rebuild(); }
+// "Trajectories": the camera paths.
+void LoadTrajectories(Game::Application& application) { application.GetTrajectories()->Load(); }
 // "Loading perks..."
 void LoadPerks(Game::Application& application) { application.GetPerksDB()->Load(); }
 
@@ -58,6 +61,7 @@ constexpr std::array kSteps{
     StartupStep{26, "GetPerksDB", &LoadPerks},
     StartupStep{30, "GetEmotionsDB", &LoadEmotions},
     StartupStep{32, "CSSDataBase", &RebuildCSSDataBase},
+    StartupStep{33, "Trajectories", &LoadTrajectories},
 };
 
 constexpr bool Ordered() {

@@ -2,6 +2,7 @@
 
 #include "Game/AI/Emotions/EmotionsDB.h"
 #include "Game/CSS/CSSDataBase.h"
+#include "Game/CSS/Trajectories.h"
 #include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/RPG/PerksDB.h"
@@ -57,6 +58,8 @@ void Application::CreateGlobalObjects() {
     CreateSoundObjects();
     m_cssDataBase = std::make_unique<CSSDataBase>();
     CSSDataBase::SetInstance(m_cssDataBase.get());
+    m_trajectories = std::make_unique<Trajectories>();
+    Trajectories::SetInstance(m_trajectories.get());
 }
 
 void Application::Done() {
@@ -70,6 +73,7 @@ void Application::ReleaseGlobalObjects() {
     m_profileManager.reset();
     ReleaseSoundObjects();
     m_cssDataBase.reset();
+    m_trajectories.reset();
 }
 
 void Application::CreateSoundObjects() {

@@ -18,6 +18,7 @@ namespace Game {
 
 class CampaignsManager;
 class CSSDataBase;
+class Trajectories;
 class VisorFactory;
 class InfrequentQuantManager;
 class PerksDB;
@@ -71,6 +72,7 @@ public:
     Sound::DuckingMixer* GetDuckingMixer() const { return m_duckingMixer.get(); }
     Sound::ZQMusic* GetMusic() const { return m_music.get(); }
     CSSDataBase* GetCSSDataBase() const { return m_cssDataBase.get(); }
+    Trajectories* GetTrajectories() const { return m_trajectories.get(); }
 
 private:
     void CreateInfrequentQuantManager();
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<Sound::DuckingMixer> m_duckingMixer;
     std::unique_ptr<Sound::ZQMusic> m_music;
     std::unique_ptr<CSSDataBase> m_cssDataBase;
+    std::unique_ptr<Trajectories> m_trajectories;
 };
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/gui/GameGUIExtender.h"
 #include "Game/gui/InterfaceCommands.h"
+#include "Game/gui/ViewOptions.h"
 #include "Game/gui/guiMainPage.h"
 
 namespace Game {
@@ -11,6 +12,8 @@ void RegisterGui() {
     RegisterMainPage();
     Utility::RegisterSceneExtender<GameGUIExtender>(1);
     Ui::RegisterInterfaceCommands();
+    Utility::RegisterProperty<ViewOptions>();
+    ViewOptions::SharedDefault();
 }
 
 }  // namespace Game
