@@ -11,6 +11,7 @@
 #include "engine/net/Multiplayer.h"
 #include "engine/render/Camera.h"
 #include "engine/script/Arguments.h"
+#include "engine/script/Console.h"
 
 namespace xConsole {
 
@@ -76,7 +77,7 @@ int eAtom_zqClipCam::Execute(xDda::eValue& result, std::span<const xDda::eValue>
     if (!xScript::GetBoolArgument(clip, args[0], "")) return 0;
     xRender::cameraPerspective.DisableUpdate(true);
     // The console sets a set-variable from its plain line form only.
-    Game::CSS::RunScript(clip ? "cam_clip 1" : "cam_clip 0");
+    xConsole::ExecString(clip ? "cam_clip 1" : "cam_clip 0");
     xRender::cameraPerspective.DisableUpdate(false);
     return 0;
 }
