@@ -25,21 +25,6 @@ xSet::eFloat& MouseScrollMaxSpeed() { return xSet::RegisterFloat("cam_mouseScrol
 xSet::eFloat& MouseScrollAcceleration() { return xSet::RegisterFloat("cam_mouseScrollAcceleration", 0.1f, "edge speed growth (x 1000)"); }
 xSet::eInt& WndOutScrollZone() { return xSet::RegisterInt("cam_wndOutScrollZone", 5, "pixels beyond the window that still edge-scroll"); }
 
-float EngineFloat(const char* name, float fallback) {
-    const auto* v = dynamic_cast<const xSet::eFloat*>(xSet::Search(name, xSet::eType::Float));
-    return v ? v->Get() : fallback;
-}
-
-bool EngineBool(const char* name, bool fallback) {
-    const auto* v = dynamic_cast<const xSet::eBool*>(xSet::Search(name, xSet::eType::Bool));
-    return v ? v->Get() : fallback;
-}
-
-int EngineInt(const char* name, int fallback) {
-    const auto* v = dynamic_cast<const xSet::eInt*>(xSet::Search(name, xSet::eType::Int));
-    return v ? v->Get() : fallback;
-}
-
 void EnableKeyboardScrolling(bool on) {
     EnableWASD().Set(on);
     EnableArrows().Set(on);

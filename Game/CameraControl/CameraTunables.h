@@ -24,12 +24,6 @@ xSet::eFloat& MouseScrollMaxSpeed();      // "cam_mouseScrollMaxSpeed", 1.5 (x 1
 xSet::eFloat& MouseScrollAcceleration();  // "cam_mouseScrollAcceleration", 0.1 (x 1000)
 xSet::eInt& WndOutScrollZone();           // "cam_wndOutScrollZone", 5 pixels
 
-// The engine's own camera tunables, read here (their defaults when the engine has not registered
-// them).
-float EngineFloat(const char* name, float fallback);
-bool EngineBool(const char* name, bool fallback);
-int EngineInt(const char* name, int fallback);
-
 // Keyboard scrolling on or off: "cam_enableWASD" and "cam_enableArrows" both, each signalled only
 // when it changes.
 void EnableKeyboardScrolling(bool on);

@@ -59,8 +59,8 @@ TiltRange Tilts() {
     return {Camera::ViewAngleMinA() * DEG, Camera::ViewAngleMinB() * DEG, Camera::ViewAngleMaxA() * DEG,
             Camera::ViewAngleMaxB() * DEG};
 }
-float DistanceMin() { return Camera::EngineFloat("cam_distanceMin", 10.0f); }
-float DistanceMax() { return Camera::EngineFloat("cam_distanceMax", 60.0f); }
+float DistanceMin() { return xSet::ValueOr<float>("cam_distanceMin", 10.0f); }
+float DistanceMax() { return xSet::ValueOr<float>("cam_distanceMax", 60.0f); }
 
 }  // namespace
 
@@ -140,8 +140,8 @@ float ZQCameraControl::TiltLimits(float angle, float distance) {
         Warn("zq camera: viewA > viewB");
         viewA = viewB;
     }
-    const float engineMin = Camera::EngineFloat("cam_viewAngleMin", 0.05f);
-    const float engineMax = Camera::EngineFloat("cam_viewAngleMax", 1.5f);
+    const float engineMin = xSet::ValueOr<float>("cam_viewAngleMin", 0.05f);
+    const float engineMax = xSet::ValueOr<float>("cam_viewAngleMax", 1.5f);
     if (viewA < engineMin) {
         Warn("zq camera: viewA < viewMin");
         viewA = engineMin;
@@ -238,9 +238,9 @@ void ZQCameraControl::AdvanceGlide(float step) {
 }
 
 void ZQCameraControl::TerrainLift() {
-    if (!Camera::EngineBool("cam_clip", true) || Camera::EngineInt("cam_liftAuto", 0) != 0) return;
+    if (!xSet::ValueOr<bool>("cam_clip", true) || xSet::ValueOr<int>("cam_liftAuto", 0) != 0) return;
     Vec3 origin = Position();
-    origin.z = AutoLifting().Depth(origin, Camera::EngineFloat("cam_liftRadius", 5.0f));
+    origin.z = AutoLifting().Depth(origin, xSet::ValueOr<float>("cam_liftRadius", 5.0f));
     Position(origin);
 }
 

@@ -14,8 +14,6 @@
 #include "Game/CameraControl/RegisterCameraControl.h"
 #include "Game/Utility/ConsoleCommand.h"
 #include "Game/gui/InterfaceCommands.h"
-#include "engine/core/Event.h"
-#include "engine/core/Eventable.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Definitions.h"
@@ -23,7 +21,6 @@
 #include "engine/entity/Property.h"
 #include "engine/entity/Spawn.h"
 #include "engine/io/Repository.h"
-#include "support/SampleData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/Extender.h"
@@ -31,24 +28,12 @@
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/script/RegisterScript.h"
+#include "support/EventRecorder.h"
+#include "support/SampleData.h"
 
 namespace CSSTest {
 
-// The ids of the events it hears, in order.
-class EventRecorder : public eEventable {
-public:
-    explicit EventRecorder(std::initializer_list<int> ids) : m_ids(ids) {
-        for (int id : m_ids) SetHandler(id, true);
-    }
-    ~EventRecorder() override {
-        for (int id : m_ids) SetHandler(id, false);
-    }
-    void HandleEvent(const eEvent& event) override { received.push_back(event.Id()); }
-    std::vector<int> received;
-
-private:
-    std::vector<int> m_ids;
-};
+using TestSupport::EventRecorder;
 
 class HealthLockStandIn : public Utility::eConsoleCommand<1> {
 public:

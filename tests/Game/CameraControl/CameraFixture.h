@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "Game/CameraControl/RegisterCameraControl.h"
-#include "engine/core/Event.h"
-#include "engine/core/Eventable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RegisterRender.h"
@@ -15,24 +13,11 @@
 #include "engine/script/RegisterScript.h"
 #include "engine/ui/CameraControl.h"
 #include "engine/ui/Hid.h"
+#include "support/EventRecorder.h"
 
 namespace CameraTest {
 
-// The ids of the events it hears, in order.
-class EventRecorder : public eEventable {
-public:
-    explicit EventRecorder(std::initializer_list<int> ids) : m_ids(ids) {
-        for (int id : m_ids) SetHandler(id, true);
-    }
-    ~EventRecorder() override {
-        for (int id : m_ids) SetHandler(id, false);
-    }
-    void HandleEvent(const eEvent& event) override { received.push_back(event.Id()); }
-    std::vector<int> received;
-
-private:
-    std::vector<int> m_ids;
-};
+using TestSupport::EventRecorder;
 
 class CameraFixture : public ::testing::Test {
 protected:
