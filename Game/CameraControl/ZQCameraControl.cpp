@@ -17,6 +17,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/core/SetValue.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/render/Camera.h"

@@ -19,13 +19,6 @@ eString& RegisterString(std::string_view name, std::string_view defaultValue, st
 eAbstract* Search(std::string_view name, eType type);
 // The variable of that name whatever its type, or null.
 eAbstract* Find(std::string_view name);
-// The value of the variable of that name and type T (bool, int, float or string), or the fallback
-// when there is none: the reading of another area's tunable that may not be registered.
-template <typename T>
-T ValueOr(std::string_view name, T fallback) {
-    const auto* variable = static_cast<const eVariable<T>*>(Search(name, eTypeOf<T>::value));
-    return variable ? variable->Get() : fallback;
-}
 // Every variable in registration order.
 std::vector<eAbstract*> All();
 // Every variable back to its default, without signals (tests).

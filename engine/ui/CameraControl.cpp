@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/core/SetValue.h"
 #include "engine/entity/Entity.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Land.h"

@@ -24,7 +24,7 @@ class CSSManagerTest : public CSSFixture {};
 
 TEST_F(CSSManagerTest, ACutSceneEntityStartsCutSceneMode) {
     CSSTest::EventRecorder events{7000285, CSSManager::EV_STARTED};
-    Spawn("rabbit");
+    Spawn("blood_splash");
     EXPECT_EQ(Manager().GetState(), CSSManager::STATE_IDLE) << "a type the data base lacks is no cut scene";
     xEntity::eEntity* intro = Spawn("intro");
     ASSERT_NE(intro, nullptr);

@@ -1,9 +1,10 @@
 // The cut scenes' smaller pieces: the data base of cut-scene types and its listing, the curtain's
-// fades, and the trajectories data base (prefix deletion, renaming, its file's round trip and a
-// malformed file).
+// fades, the trajectories data base (prefix deletion, renaming, its file's round trip and a
+// malformed file) and the camera player linked to an entity.
 #include <gtest/gtest.h>
 
 #include "CSSFixture.h"
+#include "Game/CSS/LinkedCameraPlayer.h"
 #include "Game/CSS/ScreenFader.h"
 #include "Game/CSS/Trajectories.h"
 #include "engine/core/ConsoleCapture.h"
@@ -22,7 +23,7 @@ class CSSPiecesTest : public CSSFixture {};
 
 TEST_F(CSSPiecesTest, TheDataBaseHoldsTheCutSceneTypesAndListsThem) {
     EXPECT_TRUE(base.Contains("intro"));
-    EXPECT_FALSE(base.Contains("rabbit")) << "only definitions under /entity/css/";
+    EXPECT_FALSE(base.Contains("blood_splash")) << "only definitions under /entity/css/";
     EXPECT_FALSE(base.Contains(""));
     xConsole::eCapture console;
     EXPECT_TRUE(xConsole::ExecString("zqEnumAllCSS"));
@@ -117,6 +118,35 @@ TEST_F(TrajectoriesTest, AnEmptyPathIsNotStarted) {
     Trajectories::StartTrajectory(TrajectoryNamed("empty"), 0);
     ASSERT_EQ(reports.Warnings().size(), 1u);
     EXPECT_EQ(reports.Warnings()[0].text, "Start camera trajectory: trajectory is empty! Not starting.");
+}
+
+}  // namespace
+
+namespace {
+
+using LinkedPlayerTest = CSSTest::CSSFixture;
+
+TEST_F(LinkedPlayerTest, APathPlaysAroundTheEntityInCutSceneModeUntilItsEnd) {
+    Game::LinkedCameraPlayer* player = Game::LinkedCameraPlayer::Get();
+    ASSERT_NE(player, nullptr);
+    xEntity::eEntity* splash =
+        xEntity::eSpawn(xEntity::xRaw::eId("blood_splash")).Position({10.0f, 5.0f, 0.0f}).World(&xScene::eScene::the->World());
+    ASSERT_NE(splash, nullptr);
+    const Vec3 base = splash->Position();
+    TrajectoryNamed path("around");
+    path.Update({{0.0f, -20.0f, 20.0f}, {0.0f, 0.0f, 0.0f}, 0.7f, 0.0f});
+    path.Update({{0.0f, -20.0f, 20.0f}, {4.0f, 0.0f, 0.0f}, 0.7f, 1.0f});
+    CSSTest::EventRecorder frames{Game::LinkedCameraPlayer::EV_FRAME_PLAYED};
+    player->StartLinked(&path, 0, splash);
+    EXPECT_EQ(Manager().GetState(), Game::CSSManager::STATE_PLAYING);
+    frames.received.clear();  // the start shows the first frame
+    player->Quant(500);
+    EXPECT_NEAR((xRender::cameraPerspective.Origin() - (base + Vec3{2.0f, 0.0f, 0.0f})).Length(), 0.0f, 1e-3f);
+    EXPECT_TRUE(player->Playing());
+    player->Quant(600);
+    EXPECT_FALSE(player->Playing());
+    EXPECT_EQ(Manager().GetState(), Game::CSSManager::STATE_IDLE) << "the end of the path ends the cut-scene mode";
+    EXPECT_EQ(frames.received.size(), 2u);
 }
 
 }  // namespace
