@@ -12,6 +12,7 @@
 #include "Game/GameStates/FrameTickEventData.h"
 #include "Game/gui/GameWorkspace.h"
 #include "Game/gui/guiMainPage.h"
+#include "Game/gui/interface/FindMouseDevice.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -339,7 +340,7 @@ void ZQCameraControl::Update(bool frameStep, float seconds) {
     if (const auto* keyboard = dynamic_cast<const xHid::eKeyboard*>(xHid::Find(xHid::eKind::Keyboard))) {
         if (!Ui::MainGameWindow::IsTypingText() || guiMainPage::IsEditorShown()) KeyboardScroll(keyboard, seconds);
     }
-    if (const auto* mouse = dynamic_cast<const xHid::eMouse*>(xHid::Find(xHid::eKind::Mouse))) MouseDrag(mouse);
+    if (const xHid::eMouse* mouse = Ui::FindMouseDevice()) MouseDrag(mouse);
     xRender::eCamera& camera = xRender::cameraPerspective;
     camera.ViewAngle(TiltLimits(camera.ViewAngle(), camera.Distance()));
     TerrainLift();
