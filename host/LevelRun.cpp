@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "Game/CameraControl/CameraSerializer.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "engine/app/Application.h"
 #include "engine/core/ConsoleWriter.h"
@@ -67,6 +68,8 @@ public:
         if (!Game::EnsureCurrentPlayer())
             xConsole::eWriter(xConsole::MODE_ERROR) << "Can't set current player for game mode. Check kingdoms properties"
                                                     << xConsole::endl;
+        // The level's camera, as the game's camera initialisation does.
+        Game::InitCamera(nullptr);
         if (m_quanta == 0) Quit();
     }
 
@@ -128,6 +131,9 @@ bool RunQuanta(uint32_t quanta) {
     return application.Loaded();
 }
 
-void CloseLevel() { xScene::Close(); }
+void CloseLevel() {
+    Game::ReleaseCamera();
+    xScene::Close();
+}
 
 }  // namespace Host

@@ -3,6 +3,7 @@
 #include "Game/AI/RegisterAI.h"
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/CSS/RegisterCSS.h"
+#include "Game/CameraControl/RegisterCameraControl.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
 #include "Game/EntityTrading/RegisterTrading.h"
@@ -78,6 +79,8 @@ void Register() {
     Game::RegisterFogOfWar();
     // The reward flags, appended likewise.
     Game::RegisterFlags();
+    // The camera controls, appended likewise.
+    Game::RegisterCameraControl();
 }
 
 }  // namespace Host

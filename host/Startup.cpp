@@ -10,6 +10,8 @@
 #include "Game/Sound/LoadCommonSounds.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
+#include "Game/CSS/CSSDataBase.h"
+#include "Game/CSS/Trajectories.h"
 #include "Game/engine_control/Application.h"
 #include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/StartupTimer.h"
@@ -43,6 +45,10 @@ void LoadRPGParams(Game::Application& application) { application.GetRPGParamsDB(
 
 // "Loading emotions ..."
 void LoadEmotions(Game::Application& application) { application.GetEmotionsDB()->Load(); }
+// "CSSDataBase": the names of the cut-scene types.
+void RebuildCSSDataBase(Game::Application& application) { application.GetCSSDataBase()->Rebuild(); }
+// "Trajectories": the camera paths.
+void LoadTrajectories(Game::Application& application) { application.GetTrajectories()->Load(); }
 // "Loading perks..."
 void LoadPerks(Game::Application& application) { application.GetPerksDB()->Load(); }
 
@@ -54,6 +60,8 @@ constexpr std::array kSteps{
     StartupStep{21, "GetRPGParamsDB", &LoadRPGParams},
     StartupStep{26, "GetPerksDB", &LoadPerks},
     StartupStep{30, "GetEmotionsDB", &LoadEmotions},
+    StartupStep{32, "CSSDataBase", &RebuildCSSDataBase},
+    StartupStep{33, "Trajectories", &LoadTrajectories},
 };
 
 constexpr bool Ordered() {

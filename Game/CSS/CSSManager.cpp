@@ -1,14 +1,94 @@
 #include "Game/CSS/CSSManager.h"
 
+#include "Game/CSS/CSSDataBase.h"
+#include "Game/CSS/CSSScript.h"
+#include "Game/CameraControl/CameraEvents.h"
+#include "Game/CameraControl/CameraTunables.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Event.h"
+#include "engine/entity/Delete.h"
+#include "engine/entity/EntityEvents.h"
 
 namespace Game {
 
-void CSSManager::Rewind() {
-    if (m_state == STATE_PLAYING) m_state = STATE_REWINDING;
+namespace {
+constexpr int SUBSCRIBED[] = {xEntity::EVENT_ENTITY_ENTERED, xEntity::EVENT_ENTITY_REMOVED, CSSManager::EV_AFTERMATH};
+}  // namespace
+
+void CSSManager::Init() {
+    for (int id : SUBSCRIBED) SetHandler(id, true);
+    m_entity = nullptr;
+    m_savedCamera = CameraStructure::FromCamera();
 }
 
-int CSSManager::HandleKey(int code, uint32_t flags, uint32_t modifiers) {
+void CSSManager::Destroy() {
+    SetHandler(xEntity::EVENT_ENTITY_ENTERED, false);
+    SetHandler(xEntity::EVENT_ENTITY_REMOVED, false);
+}
+
+void CSSManager::HandleEvent(const eEvent& event) {
+    if (event.Id() == EV_AFTERMATH) {
+        FinishCSS();
+        return;
+    }
+    const auto* data = event.DataAs<xEntity::eEntityEventData>();
+    xEntity::eEntity* entity = data ? data->Entity() : nullptr;
+    if (!entity) return;
+    if (event.Id() == xEntity::EVENT_ENTITY_ENTERED) {
+        const CSSDataBase* base = GetCSSDataBase();
+        const string& name = xEntity::Name(entity);
+        if (!base || !base->Contains(name)) return;
+        if (!m_entity.Get()) {
+            m_entity = entity;
+            StartCSS();
+        } else {
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot spawn cut scene script entity " << name
+                                                    << " because previous cut scene entity already exist" << xConsole::endl;
+            xEntity::Delete(entity, 0);
+        }
+    } else if (event.Id() == xEntity::EVENT_ENTITY_REMOVED && entity == m_entity.Get()) {
+        m_entity = nullptr;
+        if (m_state == STATE_PLAYING || m_state == STATE_REWINDING) FinishCSS();
+    }
+}
+
+void CSSManager::StartCSS() {
+    if (m_state == STATE_PLAYING || m_state == STATE_REWINDING) return;
+    // The building placement under way is kept and resumed by the placement control's own code
+    // once it exists; the camera is kept here.
+    m_savedCamera = CameraStructure::FromCamera();
+    m_interfaceBlocked = true;
+    CSS::RunScript("{zqGUIVisible 0}{zqGuiShutter 1}{zqLockGuiInput 1}");
+    CSS::RunScript("{zqSetGameSpeed 1}{zqClipCam 0}{zqGlobalHealthLock 1}{zqFadeOut " + CSS::FadeTimeText() + " }");
+    m_state = STATE_PLAYING;
+    Camera::EnableKeyboardScrolling(false);
+    eEvent(Camera::EV_LOOK_AT, new Camera::LookAtEventData(nullptr, false)).Send();
+    eEvent(EV_STARTED, new xEntity::eEntityEventData(m_entity.Get())).Send();
+}
+
+void CSSManager::FinishCSS() {
+    xConsole::eWriter(xConsole::MODE_NORMAL) << "void CSSManager::FinishCSS()" << xConsole::endl;
+    CSS::RunScript("{zqGuiShutter 0}{zqGUIVisible 1}{zqLockGuiInput 0}");
+    Camera::EnableKeyboardScrolling(true);
+    if (m_state != STATE_IDLE) {
+        xConsole::eWriter(xConsole::MODE_NORMAL) << "Finish css script execution" << xConsole::endl;
+        const std::string t = CSS::FadeTimeText();
+        CSS::RunScript("{zqGlobalHealthLock 0}{zqClipCam 1}{zqSetGameSpeed 1}{zqFadeOut " + t + " }{delay " + t +
+                       "}{zqSendCSSFinishEvent}");
+    }
+    m_state = STATE_IDLE;
+    m_interfaceBlocked = false;
+    m_savedCamera.ApplyToCamera();
+}
+
+void CSSManager::Rewind() {
+    if (m_state != STATE_PLAYING) return;
+    CSS::RunScript("{zqRewind}");
+    m_state = STATE_REWINDING;
+}
+
+int CSSManager::OnKey(int code, uint32_t flags, uint32_t modifiers) {
     if (m_state != STATE_PLAYING) return 0;
     const bool released = (flags & 0x2u) != 0;
     if (released && modifiers == 0 && (code == 1 || code == 28 || code == 57)) Rewind();

@@ -1,39 +1,60 @@
 #pragma once
-// The cut-scene manager of a scene (scene extender "css_manager"). It holds whether a cut scene
-// plays (0 idle, 1 playing, 2 rewinding) and whether a cut scene holds the interface, during which
-// every game window swallows its input.
+// The cut-scene manager of a scene (scene extender "css_manager"). A cut scene is an entity whose
+// type the cut-scene data base holds: when one arrives the game goes into cut-scene mode
+// (interface hidden and locked, camera clipping off, normal speed, health locked, the screen
+// clearing from black), a skip darkens the screen and lets the scene play out fast, and when the
+// entity goes everything comes back and 7000464 follows after the fade time.
 //
-//   if (Game::CSSManager* css = Game::GetCutSceneManager(); css && css->IsInterfaceBlocked()) ...
-//   css->Rewind();   // a playing cut scene is skipped
+//     if (Game::CSSManager* css = Game::GetCutSceneManager(); css && css->IsInterfaceBlocked()) ...
+//     css->Rewind();   // a playing cut scene is skipped
 #include <cstdint>
 
+#include "Game/CameraControl/CameraStructure.h"
+#include "engine/core/SoftLink.h"
+#include "engine/entity/Entity.h"
+#include "engine/core/Eventable.h"
 #include "engine/scene/Extender.h"
 
 namespace Game {
 
-class CSSManager : public xScene::eExtender {
+class CSSManager : public xScene::eExtender, public eEventable {
 public:
     static constexpr const char* NAME = "css_manager";
+    static constexpr int EV_STARTED = 7000463;
+    static constexpr int EV_FINISHED = 7000464;
+    static constexpr int EV_AFTERMATH = 7000098;
 
     enum State { STATE_IDLE = 0, STATE_PLAYING = 1, STATE_REWINDING = 2 };
 
+    void Init() override;
+    void Destroy() override;
+    void HandleEvent(const eEvent& event) override;
+
     int GetState() const { return m_state; }
     void SetState(int state) { m_state = state; }
+    // Held from StartCSS to FinishCSS: every game window swallows its input meanwhile.
     bool IsInterfaceBlocked() const { return m_interfaceBlocked; }
     void SetInterfaceBlocked(bool blocked) { m_interfaceBlocked = blocked; }
-    // A playing cut scene starts rewinding; in any other state nothing happens.
+    xEntity::eEntity* CutSceneEntity() const { return m_entity.Get(); }
+
+    void StartCSS();
+    void FinishCSS();
+    // A playing cut scene starts rewinding ("{zqRewind}"); in any other state nothing happens.
     void Rewind();
-    // A key event offered before the interface: while a cut scene plays, Escape (1), Enter (28)
-    // or Space (57) released without a modifier rewinds it, and every key is taken (2); otherwise
-    // 0.
-    int HandleKey(int code, uint32_t flags, uint32_t modifiers);
+    // A key offered before the interface's hot keys: while a cut scene plays, a released Escape
+    // (1), Enter (28) or Space (57) without a modifier rewinds it, and every key is taken (2);
+    // otherwise 0.
+    int OnKey(int code, uint32_t flags, uint32_t modifiers);
+    int HandleKey(int code, uint32_t flags, uint32_t modifiers) { return OnKey(code, flags, modifiers); }
 
     std::pair<int, int> QuantInfo() const override { return {0, 0}; }
     const eIR_Info& E_StaticInfo() const override;
 
 private:
+    eSoftLink<xEntity::eEntity> m_entity;
     int m_state = STATE_IDLE;
     bool m_interfaceBlocked = false;
+    CameraStructure m_savedCamera;
 };
 
 // The current scene's cut-scene manager, or null without a scene.

@@ -1,10 +1,20 @@
 #include "Game/CSS/RegisterCSS.h"
 
+#include "Game/CSS/CSSCommands.h"
 #include "Game/CSS/CSSManager.h"
+#include "Game/CSS/CSSScript.h"
+#include "Game/CSS/LinkedCameraPlayer.h"
+#include "Game/CSS/ScreenFader.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 
 namespace Game {
 
-void RegisterCSS() { Utility::RegisterSceneExtender<CSSManager>(1); }
+void RegisterCSS() {
+    Utility::RegisterSceneExtender<CSSManager>(1);
+    Utility::RegisterSceneExtender<ScreenFader>(1);
+    Utility::RegisterSceneExtender<LinkedCameraPlayer>(1);
+    CSS::RegisterCSSTunables();
+    RegisterCSSCommands();
+}
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "Game/engine_control/Application.h"
 
 #include "Game/AI/Emotions/EmotionsDB.h"
+#include "Game/CSS/CSSDataBase.h"
+#include "Game/CSS/Trajectories.h"
 #include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/RPG/PerksDB.h"
@@ -54,6 +56,10 @@ void Application::CreateGlobalObjects() {
     m_perks = std::make_unique<PerksDB>();
     PerksDB::SetInstance(m_perks.get());
     CreateSoundObjects();
+    m_cssDataBase = std::make_unique<CSSDataBase>();
+    CSSDataBase::SetInstance(m_cssDataBase.get());
+    m_trajectories = std::make_unique<Trajectories>();
+    Trajectories::SetInstance(m_trajectories.get());
 }
 
 void Application::Done() {
@@ -66,6 +72,8 @@ void Application::ReleaseGlobalObjects() {
     m_campaignsManager.reset();
     m_profileManager.reset();
     ReleaseSoundObjects();
+    m_cssDataBase.reset();
+    m_trajectories.reset();
 }
 
 void Application::CreateSoundObjects() {

@@ -17,6 +17,8 @@
 namespace Game {
 
 class CampaignsManager;
+class CSSDataBase;
+class Trajectories;
 class VisorFactory;
 class InfrequentQuantManager;
 class PerksDB;
@@ -69,6 +71,8 @@ public:
     Sound::GlobalSoundDesc* GetGlobalSoundDesc() const { return m_globalSoundDesc.get(); }
     Sound::DuckingMixer* GetDuckingMixer() const { return m_duckingMixer.get(); }
     Sound::ZQMusic* GetMusic() const { return m_music.get(); }
+    CSSDataBase* GetCSSDataBase() const { return m_cssDataBase.get(); }
+    Trajectories* GetTrajectories() const { return m_trajectories.get(); }
 
 private:
     void CreateInfrequentQuantManager();
@@ -86,6 +90,8 @@ private:
     std::unique_ptr<Sound::GlobalSoundDesc> m_globalSoundDesc;
     std::unique_ptr<Sound::DuckingMixer> m_duckingMixer;
     std::unique_ptr<Sound::ZQMusic> m_music;
+    std::unique_ptr<CSSDataBase> m_cssDataBase;
+    std::unique_ptr<Trajectories> m_trajectories;
 };
 
 }  // namespace Game

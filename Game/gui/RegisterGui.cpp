@@ -3,6 +3,8 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/gui/GameGUIExtender.h"
 #include "Game/gui/dynamic/ControlGroupManagerSDLHelper.h"
+#include "Game/gui/InterfaceCommands.h"
+#include "Game/gui/ViewOptions.h"
 #include "Game/gui/guiMainPage.h"
 
 namespace Game {
@@ -11,6 +13,9 @@ void RegisterGui() {
     RegisterMainPage();
     Utility::RegisterSceneExtender<GameGUIExtender>(1);
     Utility::RegisterSceneExtender<GUI::Dynamic::ControlGroupManagerSDLHelper>(1);
+    Ui::RegisterInterfaceCommands();
+    Utility::RegisterProperty<ViewOptions>();
+    ViewOptions::SharedDefault();
 }
 
 }  // namespace Game

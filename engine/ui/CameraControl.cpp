@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/core/SetValue.h"
 #include "engine/entity/Entity.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Land.h"
@@ -16,21 +17,6 @@ eCameraControl* current_cc = nullptr;
 eCameraControl* default_cc = nullptr;
 
 namespace {
-
-float FloatVariable(const char* name, float fallback) {
-    const auto* variable = static_cast<const xSet::eFloat*>(xSet::Search(name, xSet::eType::Float));
-    return variable ? variable->Get() : fallback;
-}
-
-bool BoolVariable(const char* name, bool fallback) {
-    const auto* variable = static_cast<const xSet::eBool*>(xSet::Search(name, xSet::eType::Bool));
-    return variable ? variable->Get() : fallback;
-}
-
-int IntVariable(const char* name, int fallback) {
-    const auto* variable = static_cast<const xSet::eInt*>(xSet::Search(name, xSet::eType::Int));
-    return variable ? variable->Get() : fallback;
-}
 
 xRender::eCamera& Camera() { return xRender::cameraPerspective; }
 
@@ -94,7 +80,7 @@ void eCameraControl::Update(bool, float seconds) {
         const Vec3 glide = m_integrator.Glide(seconds);
         if (glide != Vec3::ZERO) camera.Origin(camera.Origin() + glide);
     }
-    if (IntVariable("cam_liftAuto", 0) != 0) ApplyAutolifting();
+    if (xSet::ValueOr<int>("cam_liftAuto", 0) != 0) ApplyAutolifting();
 }
 
 void eCameraControl::OnMapMotion(int mode, void*) {
@@ -114,7 +100,7 @@ void eCameraControl::Scroll(float dx, float dy) {
 void eCameraControl::Zoom(float amount) {
     if (!std::isfinite(amount)) return;
     float distance = Camera().Distance() - amount;
-    if (ClipMotion()) distance = std::clamp(distance, FloatVariable("cam_distanceMin", 10.0f), FloatVariable("cam_distanceMax", 60.0f));
+    if (ClipMotion()) distance = std::clamp(distance, xSet::ValueOr<float>("cam_distanceMin", 10.0f), xSet::ValueOr<float>("cam_distanceMax", 60.0f));
     Camera().Distance(distance);
 }
 
@@ -122,7 +108,7 @@ void eCameraControl::Rotate(float yaw, float tilt) {
     if (!std::isfinite(yaw) || !std::isfinite(tilt)) return;
     xRender::eCamera& camera = Camera();
     float angle = camera.ViewAngle() + tilt;
-    if (ClipMotion()) angle = std::clamp(angle, FloatVariable("cam_viewAngleMin", 0.05f), FloatVariable("cam_viewAngleMax", 1.5f));
+    if (ClipMotion()) angle = std::clamp(angle, xSet::ValueOr<float>("cam_viewAngleMin", 0.05f), xSet::ValueOr<float>("cam_viewAngleMax", 1.5f));
     camera.YawAngle(camera.YawAngle() + yaw);
     camera.ViewAngle(angle);
 }
@@ -143,11 +129,11 @@ Vec3 eCameraControl::Position() const { return Camera().Origin(); }
 
 void eCameraControl::ApplyAutolifting() {
     Vec3 origin = Camera().Origin();
-    origin.z = m_lifting.Depth(origin, FloatVariable("cam_liftRadius", 5.0f));
+    origin.z = m_lifting.Depth(origin, xSet::ValueOr<float>("cam_liftRadius", 5.0f));
     Camera().Origin(origin);
 }
 
-bool eCameraControl::ClipMotion() const { return BoolVariable("cam_clip", true); }
+bool eCameraControl::ClipMotion() const { return xSet::ValueOr<bool>("cam_clip", true); }
 
 void UpdateCamera(float seconds) {
     if (eCameraControl* control = current_cc ? current_cc : default_cc) control->Update(true, seconds);

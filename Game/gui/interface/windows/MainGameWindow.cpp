@@ -2,6 +2,7 @@
 
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Windows/LogicWindowManager.h"
+#include "Game/gui/InitGUI.h"
 #include "Game/gui/interface/windows/IngameMenuWindow.h"
 
 namespace Game::Ui {
@@ -11,6 +12,10 @@ namespace {
 GUI::LogicWindow* FindMainGameWindow() {
     return GUI::LogicWindowManager::IsInitialize() ? GUI::LogicWindowManager::Find(MainGameWindow::kWindowName) : nullptr;
 }
+
+bool g_chatFocused = false;
+bool g_textInput = false;
+bool g_active = true;
 
 }  // namespace
 
@@ -23,6 +28,21 @@ bool MainGameWindow::Show() {
 
 void MainGameWindow::Hide() {
     if (GUI::LogicWindow* window = FindMainGameWindow()) window->Close();
+}
+
+GameSpeedSwitcher& MainGameWindow::SpeedSwitcher() {
+    static GameSpeedSwitcher switcher;
+    return switcher;
+}
+
+bool MainGameWindow::IsTypingText() { return g_chatFocused || g_textInput; }
+void MainGameWindow::SetChatInputFocused(bool focused) { g_chatFocused = focused; }
+void MainGameWindow::SetTextInputActive(bool active) { g_textInput = active; }
+bool MainGameWindow::IsActive() { return g_active; }
+void MainGameWindow::SetActive(bool active) { g_active = active; }
+
+bool IsMainGameWindowOnTop() {
+    return IsGUIInitialized() && GUI::Application::Instance().GetTopWindowName() == MainGameWindow::kWindowName;
 }
 
 }  // namespace Game::Ui

@@ -1,0 +1,59 @@
+#include "Game/CameraControl/CameraSerializer.h"
+
+#include "Game/CameraControl/CurrentCameraControl.h"
+#include "Game/CameraControl/ZQCameraControl.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/ReaderIterator.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/ui/CameraControl.h"
+
+namespace Game {
+
+CameraSerializer* CameraSerializer::Get() { return Utility::FindSceneExtender<CameraSerializer>(); }
+
+const xScene::eExtender::eIR_Info& CameraSerializer::E_StaticInfo() const {
+    return Utility::SceneExtenderRecord<CameraSerializer>();
+}
+
+void CameraSerializer::LoadFrom(xIo::xSdl::eReader& reader, int) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named() || item.Token() != CameraStructure::BLOCK) return;
+        item.consumed = 1;
+        auto structure = std::make_unique<CameraStructure>();
+        structure->Load(item.reader);
+        m_loaded = std::move(structure);
+    });
+}
+
+void CameraSerializer::StoreTo(xIo::xSdl::eWriter& writer, int) {
+    writer.begb(CameraStructure::BLOCK) << xIo::xSdl::endl;
+    CameraStructure::FromCamera().Store(writer);
+    writer.endbl();
+}
+
+bool CameraSerializer::Apply() const {
+    if (!m_loaded) return false;
+    m_loaded->ApplyToCamera();
+    return true;
+}
+
+namespace {
+// The control InitCamera made; the engine points at it while it is current.
+std::unique_ptr<xSceneControl::eCameraControl>& OwnedControl() {
+    static std::unique_ptr<xSceneControl::eCameraControl> control;
+    return control;
+}
+}  // namespace
+
+void InitCamera(xEntity::eEntity* target) {
+    OwnedControl().reset(CreateCameraControl("default"));
+    xSceneControl::current_cc = OwnedControl().get();
+    const CameraSerializer* serializer = CameraSerializer::Get();
+    if (serializer && serializer->Apply()) return;
+    if (ZQCameraControl* camera = GetZQCameraControl()) camera->SetDefaultCameraPosition(target);
+}
+
+void ReleaseCamera() { OwnedControl().reset(); }
+
+}  // namespace Game

@@ -1,0 +1,42 @@
+#pragma once
+// The scene extender "camera_serializer": a level or a saved game keeps the camera in its block
+// "camera", and the level's start puts the loaded camera back (Apply).
+#include <memory>
+
+#include "Game/CameraControl/CameraStructure.h"
+#include "engine/scene/Extender.h"
+
+namespace xEntity {
+class eEntity;
+}
+
+namespace Game {
+
+class CameraSerializer : public xScene::eExtender {
+public:
+    static constexpr const char* NAME = "camera_serializer";
+
+    // The current scene's serializer, or null.
+    static CameraSerializer* Get();
+
+    void LoadFrom(xIo::xSdl::eReader& reader, int place) override;
+    void StoreTo(xIo::xSdl::eWriter& writer, int place) override;
+    int StorePlace() const override { return xScene::PLACE_MAP | xScene::PLACE_STATE; }
+    std::pair<int, int> QuantInfo() const override { return {0, 0}; }
+    const eIR_Info& E_StaticInfo() const override;
+
+    // Puts the loaded camera on the perspective camera; false when nothing was loaded.
+    bool Apply() const;
+    const CameraStructure* Loaded() const { return m_loaded.get(); }
+
+private:
+    std::unique_ptr<CameraStructure> m_loaded;
+};
+
+// The camera of a level that starts: the control "cam_type" names becomes current, then the
+// loaded camera is put back, or else the strategy control looks at `target` from its default view.
+void InitCamera(xEntity::eEntity* target);
+// The control InitCamera made goes (the level closes).
+void ReleaseCamera();
+
+}  // namespace Game

@@ -1,0 +1,115 @@
+// The cut-scene manager: a cut-scene entity's arrival switches the game into cut-scene mode with
+// the exact script strings and events, keys are taken and Escape skips once, a second cut scene
+// is refused, and the entity's deletion restores everything with the finish event after the
+// fade time.
+#include "Game/CSS/CSSManager.h"
+
+#include <gtest/gtest.h>
+
+#include "CSSFixture.h"
+#include "Game/CameraControl/CameraTunables.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/entity/Delete.h"
+#include "engine/script/Console.h"
+
+namespace {
+
+using CSSTest::CSSFixture;
+using Game::CSSManager;
+
+const std::string START_GUI = "{zqGUIVisible 0}{zqGuiShutter 1}{zqLockGuiInput 1}";
+const std::string START_GAME = "{zqSetGameSpeed 1}{zqClipCam 0}{zqGlobalHealthLock 1}{zqFadeOut 1.0 }";
+
+class CSSManagerTest : public CSSFixture {};
+
+TEST_F(CSSManagerTest, ACutSceneEntityStartsCutSceneMode) {
+    CSSTest::EventRecorder events{7000285, CSSManager::EV_STARTED};
+    Spawn("blood_splash");
+    EXPECT_EQ(Manager().GetState(), CSSManager::STATE_IDLE) << "a type the data base lacks is no cut scene";
+    xEntity::eEntity* intro = Spawn("intro");
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(scripts, (std::vector<std::string>{START_GUI, START_GAME}));
+    EXPECT_EQ(Manager().GetState(), CSSManager::STATE_PLAYING);
+    EXPECT_TRUE(Manager().IsInterfaceBlocked());
+    EXPECT_EQ(Manager().CutSceneEntity(), intro);
+    EXPECT_FALSE(Game::Camera::EnableWASD().Get());
+    EXPECT_FALSE(Game::Camera::EnableArrows().Get());
+    EXPECT_EQ(events.received, (std::vector<int>{7000285, CSSManager::EV_STARTED}));
+}
+
+TEST_F(CSSManagerTest, TheFadeTimeIsSplicedInAsTheFloatText) {
+    xSet::Find("zqCSSFadeTime")->SetText("2.5");
+    Spawn("intro");
+    ASSERT_EQ(scripts.size(), 2u);
+    EXPECT_TRUE(scripts[1].ends_with("{zqFadeOut 2.5 }")) << scripts[1];
+}
+
+TEST_F(CSSManagerTest, KeysAreTakenWhilePlayingAndEscapeSkipsOnce) {
+    EXPECT_EQ(Manager().OnKey(1, 0x2, 0), 0) << "idle: every key goes on";
+    Spawn("intro");
+    scripts.clear();
+    EXPECT_EQ(Manager().OnKey(30, 0x2, 0), 2) << "any key is taken";
+    EXPECT_EQ(Manager().OnKey(1, 0x1, 0), 2) << "a pressed Escape is taken but does not skip";
+    EXPECT_EQ(Manager().GetState(), CSSManager::STATE_PLAYING);
+    EXPECT_EQ(Manager().OnKey(1, 0x2, 0), 2);
+    EXPECT_EQ(Manager().GetState(), CSSManager::STATE_REWINDING);
+    EXPECT_EQ(Manager().OnKey(1, 0x2, 0), 0) << "the second Escape goes on to the hot keys";
+    EXPECT_EQ(scripts, (std::vector<std::string>{"{zqRewind}", "{zqFadeIn 1.0}{delay 1.0}{zqRewindImpl}"}));
+}
+
+TEST_F(CSSManagerTest, ASecondCutSceneIsRefusedAndDeleted) {
+    xEntity::eEntity* first = Spawn("intro");
+    xConsole::eCapture console;
+    CSSTest::EventRecorder deleted{13031};
+    xEntity::eEntity* second = Spawn("intro");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Manager().CutSceneEntity(), first);
+    ASSERT_FALSE(console.Lines().empty());
+    EXPECT_EQ(console.Lines().front(),
+              "Cannot spawn cut scene script entity intro because previous cut scene entity already exist");
+    EXPECT_EQ(deleted.received.size(), 1u) << "the newcomer is deleted";
+    EXPECT_EQ(Manager().GetState(), CSSManager::STATE_PLAYING);
+}
+
+TEST_F(CSSManagerTest, DeletingTheCutSceneRestoresAndFinishesAfterTheFadeTime) {
+    xRender::cameraPerspective.SetView({5, -20, 30}, {5, 0, 0});
+    const Vec3 before = xRender::cameraPerspective.Origin();
+    xEntity::eEntity* intro = Spawn("intro");
+    xRender::cameraPerspective.SetView({50, 20, 30}, {50, 40, 0});
+    scripts.clear();
+    CSSTest::EventRecorder finished{CSSManager::EV_FINISHED};
+    xEntity::Delete(intro, 0);
+    EXPECT_EQ(scripts, (std::vector<std::string>{
+                           "{zqGuiShutter 0}{zqGUIVisible 1}{zqLockGuiInput 0}",
+                           "{zqGlobalHealthLock 0}{zqClipCam 1}{zqSetGameSpeed 1}{zqFadeOut 1.0 }{delay 1.0}{zqSendCSSFinishEvent}"}));
+    EXPECT_EQ(Manager().GetState(), CSSManager::STATE_IDLE);
+    EXPECT_FALSE(Manager().IsInterfaceBlocked());
+    EXPECT_TRUE(Game::Camera::EnableWASD().Get());
+    EXPECT_NEAR((xRender::cameraPerspective.Origin() - before).Length(), 0.0f, 1e-4f) << "the camera comes back";
+    EXPECT_TRUE(finished.received.empty());
+    eQuantImpl::current += 999;
+    xConsole::Update();
+    EXPECT_TRUE(finished.received.empty()) << "not before the fade time";
+    eQuantImpl::current += 1;
+    xConsole::Update();
+    EXPECT_EQ(finished.received, (std::vector<int>{CSSManager::EV_FINISHED}));
+    xConsole::ResetQueue();
+}
+
+TEST_F(CSSManagerTest, FinishingWhenIdleRestoresWithoutTheFinishScript) {
+    Manager().FinishCSS();
+    EXPECT_EQ(scripts, (std::vector<std::string>{"{zqGuiShutter 0}{zqGUIVisible 1}{zqLockGuiInput 0}"}));
+}
+
+TEST_F(CSSManagerTest, RewindImplDoesNothingUnlessRewinding) {
+    EXPECT_TRUE(xConsole::ExecString("{zqRewindImpl}"));
+    EXPECT_TRUE(scripts.empty());
+    Spawn("intro");
+    Manager().Rewind();
+    scripts.clear();
+    xConsole::ExecString("{zqRewindImpl}");
+    EXPECT_EQ(scripts, (std::vector<std::string>{"{zqFadeOut 10000000}{zqSetGameSpeed 20.0}"}));
+    xConsole::ResetQueue();
+}
+
+}  // namespace
