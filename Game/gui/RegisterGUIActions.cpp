@@ -3,6 +3,8 @@
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "Game/gui/CommonActions.h"
 #include "Game/gui/SaveReminderDialog.h"
+#include "Game/gui/interface/windows/OptionsWindow.h"
+#include "Game/gui/interface/windows/ProfileWindow.h"
 
 namespace Game::Ui {
 
@@ -27,6 +29,8 @@ void RegisterGUIActions() {
     SaveReminderDialog::Instance();
     // The reminder's stay button: closing it unsaved drops the request.
     GUI::ActionsManager::Instance().RegisterAction(new SaveReminderStayAction);
+    OptionsWindow::RegisterActions();
+    ProfileWindow::RegisterActions();
 }
 
 }  // namespace Game::Ui
