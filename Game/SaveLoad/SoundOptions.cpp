@@ -8,9 +8,12 @@ namespace Game {
 
 namespace {
 
+// A volume read from a player's file is kept within 0 to 1 (NaN is 0).
 bool ExchangeVolume(const char* name, float& volume) {
     const float before = volume;
-    return xDda::Exchange(name, volume) && volume != before;
+    if (!xDda::Exchange(name, volume)) return false;
+    volume = ZQOptions::ClampVolume(volume);
+    return volume != before;
 }
 
 void SetChannel(const char* path, float volume) {
