@@ -83,23 +83,19 @@ int MultiSampleLevel(const std::string& text) {
     return text == std::to_string(level) + "x" ? level : 0;
 }
 
+// An action that runs one operation of the window with a fixed argument (a tab, a preset).
+template <void (OptionsWindow::*OPERATION)(int), int ARGUMENT>
+class WindowCall : public GUI::Action {
+public:
+    explicit WindowCall(const char* name) : Action(true) { m_name = name; }
+    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
+        if (Window()) (Window()->*OPERATION)(ARGUMENT);
+    }
+};
 template <int TAB>
-class ShowTabAction : public GUI::Action {
-public:
-    explicit ShowTabAction(const char* name) : Action(true) { m_name = name; }
-    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (Window()) Window()->ShowTab(TAB);
-    }
-};
-
+using ShowTabAction = WindowCall<&OptionsWindow::ShowTab, TAB>;
 template <int PRESET>
-class PresetAction : public GUI::Action {
-public:
-    explicit PresetAction(const char* name) : Action(true) { m_name = name; }
-    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (Window()) Window()->SetVideoPreset(PRESET);
-    }
-};
+using PresetAction = WindowCall<&OptionsWindow::SetVideoPreset, PRESET>;
 
 // The volume presets the layout may name; they change nothing.
 class NothingAction : public GUI::Action {

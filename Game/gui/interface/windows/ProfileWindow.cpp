@@ -55,43 +55,13 @@ public:
     }
 };
 
-class ProfilesWindow_DeleteProfile : public GUI::Action {
+// An action that runs one operation of the window.
+template <void (ProfileWindow::*OPERATION)()>
+class WindowCall : public GUI::Action {
 public:
-    ProfilesWindow_DeleteProfile() : Action(true) { m_name = "ProfilesWindow_DeleteProfile"; }
+    explicit WindowCall(const char* name) : Action(true) { m_name = name; }
     void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (Window()) Window()->ConfirmDeleteProfile();
-    }
-};
-
-class ProfilesWindow_CreateProfile : public GUI::Action {
-public:
-    ProfilesWindow_CreateProfile() : Action(true) { m_name = "ProfilesWindow_CreateProfile"; }
-    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (Window()) Window()->CreateProfile();
-    }
-};
-
-class ProfilesWindow_OnDeleteProfile : public GUI::Action {
-public:
-    ProfilesWindow_OnDeleteProfile() : Action(true) { m_name = "ProfilesWindow_OnDeleteProfile"; }
-    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (Window()) Window()->DeleteSelectedProfile();
-    }
-};
-
-class ProfilesWindow_Apply : public GUI::Action {
-public:
-    ProfilesWindow_Apply() : Action(true) { m_name = "ProfilesWindow_Apply"; }
-    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (Window()) Window()->ApplyProfile();
-    }
-};
-
-class ProfilesWindow_Cancel : public GUI::Action {
-public:
-    ProfilesWindow_Cancel() : Action(true) { m_name = "ProfilesWindow_Cancel"; }
-    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (Window()) Window()->FinishProfiles();
+        if (Window()) (Window()->*OPERATION)();
     }
 };
 
@@ -100,11 +70,11 @@ public:
 void ProfileWindow::RegisterActions() {
     GUI::ActionsManager& actions = GUI::ActionsManager::Instance();
     actions.RegisterAction(new ProfilesWindow_SelectProfile);
-    actions.RegisterAction(new ProfilesWindow_DeleteProfile);
-    actions.RegisterAction(new ProfilesWindow_CreateProfile);
-    actions.RegisterAction(new ProfilesWindow_OnDeleteProfile);
-    actions.RegisterAction(new ProfilesWindow_Apply);
-    actions.RegisterAction(new ProfilesWindow_Cancel);
+    actions.RegisterAction(new WindowCall<&ProfileWindow::ConfirmDeleteProfile>("ProfilesWindow_DeleteProfile"));
+    actions.RegisterAction(new WindowCall<&ProfileWindow::CreateProfile>("ProfilesWindow_CreateProfile"));
+    actions.RegisterAction(new WindowCall<&ProfileWindow::DeleteSelectedProfile>("ProfilesWindow_OnDeleteProfile"));
+    actions.RegisterAction(new WindowCall<&ProfileWindow::ApplyProfile>("ProfilesWindow_Apply"));
+    actions.RegisterAction(new WindowCall<&ProfileWindow::FinishProfiles>("ProfilesWindow_Cancel"));
 }
 
 bool ProfileWindow::OpenProfiles(int forNewCampaign) {
