@@ -72,6 +72,7 @@ bool ZQOptions::Load(const std::string& name, bool fromProfile) {
     std::string resource = name;
     if (fromProfile) {
         m_currentFile = name;
+        m_fileRefused = false;
         resource = xIo::ProfileResource(name, true);
         if (resource.empty()) {
             if (m_loaded) {
@@ -84,8 +85,12 @@ bool ZQOptions::Load(const std::string& name, bool fromProfile) {
         }
     }
     xConsole::eWriter(xConsole::MODE_TRACE) << "ZQOptions::Load Open file " << resource << xConsole::endl;
-    // A malformed file is refused whole (named in the report) and changes nothing.
-    if (!xDda::xService::Load(*this, resource)) return false;
+    // A malformed file is refused whole (named in the report) and changes nothing; a profile's
+    // file that was refused stays as it is on the disk.
+    if (!xDda::xService::Load(*this, resource)) {
+        if (fromProfile) m_fileRefused = true;
+        return false;
+    }
     PushLoadedValues();
     m_loaded = true;
     return true;
@@ -126,7 +131,7 @@ void ZQOptions::LoadForActiveProfile() {
 }
 
 bool ZQOptions::Save() {
-    if (m_currentFile.empty()) return false;
+    if (m_currentFile.empty() || m_fileRefused) return false;
     return xDda::xService::Store(*this, xIo::ProfileResource(m_currentFile, false));
 }
 

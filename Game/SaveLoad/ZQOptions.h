@@ -58,7 +58,8 @@ public:
     void LoadForProfile(const Profile& profile);
     // The same for the active profile; nothing without one.
     void LoadForActiveProfile();
-    // Writes every option to the current file; nothing while there is none.
+    // Writes every option to the current file; nothing while there is none, or while it is a
+    // profile's file that could not be read (it is left as it was).
     bool Save();
 
     // Puts the pending changes in force (cancel: drops them and goes back to the profile's file),
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<SoundOptions> m_sound;
     std::string m_currentFile;
     bool m_loaded = false;
+    bool m_fileRefused = false;
 };
 
 }  // namespace Game

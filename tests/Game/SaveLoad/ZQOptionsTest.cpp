@@ -202,6 +202,8 @@ TEST_F(ZQOptionsTest, AMalformedProfileFileIsRefusedByNameAndChangesNothing) {
     ASSERT_FALSE(reports.Errors().empty());
     EXPECT_NE(reports.Errors().front().text.find("zq_options.set"), std::string::npos) << reports.Errors().front().text;
     EXPECT_FLOAT_EQ(Sound().Music(), 0.3f) << "the values in force stay";
+    EXPECT_FALSE(Options().Save());
+    EXPECT_EQ(Read("profiles/0/zq_options.set"), "{{audio {zq_audio {music 0.1} {master \"x\"") << "the file stays as it was";
 }
 
 TEST_F(ZQOptionsTest, QuittingSavesOptionsThenProfilesAndLeavesTheInstance) {
