@@ -4,7 +4,7 @@
 
 #include "Game/SaveLoad/ResolutionApply.h"
 #include "Game/SaveLoad/ZQOptions.h"
-#include "engine/core/ConsoleWriter.h"
+#include "StdLibrary/Std/LogStream.h"
 #include "engine/core/Format.h"
 #include "engine/dda/Exchange.h"
 #include "engine/dda/Type.h"
@@ -57,8 +57,7 @@ std::string VideoOptions::ResolutionText(int width, int height) {
 
 VideoOptions::VideoOptions() : IZQOptions("video"), eParameter("video") {
     const xRender::eDisplayMode desktop = xRender::screen_info.Desktop();
-    xConsole::eWriter(xConsole::MODE_TRACE) << "Desktop resolution " << desktop.width << "x" << desktop.height
-                                            << xConsole::endl;
+    StdLib::LogStream() << "Desktop resolution " << desktop.width << "x" << desktop.height << std::endl;
     const xRender::eDisplayMode* fitting = nullptr;
     bool desktopListed = false;
     for (const xRender::eDisplayMode& mode : xRender::screen_info.Modes()) {
@@ -79,7 +78,7 @@ VideoOptions::VideoOptions() : IZQOptions("video"), eParameter("video") {
     } else if (!m_resolutions.empty()) {
         m_defaultResolution = m_resolutions.front().substr(0, m_resolutions.front().find('\t'));
     }
-    xConsole::eWriter(xConsole::MODE_TRACE) << "Default resolution " << m_defaultResolution << xConsole::endl;
+    StdLib::LogStream() << "Default resolution " << m_defaultResolution << std::endl;
     if (m_resolutions.empty() || m_defaultResolution.empty()) return;
     const bool windowed = !xRender::screen.FullScreen();
     for (int level = 2; level <= 16; ++level)

@@ -9,7 +9,7 @@
 #include "Game/engine_control/Application.h"
 #include "Game/user/Profile.h"
 #include "Game/user/ProfileManager.h"
-#include "engine/core/ConsoleWriter.h"
+#include "StdLibrary/Std/LogStream.h"
 #include "engine/core/Event.h"
 #include "engine/dda/Service.h"
 #include "engine/io/Name.h"
@@ -84,7 +84,7 @@ bool ZQOptions::Load(const std::string& name, bool fromProfile) {
             return true;
         }
     }
-    xConsole::eWriter(xConsole::MODE_TRACE) << "ZQOptions::Load Open file " << resource << xConsole::endl;
+    StdLib::LogStream() << "ZQOptions::Load Open file " << resource << std::endl;
     // A malformed file is refused whole (named in the report) and changes nothing; a profile's
     // file that was refused stays as it is on the disk.
     if (!xDda::xService::Load(*this, resource)) {

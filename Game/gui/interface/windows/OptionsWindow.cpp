@@ -171,6 +171,12 @@ void OptionsWindow::RegisterActions() {
     actions.RegisterAction(new NothingAction("OptionsWindow_SfxVolumePreset"));
 }
 
+OptionsWindow::OptionsWindow()
+    : BaseWindow(kWindowName),
+      GamePauser(kWindowName),
+      m_cancelKey(GUI::HotKey(Key(KEY_ESCAPE)), this, "but_cancel"),
+      m_acceptKey(GUI::HotKey(Key(KEY_RETURN)), this, "but_accept") {}
+
 OptionsWindow::~OptionsWindow() = default;
 
 void OptionsWindow::Subscribe(bool on) {
@@ -376,9 +382,7 @@ void OptionsWindow::HandleEvent(const eEvent& event) {
 int OptionsWindow::OnInput(const GUI::InputEvent& event) {
     if (guiMainPage::IsEditorShown() || BasicWindow::OnInput(event) == 2) return 2;
     if (!event.IsKey()) return 0;
-    static ButtonHotKey cancel(GUI::HotKey(Key(KEY_ESCAPE)), this, "but_cancel");
-    static ButtonHotKey accept(GUI::HotKey(Key(KEY_RETURN)), this, "but_accept");
-    if (!cancel.Process(event)) accept.Process(event);
+    if (!m_cancelKey.Process(event)) m_acceptKey.Process(event);
     return 2;
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Game/gui/interface/windows/BasicWindow.h"
+#include "Game/gui/guiHelpers/ButtonHotKey.h"
 #include "Game/gui/interface/windows/GamePauser.h"
 #include "engine/core/Eventable.h"
 
@@ -37,7 +38,7 @@ public:
         "#uiHKeysDelBild #uiHKeysFlags #uiHKeysAtack #uiHKeysDef #uiHKeysExpl #uiHKeysFear #uiHKeysUp100 "
         "#uiHKeysUp500";
 
-    OptionsWindow() : BaseWindow(kWindowName), GamePauser(kWindowName) {}
+    OptionsWindow();
     ~OptionsWindow() override;
 
     void OpenOptions();
@@ -68,6 +69,9 @@ private:
     void Subscribe(bool on);
 
     int m_currentTab = TAB_VIDEO;
+    // The window's own shortcuts (a press held over from another window is not carried over).
+    ButtonHotKey m_cancelKey;
+    ButtonHotKey m_acceptKey;
 };
 
 }  // namespace Game::Ui

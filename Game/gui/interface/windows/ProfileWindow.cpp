@@ -77,6 +77,13 @@ void ProfileWindow::RegisterActions() {
     actions.RegisterAction(new WindowCall<&ProfileWindow::FinishProfiles>("ProfilesWindow_Cancel"));
 }
 
+ProfileWindow::ProfileWindow()
+    : BaseWindow(kWindowName),
+      m_createKey(GUI::HotKey(Key(KEY_INSERT, 0)), this, "but_create"),
+      m_deleteKey(GUI::HotKey(Key(KEY_DELETE, 0)), this, "but_delete"),
+      m_cancelKey(GUI::HotKey(Key(KEY_ESCAPE, 0)), this, "but_cancel"),
+      m_okKey(GUI::HotKey(Key(KEY_O, 0)), this, "but_ok") {}
+
 bool ProfileWindow::OpenProfiles(int forNewCampaign) {
     m_forNewCampaign = forNewCampaign;
     const bool opened = Open(2, 0);
@@ -188,11 +195,7 @@ void ProfileWindow::FinishProfiles() {
 int ProfileWindow::OnInput(const GUI::InputEvent& event) {
     if (guiMainPage::IsEditorShown() || BasicWindow::OnInput(event) == 2) return 2;
     if (!event.IsKey()) return 0;
-    static ButtonHotKey create(GUI::HotKey(Key(KEY_INSERT, 0)), this, "but_create");
-    static ButtonHotKey erase(GUI::HotKey(Key(KEY_DELETE, 0)), this, "but_delete");
-    static ButtonHotKey cancel(GUI::HotKey(Key(KEY_ESCAPE, 0)), this, "but_cancel");
-    static ButtonHotKey ok(GUI::HotKey(Key(KEY_O, 0)), this, "but_ok");
-    for (ButtonHotKey* key : {&create, &erase, &cancel, &ok})
+    for (ButtonHotKey* key : {&m_createKey, &m_deleteKey, &m_cancelKey, &m_okKey})
         if (key->Process(event)) return 2;
 
     const ControlsListWrap list(*this, kList, false);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GUI/SystemLevel/Actions/Action.h"
+#include "Game/gui/guiHelpers/ButtonHotKey.h"
 #include "Game/gui/interface/windows/BasicWindow.h"
 
 namespace Game {
@@ -24,7 +25,7 @@ public:
     static constexpr const char* kList = "LIST_profiles";
     static constexpr const char* kNameEdit = "new_profiles_name";
 
-    ProfileWindow() : BaseWindow(kWindowName) {}
+    ProfileWindow();
 
     // Opens the window; forNewCampaign: on the way into a new campaign.
     bool OpenProfiles(int forNewCampaign);
@@ -52,6 +53,11 @@ private:
     int m_forNewCampaign = 0;
     std::string m_selectedProfileName;
     std::string m_newProfileName;
+    // The window's own shortcuts, in the order they are offered a key.
+    ButtonHotKey m_createKey;
+    ButtonHotKey m_deleteKey;
+    ButtonHotKey m_cancelKey;
+    ButtonHotKey m_okKey;
 };
 
 }  // namespace Game::Ui
