@@ -31,10 +31,13 @@ void LoadCommonSounds(Game::Application&) { Game::Sound::LoadCommonSounds(); }
 // "Loading campaigns..."
 void LoadCampaigns(Game::Application& application) { application.GetCampaignsManager()->LoadCampaignGraph(); }
 
+// The options object, before the profiles put theirs in force.
+void CreateOptions(Game::Application&) { Game::ZQOptions::Create(); }
+
 // "Loading profiles...": the stored active profile is activated.
 // Without one the option defaults are in force.
 void LoadProfiles(Game::Application& application) {
-    if (!application.GetProfileManager()->Load()) Game::ZQOptions::LoadDefaults();
+    if (!application.GetProfileManager()->Load()) Game::ZQOptions::Instance()->LoadDefaults();
 }
 
 // "Loading unit actions..."
@@ -55,6 +58,7 @@ void LoadPerks(Game::Application& application) { application.GetPerksDB()->Load(
 constexpr std::array kSteps{
     StartupStep{16, "Loading common sounds...", &LoadCommonSounds},
     StartupStep{17, "CampaignManager", &LoadCampaigns},
+    StartupStep{18, "ZQOptions", &CreateOptions},
     StartupStep{19, "ProfileManager", &LoadProfiles},
     StartupStep{20, "GetUnitActionsDB", &LoadUnitActions},
     StartupStep{21, "GetRPGParamsDB", &LoadRPGParams},
@@ -84,6 +88,9 @@ void RunStartup() {
     STARTUP_END(timer);
 }
 
-void RunShutdown() { Game::Application::Instance().ReleaseGlobalObjects(); }
+void RunShutdown() {
+    Game::ZQOptions::Destroy();
+    Game::Application::Instance().ReleaseGlobalObjects();
+}
 
 }  // namespace Host

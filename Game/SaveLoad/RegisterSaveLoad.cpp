@@ -2,7 +2,10 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SaveLoad/LastSaveNames.h"
+#include "Game/SaveLoad/GameSpecificOptions.h"
 #include "Game/SaveLoad/MiniMap.h"
+#include "Game/SaveLoad/OptionCommands.h"
+#include "Game/SaveLoad/OptionValues.h"
 #include "Game/SaveLoad/SaveCommands.h"
 #include "Game/SaveLoad/SceneSaveMiniMapListener.h"
 
@@ -20,6 +23,10 @@ void RegisterSaveLoad() {
     Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqDeleteSave>("zqDeleteSave");
     Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqDumpSavesList>("zqDumpSavesList");
     Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqShowAllSaves>("zqShowAllSaves");
+    // The game's option group joins the engine's, once for the process.
+    if (!eOptions::FindGroup("game_specific")) static eGameOptions gameOptions;
+    Options::RegisterValueTables();
+    Utility::RegisterConsoleCommand<eAtom_zqFlagShowEmote>("zqFlagShowEmote");
 }
 
 }  // namespace Game

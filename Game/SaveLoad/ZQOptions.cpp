@@ -1,28 +1,164 @@
 #include "Game/SaveLoad/ZQOptions.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Game/SaveLoad/GameSpecificOptions.h"
+#include "Game/SaveLoad/SoundOptions.h"
+#include "Game/SaveLoad/VideoOptions.h"
+#include "Game/engine_control/Application.h"
 #include "Game/user/Profile.h"
 #include "Game/user/ProfileManager.h"
+#include "StdLibrary/Std/LogStream.h"
+#include "engine/core/Event.h"
+#include "engine/dda/Service.h"
 #include "engine/io/Name.h"
+#include "engine/io/ProfileResource.h"
+#include "engine/io/Repository.h"
 
 namespace Game {
 
 namespace {
-std::string& Current() {
-    static std::string set;
-    return set;
+
+std::unique_ptr<ZQOptions>& Owned() {
+    static std::unique_ptr<ZQOptions> instance;
+    return instance;
 }
+
+ZQOptions*& Current() {
+    static ZQOptions* current = nullptr;
+    return current;
+}
+
+// An object that quit while one of its own handlers ran: out of Instance, freed later.
+std::unique_ptr<ZQOptions>& Retired() {
+    static std::unique_ptr<ZQOptions> retired;
+    return retired;
+}
+
+ProfileManager* Profiles() { return Application::Instance().GetProfileManager(); }
+
 }  // namespace
 
-std::string ZQOptions::ProfileOptionsFile(const Profile& profile) {
-    return xIo::JoinName(profile.Folder(ProfileManager::ProfileRoot()), "zq_options.set");
+ZQOptions::ZQOptions()
+    : m_gameSpecific(std::make_unique<GameSpecificOptions>()),
+      m_video(std::make_unique<VideoOptions>()),
+      m_sound(std::make_unique<SoundOptions>()) {
+    SetHandler(EV_QUIT, true);
 }
 
-void ZQOptions::LoadForProfile(const Profile& profile) { Current() = ProfileOptionsFile(profile); }
+ZQOptions::~ZQOptions() = default;
 
-void ZQOptions::LoadDefaults() { Current().clear(); }
+ZQOptions& ZQOptions::Create() {
+    Destroy();
+    Owned().reset(new ZQOptions);
+    Current() = Owned().get();
+    return *Current();
+}
 
-void ZQOptions::ApplyChanges(bool) {}
+ZQOptions* ZQOptions::Instance() { return Current(); }
 
-const std::string& ZQOptions::CurrentSet() { return Current(); }
+void ZQOptions::Destroy() {
+    Current() = nullptr;
+    Owned().reset();
+    Retired().reset();
+}
+
+std::string ZQOptions::ProfileOptionsFile(const Profile& profile) {
+    return xIo::JoinName(profile.Folder(ProfileManager::ProfilesRoot()), "zq_options.set");
+}
+
+bool ZQOptions::Load(const std::string& name, bool fromProfile) {
+    std::string resource = name;
+    if (fromProfile) {
+        m_currentFile = name;
+        m_fileRefused = false;
+        resource = xIo::ProfileResource(name, true);
+        if (resource.empty()) {
+            if (m_loaded) {
+                Load(kDefaultAudio, false);
+            } else {
+                LoadDefaults();
+            }
+            Save();
+            return true;
+        }
+    }
+    StdLib::LogStream() << "ZQOptions::Load Open file " << resource << std::endl;
+    // A malformed file is refused whole (named in the report) and changes nothing; a profile's
+    // file that was refused stays as it is on the disk.
+    if (!xDda::xService::Load(*this, resource)) {
+        if (fromProfile) m_fileRefused = true;
+        return false;
+    }
+    PushLoadedValues();
+    m_loaded = true;
+    return true;
+}
+
+void ZQOptions::PushLoadedValues() {
+    static const char* const kPaths[] = {"video/gamma",
+                                         "video/texture_quality",
+                                         "video/shadow_quality",
+                                         "audio/zq_audio/environment",
+                                         "audio/zq_audio/voice",
+                                         "audio/zq_audio/interface",
+                                         "audio/zq_audio/sfx",
+                                         "audio/zq_audio/music",
+                                         "audio/zq_audio/master",
+                                         "game_specific/startup_video",
+                                         "game_specific/show_emotions",
+                                         "game_specific/auto_pause",
+                                         "game_specific/showvalidflagsonly"};
+    for (const char* path : kPaths) {
+        xDda::eValue value;
+        if (Get(path, value)) Set(path, value);
+    }
+    // The volumes went through unchanged, so the channels are given them here.
+    m_sound->ApplyVolumes();
+}
+
+void ZQOptions::LoadDefaults() {
+    Load(kDefaultOptions, false);
+    Set("video/screen/resolution", xDda::eValue::Of(m_video->DefaultResolution()));
+}
+
+void ZQOptions::LoadForProfile(const Profile& profile) { Load(ProfileOptionsFile(profile), true); }
+
+void ZQOptions::LoadForActiveProfile() {
+    ProfileManager* profiles = Profiles();
+    if (profiles && profiles->GetProfile().Index() >= 0) LoadForProfile(profiles->GetProfile());
+}
+
+bool ZQOptions::Save() {
+    if (m_currentFile.empty() || m_fileRefused) return false;
+    return xDda::xService::Store(*this, xIo::ProfileResource(m_currentFile, false));
+}
+
+void ZQOptions::ApplyChanges(bool cancel) {
+    eOptions::ApplyChanges(cancel);
+    if (cancel) {
+        LoadForActiveProfile();
+        eOptions::ApplyChanges(false);
+    }
+    eEvent(EV_OPTIONS_APPLIED, new OptionsAppliedEventData(cancel)).Send();
+}
+
+void ZQOptions::HandleEvent(const eEvent& event) {
+    if (event.Id() != EV_QUIT) return;
+    Save();
+    if (ProfileManager* profiles = Profiles()) profiles->Save();
+    DropHandlers();
+    if (Current() == this) {
+        Current() = nullptr;
+        Retired() = std::move(Owned());
+    }
+}
+
+bool ZQOptions::Get(const std::string& path, xDda::eValue& value) { return xDda::xService::Get(path, value); }
+
+bool ZQOptions::Set(const std::string& path, const xDda::eValue& value) { return xDda::xService::Update(path, value); }
+
+float ZQOptions::ClampVolume(float x) { return std::isnan(x) ? 0.0f : std::clamp(x, 0.0f, 1.0f); }
 
 }  // namespace Game

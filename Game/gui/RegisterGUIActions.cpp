@@ -4,6 +4,8 @@
 #include "Game/gui/CommonActions.h"
 #include "Game/gui/SaveReminderDialog.h"
 #include "Game/gui/dynamic/DynamicControlActions.h"
+#include "Game/gui/interface/windows/OptionsWindow.h"
+#include "Game/gui/interface/windows/ProfileWindow.h"
 
 namespace Game::Ui {
 
@@ -29,6 +31,8 @@ void RegisterGUIActions() {
     // The reminder's stay button: closing it unsaved drops the request.
     GUI::ActionsManager::Instance().RegisterAction(new SaveReminderStayAction);
     GUI::Dynamic::RegisterDynamicControlActions();
+    OptionsWindow::RegisterActions();
+    ProfileWindow::RegisterActions();
 }
 
 }  // namespace Game::Ui

@@ -154,8 +154,10 @@ void ProfileManager::SetActiveProfile(int slot) {
     m_profile.Reset(false);
     m_profile.SetIndex(slot);
     m_profile.Load(ProfileRoot());
-    ZQOptions::LoadForProfile(m_profile);
-    ZQOptions::ApplyChanges(false);
+    if (ZQOptions* options = ZQOptions::Instance()) {
+        options->LoadForProfile(m_profile);
+        options->ApplyChanges(false);
+    }
 }
 
 bool ProfileManager::SetActiveProfileByName(const std::string& name) {

@@ -26,6 +26,7 @@ void RegisterRender() {
     xSet::RegisterFloat("cam_liftRadius", 5.0f, "radius of the ground the camera is lifted over");
     xSet::RegisterBool("r_allowMouseScroll", true, "the engine's own mouse scrolling of the camera");
     xSet::RegisterBool("r_cullingEnabled", true, "cull what the camera does not see");
+    xSet::RegisterInt("r_shadowSingleSize", 2048, "size of the shadow map in texels");
     RegisterVideoOptions();
     // The scene's camera player.
     xScene::eExtender::RegisterStaticInfo(

@@ -5,7 +5,10 @@
 // and marks the device as existing. The headless default is 1024 x 768, windowed.
 //
 // xRender::screen_info lists the display modes of the (headless) adapter: 800 x 600,
-// 1024 x 768, 1280 x 1024; multisampling levels 2 and 4 are supported.
+// 1024 x 768, 1280 x 1024; multisampling levels 2 and 4 are supported. The desktop (the system's
+// screen metrics) is 1920 x 1080, a size none of the modes has. Tests may give other modes and
+// another desktop. xRender::screen_options puts the options "video/screen/resolution" and
+// "video/screen/full_screen" in force on the screen.
 #include <cstdint>
 #include <vector>
 
@@ -76,9 +79,33 @@ public:
     const std::vector<eDisplayMode>& Modes() const;
     // Levels 2 and 4, windowed or not.
     bool MultiSampleSupported(int level, bool windowed) const;
+    // The desktop's size (the system's screen width and height).
+    eDisplayMode Desktop() const { return m_desktop; }
+
+    // Other modes and desktop (tests); Reset puts the headless ones back.
+    void SetModes(std::vector<eDisplayMode> modes);
+    void SetDesktop(eDisplayMode desktop) { m_desktop = desktop; }
+    void Reset();
+
+private:
+    std::vector<eDisplayMode> m_modes{{800, 600}, {1024, 768}, {1280, 1024}};
+    eDisplayMode m_desktop{1920, 1080};
+};
+
+class eScreenOptions {
+public:
+    // Reads "video/screen/resolution" ("<width>x<height>"; another text leaves the size) and
+    // "video/screen/full_screen" and gives them to the screen; counts the times it ran.
+    void ApplyChanges();
+    int Applied() const { return m_applied; }
+    void Reset() { m_applied = 0; }
+
+private:
+    int m_applied = 0;
 };
 
 extern eScreen screen;
 extern eScreenInfo screen_info;
+extern eScreenOptions screen_options;
 
 }  // namespace xRender

@@ -10,10 +10,47 @@ namespace xRender {
 
 eVideoOptions::eVideoOptions() : eParameter("video") {}
 
+namespace {
+
+xDda::eValueInfo Named(const xDda::eEnumType& names) {
+    xDda::eValueInfo info;
+    info.names = &names;
+    return info;
+}
+
+}  // namespace
+
+const xDda::eEnumType& eVideoOptions::MultiSampleTypes() {
+    static const xDda::eEnumType types("_D3DMULTISAMPLE_TYPE",
+                                       {"none", "custom", "2x", "3x", "4x", "5x", "6x", "7x", "8x", "9x", "10x", "11x",
+                                        "12x", "13x", "14x", "15x", "16x"});
+    return types;
+}
+
+const xDda::eEnumType& eVideoOptions::TextureFilterings() {
+    static const xDda::eEnumType types("eTextureFiltering", {"none", "bilinear", "trilinear"});
+    return types;
+}
+
+const xDda::eEnumType& eVideoOptions::FxQualities() {
+    static const xDda::eEnumType types("eFxQuality", {"low", "medium", "high"});
+    return types;
+}
+
+const xDda::eEnumType& eVideoOptions::LightQualities() {
+    static const xDda::eEnumType types("eQuality", {"off", "medium", "full"});
+    return types;
+}
+
 void eVideoOptions::Update() {
     if (xDda::SublevelBegin("screen")) {
         xDda::Exchange("resolution", m_resolution);
         xDda::Exchange("full_screen", m_fullScreen);
+        xDda::Exchange("vertical_sync", m_verticalSync);
+        if (xDda::SublevelBegin("antialiasing")) {
+            xDda::Exchange("mode", m_multiSample, Named(MultiSampleTypes()));
+            xDda::SublevelEnd();
+        }
         xDda::SublevelEnd();
     }
     xDda::Exchange("gamma", m_gamma);
@@ -21,6 +58,13 @@ void eVideoOptions::Update() {
     xDda::eValueInfo shadow;
     shadow.names = &xShadow::Types();
     xDda::Exchange("shadow", xShadow::type, shadow);
+    xDda::Exchange("grass", m_grass);
+    xDda::Exchange("refraction", m_refraction);
+    xDda::Exchange("glow", m_glow);
+    xDda::Exchange("texture_filtering", m_textureFiltering, Named(TextureFilterings()));
+    xDda::Exchange("fx_quality", m_fxQuality, Named(FxQualities()));
+    xDda::Exchange("lights_quality", m_lightsQuality, Named(LightQualities()));
+    xDda::Exchange("model_quality", m_modelQuality);
 }
 
 void RegisterVideoOptions() {

@@ -27,6 +27,7 @@ foreach(line
     "[StartupLoadFromNode() ]         >> detect available started in "
     "[StartupLoadFromNode() ]     >>>> CampaignsManager::LoadFromNode started in "
     "[StartupRunStartup() ]     >> CampaignManager started in "
+    "[StartupRunStartup() ]     >> ZQOptions started in "
     "[StartupRunStartup() ]     >> ProfileManager started in "
     "[StartupRunStartup() ]     >> GetUnitActionsDB started in "
     "[StartupRunStartup() ]     >> GetRPGParamsDB started in "

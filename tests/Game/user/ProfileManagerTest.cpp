@@ -6,7 +6,6 @@
 
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
-#include "Game/SaveLoad/ZQOptions.h"
 #include "Game/engine_control/Application.h"
 #include "Game/user/ProfileCommands.h"
 #include "Game/user/ProfileManager.h"
@@ -68,7 +67,6 @@ TEST_F(ProfileManagerTest, TwoProfilesAreListedInTheirSlots) {
               "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active 1}\n");
     EXPECT_TRUE(fs::exists(Disk("profiles/0/0.profile")));
     EXPECT_TRUE(fs::exists(Disk("profiles/1/1.profile")));
-    EXPECT_EQ(Game::ZQOptions::CurrentSet(), "@/profiles/1/zq_options.set");
 }
 
 TEST_F(ProfileManagerTest, SlotsAreTakenInOrderAndFourAreAll) {

@@ -1,0 +1,233 @@
+// The option sets: defaults and a profile's own file, the video presets, the shadow qualities,
+// the volumes on the engine's channels, the display modes and the default resolution, pending
+// changes and their cancelling, a malformed file, and quitting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/Kingdoms/MissionFixture.h"
+#include "Game/SaveLoad/OptionsFixture.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/core/Event.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/dda/AudioOptions.h"
+#include "engine/script/Console.h"
+
+namespace {
+
+using namespace OptionsTest;
+using Game::ZQOptions;
+
+class ZQOptionsTest : public OptionsFixture {};
+
+int ShadowMapSize() {
+    auto* size = static_cast<xSet::eInt*>(xSet::Search("r_shadowSingleSize", xSet::eType::Int));
+    return size ? size->Get() : -1;
+}
+
+TEST_F(ZQOptionsTest, AProfileWithoutAFileGetsTheDefaultsAndANewFile) {
+    Options().LoadDefaults();
+    EXPECT_EQ(Option<std::string>("video/screen/resolution"), "1280x1024")
+        << "the desktop's 1920 x 1080 is no mode: the largest mode within it";
+    Profiles().CreateProfileInSlot(0, "Alice");
+    EXPECT_EQ(Options().CurrentFile(), "/profiles/0/zq_options.set");
+    const std::string text = Read("profiles/0/zq_options.set");
+    EXPECT_NE(text.find("\"1280x1024\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("auto_save"), std::string::npos) << "switched on: not written";
+    EXPECT_EQ(text.find("startup_video"), std::string::npos);
+
+    GameSpecific().SetOption("auto_save", false);
+    ASSERT_TRUE(Options().Save());
+    const std::string off = Read("profiles/0/zq_options.set");
+    EXPECT_NE(off.find("{auto_save false}"), std::string::npos) << off;
+    EXPECT_EQ(off.find("startup_video"), std::string::npos);
+}
+
+TEST_F(ZQOptionsTest, AProfileFileLoadsWhenItsProfileBecomesActive) {
+    Options().LoadDefaults();
+    Profiles().CreateProfileInSlot(0, "Alice");
+    Sound().SetOption("zq_audio/music", 0.9f);
+    Options().Save();
+    Profiles().CreateProfileInSlot(1, "Bob");
+    EXPECT_FLOAT_EQ(Sound().Music(), 0.5f) << "a new profile starts from the audio defaults";
+    Profiles().SetActiveProfile(0);
+    EXPECT_FLOAT_EQ(Sound().Music(), 0.9f);
+    EXPECT_FLOAT_EQ(Option<float>("audio/zq_audio/music"), 0.9f);
+}
+
+TEST_F(ZQOptionsTest, APresetLoadsItsFileAndFallsBackToCustom) {
+    Options().LoadDefaults();
+    ASSERT_TRUE(Video().SetOption("video_preset", Game::VP_MEDIUM));
+    EXPECT_EQ(Option<std::string>("video/texture_quality"), "medium");
+    EXPECT_EQ(Option<int>("video/shadow"), xRender::xShadow::GROUND_SHADOWMAP);
+    EXPECT_EQ(Option<int>("video/video_preset"), 0);
+    EXPECT_EQ(Video().Preset(), Game::VP_CUSTOM);
+}
+
+TEST_F(ZQOptionsTest, ShadowQualitySetsTheMapSizeAndType) {
+    struct Case {
+        xRender::eShadowQuality quality;
+        int size;
+        int type;
+    };
+    // From "high", which the defaults hold, so that every case is a change.
+    const Case cases[] = {{xRender::SQ_HIGHEST, 4096, 3}, {xRender::SQ_OFF, 1024, 0}, {xRender::SQ_LOW, 1024, 1},
+                          {xRender::SQ_MEDIUM, 2048, 1}};
+    for (const Case& c : cases) {
+        Options().LoadDefaults();
+        Video().StoreOption("shadow_quality", c.quality);
+        Options().ApplyChanges(false);
+        EXPECT_EQ(ShadowMapSize(), c.size) << c.quality;
+        EXPECT_EQ(xRender::xShadow::type, c.type) << c.quality;
+    }
+    // With the screen made the type goes through the option.
+    xRender::screen.Create();
+    Video().StoreOption("shadow_quality", xRender::SQ_HIGH);
+    Options().ApplyChanges(false);
+    EXPECT_EQ(Option<int>("video/shadow"), xRender::xShadow::CROSS_FILTER_SHADOWMAP);
+}
+
+TEST_F(ZQOptionsTest, VolumesDriveTheEngineChannels) {
+    struct Case {
+        float master, environment, voice, interface, sfx, music;
+        const char* channel;
+        float expected;
+    };
+    const Case cases[] = {
+        {0.25f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f, "audio/music/main_music", 0.5f},
+        {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, "audio/music/log", 0.3f},
+        {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, "audio/music/message", 0.45f},
+        {1.0f, 1.0f, 0.5f, 0.5f, 0.5f, 0.5f, "audio/music/ambience", 1.0f},
+        {1.0f, 0.2f, 0.5f, 0.5f, 0.5f, 0.5f, "audio/sound/environment", 0.4f},
+        {0.1f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, "audio/music/log", 0.0f},
+        {0.5f, 0.5f, 0.5f, 0.8f, 0.5f, 0.5f, "audio/sound/interface", 0.8f},
+        {0.75f, 0.5f, 0.5f, 0.5f, 1.0f, 0.5f, "audio/sound/sfx", 1.0f},
+    };
+    for (const Case& c : cases) {
+        Options().LoadDefaults();
+        Sound().SetOption("zq_audio/environment", c.environment);
+        Sound().SetOption("zq_audio/voice", c.voice);
+        Sound().SetOption("zq_audio/interface", c.interface);
+        Sound().SetOption("zq_audio/sfx", c.sfx);
+        Sound().SetOption("zq_audio/music", c.music);
+        Sound().SetOption("zq_audio/master", c.master);
+        EXPECT_NEAR(Option<float>(c.channel), c.expected, 1e-6f) << c.channel << " master " << c.master;
+    }
+}
+
+TEST_F(ZQOptionsTest, DisplayModesListWithTheirAspect) {
+    const struct {
+        int width, height;
+        const char* text;
+    } cases[] = {{1680, 1050, "1680x1050\t(16:10)"},
+                 {1280, 1024, "1280x1024\t(10:8)"},
+                 {1024, 768, "1024x768\t(4:3)"},
+                 {1920, 1080, "1920x1080\t(16:9)"},
+                 {1366, 768, "1366x768\tTV"}};
+    for (const auto& c : cases) EXPECT_EQ(Game::VideoOptions::ResolutionText(c.width, c.height), c.text);
+
+    EXPECT_EQ(Video().Resolutions(), (std::vector<std::string>{"1024x768\t(4:3)", "1280x1024\t(10:8)"}))
+        << "modes below 1024 wide are left out";
+    EXPECT_EQ(Video().DefaultResolution(), "1280x1024");
+    EXPECT_EQ(Video().MultiSampleLevels(), (std::vector<std::string>{"2x", "4x"}));
+}
+
+TEST_F(ZQOptionsTest, TheDefaultResolutionIsTheDesktopWhenListedElseTheLargestModeWithinIt) {
+    struct Case {
+        std::vector<xRender::eDisplayMode> modes;
+        xRender::eDisplayMode desktop;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{1024, 768}, {1680, 1050}, {1920, 1080}, {1680, 1050}}, {1920, 1080}, "1920x1080"},
+        {{{1280, 1024}, {1600, 1200}, {1024, 768}}, {1440, 1100}, "1280x1024"},
+        {{{2560, 1440}, {3840, 2160}}, {1920, 1080}, "2560x1440"},
+    };
+    for (const Case& c : cases) {
+        xRender::screen_info.SetModes(c.modes);
+        xRender::screen_info.SetDesktop(c.desktop);
+        Game::ZQOptions::Create();
+        EXPECT_EQ(Video().DefaultResolution(), c.expected);
+    }
+    EXPECT_EQ(Video().Resolutions().size(), 2u) << "a mode listed twice by the adapter shows once";
+}
+
+TEST_F(ZQOptionsTest, PendingValuesWinUntilAppliedAndCancellingGoesBackToTheProfileFile) {
+    Options().LoadDefaults();
+    Profiles().CreateProfileInSlot(0, "Alice");
+    KingdomsTest::EventRecorder events{ZQOptions::EV_OPTIONS_APPLIED};
+    bool cancelled = false;
+    KingdomsTest::EventRecorder data{{ZQOptions::EV_OPTIONS_APPLIED}, [&](const eEvent& e) {
+                                         cancelled = e.DataAs<Game::OptionsAppliedEventData>()->cancel;
+                                     }};
+
+    Video().StoreOption("texture_quality", std::string("low"));
+    EXPECT_EQ(Video().GetOption<std::string>("texture_quality"), "low");
+    EXPECT_EQ(Option<std::string>("video/texture_quality"), "high") << "the service keeps its value until applied";
+    Sound().SetOption("zq_audio/master", 1.0f);
+    Options().ApplyChanges(true);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(Video().GetOption<std::string>("texture_quality"), "high");
+    EXPECT_FLOAT_EQ(Sound().Master(), 0.5f) << "the profile's saved volume is back";
+
+    Video().StoreOption("texture_quality", std::string("low"));
+    Options().ApplyChanges(false);
+    EXPECT_FALSE(cancelled);
+    EXPECT_EQ(Option<std::string>("video/texture_quality"), "low");
+    EXPECT_TRUE(Video().Pending().empty());
+    EXPECT_EQ(events.received.size(), 2u);
+}
+
+TEST_F(ZQOptionsTest, TextureQualityMapsToThePresetIndex) {
+    Options().LoadDefaults();
+    EXPECT_EQ(Video().TextureQualityIndex(), 2);
+    Video().SetTextureQuality(0);
+    EXPECT_EQ(Video().TextureQualityIndex(), 0);
+    Video().SetTextureQuality(3);
+    EXPECT_EQ(Video().GetOption<std::string>("texture_quality"), "low") << "an index past the presets changes nothing";
+    Video().StoreOption("texture_quality", std::string("ultra"));
+    EXPECT_EQ(Video().TextureQualityIndex(), 0) << "an unknown name";
+}
+
+TEST_F(ZQOptionsTest, AMalformedProfileFileIsRefusedByNameAndChangesNothing) {
+    Options().LoadDefaults();
+    Profiles().CreateProfileInSlot(0, "Alice");
+    Sound().SetOption("zq_audio/music", 0.8f);
+    Options().Save();
+    profileFolder.Folder().Write("profiles/0/zq_options.set", "{{audio {zq_audio {music 0.1} {master \"x\"");
+    Sound().SetOption("zq_audio/music", 0.3f);
+    xDebug::eCapture reports;
+    Profiles().SetActiveProfile(0);
+    ASSERT_FALSE(reports.Errors().empty());
+    EXPECT_NE(reports.Errors().front().text.find("zq_options.set"), std::string::npos) << reports.Errors().front().text;
+    EXPECT_FLOAT_EQ(Sound().Music(), 0.3f) << "the values in force stay";
+    EXPECT_FALSE(Options().Save());
+    EXPECT_EQ(Read("profiles/0/zq_options.set"), "{{audio {zq_audio {music 0.1} {master \"x\"") << "the file stays as it was";
+}
+
+TEST_F(ZQOptionsTest, QuittingSavesOptionsThenProfilesAndLeavesTheInstance) {
+    Options().LoadDefaults();
+    Profiles().CreateProfileInSlot(0, "Alice");
+    Sound().SetOption("zq_audio/sfx", 0.7f);
+    eEvent(ZQOptions::EV_QUIT).Send();
+    EXPECT_FALSE(ZQOptions::Exists());
+    EXPECT_NE(Read("profiles/0/zq_options.set").find("{sfx 0.7}"), std::string::npos);
+    EXPECT_NE(Read("profiles/profiles.list").find("{active 0}"), std::string::npos);
+    eEvent(ZQOptions::EV_QUIT).Send();  // nothing listens any more
+}
+
+TEST_F(ZQOptionsTest, ShowEmotionsIsTheConsoleSwitch) {
+    Options().LoadDefaults();
+    GameSpecific().SetOption("show_emotions", false);
+    EXPECT_FALSE(Game::ShowEmotes());
+    xConsole::ExecString("zqFlagShowEmote 1");
+    EXPECT_TRUE(GameSpecific().GetOption<bool>("show_emotions"));
+}
+
+TEST_F(ZQOptionsTest, WithoutAFileSavingDoesNothing) {
+    EXPECT_TRUE(Options().CurrentFile().empty());
+    EXPECT_FALSE(Options().Save());
+}
+
+}  // namespace

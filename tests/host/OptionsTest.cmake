@@ -1,0 +1,33 @@
+# Options from the command line, in a profile folder that starts empty:
+#   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P OptionsTest.cmake
+# A profile added gets an option file of the defaults with the default resolution of the display
+# (the headless desktop is no listed mode: the largest mode within it). A damaged option file is
+# refused naming the file, and the run leaves it as it was.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/profile)
+function(run expected_rc)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT rc STREQUAL "${expected_rc}" OR err MATCHES "Sanitizer|runtime error")
+    message(FATAL_ERROR "exit \"${rc}\" (${expected_rc} expected) for ${ARGN}\n${out}\n${err}")
+  endif()
+  set(out "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+run(0 --exec "zqAddProfile Alice 0")
+set(options ${WORK}/profile/profiles/0/zq_options.set)
+file(READ ${options} text)
+string(FIND "${text}" "{resolution \"1280x1024\"}" resolution)
+string(FIND "${text}" "auto_save" autoSave)
+if(resolution EQUAL -1 OR NOT autoSave EQUAL -1)
+  message(FATAL_ERROR "the new profile's options are not the defaults:\n${text}")
+endif()
+
+set(broken "{\n{audio {zq_audio {music 0.1}\n")
+file(WRITE ${options} "${broken}")
+run(0 --exec zqGetActiveProfile)
+file(READ ${options} kept)
+string(FIND "${out}" "zq_options.set" named)
+if(named EQUAL -1 OR NOT kept STREQUAL "${broken}")
+  message(FATAL_ERROR "the damaged option file was not refused and kept:\n${out}\n${kept}")
+endif()
