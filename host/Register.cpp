@@ -75,6 +75,8 @@ void Register() {
     Game::RegisterSound();
     // The fog of war, appended likewise.
     Game::RegisterFogOfWar();
+    // The item collections, appended likewise.
+    Game::RegisterItemCollections();
 }
 
 }  // namespace Host

@@ -20,6 +20,9 @@ class CampaignsManager;
 class VisorFactory;
 class InfrequentQuantManager;
 class PerksDB;
+class ArtefactsDB;
+class ElixirsDB;
+class EnchantsDB;
 class ProfileManager;
 class RPGParamsDB;
 namespace UnitActions {
@@ -69,6 +72,10 @@ public:
     Sound::GlobalSoundDesc* GetGlobalSoundDesc() const { return m_globalSoundDesc.get(); }
     Sound::DuckingMixer* GetDuckingMixer() const { return m_duckingMixer.get(); }
     Sound::ZQMusic* GetMusic() const { return m_music.get(); }
+    // The item tables, empty until the start-up loads them after the perks.
+    ArtefactsDB* GetArtefactsDB() const { return m_artefacts.get(); }
+    ElixirsDB* GetElixirsDB() const { return m_elixirs.get(); }
+    EnchantsDB* GetEnchantsDB() const { return m_enchants.get(); }
 
 private:
     void CreateInfrequentQuantManager();
@@ -86,6 +93,9 @@ private:
     std::unique_ptr<Sound::GlobalSoundDesc> m_globalSoundDesc;
     std::unique_ptr<Sound::DuckingMixer> m_duckingMixer;
     std::unique_ptr<Sound::ZQMusic> m_music;
+    std::unique_ptr<ArtefactsDB> m_artefacts;
+    std::unique_ptr<ElixirsDB> m_elixirs;
+    std::unique_ptr<EnchantsDB> m_enchants;
 };
 
 }  // namespace Game
