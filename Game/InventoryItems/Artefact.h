@@ -42,7 +42,7 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
 
 private:
-    TreasureKeeper m_price;
+    Cost m_price;
     eTag m_name;
     eTag m_perk;
 };

@@ -35,7 +35,7 @@ protected:
     void RemoveFromOwner();
 
 private:
-    TreasureKeeper m_price;
+    Cost m_price;
 };
 
 // The bottle classes by name: "HealthPotion", "ManaPotion", "Elixir".
