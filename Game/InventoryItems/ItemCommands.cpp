@@ -3,6 +3,8 @@
 #include "Game/InventoryItems/ArtefactsDB.h"
 #include "Game/InventoryItems/Collections/WeaponCollection.h"
 #include "Game/InventoryItems/ElixirsDB.h"
+#include "Game/InventoryItems/Editors/InventoryItemsEditor.h"
+#include "engine/ui/WindowToggle.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/script/Arguments.h"
 
@@ -41,6 +43,18 @@ int eAtom_zqTestWeaponCost::Execute(xDda::eValue& result, std::span<const xDda::
         return 0;
     }
     eWriter() << price->Get(Game::TreasureKeeper::MONEY) << endl;
+    return 0;
+}
+
+int eAtom_zqWeaponEditor::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    xUi::WindowToggle(Game::WeaponEditor::NAME);
+    return 0;
+}
+
+int eAtom_zqBottleEditor::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    xUi::WindowToggle(Game::BottleEditor::NAME);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 //     zqEnumAllArtefacts           "Artefact {name = <name>; perk = <perk>}" per artefact
 //     zqEnumElixirs                "Elixir {name = <name>; perk = <perk>}" per elixir
 //     zqTestWeaponCost "<name>"    the gold price of a weapon collection name ("axes/axe1")
+//     zqWeaponEditor, zqBottleEditor   show or hide the weapon or bottle editor
 #include "Game/Utility/ConsoleCommand.h"
 
 namespace xConsole {
@@ -18,6 +19,16 @@ public:
 };
 
 class eAtom_zqTestWeaponCost : public Utility::eConsoleCommand<1> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+
+class eAtom_zqWeaponEditor : public Utility::eConsoleCommand<0> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+
+class eAtom_zqBottleEditor : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };

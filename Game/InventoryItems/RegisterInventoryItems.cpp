@@ -9,6 +9,7 @@
 #include "Game/InventoryItems/Collections/ArmourCollection.h"
 #include "Game/InventoryItems/Collections/BottlesCollection.h"
 #include "Game/InventoryItems/Collections/WeaponCollection.h"
+#include "Game/InventoryItems/Editors/InventoryItemsEditor.h"
 #include "Game/InventoryItems/ItemCommands.h"
 
 namespace Game {
@@ -35,6 +36,9 @@ void RegisterInventoryItems() {
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqEnumAllArtefacts>("zqEnumAllArtefacts");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqEnumElixirs>("zqEnumElixirs");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqTestWeaponCost>("zqTestWeaponCost");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqWeaponEditor>("zqWeaponEditor");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqBottleEditor>("zqBottleEditor");
+    RegisterItemEditors();
 }
 
 void RegisterItemCollections() {

@@ -81,7 +81,12 @@ void UnitDecour::LoadWeapons(const TXML::Node& weapons) {
         const eTag groupName(group.GetString(0));
         if (group.GetNodeCount() == 0) ReportEmptyNode(group);
         std::vector<ItemEntry>& entries = m_weaponGroups[groupName];
-        // The name map points into the vector: it takes its final size before any entry is named.
+        // A group read again replaces its entries: the names of the old ones go first, since the
+        // name map points into the vector.
+        std::erase_if(m_weapons, [&](const auto& named) {
+            return !entries.empty() && named.second >= entries.data() && named.second < entries.data() + entries.size();
+        });
+        // The vector takes its final size before any entry is named.
         entries.clear();
         entries.resize(static_cast<std::size_t>(group.GetNodeCount()));
         for (int i = 0; i < group.GetNodeCount(); ++i) {

@@ -48,4 +48,22 @@ void Bottle::Load(xIo::xSdl::eReader& reader) {
     });
 }
 
+void Bottle::SaveBottleBase(xIo::xSdl::eWriter& writer) const {
+    writer.begb("bottle_base");
+    Bottle::Save(writer);
+    writer.endbl();
+}
+
+void Bottle::LoadWithBottleBase(xIo::xSdl::eReader& reader, const std::function<bool(const std::string&)>& own) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named()) return;
+        if (item.Token() == "bottle_base") {
+            item.consumed = 1;
+            Bottle::Load(reader);
+        } else if (own(item.Token())) {
+            item.consumed = 1;
+        }
+    });
+}
+
 }  // namespace Game

@@ -5,6 +5,9 @@
 // Bottles also have a factory of their own (BottleFactory), which the bottle wraps use.
 //
 // Saved form: {inventory_base {...item...}} {cost "money" 20.0 ...}
+#include <functional>
+#include <string>
+
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/RPG/InventoryItem.h"
 
@@ -29,6 +32,10 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
 
 protected:
+    // The saved form of a concrete bottle: {bottle_base {...this bottle...}} and then its own keys,
+    // read in any order by `own` (which answers whether it took the key).
+    void SaveBottleBase(xIo::xSdl::eWriter& writer) const;
+    void LoadWithBottleBase(xIo::xSdl::eReader& reader, const std::function<bool(const std::string&)>& own);
     // Spawns the drinking effect on the owner's head (linked to the bone).
     void SpawnDrinkEffect(const char* effect) const;
     // Takes the bottle out of its owner's inventory, its statistics withdrawn: this destroys it.

@@ -77,29 +77,23 @@ bool Elixir::CanDrink() const {
 }
 
 void Elixir::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("bottle_base");
-    Bottle::Save(writer);
-    writer.endbl();
+    SaveBottleBase(writer);
     writer["perk"] << m_perk.str() << xIo::xSdl::endl;
     writer["type"] << GetItemName() << xIo::xSdl::endl;
 }
 
 void Elixir::Load(xIo::xSdl::eReader& reader) {
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
-        if (!item.Named()) return;
-        const std::string& key = item.Token();
-        if (key == "bottle_base") {
-            item.consumed = 1;
-            Bottle::Load(reader);
-        } else if (key == "perk") {
-            item.consumed = 1;
+    LoadWithBottleBase(reader, [&](const std::string& key) {
+        if (key == "perk") {
             reader >> m_perk;
         } else if (key == "type") {
-            item.consumed = 1;
             std::string type;
             reader >> type;
             m_type = TypeFromName(type);
+        } else {
+            return false;
         }
+        return true;
     });
 }
 

@@ -45,24 +45,24 @@ template void Potion::Drink<Health>(const char*, const char*);
 template void Potion::Drink<Mana>(const char*, const char*);
 
 void Potion::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("bottle_base");
-    Bottle::Save(writer);
-    writer.endbl();
+    SaveBottleBase(writer);
     writer["effect"] << m_effect << xIo::xSdl::endl;
 }
 
 void Potion::Load(xIo::xSdl::eReader& reader) {
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
-        if (!item.Named()) return;
-        const std::string& key = item.Token();
-        if (key == "bottle_base") {
-            item.consumed = 1;
-            Bottle::Load(reader);
-        } else if (key == "effect") {
-            item.consumed = 1;
-            reader >> m_effect;
-        }
+    LoadWithBottleBase(reader, [&](const std::string& key) {
+        if (key != "effect") return false;
+        reader >> m_effect;
+        return true;
     });
+}
+
+void Potion::DescribeAs(InventoryItemEntry& entry, const char* key, const char* icon, const char* description,
+                        int second) const {
+    entry.key = key;
+    entry.icon = icon;
+    entry.description = description;
+    entry.second = second;
 }
 
 }  // namespace Game

@@ -20,6 +20,9 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
 
 protected:
+    // Fills the interface's entry with the potion's own texts (then the base Describe decides).
+    void DescribeAs(InventoryItemEntry& entry, const char* key, const char* icon, const char* description,
+                    int second) const;
     // Drinks through the value holder V (Health or Mana): the effect entity at the head, the
     // potion leaves the inventory (destroyed), then the value grows by the percentage of its
     // maximum. Without the holder: the console error `error` with the owner's name and id, and

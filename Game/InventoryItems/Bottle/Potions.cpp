@@ -10,10 +10,7 @@ void HealthPotion::Drink() {
 }
 
 bool HealthPotion::Describe(InventoryItemEntry& entry) const {
-    entry.key = CLASS_NAME;
-    entry.icon = "img_sell_potion_health";
-    entry.description = "name{#health_potion_name} about{#health_potion_desc}";
-    entry.second = 2;
+    DescribeAs(entry, CLASS_NAME, "img_sell_potion_health", "name{#health_potion_name} about{#health_potion_desc}", 2);
     return InventoryItem::Describe(entry);
 }
 
@@ -22,10 +19,7 @@ void ManaPotion::Drink() {
 }
 
 bool ManaPotion::Describe(InventoryItemEntry& entry) const {
-    entry.key = CLASS_NAME;
-    entry.icon = "img_sell_potion_mana";
-    entry.description = "name{#mana_potion_name} about{#mana_potion_desc}";
-    entry.second = 3;
+    DescribeAs(entry, CLASS_NAME, "img_sell_potion_mana", "name{#mana_potion_name} about{#mana_potion_desc}", 3);
     return InventoryItem::Describe(entry);
 }
 

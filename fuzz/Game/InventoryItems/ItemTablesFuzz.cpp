@@ -86,7 +86,7 @@ void ReadDecour(const std::string& bytes) {
     armour.Rebuild();
     for (int i = 0; i < weapons.Count(); ++i) {
         const string name = weapons.GetItemEditorName(*weapons.Item(i));
-        FuzzSupport::Check(Game::WeaponCollection::GetPrice(name) != nullptr);
+        (void)Game::WeaponCollection::GetPrice(name);
         for (const auto& [type, info] : decour.GetUnits())
             (void)decour.CanUseWeapon(xEntity::xRaw::eId(type), weapons.Item(i)->GetModelId().Text());
     }

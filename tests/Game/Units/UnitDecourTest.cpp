@@ -93,6 +93,14 @@ TEST_F(UnitDecourTest, AWeaponLackingARequiredValueIsReportedAndLeftOutOfTheColl
     EXPECT_NE(console.Text().find("Error in unit_decour. Empty weapon etalon in axes weapon group"), std::string::npos);
 }
 
+TEST_F(UnitDecourTest, AGroupReadAgainReplacesItsWeaponsAndTheirNames) {
+    Load("<Weapons><G><s_g>axes</s_g>" + WeaponNode("old") + WeaponNode("kept") + "</G>"
+         "<G><s_g>axes</s_g>" + WeaponNode("kept") + "</G></Weapons>");
+    EXPECT_EQ(decour.FindWeaponInfo(eTag("old")), nullptr) << "no name points into the replaced entries";
+    ASSERT_NE(decour.FindWeaponInfo(eTag("kept")), nullptr);
+    EXPECT_EQ(decour.GetWeaponGroups().at(eTag("axes")).size(), 1u);
+}
+
 TEST_F(UnitDecourTest, AGroupWithoutAFirstTextValueLeavesTheLoad) {
     EXPECT_THROW(Load("<Weapons><G><i_n>3</i_n>" + WeaponNode("a") + "</G></Weapons>"), TXML::TXMLException);
     EXPECT_THROW(Load("<Units><U/></Units>"), TXML::TXMLException);
