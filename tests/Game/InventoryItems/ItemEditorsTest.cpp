@@ -10,6 +10,7 @@
 #include "Game/RPG/RegisterRPG.h"
 #include "engine/io/ProfileResource.h"
 #include "engine/io/Repository.h"
+#include "engine/io/Sdl/Reader.h"
 #include "support/SampleData.h"
 
 namespace {
