@@ -81,6 +81,8 @@ void Register() {
     Game::RegisterFlags();
     // The camera controls, appended likewise.
     Game::RegisterCameraControl();
+    // The item collections, appended likewise.
+    Game::RegisterItemCollections();
 }
 
 }  // namespace Host

@@ -5,7 +5,11 @@
 
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/AI/Emotions/EmotionsDB.h"
+#include "Game/InventoryItems/ArtefactsDB.h"
+#include "Game/InventoryItems/ElixirsDB.h"
+#include "Game/InventoryItems/EnchantsDB.h"
 #include "Game/RPG/PerksDB.h"
+#include "Game/Units/UnitDecour.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Sound/LoadCommonSounds.h"
 #include "Game/Units/Actions/ActionsDB.h"
@@ -55,6 +59,13 @@ void LoadTrajectories(Game::Application& application) { application.GetTrajector
 // "Loading perks..."
 void LoadPerks(Game::Application& application) { application.GetPerksDB()->Load(); }
 
+// The unit decoration tables (weapons, armour, upgrade models).
+void LoadUnitDecour(Game::Application&) { Game::UnitDecour::Instance().Load(); }
+// The item tables, after the perks they name.
+void LoadElixirs(Game::Application& application) { application.GetElixirsDB()->Load(); }
+void LoadArtefacts(Game::Application& application) { application.GetArtefactsDB()->Load(); }
+void LoadEnchants(Game::Application& application) { application.GetEnchantsDB()->Load(); }
+
 constexpr std::array kSteps{
     StartupStep{16, "Loading common sounds...", &LoadCommonSounds},
     StartupStep{17, "CampaignManager", &LoadCampaigns},
@@ -62,7 +73,11 @@ constexpr std::array kSteps{
     StartupStep{19, "ProfileManager", &LoadProfiles},
     StartupStep{20, "GetUnitActionsDB", &LoadUnitActions},
     StartupStep{21, "GetRPGParamsDB", &LoadRPGParams},
+    StartupStep{23, "UnitDecour", &LoadUnitDecour},
     StartupStep{26, "GetPerksDB", &LoadPerks},
+    StartupStep{27, "GetElixirsDB", &LoadElixirs},
+    StartupStep{28, "GetArtefactsDB", &LoadArtefacts},
+    StartupStep{29, "GetEnchantsDB", &LoadEnchants},
     StartupStep{30, "GetEmotionsDB", &LoadEmotions},
     StartupStep{32, "CSSDataBase", &RebuildCSSDataBase},
     StartupStep{33, "Trajectories", &LoadTrajectories},

@@ -40,6 +40,11 @@ public:
     int GetFastId() const override { return StaticFastId(); }
     const char* ExtenderName() const override { return NAME; }
 
+    // Below "zqHealth_MinPercent" percent of its maximum (30 by default) the entity drinks the first
+    // health potion of its consumables; true when it drank one.
+    static bool UsePotionIfLow(xEntity::eEntity* entity);
+    static float MinPercent();
+
     const Utility::ValueBounds<float>& GetBounds() const { return m_bounds; }
     float GetValue() const { return m_bounds.Value(); }
     float GetMax() const { return m_bounds.Max(); }

@@ -34,6 +34,11 @@ public:
     int GetFastId() const override { return StaticFastId(); }
     const char* ExtenderName() const override { return NAME; }
 
+    // Below "zqMana_MinPercent" percent of its maximum (30 by default) the entity drinks the first
+    // mana potion of its consumables; true when it drank one.
+    static bool UsePotionIfLow(xEntity::eEntity* entity);
+    static float MinPercent();
+
     static Mana* Find(const xEntity::eEntity* entity);
 
     const Utility::ValueBounds<float>& GetBounds() const { return m_bounds; }

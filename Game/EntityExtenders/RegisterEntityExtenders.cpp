@@ -31,6 +31,9 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<ZQParticle>();
     Utility::RegisterEntityExtender<SmartSpawn>();
     Utility::RegisterProperty<AudibleProperty>();
+    // The thresholds below which a unit drinks a potion.
+    Health::MinPercent();
+    Mana::MinPercent();
 }
 
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include "Game/Sound/SceneValidListener.h"
 #include "Game/Sound/SceneValidListenerInstantSnd.h"
 #include "Game/Sound/SoundConsoleCommands.h"
+#include "Game/Sound/SoundGroupMap.h"
 #include "Game/Sound/ZQMusicStorer.h"
 #include "engine/audio/Music.h"
 
@@ -15,6 +16,7 @@ void RegisterSound() {
     Utility::RegisterSceneExtender<Sound::SceneValidListenerInstantSnd>();
     Sound::RegisterSoundConsoleCommands();
     xAudio::xMusic::eInfo::eFlags::Register("scene");
+    Utility::RegisterEntityExtender<Sound::SoundGroupMap>();
 }
 
 }  // namespace Game

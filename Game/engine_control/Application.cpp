@@ -5,6 +5,9 @@
 #include "Game/CSS/Trajectories.h"
 #include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Campaigns/CampaignsManager.h"
+#include "Game/InventoryItems/ArtefactsDB.h"
+#include "Game/InventoryItems/ElixirsDB.h"
+#include "Game/InventoryItems/EnchantsDB.h"
 #include "Game/RPG/PerksDB.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Sound/DuckingMixer.h"
@@ -32,6 +35,9 @@ Application::~Application() {
     if (VisorFactory::Instance() == m_visorFactory.get()) VisorFactory::SetInstance(nullptr);
     if (AI::EmotionsDB::Instance() == m_emotions.get()) AI::EmotionsDB::SetInstance(nullptr);
     if (PerksDB::Instance() == m_perks.get()) PerksDB::SetInstance(nullptr);
+    if (ArtefactsDB::Instance() == m_artefacts.get()) ArtefactsDB::SetInstance(nullptr);
+    if (ElixirsDB::Instance() == m_elixirs.get()) ElixirsDB::SetInstance(nullptr);
+    if (EnchantsDB::Instance() == m_enchants.get()) EnchantsDB::SetInstance(nullptr);
 }
 
 void Application::Init() {
@@ -60,6 +66,12 @@ void Application::CreateGlobalObjects() {
     CSSDataBase::SetInstance(m_cssDataBase.get());
     m_trajectories = std::make_unique<Trajectories>();
     Trajectories::SetInstance(m_trajectories.get());
+    m_artefacts = std::make_unique<ArtefactsDB>();
+    ArtefactsDB::SetInstance(m_artefacts.get());
+    m_elixirs = std::make_unique<ElixirsDB>();
+    ElixirsDB::SetInstance(m_elixirs.get());
+    m_enchants = std::make_unique<EnchantsDB>();
+    EnchantsDB::SetInstance(m_enchants.get());
 }
 
 void Application::Done() {

@@ -22,6 +22,9 @@ class Trajectories;
 class VisorFactory;
 class InfrequentQuantManager;
 class PerksDB;
+class ArtefactsDB;
+class ElixirsDB;
+class EnchantsDB;
 class ProfileManager;
 class RPGParamsDB;
 namespace UnitActions {
@@ -73,6 +76,10 @@ public:
     Sound::ZQMusic* GetMusic() const { return m_music.get(); }
     CSSDataBase* GetCSSDataBase() const { return m_cssDataBase.get(); }
     Trajectories* GetTrajectories() const { return m_trajectories.get(); }
+    // The item tables, empty until the start-up loads them after the perks.
+    ArtefactsDB* GetArtefactsDB() const { return m_artefacts.get(); }
+    ElixirsDB* GetElixirsDB() const { return m_elixirs.get(); }
+    EnchantsDB* GetEnchantsDB() const { return m_enchants.get(); }
 
 private:
     void CreateInfrequentQuantManager();
@@ -92,6 +99,9 @@ private:
     std::unique_ptr<Sound::ZQMusic> m_music;
     std::unique_ptr<CSSDataBase> m_cssDataBase;
     std::unique_ptr<Trajectories> m_trajectories;
+    std::unique_ptr<ArtefactsDB> m_artefacts;
+    std::unique_ptr<ElixirsDB> m_elixirs;
+    std::unique_ptr<EnchantsDB> m_enchants;
 };
 
 }  // namespace Game

@@ -64,14 +64,14 @@ file(WRITE ${WORK}/image/gameData/Campaigns/CampaignGraph.xml "<broken")
 file(WRITE ${WORK}/image/map/campaign_main/campaign.xml "<broken")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/image --list
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
-if(NOT rc STREQUAL "0" OR out MATCHES "campaigns found|broken|error" OR NOT out MATCHES "^(sizeof[^\n]*\n)*(Loaded file [^\n]*\n)?console commands: ")
+if(NOT rc STREQUAL "0" OR out MATCHES "campaigns found|broken|error" OR NOT out MATCHES "^(sizeof[^\n]*\n)*(Loaded file [^\n]*\n)*console commands: ")
   message(FATAL_ERROR "exit \"${rc}\" with the compiled image; no XML was to be read\n${out}\n${err}")
 endif()
 
 file(WRITE ${WORK}/image/gameData/campaigns.md "not an image")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/image --list
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
-if(NOT rc STREQUAL "0" OR NOT out MATCHES "^/gameData/campaigns.md: 12 bytes, not the 75368 of a campaign graph image\n(sizeof[^\n]*\n)*(Loaded file [^\n]*\n)?console"
+if(NOT rc STREQUAL "0" OR NOT out MATCHES "^/gameData/campaigns.md: 12 bytes, not the 75368 of a campaign graph image\n(sizeof[^\n]*\n)*(Loaded file [^\n]*\n)*console"
    OR out MATCHES "campaigns found")
   message(FATAL_ERROR "exit \"${rc}\" with a file that is no image\n${out}\n${err}")
 endif()

@@ -109,7 +109,8 @@ TEST_F(ItemFactoryTest, AnItemDescribesItselfOnlyWithANameAndAnOwner) {
     ASSERT_NE(held, nullptr);
     entry.description = "A potion. ";
     EXPECT_TRUE(held->Describe(entry));
-    EXPECT_EQ(entry.description, "A potion. invent{HealthPotion}entity{" + std::to_string(hero->ActorId()) + "}");
+    EXPECT_EQ(entry.description, "name{#health_potion_name} about{#health_potion_desc}invent{HealthPotion}entity{" +
+                                     std::to_string(hero->ActorId()) + "}");
     Game::InventoryItemEntry unnamed;
     Game::Elixir elixir;
     elixir.SetOwner(hero);

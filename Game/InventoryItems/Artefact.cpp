@@ -1,0 +1,83 @@
+#include "Game/InventoryItems/Artefact.h"
+
+#include "Game/InventoryItems/ArtefactsDB.h"
+#include "Game/RPG/RPGModule.h"
+#include "Game/gui/MakeIconName.h"
+#include "Localization/EntityKeys.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace Game {
+
+std::unique_ptr<Artefact> Artefact::FromRecord(const ArtefactRecord* record) {
+    auto artefact = std::make_unique<Artefact>();
+    if (record) {
+        artefact->m_name = record->name;
+        artefact->m_perk = record->perk;
+    }
+    return artefact;
+}
+
+// An artefact not yet carried by anybody has nobody to give its perk to.
+void Artefact::Activate() {
+    if (GetOwner()) GetRPGModule(GetOwner())->AddPerk(m_perk);
+}
+
+void Artefact::Deactivate() {
+    if (GetOwner()) GetRPGModule(GetOwner())->RemovePerk(m_perk);
+}
+
+bool Artefact::Describe(InventoryItemEntry& entry) const {
+    entry.key = "sell_" + m_name.str();
+    entry.first = 0;
+    entry.second = 14;
+    entry.icon = Ui::MakeIconName(entry.key);
+    entry.description.clear();
+    Localization::MakeNameAboutProperty(entry.key, entry.description);
+    return InventoryItem::Describe(entry);
+}
+
+void Artefact::CopyArtefact(const Artefact& other) {
+    InventoryItem::CopyFrom(other);
+    m_price = other.m_price;
+    m_name = other.m_name;
+    m_perk = other.m_perk;
+}
+
+void Artefact::CopyFrom(const InventoryItem& other) {
+    if (const auto* artefact = dynamic_cast<const Artefact*>(&other)) CopyArtefact(*artefact);
+    else InventoryItem::CopyFrom(other);
+}
+
+void Artefact::Save(xIo::xSdl::eWriter& writer) const {
+    writer.begb("base_inventory");
+    InventoryItem::Save(writer);
+    writer.endbl();
+    writer.begb("cost");
+    m_price.Save(writer);
+    writer.endbl();
+    writer["name"] << m_name.str() << xIo::xSdl::endl;
+    writer["perk"] << m_perk.str() << xIo::xSdl::endl;
+}
+
+void Artefact::Load(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named()) return;
+        const std::string& key = item.Token();
+        if (key == "base_inventory") {
+            item.consumed = 1;
+            InventoryItem::Load(reader);
+        } else if (key == "cost") {
+            item.consumed = 1;
+            m_price.Load(reader);
+        } else if (key == "name") {
+            item.consumed = 1;
+            reader >> m_name;
+        } else if (key == "perk") {
+            item.consumed = 1;
+            reader >> m_perk;
+        }
+    });
+}
+
+}  // namespace Game
