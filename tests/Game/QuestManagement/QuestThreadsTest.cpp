@@ -72,9 +72,9 @@ TEST_F(QuestThreadsTest, AWaitingReactionStaysListedUntilItEnds) {
     ASSERT_EQ(Threads().Running().size(), 1u);
     Quant(900);
     EXPECT_EQ(Threads().Running().size(), 1u);
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(events.empty());
     Quant(100);
-    EXPECT_EQ(log, std::vector<std::string>{"mark waited"});
+    EXPECT_EQ(events, std::vector<std::string>{"mark waited"});
     EXPECT_TRUE(Threads().Running().empty());
 }
 
@@ -127,7 +127,7 @@ TEST_F(QuestThreadsTest, ASavedGameRestoresLaunchTimesAndWaitingReactionsByQuest
     ASSERT_EQ(QuestList().Quest(0)->State(), SC_Quest::QS_VICTORY);
     const uint32_t launched = QuestList().Quest(0)->LaunchTime();
     const Saved saved = Save();
-    log.clear();
+    events.clear();
 
     Load(saved);
     ASSERT_EQ(QuestList().Count(), 2);
@@ -138,7 +138,7 @@ TEST_F(QuestThreadsTest, ASavedGameRestoresLaunchTimesAndWaitingReactionsByQuest
     StartGame();
     EXPECT_EQ(Threads().Collection().Count(), compiled) << "game mode prepares a loaded game's quests once";
     Quant(1000);
-    EXPECT_EQ(log, (std::vector<std::string>{"mark waited", "mark waited"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"mark waited", "mark waited"}));
 
     // Stored again right after a load, the saved game reads the same.
     Load(saved);
@@ -155,7 +155,8 @@ TEST_F(QuestThreadsTest, ARenamedQuestLosesItsRunningStateAndUnknownBlocksAreSki
     Quant();
     ASSERT_NE(QuestList().Quest(0)->LaunchTime(), 0u);
     Saved saved = Save();
-    saved.mission.replace(saved.mission.find("\"q1\""), 4, "\"q9\"");
+    ASSERT_EQ(saved.mission.rfind("{q1\n", 0), 0u) << saved.mission;
+    saved.mission.replace(0, 4, "{q9\n");
     Load(saved);
     EXPECT_EQ(QuestList().Quest(0)->LaunchTime(), 0u);
     EXPECT_TRUE(QuestList().Quest(0)->Launched()) << "the mission's data keeps the flag";
@@ -165,7 +166,7 @@ TEST_F(QuestThreadsTest, TheQuestPageStoresTheItemsAndTheQuestData) {
     SC_Quest& quest = AddQuest("q1");
     quest.Data().Kingdom() = "k1";
     const std::string text = StoreText([](xIo::xSdl::eWriter& w) { QuestList().StoreTo(w, xScene::PLACE_MISSION); });
-    for (const char* part : {"launch_condition", "victory_reaction", "\"test flag\"", "quest_data", "\"k1\"", "\"Active\""})
+    for (const char* part : {"launch_condition", "victory_reaction", "\"test flag1\"", "quest_data", "\"k1\"", "\"Active\""})
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     OpenScene();
     auto reader = xIo::xSdl::eReader::FromText(text, "/map/test/test.mi");

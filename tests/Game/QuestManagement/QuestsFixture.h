@@ -3,7 +3,7 @@
 // "Test flag" ({t_flag <n>}: true while flag n is set), the term "Test banner" (the same, and a
 // quest banner of its own name), the command "Test mark" ({t_mark "<text>"}: notes the text) and
 // the command "Test wait" ({delay <s>} then {t_mark}). The quest events, banner shows and marks
-// go into one log, in order.
+// go into one events, in order.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,12 +18,13 @@
 #include "Game/TriggersSystem/TriggersFixture.h"
 #include "engine/core/QuantClock.h"
 #include "engine/scene/Scene.h"
+#include "engine/dda/Exchange.h"
 #include "engine/script/Arguments.h"
 
 namespace QuestsTest {
 
 inline std::array<bool, 8> flags{};
-inline std::vector<std::string> log;
+inline std::vector<std::string> events;
 
 class eAtom_t_flag : public xScript::eAtom {
 public:
@@ -44,7 +45,7 @@ public:
         xScript::SetErr(result);
         string text;
         xScript::GetStringArgument(text, args[0], "");
-        log.push_back("mark " + text);
+        events.push_back("mark " + text);
         return 0;
     }
 };
@@ -72,7 +73,7 @@ public:
     void Search(xHelper::eSearch& search) override { search.Accept(*this); }
     string Name() const override { return name; }
     void Update() override { ++updates; }
-    void Show(bool on) override { log.push_back((on ? "show " : "hide ") + name); }
+    void Show(bool on) override { events.push_back((on ? "show " : "hide ") + name); }
     void DDA_Handle() override {
         TestFlag::DDA_Handle();
         xDda::Exchange("name", name);
@@ -103,7 +104,7 @@ public:
     void Store(xHelper::eCompiler& compiler) override { compiler << "{delay 1.0}{t_mark \"waited\"}"; }
 };
 
-// Notes 7000457 and 7000459 in the log: "launched <name>", "finished <name> <result>".
+// Notes 7000457 and 7000459 in the events: "launched <name>", "finished <name> <result>".
 class QuestEvents : public eEventable {
 public:
     QuestEvents() {
@@ -112,14 +113,14 @@ public:
     }
     void HandleEvent(const eEvent& event) override {
         if (const auto* launched = event.DataAs<Game::QuestLaunchedData>())
-            log.push_back("launched " + launched->name + (launched->kingdom ? " (kingdom)" : ""));
+            events.push_back("launched " + launched->name + (launched->kingdom ? " (kingdom)" : ""));
         if (const auto* finished = event.DataAs<Game::QuestFinishedData>())
-            log.push_back("finished " + finished->name + " " + std::to_string(finished->result));
+            events.push_back("finished " + finished->name + " " + std::to_string(finished->result));
     }
 };
 
 class QuestsFixture : public TriggersTest::TriggersFixture {
-protected:
+public:
     void SetUp() override {
         TriggersTest::TriggersFixture::ResetAll();
         Register();
@@ -133,7 +134,7 @@ protected:
         OpenScene();
         xRnd::Reset();
         flags = {};
-        log.clear();
+        events.clear();
         eQuantImpl::current = 1000;
     }
 

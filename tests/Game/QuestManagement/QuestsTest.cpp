@@ -26,7 +26,7 @@ unsigned QuantUntilChange(SC_Quest& quest, unsigned limit = 1000) {
 }
 
 TEST_F(QuestsTest, OnePollLaunchesShowsHidesRunsTheReactionAndFinishesInThatOrder) {
-    QuestEvents events;
+    QuestEvents listener;
     SC_Quest& quest = AddQuest("q1");
     AddBanner(quest.VictoryCondition(), 1, "b1");
     quest.Data().Kingdom() = "k1";
@@ -34,7 +34,7 @@ TEST_F(QuestsTest, OnePollLaunchesShowsHidesRunsTheReactionAndFinishesInThatOrde
     flags[0] = flags[1] = true;
     StartGame();
     Quant();
-    EXPECT_EQ(log, (std::vector<std::string>{"launched q1 (kingdom)", "show b1", "hide b1", "mark won q1", "finished q1 0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"launched q1 (kingdom)", "show b1", "hide b1", "mark won q1", "finished q1 0"}));
     EXPECT_EQ(quest.State(), SC_Quest::QS_VICTORY);
     EXPECT_TRUE(quest.Launched());
     EXPECT_EQ(quest.LaunchTime(), eQuantImpl::current);
@@ -44,7 +44,7 @@ TEST_F(QuestsTest, OnePollLaunchesShowsHidesRunsTheReactionAndFinishesInThatOrde
 TEST_F(QuestsTest, TheReactionRunsBeforeTheStateChangesAndTheEventSeesTheNewState) {
     SC_Quest& quest = AddQuest("q1");
     std::vector<int> states;
-    KingdomsTest::EventRecorder events({SC_Quest::EV_QUEST_FINISHED}, [&](const eEvent&) { states.push_back(quest.State()); });
+    KingdomsTest::EventRecorder recorder({SC_Quest::EV_QUEST_FINISHED}, [&](const eEvent&) { states.push_back(quest.State()); });
     flags[0] = flags[1] = true;
     StartGame();
     Quant();
@@ -52,28 +52,28 @@ TEST_F(QuestsTest, TheReactionRunsBeforeTheStateChangesAndTheEventSeesTheNewStat
 }
 
 TEST_F(QuestsTest, VictoryBeatsDefeatAndFinishedQuestsStayFinished) {
-    QuestEvents events;
+    QuestEvents listener;
     SC_Quest& quest = AddQuest("q1");
     flags[0] = flags[1] = flags[2] = true;
     StartGame();
     Quant();
     EXPECT_EQ(quest.State(), SC_Quest::QS_VICTORY);
-    log.clear();
+    events.clear();
     flags[1] = false;
     Quant(1000);
-    EXPECT_TRUE(log.empty()) << "a won quest is not polled again";
+    EXPECT_TRUE(events.empty()) << "a won quest is not polled again";
     EXPECT_EQ(quest.State(), SC_Quest::QS_VICTORY);
 }
 
 TEST_F(QuestsTest, DefeatRunsTheDefeatReactionWithResultOne) {
-    QuestEvents events;
+    QuestEvents listener;
     SC_Quest& quest = AddQuest("q1");
     flags[0] = flags[2] = true;
     StartGame();
     Quant();
     EXPECT_EQ(quest.State(), SC_Quest::QS_DEFEAT);
-    EXPECT_EQ(log.back(), "finished q1 1");
-    EXPECT_EQ(log[log.size() - 2], "mark lost q1");
+    EXPECT_EQ(events.back(), "finished q1 1");
+    EXPECT_EQ(events[events.size() - 2], "mark lost q1");
 }
 
 TEST_F(QuestsTest, PollsComeAQuarterOfASecondApartOnGameTime) {
