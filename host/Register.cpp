@@ -12,6 +12,7 @@
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
+#include "Game/QuestManagement/RegisterQuestManagement.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
@@ -75,6 +76,8 @@ void Register() {
     Game::RegisterSound();
     // The fog of war, appended likewise.
     Game::RegisterFogOfWar();
+    // The quests, their threads and banners, appended likewise.
+    Game::RegisterQuestManagement();
 }
 
 }  // namespace Host
