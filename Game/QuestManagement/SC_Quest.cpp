@@ -127,11 +127,16 @@ void SC_Quest::HideBanners() {
     for (QuestBanner* banner : search.Found()) manager->RemoveBanner(banner);
 }
 
+std::array<std::pair<const char*, Utility::ISDLSerialized*>, 5> SC_Quest::SavedParts() const {
+    return {{{"l_c", m_launchCondition.get()},
+             {"v_c", m_victoryCondition.get()},
+             {"d_c", m_defeatCondition.get()},
+             {"v_r", m_victoryReaction.get()},
+             {"d_r", m_defeatReaction.get()}}};
+}
+
 void SC_Quest::Save(xIo::xSdl::eWriter& writer) const {
-    const std::pair<const char*, const Utility::ISDLSerialized*> parts[] = {
-        {"l_c", m_launchCondition.get()}, {"v_c", m_victoryCondition.get()}, {"d_c", m_defeatCondition.get()},
-        {"v_r", m_victoryReaction.get()}, {"d_r", m_defeatReaction.get()}};
-    for (const auto& [name, part] : parts) {
+    for (const auto& [name, part] : SavedParts()) {
         writer.begb(name);
         part->Save(writer);
         writer.endbl();
@@ -140,9 +145,7 @@ void SC_Quest::Save(xIo::xSdl::eWriter& writer) const {
 }
 
 void SC_Quest::Load(xIo::xSdl::eReader& reader) {
-    const std::pair<const char*, Utility::ISDLSerialized*> parts[] = {
-        {"l_c", m_launchCondition.get()}, {"v_c", m_victoryCondition.get()}, {"d_c", m_defeatCondition.get()},
-        {"v_r", m_victoryReaction.get()}, {"d_r", m_defeatReaction.get()}};
+    const auto parts = SavedParts();
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         if (item.Token() == "launch_time") {

@@ -10,6 +10,7 @@
 // "launch_condition", "victory_condition", "defeat_condition", "victory_reaction",
 // "defeat_reaction" (the items), "quest_data" and an empty "atoms_data". Saved running state:
 // {l_c ..} {v_c ..} {d_c ..} {v_r ..} {d_r ..} {launch_time <ms>}.
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -64,6 +65,8 @@ public:
 
 private:
     void Finish(Action& reaction, int state, int result);
+    // The components in their saved order, with their block names.
+    std::array<std::pair<const char*, Utility::ISDLSerialized*>, 5> SavedParts() const;
     Kingdom* QuestKingdom();
 
     bool m_launched = false;

@@ -14,6 +14,15 @@ using Game::SC_Quest;
 
 class QuestThreadsTest : public QuestsFixture {
 protected:
+    // A quest that launches and wins at its first poll; its victory reaction waits a second.
+    static SC_Quest& AddWaitingQuest() {
+        SC_Quest& quest = *QuestList().Add("q1");
+        AddFlag(quest.LaunchCondition(), 0);
+        AddFlag(quest.VictoryCondition(), 1);
+        Commands(quest.VictoryReaction()).CreateItemByName("Test wait");
+        flags[0] = flags[1] = true;
+        return quest;
+    }
     // The mission's quest list and the game's running state, as a saved game holds them.
     struct Saved {
         std::string mission, quests, threads;
@@ -61,11 +70,7 @@ TEST_F(QuestThreadsTest, WithoutQuestThreadsComponentsCompileNothingAndAreFalse)
 }
 
 TEST_F(QuestThreadsTest, AWaitingReactionStaysListedUntilItEnds) {
-    SC_Quest& quest = *QuestList().Add("q1");
-    AddFlag(quest.LaunchCondition(), 0);
-    AddFlag(quest.VictoryCondition(), 1);
-    Commands(quest.VictoryReaction()).CreateItemByName("Test wait");
-    flags[0] = flags[1] = true;
+    SC_Quest& quest = AddWaitingQuest();
     StartGame();
     Quant();
     ASSERT_EQ(quest.State(), SC_Quest::QS_VICTORY);
@@ -79,11 +84,7 @@ TEST_F(QuestThreadsTest, AWaitingReactionStaysListedUntilItEnds) {
 }
 
 TEST_F(QuestThreadsTest, RepeatedReactionsKeepTheThreadListBounded) {
-    SC_Quest& quest = *QuestList().Add("q1");
-    AddFlag(quest.LaunchCondition(), 0);
-    AddFlag(quest.VictoryCondition(), 1);
-    Commands(quest.VictoryReaction()).CreateItemByName("Test wait");
-    flags[0] = flags[1] = true;
+    SC_Quest& quest = AddWaitingQuest();
     StartGame();
     size_t most = 0;
     for (int i = 0; i < 200; ++i) {
