@@ -95,7 +95,6 @@ void EntityQuestBanner::Update() {
     m_watched.RemoveNulls();
     m_effects.RemoveNulls();
     std::erase(m_heights, -1.0f);
-    ComputeName();
 }
 
 void QuestBannerRefCounted::SetFx(const xEntity::xRaw::eId& type) {

@@ -25,7 +25,14 @@ Quests::Quests() { SetHandler(13086, true); }
 
 void Quests::Quant(unsigned) {
     if (!xScene::eScene::the || !xScene::eScene::the->GameMode()) return;
-    if (!m_poll.Elapsed(POLL_PERIOD)) return;
+    // The first call in game mode arms the timer and polls; later ones poll when it is due, each
+    // a period after the last due moment. Arming draws no random phase: every peer polls alike
+    // and the simulation's generator is left alone.
+    if (!m_poll.Started()) {
+        if (!m_poll.Start(POLL_PERIOD, false)) return;
+    } else if (!m_poll.Elapsed(POLL_PERIOD)) {
+        return;
+    }
     for (int i = 0; i < Count(); ++i) Quest(i)->Update();
 }
 
