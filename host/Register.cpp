@@ -13,6 +13,7 @@
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
+#include "Game/QuestManagement/RegisterQuestManagement.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
@@ -83,6 +84,8 @@ void Register() {
     Game::RegisterCameraControl();
     // The item collections, appended likewise.
     Game::RegisterItemCollections();
+    // The quests, their threads and banners, appended likewise.
+    Game::RegisterQuestManagement();
 }
 
 }  // namespace Host

@@ -11,7 +11,10 @@ class DaysScriptCounter : public ScriptCounter, public eEventable {
 public:
     static constexpr int EV_NEW_DAY = 7000178;
 
+    static constexpr int KIND = 1;
+
     DaysScriptCounter();
+    int Kind() const override { return KIND; }
     void HandleEvent(const eEvent& event) override;
 
 private:

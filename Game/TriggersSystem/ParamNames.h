@@ -12,5 +12,14 @@ struct ParamNameGenerated_Kingdomsname {
 struct ParamNameGenerated_Goldname {
     static constexpr const char* Name() { return "Gold"; }
 };
+struct ParamNameGenerated_Questname {
+    static constexpr const char* Name() { return "Quest"; }
+};
+struct ParamNameGenerated_Triggername {
+    static constexpr const char* Name() { return "trigger"; }
+};
+struct ParamNameGenerated_Enabledname {
+    static constexpr const char* Name() { return "enabled"; }
+};
 
 }  // namespace Game::TriggerSystem

@@ -1,6 +1,7 @@
 #pragma once
 // A counter a waiting mission script keeps: started or not, and its current count. Saved with the
 // waiting stack; loading starts it again with the count it had.
+#include "engine/core/IntrusiveRegistrator.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -9,6 +10,13 @@ namespace Game {
 class ScriptCounter {
 public:
     virtual ~ScriptCounter() = default;
+
+    // The kind it registers under (the quest's counter type): 1 days, 2 tags, 3 raw, 4 class.
+    virtual int Kind() const = 0;
+    // A quest's poll while the quest is launched; the day and class counters do nothing.
+    virtual void Update() {}
+    // The counter's own parameters on its quest's page.
+    virtual void HandleDDA() {}
 
     // Started, counting from 0.
     virtual void Start() {
@@ -36,5 +44,9 @@ private:
     bool m_started = false;
     float m_current = 0.0f;
 };
+
+// The counter kinds, one record {kind, creator} each, looked up from the head by kind.
+using ScriptCounterRegInfo = eIntrusiveRegInfo<ScriptCounter, int>;
+using ScriptCounterRegistry = eIntrusiveRegistrator<ScriptCounterRegInfo, ScriptCounter>::eDef;
 
 }  // namespace Game

@@ -14,8 +14,10 @@
 // text kept beside it for display; Dialog::Name() is the dialog's registered name).
 #include <type_traits>
 
+#include "Game/TriggersSystem/BrowserDisplayText.h"
 #include "Game/TriggersSystem/StoreQuotedParam.h"
 #include "Game/Utility/DDATemplatedParam.h"
+#include "engine/dda/Context.h"
 #include "engine/dda/ValueInfo.h"
 #include "engine/scene/ScriptCompiler.h"
 
@@ -75,6 +77,14 @@ class DDATemplatedBrowserParam : public DDATemplatedParam<T, Name, Init> {
 public:
     // What the dialog shows beside the chosen key.
     string& Display() { return m_display; }
+    // Stored data carries the key; loading or storing it works the shown text out again (the
+    // key's localised text without its markup).
+    bool HandleDDA() {
+        const bool taken = DDATemplatedParam<T, Name, Init>::HandleDDA();
+        const xDda::eContext* ctx = xDda::eContext::current;
+        if (ctx && (ctx->RequireLoad() || ctx->RequireStore())) m_display = BrowserDisplayText(this->m_value);
+        return taken;
+    }
 
 protected:
     xDda::eValueInfo Info() const override {

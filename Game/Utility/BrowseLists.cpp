@@ -8,6 +8,7 @@
 #include "engine/io/Select.h"
 #include "engine/scene/MissionZones.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Triggers.h"
 #include "engine/scene/Waypoints.h"
 #include "engine/scene/Zone.h"
 
@@ -69,6 +70,11 @@ void GetBoolOperations(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) 
 void GetWaypointsGroups(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
     if (const xHelper::xWaypoint::eWaypoints* waypoints = xHelper::xWaypoint::eWaypoints::Get())
         for (const eTag& group : waypoints->Groups()) items.push_back(group.str());
+}
+
+void GetTriggers(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
+    if (const xHelper::eTriggers* triggers = xHelper::eTriggers::Get())
+        for (const string& name : triggers->Names()) items.push_back(name);
 }
 
 void GetMusicTracks(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {

@@ -28,6 +28,8 @@ void GetCSSEntities(xDda::eBrowseItems& items, void* context, xDda::eGetItemsRea
 void GetBoolOperations(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
 // The scene's waypoint groups.
 void GetWaypointsGroups(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
+// The names of the mission's triggers, in mission order.
+void GetTriggers(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
 // The music tracks: every resource under "/music" whose extension is exactly "ogg" or "mp3".
 void GetMusicTracks(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
 // With a selector: its name of every scene entity it accepts, in the scene's order; without one,

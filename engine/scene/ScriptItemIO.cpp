@@ -1,5 +1,9 @@
 #include "engine/scene/ScriptItemIO.h"
 
+#include "engine/dda/Context.h"
+#include "engine/dda/Declare.h"
+#include "engine/dda/LoadRequest.h"
+
 #include "engine/dda/Service.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -70,5 +74,31 @@ void StoreScriptItems(const eTermList& list, xIo::xSdl::eWriter& writer) { Store
 void StoreScriptItems(const eCommandList& list, xIo::xSdl::eWriter& writer) { Store(list, writer); }
 void LoadScriptItems(eTermList& list, xIo::xSdl::eReader& reader) { Load(list, reader); }
 void LoadScriptItems(eCommandList& list, xIo::xSdl::eReader& reader) { Load(list, reader); }
+
+namespace {
+
+template <class List>
+bool SublevelItems(std::string_view name, List& list) {
+    xDda::eContext* context = xDda::eContext::current;
+    if (!context || !context->Request()) return false;
+    auto* load = dynamic_cast<xDda::eLoadRequest*>(context->Request());
+    // A load runs the page once per stored item: the list loads when its own block is the item.
+    const bool matchedBefore = load && load->MatchedSublevel();
+    if (!xDda::SublevelBegin(name)) return false;
+    if (context->RequireStore()) {
+        StoreScriptItems(list, *context->Writer());
+    } else if (load) {
+        if (!matchedBefore && load->MatchedSublevel()) LoadScriptItems(list, *context->Reader());
+    } else {
+        list.DDA_Handle();
+    }
+    xDda::SublevelEnd();
+    return true;
+}
+
+}  // namespace
+
+bool SublevelScriptItems(std::string_view name, eTermList& list) { return SublevelItems(name, list); }
+bool SublevelScriptItems(std::string_view name, eCommandList& list) { return SublevelItems(name, list); }
 
 }  // namespace xHelper

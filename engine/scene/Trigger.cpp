@@ -38,6 +38,10 @@ bool eTrigger::eCondition::Prepare(eCompiler& compiler, string& refused) {
     return ok;
 }
 
+void eTrigger::eCondition::DDA_Handle() { SublevelScriptItems("terms", m_terms); }
+
+void eTrigger::eAction::DDA_Handle() { SublevelScriptItems("commands", m_commands); }
+
 void eTrigger::eCondition::Search(eSearch& search) {
     for (int i = 0; i < m_terms.Count(); ++i) m_terms.Item(i)->Search(search);
 }

@@ -63,9 +63,12 @@ public:
     };
 
     // The engine's condition: terms, compiled to "{expr <term> <term> ...}" (true with none).
+    // Its page holds the terms under "terms" (the form of ScriptItemIO.h).
     class eCondition : public eComponent<eCondition> {
     public:
         eTermList& Terms() { return m_terms; }
+        const eTermList& Terms() const { return m_terms; }
+        void DDA_Handle() override;
         bool Prepare(eCompiler& compiler, string& refused) override;
         void Search(eSearch& search) override;
 
@@ -73,10 +76,12 @@ public:
         eTermList m_terms;
     };
 
-    // The engine's action: commands, compiled to their calls in order.
+    // The engine's action: commands, compiled to their calls in order. Its page holds the
+    // commands under "commands".
     class eAction : public eComponent<eAction> {
     public:
         eCommandList& Commands() { return m_commands; }
+        void DDA_Handle() override;
         bool Prepare(eCompiler& compiler, string& refused) override;
         void Search(eSearch& search) override;
 

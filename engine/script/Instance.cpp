@@ -60,6 +60,12 @@ void eInstance::Store(xIo::xSdl::eWriter& writer) const {
     }
 }
 
+std::vector<eExecId> eInstance::ThreadIds() const {
+    std::vector<eExecId> ids;
+    for (const eThread& thread : m_threads) ids.push_back(thread.id);
+    return ids;
+}
+
 void eInstance::Load(xIo::xSdl::eReader& reader) {
     StopAll();
     std::vector<eThread> threads;

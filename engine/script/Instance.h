@@ -55,6 +55,8 @@ public:
     // Ends every thread (their atoms' data destroyed).
     void StopAll();
     int Threads() const { return static_cast<int>(m_threads.size()); }
+    // The ids of the running threads, in start order.
+    std::vector<eExecId> ThreadIds() const;
 
     // The threads as items of the writer's current block (see above).
     void Store(xIo::xSdl::eWriter& writer) const;

@@ -1,0 +1,179 @@
+// The quest threads and the script components: empty conditions, waiting reactions, the quant
+// timer, and a saved game that restores launch times and running scripts by quest name.
+#include <gtest/gtest.h>
+
+#include "Game/QuestManagement/QuestTimer.h"
+#include "QuestsFixture.h"
+#include "engine/dda/Service.h"
+#include "engine/io/Sdl/StoreText.h"
+
+namespace {
+
+using namespace QuestsTest;
+using Game::SC_Quest;
+
+class QuestThreadsTest : public QuestsFixture {
+protected:
+    // A quest that launches and wins at its first poll; its victory reaction waits a second.
+    static SC_Quest& AddWaitingQuest() {
+        SC_Quest& quest = *QuestList().Add("q1");
+        AddFlag(quest.LaunchCondition(), 0);
+        AddFlag(quest.VictoryCondition(), 1);
+        Commands(quest.VictoryReaction()).CreateItemByName("Test wait");
+        flags[0] = flags[1] = true;
+        return quest;
+    }
+    // The mission's quest list and the game's running state, as a saved game holds them.
+    struct Saved {
+        std::string mission, quests, threads;
+    };
+    static Saved Save() {
+        Saved saved;
+        saved.mission = StoreText([](xIo::xSdl::eWriter& w) { QuestList().StoreTo(w, xScene::PLACE_MISSION); });
+        saved.quests = StoreText([](xIo::xSdl::eWriter& w) { QuestList().StoreTo(w, xScene::PLACE_STATE); });
+        saved.threads = StoreText([](xIo::xSdl::eWriter& w) { Threads().StoreTo(w, xScene::PLACE_STATE); });
+        return saved;
+    }
+    // A new scene with the saved game loaded the way the scene loads it.
+    static void Load(const Saved& saved) {
+        OpenScene();
+        auto mission = xIo::xSdl::eReader::FromText(saved.mission, "/map/test/test.mi");
+        QuestList().LoadFrom(mission, xScene::PLACE_MISSION);
+        auto quests = xIo::xSdl::eReader::FromText(saved.quests, "@/save");
+        QuestList().LoadFrom(quests, xScene::PLACE_STATE);
+        auto threads = xIo::xSdl::eReader::FromText(saved.threads, "@/save");
+        Threads().LoadFrom(threads, xScene::PLACE_STATE);
+    }
+};
+
+TEST_F(QuestThreadsTest, AConditionWithoutTermsIsFalseAlthoughItsAtomRan) {
+    Game::ScriptQuestConditionWrapper condition;
+    EXPECT_TRUE(condition.IsEmpty());
+    condition.Prepare();
+    ASSERT_NE(condition.Atom(), nullptr) << "an empty condition compiles to {expr}, which holds";
+    EXPECT_FALSE(condition.Evaluate());
+    AddFlag(condition, 3);
+    condition.Reset();
+    EXPECT_FALSE(condition.Evaluate());
+    flags[3] = true;
+    EXPECT_TRUE(condition.Evaluate());
+}
+
+TEST_F(QuestThreadsTest, WithoutQuestThreadsComponentsCompileNothingAndAreFalse) {
+    xScene::Close();
+    Game::ScriptQuestConditionWrapper condition;
+    AddFlag(condition, 0);
+    flags[0] = true;
+    condition.Prepare();
+    EXPECT_EQ(condition.Atom(), nullptr);
+    EXPECT_FALSE(condition.Evaluate());
+}
+
+TEST_F(QuestThreadsTest, AWaitingReactionStaysListedUntilItEnds) {
+    SC_Quest& quest = AddWaitingQuest();
+    StartGame();
+    Quant();
+    ASSERT_EQ(quest.State(), SC_Quest::QS_VICTORY);
+    ASSERT_EQ(Threads().Running().size(), 1u);
+    Quant(900);
+    EXPECT_EQ(Threads().Running().size(), 1u);
+    EXPECT_TRUE(events.empty());
+    Quant(100);
+    EXPECT_EQ(events, std::vector<std::string>{"mark waited"});
+    EXPECT_TRUE(Threads().Running().empty());
+}
+
+TEST_F(QuestThreadsTest, RepeatedReactionsKeepTheThreadListBounded) {
+    SC_Quest& quest = AddWaitingQuest();
+    StartGame();
+    size_t most = 0;
+    for (int i = 0; i < 200; ++i) {
+        Quant(100);
+        if (quest.State() == SC_Quest::QS_VICTORY) QuestList().Item_Turn(0, true);
+        most = std::max(most, Threads().Running().size());
+    }
+    EXPECT_LE(most, 5u) << "a thread a second of one-second waits";
+}
+
+TEST_F(QuestThreadsTest, TheQuantTimerRunsOnTheGameClock) {
+    eQuantImpl::current = 5000;
+    xScript::eQuantTimer timer;
+    EXPECT_TRUE(timer.Elapsed()) << "not set counts as elapsed";
+    timer.Set(2.5f);
+    EXPECT_EQ(timer.Due(), 7500u);
+    EXPECT_FLOAT_EQ(timer.Remaining(), 2.5f);
+    eQuantImpl::current = 7499;
+    EXPECT_FALSE(timer.Elapsed());
+    eQuantImpl::current = 7500;
+    EXPECT_TRUE(timer.Elapsed());
+    timer.Set(0.0f);
+    EXPECT_FALSE(timer.IsSet());
+    for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), 1e30f}) {
+        timer.Set(bad);
+        EXPECT_FALSE(timer.IsSet()) << bad;
+    }
+}
+
+TEST_F(QuestThreadsTest, ASavedGameRestoresLaunchTimesAndWaitingReactionsByQuestName) {
+    for (const char* name : {"q1", "q2"}) {
+        SC_Quest& quest = AddQuest(name);
+        Commands(quest.VictoryReaction()).Clear();
+        Commands(quest.VictoryReaction()).CreateItemByName("Test wait");
+    }
+    flags[0] = true;
+    StartGame();
+    Quant();
+    flags[1] = true;
+    Quant(300);
+    ASSERT_EQ(QuestList().Quest(0)->State(), SC_Quest::QS_VICTORY);
+    const uint32_t launched = QuestList().Quest(0)->LaunchTime();
+    const Saved saved = Save();
+    events.clear();
+
+    Load(saved);
+    ASSERT_EQ(QuestList().Count(), 2);
+    EXPECT_EQ(QuestList().Quest(0)->LaunchTime(), launched);
+    EXPECT_EQ(QuestList().Quest(0)->State(), SC_Quest::QS_VICTORY);
+    EXPECT_EQ(Threads().Running().size(), 2u);
+    const int compiled = Threads().Collection().Count();
+    StartGame();
+    EXPECT_EQ(Threads().Collection().Count(), compiled) << "game mode prepares a loaded game's quests once";
+    Quant(1000);
+    EXPECT_EQ(events, (std::vector<std::string>{"mark waited", "mark waited"}));
+
+    // Stored again right after a load, the saved game reads the same.
+    Load(saved);
+    const Saved again = Save();
+    EXPECT_EQ(again.mission, saved.mission);
+    EXPECT_EQ(again.quests, saved.quests);
+    EXPECT_EQ(again.threads, saved.threads);
+}
+
+TEST_F(QuestThreadsTest, ARenamedQuestLosesItsRunningStateAndUnknownBlocksAreSkipped) {
+    AddQuest("q1");
+    flags[0] = true;
+    StartGame();
+    Quant();
+    ASSERT_NE(QuestList().Quest(0)->LaunchTime(), 0u);
+    Saved saved = Save();
+    ASSERT_EQ(saved.mission.rfind("{q1\n", 0), 0u) << saved.mission;
+    saved.mission.replace(0, 4, "{q9\n");
+    Load(saved);
+    EXPECT_EQ(QuestList().Quest(0)->LaunchTime(), 0u);
+    EXPECT_TRUE(QuestList().Quest(0)->Launched()) << "the mission's data keeps the flag";
+}
+
+TEST_F(QuestThreadsTest, TheQuestPageStoresTheItemsAndTheQuestData) {
+    SC_Quest& quest = AddQuest("q1");
+    quest.Data().Kingdom() = "k1";
+    const std::string text = StoreText([](xIo::xSdl::eWriter& w) { QuestList().StoreTo(w, xScene::PLACE_MISSION); });
+    for (const char* part : {"launch_condition", "victory_reaction", "\"test flag1\"", "quest_data", "\"k1\"", "\"Active\""})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    OpenScene();
+    auto reader = xIo::xSdl::eReader::FromText(text, "/map/test/test.mi");
+    QuestList().LoadFrom(reader, xScene::PLACE_MISSION);
+    EXPECT_EQ(StoreText([](xIo::xSdl::eWriter& w) { QuestList().StoreTo(w, xScene::PLACE_MISSION); }), text);
+    EXPECT_EQ(Terms(QuestList().Quest(0)->VictoryCondition()).Count(), 1);
+}
+
+}  // namespace
