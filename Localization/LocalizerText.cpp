@@ -62,6 +62,8 @@ std::string LocalizerText::SheetName(int sheet) const {
 }
 
 bool LocalizerText::HasKey(const char* key, int len) {
+    // No key is that short (LocalizeKey refuses one): an empty name matched the pool's empty text.
+    if (len <= 1) return false;
     KeyConvertForward(key, len, convertedKey);
     return FindConvertedKey() >= 0;
 }

@@ -50,6 +50,8 @@ TEST_F(SampleTexts, ResolvesKeysInsideTexts) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(expected, Text(text)) << text;
     EXPECT_TRUE(loc.HasKey("#GOLD_AMOUNT"));
     EXPECT_FALSE(loc.HasKey("#gold"));
+    EXPECT_FALSE(loc.HasKey("")) << "an empty name is no key, though the pool holds an empty text";
+    EXPECT_FALSE(loc.HasKey("#"));
 
     std::string same = "#uiOk!";
     loc.LocalizeInPlace(same);
