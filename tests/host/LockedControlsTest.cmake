@@ -4,12 +4,8 @@
 # two names, in order, in its "mission.sav", and the level's scene lists the manager's helper.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA}
-                        --level single_missions/sample:locked --quanta 1 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT rc EQUAL 0 OR err MATCHES "Sanitizer|runtime error")
-  message(FATAL_ERROR "exit \"${rc}\"\n${out}\n${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
+profile_run(0 --level single_missions/sample:locked --quanta 1 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first")
 if(NOT out MATCHES "\n  ui_control_group_mgr_helper\n")
   message(FATAL_ERROR "the scene does not list ui_control_group_mgr_helper:\n${out}")
 endif()

@@ -1,0 +1,15 @@
+# The program run from a test script in a profile folder of the script's own, ${WORK}/profile
+# (emptied first by the script):
+#   include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
+#   profile_run(<expected exit code> <arguments>...)
+# Another exit code or a sanitizer report fails the test; the run's standard output is left in
+# `out`, its error output in `err`.
+function(profile_run expected_rc)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  if(NOT rc STREQUAL "${expected_rc}" OR err MATCHES "Sanitizer|runtime error")
+    message(FATAL_ERROR "exit \"${rc}\" (${expected_rc} expected) for ${ARGN}\n${out}\n${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
