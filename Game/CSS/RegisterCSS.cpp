@@ -2,6 +2,7 @@
 
 #include "Game/CSS/CSSCommands.h"
 #include "Game/CSS/CSSManager.h"
+#include "Game/CSS/CSSRenderLayer.h"
 #include "Game/CSS/CSSScript.h"
 #include "Game/CSS/LinkedCameraPlayer.h"
 #include "Game/CSS/ScreenFader.h"
@@ -15,6 +16,7 @@ void RegisterCSS() {
     Utility::RegisterSceneExtender<LinkedCameraPlayer>(1);
     CSS::RegisterCSSTunables();
     RegisterCSSCommands();
+    RegisterCSSRenderLayer();
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game/CSS/CSSRenderLayer.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
@@ -33,6 +34,10 @@ void ScreenFader::Advance(float step) {
 }
 
 int ScreenFader::PaintLevel() const { return static_cast<int>(std::clamp(m_alpha * 255.0f, 0.0f, 255.0f)); }
+
+void ScreenFader::Paint() {
+    if (const int level = PaintLevel(); level > 0) Op_CSSRenderLayer::DrawCurtain(level);
+}
 
 const xScene::eExtender::eIR_Info& ScreenFader::E_StaticInfo() const {
     return Utility::SceneExtenderRecord<ScreenFader>();

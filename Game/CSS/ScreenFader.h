@@ -2,6 +2,7 @@
 // The black curtain of the cut scenes (scene extender "screen_fader"): "zqFadeIn t" darkens the
 // screen over t seconds, "zqFadeOut t" clears it from black. Once a fade has run its course the
 // curtain drops away (alpha 0), so a screen that must stay black is held by a very long clearing.
+// The scene's paint pass draws the curtain through the cut scenes' render layer (CSSRenderLayer.h).
 #include "engine/core/Eventable.h"
 #include "engine/scene/Extender.h"
 
@@ -16,6 +17,8 @@ public:
     void HandleEvent(const eEvent& event) override;
     // The curtain's visibility 0..255 this frame: alpha x 255, clamped, truncated.
     int PaintLevel() const;
+    // Draws the curtain at that visibility; nothing at 0.
+    void Paint() override;
 
     // A fade: from `alpha` over `duration` seconds in `direction` (+1 darkening, -1 clearing).
     void Start(float alpha, float duration, int direction);

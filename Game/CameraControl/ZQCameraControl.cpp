@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Game/Buildings/DoorPoint.h"
 #include "Game/CSS/CSSManager.h"
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/CameraControl/CameraTunables.h"
@@ -20,6 +21,7 @@
 #include "engine/core/SetRegistry.h"
 #include "engine/core/SetValue.h"
 #include "engine/core/QuantClock.h"
+#include "engine/entity/Bone.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -191,9 +193,23 @@ void ZQCameraControl::SetDefaultCameraPosition(xEntity::eEntity* target) {
     camera.DisableUpdate(true);
     StopFollowing();
     ViewReset();
-    if (target) Position(target->Position());
+    if (target) LookFromDoor(*target);
     camera.DisableUpdate(false);
     Rotate(0.001f, 0.001f);
+}
+
+void ZQCameraControl::LookFromDoor(const xEntity::eEntity& target) {
+    const xBone::eBone* door = GetDoorPointBone(&target);
+    if (!door) {
+        Position(target.Position());
+        return;
+    }
+    const Vec3 at = door->WorldPosition();
+    Position(at);
+    // A door bone at the entity's own position gives no direction to turn to: the heading stays.
+    const Vec3 d = target.Position() - at;
+    const float length = d.Length();
+    if (length > EPS) xRender::cameraPerspective.YawAngle(std::acos(std::min(1.0f, std::fabs(d.y) / length)));
 }
 
 void ZQCameraControl::StartGlide(const Vec3& to) {

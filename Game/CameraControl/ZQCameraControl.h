@@ -28,7 +28,9 @@ public:
     void Update(bool frameStep, float seconds) override;
 
     // Looks at the target (null: where the camera is) from the default view, unless a restored
-    // camera asked to skip it (7000287): then only the tilt is raised by half a degree.
+    // camera asked to skip it (7000287): then only the tilt is raised by half a degree. A target
+    // with a door bone of its current upgrade level is looked at from its door, turned towards
+    // the target; any other from its own position.
     void SetDefaultCameraPosition(xEntity::eEntity* target);
     // The view angle to use for a camera at `angle` and `distance` (radians, units); keeps the
     // tilt within the limits of the distance.
@@ -63,6 +65,7 @@ public:
 
 private:
     void ResetEdgeScrolling();
+    void LookFromDoor(const xEntity::eEntity& target);
     void TerrainLift();
 
     // view state

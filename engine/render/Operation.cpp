@@ -15,4 +15,12 @@ void eOperation::HandleEvent(const eEvent& event) {
     if (event.Id() == EV_DEVICE_RESTORED) Restore();
 }
 
+void eLayer2d::Render() {
+    for (const std::unique_ptr<ePrimitive>& primitive : m_primitives) {
+        RenderPrepare(*primitive);
+        primitive->Execute();
+    }
+    ClearPrimitives();
+}
+
 }  // namespace xRender

@@ -37,7 +37,9 @@ private:
 
 // A two-dimensional layer: each frame RenderBefore, Render, RenderAfter. It holds the primitives
 // inserted for the frame (Insert, Primitives); RenderPrepare readies one before it executes. The
-// primitives go when the layer clears them (ClearPrimitives) or goes itself.
+// primitives go when the layer clears them (ClearPrimitives) or goes itself. The layer's own
+// Render readies and executes its primitives in order, then clears them; a layer that draws in
+// another way overrides it.
 class eLayer2d : public eOperation {
 public:
     // The description set-up of 2-D layers: marks the operation 2-D (OPF_2D).
@@ -49,7 +51,7 @@ public:
         RenderAfter();
     }
     virtual void RenderBefore() {}
-    virtual void Render() {}
+    virtual void Render();
     virtual void RenderAfter() {}
     virtual void RenderPrepare(const ePrimitive&) {}
 

@@ -74,6 +74,9 @@ public:
     uint32_t materialFlags = 0x6000;
     uint32_t spriteFlags = 0;
     int format[3] = {0, 0, 0};
+    // How opaque the sprite draws, 0..255: the renderer scales the picture's alpha by
+    // visibility / 255 (the draw log shows it when below 255).
+    int visibility = 255;
 
     // Sprites alive now (tests).
     static int Alive();

@@ -30,7 +30,9 @@ void ePrimitive::Close(std::unique_ptr<eSpriteMesh> mesh) { m_mesh = std::move(m
 
 void ePrimitive::Execute() const {
     const std::string texture = !m_sprite ? "null" : m_sprite->Name().empty() ? "<sized>" : m_sprite->Name();
-    eDrawLog::Get().Add("dev DrawPrimitive " + m_operation + " " + texture + " " + std::to_string(m_mesh ? m_mesh->Quads() : 0));
+    std::string line = "dev DrawPrimitive " + m_operation + " " + texture + " " + std::to_string(m_mesh ? m_mesh->Quads() : 0);
+    if (m_sprite && m_sprite->visibility < 255) line += " visibility " + std::to_string(m_sprite->visibility);
+    eDrawLog::Get().Add(line);
 }
 
 }  // namespace xRender

@@ -3,7 +3,8 @@
 // MAX_MESH_QUADS quads a frame: AllocateMesh takes n quads from it (null when fewer are
 // available), a mesh gives them back when it goes. A primitive is prepared for a sprite with its
 // operation ("sprite.gui_batching") and a matrix, the mesh is closed into it, and it executes
-// inside a 2-D layer's render: "dev DrawPrimitive <operation> <texture> <quads>" in the draw log.
+// inside a 2-D layer's render: "dev DrawPrimitive <operation> <texture> <quads>" in the draw log,
+// followed by " visibility <v>" for a sprite drawn less than opaque (Sprite.h).
 #include <cstdint>
 #include <memory>
 #include <string>

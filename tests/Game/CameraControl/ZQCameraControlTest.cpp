@@ -4,13 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "CameraFixture.h"
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/CameraControl/CurrentCameraControl.h"
 #include "Game/CameraControl/WASDCameraControl.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/entity/Definitions.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/ExtenderRegistry.h"
+#include "engine/entity/Spawn.h"
+#include "engine/entity/World.h"
+#include "engine/io/Sdl/Reader.h"
 
 namespace {
 
@@ -69,6 +77,53 @@ TEST_F(ZQCameraControlTest, ARestoredCameraMakesTheDefaultViewOnlyAddHalfADegree
     EXPECT_FALSE(camera.SkipNextDefault());
     camera.SetDefaultCameraPosition(nullptr);
     EXPECT_FLOAT_EQ(xRender::cameraPerspective.Distance(), 50.0f) << "the next call resets again";
+}
+
+// The default view of an entity with a skeleton: from the first door bone, depth first, of the
+// entity's upgrade level (0 for these entities), turned by acos(|dy| / |d|) towards the entity.
+TEST_F(ZQCameraControlTest, TheDefaultViewLooksFromTheDoorOfTheCurrentLevel) {
+    struct Case {
+        const char* what;
+        const char* skeleton;  // empty: no skeleton
+        Vec3 origin;           // relative to the entity
+        float yaw;             // NAN: the yaw is left as it was
+    };
+    const Case cases[] = {
+        {"a door straight below", R"({bone "root" {bone "door_p" {at 0 -10.0 0}}})", {0, -10, 0}, 0.0f},
+        {"a door to the side", R"({bone "root" {bone "door_p" {at 6.0 8.0 0}}})", {6, 8, 0}, std::acos(0.8f)},
+        {"the level 1 door is passed over, the first level 0 door depth first is taken",
+         R"({bone "root" {bone "wing" {bone "door_p_l1" {at 3.0 0 0}} {bone "door_p" {at 0 -4.0 0}}} {bone "door_p" {at 9.0 9.0 0}}})",
+         {0, -4, 0}, 0.0f},
+        {"only a level 1 door", R"({bone "root" {bone "door_p_l1" {at 3.0 0 0}}})", {0, 0, 0}, NAN},
+        {"no door bone", R"({bone "root" {bone "top" {at 0 0 5.0}}})", {0, 0, 0}, NAN},
+        {"no skeleton", "", {0, 0, 0}, NAN},
+        {"a door on the entity's own position gives no heading", R"({bone "root" {bone "door_p"}})", {0, 0, 0}, NAN},
+    };
+    xEntity::xRaw::ResetDefinitions();
+    xEntity::ResetExtenderRegistry();
+    xEntity::eWorld world;
+    xEntity::eWorld::SetCurrent(&world);
+    ZQCameraControl camera;
+    const Vec3 at{100.0f, 200.0f, 0.0f};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string id = "house" + std::to_string(n++);
+        const std::string text = *c.skeleton ? std::string("{skeleton ") + c.skeleton + "}" : std::string();
+        auto reader = xIo::xSdl::eReader::FromText(text, id + ".def");
+        ASSERT_NE(xEntity::xRaw::Install(xEntity::xRaw::eId(id), reader), nullptr) << c.what;
+        xEntity::eEntity* house = xEntity::eSpawn(xEntity::xRaw::eId(id)).Position(at).World(&world);
+        ASSERT_NE(house, nullptr) << c.what;
+        xRender::cameraPerspective.YawAngle(1.0f);
+        camera.SetDefaultCameraPosition(house);
+        const Vec3 origin = xRender::cameraPerspective.Origin() - at;
+        EXPECT_NEAR(origin.x, c.origin.x, 1e-4f) << c.what;
+        EXPECT_NEAR(origin.y, c.origin.y, 1e-4f) << c.what;
+        // The default position ends with a turn of 0.001 radians.
+        EXPECT_NEAR(xRender::cameraPerspective.YawAngle(), (std::isnan(c.yaw) ? 1.0f : c.yaw) + 0.001f, 1e-5f) << c.what;
+    }
+    xEntity::eWorld::SetCurrent(nullptr);
+    xEntity::xRaw::ResetDefinitions();
+    xEntity::ResetExtenderRegistry();
 }
 
 TEST_F(ZQCameraControlTest, APoint1000AwayGlidesFiveSeconds) {
