@@ -26,11 +26,7 @@ constexpr float MIN_DAMAGE = 0.00001f;
 }  // namespace
 
 float LevelUpSpeed() {
-    static xSet::eFloat& speed = [] () -> xSet::eFloat& {
-        xSet::eFloat& variable = xSet::RegisterFloat("zqLevelUpSpeed", 1.0f);
-        RefuseChangesInMultiplayer(variable);
-        return variable;
-    }();
+    static xSet::eFloat& speed = RegisterSimulationFloat("zqLevelUpSpeed", 1.0f);
     return speed;
 }
 

@@ -23,19 +23,11 @@ namespace {
 constexpr std::size_t TAKERS_RESERVE = 16;
 
 xSet::eFloat& PrizeRadius() {
-    static xSet::eFloat& radius = [] () -> xSet::eFloat& {
-        xSet::eFloat& variable = xSet::RegisterFloat("zqRadius_PresentPrize", 10.0f);
-        RefuseChangesInMultiplayer(variable);
-        return variable;
-    }();
+    static xSet::eFloat& radius = RegisterSimulationFloat("zqRadius_PresentPrize", 10.0f);
     return radius;
 }
 xSet::eFloat& PercentKept() {
-    static xSet::eFloat& kept = [] () -> xSet::eFloat& {
-        xSet::eFloat& variable = xSet::RegisterFloat("zqEconomics_PercentTreasuresForDie", 20.0f);
-        RefuseChangesInMultiplayer(variable);
-        return variable;
-    }();
+    static xSet::eFloat& kept = RegisterSimulationFloat("zqEconomics_PercentTreasuresForDie", 20.0f);
     return kept;
 }
 
@@ -101,7 +93,8 @@ namespace Economics {
 
 float GetPercentTreasuresForDie(const xEntity::eEntity* entity) {
     const Death* death = FindExtender<Death>(entity);
-    if (dynamic_cast<const BuildingDeath*>(death)) return 0.0f;
+    // A building keeps nothing, whether or not its death extender is already there.
+    if (dynamic_cast<const BuildingDeath*>(death) || EntityClasses::IsBuilding(entity)) return 0.0f;
     if (const auto* unitDeath = dynamic_cast<const UnitDeath*>(death); unitDeath && unitDeath->GraveName().empty())
         return 0.0f;
     return PercentKept();

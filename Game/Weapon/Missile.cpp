@@ -48,14 +48,6 @@ float FlatDistance(const Vec3& a, const Vec3& b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-Vec3 ReadPoint(xIo::xSdl::eReader& reader, const char* key) {
-    Vec3 point;
-    point.x = Utility::ReadFiniteFloat(reader, key);
-    point.y = Utility::ReadFiniteFloat(reader, key);
-    point.z = Utility::ReadFiniteFloat(reader, key);
-    return point;
-}
-
 void WritePoint(xIo::xSdl::eWriter& writer, const char* key, const Vec3& point) {
     writer[key] << point.x << point.y << point.z << xIo::xSdl::endl;
 }
@@ -233,8 +225,8 @@ void Missile::LoadIt(xIo::xSdl::eReaderIterator& it) {
     const std::string& key = it.Token();
     xIo::xSdl::eReader& reader = it.reader;
     it.consumed = 1;
-    if (key == "startpt") m_startPt = ReadPoint(reader, "startpt");
-    else if (key == "targetpt") m_targetPt = ReadPoint(reader, "targetpt");
+    if (key == "startpt") m_startPt = Utility::ReadFinitePoint(reader, "startpt");
+    else if (key == "targetpt") m_targetPt = Utility::ReadFinitePoint(reader, "targetpt");
     else if (key == "velocity") m_velocity = Utility::ReadFiniteFloat(reader, "velocity");
     else if (key == "k") m_k = Utility::ReadFiniteFloat(reader, "k");
     else if (key == "alphafactor") m_alphaFactor = Utility::ReadFiniteFloat(reader, "alphafactor");

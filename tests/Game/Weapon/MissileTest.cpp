@@ -8,6 +8,11 @@
 #include "Game/Weapon/Missile.h"
 #include "engine/entity/Entity.h"
 #include "tests/Game/Fighting/CombatFixture.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/CRC.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/script/Console.h"
 #include "tests/support/SdlRoundTrip.h"
 
 namespace {
@@ -153,6 +158,31 @@ TEST_F(MissileTest, ASaveWithTooManyRecordsOrEffectsLoadsWhatFitsAndReports) {
     ASSERT_EQ(loaded.GetDamage().size(), 30u);
     EXPECT_EQ(loaded.GetDamage()[0].damage, 3.0f);
     EXPECT_EQ(loaded.GetDamage()[1].effects.Size(), 8);
+}
+
+TEST_F(MissileTest, TheFlightHeightTakesANumberAndNoCombatTunableChangesInAMultiplayerGame) {
+    {
+        xConsole::eCapture console;
+        xConsole::ExecString("zqMaxHeight 5");
+        EXPECT_EQ(Game::Missile::MaxHeight(), 5.0f);
+    }
+    const char* const tunables[] = {"zqLevelUpSpeed"};
+    Game::LevelUpSpeed();
+    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    {
+        xConsole::eCapture console;
+        xConsole::ExecString("zqMaxHeight 9");
+        EXPECT_EQ(Game::Missile::MaxHeight(), 5.0f);
+        for (const char* name : tunables) {
+            auto* variable = dynamic_cast<xSet::eFloat*>(xSet::Find(name));
+            ASSERT_NE(variable, nullptr) << name;
+            const float before = variable->Get();
+            variable->Set(before + 3.0f);
+            EXPECT_EQ(variable->Get(), before) << name;
+        }
+        EXPECT_EQ(console.Lines().size(), 2u);
+    }
+    Game::Multiplayer::Done();
 }
 
 }  // namespace
