@@ -23,10 +23,6 @@
 #include "engine/entity/FastId.h"
 #include "engine/geometry/Vec3.h"
 
-namespace xSet {
-class eFloat;
-}
-
 namespace Game {
 
 class Missile : public xEntity::eExtender {
