@@ -3,6 +3,8 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Fighting/SplashHitProperty.h"
 #include "Game/Fighting/Weapon.h"
+#include "Game/Fighting/Damage.h"
+#include "Game/Weapon/Missile.h"
 
 namespace Game {
 
@@ -10,6 +12,8 @@ void RegisterFighting() {
     Utility::RegisterProperty<SplashHitProperty>();
     SplashHitProperty::SharedDefault();
     RegisterInventoryItem<Weapon>(Weapon::CLASS_NAME, "class Game::Weapon");
+    LevelUpSpeed();
+    RegisterMissiles();
 }
 
 }  // namespace Game

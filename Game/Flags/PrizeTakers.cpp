@@ -3,9 +3,12 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/Death/Death.h"
+#include "Game/Death/Deaths/BuildingDeath.h"
 #include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/SetRegistry.h"
@@ -19,8 +22,14 @@ namespace {
 
 constexpr std::size_t TAKERS_RESERVE = 16;
 
-xSet::eFloat& PrizeRadius() { return xSet::RegisterFloat("zqRadius_PresentPrize", 10.0f); }
-xSet::eFloat& PercentKept() { return xSet::RegisterFloat("zqEconomics_PercentTreasuresForDie", 20.0f); }
+xSet::eFloat& PrizeRadius() {
+    static xSet::eFloat& radius = RegisterSimulationFloat("zqRadius_PresentPrize", 10.0f);
+    return radius;
+}
+xSet::eFloat& PercentKept() {
+    static xSet::eFloat& kept = RegisterSimulationFloat("zqEconomics_PercentTreasuresForDie", 20.0f);
+    return kept;
+}
 
 // Takes the share of the card's gold and answers it.
 float TakeFrom(TreasureKeeper& keeper, float percentKept) {
@@ -80,17 +89,23 @@ void SplitAmongTakers(const std::vector<xEntity::eEntity*>& takers, float amount
 
 }  // namespace Flags
 
+namespace Economics {
+
 float GetPercentTreasuresForDie(const xEntity::eEntity* entity) {
-    if (EntityClasses::IsBuilding(entity)) return 0.0f;
-    const UnitDeath* death = GetUnitDeath(entity);
-    if (!death || death->GraveName().empty()) return 0.0f;
+    const Death* death = FindExtender<Death>(entity);
+    // A building keeps nothing, whether or not its death extender is already there.
+    if (dynamic_cast<const BuildingDeath*>(death) || EntityClasses::IsBuilding(entity)) return 0.0f;
+    if (const auto* unitDeath = dynamic_cast<const UnitDeath*>(death); unitDeath && unitDeath->GraveName().empty())
+        return 0.0f;
     return PercentKept();
 }
+
+}  // namespace Economics
 
 float TakeTreasuresOnDeath(xEntity::eEntity* entity) {
     const Unit* unit = Unit::FromEntity(entity);
     if (!unit) return 0.0f;
-    const float kept = GetPercentTreasuresForDie(entity);
+    const float kept = Economics::GetPercentTreasuresForDie(entity);
     return TakeFrom(unit->TaxCard(), kept) + TakeFrom(unit->PersonalCard(), kept);
 }
 
@@ -98,7 +113,7 @@ float TakeBuildingTreasuresOnDeath(xEntity::eEntity* entity) {
     const Building* building = Building::FromEntity(entity);
     Utils::CashMachine* machine = building ? building->CashMachine() : nullptr;
     if (!machine) return 0.0f;
-    const float kept = GetPercentTreasuresForDie(entity);
+    const float kept = Economics::GetPercentTreasuresForDie(entity);
     float taken = 0.0f;
     for (int kind = 0; kind < Utils::CashMachine::KIND_COUNT; ++kind)
         if (TreasureKeeper* account = machine->GetAccount(kind)) taken += TakeFrom(*account, kept);

@@ -34,8 +34,11 @@ inline void ShareAmongPrizeTakers(const std::vector<xEntity::eEntity*>& takers, 
     Flags::SplitAmongTakers(takers, amount);
 }
 
-// The percent of its money the entity keeps when it dies.
+namespace Economics {
+// The percent of its money the entity keeps when it dies: 0 for a building's death or a unit's
+// death without a grave, else "zqEconomics_PercentTreasuresForDie" (also without a death extender).
 float GetPercentTreasuresForDie(const xEntity::eEntity* entity);
+}  // namespace Economics
 // Takes (100 - kept percent) of the gold of the unit's two cards and answers the sum taken; 0
 // without an entity or a unit extender.
 float TakeTreasuresOnDeath(xEntity::eEntity* entity);

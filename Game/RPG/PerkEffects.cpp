@@ -146,7 +146,7 @@ void Remove(const PerkEffect& e, PerkApplyContext& c) {
             break;
         case PerkEffectCode::Kicked: --c.magicBlockers; break;
         case PerkEffectCode::Taunted:
-            if (c.entity && Death::IsEntityAlive(c.entity)) CancelForcedOrder(c.entity);
+            if (c.entity && Death::IsEntityAlive(c.entity)) ReleaseFromOrders(c.entity);
             break;
         case PerkEffectCode::Petrify:
         case PerkEffectCode::Stun: Unlock(c); break;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/ConsoleWriter.h"
+#include "engine/core/SetRegistry.h"
 #include "engine/core/SetVariable.h"
 #include "engine/net/Multiplayer.h"
 
@@ -33,6 +34,12 @@ void OnChanged(xSet::eAbstract& variable) {
 void RefuseChangesInMultiplayer(xSet::eAbstract& variable) {
     if (!InForce().emplace(&variable, variable.Text()).second) return;
     variable.Listen(OnChanged);
+}
+
+xSet::eFloat& RegisterSimulationFloat(std::string_view name, float defaultValue) {
+    xSet::eFloat& variable = xSet::RegisterFloat(name, defaultValue);
+    RefuseChangesInMultiplayer(variable);
+    return variable;
 }
 
 }  // namespace Game

@@ -4,13 +4,15 @@
 // back. Outside a multiplayer game they change freely.
 //
 //     Game::RefuseChangesInMultiplayer(xSet::RegisterFloat("zqLongDay", 20.0f));
-namespace xSet {
-class eAbstract;
-}
+#include <string_view>
+
+#include "engine/core/SetVariable.h"
 
 namespace Game {
 
 // Watches the variable (once, whatever the number of calls).
 void RefuseChangesInMultiplayer(xSet::eAbstract& variable);
+// Registers a float tunable (or finds it) and watches it as above.
+xSet::eFloat& RegisterSimulationFloat(std::string_view name, float defaultValue);
 
 }  // namespace Game

@@ -19,4 +19,12 @@ void RequireFinite(xIo::xSdl::eReader& reader, std::string_view item, float valu
         reader.Fail("\"" + std::string(item) + "\" must be a finite number, found " + ToString(value));
 }
 
+Vec3 ReadFinitePoint(xIo::xSdl::eReader& reader, std::string_view item) {
+    Vec3 point;
+    point.x = ReadFiniteFloat(reader, item);
+    point.y = ReadFiniteFloat(reader, item);
+    point.z = ReadFiniteFloat(reader, item);
+    return point;
+}
+
 }  // namespace Utility

@@ -6,6 +6,8 @@
 //     m_cost = Utility::ReadFiniteFloat(it.reader, "cost");
 #include <string_view>
 
+#include "engine/geometry/Vec3.h"
+
 namespace xIo::xSdl {
 class eReader;
 }
@@ -16,5 +18,7 @@ namespace Utility {
 float ReadFiniteFloat(xIo::xSdl::eReader& reader, std::string_view item);
 // Refuses a value read before in the same way (the error stands where the reader is).
 void RequireFinite(xIo::xSdl::eReader& reader, std::string_view item, float value);
+// The next three floats as a point (x, y, z), each refused like ReadFiniteFloat.
+Vec3 ReadFinitePoint(xIo::xSdl::eReader& reader, std::string_view item);
 
 }  // namespace Utility

@@ -2,6 +2,7 @@
 
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/Behaviour/Order.h"
+#include "Game/AI/Vision/Sensor.h"
 #include "Game/Death/Death.h"
 #include "engine/entity/Entity.h"
 
@@ -16,7 +17,21 @@ bool GiveAttackOrder(xEntity::eEntity* unit, xEntity::eEntity* target) {
     return true;
 }
 
-bool CancelForcedOrder(xEntity::eEntity* unit) {
+bool GiveProtectOrder(xEntity::eEntity* unit, xEntity::eEntity* target) {
+    AI::Behaviour* behaviour = AI::Behaviour::Find(unit);
+    if (!behaviour) return false;
+    float internal = 12.0f;
+    float external = 18.0f;
+    if (const AI::Vision::Sensor* sensor = AI::Vision::Sensor::Find(unit)) {
+        internal = sensor->GetViewRadius();
+        external = 1.25f * internal;
+    }
+    behaviour->SetStrategy(AI::Behaviour::GOLEM);
+    behaviour->ExecuteOrder(AI::Order("ProtectEntityTask", target, internal, external));
+    return true;
+}
+
+bool ReleaseFromOrders(xEntity::eEntity* unit) {
     AI::Behaviour* behaviour = AI::Behaviour::Find(unit);
     if (!behaviour) return false;
     behaviour->SetStrategy(AI::Behaviour::EVERYDAY);

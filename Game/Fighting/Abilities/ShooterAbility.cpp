@@ -71,7 +71,7 @@ void ShooterAbility::Shoot(bool& started) {
 
 void ShooterAbility::Hit() {
     xEntity::eEntity* owner = GetOwner();
-    DealDamage(owner, m_target.Get(), Game::GetFrequencyFactor(owner) / m_timeDiff, 1, 1.0f);
+    DealDamage(owner, m_target.Get(), m_timeDiff, 1, 1.0f);
     m_readyTime = static_cast<int>(eQuantImpl::current) + 100;
 }
 
@@ -93,7 +93,8 @@ void ShooterAbility::DistanceHit() {
         DeleteEntity(arrow);
         return;
     }
-    std::vector<DamageRecord> damage{ComputeDamage(owner, m_target.Get(), 1.0f / m_timeDiff, 1, 1.0f)};
+    std::vector<DamageRecord> damage(1);
+    ComputeDamage(owner, m_target.Get(), m_timeDiff, 1, 1.0f, damage[0]);
     missile->Setup(arrow->Position(), m_target.Get(), std::move(damage), kArrowSpeed);
 }
 

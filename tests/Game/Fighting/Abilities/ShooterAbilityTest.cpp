@@ -75,8 +75,8 @@ TEST_F(ShooterAbilityTest, DistanceHitSetsUpTheArrowsMissile) {
     EXPECT_EQ(missile->GetTarget(), target);
     EXPECT_EQ(missile->GetSpeed(), 13.0f);
     ASSERT_EQ(missile->GetDamage().size(), 1u);
-    EXPECT_FLOAT_EQ(missile->GetDamage()[0].value, 0.5f);
-    EXPECT_EQ(missile->GetDamage()[0].kind, 1);
+    // Neither side has statistics: the record stays empty and hits nothing.
+    EXPECT_EQ(missile->GetDamage()[0].target.Get(), nullptr);
 }
 
 TEST_F(ShooterAbilityTest, DistanceHitWarnsWhenItCannotThrow) {
