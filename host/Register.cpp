@@ -23,6 +23,8 @@
 #include "Game/EntitySelect/RegisterEntitySelect.h"
 #include "Game/gui/RegisterGui.h"
 #include "Game/Flags/RegisterFlags.h"
+#include "Game/AnimatedDoll/RegisterAnimatedDoll.h"
+#include "Game/TexMod/RegisterTexMod.h"
 #include "Game/user/ProfileCommands.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
@@ -83,6 +85,9 @@ void Register() {
     Game::RegisterCameraControl();
     // The item collections, appended likewise.
     Game::RegisterItemCollections();
+    // The animated dolls and the tracery texture modifiers, appended likewise.
+    Game::RegisterAnimatedDoll();
+    Game::RegisterTexMod();
 }
 
 }  // namespace Host
