@@ -24,6 +24,11 @@ void ZQTexModManager::LoadIt(xIo::xSdl::eReaderIterator& it) {
     xEntity::eExtender::LoadIt(it);
 }
 
+void ZQTexModManager::MakeInstance(const eResource* prototype, unsigned long flags) {
+    xEntity::eExtender::MakeInstance(prototype, flags);
+    if (const auto* p = dynamic_cast<const ZQTexModManager*>(prototype); p && p != this) randomize = p->randomize;
+}
+
 void ZQTexModManager::Randomize() {
     xEntity::eEntity* owner = Owner();
     xEntity::eTexModder* modder = owner ? xEntity::Extender<xEntity::eTexModder>(owner) : nullptr;

@@ -21,6 +21,9 @@ public:
 
     void OnNotify(xEntity::eNotify& notify) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    // An instance takes its definition's flag: the definition is where "nrandomizetracery" is
+    // written, and the instance is what spawns.
+    void MakeInstance(const eResource* prototype, unsigned long flags) override;
     eResource* NewObject(unsigned long) const override { return new ZQTexModManager; }
 
     // One variant of each "tracery_" modifier with variants, applied at once; nothing without a
