@@ -93,6 +93,17 @@ TEST_F(VideoPlayListTest, ACycleOfThreeGoesRoundAndACycleOfOneLoops) {
     EXPECT_EQ(Dialog().CurrentName(), "/video/logo");
 }
 
+TEST_F(VideoPlayListTest, TheSampleStartUpListPlaysItsThreeVideos) {
+    VideoPlayList list;
+    ASSERT_TRUE(list.PlayListFile("/video/startup.playlist", VideoPlayList::MODE_CONSUME));
+    int videos = 0;
+    while (Video::IsPlaying() && videos < 6) {
+        ++videos;
+        FinishCurrent();
+    }
+    EXPECT_EQ(videos, 3);
+}
+
 TEST_F(VideoPlayListTest, ListsThatPlayNothingAnswerFalse) {
     VideoPlayList list;
     EXPECT_FALSE(list.PlayListFile("/video/empty.playlist", VideoPlayList::MODE_CONSUME));

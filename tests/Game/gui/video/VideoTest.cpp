@@ -24,7 +24,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text) {
 
 TEST_F(VideoFixture, ModalVideoPlaysThreeUpdatesPausesAndSendsItsEvents) {
     SetMaster(0.5f);
-    Video::Start("/video/sample", true, false);
+    Video::Start("/video/intro", true, false);
     ASSERT_TRUE(Video::IsPlaying());
     EXPECT_TRUE(Dialog().Modal());
     EXPECT_TRUE(Dialog().Enable());
