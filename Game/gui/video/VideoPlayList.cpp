@@ -5,6 +5,7 @@
 #include "Game/engine_control/Application.h"
 #include "Game/gui/video/Video.h"
 #include "Game/user/ProfileManager.h"
+#include "StdLibrary/Std/StringTrim.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/io/GetStream.h"
@@ -19,13 +20,6 @@ bool NoActiveProfile() {
 }
 
 const char* kBlanks = " \t\r\n\v\f";
-
-std::string Trim(std::string_view text) {
-    size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(kBlanks);
-    return std::string(text.substr(first, last - first + 1));
-}
 
 }  // namespace
 
@@ -44,7 +38,8 @@ std::vector<std::string> VideoPlayList::ParseTracks(std::string_view text, bool 
         if (blank == std::string_view::npos) {
             tracks.emplace_back(line);
         } else {
-            std::string option = Trim(line.substr(blank + 1));
+            std::string option(line.substr(blank + 1));
+            StdLib::Trim(option, kBlanks);
             if (option != "once" || onceAllowed) tracks.emplace_back(line.substr(0, blank));
         }
         at = end + 1;

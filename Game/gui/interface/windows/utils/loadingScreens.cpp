@@ -11,6 +11,7 @@
 #include "Game/gui/Localize.h"
 #include "Game/gui/guiMainPage.h"
 #include "StdLibrary/Std/Assert.h"
+#include "StdLibrary/Std/StringTrim.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/HRTime.h"
 #include "engine/core/Random.h"
@@ -32,14 +33,6 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
-}
-
-std::string Trim(std::string_view text) {
-    const char* blanks = " \t\r\n";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos) return {};
-    size_t last = text.find_last_not_of(blanks);
-    return std::string(text.substr(first, last - first + 1));
 }
 
 // A period written after a word: from the first non-blank character after the word and one more.
@@ -127,7 +120,7 @@ void ScreenList::ParseText(std::string_view text, const std::string& file) {
 void ScreenList::ParseLine(std::string line, const std::string&) {
     size_t comment = line.find(';');
     if (comment != std::string::npos) line.resize(comment);
-    line = Trim(line);
+    StdLib::Trim(line, " \t\r\n");
     if (line.empty()) return;
     if (line.front() == '@')
         ApplySetting(line.substr(1));

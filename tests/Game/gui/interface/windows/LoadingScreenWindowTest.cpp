@@ -109,4 +109,21 @@ TEST_F(LoadingScreenWindowTest, AStartingCutSceneStartsAtOnceAndAnotherSceneClos
     EXPECT_FALSE(IsOpen("LOADING_SCR"));
 }
 
+TEST_F(LoadingScreenWindowTest, TheDetectorOpensTheScreenAndLogsACompleteCacheOnly) {
+    Game::Ui::eDefaultSceneIODetector detector;
+    manager = std::make_unique<xScene::eManager>(1);
+    manager->MissionName("/map/single_missions/sample/sample.mi");
+    previousManager = xScene::WorkingManager;
+    xScene::WorkingManager = manager.get();
+    eEvent(Game::Ui::eDefaultSceneIODetector::EV_LOAD_BEGINS).Send();
+    EXPECT_TRUE(IsOpen("LOADING_SCR"));
+    bool status = false, caching = false;
+    for (const std::string& line : LogMessages()) {
+        status |= line.find("Cache: currentCount=0 totalCount=0 isCacheInProgress=0") != std::string::npos;
+        caching |= line.find("Caching files") != std::string::npos;
+    }
+    EXPECT_TRUE(status);
+    EXPECT_FALSE(caching);
+}
+
 }  // namespace
