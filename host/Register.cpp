@@ -24,6 +24,8 @@
 #include "Game/EntitySelect/RegisterEntitySelect.h"
 #include "Game/gui/RegisterGui.h"
 #include "Game/Flags/RegisterFlags.h"
+#include "Game/AnimatedDoll/RegisterAnimatedDoll.h"
+#include "Game/TexMod/RegisterTexMod.h"
 #include "Game/user/ProfileCommands.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/core/RegisterCore.h"
@@ -86,6 +88,9 @@ void Register() {
     Game::RegisterItemCollections();
     // The quests, their threads and banners, appended likewise.
     Game::RegisterQuestManagement();
+    // The animated dolls and the tracery texture modifiers, appended likewise.
+    Game::RegisterAnimatedDoll();
+    Game::RegisterTexMod();
 }
 
 }  // namespace Host

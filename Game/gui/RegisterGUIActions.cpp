@@ -4,6 +4,7 @@
 #include "Game/gui/CommonActions.h"
 #include "Game/gui/SaveReminderDialog.h"
 #include "Game/gui/dynamic/DynamicControlActions.h"
+#include "Game/gui/interface/windows/LoadingScreenWindow.h"
 #include "Game/gui/interface/windows/OptionsWindow.h"
 #include "Game/gui/interface/windows/ProfileWindow.h"
 
@@ -33,6 +34,7 @@ void RegisterGUIActions() {
     GUI::Dynamic::RegisterDynamicControlActions();
     OptionsWindow::RegisterActions();
     ProfileWindow::RegisterActions();
+    LoadingScreenWindow::RegisterActions();
 }
 
 }  // namespace Game::Ui

@@ -6,6 +6,7 @@
 #include "Game/gui/InterfaceCommands.h"
 #include "Game/gui/ViewOptions.h"
 #include "Game/gui/guiMainPage.h"
+#include "Game/gui/video/Video.h"
 
 namespace Game {
 
@@ -15,6 +16,7 @@ void RegisterGui() {
     Utility::RegisterSceneExtender<GUI::Dynamic::ControlGroupManagerSDLHelper>(1);
     Ui::RegisterInterfaceCommands();
     Utility::RegisterProperty<ViewOptions>();
+    Ui::Video::Register();
     ViewOptions::SharedDefault();
 }
 

@@ -40,6 +40,11 @@ void eTexModder::Store(xIo::xSdl::eWriter& w, const eResource* prototype) {
     const auto* p = dynamic_cast<const eTexModder*>(prototype);
     if (!p) {
         for (const eTag& v : m_variants) w["variant"] << v.str() << xIo::xSdl::endl;
+        for (const eModifier& m : m_modifiers) {
+            w["modifier"] << m.name.str();
+            for (const eTag& v : m.variants) w << v.str();
+            w << xIo::xSdl::endl;
+        }
     }
     if (!p || p->m_single != m_single) w["single"] << m_single.str() << xIo::xSdl::endl;
 }
@@ -48,6 +53,7 @@ void eTexModder::MakeInstance(const eResource* prototype, unsigned long flags) {
     eExtender::MakeInstance(prototype, flags);
     if (const auto* p = dynamic_cast<const eTexModder*>(prototype)) {
         m_variants = p->m_variants;
+        m_modifiers = p->m_modifiers;
         m_single = p->m_single;
     }
 }
@@ -56,6 +62,17 @@ void eTexModder::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.Named() && it.Token() == "variant") {
         const eTag variant(it.reader.GetString());
         if (std::find(m_variants.begin(), m_variants.end(), variant) == m_variants.end()) m_variants.push_back(variant);
+        it.consumed = 1;
+    } else if (it.Named() && it.Token() == "modifier") {
+        eModifier modifier;
+        modifier.name = eTag(it.reader.GetString());
+        while (!it.reader.End()) modifier.variants.emplace_back(it.reader.GetString());
+        auto same = std::find_if(m_modifiers.begin(), m_modifiers.end(),
+                                 [&](const eModifier& m) { return m.name == modifier.name; });
+        if (same == m_modifiers.end())
+            m_modifiers.push_back(std::move(modifier));
+        else
+            *same = std::move(modifier);
         it.consumed = 1;
     } else if (it.Named() && it.Token() == "single") {
         m_single = eTag(it.reader.GetString());

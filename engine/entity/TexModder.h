@@ -1,6 +1,7 @@
 #pragma once
 // The texture modifier of an entity: the engine's extender "texmodder", made from the definition's
-// {texmodder {variant ""} {variant "neutral"} {variant "enemy"}}. Nothing is drawn: the variant
+// {texmodder {variant ""} {variant "neutral"} {variant "enemy"}}, and its named modifiers
+// {modifier "tracery_cloak" "plain" "runes"} (a name, then its variants). Nothing is drawn: the variant
 // chosen (Single) and the lists of changes applied together (Multi) are kept and recorded in
 // TexModLog() ("single <entity id> <variant>", "multi <entity id> <count>"). The chosen variant is
 // stored in the entity's block "texmodder" ({single "enemy"}) when it differs from the definition's.
@@ -18,6 +19,8 @@ struct eValue {
     bool enabled = true;
     eTag variant;
     float modifier = 1.0f;
+    // The named modifier the change belongs to (empty: the entity's own variants).
+    eTag target = {};
 };
 
 }  // namespace xView::xTexMod
@@ -33,7 +36,14 @@ public:
     int GetFastId() const override { return StaticFastId(); }
     const char* ExtenderName() const override { return "texmodder"; }
 
+    // A named set of alternative textures ({modifier "tracery_cloak" "plain" "runes"}).
+    struct eModifier {
+        eTag name;
+        std::vector<eTag> variants;
+    };
+
     const std::vector<eTag>& Variants() const { return m_variants; }
+    const std::vector<eModifier>& Modifiers() const { return m_modifiers; }
     // Chooses a variant as the single texture mode; false (nothing changes) for one the definition
     // does not list.
     bool Single(const eTag& variant);
@@ -49,6 +59,7 @@ public:
 
 private:
     std::vector<eTag> m_variants;
+    std::vector<eModifier> m_modifiers;
     eTag m_single;
     std::vector<xView::xTexMod::eValue> m_multi;
 };

@@ -27,6 +27,16 @@ bool eDialog::RemoveChild(eDialog* child) {
     return true;
 }
 
+std::unique_ptr<eDialog> eDialog::TakeChild(eDialog* child) {
+    const auto it = std::find_if(m_children.begin(), m_children.end(),
+                                 [child](const std::unique_ptr<eDialog>& c) { return c.get() == child; });
+    if (it == m_children.end()) return nullptr;
+    std::unique_ptr<eDialog> owned = std::move(*it);
+    m_children.erase(it);
+    owned->m_parent = nullptr;
+    return owned;
+}
+
 eDialog* eDialog::GetDialog(const std::string& name) const {
     for (const auto& child : m_children) {
         if (child->m_name == name) return child.get();

@@ -29,6 +29,10 @@ public:
     eDialog* AddChild(std::unique_ptr<eDialog> child);
     // Calls the child's Destroy and frees it; false when it is not a child.
     bool RemoveChild(eDialog* child);
+    // Hands the child over to the caller without calling its Destroy (null when it is not a
+    // child): a dialog that destroys itself from its own handler is gone from its parent at once
+    // and freed once the handler has returned.
+    std::unique_ptr<eDialog> TakeChild(eDialog* child);
     // The direct child of that name, or null.
     eDialog* GetDialog(const std::string& name) const;
     const std::vector<std::unique_ptr<eDialog>>& Children() const { return m_children; }

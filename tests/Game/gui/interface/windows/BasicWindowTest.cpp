@@ -55,8 +55,8 @@ TEST_F(GameWindows, UnderABlockingCutSceneEveryGameWindowTakesAllInput) {
         if (!window) continue;
         ++windows;
         css->SetInterfaceBlocked(false);
-        // The option and profile windows' own shortcuts take every key.
-        const bool takesKeys = record.name == "OPTIONS" || record.name == "PROFILES";
+        // The option and profile windows' own shortcuts take every key, as does the loading screen.
+        const bool takesKeys = record.name == "OPTIONS" || record.name == "PROFILES" || record.name == "LOADING_SCR";
         EXPECT_EQ(takesKeys ? 2 : 0, window->OnInput(key)) << record.name;
         css->SetInterfaceBlocked(true);
         EXPECT_EQ(2, window->OnInput(key)) << record.name;

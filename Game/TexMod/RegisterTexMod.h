@@ -1,0 +1,7 @@
+#pragma once
+namespace Game {
+
+// Registers the random tracery texture modifiers: the entity extender "zqtexmodmanager".
+void RegisterTexMod();
+
+}  // namespace Game

@@ -1,0 +1,4 @@
+; Slides several lists share.
+slide1.dds
+slide2.dds
+@!shuffle

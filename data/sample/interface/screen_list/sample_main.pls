@@ -1,0 +1,2 @@
+; The main sample campaign's loading screen.
+slide2.dds

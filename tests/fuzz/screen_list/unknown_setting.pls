@@ -1,0 +1,2 @@
+slide2.dds
+@nonsense setting
