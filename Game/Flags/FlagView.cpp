@@ -60,6 +60,10 @@ void SetFlagSize(float size) { FlagSize().Set(size); }
 
 void SetFlagScale(float nearScale, float farScale) { FlagScale() = {nearScale, farScale}; }
 
+float GetFlagSize() { return FlagSize().Get(); }
+float GetFlagScaleNear() { return FlagScale().nearScale; }
+float GetFlagScaleFar() { return FlagScale().farScale; }
+
 FlagView* GetFlagView(const xEntity::eEntity* entity) { return FindExtender<FlagView>(entity); }
 
 FlagView* FindFlagView(const xEntity::eEntity* entity) {
