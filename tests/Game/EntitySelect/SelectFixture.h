@@ -56,6 +56,8 @@ protected:
     static Game::EntitySelect::SelectionItem PickAt(const Vec3& world) {
         return Game::EntitySelect::Pick(Game::EntitySelect::BoxAround(Screen(world)), true);
     }
+    // The current player becomes one of a kingdom the mission does not hold.
+    static void NoCurrentKingdom() { Players().SetCurrentPlayer(Players().CreatePlayer("ghost", K("nowhere"))); }
     static xHelper::eMissionZones& Zones() { return *xHelper::eMissionZones::Get(); }
 
     xHid::eMouse* mouse = nullptr;

@@ -54,7 +54,7 @@ TEST_F(SelectionTypeTest, KindsAndFlagBytesFollowTheFirstRuleThatApplies) {
 }
 
 TEST_F(SelectionTypeTest, WithoutCurrentPlayerNothingIsSelectableButChestsAndFlags) {
-    Players().SetCurrentPlayer(0);
+    NoCurrentKingdom();
     EXPECT_EQ(GetSelectionType(SpawnOf("hero", "red")).kind, KIND_UNSELECTABLE);
     EXPECT_EQ(GetSelectionType(Spawn("chest")).kind, KIND_CHEST);
 }

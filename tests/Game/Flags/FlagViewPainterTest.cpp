@@ -11,6 +11,7 @@
 #include "Game/Flags/FlagsFixture.h"
 #include "Game/Flags/PaintedEntities.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/entity/EntityEvents.h"
 #include "engine/script/Console.h"
 
 namespace {
