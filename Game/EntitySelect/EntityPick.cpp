@@ -194,8 +194,8 @@ bool MayNotPick(const SelectionItem& item, const Kingdom& kingdom) {
     return !(cursor.pointX >= rect.left && cursor.pointX < rect.right && cursor.pointY >= rect.top && cursor.pointY < rect.bottom);
 }
 
-double DepthKey(const SelectionItem& item) {
-    const xGeometry::ePlane plane = xRender::cameraPerspective.Frustum()[5];
+double DepthKey(const SelectionItem& item, const xGeometry::ePlane& plane) {
+    if (!item.Entity()) return 0.0;
     const double distance = std::fabs(static_cast<double>(plane.normal.Dot(item.Entity()->Position()) - plane.offset));
     return std::round(distance * 1000.0) / 1000.0;
 }
@@ -204,14 +204,21 @@ SelectionItem Choose(std::vector<SelectionItem>& candidates, const Kingdom& king
     candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
                                     [&](const SelectionItem& item) { return MayNotPick(item, kingdom); }),
                      candidates.end());
-    std::sort(candidates.begin(), candidates.end(), [](const SelectionItem& a, const SelectionItem& b) {
-        if (a.type.kind != b.type.kind) return a.type.kind < b.type.kind;
-        if (!a.Entity() || !b.Entity()) return false;
-        return DepthKey(a) < DepthKey(b);
+    // The keys are worked out once per candidate: the frustum is not cheap.
+    const xGeometry::ePlane plane = xRender::cameraPerspective.Frustum()[5];
+    static std::vector<std::pair<double, std::size_t>> keys;
+    keys.clear();
+    for (std::size_t i = 0; i < candidates.size(); ++i) keys.emplace_back(DepthKey(candidates[i], plane), i);
+    std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        const SelectionItem& x = candidates[a.second];
+        const SelectionItem& y = candidates[b.second];
+        if (x.type.kind != y.type.kind) return x.type.kind < y.type.kind;
+        if (!x.Entity() || !y.Entity()) return false;
+        return a.first < b.first;
     });
     // The main game window's interaction controls may reorder or shorten the list here; none of
     // them takes part in the pick yet.
-    return candidates.empty() ? SelectionItem{} : candidates.front();
+    return keys.empty() ? SelectionItem{} : candidates[keys.front().second];
 }
 
 }  // namespace
