@@ -37,11 +37,6 @@ namespace {
 constexpr std::size_t GATHER_RESERVE = 4;
 constexpr int DEATH_PHASE_GONE = 7;
 
-const Kingdom* CurrentKingdom() {
-    const PlayerManager* players = PlayerManager::Get();
-    return players && players->HasCurrentPlayer() ? players->GetCurrentKingdom() : nullptr;
-}
-
 bool MeetsDepth(const xGeometry::eBox3& box) { return box.max.z >= 0.0f && box.min.z <= 1.0f; }
 
 bool Overlaps2(float minX, float minY, float maxX, float maxY, const xGeometry::eBox3& box) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/EntitySelect/SelectionType.h"
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/PlayerManagement/PlayerManager.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr const char* SOURCE = "EntitySelect/GameEntitySelection";
 constexpr int CHANNEL_LOG = xConsole::MODE_TRACE;
-
-const Kingdom* CurrentKingdom() {
-    const PlayerManager* players = PlayerManager::Get();
-    return players && players->HasCurrentPlayer() ? players->GetCurrentKingdom() : nullptr;
-}
 
 std::string ItemName(const EntitySelect::SelectionItem& item) {
     if (item.zone) return item.zone->Id().c_str();
@@ -53,7 +49,7 @@ void GameEntitySelection::SetSelection(const EntitySelect::SelectionItem& item) 
 
 void GameEntitySelection::OnSelect(const EntitySelect::SelectionItem& item, bool hit) {
     if (!hit || xSceneControl::DisableControl()) return;
-    if (!CurrentKingdom()) xDebug::Error(SOURCE, 0, "GameEntitySelection::OnSelect: current player kingdom is NULL!");
+    if (!EntitySelect::CurrentKingdom()) xDebug::Error(SOURCE, 0, "GameEntitySelection::OnSelect: current player kingdom is NULL!");
     if (item.Empty()) {
         xConsole::eWriter(xConsole::MODE_INFO) << "current selection item is NULL (probably the entity was just deleted)\n";
         return;
@@ -67,7 +63,7 @@ void GameEntitySelection::PushSelection(const EntitySelect::SelectionItem& item)
     if (!item.type.Flag(EntitySelect::FLAG_SELECTABLE)) return;
     if (const xEntity::eEntity* entity = item.Entity()) {
         const xScene::xFog::eFog* fog = xScene::xFog::eFog::Get();
-        const Kingdom* kingdom = CurrentKingdom();
+        const Kingdom* kingdom = EntitySelect::CurrentKingdom();
         if (fog && fog->Enabled() && kingdom && FogOfWar::IsEntityHidden(entity, *kingdom)) return;
     }
     m_list.erase(std::remove_if(m_list.begin(), m_list.end(), [](const EntitySelect::SelectionItem& i) { return i.Empty(); }),

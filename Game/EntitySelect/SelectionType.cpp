@@ -24,12 +24,12 @@ namespace {
 
 constexpr const char* SOURCE = "EntitySelect/SelectionType";
 
+}  // namespace
+
 const Kingdom* CurrentKingdom() {
     const PlayerManager* players = PlayerManager::Get();
     return players && players->HasCurrentPlayer() ? players->GetCurrentKingdom() : nullptr;
 }
-
-}  // namespace
 
 SelectionType SelectionType::FromZone(const xHelper::eZone* zone) {
     SelectionType type;

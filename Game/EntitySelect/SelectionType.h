@@ -4,7 +4,15 @@
 #include "Game/EntitySelect/SelectionItem.h"
 #include "engine/geometry/Vec3.h"
 
+namespace Game {
+class Kingdom;
+}
+
 namespace Game::EntitySelect {
+
+// The current player's kingdom, or null without a current player or when the mission does not
+// hold its kingdom.
+const Kingdom* CurrentKingdom();
 
 // First rule that applies: a chest 16; a flag view with an entry 1; no current player or kingdom,
 // or no nationality with a fatherland 128; dead without a grave and not the sewers 128 (not

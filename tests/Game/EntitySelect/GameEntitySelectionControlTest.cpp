@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "SelectFixture.h"
+#include "Game/FogOfWar/FogOfWar.h"
 #include "Game/gui/interface/windows/MouseLocks.h"
+#include "engine/scene/Fog.h"
 #include "engine/ui/Input.h"
 
 namespace {
@@ -131,6 +133,20 @@ TEST_F(GameEntitySelectionControlTest, SetSelectionSelectsTheEntitysItemAndAnnou
     EXPECT_TRUE(control->Entities().LastClickHit());
     eEvent(GameEntitySelectionControl::EV_CLEAR_SELECTION).Send();
     EXPECT_TRUE(control->Entities().List().empty());
+}
+
+TEST_F(GameEntitySelectionControlTest, AnItemUnderTheFogIsNeitherPickedNorSelected) {
+    xEntity::eEntity* hero = SpawnOf("hero", "blue", Vec3(10.0f, 10.0f, 0.0f));
+    xScene::xFog::eFog* fog = xScene::xFog::eFog::Get();
+    ASSERT_NE(fog, nullptr);
+    Kingdom("red").GetFogmap().SetKingdom(Game::KingdomDescriptor(eTag("red"), true));
+    fog->Enabled(true);
+    ASSERT_TRUE(Game::FogOfWar::IsEntityHidden(hero, Kingdom("red")));
+    Click(hero->Position());
+    EXPECT_EQ(releases, (std::vector<Release>{{EV_RELEASE_HANDLED, 4, false}}));
+    control->Entities().PushSelection(MakeItem(hero));
+    EXPECT_TRUE(control->Entities().List().empty()) << "a hidden entity is not pushed either";
+    fog->Enabled(false);
 }
 
 }  // namespace
