@@ -106,6 +106,8 @@ void MouseLocks::HandleEvent(const eEvent& event) {
 }
 
 void RegisterMouseLockCommands() {
+    // Made now, not on first use: a lock announced before anything asked would be missed.
+    MouseLocks::Instance();
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqForceUnlockUiCursor>("zqForceUnlockUiCursor");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqDumpUiCursorLocks>("zqDumpUiCursorLocks");
 }
