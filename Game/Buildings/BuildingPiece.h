@@ -85,6 +85,9 @@ public:
     float Opacity() const { return m_opacity; }
     const std::string& PlaceName() const { return m_placeName; }
     xEntity::eEntity* OwnerBuilding() const { return m_ownerBuilding.Get(); }
+    // Whether a pick of the piece picks its owner building (off: the piece is never picked).
+    bool StandsForOwner() const { return m_standsForOwner; }
+    void SetStandsForOwner(bool on) { m_standsForOwner = on; }
     // Whether the entity of that id touched this piece while both were intact.
     bool Overlapped(unsigned short id) const;
     const std::vector<unsigned short>& Overlapping() const { return m_overlapping; }
@@ -127,6 +130,7 @@ private:
     int m_stopCountdown = 0;
     PieceSettleDetector m_settle;
     bool m_settled = false;
+    bool m_standsForOwner = true;
     eQuantTimer m_fadeTimer;
 };
 

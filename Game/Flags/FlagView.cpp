@@ -60,6 +60,10 @@ void SetFlagSize(float size) { FlagSize().Set(size); }
 
 void SetFlagScale(float nearScale, float farScale) { FlagScale() = {nearScale, farScale}; }
 
+float GetFlagSize() { return FlagSize().Get(); }
+float GetFlagScaleNear() { return FlagScale().nearScale; }
+float GetFlagScaleFar() { return FlagScale().farScale; }
+
 FlagView* GetFlagView(const xEntity::eEntity* entity) { return FindExtender<FlagView>(entity); }
 
 FlagView* FindFlagView(const xEntity::eEntity* entity) {
@@ -213,7 +217,10 @@ ScreenRectangle FlagView::ScreenRect() const {
 }
 
 xGeometry::eBox3 FlagView::ScreenBox() const {
-    const xGeometry::eBox3 corners = ScreenCorners();
+    xGeometry::eBox3 corners = ScreenCorners();
+    // The overlay's depth is the parallel camera's; the pick compares depths of the perspective
+    // camera's projected space (0..1), so the box takes the flag's depth there.
+    if (const xEntity::eEntity* owner = Owner()) corners.min.z = corners.max.z = xRender::cameraPerspective.Xform(owner->Position()).z;
     return xGeometry::eBox3::FromCorners(xSceneControl::ScreenToCamera(corners.min),
                                          xSceneControl::ScreenToCamera(corners.max));
 }

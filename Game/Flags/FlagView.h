@@ -120,6 +120,10 @@ FlagView* FindFlagView(const xEntity::eEntity* entity);
 void RegisterFlagViewSettings();
 void SetFlagSize(float size);
 void SetFlagScale(float nearScale, float farScale);
+float GetFlagSize();
+// The scale at the camera and at 50 away.
+float GetFlagScaleNear();
+float GetFlagScaleFar();
 
 }  // namespace Game::Flags
 

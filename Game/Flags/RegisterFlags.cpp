@@ -5,7 +5,9 @@
 #include "Game/Flags/FearFlag.h"
 #include "Game/Flags/FlagKind.h"
 #include "Game/Flags/FlagUserActions.h"
+#include "Game/Flags/FlagLayers.h"
 #include "Game/Flags/FlagView.h"
+#include "Game/Flags/FlagViewPainter.h"
 #include "Game/Flags/FlagsObserver.h"
 #include "Game/Flags/OrderFlag.h"
 
@@ -22,6 +24,8 @@ void RegisterFlags() {
     Flags::FearFlag::RegisterTunables();
     Flags::RegisterFlagViewSettings();
     Flags::RegisterFlagUserActions();
+    Flags::RegisterFlagViewPainter();
+    Flags::RegisterFlagLayers();
 }
 
 }  // namespace Game

@@ -37,4 +37,6 @@ std::vector<std::pair<xEntity::eEntity*, int>> PartsObserver::Members(int partyI
     return members;
 }
 
+xEntity::eEntity* PartsObserver::FindPartyFirstMember(int, const KingdomDescriptor&) const { return nullptr; }
+
 }  // namespace Game::AI

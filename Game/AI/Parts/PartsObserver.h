@@ -40,6 +40,9 @@ public:
     void RestoreMemberOrder(xEntity::eEntity* member, const KingdomDescriptor& kingdom);
     // The party's members with their ranks, in joining order.
     std::vector<std::pair<xEntity::eEntity*, int>> Members(int partyId, const KingdomDescriptor& kingdom) const;
+    // The first occupied member slot of the kingdom's party of that id. No unit leads a party
+    // until the parties themselves form them, so there is none yet.
+    xEntity::eEntity* FindPartyFirstMember(int partyId, const KingdomDescriptor& kingdom) const;
 
     const eIR_Info& E_StaticInfo() const override;
 
