@@ -10,6 +10,7 @@
 
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "engine/entity/Definitions.h"
 #include "engine/entity/Spawn.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
@@ -30,17 +31,12 @@ const char* const MARKER = R"({extenders {"flagview"}})";
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     xScene::eScene& scene = FuzzSupport::FreshScene();
-    // The peers' scenes share the definitions, which outlive every input.
-    static const bool installed = [] {
-        FuzzSupport::Install("fuzz_hero", HERO);
-        FuzzSupport::Install("flag_explore", EXPLORE);
-        FuzzSupport::Install("flag_fear", FEAR);
-        for (const char* marker : {"flag_attack", "flag_protect", "flag_explore_multi", "flag_fear_multi",
-                                   "flag_attack_multi", "flag_protect_multi"})
-            FuzzSupport::Install(marker, MARKER);
-        return true;
-    }();
-    (void)installed;
+    FuzzSupport::Install("fuzz_hero", HERO);
+    FuzzSupport::Install("flag_explore", EXPLORE);
+    FuzzSupport::Install("flag_fear", FEAR);
+    for (const char* marker : {"flag_attack", "flag_protect", "flag_explore_multi", "flag_fear_multi",
+                               "flag_attack_multi", "flag_protect_multi"})
+        FuzzSupport::Install(marker, MARKER);
     Game::Kingdoms& kingdoms = *Game::Kingdoms::Get();
     kingdoms.AddKingdom(Game::KingdomDescriptor(eTag("k1"), true));
     kingdoms.AddKingdom(Game::KingdomDescriptor(eTag("k2")));
@@ -52,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (kingdom->GetFlagCount() < 0) std::abort();
     Game::Multiplayer::Loopback::Reset();
     xScene::Close();
+    xEntity::xRaw::ResetDefinitions();
     return 0;
 }
