@@ -5,6 +5,7 @@
 #include "Game/CSS/Trajectories.h"
 #include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Campaigns/CampaignsManager.h"
+#include "Game/Inventions/InventionsDB.h"
 #include "Game/InventoryItems/ArtefactsDB.h"
 #include "Game/InventoryItems/ElixirsDB.h"
 #include "Game/InventoryItems/EnchantsDB.h"
@@ -34,6 +35,7 @@ Application::~Application() {
     if (RPGParamsDB::Instance() == m_rpgParams.get()) RPGParamsDB::SetInstance(nullptr);
     if (VisorFactory::Instance() == m_visorFactory.get()) VisorFactory::SetInstance(nullptr);
     if (AI::EmotionsDB::Instance() == m_emotions.get()) AI::EmotionsDB::SetInstance(nullptr);
+    if (InventionsDB::Instance() == m_inventions.get()) InventionsDB::SetInstance(nullptr);
     if (PerksDB::Instance() == m_perks.get()) PerksDB::SetInstance(nullptr);
     if (ArtefactsDB::Instance() == m_artefacts.get()) ArtefactsDB::SetInstance(nullptr);
     if (ElixirsDB::Instance() == m_elixirs.get()) ElixirsDB::SetInstance(nullptr);
@@ -59,6 +61,8 @@ void Application::CreateGlobalObjects() {
     VisorFactory::SetInstance(m_visorFactory.get());
     m_emotions = std::make_unique<AI::EmotionsDB>();
     AI::EmotionsDB::SetInstance(m_emotions.get());
+    m_inventions = std::make_unique<InventionsDB>();
+    InventionsDB::SetInstance(m_inventions.get());
     m_perks = std::make_unique<PerksDB>();
     PerksDB::SetInstance(m_perks.get());
     CreateSoundObjects();

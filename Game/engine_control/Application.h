@@ -3,7 +3,7 @@
 // shut-down, the owner of the global managers and data bases from start-up to shut-down.
 //
 // So far it owns the infrequent-update manager, the profile manager, the campaigns manager, the
-// unit actions data base, the unit parameter table, the perks, the visor factory, the emotions
+// unit actions data base, the unit parameter table, the inventions, the perks, the visor factory, the emotions
 // table and the sound objects (the catalogue of play lists, the ducking mixer and the music
 // player): Init creates them among the global objects (new ones replace any earlier ones) and
 // installs them as the Instance() of their classes; Done saves the profiles and deletes the two
@@ -25,6 +25,7 @@ class PerksDB;
 class ArtefactsDB;
 class ElixirsDB;
 class EnchantsDB;
+class InventionsDB;
 class ProfileManager;
 class RPGParamsDB;
 namespace UnitActions {
@@ -80,6 +81,8 @@ public:
     ArtefactsDB* GetArtefactsDB() const { return m_artefacts.get(); }
     ElixirsDB* GetElixirsDB() const { return m_elixirs.get(); }
     EnchantsDB* GetEnchantsDB() const { return m_enchants.get(); }
+    // Empty until the start-up loads it.
+    InventionsDB* GetInventionsDB() const { return m_inventions.get(); }
 
 private:
     void CreateInfrequentQuantManager();
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<ArtefactsDB> m_artefacts;
     std::unique_ptr<ElixirsDB> m_elixirs;
     std::unique_ptr<EnchantsDB> m_enchants;
+    std::unique_ptr<InventionsDB> m_inventions;
 };
 
 }  // namespace Game
