@@ -380,15 +380,12 @@ void UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& actions) {
             int count = 0;
             reader >> count;
             m_pets.Clear();
+            if (count > MAX_PETS)
+                xDebug::Warning(1, kHeader, __LINE__,
+                                "action: more than " + std::to_string(MAX_PETS) + " pets; the rest are passed over");
             for (int i = 0; i < count; ++i) {
                 xEntity::eEntity* pet = Utility::ReadEntityReference(reader);
-                if (m_pets.Full()) {
-                    if (i == MAX_PETS)
-                        xDebug::Warning(1, kHeader, __LINE__,
-                                        "action: more than " + std::to_string(MAX_PETS) + " pets; the rest are passed over");
-                    continue;
-                }
-                if (pet) m_pets.Add(eSoftLink<xEntity::eEntity>(pet));
+                if (pet && i < MAX_PETS && !m_pets.Full()) m_pets.Add(eSoftLink<xEntity::eEntity>(pet));
             }
         }
     });
