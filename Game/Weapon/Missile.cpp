@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Game/AI/Attacker.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/EntityReference.h"
@@ -14,6 +15,7 @@
 #include "Game/Fighting/LogicEffects.h"
 #include "Game/Utility/ConsoleCommand.h"
 #include "Game/Utility/SdlNumbers.h"
+#include "Game/Weapon/MagicMissile.h"
 #include "Game/Weapon/MaxHeightCommand.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -54,7 +56,11 @@ void WritePoint(xIo::xSdl::eWriter& writer, const char* key, const Vec3& point) 
 
 }  // namespace
 
-Missile* Missile::FromEntity(const xEntity::eEntity* entity) { return FindExtender<Missile>(entity); }
+// A magic missile keeps a slot of its own; either kind answers as the entity's missile.
+Missile* Missile::FromEntity(const xEntity::eEntity* entity) {
+    if (Missile* missile = FindExtender<Missile>(entity)) return missile;
+    return FindExtender<Magic::MagicMissile>(entity);
+}
 
 float Missile::MaxHeight() { return MaxHeightValue(); }
 void Missile::SetMaxHeight(float height) { MaxHeightValue() = height; }
@@ -71,6 +77,11 @@ void Missile::Setup(const Vec3& start, xEntity::eEntity* target, std::vector<Dam
         return;
     }
     m_targetPt = target->Position();
+    // A thinking attacker knows where on its target it aimed (a building's attack point).
+    if (!m_damages.empty())
+        if (const Attacker* attacker = Attacker::FromEntity(m_damages.front().attacker.Get());
+            attacker && attacker->IsActive() && attacker->GetTarget() == target)
+            attacker->GetAttackPosition(m_targetPt);
     m_active = true;
     Aim();
 }
@@ -253,6 +264,7 @@ void Missile::MakeInstance(const eResource* prototype, unsigned long) {
 
 void RegisterMissiles() {
     Utility::RegisterEntityExtender<Missile>();
+    Utility::RegisterEntityExtender<Magic::MagicMissile>();
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqMaxHeight>("zqMaxHeight");
 }
 

@@ -99,7 +99,7 @@ private:
 // a missing anchor or bone.
 void PlayEffectOnBone(xEntity::eEntity* anchor, const eTag& effect, const eTag& bone);
 
-// Registers "missile" and the console command "zqMaxHeight".
+// Registers "missile", "magicmissile" and the console command "zqMaxHeight".
 void RegisterMissiles();
 
 }  // namespace Game

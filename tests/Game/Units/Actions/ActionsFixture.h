@@ -74,7 +74,8 @@ protected:
         Define("bolt", R"({skeleton {bone "root"}} {extenders {"missile"}})");
         // Soldiers fight with the striker's and the bare unit's statistics.
         table.LoadFromRoot(UnitsTest::Document(R"(<P><G><Unit type="trooper" maxHealth="100" maxMana="100" dps_hth="10" dps_range="4"/>
-            <Unit type="villager" maxHealth="100" maxMana="100"/></G></P>)")
+            <Unit type="villager" maxHealth="100" maxMana="100"/>
+            <Unit type="duelist" maxHealth="100" maxMana="100" dps_hth="10" dps_range="4"/></G></P>)")
                                ->GetRoot());
         for (const char* type : {"trooper", "villager"}) DefineSoldier(type);
     }

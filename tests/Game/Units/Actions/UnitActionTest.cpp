@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game/Buildings/Building.h"
+#include "Game/Fighting/LogicEffects.h"
 #include "Game/Units/Actions/MissileLaunch.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/QuantClock.h"
@@ -131,6 +132,28 @@ TEST_F(UnitActionTest, AnAreaAroundTheCasterTakesTheCasterAndTheEnemiesInsideItO
     xEntity::eEntity* stateless = Fighter("villager");
     EXPECT_EQ(blast.CollectAreaTargets(stateless, enemy, targets), nullptr) << "a caster without a kingdom";
     EXPECT_TRUE(targets.empty());
+}
+
+TEST_F(UnitActionTest, FiveAreaTargetsSummonThreeUnitsOfTheCastersKingdomNearTheFirstThree) {
+    DefineSoldier("wolf");
+    std::vector<Game::DamageRecord> records(5);
+    std::vector<xEntity::eEntity*> targets;
+    for (int i = 0; i < 5; ++i) {
+        targets.push_back(Soldier("villager", "blue", Vec3(10.0f, static_cast<float>(i) * 10.0f, 0.0f)));
+        Game::UnitActions::ActionLogicEffect summon;
+        summon.kind = Game::UnitActions::ActionLogicEffect::SUMMON;
+        summon.tag = eTag("wolf");
+        records[static_cast<std::size_t>(i)].effects.Add(summon);
+        records[static_cast<std::size_t>(i)].attacker = hero;
+        records[static_cast<std::size_t>(i)].target = targets.back();
+    }
+    Game::UnitActions::SummonedUnits summoned;
+    EXPECT_TRUE(Game::UnitActions::ApplyRecordList(records, summoned));
+    ASSERT_EQ(summoned.Size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Game::EntityNationality::Find(summoned[i])->GetFatherland(), K("red"));
+        EXPECT_LT((summoned[i]->Position() - targets[static_cast<std::size_t>(i)]->Position()).Length(), 4.0f) << i;
+    }
 }
 
 TEST_F(UnitActionTest, ARecordKeepsItsCoolDownAndLivePetsThroughTheSavedForm) {
