@@ -3,13 +3,17 @@
 #include <cmath>
 
 #include "Game/AI/Behaviour/ForcedOrders.h"
+#include "Game/AI/Chassis/Mover.h"
 #include "Game/Death/Death.h"
 #include "Game/Fighting/Damage.h"
 #include "Game/Fighting/Theft.h"
+#include "Game/Nationality/EntityNationality.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/Spawn.h"
+#include "engine/geometry/Vec3.h"
 
 namespace Game::UnitActions {
 
@@ -64,10 +68,33 @@ bool ApplyHealSelf(const Effect& effect, const DamageRecord& record, SummonedUni
     return ApplyDamage(heal);
 }
 
+// A unit of the effect's definition two units short of the target on the attacker's side, placed
+// as the movers place units, of the attacker's kingdom and ordered to protect it. At most three
+// in one application.
+bool ApplySummon(const Effect& effect, const DamageRecord& record, SummonedUnits& summoned) {
+    xEntity::eEntity* attacker = record.attacker.Get();
+    xEntity::eEntity* target = record.target.Get();
+    if (!attacker || !target || summoned.Full()) return false;
+    // The ground plane here is x and y (z is the height).
+    Vec3 d(target->Position().x - attacker->Position().x, target->Position().y - attacker->Position().y, 0.0f);
+    if (d.SqrLength() <= 1e-10f) d = Vec3::K;
+    else d.Normalize();
+    const Vec3 at = target->Position() - d * 2.0f;
+    xEntity::eEntity* unit = xEntity::eSpawn(xEntity::xRaw::eId(effect.tag.str())).Position(at).Direction(d);
+    if (!unit) return false;
+    AI::eIMover::PlaceEntity(unit, at, attacker->Position());
+    const EntityNationality* side = EntityNationality::Find(attacker);
+    if (EntityNationality* nationality = EntityNationality::Find(unit); nationality && side && side->HasFatherland())
+        nationality->SetFatherland(side->GetFatherland());
+    GiveProtectOrder(unit, attacker);
+    summoned.Add(unit);
+    return true;
+}
+
 bool Unavailable(const Effect&, const DamageRecord&, SummonedUnits&) { return false; }
 
 constexpr Applier APPLIERS[] = {
-    nullptr,         ApplyDamageEffect, Unavailable,     ApplyTheft,       ApplyTaunt,
+    nullptr,         ApplyDamageEffect, ApplySummon,     ApplyTheft,       ApplyTaunt,
     Unavailable,     ApplyAddPerk,      ApplyRemovePerk, ApplyAddPerkSelf, ApplyHealSelf,
 };
 constexpr int APPLIER_COUNT = static_cast<int>(sizeof(APPLIERS) / sizeof(APPLIERS[0]));

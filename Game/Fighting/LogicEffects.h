@@ -3,8 +3,10 @@
 // strikes, when a knocked-back unit lands): every logic effect the damage record carries goes to
 // the applier of its kind - damage (and healing, which is negative damage), theft, taunt, perks
 // given to the target or to the attacker, healSelf. A dead or vanished target, or a unit inside a
-// building, takes nothing. A summon or a knock-back needs the summoning and the flight of a thrown
-// unit, which do not take effect here: their appliers answer false, so the rest applies at once.
+// building, takes nothing. A summon brings a unit of the effect's definition next to the target,
+// of the attacker's kingdom and protecting it (three at most in one application). A knock-back
+// needs the flight of a thrown unit, which does not take effect here: its applier answers false,
+// so the rest applies at once.
 //
 //     Game::UnitActions::SummonedUnits summoned;
 //     bool any = Game::UnitActions::ApplyRecordList(records, summoned);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Game/AI/Attacker.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/EntityReference.h"
@@ -14,6 +15,7 @@
 #include "Game/Fighting/LogicEffects.h"
 #include "Game/Utility/ConsoleCommand.h"
 #include "Game/Utility/SdlNumbers.h"
+#include "Game/Weapon/MagicMissile.h"
 #include "Game/Weapon/MaxHeightCommand.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -54,7 +56,11 @@ void WritePoint(xIo::xSdl::eWriter& writer, const char* key, const Vec3& point) 
 
 }  // namespace
 
-Missile* Missile::FromEntity(const xEntity::eEntity* entity) { return FindExtender<Missile>(entity); }
+// A magic missile keeps a slot of its own; either kind answers as the entity's missile.
+Missile* Missile::FromEntity(const xEntity::eEntity* entity) {
+    if (Missile* missile = FindExtender<Missile>(entity)) return missile;
+    return FindExtender<Magic::MagicMissile>(entity);
+}
 
 float Missile::MaxHeight() { return MaxHeightValue(); }
 void Missile::SetMaxHeight(float height) { MaxHeightValue() = height; }
@@ -71,6 +77,11 @@ void Missile::Setup(const Vec3& start, xEntity::eEntity* target, std::vector<Dam
         return;
     }
     m_targetPt = target->Position();
+    // A thinking attacker knows where on its target it aimed (a building's attack point).
+    if (!m_damages.empty())
+        if (const Attacker* attacker = Attacker::FromEntity(m_damages.front().attacker.Get());
+            attacker && attacker->IsActive() && attacker->GetTarget() == target)
+            attacker->GetAttackPosition(m_targetPt);
     m_active = true;
     Aim();
 }
@@ -131,18 +142,19 @@ void Missile::Hit() {
 }
 
 void Missile::PlayEffects() {
-    for (const Effect& effect : m_effects) {
-        xEntity::eEntity* anchor = effect.anchor.Get();
-        if (!anchor) continue;
-        eTag bone = effect.bone;
-        if (bone.str().empty() || bone == kRoot) {
-            const xBone::eSkeleton* skeleton = anchor->Skeleton();
-            const xBone::eBone* root = skeleton ? skeleton->Root() : nullptr;
-            if (!root) continue;
-            bone = root->Name();
-        }
-        SpawnLinkedOnBone(anchor, bone, xEntity::xRaw::eId(effect.name.str()), true, false);
+    for (const Effect& effect : m_effects) PlayEffectOnBone(effect.anchor.Get(), effect.name, effect.bone);
+}
+
+void PlayEffectOnBone(xEntity::eEntity* anchor, const eTag& effect, const eTag& bone) {
+    if (!anchor) return;
+    eTag on = bone;
+    if (on.str().empty() || on == kRoot) {
+        const xBone::eSkeleton* skeleton = anchor->Skeleton();
+        const xBone::eBone* root = skeleton ? skeleton->Root() : nullptr;
+        if (!root) return;
+        on = root->Name();
     }
+    SpawnLinkedOnBone(anchor, on, xEntity::xRaw::eId(effect.str()), true, false);
 }
 
 void Missile::OnNotify(xEntity::eNotify& notify) {
@@ -252,6 +264,7 @@ void Missile::MakeInstance(const eResource* prototype, unsigned long) {
 
 void RegisterMissiles() {
     Utility::RegisterEntityExtender<Missile>();
+    Utility::RegisterEntityExtender<Magic::MagicMissile>();
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqMaxHeight>("zqMaxHeight");
 }
 

@@ -175,13 +175,18 @@ TEST_F(ActionsDBTest, ActionsPastTheCapacityAreIgnoredWithOneReport) {
 TEST_F(ActionsDBTest, TheSampleTablesLoad) {
     ASSERT_TRUE(TestSupport::MountSampleData()) << "TARVANE_SAMPLE_DATA is not set";
     db.Load();
-    ASSERT_EQ(db.Count(), 4);
+    ASSERT_EQ(db.Count(), 5);
     EXPECT_EQ(db.At(0).name, eTag("Fire_arrow"));
     EXPECT_EQ(Kinds("war_cry"), (std::vector<int>{ActionLogicEffect::TAUNT, ActionLogicEffect::KNOCKBACK}));
     EXPECT_EQ(db.Get(eTag("war_cry")).skillMod, 1.0f);
     EXPECT_EQ(db.Get(eTag("heal_touch")).missileModel, eTag("human_arrow"));
     EXPECT_EQ(db.Get(eTag("Fire_arrow")).missileModel, eTag("fire_arrow"));
     EXPECT_EQ(db.Get(eTag("call_wolves")).animation, eTag());
+    const ActionStaticData& shot = db.Get(eTag("test_shot"));
+    EXPECT_TRUE(shot.ranged);
+    EXPECT_EQ(shot.missileModel, eTag("arrow"));
+    EXPECT_EQ(shot.animation, eTag());
+    EXPECT_EQ(Kinds("test_shot"), std::vector<int>{ActionLogicEffect::DAMAGE});
 }
 
 }  // namespace
