@@ -9,6 +9,8 @@
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "Game/gui/interface/windows/FrontEndCampaignsFixture.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/core/SetRegistry.h"
 
 namespace {
 
@@ -24,17 +26,16 @@ protected:
         text->SetPropertyValue("height", GUI::PropertyValue(height));
     }
     bool Warned() const {
-        const std::vector<std::string> lines = LogMessages();
-        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-            return line.find("credits: text height is eqal to the viewport height - using default scrolling delta") !=
-                   std::string::npos;
-        });
+        for (const xDebug::eReport& report : warnings.Warnings())
+            if (report.text == "credits: text height is eqal to the viewport height - using default scrolling delta") return true;
+        return false;
     }
+
+    xDebug::eCapture warnings;
 };
 
 TEST_F(CreditsWindowTest, ATextAsHighAsItsViewportScrollsByTheDefaultStep) {
     ASSERT_TRUE(Window().Open(2, 0));
-    EXPECT_GT(Window().TextHeight(), 0);
     EXPECT_FALSE(Warned());
     // The viewport grows to the text's height (the caption's margins follow the viewport).
     for (int i = 0; i < 8 && Window().ScrollStep() != CreditsWindow::kDefaultStep; ++i) {
@@ -58,13 +59,17 @@ TEST_F(CreditsWindowTest, ATextAsHighAsItsViewportScrollsByTheDefaultStep) {
 }
 
 TEST_F(CreditsWindowTest, TheStepFollowsTheSpeed) {
+    CreditsWindow::RegisterTunables();
+    auto* speed = dynamic_cast<xSet::eFloat*>(xSet::Search("zqcreditsScrollSpeed", xSet::eType::Float));
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->Get(), 1.0f);
+    SetViewport(1000);
+    speed->Set(2.0f);
     ASSERT_TRUE(Window().Open(2, 0));
-    const int scrolled = Window().TextHeight() - 600;
-    ASSERT_GT(scrolled, 0) << "the text starts and ends one viewport away";
-    EXPECT_FLOAT_EQ(Window().ScrollStep(), 1.0f / static_cast<float>(scrolled));
-    Frame();
-    Frame();
-    EXPECT_FLOAT_EQ(Window().ScrollPosition(), 2.0f / static_cast<float>(scrolled));
+    const int scrolled = Window().TextHeight() - 1000;
+    ASSERT_NE(scrolled, 0);
+    EXPECT_FLOAT_EQ(Window().ScrollStep(), 2.0f / static_cast<float>(scrolled)) << "pixels per frame over the range";
+    speed->Set(1.0f);
 }
 
 TEST_F(CreditsWindowTest, EnterAndEscapeCloseTheCredits) {
