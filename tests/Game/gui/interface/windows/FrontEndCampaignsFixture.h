@@ -11,7 +11,6 @@
 #include "Game/GameStates/LocationEventData.h"
 #include "Game/GameStates/StateEvent.h"
 #include "Game/Kingdoms/MissionFixture.h"
-#include "Game/gui/Localize.h"
 #include "Game/gui/interface/windows/FrontEndOptionsFixture.h"
 #include "Game/gui/interface/windows/IgnoreLevelsTable.h"
 #include "Game/gui/interface/windows/MainMenuWindow.h"
@@ -37,26 +36,12 @@ protected:
 
     static Game::CampaignsManager& Campaigns() { return *Game::Application::Instance().GetCampaignsManager(); }
     static Campaigns::Campaign& Main() { return *Campaigns().GetCampaign("sample_main"); }
-    static std::string Localized(const std::string& key) {
-        string text;
-        Game::Ui::Localize(key, text);
-        return text;
-    }
-    static GUI::InputEvent Key(uint32_t code, uint32_t flags) {
-        GUI::InputEvent key;
-        key.code = code;
-        key.flags = flags;
-        key.kind = GUI::InputEvent::KEYBOARD;
-        return key;
-    }
     // Press and release.
     template <class Window>
     static void Tap(Window& window, uint32_t code) {
         window.OnInput(Key(code, GUI::InputEvent::PRESS));
         window.OnInput(Key(code, GUI::InputEvent::RELEASE));
     }
-    static std::string MessageText() { return Property("SYSTEM_MSG", "win_text", "caption").GetString(); }
-    static std::string MessageTitle() { return Property("SYSTEM_MSG", "win_title", "caption").GetString(); }
 
     // The events of the front end, with the location (folder:level) of each load request and the
     // int of each int payload.
