@@ -5,6 +5,11 @@
 #include "Game/gui/SaveReminderDialog.h"
 #include "Game/gui/dynamic/DynamicControlActions.h"
 #include "Game/gui/interface/windows/LoadingScreenWindow.h"
+#include "Game/gui/interface/windows/BriefingWindow.h"
+#include "Game/gui/interface/windows/CampaignSelectWindow.h"
+#include "Game/gui/interface/windows/CreditsWindow.h"
+#include "Game/gui/interface/windows/MainMenuActions.h"
+#include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "Game/gui/interface/windows/OptionsWindow.h"
 #include "Game/gui/interface/windows/ProfileWindow.h"
 
@@ -35,6 +40,11 @@ void RegisterGUIActions() {
     OptionsWindow::RegisterActions();
     ProfileWindow::RegisterActions();
     LoadingScreenWindow::RegisterActions();
+    RegisterMainMenuActions();
+    CampaignSelectWindow::RegisterActions();
+    BriefingWindow::RegisterActions();
+    StrategicMapWindow::RegisterActions();
+    CreditsWindow::RegisterActions();
 }
 
 }  // namespace Game::Ui

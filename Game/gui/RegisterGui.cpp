@@ -6,6 +6,7 @@
 #include "Game/gui/InterfaceCommands.h"
 #include "Game/gui/ViewOptions.h"
 #include "Game/gui/guiMainPage.h"
+#include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/video/Video.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ void RegisterGui() {
     Utility::RegisterProperty<ViewOptions>();
     Ui::Video::Register();
     ViewOptions::SharedDefault();
+    Ui::CreditsWindow::RegisterTunables();
 }
 
 }  // namespace Game

@@ -30,12 +30,13 @@ protected:
 };
 
 TEST_F(SampleTexts, LoadsEveryListedTable) {
-    EXPECT_EQ(105, loc.GetEntryCount());
+    EXPECT_EQ(123, loc.GetEntryCount());
     EXPECT_EQ(65001, loc.GetCodePage());
     EXPECT_EQ("pc", loc.GetPlatform());
     EXPECT_EQ(LocalizerText::TextModeLocalized, loc.GetTextMode());
     EXPECT_EQ("Press any key", sample.Key("#uiPressAnyKey"));  // the platform's own table
     EXPECT_EQ("The Tarvane team", sample.Key("#credits_title"));
+    EXPECT_EQ("The Ruins", sample.Key("#m05_ruins_name"));
 }
 
 TEST_F(SampleTexts, ResolvesKeysInsideTexts) {
@@ -71,9 +72,9 @@ TEST_F(SampleTexts, ValuesAsAuthored) {
 TEST_F(SampleTexts, KeyListsAndSheets) {
     Localization::KeyList all;
     loc.GetAllKeys(all);
-    ASSERT_EQ(105, all.Size());
+    ASSERT_EQ(123, all.Size());
     EXPECT_EQ("#UIOK", all[0]);
-    EXPECT_EQ("#HERO_ROLAND", all[98]);
+    EXPECT_EQ("#HERO_ROLAND", all[115]);
 
     Localization::KeyList units;
     loc.GetSheetKeys("units", units);

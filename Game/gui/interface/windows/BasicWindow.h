@@ -13,6 +13,7 @@
 //   };
 #include <string>
 
+#include "GUI/StdControls/ControlsListWrap.h"
 #include "GUI/SystemLevel/Windows/LogicWindow.h"
 #include "GUI/SystemLevel/Windows/LogicWindowRegistrator.h"
 
@@ -35,6 +36,11 @@ public:
     void SetCounterValue(const std::string& controlName, int value);
     // The index of the counter's shown value; 0 for a control that is missing or no counter.
     int GetCounterValue(const std::string& controlName);
+
+    // The handle of the window's list of that name; with `clear` the list is emptied first.
+    static ControlsListWrap GetList(const GUI::LogicWindow& window, const std::string& listName, bool clear) {
+        return ControlsListWrap(window, listName, clear);
+    }
 };
 
 template <class T>

@@ -55,8 +55,10 @@ TEST_F(GameWindows, UnderABlockingCutSceneEveryGameWindowTakesAllInput) {
         if (!window) continue;
         ++windows;
         css->SetInterfaceBlocked(false);
-        // The option and profile windows' own shortcuts take every key, as does the loading screen.
-        const bool takesKeys = record.name == "OPTIONS" || record.name == "PROFILES" || record.name == "LOADING_SCR";
+        // The option and profile windows' own shortcuts take every key, as do the loading screen, the
+        // two menus and the credits.
+        const bool takesKeys = record.name == "OPTIONS" || record.name == "PROFILES" || record.name == "LOADING_SCR" ||
+                               record.name == "MENU_MAIN" || record.name == "MENU_CAMPAIGN" || record.name == "CREDITS";
         EXPECT_EQ(takesKeys ? 2 : 0, window->OnInput(key)) << record.name;
         css->SetInterfaceBlocked(true);
         EXPECT_EQ(2, window->OnInput(key)) << record.name;
@@ -92,7 +94,7 @@ TEST_F(GameWindows, ShownAWindowRefreshesEvenWithoutALayout) {
     EXPECT_EQ(0, counting->GetCounterValue("title"));
     EXPECT_EQ(0, counting->GetCounterValue("nothing"));
 
-    Game::Ui::BasicWindow* options = dynamic_cast<Game::Ui::BasicWindow*>(GUI::LogicWindowManager::Find("CREDITS"));
+    Game::Ui::BasicWindow* options = dynamic_cast<Game::Ui::BasicWindow*>(GUI::LogicWindowManager::Find("AFTERMATH"));
     ASSERT_NE(nullptr, options);
     EXPECT_FALSE(options->IsValid());
     options->OnOpen();

@@ -15,6 +15,7 @@
 #include "Game/engine_control/Application.h"
 #include "Game/gui/GuiStartupFixture.h"
 #include "Game/gui/InitGUI.h"
+#include "Game/gui/Localize.h"
 #include "Game/user/ProfileCommands.h"
 #include "Game/user/ProfileManager.h"
 #include "engine/dda/Options.h"
@@ -64,6 +65,21 @@ protected:
         return GUI::Application::Instance().GetComponentPropertyValue(window, control, name);
     }
     static bool IsOpen(const char* window) { return GUI::Application::Instance().FindOpenWindow(window) != nullptr; }
+    static std::string Localized(const std::string& key) {
+        string text;
+        Game::Ui::Localize(key, text);
+        return text;
+    }
+    static GUI::InputEvent Key(uint32_t code, uint32_t flags) {
+        GUI::InputEvent key;
+        key.code = code;
+        key.flags = flags;
+        key.kind = GUI::InputEvent::KEYBOARD;
+        return key;
+    }
+    // The standard message box's text and title.
+    static std::string MessageText() { return Property("SYSTEM_MSG", "win_text", "caption").GetString(); }
+    static std::string MessageTitle() { return Property("SYSTEM_MSG", "win_title", "caption").GetString(); }
 
     TestSupport::ScopedProfileFolder profileFolder;
 };

@@ -32,19 +32,6 @@ protected:
         ControlsListWrap("PROFILES", ProfileWindow::kList, false).GetSelectedItemNames(names, true);
         return names;
     }
-    static std::string MessageText() { return Property("SYSTEM_MSG", "win_text", "caption").GetString(); }
-    static std::string Localized(const char* key) {
-        string text;
-        Game::Ui::Localize(key, text);
-        return text;
-    }
-    static GUI::InputEvent Key(uint32_t code, uint32_t flags) {
-        GUI::InputEvent key;
-        key.code = code;
-        key.flags = flags;
-        key.kind = GUI::InputEvent::KEYBOARD;
-        return key;
-    }
 
     KingdomsTest::EventRecorder events{ProfileWindow::EV_CAMPAIGN_NEW, ProfileWindow::EV_BACK_TO_MAIN_MENU};
 };
