@@ -1,6 +1,7 @@
 #include "Game/AI/RegisterAI.h"
 
 #include "Game/AI/AITunables.h"
+#include "Game/AI/Attacker.h"
 #include "Game/AI/Chassis/FootFx.h"
 #include "Game/AI/Chassis/FootMover.h"
 #include "Game/AI/Chassis/PathTunables.h"
@@ -68,6 +69,7 @@ void RegisterAI() {
     SafetyField::UpdatePeriod();
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqDumpSatietyField>("zqDumpSatietyField");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqGetSafetyFieldValue>("zqGetSafetyFieldValue");
+    Utility::RegisterEntityExtender<Attacker>();
 }
 
 }  // namespace Game

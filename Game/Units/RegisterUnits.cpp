@@ -4,6 +4,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Fighting/RegisterFighting.h"
 #include "Game/Units/FXAttachment.h"
+#include "Game/Units/Actions/ActionManager.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
@@ -20,6 +21,7 @@ void RegisterUnits() {
     // The units' death, animation and fighting live in areas of their own.
     RegisterAnimation();
     RegisterFighting();
+    UnitActions::RegisterActionManager();
 }
 
 }  // namespace Game

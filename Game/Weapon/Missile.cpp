@@ -131,18 +131,19 @@ void Missile::Hit() {
 }
 
 void Missile::PlayEffects() {
-    for (const Effect& effect : m_effects) {
-        xEntity::eEntity* anchor = effect.anchor.Get();
-        if (!anchor) continue;
-        eTag bone = effect.bone;
-        if (bone.str().empty() || bone == kRoot) {
-            const xBone::eSkeleton* skeleton = anchor->Skeleton();
-            const xBone::eBone* root = skeleton ? skeleton->Root() : nullptr;
-            if (!root) continue;
-            bone = root->Name();
-        }
-        SpawnLinkedOnBone(anchor, bone, xEntity::xRaw::eId(effect.name.str()), true, false);
+    for (const Effect& effect : m_effects) PlayEffectOnBone(effect.anchor.Get(), effect.name, effect.bone);
+}
+
+void PlayEffectOnBone(xEntity::eEntity* anchor, const eTag& effect, const eTag& bone) {
+    if (!anchor) return;
+    eTag on = bone;
+    if (on.str().empty() || on == kRoot) {
+        const xBone::eSkeleton* skeleton = anchor->Skeleton();
+        const xBone::eBone* root = skeleton ? skeleton->Root() : nullptr;
+        if (!root) return;
+        on = root->Name();
     }
+    SpawnLinkedOnBone(anchor, on, xEntity::xRaw::eId(effect.str()), true, false);
 }
 
 void Missile::OnNotify(xEntity::eNotify& notify) {

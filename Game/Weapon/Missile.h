@@ -95,6 +95,10 @@ private:
     std::vector<Effect> m_effects;
 };
 
+// Spawns the effect on the anchor's bone (its root bone for "root" or an empty name); nothing for
+// a missing anchor or bone.
+void PlayEffectOnBone(xEntity::eEntity* anchor, const eTag& effect, const eTag& bone);
+
 // Registers "missile" and the console command "zqMaxHeight".
 void RegisterMissiles();
 
