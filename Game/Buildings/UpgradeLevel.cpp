@@ -6,6 +6,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Kingdoms/TreasuresGenerator.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/Actions/ActionManager.h"
 #include "engine/core/Event.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
@@ -63,6 +64,11 @@ void UpgradeLevel::Pay(const xEntity::eEntity* building) const {
 void UpgradeLevel::Apply(xEntity::eEntity* building) const {
     if (TreasuresGenerator* generator = FindExtender<TreasuresGenerator>(building))
         generator->AddRate(TreasureKeeper::MONEY, money);
+    if (addAction.empty() && removeAction.empty()) return;
+    UnitActions::ActionManager* actions = UnitActions::ActionManager::FromEntity(building);
+    if (!actions) return;
+    if (!addAction.empty()) actions->AddAction(eTag(addAction));
+    if (!removeAction.empty()) actions->RemoveAction(eTag(removeAction));
 }
 
 }  // namespace Game

@@ -6,6 +6,10 @@
 
 #include "UpgradesFixture.h"
 #include "Game/Buildings/PrerequisiteInfo.h"
+#include "Game/Units/Actions/ActionManager.h"
+#include "Game/Units/Actions/ActionStaticData.h"
+#include "Game/Units/Actions/ActionsDB.h"
+#include "Game/Units/TableText.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"
 #include "support/EventRecorder.h"
@@ -207,6 +211,50 @@ TEST_F(UpgradesTest, TheDescriptionIsTheMoneyLineThenTheBuildings) {
     UpgradesOf(tavern).DescribeNextUpgrade(true, list);
     EXPECT_EQ(list.Size(), 0);
     EXPECT_FALSE(UpgradesOf(tavern).CheckNextPrerequisites(true));
+}
+
+}  // namespace
+
+namespace {
+
+class UpgradeActionsTest : public BuildingsTest::UpgradesFixture {
+protected:
+    void SetUp() override {
+        UpgradesFixture::SetUp();
+        Game::UnitActions::RegisterActionManager();
+        const std::string kind = "<b_ranged>false</b_ranged><s_alignment>help</s_alignment><s_type>heal</s_type>"
+                                 "<s_used_skill>magic</s_used_skill><s_location>target</s_location><Effects></Effects>"
+                                 "<Target><Group><s_g>ally_building</s_g></Group></Target>";
+        auto actions = UnitsTest::Document("<Actions><Action><s_name>mend</s_name>" + kind + "</Action><Action><s_name>cheer</s_name>" +
+                                           kind + "</Action></Actions>");
+        auto effects = UnitsTest::Document("<Effects></Effects>");
+        db.LoadFromRoots(actions->GetRoot(), effects->GetRoot());
+        Game::UnitActions::ActionsDB::SetInstance(&db);
+        Define("inn", R"({extenders {"building"} {"entitynationality"} {"health" {value_new {max 100.0} {current 100.0}}}
+                         {"actionmanager"}
+                         {"upgrades" {available {{add_action "mend"}} {{add_action "cheer"} {remove_action "mend"}}}}})");
+    }
+    void TearDown() override {
+        UpgradesFixture::TearDown();
+        Game::UnitActions::ActionsDB::SetInstance(nullptr);
+    }
+    static std::vector<std::string> Actions(xEntity::eEntity* entity) {
+        std::vector<std::string> names;
+        for (const auto& action : Game::UnitActions::ActionManager::FromEntity(entity)->GetActions()) names.push_back(action.GetStaticData()->name.str());
+        return names;
+    }
+    Game::UnitActions::ActionsDB db;
+};
+
+TEST_F(UpgradeActionsTest, AFinishedStepAddsThenRemovesItsActions) {
+    xEntity::eEntity* inn = Place("inn", "red");
+    ASSERT_TRUE(UpgradesOf(inn).GotoNextUpgrade());
+    EXPECT_TRUE(Actions(inn).empty()) << "not before the step is finished";
+    FinishConstruction(inn);
+    EXPECT_EQ(Actions(inn), std::vector<std::string>{"mend"});
+    ASSERT_TRUE(UpgradesOf(inn).GotoNextUpgrade());
+    FinishConstruction(inn);
+    EXPECT_EQ(Actions(inn), std::vector<std::string>{"cheer"});
 }
 
 }  // namespace
