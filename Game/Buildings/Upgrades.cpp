@@ -1,6 +1,7 @@
 #include "Game/Buildings/Upgrades.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
@@ -16,7 +17,9 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "engine/core/ConsoleWriter.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/dda/Declare.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
@@ -208,15 +211,38 @@ void Upgrades::OnNotify(xEntity::eNotify& notify) {
     }
 }
 
+namespace {
+
+void MaxUpgradeChoices(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
+    for (const char* choice : {"0", "1", "2"}) items.push_back(choice);
+}
+
+}  // namespace
+
 void Upgrades::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
     string text = std::to_string(m_maxUpgrade);
-    if (Utility::DDAParamString("Max upgrade", &text)) {
+    xDda::eValueInfo info = xDda::eValueInfo::Default();
+    info.browse = &MaxUpgradeChoices;
+    if (Utility::DDAParamString("Max upgrade", &text, info)) {
         Utility::DDAReadString(&text);
-        try {
-            m_maxUpgrade = std::stoi(text);
-        } catch (const std::exception&) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Max upgrade: not a number: " << text << xConsole::endl;
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size())
+            m_maxUpgrade = value;
+        else
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Max upgrade: " << text << " is no whole number" << xConsole::endl;
+    }
+    if (!Utility::DDACloseIfDone()) return;
+    if (Utility::DDAFunction function("GotoNextUpgrade", xDda::Type<void>()); function) {
+        if (!Utility::DDAFunctionPopContext()) return;
+        switch (CheckNextUpgrade(false)) {
+            case OK: GotoNextUpgrade(); break;
+            case AT_MAXIMUM: xDebug::Warning(1, "Buildings\\Upgrades", 125, "Can't be upgraded: current upgrade is maximum for this building"); break;
+            case NO_FATHERLAND:
+            case CANNOT_PAY:
+            case VETOED: ForceNextUpgrade(); break;
+            default: xDebug::Warning(1, "Buildings\\Upgrades", 133, "Can't be upgraded: unknown reason"); break;
         }
     }
 }

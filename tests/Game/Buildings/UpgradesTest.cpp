@@ -11,8 +11,11 @@
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/TableText.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/dda/CallRequest.h"
 #include "engine/core/Event.h"
 #include "support/EventRecorder.h"
+#include "support/SdlRoundTrip.h"
 
 namespace {
 
@@ -169,6 +172,20 @@ TEST_F(UpgradesTest, ASavedLevelPastTheStepsIsClampedAndReported) {
     EXPECT_NE(console.Lines()[0].find("currentupgrade 9"), std::string::npos);
 }
 
+TEST_F(UpgradesTest, TheEditorsFunctionForcesWhatOnlyMoneyOrAVetoHolds) {
+    xEntity::eEntity* tavern = Place("tavern", "red");
+    Red().SetTreasure(Game::TreasureKeeper::MONEY, 50.0f);
+    ASSERT_TRUE(xDda::CallFunction(UpgradesOf(tavern), "GotoNextUpgrade", {}));
+    EXPECT_EQ(UpgradesOf(tavern).GetCurrentUpgrade(), 1) << "forced past the short treasury";
+    EXPECT_FLOAT_EQ(Red().Get(Game::TreasureKeeper::MONEY), 50.0f) << "which pays nothing";
+    FinishConstruction(tavern);
+    UpgradesOf(tavern).SetMaxUpgradeOverride(1);
+    xDebug::eCapture reports;
+    ASSERT_TRUE(xDda::CallFunction(UpgradesOf(tavern), "GotoNextUpgrade", {}));
+    EXPECT_EQ(reports.Texts(), std::vector<string>{"Can't be upgraded: current upgrade is maximum for this building"});
+    EXPECT_EQ(UpgradesOf(tavern).GetCurrentUpgrade(), 1);
+}
+
 // --- limitations ----------------------------------------------------------------------------------
 
 TEST_F(UpgradesTest, LimitationsAnswerPerTypeAndLoadTheLastLim) {
@@ -186,6 +203,9 @@ TEST_F(UpgradesTest, LimitationsAnswerPerTypeAndLoadTheLastLim) {
     EXPECT_EQ(UpgradesOf(tavern).GetMaxUpgrade(), 1u);
     const std::string stored = StoreBlock(Limits());
     EXPECT_NE(stored.find("max_up_level 2"), std::string::npos) << stored;
+    Game::UpgradesLimitations fresh;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        Limits(), fresh, [](auto& x, xIo::xSdl::eWriter& w) { x.Store(w, nullptr); }, [](auto& x, xIo::xSdl::eReader& r) { x.Load(r); }));
     Limits().Clear();
     EXPECT_FALSE(Limits().HasLimitation(tavern));
     EXPECT_EQ(Limits().GetMaxUpLevel(tavern), INT_MAX);

@@ -5,6 +5,7 @@
 #include "TradingFixture.h"
 #include "Game/EntityTrading/Commodities/CommodityInvention.h"
 #include "Game/EntityTrading/Prerequisites/CommodityBuildingCountHelper.h"
+#include "Game/EntityTrading/Prerequisites/CommodityBuildingHelper.h"
 #include "Game/EntityTrading/Prerequisites/CommodityHeroesHelper.h"
 #include "Game/EntityTrading/Prerequisites/CommodityInventionHelper.h"
 #include "Game/EntityTrading/Prerequisites/CommodityMoneyHelper.h"
@@ -127,6 +128,19 @@ TEST_F(CommodityHelpersTest, EachHelperKeepsItsParameterUnderItsKey) {
     EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
         invention, inventionLoaded, [](auto& x, xIo::xSdl::eWriter& w) { x.Save(w); }, [](auto& x, xIo::xSdl::eReader& r) { x.Load(r); }));
     EXPECT_EQ(inventionLoaded.GetInvention(), eTag("fire_arrows")) << "the tag follows the loaded name";
+}
+
+TEST_F(CommodityHelpersTest, TheBuildingsHelperParsesWhatItLoads) {
+    CommodityBuildingHelper buildings;
+    buildings.SetBuildings("stall_2 tavern_1");
+    buildings.Param().MarkSet();
+    CommodityBuildingHelper loaded;
+    std::string text;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        buildings, loaded, [](auto& x, xIo::xSdl::eWriter& w) { x.Save(w); }, [](auto& x, xIo::xSdl::eReader& r) { x.Load(r); }, &text));
+    ASSERT_EQ(loaded.GetEntries().size(), 2u);
+    EXPECT_EQ(loaded.GetEntries()[0].type.Text(), "stall");
+    EXPECT_FALSE(loaded.Check(false, Place("stall", "red"))) << "a building without upgrades is not counted";
 }
 
 }  // namespace
