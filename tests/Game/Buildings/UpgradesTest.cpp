@@ -60,7 +60,9 @@ TEST_F(UpgradesTest, TheCheckAnswersItsCodeInOrder) {
         TestSupport::EventRecorder events{Upgrades::EV_CHECK_UPGRADE};
         EXPECT_EQ(UpgradesOf(tavern).CheckNextUpgrade(true), c.code);
         EXPECT_EQ(!events.received.empty(), c.eventSent);
-        if (c.code != Upgrades::OK) EXPECT_FALSE(UpgradesOf(tavern).GotoNextUpgrade());
+        if (c.code != Upgrades::OK) {
+            EXPECT_FALSE(UpgradesOf(tavern).GotoNextUpgrade());
+        }
         EXPECT_EQ(UpgradesOf(tavern).GetCurrentUpgrade(), 0);
     }
 }
