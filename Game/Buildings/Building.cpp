@@ -10,6 +10,7 @@
 #include "Game/Buildings/CastleCashMachine.h"
 #include "Game/Buildings/DefaultCashMachine.h"
 #include "Game/Buildings/LevelSuffix.h"
+#include "Game/Buildings/Upgrades.h"
 #include "Game/Death/DeathEventData.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/Death/Deaths/UnitDeath.h"
@@ -81,6 +82,18 @@ float Building::HealthPercent() const {
 }
 
 bool Building::HasHealth() const { return FindExtender<Health>(Owner()) != nullptr; }
+
+int Building::GetCurrentUpgrade() const {
+    const Upgrades* upgrades = Upgrades::FromEntity(Owner());
+    return upgrades ? upgrades->GetCurrentUpgrade() : 0;
+}
+
+float Building::GetBuildingValue() const {
+    float value = m_buildingValue;
+    if (const Upgrades* upgrades = Upgrades::FromEntity(Owner()))
+        for (int i = 0; i < upgrades->GetCurrentUpgrade() && i < upgrades->GetLevelCount(); ++i) value += upgrades->GetLevel(i).buildingValue;
+    return value;
+}
 
 bool Building::IsWhole() const { return !m_inBuild && HealthPercent() >= WHOLE_PERCENT; }
 
@@ -204,6 +217,7 @@ void Building::FinishConstruction() {
         m_current.erase(entity->Id());
     }
     m_inBuild = false;
+    if (Upgrades* upgrades = Upgrades::FromEntity(Owner())) upgrades->ApplyFinishedLevel();
     SendEvent(EV_CONSTRUCTION_FINISHED);
 }
 

@@ -110,8 +110,8 @@ public:
     static Building* Get(const xEntity::eEntity* entity);
 
     // --- state ------------------------------------------------------------------------------------
-    // The upgrade level (0 while buildings have no upgrades).
-    int GetCurrentUpgrade() const { return 0; }
+    // The upgrade level: the upgrades extender's current upgrade, 0 for a building without one.
+    int GetCurrentUpgrade() const;
     // Whether the entity has a health extender.
     bool HasHealth() const;
     float HealthPercent() const;
@@ -128,8 +128,8 @@ public:
     BuildingState GetState() const;
     // The state as last computed (None before the first quant).
     BuildingState StoredState() const { return m_state; }
-    // The value counted in its kingdom's city value.
-    float GetBuildingValue() const { return m_buildingValue; }
+    // The value counted in its kingdom's city value: its own and that of every upgrade step begun.
+    float GetBuildingValue() const;
     // The first bone, depth first, whose name holds "door_p" and whose level is the current one:
     // where units come out. Null without an entity or such a bone.
     const xBone::eBone* GetCurrentStructureBone() const;

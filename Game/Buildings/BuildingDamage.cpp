@@ -102,7 +102,12 @@ void Building::OnHealthChanged(const Vec3& impulse, const Vec3& source, float) {
     // pieces fall).
     if (m_destroyed) return;
     const float was = m_lastUpdatedHealthPercent;
-    if (std::fabs(was - percent) < MIN_HEALTH_CHANGE) return;
+    if (std::fabs(was - percent) < MIN_HEALTH_CHANGE) {
+        // An upgrade step that adds no health starts at full health: nothing changes, and it is
+        // finished all the same.
+        if (m_inBuild && percent >= 100.0f) FinishConstruction();
+        return;
+    }
     UpdateFireEffects(was, percent);
     PlayHealthSounds(was, percent, !m_inBuild, m_destroyed);
     if (percent < WHOLE_PERCENT && was >= WHOLE_PERCENT && m_hasStatic && m_staticShown) HideStaticPieces(false);

@@ -8,6 +8,8 @@
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/ProhibitedBuildingsZones.h"
 #include "Game/Buildings/Sewers.h"
+#include "Game/Buildings/Upgrades.h"
+#include "Game/Buildings/UpgradesLimitations.h"
 #include "Game/Buildings/ZQCollisionProcessor.h"
 #include "Game/Buildings/ZoneManagerBar.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
@@ -24,6 +26,8 @@ void RegisterBuildings() {
     ZQCollisionProcessor::Install();
     Utility::RegisterSceneExtender<BuildingObserver>(1);
     Utility::RegisterSceneExtender<ProhibitedBuildingsZones>(0);
+    Utility::RegisterEntityExtender<Upgrades>();
+    Utility::RegisterSceneExtender<UpgradesLimitations>(1);
     Building::CanBeAttackedPercent();
     Building::MagicRepairSpeed();
     Building::RepairDeltaMood();

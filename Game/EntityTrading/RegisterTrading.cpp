@@ -1,6 +1,7 @@
 #include "Game/EntityTrading/RegisterTrading.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityTrading/BuildingCommodities.h"
 #include "Game/EntityTrading/BuyBuildingOrderCallback.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
@@ -15,6 +16,7 @@ void RegisterTrading() {
                                                                            "class Game::Trading::RecruitHeroOrderCallback");
     Trading::RegisterTradeOrderCallback<Trading::BuyBuildingOrderCallback>(Trading::BuyBuildingOrderCallback::NAME,
                                                                            "class Game::Trading::BuyBuildingOrderCallback");
+    Trading::InstallBuildingOfferFinder();
 }
 
 }  // namespace Game

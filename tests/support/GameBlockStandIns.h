@@ -25,7 +25,8 @@ inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "guard_point",       "unit",   "lootpickup", "fsm.animationsfsm", "itemsattachment", "fxattachment",
     "ideath.unitdeath",  "building", "rpgmodule", "zqinventory", "entity_seller", "treasuresgenerator",
     "buildingpiece",     "sewers",
-    "motivator",         "motivationmodifier", "zqsensor", "safety_emitter", "mover.footmover"};
+    "motivator",         "motivationmodifier", "zqsensor", "safety_emitter", "mover.footmover",
+    "upgrades"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -62,7 +63,7 @@ public:
 };
 
 // The scene extenders the sample's mission holds, stored with the mission.
-inline constexpr const char* GAME_SCENE_BLOCKS[] = {"player_manager", "kingdoms", "diplomacy", "grave_manager"};
+inline constexpr const char* GAME_SCENE_BLOCKS[] = {"player_manager", "kingdoms", "diplomacy", "grave_manager", "upgrades_limitations"};
 
 template <int N>
 class eGameSceneBlock : public xScene::eExtender {

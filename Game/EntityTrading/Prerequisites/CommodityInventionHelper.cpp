@@ -1,0 +1,57 @@
+#include "Game/EntityTrading/Prerequisites/CommodityInventionHelper.h"
+
+#include "Game/Buildings/Building.h"
+#include "Game/EntityTrading/Commodities/CommodityInvention.h"
+#include "Game/EntityTrading/Shops.h"
+#include "Game/Inventions/Inventions.h"
+#include "Game/Inventions/InventionsDB.h"
+
+namespace Game::Trading {
+
+namespace {
+
+void GetInventionNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
+    items.push_back(string());
+    std::vector<eTag> names;
+    if (const InventionsDB* db = InventionsDB::Instance()) db->ListNames(names);
+    for (const eTag& name : names) items.push_back(name.str());
+}
+
+}  // namespace
+
+CommodityInventionHelper::CommodityInventionHelper() : CommodityParamHelper<string>(KEY, "inevntion", string(), &GetInventionNames) {}
+
+void CommodityInventionHelper::SetInventionName(const string& name) {
+    Param().Set(name);
+    Loaded();
+}
+
+bool CommodityInventionHelper::IsAllowed(bool, const xEntity::eEntity* entity) const {
+    if (Param().Get().empty()) return true;
+    return Inventions::IsInvented(m_invention, Building::FromEntity(entity));
+}
+
+void CommodityInventionHelper::GetPrerequsityData(bool forCurrentPlayer, const xEntity::eEntity* entity, PrerequsityData& data) const {
+    data.type = PT_INVENTION;
+    data.name = Param().Get();
+    data.satisfied = IsAllowed(forCurrentPlayer, entity);
+}
+
+bool CommodityInventionHelper::AllInventionCommoditiesEnabled() const {
+    const Shops* shops = Shops::Get();
+    if (!shops) return true;
+    int collected = 0;
+    for (int i = 0; i < shops->Count() && collected < MAX_OFFERS; ++i) {
+        const PriceListBase* list = shops->Item(i)->GetPriceList(CT_INVENTION);
+        if (!list) continue;
+        for (int j = 0; j < list->Count() && collected < MAX_OFFERS; ++j) {
+            const CommodityInvention* offer = CommodityInvention::Cast(list->At(j));
+            if (!offer || offer->GetInvention() != m_invention) continue;
+            ++collected;
+            if (!offer->IsEnabled()) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Game::Trading
