@@ -7,6 +7,7 @@
 #include "Game/gui/interface/windows/LoadingScreenWindow.h"
 #include "Game/gui/interface/windows/OptionsWindow.h"
 #include "Game/gui/interface/windows/ProfileWindow.h"
+#include "Game/gui/interface/windows/multiplayer/RegisterMultiplayerActions.h"
 
 namespace Game::Ui {
 
@@ -35,6 +36,7 @@ void RegisterGUIActions() {
     OptionsWindow::RegisterActions();
     ProfileWindow::RegisterActions();
     LoadingScreenWindow::RegisterActions();
+    RegisterMultiplayerActions();
 }
 
 }  // namespace Game::Ui

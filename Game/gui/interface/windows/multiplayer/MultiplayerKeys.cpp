@@ -1,0 +1,31 @@
+#include "Game/gui/interface/windows/multiplayer/MultiplayerKeys.h"
+
+#include "GUI/SystemLevel/Input/HotKey.h"
+#include "GUI/SystemLevel/Windows/LogicWindow.h"
+#include "GUI/SystemLevel/Windows/VisualWindow.h"
+
+namespace Game::Ui::MultiplayerKeys {
+
+GUI::InputEvent Key(uint32_t code, uint32_t flags) {
+    GUI::InputEvent key;
+    key.code = code;
+    key.flags = flags;
+    key.kind = GUI::InputEvent::KEYBOARD;
+    return key;
+}
+
+bool Is(const GUI::InputEvent& event, uint32_t code) { return event.IsKey() && event.code == code; }
+
+bool IsRelease(const GUI::InputEvent& event, uint32_t code) {
+    return Is(event, code) && (event.flags & GUI::InputEvent::RELEASE) != 0;
+}
+
+bool PressFocusedOnEnter(GUI::LogicWindow& window, const GUI::InputEvent& event) {
+    GUI::HotKey enter(Key(ENTER, 0));
+    if (!enter.Matches(event)) return false;
+    GUI::VisualWindow* visual = window.GetVisualWindow();
+    if (GUI::VisualComponent* focused = visual ? visual->GetFocusedComponent() : nullptr) enter.Process(focused, event);
+    return true;
+}
+
+}  // namespace Game::Ui::MultiplayerKeys
