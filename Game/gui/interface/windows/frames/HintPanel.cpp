@@ -10,6 +10,7 @@ namespace {
 
 constexpr int EV_HINT_REQUEST = 7000431;
 constexpr int EV_UPDATE = 13065;
+constexpr int kMaxDepth = 8;
 
 void ReadSetting(xIo::xSdl::eReader& reader, const std::string& key, HintSettings& s) {
     if (key == "speed_up") s.speedUp = reader.GetFloat();
@@ -29,7 +30,7 @@ void ReadSetting(xIo::xSdl::eReader& reader, const std::string& key, HintSetting
 
 void ReadBlock(xIo::xSdl::eReader& reader, HintSettings& settings) {
     while (!reader.End()) {
-        if (reader.Peek() != 4) {
+        if (reader.Peek() != 4 || reader.PeekBlockName().empty()) {
             reader.SkipBlock(true);
             continue;
         }
@@ -59,8 +60,26 @@ bool HintPanel::LoadSettings(const std::string& path) {
         return false;
     }
     try {
-        while (!reader.End()) {
-            if (reader.Peek() != 4 || reader.PeekBlockName() != "hint_setting") {
+        // A ".set" file wraps its blocks in one unnamed block: unnamed blocks are looked into.
+        int depth = 0;
+        for (;;) {
+            if (reader.End()) {
+                if (depth == 0) break;
+                reader.endb();
+                --depth;
+                continue;
+            }
+            if (reader.Peek() != 4) {
+                reader.SkipBlock(true);
+                continue;
+            }
+            const std::string name = reader.PeekBlockName();
+            if (name.empty() && depth < kMaxDepth) {
+                reader.begb();
+                ++depth;
+                continue;
+            }
+            if (name != "hint_setting") {
                 reader.SkipBlock(true);
                 continue;
             }

@@ -3,9 +3,9 @@
 namespace Game::Ui {
 
 ChatRoomCreationWindow& ChatRoomCreationWindow::Instance() {
-    // Never destroyed: no exit-time destructor reaches an interface that has gone.
-    static ChatRoomCreationWindow* window = new ChatRoomCreationWindow;
-    return *window;
+    // Made after the interface's own tables, so it goes before them at exit.
+    static ChatRoomCreationWindow window;
+    return window;
 }
 
 }  // namespace Game::Ui

@@ -5,10 +5,9 @@
 namespace Game::Ui {
 
 MultiplayerFractionWindow& MultiplayerFractionWindow::Instance() {
-    // Kept for the process and never destroyed, so that no exit-time destructor reaches an
-    // interface that has already gone.
-    static MultiplayerFractionWindow* window = new MultiplayerFractionWindow;
-    return *window;
+    // Made after the interface's own tables, so it goes before them at exit.
+    static MultiplayerFractionWindow window;
+    return window;
 }
 
 MultiplayerFractionWindow::MultiplayerFractionWindow() : MultiplayerWindowTemplate(kWindowName) {
