@@ -42,6 +42,36 @@ void ReadBlock(xIo::xSdl::eReader& reader, HintSettings& settings) {
 
 }  // namespace
 
+void ReadHintSettings(xIo::xSdl::eReader& reader, HintSettings& settings) {
+    // A ".set" file wraps its blocks in one unnamed block: unnamed blocks are looked into.
+    int depth = 0;
+    for (;;) {
+        if (reader.End()) {
+            if (depth == 0) break;
+            reader.endb();
+            --depth;
+            continue;
+        }
+        if (reader.Peek() != 4) {
+            reader.SkipBlock(true);
+            continue;
+        }
+        const std::string name = reader.PeekBlockName();
+        if (name.empty() && depth < kMaxDepth) {
+            reader.begb();
+            ++depth;
+            continue;
+        }
+        if (name != "hint_setting") {
+            reader.SkipBlock(true);
+            continue;
+        }
+        reader.EnterBlock();
+        ReadBlock(reader, settings);
+        reader.endb();
+    }
+}
+
 HintPanel::HintPanel(BasicWindow* owner) : m_window(owner) {
     Reset();
     SetHandler(EV_HINT_REQUEST, true);
@@ -60,33 +90,7 @@ bool HintPanel::LoadSettings(const std::string& path) {
         return false;
     }
     try {
-        // A ".set" file wraps its blocks in one unnamed block: unnamed blocks are looked into.
-        int depth = 0;
-        for (;;) {
-            if (reader.End()) {
-                if (depth == 0) break;
-                reader.endb();
-                --depth;
-                continue;
-            }
-            if (reader.Peek() != 4) {
-                reader.SkipBlock(true);
-                continue;
-            }
-            const std::string name = reader.PeekBlockName();
-            if (name.empty() && depth < kMaxDepth) {
-                reader.begb();
-                ++depth;
-                continue;
-            }
-            if (name != "hint_setting") {
-                reader.SkipBlock(true);
-                continue;
-            }
-            reader.EnterBlock();
-            ReadBlock(reader, m_settings);
-            reader.endb();
-        }
+        ReadHintSettings(reader, m_settings);
     } catch (const xIo::xSdl::EFormat& error) {
         xDebug::Error(__FILE__, __LINE__, std::string("hint settings refused: ") + error.what());
         return false;

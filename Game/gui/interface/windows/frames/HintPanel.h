@@ -9,6 +9,10 @@
 
 #include "engine/core/Eventable.h"
 
+namespace xIo::xSdl {
+class eReader;
+}
+
 namespace Game::Ui {
 
 class BasicWindow;
@@ -28,6 +32,10 @@ struct HintSettings {
     bool activeResizeHide = false;
     float updateTime = 0.0f;
 };
+
+// Reads the "hint_setting" blocks over the settings; throws xIo::xSdl::EFormat for broken text
+// (what was read before the fault stays).
+void ReadHintSettings(xIo::xSdl::eReader& reader, HintSettings& settings);
 
 class HintPanel : public eEventable {
 public:
