@@ -6,11 +6,11 @@
 #include "Game/GameStates/DisconnectEventData.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
-#include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/MultiplayerLobbyWindow.h"
 #include "Game/gui/interface/windows/multiplayer/ChatLine.h"
 #include "Game/gui/interface/windows/multiplayer/ConnectionMessage.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerKeys.h"
+#include "Game/gui/interface/windows/multiplayer/WindowCallAction.h"
 #include "engine/core/Event.h"
 #include "engine/core/HRTime.h"
 
@@ -23,15 +23,6 @@ using namespace MultiplayerKeys;
 constexpr const char* kPasswordEdit = "server_pwd_text2";
 constexpr const char* kOk = "BUTTON_ok";
 constexpr int EV_BACK = 7100044;
-
-template <void (ClientLoginWindow::*CALL)()>
-class WindowAction : public GUI::Action {
-public:
-    explicit WindowAction(const char* name) : Action(true) { m_name = name; }
-    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (ClientLoginWindow* window = ClientLoginWindow::Instance()) (window->*CALL)();
-    }
-};
 
 }  // namespace
 
@@ -46,8 +37,8 @@ ClientLoginWindow::~ClientLoginWindow() {
 
 void ClientLoginWindow::RegisterActions() {
     GUI::ActionsManager& actions = GUI::ActionsManager::Instance();
-    actions.RegisterAction(new WindowAction<&ClientLoginWindow::JoinSession>("Client_JoinSessionAction"));
-    actions.RegisterAction(new WindowAction<&ClientLoginWindow::CancelSession>("Client_CancelSessionAction"));
+    actions.RegisterAction(new WindowCallAction<ClientLoginWindow, &ClientLoginWindow::JoinSession>("Client_JoinSessionAction"));
+    actions.RegisterAction(new WindowCallAction<ClientLoginWindow, &ClientLoginWindow::CancelSession>("Client_CancelSessionAction"));
 }
 
 void ClientLoginWindow::StartWaiting() {
@@ -110,20 +101,12 @@ void ClientLoginWindow::HandleEvent(const eEvent& event) {
         return;
     }
     std::string text;
-    if (event.Id() != EV_CONNECTION_MESSAGE || !ConnectionMessageText(event, text)) return;
-    if (!IsOpened() || text.empty() || !m_connecting) return;
-    MarkConnectionMessageHandled(event);
+    if (event.Id() != EV_CONNECTION_MESSAGE || !TakeConnectionMessage(event, IsOpened(), m_connecting, text)) return;
     GUI::AutoChangeProperty(this).SetString("wnd_text", text);
     m_connecting = false;
     SetChildActive(kOk, true);
 }
 
-int ClientLoginWindow::OnInput(const GUI::InputEvent& event) {
-    if (guiMainPage::IsEditorShown() || BasicWindow::OnInput(event) == 2) return 2;
-    if (!event.IsKey()) return 0;
-    if (m_escapeKey.Process(event)) return 2;
-    if (PressFocusedOnEnter(*this, event)) return 2;
-    return 0;
-}
+int ClientLoginWindow::OnInput(const GUI::InputEvent& event) { return EnterAndEscape(*this, m_escapeKey, event); }
 
 }  // namespace Game::Ui

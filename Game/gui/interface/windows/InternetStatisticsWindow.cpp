@@ -3,7 +3,6 @@
 #include "GUI/StdControls/ControlsListWrap.h"
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
-#include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerKeys.h"
 #include "Game/gui/interface/windows/multiplayer/StatisticKeys.h"
 #include "engine/core/Event.h"
@@ -103,12 +102,6 @@ bool InternetStatisticsWindow::Open() {
     return opened;
 }
 
-int InternetStatisticsWindow::OnInput(const GUI::InputEvent& event) {
-    if (guiMainPage::IsEditorShown() || BasicWindow::OnInput(event) == 2) return 2;
-    if (!event.IsKey()) return 0;
-    if (PressFocusedOnEnter(*this, event)) return 2;
-    if (m_escapeKey.Process(event)) return 2;
-    return 0;
-}
+int InternetStatisticsWindow::OnInput(const GUI::InputEvent& event) { return EnterAndEscape(*this, m_escapeKey, event); }
 
 }  // namespace Game::Ui

@@ -9,10 +9,10 @@
 #include "Game/GameStates/InitLanMultiplayer.h"
 #include "Game/engine_control/Application.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
-#include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/InternetStatisticsWindow.h"
 #include "Game/gui/interface/windows/MultiplayerLobbyWindow.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerKeys.h"
+#include "Game/gui/interface/windows/multiplayer/WindowCallAction.h"
 #include "Game/user/ProfileManager.h"
 #include "engine/core/Event.h"
 #include "engine/net/Multiplayer.h"
@@ -40,22 +40,14 @@ ProfileManager* Profiles() { return Application::Instance().GetProfileManager();
 
 LoginInternetWindow* Window() { return LoginInternetWindow::Instance(); }
 
-template <void (*CALL)(LoginInternetWindow&, GUI::BaseComponent*)>
-class WindowAction : public GUI::Action {
+// Forced when the button itself fired it.
+class ConnectAction : public GUI::Action {
 public:
-    explicit WindowAction(const char* name) : Action(true) { m_name = name; }
-    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent* component,
-                       const GUI::InputEvent*) override {
-        if (LoginInternetWindow* window = Window()) CALL(*window, component);
+    ConnectAction() : Action(true) { m_name = "Internet_ConnectGameSpy"; }
+    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent* sender, const GUI::InputEvent*) override {
+        if (LoginInternetWindow* window = Window()) window->Connect(sender && sender->GetName() == kOk);
     }
 };
-
-void ConnectCall(LoginInternetWindow& window, GUI::BaseComponent* sender) {
-    window.Connect(sender && sender->GetName() == kOk);
-}
-void CancelCall(LoginInternetWindow& window, GUI::BaseComponent*) { window.Cancel(); }
-void RegistrateCall(LoginInternetWindow&, GUI::BaseComponent*) { LoginInternetWindow::ShowRegistration(); }
-void VisitCall(LoginInternetWindow&, GUI::BaseComponent*) { LoginInternetWindow::VisitAccountPage(); }
 
 }  // namespace
 
@@ -72,10 +64,10 @@ LoginInternetWindow::~LoginInternetWindow() {
 
 void LoginInternetWindow::RegisterActions() {
     GUI::ActionsManager& actions = GUI::ActionsManager::Instance();
-    actions.RegisterAction(new WindowAction<ConnectCall>("Internet_ConnectGameSpy"));
-    actions.RegisterAction(new WindowAction<RegistrateCall>("Internet_RegistrateGameSpy"));
-    actions.RegisterAction(new WindowAction<CancelCall>("Internet_CancelConnect"));
-    actions.RegisterAction(new WindowAction<VisitCall>("Internet_VisitGameSpy"));
+    actions.RegisterAction(new ConnectAction);
+    actions.RegisterAction(new WindowCallAction<LoginInternetWindow, &LoginInternetWindow::ShowRegistration>("Internet_RegistrateGameSpy"));
+    actions.RegisterAction(new WindowCallAction<LoginInternetWindow, &LoginInternetWindow::Cancel>("Internet_CancelConnect"));
+    actions.RegisterAction(new WindowCallAction<LoginInternetWindow, &LoginInternetWindow::VisitAccountPage>("Internet_VisitGameSpy"));
 }
 
 const std::vector<std::string>& LoginInternetWindow::RatingKeys() {
@@ -160,13 +152,7 @@ void LoginInternetWindow::VisitAccountPage() {
     xPlatform::ShellExecuteA(nullptr, nullptr, kAccountPage, nullptr, nullptr, 1);
 }
 
-int LoginInternetWindow::OnInput(const GUI::InputEvent& event) {
-    if (guiMainPage::IsEditorShown() || BasicWindow::OnInput(event) == 2) return 2;
-    if (!event.IsKey()) return 0;
-    if (PressFocusedOnEnter(*this, event)) return 2;
-    if (m_escapeKey.Process(event)) return 2;
-    return 0;
-}
+int LoginInternetWindow::OnInput(const GUI::InputEvent& event) { return EnterAndEscape(*this, m_escapeKey, event); }
 
 void LoginInternetWindow::HandleEvent(const eEvent& event) {
     if (event.Id() == EV_ONLINE_LOGIN) {

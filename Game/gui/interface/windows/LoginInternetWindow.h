@@ -35,8 +35,8 @@ public:
     void Connect(bool forced);
     void Cancel();
     // The registration explanation, whose confirmation visits the account page.
-    static void ShowRegistration();
-    static void VisitAccountPage();
+    void ShowRegistration();
+    void VisitAccountPage();
 
     bool IsConnecting() const { return m_connecting; }
     const std::string& Nickname() const { return m_nickname; }

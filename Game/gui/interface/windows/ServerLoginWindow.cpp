@@ -5,10 +5,10 @@
 #include "Game/GameStates/BackEventData.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
-#include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/MultiplayerLobbyWindow.h"
 #include "Game/gui/interface/windows/multiplayer/ConnectionMessage.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerKeys.h"
+#include "Game/gui/interface/windows/multiplayer/WindowCallAction.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 
@@ -24,15 +24,6 @@ constexpr const char* kCompetitive = "BUT_COMETITIVE";
 constexpr const char* kOk = "BUTTON_ok";
 constexpr int EV_BACK = 7100044;
 
-template <void (ServerLoginWindow::*CALL)()>
-class WindowAction : public GUI::Action {
-public:
-    explicit WindowAction(const char* name) : Action(true) { m_name = name; }
-    void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (ServerLoginWindow* window = ServerLoginWindow::Instance()) (window->*CALL)();
-    }
-};
-
 }  // namespace
 
 ServerLoginWindow::ServerLoginWindow() : BaseWindow(kWindowName), m_escapeKey(GUI::HotKey(Key(ESCAPE, 0)), this, "BUT_close") {
@@ -46,8 +37,8 @@ ServerLoginWindow::~ServerLoginWindow() {
 
 void ServerLoginWindow::RegisterActions() {
     GUI::ActionsManager& actions = GUI::ActionsManager::Instance();
-    actions.RegisterAction(new WindowAction<&ServerLoginWindow::CreateSession>("Server_CreateSessionAction"));
-    actions.RegisterAction(new WindowAction<&ServerLoginWindow::CancelSession>("Server_CancelSessionAction"));
+    actions.RegisterAction(new WindowCallAction<ServerLoginWindow, &ServerLoginWindow::CreateSession>("Server_CreateSessionAction"));
+    actions.RegisterAction(new WindowCallAction<ServerLoginWindow, &ServerLoginWindow::CancelSession>("Server_CancelSessionAction"));
 }
 
 bool ServerLoginWindow::Open() {
@@ -99,20 +90,12 @@ void ServerLoginWindow::HandleEvent(const eEvent& event) {
         return;
     }
     std::string text;
-    if (event.Id() != EV_CONNECTION_MESSAGE || !ConnectionMessageText(event, text)) return;
-    if (!IsOpened() || text.empty() || !m_connecting) return;
-    MarkConnectionMessageHandled(event);
+    if (event.Id() != EV_CONNECTION_MESSAGE || !TakeConnectionMessage(event, IsOpened(), m_connecting, text)) return;
     GUI::AutoChangeProperty(this).SetString("wnd_text", text);
     m_connecting = false;
     SetChildActive(kOk, !GetChildText(kNameEdit).empty());
 }
 
-int ServerLoginWindow::OnInput(const GUI::InputEvent& event) {
-    if (guiMainPage::IsEditorShown() || BasicWindow::OnInput(event) == 2) return 2;
-    if (!event.IsKey()) return 0;
-    if (m_escapeKey.Process(event)) return 2;
-    if (PressFocusedOnEnter(*this, event)) return 2;
-    return 0;
-}
+int ServerLoginWindow::OnInput(const GUI::InputEvent& event) { return EnterAndEscape(*this, m_escapeKey, event); }
 
 }  // namespace Game::Ui

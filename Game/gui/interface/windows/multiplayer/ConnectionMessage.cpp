@@ -23,4 +23,10 @@ void MarkConnectionMessageHandled(const eEvent& event) {
     if (auto* library = event.DataAs<Game::Multiplayer::ConnectionMessageData>()) library->handled = true;
 }
 
+bool TakeConnectionMessage(const eEvent& event, bool open, bool connecting, std::string& text) {
+    if (!ConnectionMessageText(event, text) || !open || text.empty() || !connecting) return false;
+    MarkConnectionMessageHandled(event);
+    return true;
+}
+
 }  // namespace Game::Ui

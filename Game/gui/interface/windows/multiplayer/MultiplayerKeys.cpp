@@ -3,6 +3,9 @@
 #include "GUI/SystemLevel/Input/HotKey.h"
 #include "GUI/SystemLevel/Windows/LogicWindow.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
+#include "Game/gui/guiHelpers/ButtonHotKey.h"
+#include "Game/gui/guiMainPage.h"
+#include "Game/gui/interface/windows/BasicWindow.h"
 
 namespace Game::Ui::MultiplayerKeys {
 
@@ -26,6 +29,14 @@ bool PressFocusedOnEnter(GUI::LogicWindow& window, const GUI::InputEvent& event)
     GUI::VisualWindow* visual = window.GetVisualWindow();
     if (GUI::VisualComponent* focused = visual ? visual->GetFocusedComponent() : nullptr) enter.Process(focused, event);
     return true;
+}
+
+int EnterAndEscape(BasicWindow& window, ButtonHotKey& escape, const GUI::InputEvent& event) {
+    if (guiMainPage::IsEditorShown() || window.BasicWindow::OnInput(event) == 2) return 2;
+    if (!event.IsKey()) return 0;
+    if (PressFocusedOnEnter(window, event)) return 2;
+    if (escape.Process(event)) return 2;
+    return 0;
 }
 
 }  // namespace Game::Ui::MultiplayerKeys

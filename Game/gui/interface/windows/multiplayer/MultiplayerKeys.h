@@ -8,6 +8,10 @@
 namespace GUI {
 class LogicWindow;
 }
+namespace Game::Ui {
+class BasicWindow;
+class ButtonHotKey;
+}
 
 namespace Game::Ui::MultiplayerKeys {
 
@@ -24,5 +28,9 @@ bool Is(const GUI::InputEvent& event, uint32_t code);
 bool IsRelease(const GUI::InputEvent& event, uint32_t code);
 // Enter pressed on the focused control of the window; false for another key.
 bool PressFocusedOnEnter(GUI::LogicWindow& window, const GUI::InputEvent& event);
+// The input of a window that knows Enter and Escape only: taken while the editor is shown or the
+// base window takes it; Enter presses the focused control, Escape its button; other keys and
+// other input are passed on (0).
+int EnterAndEscape(BasicWindow& window, ButtonHotKey& escape, const GUI::InputEvent& event);
 
 }  // namespace Game::Ui::MultiplayerKeys
