@@ -133,13 +133,15 @@ void LoginInternetWindow::Connect(bool forced) {
     Game::Multiplayer::GameSpyActivateLobbyServices(true);
     m_connecting = true;
     SetControlsActive(false);
-    GUI::AutoChangeProperty(this).SetBool("wait_panel_vis", true);
+    // The library has the password now; the box does not keep it.
+    GUI::AutoChangeProperty(this).SetBool("wait_panel_vis", true).SetString("psw_text", "");
 }
 
 void LoginInternetWindow::Cancel() {
     m_nickname = WindowText("nick_text");
     m_email = WindowText("email_text");
     RememberAccount();
+    GUI::AutoChangeProperty(this).SetString("psw_text", "");
     Close();
     eEvent(EV_BACK, new BackEventData()).Send();
 }

@@ -3,7 +3,8 @@
 // and a password, remembers the first two in the active profile's online account, starts the
 // multiplayer library for the online service and, when the library reports the login (7100084),
 // hands over to the lobby in internet mode. The password goes to the library and nowhere else:
-// no log, no profile, no property dump keeps it (its box is emptied whenever the window shows).
+// no log, no profile, no property dump keeps it (its box is emptied once the library has it, on
+// cancel, and whenever the window shows).
 #include <string>
 #include <vector>
 

@@ -161,6 +161,23 @@ TEST_F(MultiplayerWindows, SendingAnEmptyLineCallsNothingAndTheRoomColoursByKing
     EXPECT_EQ(MultiplayerFractionWindow::Instance().PlayerColor("Nobody"), "WHITE");
 }
 
+TEST_F(MultiplayerWindows, TheSessionRoomCountsTheMissionsHumanKingdoms) {
+    MultiplayerFractionWindow& room = MultiplayerFractionWindow::Instance();
+    room.Open(MultiplayerWindowBase::ST_LAN, MultiplayerWindowBase::SM_CREATE,
+              xScene::eLocation("multiplayer_missions/four_kings:four_kings"), 0);
+    EXPECT_EQ(room.HumanKingdomCount(), 2);
+    EXPECT_EQ(room.PlayerLimit(), 2) << "a limit of 0 becomes the number of human-player kingdoms";
+    EXPECT_EQ(room.GetSessionMode(), MultiplayerWindowBase::SM_CREATE);
+    EXPECT_EQ(room.GetKingdomColor(Game::KingdomDescriptor(eTag("C"))), "0xff20a040");
+    GetMultiplayerChatState()[Game::KingdomDescriptor(eTag("C"))] = {0, "Cid"};
+    room.HandleEvent(eEvent(MultiplayerWindowBase::EV_CHAT, new MP::ChatEventData("Cid", "hello")));
+    EXPECT_NE(room.ChatLog().find("<0xff20a040>Cid: hello </>|"), std::string::npos) << room.ChatLog();
+    room.Open(MultiplayerWindowBase::ST_LAN, MultiplayerWindowBase::SM_JOIN,
+              xScene::eLocation("multiplayer_missions/four_kings:four_kings"), 3);
+    EXPECT_EQ(room.PlayerLimit(), 3);
+    if (room.IsOpened()) room.Close();
+}
+
 TEST_F(MultiplayerWindows, TheMenuSendsTheTwoNetworkChoices) {
     KingdomsTest::EventRecorder events{MultiplayerMenuWindow::EV_LAN_GAME, MultiplayerMenuWindow::EV_GAMESPY_GAME};
     ASSERT_TRUE(MultiplayerMenuWindow::Instance()->Open());
@@ -197,6 +214,10 @@ TEST_F(MultiplayerWindows, AFullLoginReachesTheLobbyAndKeepsThePasswordToTheLibr
               1)
         << ::testing::PrintToString(Loopback::CallLog());
     EXPECT_EQ(CallsStartingWith("GameSpyActivateLobbyServices(true)"), 1);
+    EXPECT_EQ(CallsStartingWith("Init(Ali, 00000000, @/user_content/, "), 1) << "checksum 0 and the version text";
+    EXPECT_EQ(CallsStartingWith("SetManagerOperationForLevelLoading(33)"), 1);
+    EXPECT_NE(Loopback::CallLog().front().find("/user_content, 1.0.p:en)"), std::string::npos);
+    EXPECT_EQ(Text("INTERNET_LOGIN", "psw_text"), "") << "the box does not keep the password";
     for (const std::string& call : Loopback::CallLog()) EXPECT_EQ(call.find("s3cret"), std::string::npos) << call;
     EXPECT_EQ(Profiles().GetProfile().nick, "Ali");
     EXPECT_EQ(Profiles().GetProfile().email, "a@b.c");
