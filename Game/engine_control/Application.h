@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/core/CRC.h"
 
 namespace Game {
 
@@ -83,6 +84,10 @@ public:
     EnchantsDB* GetEnchantsDB() const { return m_enchants.get(); }
     // Empty until the start-up loads it.
     InventionsDB* GetInventionsDB() const { return m_inventions.get(); }
+    // What the multiplayer library compares between peers: the checksum of the game's modules
+    // (not computed yet: 0) and the version text of this build.
+    const eCRC& GetModuleChecksum() const { return m_moduleChecksum; }
+    static const char* GetVersionText() { return "1.0.p:en"; }
 
 private:
     void CreateInfrequentQuantManager();
@@ -106,6 +111,7 @@ private:
     std::unique_ptr<ElixirsDB> m_elixirs;
     std::unique_ptr<EnchantsDB> m_enchants;
     std::unique_ptr<InventionsDB> m_inventions;
+    eCRC m_moduleChecksum{};
 };
 
 }  // namespace Game

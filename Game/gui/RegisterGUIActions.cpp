@@ -12,6 +12,7 @@
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "Game/gui/interface/windows/OptionsWindow.h"
 #include "Game/gui/interface/windows/ProfileWindow.h"
+#include "Game/gui/interface/windows/multiplayer/RegisterMultiplayerActions.h"
 
 namespace Game::Ui {
 
@@ -45,6 +46,7 @@ void RegisterGUIActions() {
     BriefingWindow::RegisterActions();
     StrategicMapWindow::RegisterActions();
     CreditsWindow::RegisterActions();
+    RegisterMultiplayerActions();
 }
 
 }  // namespace Game::Ui

@@ -1,0 +1,21 @@
+#include "Game/gui/interface/windows/multiplayer/RegisterMultiplayerActions.h"
+
+#include "Game/gui/interface/windows/ClientLoginWindow.h"
+#include "Game/gui/interface/windows/InternetStatisticsWindow.h"
+#include "Game/gui/interface/windows/LoginInternetWindow.h"
+#include "Game/gui/interface/windows/MultiplayerLobbyWindow.h"
+#include "Game/gui/interface/windows/MultiplayerMenuWindow.h"
+#include "Game/gui/interface/windows/ServerLoginWindow.h"
+
+namespace Game::Ui {
+
+void RegisterMultiplayerActions() {
+    MultiplayerLobbyWindow::RegisterActions();
+    MultiplayerMenuWindow::RegisterActions();
+    ServerLoginWindow::RegisterActions();
+    ClientLoginWindow::RegisterActions();
+    LoginInternetWindow::RegisterActions();
+    InternetStatisticsWindow::RegisterActions();
+}
+
+}  // namespace Game::Ui
