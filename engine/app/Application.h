@@ -75,7 +75,7 @@ public:
     virtual void MountResources() {}
     virtual void SetupSkipExts() {}
     virtual void SetupSkipFolders() {}
-    // Mounts a disk folder (relative to the working folder) at the resource root. False when it
+    // Mounts a disk folder (resolved as DataFolder.h says) at the resource root. False when it
     // does not exist (reported when `required`).
     bool MountFolder(const std::string& folder, bool required);
     void InitRegistry(bool) {}
