@@ -17,8 +17,10 @@
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/user/ProfileManager.h"
+#include "Game/SaveLoad/ZQOptions.h"
+#include "Game/gui/InitGUI.h"
 #include "Game/GameStates/FrameTickEventData.h"
-#include "Game/GameStates/GameStateMain.h"
+#include "Game/engine_control/GameStateTree.h"
 #include "Game/GameStates/StateEvent.h"
 #include "Game/GameStates/StringEventData.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
@@ -109,7 +111,7 @@ void Application::Init() {
     CreateGlobalObjects();
     STARTUP_STEP(timer, "Global objects constructors");
     m_stateManager = std::make_unique<GameStates::StateManager>();
-    m_stateManager->Init(new GameStates::GameStateMain);
+    m_stateManager->Init(GameStates::BuildGameStateTree());
     STARTUP_STEP(timer, "stateManager->Init");
     GameStates::evStartup.Send();
     STARTUP_STEP(timer, "evStartup().Send()");
@@ -249,10 +251,12 @@ void Application::Done() {
     GameStates::evDone.Send();
     xScene::Close();
     xUi::Done();
+    ReleaseGUI();
     ReleaseSoundObjects();
     m_stateManager.reset();
     xApp::eApplication::Done();
     ReleaseManagers();
+    ZQOptions::Destroy();
 }
 
 void Application::ReleaseGlobalObjects() {

@@ -2,6 +2,7 @@
 
 #include "Game/engine_control/GamePreloadAction.h"
 #include "Game/engine_control/HeavyOperation.h"
+#include "Game/engine_control/GameStateTree.h"
 #include "Game/engine_control/MinScreenReqs.h"
 #include "engine/core/Event.h"
 #include "engine/net/Multiplayer.h"
@@ -43,6 +44,7 @@ void RegisterEngineControl() {
     RegisterGamePreloadAction("PreloadFakeFlags", &Make<GamePreloadAction_PreloadFakeFlags>);
     RegisterGamePreloadAction("PreloadFxEntities", &Make<GamePreloadAction_PreloadFxEntities>);
     eMinScreenReqs::Install();
+    GameStates::EnableStartupState(true);
 }
 
 }  // namespace Game

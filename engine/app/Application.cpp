@@ -35,6 +35,8 @@ eApplication::~eApplication() {
 }
 
 int eApplication::Run(eApplication& application) {
+    // A quit asked for in an earlier run does not end this one.
+    application.m_quit = false;
     application.Init();
     while (!application.m_quit) {
         ++application.m_frames;
