@@ -10,6 +10,7 @@
 #include "engine/io/NameItem.h"
 #include "engine/scene/IOProgress.h"
 #include "Game/gui/Localize.h"
+#include "Localization/LocalizerText.h"
 
 namespace Game {
 
@@ -31,8 +32,11 @@ const std::vector<GamePreloadEntry>& GamePreloadActions() { return Registry(); }
 void PreloadEntity(const std::string& name) { xEntity::xRaw::eId(name).Entity(); }
 
 void CountPreloadProgress() {
-    string text;
-    Ui::Localize("#loading/preload", text);
+    // Data without the text shows its key: the loading bar still counts.
+    static const std::string key = "loading/preload";
+    Localization::LocalizerText* localizer = Ui::GlobalLocalizer();
+    std::string text = key;
+    if (localizer && localizer->HasKey(key)) Ui::Localize("#" + key, text);
     xScene::io_progress.Increment(text);
 }
 
