@@ -239,6 +239,8 @@ private:
             const eAction& action = m_actions[m_next++];
             if (Run(action)) return;  // the action's frames run first
         }
+        // What the shut-down writes goes to the log alone: the output ends with the actions'.
+        xConsole::SetOutput(xConsole::GetDisplay(), xConsole::GetLog());
         Game::Application::Instance().Quit();
     }
 
@@ -283,7 +285,7 @@ private:
             Host::PrintLevel(contentPrinted);
             return false;
         }
-        m_framesLeft = quanta + 1;  // counted down from the frame after this one
+        m_framesLeft = quanta;  // counted down by the frames after this one
         m_printPending = true;
         return true;
     }
