@@ -44,6 +44,7 @@ void RegisterEngineControl() {
     RegisterGamePreloadAction("PreloadFakeFlags", &Make<GamePreloadAction_PreloadFakeFlags>);
     RegisterGamePreloadAction("PreloadFxEntities", &Make<GamePreloadAction_PreloadFxEntities>);
     eMinScreenReqs::Install();
+    Utility::RegisterConsoleCommand<eAtom_zqHeavyOpAllowed>("zqHeavyOpAllowed");
     GameStates::EnableStartupState(true);
 }
 

@@ -16,7 +16,7 @@ public:
 };
 
 // The application area's registrations: the preloads (in the order listed there), the
-// screen-size limits.
+// screen-size limits, the console atom "zqHeavyOpAllowed", the start-up state in the state tree.
 void RegisterEngineControl();
 
 }  // namespace Game
