@@ -24,6 +24,10 @@
 #include "Game/engine_control/HeavyOperation.h"
 #include "Game/gui/InitGUI.h"
 #include "Game/gui/guiMainPage.h"
+#include "Game/gui/interface/FindMouseDevice.h"
+#include "Game/guiInterfacesImpl/GUI_ZOR_Mouse.h"
+#include "Game/Utility/LocalizeHeroName.h"
+#include "GUI/GUIUtils/Point.h"
 #include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/Assert.h"
 #include "StdLibrary/Std/CommandLine.h"
@@ -120,6 +124,9 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     xHid::Add("dx_mouse");
     xHid::Add("dx_keyboard");
     xHid::Add("gamepad");
+    // Without a mouse the interface's own pointer starts in the middle of the screen.
+    if (!Game::Ui::FindMouseDevice())
+        Game::GUI_ZOR_Mouse::Instance().SetCursorPosition(GUI::Point{xRender::screen.Width() / 2, xRender::screen.Height() / 2});
     STARTUP_STEP(timer, "xHid");
     SetSplashText(splash, "Creating modules...");
     GlobalCreate("app");
@@ -145,8 +152,12 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     app.GetRPGParamsDB()->Load();
     STARTUP_STEP(timer, "GetRPGParamsDB");
     SetSplashText(splash, "Loading unit decor...");
+    // The spell library comes with the magic of units.
+    STARTUP_STEP(timer, "InitGlobalSpellLibrary");
     Game::UnitDecour::Instance().Load();
     STARTUP_STEP(timer, "UnitDecour");
+    // The dynamic menus come with the in-game interface.
+    STARTUP_STEP(timer, "LoadDynamicGUIOnce");
     SetSplashText(splash, "Loading inventions...");
     app.GetInventionsDB()->Load();
     STARTUP_STEP(timer, "GetInventionsDB");
@@ -165,12 +176,16 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     SetSplashText(splash, "Loading emotions ...");
     app.GetEmotionsDB()->Load();
     STARTUP_STEP(timer, "GetEmotionsDB");
+    // The global spawn programs come with the spawning of buildings.
+    STARTUP_STEP(timer, "GetGlobalSpawnProgsDB");
     SetSplashText(splash, "Loading css data base...");
     app.GetCSSDataBase()->Rebuild();
     STARTUP_STEP(timer, "GetGlobalCSSDataBase");
     SetSplashText(splash, "Loading camera trajectories data base...");
     app.GetTrajectories()->Load();
     STARTUP_STEP(timer, "GetTrajectoriesDB");
+    // The visual patches come with the buildings' looks.
+    STARTUP_STEP(timer, "GetVisualPatchesDB");
     SetSplashText(splash, "Ready...");
     xApp::xMsw::Activate(mainWindow);
     xApp::xMsw::Destroy(splash);
@@ -179,8 +194,13 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     STARTUP_STEP(timer, "xUi::Init");
     Game::guiMainPage::ShowMainPage(false);
     STARTUP_STEP(timer, "Show main page");
+    if (Localization::LocalizerText* localizer = Game::GetLocalizerText())
+        Utility::LocalizeHeroName::Instance().CalculateHeroInfo(*localizer);
+    STARTUP_STEP(timer, "CalculateHeroInfo");
     xHid::Reset();
     STARTUP_STEP(timer, "Reset HID");
+    // The entity flags' do-not-store option comes with the flags' registry.
+    STARTUP_STEP(timer, "PatchZorDontStoreFlag");
     if (Game::IsHeavyOperationAllowed()) {
         Game::GamePreloadManager::RunPreload();
         STARTUP_STEP(timer, "GamePreloadManager");

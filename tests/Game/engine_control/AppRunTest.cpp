@@ -14,6 +14,7 @@
 #include "Game/engine_control/Application.h"
 #include "Game/guiInterfacesImpl/GUI_ZOR_Render.h"
 #include "engine/render/Screen.h"
+#include "Game/engine_control/GamePreloadAction.h"
 #include "Game/engine_control/GamePreloadManager.h"
 #include "Game/engine_control/GameStateTree.h"
 #include "Game/engine_control/HeavyOperation.h"
@@ -22,7 +23,10 @@
 #include "engine/app/ProcessCommandLine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
+#include "engine/entity/Definitions.h"
 #include "engine/io/Repository.h"
+#include "engine/net/Multiplayer.h"
+#include "host/LevelRun.h"
 #include "host/Register.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
@@ -83,6 +87,8 @@ protected:
         GUI::Platform::Reset();
         Game::GUI_ZOR_Render::ResetForTests();
         xRender::screen.Reset();
+        // Definitions loaded in one run point into that run's tables.
+        xEntity::xRaw::ResetDefinitions();
         xIo::xRepository::Reset();
     }
 
@@ -127,6 +133,38 @@ TEST_F(AppRunTest, TheEditorSwitchInAnyCaseOpensTheEditorAndNoPreloadWithoutHeav
     EXPECT_EQ(events.received, (std::vector<int>{EV_EDITOR}));
     EXPECT_EQ(Find(lines, "GamePreloadManager started"), std::string::npos);
     EXPECT_NE(Find(lines, "GameStateInitEngine started in"), std::string::npos);
+}
+
+// The preloads on a ready scene: none in single play, every registered one in order in a
+// multiplayer game.
+std::vector<std::string> ran;
+
+class RecordingPreload : public Game::GamePreloadAction {
+public:
+    void Do() override { ran.push_back(Name()); }
+    const char* Name() const override { return "zzRecordingPreload"; }
+};
+
+TEST_F(AppRunTest, AReadySceneRunsThePreloadsInOrderOnlyInAMultiplayerGame) {
+    Game::RegisterGamePreloadAction("zzRecordingPreload", [] { return std::unique_ptr<Game::GamePreloadAction>(new RecordingPreload); });
+    std::vector<std::string> names;
+    for (const Game::GamePreloadEntry& entry : Game::GamePreloadActions()) names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"PreloadBuildingsPlus", "PreloadHeroes", "PreloadFakeFlags", "PreloadFxEntities",
+                                               "zzRecordingPreload"}));
+    ASSERT_TRUE(xIo::xRepository::Mount(std::getenv("TARVANE_SAMPLE_DATA"), "/"));
+    ASSERT_TRUE(Host::LoadLevel("single_missions/sample"));
+    Game::GamePreloadManager manager;
+    ran.clear();
+    eEvent(13061).Send();
+    EXPECT_TRUE(ran.empty()) << "single play preloads nothing";
+    Game::Multiplayer::Init("p", eCRC(), "", "", "1.0", nullptr);
+    eEvent(13061).Send();
+    EXPECT_EQ(ran, (std::vector<std::string>{"zzRecordingPreload"}));
+    Game::SetHeavyOperationAllowed(false);
+    eEvent(13061).Send();
+    EXPECT_EQ(ran.size(), 1u) << "no preloading without heavy operations";
+    Game::Multiplayer::Done();
+    Host::CloseLevel();
 }
 
 }  // namespace
