@@ -23,6 +23,7 @@
 #include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
 #include "Game/EntitySelect/RegisterEntitySelect.h"
 #include "Game/gui/RegisterGui.h"
+#include "Game/engine_control/GamePreloadManager.h"
 #include "Game/Flags/RegisterFlags.h"
 #include "Game/AnimatedDoll/RegisterAnimatedDoll.h"
 #include "Game/TexMod/RegisterTexMod.h"
@@ -91,6 +92,9 @@ void Register() {
     // The animated dolls and the tracery texture modifiers, appended likewise.
     Game::RegisterAnimatedDoll();
     Game::RegisterTexMod();
+    // The application: its preloads, the screen-size limits, and the start-up state in the game's
+    // state tree. Later start-up steps go into GameStateInitEngine::OnActivate at their place.
+    Game::RegisterEngineControl();
 }
 
 }  // namespace Host

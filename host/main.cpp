@@ -1,6 +1,7 @@
-// The host: fills the registries in the order of the subsystems, runs the game's start-up steps
-// (host/Startup.h: the campaign graph so far) and runs the main job. Until the application exists,
-// the main job is the engine console:
+// The host: fills the registries in the order of the subsystems, hands its command line to the
+// engine and runs the game (App_Run): the application's start-up mounts the resource folders of
+// the data folder (engine/README.md, "engine/app") and loads the game; then the host's actions
+// run on the running application, in frames of a fixed 16 ms, and the game quits:
 //
 //   tarvane --exec "zqX 1 2.5 abc"     runs a console line (repeatable; in command-line order)
 //   tarvane --script startup           runs a console script: a resource ("startup" is
@@ -17,9 +18,12 @@
 //                                      the loaded level (console commands waiting on game time,
 //                                      "{delay T}", go on in them)
 //
-// With no action it prints the registries. The exit code is 0 when every action succeeded, 1
-// when the start-up failed (shipped data the game cannot start with; stderr says why) or a
-// command or script failed (the console wrote why), 2 for a bad command line.
+//   tarvane -editor / -xbox            the game's own switches (in any case), handed to the game
+//
+// With no action the game starts and stops. The exit code is 0 when every action succeeded, 1
+// when the start-up failed (no game resources, shipped data the game cannot start with: the
+// fatal-error box or stderr says why) or a command or script failed (the console wrote why), 2
+// for a bad command line.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -27,12 +31,21 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "StdLibrary/Std/LogManager.h"
-#include "StdLibrary/Std/LogStream.h"
+#include "Game/engine_control/AppRun.h"
+#include "Game/engine_control/Application.h"
+#include "Game/engine_control/InitLogsAtStatic.h"
+#include "StdLibrary/Std/StringCase.h"
+#include "engine/app/DataFolder.h"
+#include "engine/app/ProcessCommandLine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Eventable.h"
+#include "engine/render/DrawLog.h"
+#include "engine/scene/SceneEvents.h"
 #include "engine/core/ConsoleOutput.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/io/Repository.h"
@@ -43,13 +56,15 @@
 #include "engine/script/Quoted.h"
 #include "host/LevelRun.h"
 #include "host/Register.h"
-#include "host/Startup.h"
 
 #ifndef TARVANE_SOURCE_DIR
 #define TARVANE_SOURCE_DIR ""
 #endif
 
 namespace {
+
+// The nominal frame of the host: 60 Hz, truncated to whole milliseconds.
+constexpr uint32_t FRAME_MS = 16;
 
 // Console text goes to standard output on its way to the debug log.
 class eStdoutOutput : public xConsole::eOutput {
@@ -72,11 +87,12 @@ struct eAction {
 struct eOptions {
     std::vector<eAction> actions;
     std::string resources;
+    std::vector<std::string> gameSwitches;  // "-editor", "-xbox" as given
 };
 
 void Usage(std::FILE* to) {
     std::fputs(
-        "usage: tarvane [--resources DIR | --data DIR] [--level NAME [--quanta N]] [--exec \"command args\"]... [--script NAME|FILE]... [--list]\n"
+        "usage: tarvane [--resources DIR | --data DIR] [--level NAME [--quanta N]] [--exec \"command args\"]... [--script NAME|FILE]... [--list] [-editor] [-xbox]\n"
         "  --exec TEXT       run a console line (plain \"name arg arg\" or braced \"{name arg}\")\n"
         "  --script NAME     run a console script: a resource name (\"startup\" = /console/startup.cfg) or a file\n"
         "  --list            print the registered atoms and the tunables with their values\n"
@@ -138,6 +154,8 @@ bool Parse(int argc, char** argv, eOptions& options) {
             options.actions.push_back({eAction::eKind::List, {}});
         } else if (arg == "--resources" || arg == "--data") {
             if (!value(options.resources)) return false;
+        } else if (StdLib::EqualsIgnoringCase(arg, "-editor") || StdLib::EqualsIgnoringCase(arg, "-xbox")) {
+            options.gameSwitches.emplace_back(arg);
         } else if (arg == "--help" || arg == "-h") {
             Usage(stdout);
             std::exit(0);
@@ -191,6 +209,104 @@ bool RunScript(const std::string& name) {
     return xConsole::ExecFile(name);
 }
 
+// Runs the host's actions on the running game, one frame after another: console lines, scripts
+// and the list at once, a level and its quanta over the frames they take. When all have run, the
+// game quits.
+class eActionRunner : public eEventable {
+public:
+    explicit eActionRunner(std::vector<eAction> actions) : m_actions(std::move(actions)) {
+        SetHandler(xScene::EV_FRAME, true);
+    }
+    ~eActionRunner() override { SetHandler(xScene::EV_FRAME, false); }
+
+    void HandleEvent(const eEvent& event) override {
+        if (event.Id() != xScene::EV_FRAME || m_inside) return;
+        m_inside = true;
+        Step();
+        m_inside = false;
+    }
+
+    bool Ok() const { return m_ok; }
+
+private:
+    void Step() {
+        if (m_framesLeft > 0 && --m_framesLeft > 0) return;
+        if (m_printPending) {
+            Host::PrintLevel(m_contentPrinted);
+            m_printPending = false;
+        }
+        while (m_next < m_actions.size()) {
+            const eAction& action = m_actions[m_next++];
+            if (Run(action)) return;  // the action's frames run first
+        }
+        // What the shut-down writes goes to the log alone: the output ends with the actions'.
+        xConsole::SetOutput(xConsole::GetDisplay(), xConsole::GetLog());
+        Game::Application::Instance().Quit();
+    }
+
+    // True when the action goes on in the frames that follow.
+    bool Run(const eAction& action) {
+        switch (action.kind) {
+            case eAction::eKind::Exec:
+                if (!xConsole::ExecString(action.text)) {
+                    // The console has said why; the line itself may be huge.
+                    std::fprintf(stderr, "tarvane: --exec %s failed\n", xScript::Quoted(action.text).c_str());
+                    m_ok = false;
+                }
+                return false;
+            case eAction::eKind::Script:
+                if (!RunScript(action.text)) {
+                    std::fprintf(stderr, "tarvane: --script %s failed\n", xScript::Quoted(action.text).c_str());
+                    m_ok = false;
+                }
+                return false;
+            case eAction::eKind::List: List(); return false;
+            case eAction::eKind::Level:
+                if (!Host::LoadLevel(action.text)) {
+                    m_ok = false;
+                    return false;
+                }
+                return Play(action.quanta, false);
+            case eAction::eKind::Quanta:
+                if (!Host::LevelLoaded()) {
+                    std::fprintf(stderr, "tarvane: --quanta: no level is loaded\n");
+                    m_ok = false;
+                    return false;
+                }
+                return Play(action.quanta, true);
+        }
+        return false;
+    }
+
+    // The level plays `quanta` frames, then it is printed.
+    bool Play(uint32_t quanta, bool contentPrinted) {
+        m_contentPrinted = contentPrinted;
+        if (quanta == 0) {
+            Host::PrintLevel(contentPrinted);
+            return false;
+        }
+        m_framesLeft = quanta;  // counted down by the frames after this one
+        m_printPending = true;
+        return true;
+    }
+
+    std::vector<eAction> m_actions;
+    std::size_t m_next = 0;
+    uint32_t m_framesLeft = 0;
+    bool m_printPending = false;
+    bool m_contentPrinted = false;
+    bool m_ok = true;
+    bool m_inside = false;
+};
+
+// The built localization dump of the bundled sample, when the host was built with one.
+void MountLocalizationDump() {
+#ifdef TARVANE_LOCDATA
+    std::error_code error;
+    if (std::filesystem::is_regular_file(TARVANE_LOCDATA, error)) xIo::xRepository::Mount(TARVANE_LOCDATA, "/");
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -198,9 +314,7 @@ int main(int argc, char** argv) {
     eOptions options;
     if (!Parse(argc, argv, options)) return 2;
 
-    xIo::ProfileName("Tarvane2");
-    LogManager::Init();
-    StdLib::LogLine("Game started");
+    Game::InitLogsAtStatic logs;
 
     static eStdoutOutput output;
     output.m_next = xConsole::GetLog();
@@ -213,8 +327,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tarvane: the resource folder \"%s\" does not exist\n", options.resources.c_str());
             return 2;
         }
-        xIo::xRepository::Mount(std::filesystem::absolute(options.resources, error).string(), "/");
+        xApp::SetDataFolder(std::filesystem::absolute(options.resources, error).string());
     }
+    MountLocalizationDump();
 
     // A registration that fails (a name registered twice) is a fault of the build: report it and stop.
     try {
@@ -223,43 +338,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarvane: registration failed: %s\n", error.what());
         return 1;
     }
-    // Shipped data the game cannot start with: report it and stop.
-    try {
-        Host::RunStartup();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "tarvane: start-up failed: %s\n", error.what());
-        return 1;
-    }
 
-    if (options.actions.empty()) options.actions.push_back({eAction::eKind::List, {}});
-    bool ok = true;
-    for (const eAction& action : options.actions) {
-        switch (action.kind) {
-            case eAction::eKind::Exec:
-                if (!xConsole::ExecString(action.text)) {
-                    // The console has said why; the line itself may be huge.
-                    std::fprintf(stderr, "tarvane: --exec %s failed\n", xScript::Quoted(action.text).c_str());
-                    ok = false;
-                }
-                break;
-            case eAction::eKind::Script:
-                if (!RunScript(action.text)) {
-                    std::fprintf(stderr, "tarvane: --script %s failed\n", xScript::Quoted(action.text).c_str());
-                    ok = false;
-                }
-                break;
-            case eAction::eKind::List: List(); break;
-            case eAction::eKind::Level:
-                if (!Host::RunLevel(action.text, action.quanta)) ok = false;
-                break;
-            case eAction::eKind::Quanta:
-                if (!Host::RunQuanta(action.quanta)) ok = false;
-                break;
-        }
-    }
+    std::vector<std::string> commandLine{argv[0]};
+    commandLine.insert(commandLine.end(), options.gameSwitches.begin(), options.gameSwitches.end());
+    xApp::SetCommandLine(commandLine);
+    // Headless: nothing is drawn, so the draw log would only grow.
+    xRender::eDrawLog::Get().Enable(false);
+    Game::Application& application = Game::Application::Instance();
+    application.SetClock(std::make_unique<xApp::eFixedFrameClock>(FRAME_MS));
+    eActionRunner runner(std::move(options.actions));
+    bool started = false;
+    // evAppInitialized (7000066) tells that the start-up ran to its end; a start-up that failed
+    // (shipped data the game cannot start with) was shown in the "Error" box.
+    class eStarted : public eEventable {
+    public:
+        explicit eStarted(bool& started) : m_started(started) { SetHandler(7000066, true); }
+        ~eStarted() override { SetHandler(7000066, false); }
+        void HandleEvent(const eEvent&) override { m_started = true; }
+
+    private:
+        bool& m_started;
+    } startedListener(started);
+    App_Run(nullptr);
 
     Host::CloseLevel();
-    Host::RunShutdown();
     xConsole::SetOutput(xConsole::GetDisplay(), xConsole::GetLog());
-    return ok ? 0 : 1;
+    if (!started) {
+        std::fprintf(stderr, "tarvane: start-up failed\n");
+        return 1;
+    }
+    return runner.Ok() ? 0 : 1;
 }

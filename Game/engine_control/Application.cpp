@@ -17,8 +17,59 @@
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/user/ProfileManager.h"
+#include "Game/SaveLoad/ZQOptions.h"
+#include "Game/gui/InitGUI.h"
+#include "Game/GameStates/FrameTickEventData.h"
+#include "Game/engine_control/GameStateTree.h"
+#include "Game/GameStates/StateEvent.h"
+#include "Game/GameStates/StringEventData.h"
+#include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "GUI/SystemLevel/Windows/LogicWindow.h"
+#include "GUI/SystemLevel/Windows/SystemMessage.h"
+#include "StdLibrary/Std/StartupTimer.h"
+#include "engine/app/Window.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/core/HRTime.h"
+#include "engine/io/CacheThread.h"
+#include "engine/io/Repository.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/QuantControl.h"
+#include "engine/scene/Scene.h"
+#include "engine/script/Console.h"
+#include "engine/ui/CameraControl.h"
+#include "engine/ui/Desktop.h"
+#include "engine/ui/Hid.h"
+#include "gamestates/StateManager.h"
 
 namespace Game {
+
+namespace {
+
+constexpr int EV_MULTIPLAYER_ERROR = 7100042;  // data: the report's text
+constexpr int EV_SCENE_LOADED = 13085;
+constexpr int EV_IN_QUANT = 13064;
+constexpr int EV_FOCUS = 19;                   // data: eBoolEventData, the new focus
+constexpr unsigned MAX_FRAME_MS = 100;
+constexpr int MAX_STEP_MS = 70;
+constexpr int SKIPPED_FRAMES_DRAWN_AFTER = 10;
+constexpr const char* SPLASH_NAME = "localization\\texts\\Pansiel\\Textures\\splashscreen.bmp";
+
+bool SceneQuantPaused() {
+    const xScene::eQuantControl* control = xScene::eQuantControl::Get();
+    return control && control->Paused();
+}
+
+// The text of an event whose data is a string (the multiplayer library's reports).
+std::string EventText(const eEvent& event) {
+    if (const auto* text = dynamic_cast<const StringEventData*>(event.Data())) return text->Text();
+    return {};
+}
+
+}  // namespace
 
 Application& Application::Instance() {
     // Kept to the end of the process: objects destroyed at exit may still reach it.
@@ -27,6 +78,8 @@ Application& Application::Instance() {
 }
 
 Application::Application() = default;
+
+FocusEventData::FocusEventData(bool f) : focus(f) {}
 
 // The manager leaves InfrequentQuantManager::Instance() as it goes; the tables are uninstalled here.
 Application::~Application() {
@@ -43,8 +96,121 @@ Application::~Application() {
 }
 
 void Application::Init() {
+    STARTUP_TIMER(timer, "Application::Init()");
+    m_lastQuantDuration = 0.02f;
+    m_lastQuantTime = 0;
+    if (xSet::eAbstract* splash = xSet::Search("g_splash_name", xSet::eType::String); splash && splash->Text() != SPLASH_NAME)
+        splash->SetText(SPLASH_NAME);
+    STARTUP_STEP(timer, "Loading splash");
     xApp::eApplication::Init();
+    STARTUP_STEP(timer, "init parent APP");
+    SetHandler(EV_MULTIPLAYER_ERROR, true);
+    SetHandler(EV_SCENE_LOADED, true);
+    SetHandler(EV_IN_QUANT, true);
+    STARTUP_STEP(timer, "subscribe messages");
     CreateGlobalObjects();
+    STARTUP_STEP(timer, "Global objects constructors");
+    m_stateManager = std::make_unique<GameStates::StateManager>();
+    m_stateManager->Init(GameStates::BuildGameStateTree());
+    STARTUP_STEP(timer, "stateManager->Init");
+    GameStates::evStartup.Send();
+    STARTUP_STEP(timer, "evStartup().Send()");
+    LogModulesCRC();
+    STARTUP_STEP(timer, "CRC calculation");
+    STARTUP_END(timer);
+}
+
+void Application::LogModulesCRC() {}
+
+bool Application::RunFrame() {
+    const xApp::xMsw::eWindow* main = xApp::xMsw::Find(xRender::screen.Window());
+    const bool minimised = main && main->minimised;
+    const bool active = main && main->active;
+    KickScreenSaver(active);
+    ProcessMessages(active);
+    // The stand-in has one window record for the main window: its active flag is the focus.
+    if (active != m_focus) {
+        m_focus = active;
+        eEvent(EV_FOCUS, std::make_unique<FocusEventData>(active)).Send();
+    }
+    xUi::Update();
+    xHid::Update();
+    xConsole::Update();
+    const unsigned elapsed = Clock().NextFrame();
+    if (auto* scheduler = eScheduler::Get()) scheduler->CheckUp(static_cast<float>(elapsed) / 1000.0f);
+    const unsigned ms = elapsed < 1 ? 1 : (elapsed > MAX_FRAME_MS ? MAX_FRAME_MS : elapsed);
+    Quant(ms);
+    xSceneControl::UpdateCamera(static_cast<float>(ms) / 1000.0f);
+    RenderIfNeeded(minimised, active);
+    if (m_cacheThreadWanted && !m_cacheThreadStarted) {
+        m_cacheThreadStarted = true;
+        xIo::RunCacheThread();
+    }
+    return !QuitRequested();
+}
+
+void Application::RenderIfNeeded(bool minimised, bool active) {
+    if (minimised) return;
+    if (active || !SceneQuantPaused()) {
+        if (!active) m_skippedFrames = 0;
+        RenderScreen();
+        return;
+    }
+    // Inactive and paused: the counter runs on for the whole pause.
+    if (++m_skippedFrames > SKIPPED_FRAMES_DRAWN_AFTER) {
+        RenderScreen();
+        return;
+    }
+    if (xScene::eScene::the && !xScene::eScene::the->Location().Empty()) return;
+    const xSet::eAbstract* noBackground = xSet::Search("zqRenderDisableFoneMainMenu", xSet::eType::Bool);
+    if (noBackground && noBackground->Text() == "1") return;
+    RenderScreen();
+}
+
+void Application::Quant(unsigned milliseconds) {
+    int step = Multiplayer::Update(static_cast<int>(milliseconds), static_cast<int>(m_lastQuantDuration * 1000.0f));
+    if (step <= 0) return;
+    if (m_lastQuantTime == 0) m_lastQuantTime = eHRTimeImpl::Current();
+    if (step > MAX_STEP_MS) step = MAX_STEP_MS;
+    // The engine's quant keeps the "sound" extender going while the scene's quant is paused.
+    xApp::eApplication::Quant(static_cast<unsigned>(step));
+    eEvent(GameStates::EVENT_QUANT, std::make_unique<FrameTickEventData>(static_cast<float>(step) * 0.001f)).Send();
+    const uint64_t now = eHRTimeImpl::Current();
+    if (!SceneQuantPaused())
+        m_lastQuantDuration = static_cast<float>(eHRTimeImpl::ToSecond(eHRTimeImpl::Difference(now, m_lastQuantTime)));
+    m_lastQuantTime = now;
+}
+
+void Application::HandleEvent(const eEvent& event) {
+    xApp::eApplication::HandleEvent(event);
+    switch (event.Id()) {
+        case EV_IN_QUANT: Multiplayer::UpdateInQuant(); break;
+        case EV_MULTIPLAYER_ERROR: {
+            // The login windows show such reports themselves.
+            const GUI::LogicWindow* top = GUI::Application::Instance().GetTopWindow();
+            const std::string topName = top ? top->GetName() : std::string();
+            if (topName == "SERVER_NAME_POPUP" || topName == "LOGIN_POPUP") break;
+            GUI::ShowLocalizedSystemMessage(EventText(event).c_str(), "#uiTitleError", nullptr);
+            break;
+        }
+        default: break;
+    }
+}
+
+void Application::SetupRC() {
+    RC.Add("sprite.gui_cache", xRender::OP_NONE);
+    xApp::eApplication::SetupRC();
+    RC.Add("sprite.gui_batching", xRender::OP_NONE);
+    RC.Add("fullscreen_video", xRender::L_DEBUG);
+    RC.Add("gui_video", xRender::OP_NONE);
+    RC.Add("pp_css_layer", xRender::OP_NONE);
+    RC.Add("zqFlagLayerSecond", "halo");
+    RC.Add("zqFlagLayerFirst", "zqFlagLayerSecond");
+}
+
+void Application::SetupSkipExts() {
+    xApp::eApplication::SetupSkipExts();
+    xIo::xRepository::skip_exts.insert(".xsd");
 }
 
 void Application::CreateGlobalObjects() {
@@ -79,12 +245,26 @@ void Application::CreateGlobalObjects() {
 }
 
 void Application::Done() {
-    ReleaseGlobalObjects();
+    xIo::StopCacheThread();
+    if (m_profileManager) m_profileManager->Save();
+    Multiplayer::Done();
+    GameStates::evDone.Send();
+    xScene::Close();
+    xUi::Done();
+    ReleaseGUI();
+    ReleaseSoundObjects();
+    m_stateManager.reset();
     xApp::eApplication::Done();
+    ReleaseManagers();
+    ZQOptions::Destroy();
 }
 
 void Application::ReleaseGlobalObjects() {
     if (m_profileManager) m_profileManager->Save();
+    ReleaseManagers();
+}
+
+void Application::ReleaseManagers() {
     m_campaignsManager.reset();
     m_profileManager.reset();
     ReleaseSoundObjects();

@@ -8,12 +8,23 @@
 // player): Init creates them among the global objects (new ones replace any earlier ones) and
 // installs them as the Instance() of their classes; Done saves the profiles and deletes the two
 // managers, the destructor the rest.
-// The tables are created empty; the start-up loads them. The rest of start-up, the
-// frame and shut-down come with the shell.
+// The tables are created empty; the start-up loads them.
+//
+// The frame: RunFrame hands the frame's milliseconds (from the engine's frame clock, held to
+// 1..100) to Quant. Quant asks the multiplayer library how far the game may go (nothing advances
+// when it grants none), holds a step to 70 ms, advances the scene and sends the per-frame tick
+// 7000063 with the step in seconds; the duration between the ends of two unpaused quanta is kept
+// for the library's next grant. A change of the main window's focus sends event 19 once.
+#include <cstdint>
 #include <memory>
 
 #include "engine/app/Application.h"
 #include "engine/core/CRC.h"
+#include "engine/core/EventData.h"
+
+namespace GameStates {
+class StateManager;
+}
 
 namespace Game {
 
@@ -41,6 +52,14 @@ class GlobalSoundDesc;
 class ZQMusic;
 }  // namespace Sound
 
+// The data of event 19: whether the main window has the focus now.
+class FocusEventData : public eEventData {
+public:
+    explicit FocusEventData(bool focus);
+    const char* ClassName() const override { return "class Game::FocusEventData"; }
+    bool focus;
+};
+
 class Application : public xApp::eApplication {
 public:
     // The single application object, made on first use and kept for the process.
@@ -54,6 +73,24 @@ public:
     // The global objects alone, in the order the start-up needs them. Until the game's main loop
     // runs, the host calls it before its start-up steps.
     void CreateGlobalObjects();
+
+    // One pass of the main loop; false once the application is asked to quit.
+    bool RunFrame() override;
+    // Advances the game by at most 70 ms of what the multiplayer library grants.
+    void Quant(unsigned milliseconds) override;
+    // The multiplayer library's in-quant call (13064), the scene's location to the minimap
+    // (13085), the library's error reports shown to the player (7100042).
+    void HandleEvent(const eEvent& event) override;
+    void SetupRC() override;
+    void SetupSkipExts() override;
+
+    // Seconds between the ends of the last two unpaused quanta (0.02 after Init).
+    float LastQuantDuration() const { return m_lastQuantDuration; }
+    // Set by the start-up; the next frame starts the engine's file cache thread once.
+    void WantCacheThread() { m_cacheThreadWanted = true; }
+    bool CacheThreadStarted() const { return m_cacheThreadStarted; }
+
+    GameStates::StateManager* GetStateManager() const { return m_stateManager.get(); }
 
     // The shut-down: the profiles are saved (the list and the active profile; files that could not
     // be read at start-up are left as they are), then the managers go.
@@ -90,10 +127,18 @@ public:
     static const char* GetVersionText() { return "1.0.p:en"; }
 
 private:
+    // Draws the frame unless the window is minimised, or inactive while the game is paused (up
+    // to ten frames are skipped then when a level is on, or "zqRenderDisableFoneMainMenu" is set).
+    void RenderIfNeeded(bool minimised, bool active);
+    // The module checksums come with the multiplayer start-up; here the start-up's place for them.
+    void LogModulesCRC();
+    // The campaigns and profile managers, the sound objects and the cut-scene tables go.
+    void ReleaseManagers();
     void CreateInfrequentQuantManager();
     void CreateSoundObjects();
     void ReleaseSoundObjects();
 
+    std::unique_ptr<GameStates::StateManager> m_stateManager;
     std::unique_ptr<InfrequentQuantManager> m_infrequentQuantManager;
     std::unique_ptr<ProfileManager> m_profileManager;
     std::unique_ptr<CampaignsManager> m_campaignsManager;
@@ -112,6 +157,13 @@ private:
     std::unique_ptr<EnchantsDB> m_enchants;
     std::unique_ptr<InventionsDB> m_inventions;
     eCRC m_moduleChecksum{};
+
+    float m_lastQuantDuration = 0.0f;
+    uint64_t m_lastQuantTime = 0;  // high-resolution ticks; 0 until the first quant
+    bool m_focus = false;
+    bool m_cacheThreadWanted = false;
+    bool m_cacheThreadStarted = false;
+    int m_skippedFrames = 0;
 };
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/app/DataFolder.h"
 #include "engine/app/Window.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
@@ -34,6 +35,8 @@ eApplication::~eApplication() {
 }
 
 int eApplication::Run(eApplication& application) {
+    // A quit asked for in an earlier run does not end this one.
+    application.m_quit = false;
     application.Init();
     while (!application.m_quit) {
         ++application.m_frames;
@@ -133,9 +136,10 @@ bool eApplication::ScreenShot() { return ScreenShot("screenshot"); }
 
 void eApplication::ProcessMessages(bool) {}
 
-bool eApplication::MountFolder(const std::string& folder, bool required) {
+bool eApplication::MountFolder(const std::string& name, bool required) {
     namespace fs = std::filesystem;
     std::error_code error;
+    const std::string folder = ResolveDataPath(name);
     if (!fs::is_directory(folder, error)) {
         if (required) xDebug::Warning(0, "engine/app/Application", __LINE__, format("resource folder \"%1%\" not found", folder));
         return false;

@@ -1,7 +1,7 @@
 #pragma once
 // The application: the engine's main loop that the game's application derives from.
 //
-// Run(app) calls Init once, then RunFrame until it returns false (or the quit flag is set), then
+// Run(app) clears the quit flag, calls Init once, then RunFrame until it returns false (or the quit flag is set), then
 // Done. Init makes the global modules of the group "app" (the scheduler, the music manager), Done
 // destroys them. The base RunFrame is one frame of the engine: ProcessMessages, xUi::Update,
 // xHid::Update, xConsole::Update, the frame's length from the frame clock (FrameClock.h) to the
@@ -75,7 +75,7 @@ public:
     virtual void MountResources() {}
     virtual void SetupSkipExts() {}
     virtual void SetupSkipFolders() {}
-    // Mounts a disk folder (relative to the working folder) at the resource root. False when it
+    // Mounts a disk folder (resolved as DataFolder.h says) at the resource root. False when it
     // does not exist (reported when `required`).
     bool MountFolder(const std::string& folder, bool required);
     void InitRegistry(bool) {}

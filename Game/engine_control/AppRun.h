@@ -1,0 +1,5 @@
+#pragma once
+// The one entry of the game: runs the application's main loop (Init, frames until it quits,
+// Done). An exception that escapes the loop is shown in a box titled "Error"; a standard
+// exception then lets App_Run return, any other ends the process with exit code 1.
+extern "C" void App_Run(void* instance);

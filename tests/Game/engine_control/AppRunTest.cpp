@@ -1,0 +1,170 @@
+// A headless run of the game from its entry: the start-up logged in its order, the first tick
+// leaving the start-up state for the main menu (or the editor), the shut-down.
+#include "Game/engine_control/AppRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "GUI/SystemLevel/BaseManagers/Platform.h"
+#include "GUI/SystemLevel/Interfaces/Interfaces.h"
+#include "Game/engine_control/Application.h"
+#include "Game/guiInterfacesImpl/GUI_ZOR_Render.h"
+#include "engine/render/Screen.h"
+#include "Game/engine_control/GamePreloadAction.h"
+#include "Game/engine_control/GamePreloadManager.h"
+#include "Game/engine_control/GameStateTree.h"
+#include "Game/engine_control/HeavyOperation.h"
+#include "Game/engine_control/InitLogsAtStatic.h"
+#include "engine/app/DataFolder.h"
+#include "engine/app/ProcessCommandLine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Eventable.h"
+#include "engine/entity/Definitions.h"
+#include "engine/io/Repository.h"
+#include "engine/net/Multiplayer.h"
+#include "host/LevelRun.h"
+#include "host/Register.h"
+#include "support/EventRecorder.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+constexpr int EV_TICK = 7000063;
+constexpr int EV_BACK_TO_MAIN_MENU = 7000107;
+constexpr int EV_EDITOR = 7000141;
+constexpr int EV_DONE = 7100082;
+
+// Ends the run after a few frames.
+class QuitAfter : public eEventable {
+public:
+    explicit QuitAfter(int frames) : m_left(frames) { SetHandler(EV_TICK, true); }
+    ~QuitAfter() override { SetHandler(EV_TICK, false); }
+    void HandleEvent(const eEvent&) override {
+        if (--m_left <= 0) Game::Application::Instance().Quit();
+    }
+
+private:
+    int m_left;
+};
+
+// The position of the first line holding the text at or after `from`, or npos.
+std::size_t Find(const std::vector<std::string>& lines, const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(text) != std::string::npos) return i;
+    return std::string::npos;
+}
+
+class AppRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        log.Record(0);
+        // The interface's windows register once per process.
+        static const bool registered = [] {
+            Host::Register();
+            Game::RegisterEngineControl();
+            return true;
+        }();
+        (void)registered;
+        GameStates::EnableStartupState(true);
+        const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
+        ASSERT_NE(sample, nullptr);
+        xApp::SetDataFolder(sample);
+        xIo::xRepository::Mount(TARVANE_SAMPLE_LOCDATA, "/");
+    }
+    void TearDown() override {
+        // The other tests of the application run it without its start-up.
+        GameStates::EnableStartupState(false);
+        xApp::SetDataFolder({});
+        xApp::SetCommandLine(std::string());
+        Game::SetHeavyOperationAllowed(true);
+        // The interface library starts afresh in the next run, as its own tests start it.
+        GUI::Application::ResetForTests();
+        GUI::Interfaces::ResetForTests();
+        GUI::Platform::Reset();
+        Game::GUI_ZOR_Render::ResetForTests();
+        xRender::screen.Reset();
+        // Definitions loaded in one run point into that run's tables.
+        xEntity::xRaw::ResetDefinitions();
+        xIo::xRepository::Reset();
+    }
+
+    std::vector<std::string> Run(const std::string& commandLine) {
+        xApp::SetCommandLine(commandLine);
+        QuitAfter quit(2);
+        App_Run(nullptr);
+        return log.debug.lines;
+    }
+
+    TestSupport::LogCapture log;
+};
+
+TEST_F(AppRunTest, StartsInOrderAndTheFirstTickGoesToTheMainMenu) {
+    Game::InitLogsAtStatic once;
+    TestSupport::EventRecorder events{EV_BACK_TO_MAIN_MENU, EV_EDITOR, EV_DONE};
+    const std::vector<std::string> lines = Run("tarvane");
+    int started = 0;
+    for (const std::string& line : lines) started += line.find("Game started") != std::string::npos;
+    EXPECT_LE(started, 1);
+    std::size_t at = Find(lines, "App_Run begin");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* label : {"Loading splash", "init parent APP", "subscribe messages", "Global objects constructors",
+                              "stateManager->Init", "GameStateInitEngine starting", "Selecting source: loadFromDVD=0 loadFromHDD=1",
+                              "MountResources started", "InitGUI started", "main window started", "CampaignManager started",
+                              "GetInventionsDB started", "GetTrajectoriesDB started", "Show main page started",
+                              "GamePreloadManager started", "zqStartup exec started", "cursor started",
+                              "GameStateInitEngine started in", "evStartup().Send()", "CRC calculation",
+                              "Application::Init() started in"}) {
+        const std::size_t next = Find(lines, label, at);
+        ASSERT_NE(next, std::string::npos) << "after what came before: " << label;
+        at = next;
+    }
+    EXPECT_EQ(events.received, (std::vector<int>{EV_BACK_TO_MAIN_MENU, EV_DONE}))
+        << "the first tick leaves the start-up once; the shut-down announces itself";
+}
+
+TEST_F(AppRunTest, TheEditorSwitchInAnyCaseOpensTheEditorAndNoPreloadWithoutHeavyOperations) {
+    Game::SetHeavyOperationAllowed(false);
+    TestSupport::EventRecorder events{EV_BACK_TO_MAIN_MENU, EV_EDITOR};
+    const std::vector<std::string> lines = Run("tarvane -EDITOR");
+    EXPECT_EQ(events.received, (std::vector<int>{EV_EDITOR}));
+    EXPECT_EQ(Find(lines, "GamePreloadManager started"), std::string::npos);
+    EXPECT_NE(Find(lines, "GameStateInitEngine started in"), std::string::npos);
+}
+
+// The preloads on a ready scene: none in single play, every registered one in order in a
+// multiplayer game.
+std::vector<std::string> ran;
+
+class RecordingPreload : public Game::GamePreloadAction {
+public:
+    void Do() override { ran.push_back(Name()); }
+    const char* Name() const override { return "zzRecordingPreload"; }
+};
+
+TEST_F(AppRunTest, AReadySceneRunsThePreloadsInOrderOnlyInAMultiplayerGame) {
+    Game::RegisterGamePreloadAction("zzRecordingPreload", [] { return std::unique_ptr<Game::GamePreloadAction>(new RecordingPreload); });
+    std::vector<std::string> names;
+    for (const Game::GamePreloadEntry& entry : Game::GamePreloadActions()) names.push_back(entry.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"PreloadBuildingsPlus", "PreloadHeroes", "PreloadFakeFlags", "PreloadFxEntities",
+                                               "zzRecordingPreload"}));
+    ASSERT_TRUE(xIo::xRepository::Mount(std::getenv("TARVANE_SAMPLE_DATA"), "/"));
+    ASSERT_TRUE(Host::LoadLevel("single_missions/sample"));
+    Game::GamePreloadManager manager;
+    ran.clear();
+    eEvent(13061).Send();
+    EXPECT_TRUE(ran.empty()) << "single play preloads nothing";
+    Game::Multiplayer::Init("p", eCRC(), "", "", "1.0", nullptr);
+    eEvent(13061).Send();
+    EXPECT_EQ(ran, (std::vector<std::string>{"zzRecordingPreload"}));
+    Game::SetHeavyOperationAllowed(false);
+    eEvent(13061).Send();
+    EXPECT_EQ(ran.size(), 1u) << "no preloading without heavy operations";
+    Game::Multiplayer::Done();
+    Host::CloseLevel();
+}
+
+}  // namespace
