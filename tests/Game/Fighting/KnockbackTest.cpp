@@ -1,6 +1,7 @@
 // A knocked-back unit: one synchronised draw gives the force; the hit's damage waits for the
 // landing while nothing lowers the unit's health in the air; a unit that may not be knocked back
-// takes the damage at once; a second knock-back of the same hit or during the flight is refused;
+// takes the damage at once; a second knock-back of the same hit or during the flight is refused; a
+// unit that dies in the air lands and finishes at once;
 // a unit in the air saved and loaded writes the same text and finishes as an uninterrupted one
 // does; a unit saved before its throw gets everything back.
 #include <gtest/gtest.h>
@@ -155,6 +156,21 @@ TEST_F(KnockbackTest, AUnitThatMayNotBeKnockedBackTakesTheDamageAtOnceWithoutADr
     EXPECT_FLOAT_EQ(HealthOf(knight).GetValue(), 90.0f);
     EXPECT_FALSE(KnockbackOf(knight).IsActive());
     EXPECT_EQ(xRnd::synced.Counter(), before);
+}
+
+TEST_F(KnockbackTest, AUnitThatDiesInTheAirLandsAndFinishesAtOnceAndADeadOneIsNotThrown) {
+    xEntity::eEntity* striker = Fighter("striker");
+    xEntity::eEntity* knight = Fighter("knight", Vec3(5.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(Apply(Hit(striker, knight, {Effect::DAMAGE, Effect::KNOCKBACK})));
+    Animation(knight, "MASS_FLY");
+    Quant();
+    Game::FindExtender<BehaviourTest::TestDeath>(knight)->Die();
+    ASSERT_GT(UntilLanded(knight), 0);
+    EXPECT_FALSE(KnockbackOf(knight).IsActive()) << "no standing up for the dead";
+    EXPECT_EQ(knight->Position().z, 0.0f);
+    EXPECT_EQ(HealthOf(knight).GetBounds().Min(), 0.0f);
+
+    EXPECT_FALSE(KnockbackOf(knight).Start(Vec3(300.0f, 0.0f, 300.0f), Hit(striker, knight, {Effect::DAMAGE})));
 }
 
 TEST_F(KnockbackTest, AUnitInTheAirSavedAndLoadedWritesTheSameAndFinishesAsAnUninterruptedOne) {
