@@ -1,9 +1,9 @@
 // A knocked-back unit: one synchronised draw gives the force; the hit's damage waits for the
 // landing while nothing lowers the unit's health in the air; a unit that may not be knocked back
 // takes the damage at once; a second knock-back of the same hit or during the flight is refused; a
-// unit that dies in the air lands and finishes at once;
-// a unit in the air saved and loaded writes the same text and finishes as an uninterrupted one
-// does; a unit saved before its throw gets everything back.
+// unit that dies in the air lands and finishes at once; a unit in the air saved and loaded writes
+// the same text and finishes as an uninterrupted one does; a unit saved before its throw gets
+// everything back.
 #include <gtest/gtest.h>
 
 #include <cmath>
