@@ -57,6 +57,8 @@ public:
     float GetExperience() const { return m_currentExperience; }
     int GetLastLevelUpdatedView() const { return m_lastLevelUpdatedView; }
     bool IsLocked() const { return m_locked; }
+    // Locks the level (a unit in the air gains nothing) and unlocks it.
+    void SetLocked(bool locked) { m_locked = locked; }
     // Entry i of the table (0 outside it).
     float NeededFor(int level) const;
     int TableSize() const { return static_cast<int>(m_table.size()); }

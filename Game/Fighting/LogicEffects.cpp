@@ -6,6 +6,7 @@
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/Death/Death.h"
 #include "Game/Fighting/Damage.h"
+#include "Game/Fighting/Knockback.h"
 #include "Game/Fighting/Theft.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/RPG/RPGModule.h"
@@ -91,11 +92,26 @@ bool ApplySummon(const Effect& effect, const DamageRecord& record, SummonedUnits
     return true;
 }
 
-bool Unavailable(const Effect&, const DamageRecord&, SummonedUnits&) { return false; }
+// Throws the target away from the attacker and upwards with a force of one synchronised draw; the
+// rest of the record waits for the landing. False (the rest applies now) for a unit that has no
+// knock-back, is in the air already or may not be knocked back.
+bool ApplyKnockback(const Effect&, const DamageRecord& record, SummonedUnits&) {
+    xEntity::eEntity* target = record.target.Get();
+    Knockback* knockback = Knockback::FromEntity(target);
+    if (!knockback || knockback->IsActive()) return false;
+    if (const RPGModule* module = RPGModule::FromEntity(target); module && !module->CanBeKnockedBack()) return false;
+    const xEntity::eEntity* attacker = record.attacker.Get();
+    const Vec3 from = attacker ? attacker->Position() : target->Position();
+    Vec3 f(target->Position().x - from.x, target->Position().y - from.y, 0.0f);
+    if (f.SqrLength() <= 1e-10f) f = Vec3(Vec3::K.x, Vec3::K.y, 0.0f);
+    else f.Normalize();
+    const Vec3 u = Vec3(f.x, f.y, 1.0f).Normalized();
+    return knockback->Start(u * DrawKnockbackForce(), record);
+}
 
 constexpr Applier APPLIERS[] = {
     nullptr,         ApplyDamageEffect, ApplySummon,     ApplyTheft,       ApplyTaunt,
-    Unavailable,     ApplyAddPerk,      ApplyRemovePerk, ApplyAddPerkSelf, ApplyHealSelf,
+    ApplyKnockback,  ApplyAddPerk,      ApplyRemovePerk, ApplyAddPerkSelf, ApplyHealSelf,
 };
 constexpr int APPLIER_COUNT = static_cast<int>(sizeof(APPLIERS) / sizeof(APPLIERS[0]));
 

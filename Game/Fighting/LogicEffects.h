@@ -5,8 +5,9 @@
 // given to the target or to the attacker, healSelf. A dead or vanished target, or a unit inside a
 // building, takes nothing. A summon brings a unit of the effect's definition next to the target,
 // of the attacker's kingdom and protecting it (three at most in one application). A knock-back
-// needs the flight of a thrown unit, which does not take effect here: its applier answers false,
-// so the rest applies at once.
+// goes first: when the target is thrown (Game::Knockback, its force one draw of the synchronised
+// generator) the rest of the record waits for the landing; when it can't be, the rest applies at
+// once.
 //
 //     Game::UnitActions::SummonedUnits summoned;
 //     bool any = Game::UnitActions::ApplyRecordList(records, summoned);

@@ -4,6 +4,7 @@
 #include "Game/Fighting/SplashHitProperty.h"
 #include "Game/Fighting/Weapon.h"
 #include "Game/Fighting/Damage.h"
+#include "Game/Fighting/Knockback.h"
 #include "Game/Weapon/Missile.h"
 
 namespace Game {
@@ -14,6 +15,7 @@ void RegisterFighting() {
     RegisterInventoryItem<Weapon>(Weapon::CLASS_NAME, "class Game::Weapon");
     LevelUpSpeed();
     RegisterMissiles();
+    RegisterKnockback();
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
-// The registration of the units' fighting: so far the splash-hit property and the weapon item class.
+// The registration of the units' fighting: the splash-hit property, the weapon item class, the
+// missiles and the knock-back.
 // The units' registration (Game::RegisterUnits) calls it; again changes nothing.
 namespace Game {
 

@@ -66,7 +66,7 @@ xBone::eClip ReadClip(eReader& reader) {
     return clip;
 }
 
-// {physics {rigid} {pillar} {damping l a} {gravity g}}: a rigid body, or a pillar simulator.
+// {physics {rigid} {pillar} {damping l a} {gravity g} {mass m}}: a rigid body, or a pillar simulator.
 xPhysics::eSimulator* ReadPhysics(eReader& reader) {
     bool pillar = false;
     xPhysics::eRigidBody body;
@@ -79,6 +79,8 @@ xPhysics::eSimulator* ReadPhysics(eReader& reader) {
             if (!reader.End()) reader >> body.angularDamping;
         } else if (it.Token() == "gravity") {
             reader >> body.gravity;
+        } else if (it.Token() == "mass") {
+            reader >> body.mass;
         }
     });
     xPhysics::eSimulator* simulator = pillar ? new xPhysics::ePillarSimulator : new xPhysics::eSimulator;

@@ -33,6 +33,15 @@ Matrix33 AxisRotation(const Vec3& axis, float angle) {
                     {t * x * z + s * y, t * y * z - s * x, t * z * z + c});
 }
 
+// The mass an impulse is divided by (1 for a mass that is no positive number).
+float MassOf(const eRigidBody& body) { return body.mass > 1e-6f && std::isfinite(body.mass) ? body.mass : 1.0f; }
+
+void Push(eRigidBody& body, const Vec3& force, const Vec3& torque) {
+    const float mass = MassOf(body);
+    body.velocity += force / mass;
+    body.angularVelocity += torque / mass;
+}
+
 eSimulator* SimulatorOf(eEntity* entity) {
     return entity && !entity->Deleted() && !entity->Raw() ? Extender<eSimulator>(entity) : nullptr;
 }
@@ -66,6 +75,12 @@ void eSimulator::Step(float dt) {
     eEntity* owner = Owner();
     if (!owner) return;
     Matrix34 m = owner->Matrix();
+    if (m_body.impulseHeld) {
+        m_body.impulseHeld = false;
+        Push(m_body, m_body.heldForce, m_body.heldTorque);
+        m_body.heldForce = Vec3();
+        m_body.heldTorque = Vec3();
+    }
     m_body.velocity.z -= m_body.gravity * dt;
     m.pos += m_body.velocity * dt;
     m_body.velocity *= std::max(0.0f, 1.0f - m_body.linearDamping * dt);
@@ -101,12 +116,17 @@ void eSimulator::Store(xIo::xSdl::eWriter& w, const eResource* prototype) {
     if (!p || p->m_body.linearDamping != m_body.linearDamping || p->m_body.angularDamping != m_body.angularDamping)
         w["damping"] << m_body.linearDamping << m_body.angularDamping << endl;
     if (!p || p->m_body.gravity != m_body.gravity) w["gravity"] << m_body.gravity << endl;
+    if (p ? p->m_body.mass != m_body.mass : m_body.mass != 1.0f) w["mass"] << m_body.mass << endl;
     if (!p || p->m_flags != m_flags) w["flags"] << m_flags << endl;
     if (Simulated()) {
         w["simulated"] << endl;
         if (m_body.thrown) w["thrown"] << endl;
         WriteVec(w, "velocity", m_body.velocity);
         WriteVec(w, "spin", m_body.angularVelocity);
+        if (m_body.impulseHeld) {
+            WriteVec(w, "held_force", m_body.heldForce);
+            WriteVec(w, "held_torque", m_body.heldTorque);
+        }
     }
 }
 
@@ -115,6 +135,7 @@ void eSimulator::MakeInstance(const eResource* prototype, unsigned long flags) {
     if (const auto* p = dynamic_cast<const eSimulator*>(prototype)) {
         m_body = p->m_body;
         m_body.flags &= ~eRigidBody::FLAG_SIMULATED;
+        m_body.impulseHeld = false;
         m_flags = p->m_flags;
     }
 }
@@ -140,6 +161,13 @@ void eSimulator::LoadIt(xIo::xSdl::eReaderIterator& it) {
             m_body.velocity = ReadVec(r);
         } else if (key == "spin") {
             m_body.angularVelocity = ReadVec(r);
+        } else if (key == "mass") {
+            r >> m_body.mass;
+        } else if (key == "held_force") {
+            m_body.heldForce = ReadVec(r);
+            m_body.impulseHeld = true;
+        } else if (key == "held_torque") {
+            m_body.heldTorque = ReadVec(r);
         } else {
             it.consumed = 0;  // "rigid", "pillar": the definition's kind, read by the definition
         }
@@ -197,8 +225,20 @@ bool ImpulsiveForce(eEntity* entity, const Vec3& point, const Vec3& force) {
     eSimulator* simulator = SimulatorOf(entity);
     if (!simulator) return false;
     eRigidBody& body = simulator->Body();
-    body.velocity += force;
-    body.angularVelocity += (point - entity->Position()).Cross(force);
+    Push(body, force, (point - entity->Position()).Cross(force));
+    simulator->Start();
+    body.thrown = true;
+    return true;
+}
+
+bool ImpulseAtNextStep(eEntity* entity, const Vec3& point, const Vec3& force) {
+    eSimulator* simulator = SimulatorOf(entity);
+    if (!simulator) return false;
+    eRigidBody& body = simulator->Body();
+    if (!body.impulseHeld) body.heldForce = body.heldTorque = Vec3();
+    body.heldForce += force;
+    body.heldTorque += (point - entity->Position()).Cross(force);
+    body.impulseHeld = true;
     simulator->Start();
     body.thrown = true;
     return true;

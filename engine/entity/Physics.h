@@ -7,7 +7,8 @@
 // ends) the body moves once per quant by the quant's length:
 //   rigid:  a point mass: gravity pulls the velocity down, the velocity moves the entity, linear and
 //           angular damping slow it, the spin turns it; it lands on the ground (xEntity::GroundHeight)
-//           and the simulation ends when it rests there (speed and spin below 0.01).
+//           and the simulation ends when it rests there (speed and spin below 0.01). Its mass
+//           (definition {mass 80}; 1 by default) divides every impulse it takes.
 //   pillar: turns about its foot with its angular velocity (the game's tipping spin; without one, a
 //           quarter turn a second towards its forward direction) until it lies flat - a quarter turn
 //           - then the simulation ends and the entity gets the script notification "fallen".
@@ -31,6 +32,12 @@ struct eRigidBody {
     Vec3 velocity;
     Vec3 angularVelocity;
     bool thrown = false;
+    float mass = 1.0f;
+    // An impulse held back until the body's next step (ImpulseAtNextStep): what the caller sets
+    // on the body right after a push (its velocity, say) does not wipe the push out.
+    bool impulseHeld = false;
+    Vec3 heldForce;
+    Vec3 heldTorque;  // (point - position) x force, taken when the push was held
 };
 
 class eSimulator : public eExtender {
@@ -82,8 +89,11 @@ private:
 // physics, is deleted or simulated already.
 bool SimulationTry(eEntity* entity, int reason, const char* name);
 void SimulationEnd(eEntity* entity);
-// Pushes the entity's body: the force adds to its velocity (unit mass) and, applied at `point`
-// away from its position, to its spin; starts the simulation, marked thrown.
+// Pushes the entity's body: the force divided by its mass adds to its velocity and, applied at
+// `point` away from its position, to its spin; starts the simulation, marked thrown.
 bool ImpulsiveForce(eEntity* entity, const Vec3& point, const Vec3& force);
+// The same push, held back and given at the start of the body's next step (pushes held before
+// that step add up); starts the simulation, marked thrown.
+bool ImpulseAtNextStep(eEntity* entity, const Vec3& point, const Vec3& force);
 
 }  // namespace xEntity::xPhysics

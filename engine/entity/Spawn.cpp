@@ -161,7 +161,11 @@ void eEntity::ReadItem(eReaderIterator& it) {
     if (key == "position") {
         m_matrix.pos = Coordinates(reader, key);
     } else if (key == "direction") {
-        m_matrix.rot = Matrix33::RotateToVector(Coordinates(reader, key));
+        // The stored forward row comes back as it was written (a tilted body's row may be off unit
+        // length in its last digits), so that a loaded entity stores the same text again.
+        const Vec3 forward = Coordinates(reader, key);
+        m_matrix.rot = Matrix33::RotateToVector(forward);
+        if (std::fabs(forward.SqrLength() - 1.0f) < 1e-5f) m_matrix.rot.row[0] = forward;
     } else if (key == "manager") {
         reader >> m_manager;
     } else if (key == "visible") {

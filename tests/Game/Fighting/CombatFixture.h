@@ -11,6 +11,7 @@
 #include "Game/Death/DeathNotifies.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
+#include "Game/Fighting/Damage.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "Game/Units/RPGParamsDB.h"
@@ -23,6 +24,18 @@ struct Heard {
     float amount;
     xEntity::eEntity* attacker;
 };
+
+// A hit of the attacker on the target (hand to hand) that carries logic effects of those kinds.
+inline Game::DamageRecord HitRecord(xEntity::eEntity* attacker, xEntity::eEntity* target, std::initializer_list<int> kinds) {
+    Game::DamageRecord record;
+    for (int kind : kinds) {
+        Game::UnitActions::ActionLogicEffect effect;
+        effect.kind = kind;
+        record.effects.Add(effect);
+    }
+    Game::ComputeDamage(attacker, target, 1.0f, 0, 1.0f, record);
+    return record;
+}
 
 class CombatFixture : public BehaviourTest::BehaviourFixture {
 protected:

@@ -38,7 +38,7 @@ TEST_F(LogicEffectsTest, HealSelfHealsTheAttackerByItsShareOfTheRawDamageWhateve
     }
 }
 
-TEST_F(LogicEffectsTest, EffectsWithoutAnApplierHereLeaveTheRestToTakeEffect) {
+TEST_F(LogicEffectsTest, EffectsThatTakeNoEffectLeaveTheRestToTakeEffect) {
     xEntity::eEntity* striker = Fighter("striker");
     xEntity::eEntity* target = Fighter("bare");
     const Game::DamageRecord record = Record(striker, target, {Of(Effect::NONE), Of(Effect::KNOCKBACK), Of(Effect::DAMAGE)});

@@ -33,16 +33,7 @@ protected:
         CombatFixture::TearDown();
     }
     // A damage record of the striker on the target that carries the given effects.
-    Game::DamageRecord Hit(std::initializer_list<int> kinds) {
-        Game::DamageRecord record;
-        for (int kind : kinds) {
-            Effect effect;
-            effect.kind = kind;
-            record.effects.Add(effect);
-        }
-        Game::ComputeDamage(striker, target, 1.0f, 0, 1.0f, record);
-        return record;
-    }
+    Game::DamageRecord Hit(std::initializer_list<int> kinds) { return CombatTest::HitRecord(striker, target, kinds); }
     xEntity::eEntity* Throw(std::vector<Game::DamageRecord> records, float speed = 10.0f) {
         xEntity::eEntity* arrow = Spawn("arrow");
         Game::Missile::FromEntity(arrow)->Setup(arrow->Position(), target, std::move(records), speed);
