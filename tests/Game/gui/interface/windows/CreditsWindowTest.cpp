@@ -35,9 +35,13 @@ protected:
 };
 
 TEST_F(CreditsWindowTest, ATextAsHighAsItsViewportScrollsByTheDefaultStep) {
+    // As plain text the caption's margins are words, so its height stops following the viewport
+    // and the viewport can be made as high as the text.
+    GUI::BaseComponent* text = GUI::Application::Instance().FindComponent("CREDITS", CreditsWindow::kText);
+    ASSERT_NE(text, nullptr);
+    text->SetPropertyValue("formatted_mode", GUI::PropertyValue(false));
     ASSERT_TRUE(Window().Open(2, 0));
     EXPECT_FALSE(Warned());
-    // The viewport grows to the text's height (the caption's margins follow the viewport).
     for (int i = 0; i < 8 && Window().ScrollStep() != CreditsWindow::kDefaultStep; ++i) {
         Window().Close();
         SetViewport(Window().TextHeight());
@@ -82,6 +86,14 @@ TEST_F(CreditsWindowTest, EnterAndEscapeCloseTheCredits) {
         EXPECT_FALSE(IsOpen("CREDITS")) << code;
     }
     EXPECT_EQ(events.received, (std::vector<int>{GameStates::evBackToMainMenu.id, GameStates::evBackToMainMenu.id}));
+}
+
+// A label made from the skin's class defaults keeps its caption: the credits between their two
+// viewport-high margins are higher than the margins alone.
+TEST_F(CreditsWindowTest, TheCreditsAreLaidOutBetweenTheirMargins) {
+    SetViewport(100);
+    ASSERT_TRUE(Window().Open(2, 0));
+    EXPECT_GT(Window().TextHeight(), 200);
 }
 
 }  // namespace
