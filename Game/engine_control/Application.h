@@ -78,8 +78,9 @@ public:
     bool RunFrame() override;
     // Advances the game by at most 70 ms of what the multiplayer library grants.
     void Quant(unsigned milliseconds) override;
-    // The multiplayer library's in-quant call (13064), the scene's location to the minimap
-    // (13085), the library's error reports shown to the player (7100042).
+    // The multiplayer library's in-quant call (13064), a loaded scene's location sent on to the
+    // minimap as 7000185 (13085), the library's error reports shown to the player unless a login
+    // window, which shows them itself, is on top (7100042).
     void HandleEvent(const eEvent& event) override;
     void SetupRC() override;
     void SetupSkipExts() override;
@@ -121,8 +122,9 @@ public:
     EnchantsDB* GetEnchantsDB() const { return m_enchants.get(); }
     // Empty until the start-up loads it.
     InventionsDB* GetInventionsDB() const { return m_inventions.get(); }
-    // What the multiplayer library compares between peers: the checksum of the game's modules
-    // (not computed yet: 0) and the version text of this build.
+    // What the multiplayer library compares between peers: the running checksum of the three
+    // module files (0 until Init computes it; it stays 0 with heavy operations off or without the
+    // files) and the version text of this build.
     const eCRC& GetModuleChecksum() const { return m_moduleChecksum; }
     static const char* GetVersionText() { return "1.0.p:en"; }
 
@@ -130,7 +132,8 @@ private:
     // Draws the frame unless the window is minimised, or inactive while the game is paused (up
     // to ten frames are skipped then when a level is on, or "zqRenderDisableFoneMainMenu" is set).
     void RenderIfNeeded(bool minimised, bool active);
-    // The module checksums come with the multiplayer start-up; here the start-up's place for them.
+    // With heavy operations allowed, the module files' running checksum, one console line
+    // "CRC: <file>-><checksum>" per file (also for a file that cannot be opened).
     void LogModulesCRC();
     // The campaigns and profile managers, the sound objects and the cut-scene tables go.
     void ReleaseManagers();

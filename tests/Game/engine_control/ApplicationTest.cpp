@@ -1,5 +1,5 @@
 // The application object as the owner of the infrequent-update manager, the campaigns manager
-// and the units' tables.
+// and the units' tables; the running checksum of the module files.
 #include "Game/engine_control/Application.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,13 @@
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
+#include "Game/engine_control/HeavyOperation.h"
+#include "engine/core/ConsoleCapture.h"
+#include "support/TempFolder.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +67,46 @@ TEST(ApplicationTest, InitCreatesTheUnitsEmptyTablesAndTheyGoWithTheApplication)
     }
     EXPECT_EQ(Game::UnitActions::ActionsDB::Instance(), nullptr);
     EXPECT_EQ(Game::RPGParamsDB::Instance(), nullptr);
+}
+
+// The checksum runs on over the three module files in the current directory, one line each; a
+// missing file changes nothing but keeps its line; heavy operations off: no lines and 0.
+TEST(ApplicationTest, InitLogsTheRunningChecksumOfTheModuleFiles) {
+    TestSupport::TempFolder folder;
+    folder.Write("libengine_scene.so", std::string(5000, 'x'));  // more than one 4096-byte block
+    folder.Write("libengine_net.so", "abc");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    std::vector<std::string> lines;
+    std::string checksum;
+    {
+        xConsole::eCapture console;
+        Game::Application app;
+        app.Init();
+        for (const std::string& line : console.Lines())
+            if (line.rfind("CRC: ", 0) == 0) lines.push_back(line);
+        checksum = app.GetModuleChecksum().ToString();
+        app.Done();
+    }
+    std::vector<std::string> offLines;
+    uint32_t offValue = 1;
+    Game::SetHeavyOperationAllowed(false);
+    {
+        xConsole::eCapture console;
+        Game::Application app;
+        app.Init();
+        for (const std::string& line : console.Lines())
+            if (line.rfind("CRC: ", 0) == 0) offLines.push_back(line);
+        offValue = app.GetModuleChecksum().Value();
+        app.Done();
+    }
+    Game::SetHeavyOperationAllowed(true);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(lines, (std::vector<std::string>{"CRC: libengine_scene.so->00dbf026", "CRC: libtarvane.so->00dbf026",
+                                               "CRC: libengine_net.so->0c599171"}));
+    EXPECT_EQ(checksum, "0c599171") << "what the multiplayer library is given";
+    EXPECT_TRUE(offLines.empty());
+    EXPECT_EQ(offValue, 0u);
 }
 
 }  // namespace
