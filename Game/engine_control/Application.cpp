@@ -20,6 +20,7 @@
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/gui/InitGUI.h"
 #include "Game/GameStates/FrameTickEventData.h"
+#include "Game/engine_control/ConsoleLogger.h"
 #include "Game/engine_control/FileCRC.h"
 #include "Game/engine_control/GameStateTree.h"
 #include "Game/engine_control/HeavyOperation.h"
@@ -86,7 +87,7 @@ Application& Application::Instance() {
     return *instance;
 }
 
-Application::Application() = default;
+Application::Application() : m_consoleLogger(std::make_unique<ConsoleLogger>()) {}
 
 FocusEventData::FocusEventData(bool f) : focus(f) {}
 

@@ -9,6 +9,8 @@
 // installs them as the Instance() of their classes; Done saves the profiles and deletes the two
 // managers, the destructor the rest.
 // The tables are created empty; the start-up loads them.
+// The console logger is made with the application and goes with it: while it lives the console's
+// text also goes into the debug log.
 //
 // The frame: RunFrame hands the frame's milliseconds (from the engine's frame clock, held to
 // 1..100) to Quant. Quant asks the multiplayer library how far the game may go (nothing advances
@@ -29,6 +31,7 @@ class StateManager;
 namespace Game {
 
 class CampaignsManager;
+class ConsoleLogger;
 class CSSDataBase;
 class Trajectories;
 class VisorFactory;
@@ -92,6 +95,9 @@ public:
     bool CacheThreadStarted() const { return m_cacheThreadStarted; }
 
     GameStates::StateManager* GetStateManager() const { return m_stateManager.get(); }
+    // Made with the application: the console's text goes on into the debug log while it lives. An
+    // output put before it in the console's chain hands its texts on to it.
+    ConsoleLogger* GetConsoleLogger() const { return m_consoleLogger.get(); }
 
     // The shut-down: the profiles are saved (the list and the active profile; files that could not
     // be read at start-up are left as they are), then the managers go.
@@ -141,6 +147,7 @@ private:
     void CreateSoundObjects();
     void ReleaseSoundObjects();
 
+    std::unique_ptr<ConsoleLogger> m_consoleLogger;  // first made, last gone
     std::unique_ptr<GameStates::StateManager> m_stateManager;
     std::unique_ptr<InfrequentQuantManager> m_infrequentQuantManager;
     std::unique_ptr<ProfileManager> m_profileManager;

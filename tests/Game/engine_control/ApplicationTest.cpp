@@ -1,5 +1,6 @@
 // The application object as the owner of the infrequent-update manager, the campaigns manager
-// and the units' tables; the running checksum of the module files.
+// and the units' tables; the running checksum of the module files; the console's text in the
+// debug log while the application lives.
 #include "Game/engine_control/Application.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,13 @@
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/engine_control/HeavyOperation.h"
 #include "engine/core/ConsoleCapture.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
+#include "engine/core/ConsoleWriter.h"
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,36 +81,49 @@ TEST(ApplicationTest, InitLogsTheRunningChecksumOfTheModuleFiles) {
     folder.Write("libengine_net.so", "abc");
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder.Path());
-    std::vector<std::string> lines;
-    std::string checksum;
-    {
+    // The "CRC: " console lines of one application's Init, and its checksum afterwards.
+    auto init = [] {
+        std::pair<std::vector<std::string>, std::string> result;
         xConsole::eCapture console;
         Game::Application app;
         app.Init();
         for (const std::string& line : console.Lines())
-            if (line.rfind("CRC: ", 0) == 0) lines.push_back(line);
-        checksum = app.GetModuleChecksum().ToString();
+            if (line.rfind("CRC: ", 0) == 0) result.first.push_back(line);
+        result.second = app.GetModuleChecksum().ToString();
         app.Done();
-    }
-    std::vector<std::string> offLines;
-    uint32_t offValue = 1;
+        return result;
+    };
+    const auto [lines, checksum] = init();
     Game::SetHeavyOperationAllowed(false);
-    {
-        xConsole::eCapture console;
-        Game::Application app;
-        app.Init();
-        for (const std::string& line : console.Lines())
-            if (line.rfind("CRC: ", 0) == 0) offLines.push_back(line);
-        offValue = app.GetModuleChecksum().Value();
-        app.Done();
-    }
+    const auto [offLines, offChecksum] = init();
     Game::SetHeavyOperationAllowed(true);
     std::filesystem::current_path(before);
     EXPECT_EQ(lines, (std::vector<std::string>{"CRC: libengine_scene.so->00dbf026", "CRC: libtarvane.so->00dbf026",
                                                "CRC: libengine_net.so->0c599171"}));
     EXPECT_EQ(checksum, "0c599171") << "what the multiplayer library is given";
     EXPECT_TRUE(offLines.empty());
-    EXPECT_EQ(offValue, 0u);
+    EXPECT_EQ(offChecksum, "00000000");
+}
+
+TEST(ApplicationTest, TheConsolesTextGoesIntoTheDebugLogWhileTheApplicationLives) {
+    TestSupport::LogCapture log;
+    log.Record(0);
+    auto contains = [&](const char* text) {
+        for (const std::string& line : log.debug.lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    {
+        Game::Application app;
+        log.debugOutput.clear();
+        xConsole::eWriter() << "zq console line one" << xConsole::endl;
+        EXPECT_TRUE(contains("zq console line one"));
+        int copies = 0;
+        for (const std::string& text : log.debugOutput) copies += text.find("zq console line one") != std::string::npos;
+        EXPECT_GE(copies, 1) << "the console's own log output still has it";
+    }
+    xConsole::eWriter() << "zq console line two" << xConsole::endl;
+    EXPECT_FALSE(contains("zq console line two")) << "gone with the application";
 }
 
 }  // namespace
