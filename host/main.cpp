@@ -38,6 +38,7 @@
 
 #include "Game/engine_control/AppRun.h"
 #include "Game/engine_control/Application.h"
+#include "Game/engine_control/ConsoleLogger.h"
 #include "Game/engine_control/InitLogsAtStatic.h"
 #include "StdLibrary/Std/StringCase.h"
 #include "engine/app/DataFolder.h"
@@ -239,8 +240,8 @@ private:
             const eAction& action = m_actions[m_next++];
             if (Run(action)) return;  // the action's frames run first
         }
-        // What the shut-down writes goes to the log alone: the output ends with the actions'.
-        xConsole::SetOutput(xConsole::GetDisplay(), xConsole::GetLog());
+        // What the shut-down writes goes to the debug log alone: the output ends with the actions'.
+        xConsole::SetOutput(xConsole::GetDisplay(), Game::Application::Instance().GetConsoleLogger());
         Game::Application::Instance().Quit();
     }
 
@@ -345,6 +346,10 @@ int main(int argc, char** argv) {
     // Headless: nothing is drawn, so the draw log would only grow.
     xRender::eDrawLog::Get().Enable(false);
     Game::Application& application = Game::Application::Instance();
+    // The application put its console logger after the display: standard output comes first again
+    // and hands the texts on to the logger, which takes them into the debug log.
+    output.m_next = application.GetConsoleLogger();
+    xConsole::SetOutput(xConsole::GetDisplay(), &output);
     application.SetClock(std::make_unique<xApp::eFixedFrameClock>(FRAME_MS));
     eActionRunner runner(std::move(options.actions));
     bool started = false;

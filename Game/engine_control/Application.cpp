@@ -20,14 +20,19 @@
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/gui/InitGUI.h"
 #include "Game/GameStates/FrameTickEventData.h"
+#include "Game/engine_control/ConsoleLogger.h"
+#include "Game/engine_control/FileCRC.h"
 #include "Game/engine_control/GameStateTree.h"
+#include "Game/engine_control/HeavyOperation.h"
 #include "Game/GameStates/StateEvent.h"
+#include "Game/GameStates/LocationEventData.h"
 #include "Game/GameStates/StringEventData.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Windows/LogicWindow.h"
 #include "GUI/SystemLevel/Windows/SystemMessage.h"
 #include "StdLibrary/Std/StartupTimer.h"
 #include "engine/app/Window.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SetRegistry.h"
@@ -52,10 +57,15 @@ namespace {
 constexpr int EV_MULTIPLAYER_ERROR = 7100042;  // data: the report's text
 constexpr int EV_SCENE_LOADED = 13085;
 constexpr int EV_IN_QUANT = 13064;
+constexpr int EV_MINIMAP_LOCATION = 7000185;   // data: LocationEventData, the loaded scene's location
 constexpr int EV_FOCUS = 19;                   // data: eBoolEventData, the new focus
 constexpr unsigned MAX_FRAME_MS = 100;
 constexpr int MAX_STEP_MS = 70;
 constexpr int SKIPPED_FRAMES_DRAWN_AFTER = 10;
+// The modules peers compare, looked up in the current directory: the engine's scene library, the
+// game library and the multiplayer library. A build that links them into the program has none of
+// these files and keeps the checksum 0.
+constexpr const char* MODULE_FILES[] = {"libengine_scene.so", "libtarvane.so", "libengine_net.so"};
 constexpr const char* SPLASH_NAME = "localization\\texts\\Pansiel\\Textures\\splashscreen.bmp";
 
 bool SceneQuantPaused() {
@@ -77,7 +87,7 @@ Application& Application::Instance() {
     return *instance;
 }
 
-Application::Application() = default;
+Application::Application() : m_consoleLogger(std::make_unique<ConsoleLogger>()) {}
 
 FocusEventData::FocusEventData(bool f) : focus(f) {}
 
@@ -120,7 +130,15 @@ void Application::Init() {
     STARTUP_END(timer);
 }
 
-void Application::LogModulesCRC() {}
+void Application::LogModulesCRC() {
+    if (!IsHeavyOperationAllowed()) return;
+    // Not reset between files: the lines show the checksum of the first module, of the first two,
+    // and of all three; the last is the one the multiplayer library compares.
+    for (const char* module : MODULE_FILES) {
+        CalculateFileCRC(module, m_moduleChecksum);
+        xConsole::eWriter(xConsole::MODE_NORMAL) << "CRC: " << module << "->" << m_moduleChecksum.ToString() << xConsole::endl;
+    }
+}
 
 bool Application::RunFrame() {
     const xApp::xMsw::eWindow* main = xApp::xMsw::Find(xRender::screen.Window());
@@ -185,6 +203,11 @@ void Application::HandleEvent(const eEvent& event) {
     xApp::eApplication::HandleEvent(event);
     switch (event.Id()) {
         case EV_IN_QUANT: Multiplayer::UpdateInQuant(); break;
+        case EV_SCENE_LOADED:
+            // The minimap loads its picture for the loaded scene's location.
+            if (xScene::eScene::the)
+                eEvent(EV_MINIMAP_LOCATION, std::make_unique<LocationEventData>(xScene::eScene::the->Location())).Send();
+            break;
         case EV_MULTIPLAYER_ERROR: {
             // The login windows show such reports themselves.
             const GUI::LogicWindow* top = GUI::Application::Instance().GetTopWindow();

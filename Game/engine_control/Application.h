@@ -9,6 +9,8 @@
 // installs them as the Instance() of their classes; Done saves the profiles and deletes the two
 // managers, the destructor the rest.
 // The tables are created empty; the start-up loads them.
+// The console logger is made with the application and goes with it: while it lives the console's
+// text also goes into the debug log.
 //
 // The frame: RunFrame hands the frame's milliseconds (from the engine's frame clock, held to
 // 1..100) to Quant. Quant asks the multiplayer library how far the game may go (nothing advances
@@ -29,6 +31,7 @@ class StateManager;
 namespace Game {
 
 class CampaignsManager;
+class ConsoleLogger;
 class CSSDataBase;
 class Trajectories;
 class VisorFactory;
@@ -78,8 +81,9 @@ public:
     bool RunFrame() override;
     // Advances the game by at most 70 ms of what the multiplayer library grants.
     void Quant(unsigned milliseconds) override;
-    // The multiplayer library's in-quant call (13064), the scene's location to the minimap
-    // (13085), the library's error reports shown to the player (7100042).
+    // The multiplayer library's in-quant call (13064), a loaded scene's location sent on to the
+    // minimap as 7000185 (13085), the library's error reports shown to the player unless a login
+    // window, which shows them itself, is on top (7100042).
     void HandleEvent(const eEvent& event) override;
     void SetupRC() override;
     void SetupSkipExts() override;
@@ -91,6 +95,9 @@ public:
     bool CacheThreadStarted() const { return m_cacheThreadStarted; }
 
     GameStates::StateManager* GetStateManager() const { return m_stateManager.get(); }
+    // Made with the application: the console's text goes on into the debug log while it lives. An
+    // output put before it in the console's chain hands its texts on to it.
+    ConsoleLogger* GetConsoleLogger() const { return m_consoleLogger.get(); }
 
     // The shut-down: the profiles are saved (the list and the active profile; files that could not
     // be read at start-up are left as they are), then the managers go.
@@ -121,8 +128,9 @@ public:
     EnchantsDB* GetEnchantsDB() const { return m_enchants.get(); }
     // Empty until the start-up loads it.
     InventionsDB* GetInventionsDB() const { return m_inventions.get(); }
-    // What the multiplayer library compares between peers: the checksum of the game's modules
-    // (not computed yet: 0) and the version text of this build.
+    // What the multiplayer library compares between peers: the running checksum of the three
+    // module files (0 until Init computes it; it stays 0 with heavy operations off or without the
+    // files) and the version text of this build.
     const eCRC& GetModuleChecksum() const { return m_moduleChecksum; }
     static const char* GetVersionText() { return "1.0.p:en"; }
 
@@ -130,7 +138,8 @@ private:
     // Draws the frame unless the window is minimised, or inactive while the game is paused (up
     // to ten frames are skipped then when a level is on, or "zqRenderDisableFoneMainMenu" is set).
     void RenderIfNeeded(bool minimised, bool active);
-    // The module checksums come with the multiplayer start-up; here the start-up's place for them.
+    // With heavy operations allowed, the module files' running checksum, one console line
+    // "CRC: <file>-><checksum>" per file (also for a file that cannot be opened).
     void LogModulesCRC();
     // The campaigns and profile managers, the sound objects and the cut-scene tables go.
     void ReleaseManagers();
@@ -138,6 +147,7 @@ private:
     void CreateSoundObjects();
     void ReleaseSoundObjects();
 
+    std::unique_ptr<ConsoleLogger> m_consoleLogger;  // first made, last gone
     std::unique_ptr<GameStates::StateManager> m_stateManager;
     std::unique_ptr<InfrequentQuantManager> m_infrequentQuantManager;
     std::unique_ptr<ProfileManager> m_profileManager;

@@ -1,10 +1,12 @@
 #include "Game/engine_control/GamePreloadManager.h"
 
+#include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/engine_control/GamePreloadAction.h"
 #include "Game/engine_control/HeavyOperation.h"
 #include "Game/engine_control/GameStateTree.h"
 #include "Game/engine_control/MinScreenReqs.h"
 #include "engine/core/Event.h"
+#include "engine/core/SetRegistry.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +22,12 @@ std::unique_ptr<GamePreloadAction> Make() {
 }
 }  // namespace
 
+GamePreloadManager* GamePreloadManager::Get() { return Utility::FindSceneExtender<GamePreloadManager>(); }
+
+const xScene::eExtender::eIR_Info& GamePreloadManager::E_StaticInfo() const {
+    return Utility::SceneExtenderRecord<GamePreloadManager>();
+}
+
 GamePreloadManager::GamePreloadManager() { SetHandler(EV_SCENE_READY, true); }
 
 GamePreloadManager::~GamePreloadManager() { SetHandler(EV_SCENE_READY, false); }
@@ -27,6 +35,7 @@ GamePreloadManager::~GamePreloadManager() { SetHandler(EV_SCENE_READY, false); }
 void GamePreloadManager::HandleEvent(const eEvent& event) {
     if (event.Id() != EV_SCENE_READY || !Multiplayer::Initialized()) return;
     if (!xScene::eScene::the || xScene::eScene::the->Location().Empty()) return;
+    if (const xScene::eManager* working = xScene::WorkingManager; working && working->Name().empty()) return;
     RunPreload();
 }
 
@@ -43,8 +52,11 @@ void RegisterEngineControl() {
     RegisterGamePreloadAction("PreloadHeroes", &Make<GamePreloadAction_PreloadHeroes>);
     RegisterGamePreloadAction("PreloadFakeFlags", &Make<GamePreloadAction_PreloadFakeFlags>);
     RegisterGamePreloadAction("PreloadFxEntities", &Make<GamePreloadAction_PreloadFxEntities>);
+    Utility::RegisterSceneExtender<GamePreloadManager>(1);
     eMinScreenReqs::Install();
     Utility::RegisterConsoleCommand<eAtom_zqHeavyOpAllowed>("zqHeavyOpAllowed");
+    // A debugging switch of the AI's functors that the game itself does not read.
+    xSet::RegisterBool("zqDebugInfoAIFunctors", false);
     GameStates::EnableStartupState(true);
 }
 

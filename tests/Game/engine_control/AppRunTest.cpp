@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/BaseManagers/Platform.h"
 #include "GUI/SystemLevel/Interfaces/Interfaces.h"
+#include "Game/GameStates/StringEventData.h"
 #include "Game/engine_control/Application.h"
+#include "Game/gui/interface/windows/ClientLoginWindow.h"
+#include "Game/gui/interface/windows/ServerLoginWindow.h"
+#include "GUI/SystemLevel/Windows/LogicWindow.h"
 #include "Game/guiInterfacesImpl/GUI_ZOR_Render.h"
 #include "engine/render/Screen.h"
 #include "Game/engine_control/GamePreloadAction.h"
@@ -27,7 +33,7 @@
 #include "engine/io/Repository.h"
 #include "engine/net/Multiplayer.h"
 #include "host/LevelRun.h"
-#include "host/Register.h"
+#include "SampleGame.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 
@@ -62,15 +68,9 @@ class AppRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         log.Record(0);
-        // The interface's windows register once per process.
-        static const bool registered = [] {
-            Host::Register();
-            Game::RegisterEngineControl();
-            return true;
-        }();
-        (void)registered;
+        EngineControlTest::RegisterOnce();
         GameStates::EnableStartupState(true);
-        const char* sample = std::getenv("TARVANE_SAMPLE_DATA");
+        const char* sample = EngineControlTest::SampleFolder();
         ASSERT_NE(sample, nullptr);
         xApp::SetDataFolder(sample);
         xIo::xRepository::Mount(TARVANE_SAMPLE_LOCDATA, "/");
@@ -135,8 +135,45 @@ TEST_F(AppRunTest, TheEditorSwitchInAnyCaseOpensTheEditorAndNoPreloadWithoutHeav
     EXPECT_NE(Find(lines, "GameStateInitEngine started in"), std::string::npos);
 }
 
-// The preloads on a ready scene: none in single play, every registered one in order in a
-// multiplayer game.
+// The multiplayer library's error reports (7100042) over the running game: shown in the system
+// message box, unless one of the login windows, which show them themselves, is on top.
+class ErrorReportProbe : public eEventable {
+public:
+    ErrorReportProbe() { SetHandler(EV_TICK, true); }
+    ~ErrorReportProbe() override { SetHandler(EV_TICK, false); }
+    void HandleEvent(const eEvent&) override {
+        if (done) return;
+        done = true;
+        GUI::Application& gui = GUI::Application::Instance();
+        for (GUI::LogicWindow* top : std::initializer_list<GUI::LogicWindow*>{
+                 Game::Ui::ClientLoginWindow::Instance(), Game::Ui::ServerLoginWindow::Instance(), nullptr}) {
+            if (top) top->Open(2, 0);
+            topNames.push_back(gui.GetTopWindowName());
+            eEvent(7100042, std::make_unique<Game::StringEventData>("#uiServerDisconnect")).Send();
+            GUI::LogicWindow* box = gui.FindOpenWindow("SYSTEM_MSG");
+            boxShown.push_back(box != nullptr);
+            if (box) box->Close();
+            if (top) top->Close();
+        }
+        Game::Application::Instance().Quit();
+    }
+    bool done = false;
+    std::vector<std::string> topNames;
+    std::vector<bool> boxShown;
+};
+
+TEST_F(AppRunTest, AnErrorReportIsShownUnlessALoginWindowIsOnTop) {
+    xApp::SetCommandLine("tarvane");
+    ErrorReportProbe probe;
+    App_Run(nullptr);
+    ASSERT_EQ(probe.topNames.size(), 3u);
+    EXPECT_EQ(probe.topNames[0], "LOGIN_POPUP");
+    EXPECT_EQ(probe.topNames[1], "SERVER_NAME_POPUP");
+    EXPECT_EQ(probe.boxShown, (std::vector<bool>{false, false, true}));
+}
+
+// The preloads on a ready scene (the scene's own "game_preload_manager"): none in single play,
+// every registered one in order in a multiplayer game.
 std::vector<std::string> ran;
 
 class RecordingPreload : public Game::GamePreloadAction {
@@ -151,9 +188,9 @@ TEST_F(AppRunTest, AReadySceneRunsThePreloadsInOrderOnlyInAMultiplayerGame) {
     for (const Game::GamePreloadEntry& entry : Game::GamePreloadActions()) names.push_back(entry.name);
     EXPECT_EQ(names, (std::vector<std::string>{"PreloadBuildingsPlus", "PreloadHeroes", "PreloadFakeFlags", "PreloadFxEntities",
                                                "zzRecordingPreload"}));
-    ASSERT_TRUE(xIo::xRepository::Mount(std::getenv("TARVANE_SAMPLE_DATA"), "/"));
+    ASSERT_TRUE(EngineControlTest::MountSample());
     ASSERT_TRUE(Host::LoadLevel("single_missions/sample"));
-    Game::GamePreloadManager manager;
+    ASSERT_NE(Game::GamePreloadManager::Get(), nullptr) << "every scene has its preload manager";
     ran.clear();
     eEvent(13061).Send();
     EXPECT_TRUE(ran.empty()) << "single play preloads nothing";

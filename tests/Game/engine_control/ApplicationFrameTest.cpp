@@ -1,11 +1,14 @@
 // The application's frame: the frame length held to 1..100 ms, the multiplayer library's grant
-// held to 70 ms and sent as the per-frame tick, the last quant's duration, the focus event.
+// held to 70 ms and sent as the per-frame tick, the last quant's duration, sounds going on while
+// the game is paused, the focus event.
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "Game/GameStates/FrameTickEventData.h"
+#include "Game/GameStates/LocationEventData.h"
 #include "Game/engine_control/Application.h"
 #include "engine/app/Window.h"
 #include "engine/core/Event.h"
@@ -13,6 +16,13 @@
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/QuantControl.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sound.h"
+#include "engine/core/QuantClock.h"
+#include "engine/io/Repository.h"
+#include "host/LevelRun.h"
+#include "SampleGame.h"
 
 namespace {
 
@@ -98,6 +108,55 @@ TEST_F(ApplicationFrameTest, TheGrantOfTheMultiplayerLibraryDecidesTheStep) {
     app.Quant(16);
     EXPECT_EQ(listener.ticks.size(), 1u) << "no grant: the game stands still";
     EXPECT_EQ(app.LastQuantDuration(), before);
+}
+
+TEST_F(ApplicationFrameTest, WhilePausedOnlyTheSoundsGoOnAndTheLastDurationIsKept) {
+    EngineControlTest::RegisterOnce();
+    ASSERT_TRUE(EngineControlTest::MountSample());
+    ASSERT_TRUE(Host::LoadLevel("single_missions/sample"));
+    app.Quant(16);
+    const float before = app.LastQuantDuration();
+    xScene::xSound::SetScriptedLength(40);
+    const int handle = xScene::xSound::Start("/sound/interface/click.wav", false);
+    int pauser = 0;
+    xScene::eQuantControl::Get()->BeginPause(&pauser);
+    const uint32_t time = eQuantImpl::current;
+    app.Quant(16);
+    app.Quant(16);
+    EXPECT_TRUE(xScene::xSound::IsPlaying(handle));
+    app.Quant(16);
+    EXPECT_FALSE(xScene::xSound::IsPlaying(handle)) << "48 ms played while paused";
+    EXPECT_EQ(eQuantImpl::current, time) << "the game itself stands";
+    EXPECT_EQ(listener.ticks.size(), 4u) << "the tick is sent all the same";
+    EXPECT_EQ(app.LastQuantDuration(), before);
+    xScene::eQuantControl::Get()->EndPause(&pauser);
+    xScene::xSound::SetScriptedLength(1000);
+    Host::CloseLevel();
+    xIo::xRepository::Reset();
+}
+
+// The minimap hears which location the loaded scene shows.
+class LocationListener : public eEventable {
+public:
+    LocationListener() { SetHandler(7000185, true); }
+    void HandleEvent(const eEvent& event) override {
+        const auto* data = dynamic_cast<const Game::LocationEventData*>(event.Data());
+        locations.push_back(data ? xScene::ToString(data->Location()) : "(no location)");
+    }
+    std::vector<std::string> locations;
+};
+
+TEST_F(ApplicationFrameTest, ALoadedSceneSendsItsLocationToTheMinimap) {
+    EngineControlTest::RegisterOnce();
+    ASSERT_TRUE(EngineControlTest::MountSample());
+    ASSERT_TRUE(Host::LoadLevel("single_missions/sample"));
+    LocationListener minimap;
+    app.HandleEvent(eEvent(13085));
+    ASSERT_EQ(minimap.locations.size(), 1u);
+    EXPECT_EQ(minimap.locations[0], xScene::ToString(xScene::eScene::the->Location()));
+    EXPECT_FALSE(xScene::eScene::the->Location().Empty());
+    Host::CloseLevel();
+    xIo::xRepository::Reset();
 }
 
 TEST_F(ApplicationFrameTest, InitStartsWithATwentyMillisecondQuant) {

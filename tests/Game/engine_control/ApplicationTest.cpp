@@ -1,5 +1,6 @@
 // The application object as the owner of the infrequent-update manager, the campaigns manager
-// and the units' tables.
+// and the units' tables; the running checksum of the module files; the console's text in the
+// debug log while the application lives.
 #include "Game/engine_control/Application.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,16 @@
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
+#include "Game/engine_control/HeavyOperation.h"
+#include "engine/core/ConsoleCapture.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+#include "engine/core/ConsoleWriter.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,6 +71,59 @@ TEST(ApplicationTest, InitCreatesTheUnitsEmptyTablesAndTheyGoWithTheApplication)
     }
     EXPECT_EQ(Game::UnitActions::ActionsDB::Instance(), nullptr);
     EXPECT_EQ(Game::RPGParamsDB::Instance(), nullptr);
+}
+
+// The checksum runs on over the three module files in the current directory, one line each; a
+// missing file changes nothing but keeps its line; heavy operations off: no lines and 0.
+TEST(ApplicationTest, InitLogsTheRunningChecksumOfTheModuleFiles) {
+    TestSupport::TempFolder folder;
+    folder.Write("libengine_scene.so", std::string(5000, 'x'));  // more than one 4096-byte block
+    folder.Write("libengine_net.so", "abc");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    // The "CRC: " console lines of one application's Init, and its checksum afterwards.
+    auto init = [] {
+        std::pair<std::vector<std::string>, std::string> result;
+        xConsole::eCapture console;
+        Game::Application app;
+        app.Init();
+        for (const std::string& line : console.Lines())
+            if (line.rfind("CRC: ", 0) == 0) result.first.push_back(line);
+        result.second = app.GetModuleChecksum().ToString();
+        app.Done();
+        return result;
+    };
+    const auto [lines, checksum] = init();
+    Game::SetHeavyOperationAllowed(false);
+    const auto [offLines, offChecksum] = init();
+    Game::SetHeavyOperationAllowed(true);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(lines, (std::vector<std::string>{"CRC: libengine_scene.so->00dbf026", "CRC: libtarvane.so->00dbf026",
+                                               "CRC: libengine_net.so->0c599171"}));
+    EXPECT_EQ(checksum, "0c599171") << "what the multiplayer library is given";
+    EXPECT_TRUE(offLines.empty());
+    EXPECT_EQ(offChecksum, "00000000");
+}
+
+TEST(ApplicationTest, TheConsolesTextGoesIntoTheDebugLogWhileTheApplicationLives) {
+    TestSupport::LogCapture log;
+    log.Record(0);
+    auto contains = [&](const char* text) {
+        for (const std::string& line : log.debug.lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    {
+        Game::Application app;
+        log.debugOutput.clear();
+        xConsole::eWriter() << "zq console line one" << xConsole::endl;
+        EXPECT_TRUE(contains("zq console line one"));
+        int copies = 0;
+        for (const std::string& text : log.debugOutput) copies += text.find("zq console line one") != std::string::npos;
+        EXPECT_GE(copies, 1) << "the console's own log output still has it";
+    }
+    xConsole::eWriter() << "zq console line two" << xConsole::endl;
+    EXPECT_FALSE(contains("zq console line two")) << "gone with the application";
 }
 
 }  // namespace
