@@ -70,6 +70,7 @@ bool DDAParamString(std::string_view name, string* value, const xDda::eValueInfo
 bool DDAParamTag(std::string_view name, eTag* value, const xDda::eValueInfo& info) { return Param(name, value, info); }
 
 bool DDAParamVec2(std::string_view name, Vec2* value, const xDda::eValueInfo& info) { return Param(name, value, info); }
+bool DDAParamVec3(std::string_view name, Vec3* value, const xDda::eValueInfo& info) { return Param(name, value, info); }
 
 bool DDA_StringParam(std::string_view name, const string& value) {
     string shown = value;
@@ -87,6 +88,7 @@ void DDAReadBool(bool* target) { Read(target); }
 void DDAReadInt(int* target) { Read(target); }
 void DDAReadString(string* target) { Read(target); }
 void DDAReadVec2(Vec2* target) { Read(target); }
+void DDAReadVec3(Vec3* target) { Read(target); }
 
 void DDAReadTag(eTag* target) {
     xDda::eContext* ctx = Current();

@@ -26,6 +26,7 @@
 #include "engine/dda/Type.h"
 #include "engine/dda/ValueInfo.h"
 #include "engine/geometry/Vec2.h"
+#include "engine/geometry/Vec3.h"
 
 namespace Utility {
 
@@ -40,6 +41,8 @@ bool DDAParamString(std::string_view name, string* value, const xDda::eValueInfo
 bool DDAParamTag(std::string_view name, eTag* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
 // A 2-D point (a centre, a position on the ground).
 bool DDAParamVec2(std::string_view name, Vec2* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
+// A 3-D vector (a force, a position in the air).
+bool DDAParamVec3(std::string_view name, Vec3* value, const xDda::eValueInfo& info = xDda::eValueInfo::ZERO);
 // A string parameter showing a copy of `value` (value flag 1 tells whether it is not empty); true
 // when the editor gives a new value, which DDA_GetStringValue then reads (the attachment pages).
 bool DDA_StringParam(std::string_view name, const string& value);
@@ -54,6 +57,7 @@ void DDAReadBool(bool* target);
 void DDAReadInt(int* target);
 void DDAReadString(string* target);
 void DDAReadVec2(Vec2* target);
+void DDAReadVec3(Vec3* target);
 // A tag parameter also takes a text (scripts pass class names as strings).
 void DDAReadTag(eTag* target);
 // DDAReadFloat into a local.

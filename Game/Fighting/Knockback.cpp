@@ -6,6 +6,7 @@
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/Death/Death.h"
+#include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
@@ -82,6 +83,17 @@ float DrawKnockbackForce() {
 void Knockback::Listen(bool on) {
     NotifyEnable(WorkNotify::ID, on);
     NotifyEnable(AnimationRequestNotify::ID, on);
+}
+
+void Knockback::DDA_Handle() {
+    xEntity::eExtender::DDA_Handle();
+    if (!Utility::DDACloseIfDone()) return;
+    if (Utility::DDAFunction function("Fly", xDda::Type<bool>()); function) {
+        Vec3 force(100.0f, -300.0f, 300.0f);
+        if (Utility::DDAParamVec3("force", &force)) Utility::DDAReadVec3(&force);
+        if (!Utility::DDAFunctionPopContext()) return;
+        Utility::DDAReturnBool(Start(force, DamageRecord()));
+    }
 }
 
 bool Knockback::Start(const Vec3& impulse, const DamageRecord& record) {

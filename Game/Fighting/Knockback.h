@@ -45,6 +45,9 @@ public:
     string DDA_Name() const override { return "Knockback"; }
     unsigned Options() const override { return 0; }
     eResource* NewObject(unsigned long) const override { return new Knockback; }
+    // The editor's function "Fly" (a "force", by default (100, -300, 300)) throws the unit with
+    // that impulse and a hit without effects; it answers whether the throw began.
+    void DDA_Handle() override;
 
     // Begins a knock-back with that impulse; the record's first knock-back effect is dropped, the
     // rest wait for the landing. False for a unit without physics, a dead one, or one standing

@@ -4,6 +4,7 @@
 #include "engine/core/Tag.h"
 #include "engine/dda/Text.h"
 #include "engine/geometry/Vec2.h"
+#include "engine/geometry/Vec3.h"
 
 namespace xDda {
 
@@ -60,6 +61,11 @@ const eType* Type<eRGBAColor>() {
 template <>
 const eType* Type<Vec2>() {
     static const eType type("point2", eTypeKind::Point2, sizeof(Vec2));
+    return &type;
+}
+template <>
+const eType* Type<Vec3>() {
+    static const eType type("point3", eTypeKind::Point3, sizeof(Vec3));
     return &type;
 }
 

@@ -16,10 +16,11 @@
 class eTag;
 struct eRGBAColor;
 struct Vec2;
+struct Vec3;
 
 namespace xDda {
 
-enum class eTypeKind { Void, Int, Unsigned, Float, Bool, String, Tag, Color, Enum, Point2 };
+enum class eTypeKind { Void, Int, Unsigned, Float, Bool, String, Tag, Color, Enum, Point2, Point3 };
 
 class eType {
 public:
@@ -75,9 +76,11 @@ template <>
 const eType* Type<eRGBAColor>();
 template <>
 const eType* Type<Vec2>();
+template <>
+const eType* Type<Vec3>();
 
 // The engine's name of a type, as the script getters print it ("int", "float", "bool", "string",
-// "void", "tag", "color", "unsigned", "point2", or an enumeration's own name); "none" for no type.
+// "void", "tag", "color", "unsigned", "point2", "point3", or an enumeration's own name); "none" for no type.
 const char* Typename(const eType* type);
 
 }  // namespace xDda

@@ -5,6 +5,7 @@
 #include "engine/core/ToString.h"
 #include "engine/dda/Type.h"
 #include "engine/geometry/Vec2.h"
+#include "engine/geometry/Vec3.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -40,6 +41,7 @@ void Load(xIo::xSdl::eReader& reader, eRGBAColor* value, const eValueInfo&) {
 }
 
 void Load(xIo::xSdl::eReader& reader, Vec2* value, const eValueInfo&) { reader >> value->x >> value->y; }
+void Load(xIo::xSdl::eReader& reader, Vec3* value, const eValueInfo&) { reader >> value->x >> value->y >> value->z; }
 
 void Store(xIo::xSdl::eWriter& writer, int value, const eValueInfo& info) {
     if (const string* name = EnumName(value, info)) writer << *name;
@@ -57,6 +59,7 @@ void Store(xIo::xSdl::eWriter& writer, eRGBAColor value, const eValueInfo&) {
 }
 
 void Store(xIo::xSdl::eWriter& writer, const Vec2& value, const eValueInfo&) { writer << value.x << value.y; }
+void Store(xIo::xSdl::eWriter& writer, const Vec3& value, const eValueInfo&) { writer << value.x << value.y << value.z; }
 
 void Export(int value, string& target, const eValueInfo& info) {
     const string* name = EnumName(value, info);
@@ -76,6 +79,10 @@ void Export(eRGBAColor value, string& target, const eValueInfo&) {
 
 void Export(const Vec2& value, string& target, const eValueInfo&) {
     target = ToString(value.x) + " " + ToString(value.y);
+}
+
+void Export(const Vec3& value, string& target, const eValueInfo&) {
+    target = ToString(value.x) + " " + ToString(value.y) + " " + ToString(value.z);
 }
 
 }  // namespace xDda

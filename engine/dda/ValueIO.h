@@ -15,6 +15,7 @@
 #include "engine/dda/ValueInfo.h"
 
 struct Vec2;
+struct Vec3;
 
 namespace xIo::xSdl {
 class eReader;
@@ -31,6 +32,7 @@ void Load(xIo::xSdl::eReader& reader, string* value, const eValueInfo& info = eV
 void Load(xIo::xSdl::eReader& reader, eTag* value, const eValueInfo& info = eValueInfo::ZERO);
 void Load(xIo::xSdl::eReader& reader, eRGBAColor* value, const eValueInfo& info = eValueInfo::ZERO);
 void Load(xIo::xSdl::eReader& reader, Vec2* value, const eValueInfo& info = eValueInfo::ZERO);
+void Load(xIo::xSdl::eReader& reader, Vec3* value, const eValueInfo& info = eValueInfo::ZERO);
 
 void Store(xIo::xSdl::eWriter& writer, int value, const eValueInfo& info = eValueInfo::ZERO);
 void Store(xIo::xSdl::eWriter& writer, unsigned int value, const eValueInfo& info = eValueInfo::ZERO);
@@ -40,6 +42,7 @@ void Store(xIo::xSdl::eWriter& writer, const string& value, const eValueInfo& in
 void Store(xIo::xSdl::eWriter& writer, const eTag& value, const eValueInfo& info = eValueInfo::ZERO);
 void Store(xIo::xSdl::eWriter& writer, eRGBAColor value, const eValueInfo& info = eValueInfo::ZERO);
 void Store(xIo::xSdl::eWriter& writer, const Vec2& value, const eValueInfo& info = eValueInfo::ZERO);
+void Store(xIo::xSdl::eWriter& writer, const Vec3& value, const eValueInfo& info = eValueInfo::ZERO);
 
 // Text forms: integers in decimal (an enumeration's name), floats through ToString, bools "1"/"0",
 // texts and tags as they are, colours as 8 hexadecimal digits, 2-D points as the two floats with
@@ -52,5 +55,6 @@ void Export(const string& value, string& target, const eValueInfo& info = eValue
 void Export(const eTag& value, string& target, const eValueInfo& info = eValueInfo::ZERO);
 void Export(eRGBAColor value, string& target, const eValueInfo& info = eValueInfo::ZERO);
 void Export(const Vec2& value, string& target, const eValueInfo& info = eValueInfo::ZERO);
+void Export(const Vec3& value, string& target, const eValueInfo& info = eValueInfo::ZERO);
 
 }  // namespace xDda

@@ -20,6 +20,8 @@
 #include "Game/Weapon/Missile.h"
 #include "Game/animation/AnimationNotifies.h"
 #include "engine/core/Random.h"
+#include "engine/dda/CallRequest.h"
+#include "engine/dda/Value.h"
 #include "engine/entity/Physics.h"
 #include "engine/entity/Spawn.h"
 #include "engine/io/Sdl/Reader.h"
@@ -171,6 +173,28 @@ TEST_F(KnockbackTest, AUnitThatDiesInTheAirLandsAndFinishesAtOnceAndADeadOneIsNo
     EXPECT_EQ(HealthOf(knight).GetBounds().Min(), 0.0f);
 
     EXPECT_FALSE(KnockbackOf(knight).Start(Vec3(300.0f, 0.0f, 300.0f), Hit(striker, knight, {Effect::DAMAGE})));
+}
+
+// The editor's "Fly" throws with its force (by default (100, -300, 300)) and a hit without effects,
+// and answers false where a throw cannot begin.
+TEST_F(KnockbackTest, TheEditorsFlyThrowsWithItsForceAndAnswersWhetherItBegan) {
+    xEntity::eEntity* knight = Fighter("knight");
+    xDda::eValue answer;
+    ASSERT_TRUE(xDda::CallFunction(KnockbackOf(knight), "Fly", {}, &answer));
+    bool began = false;
+    ASSERT_TRUE(answer.Get(began));
+    EXPECT_TRUE(began);
+    EXPECT_TRUE(KnockbackOf(knight).IsActive());
+    Animation(knight, "MASS_FLY");
+    Quant();
+    EXPECT_TRUE(KnockbackOf(knight).IsFlying());
+    ASSERT_GT(UntilLanded(knight), 0);
+
+    xEntity::eEntity* squire = Fighter("knight", Vec3(5.0f, 0.0f, 0.0f));
+    Game::FindExtender<BehaviourTest::TestDeath>(squire)->Die();
+    ASSERT_TRUE(xDda::CallFunction(KnockbackOf(squire), "Fly", {xDda::eValue::Of(Vec3(0.0f, 0.0f, 500.0f))}, &answer));
+    ASSERT_TRUE(answer.Get(began));
+    EXPECT_FALSE(began) << "the dead are not thrown";
 }
 
 TEST_F(KnockbackTest, AUnitInTheAirSavedAndLoadedWritesTheSameAndFinishesAsAnUninterruptedOne) {
