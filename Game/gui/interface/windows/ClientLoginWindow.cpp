@@ -3,6 +3,7 @@
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "Game/GameStates/BackEventData.h"
+#include "Game/GameStates/StateEvent.h"
 #include "Game/GameStates/DisconnectEventData.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
@@ -22,7 +23,6 @@ using namespace MultiplayerKeys;
 
 constexpr const char* kPasswordEdit = "server_pwd_text2";
 constexpr const char* kOk = "BUTTON_ok";
-constexpr int EV_BACK = 7100044;
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void ClientLoginWindow::JoinSession() {
 void ClientLoginWindow::CancelSession() {
     Close();
     if (MultiplayerLobbyWindow* lobby = MultiplayerLobbyWindow::Instance()) lobby->ClearSelection();
-    if (m_connecting) eEvent(EV_BACK, new BackEventData()).Send();
+    if (m_connecting) eEvent(GameStates::evBack.id, new BackEventData()).Send();
     m_connecting = false;
 }
 

@@ -6,6 +6,7 @@
 #include "GUI/SystemLevel/Windows/SystemMessage.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "Game/GameStates/BackEventData.h"
+#include "Game/GameStates/StateEvent.h"
 #include "Game/GameStates/InitLanMultiplayer.h"
 #include "Game/engine_control/Application.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
@@ -143,7 +144,7 @@ void LoginInternetWindow::Cancel() {
     RememberAccount();
     GUI::AutoChangeProperty(this).SetString("psw_text", "");
     Close();
-    eEvent(EV_BACK, new BackEventData()).Send();
+    eEvent(GameStates::evBack.id, new BackEventData()).Send();
 }
 
 void LoginInternetWindow::ShowRegistration() {

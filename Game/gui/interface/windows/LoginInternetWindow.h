@@ -20,7 +20,6 @@ public:
     static constexpr const char* kClassName = "Game::Ui::LoginInternetWindow";
     static constexpr int EV_ONLINE_LOGIN = 7100084;
     static constexpr int EV_UPDATE = 13065;
-    static constexpr int EV_BACK = 7100044;
     static constexpr const char* kGameName = "Tarvane2PC";
 
     LoginInternetWindow();

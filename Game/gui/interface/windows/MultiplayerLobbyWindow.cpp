@@ -8,6 +8,7 @@
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "Game/GameStates/BackEventData.h"
+#include "Game/GameStates/StateEvent.h"
 #include "Game/GameStates/SessionCardEventData.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/engine_control/Application.h"
@@ -73,7 +74,7 @@ void JoinSession(MultiplayerLobbyWindow& lobby, GUI::Action&, GUI::BaseComponent
     if (ClientLoginWindow* popup = ClientLoginWindow::Instance()) popup->Open(lobby.FindSelectedSession());
 }
 void LeaveLobby(MultiplayerLobbyWindow&, GUI::Action&, GUI::BaseComponent*) {
-    eEvent(MultiplayerLobbyWindow::EV_BACK, new BackEventData()).Send();
+    eEvent(GameStates::evBack.id, new BackEventData()).Send();
 }
 void SelectServerItem(MultiplayerLobbyWindow& lobby, GUI::Action& action, GUI::BaseComponent* item) {
     if (!GUI::IsUndefinedSelection(action.GetParameters())) lobby.SelectSession(Tag(item));
@@ -284,7 +285,7 @@ void MultiplayerLobbyWindow::HandleEvent(const eEvent& event) {
         return;
     }
     case EV_SERVER_LOST:
-        if (!open) eEvent(EV_BACK, new BackEventData("#uiServerDisconnect")).Send();
+        if (!open) eEvent(GameStates::evBack.id, new BackEventData("#uiServerDisconnect")).Send();
         return;
     case EV_FOUND_SESSIONS_CHANGED:
         if (open && IsTopWindow()) {

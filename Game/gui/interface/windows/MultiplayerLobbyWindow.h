@@ -33,7 +33,6 @@ public:
     static constexpr int EV_LOBBY_PLAYER_ENTERED = 7100039;
     static constexpr int EV_LOBBY_PLAYER_LEFT = 7100040;
     static constexpr int EV_SERVER_LOST = 7100066;
-    static constexpr int EV_BACK = 7100044;
     static constexpr int EV_NEW_SERVER = 7000147;
     static constexpr int EV_SESSION_LOBBY_SERVER = 7000149;
     static constexpr float kUpdatePeriod = 0.2f;

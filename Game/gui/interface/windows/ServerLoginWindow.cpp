@@ -3,6 +3,7 @@
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "Game/GameStates/BackEventData.h"
+#include "Game/GameStates/StateEvent.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/interface/windows/MultiplayerLobbyWindow.h"
@@ -22,7 +23,6 @@ constexpr const char* kNameEdit = "server_name_text";
 constexpr const char* kPasswordEdit = "server_pwd_text2";
 constexpr const char* kCompetitive = "BUT_COMETITIVE";
 constexpr const char* kOk = "BUTTON_ok";
-constexpr int EV_BACK = 7100044;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void ServerLoginWindow::CreateSession() {
 void ServerLoginWindow::CancelSession() {
     Close();
     if (MultiplayerLobbyWindow* lobby = MultiplayerLobbyWindow::Instance()) lobby->ClearSelection();
-    if (m_connecting) eEvent(EV_BACK, new BackEventData()).Send();
+    if (m_connecting) eEvent(GameStates::evBack.id, new BackEventData()).Send();
     m_connecting = false;
 }
 

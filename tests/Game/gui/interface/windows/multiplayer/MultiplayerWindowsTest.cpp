@@ -13,6 +13,7 @@
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
 #include "Game/GameStates/SessionCardEventData.h"
+#include "Game/GameStates/StateEvent.h"
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/gui/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
@@ -241,7 +242,7 @@ TEST_F(MultiplayerWindows, CancellingWithAnUnchangedAccountSavesNoProfile) {
     Profiles().GetProfile().email = "a@b.c";
     ASSERT_TRUE(Profiles().Save());
     std::filesystem::remove_all(profileFolder.Folder() / "profiles");
-    KingdomsTest::EventRecorder back{LoginInternetWindow::EV_BACK};
+    KingdomsTest::EventRecorder back{GameStates::evBack.id};
     LoginInternetWindow& login = *LoginInternetWindow::Instance();
     ASSERT_TRUE(login.Open());
     EXPECT_EQ(Text("INTERNET_LOGIN", "nick_text"), "Ali");
