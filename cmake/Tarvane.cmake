@@ -1,14 +1,63 @@
+option(TARVANE_BATCHES "Compile the sources of one folder together, a few at a time" ON)
+set(TARVANE_BATCH_SIZE 8 CACHE STRING "Most sources compiled together in one batch")
+
+# tarvane_batches(<out-var> <target> <sources>...)
+#
+# With TARVANE_BATCHES, replaces the sources of one folder by batch files of at most
+# TARVANE_BATCH_SIZE of them ("#include" lines, made in the build folder): headers are parsed and
+# templates instantiated once a batch instead of once a source, which takes most of the build
+# time away. Batches never span folders, so a new source regroups only its own folder. The
+# batches include the sources by their path from the checkout, so a clone in another folder finds
+# the same batches in the compiler cache. Names private to a source (anonymous namespace, static)
+# therefore share a batch with the other sources of the folder and must not collide.
+function(tarvane_batches out target)
+  set(sources ${ARGN})
+  if(NOT TARVANE_BATCHES)
+    set(${out} ${sources} PARENT_SCOPE)
+    return()
+  endif()
+  list(SORT sources)
+  set(result "")
+  set(folder "")
+  set(count 0)
+  set(index 0)
+  set(content "")
+  foreach(source IN LISTS sources ITEMS "")
+    if(source STREQUAL "")
+      set(dir "")
+    else()
+      get_filename_component(dir ${source} DIRECTORY)
+    endif()
+    if(content AND (NOT dir STREQUAL folder OR count EQUAL TARVANE_BATCH_SIZE))
+      set(batch ${CMAKE_CURRENT_BINARY_DIR}/batches/${target}/batch_${index}.cpp)
+      file(CONFIGURE OUTPUT ${batch} CONTENT "// Made by tarvane_batches (cmake/Tarvane.cmake).\n${content}" @ONLY)
+      list(APPEND result ${batch})
+      math(EXPR index "${index} + 1")
+      set(content "")
+      set(count 0)
+    endif()
+    if(NOT source STREQUAL "")
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+      string(APPEND content "#include \"${relative}\"\n")
+      set(folder ${dir})
+      math(EXPR count "${count} + 1")
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
 # tarvane_area(<target> DIR <dir> [DEPS <libs>...])
 #
 # Declares the library of one area from every .cpp below <dir> (the headers live beside the
 # sources; includes are written from the repository root, "StdLibrary/Std/StdString.h").
-# Every .cpp below bench/<dir> becomes the area's benchmark "bench_<target>" (Google Benchmark).
-# When tests are on, every .cpp below tests/<dir> becomes the area's one test executable
-# "test_<target>", run through CTest.
+# Every .cpp below bench/<dir> joins the one benchmark program "bench_tarvane" (Google Benchmark,
+# bench/CMakeLists.txt). When tests are on, every .cpp below tests/<dir> becomes the area's one
+# test executable "test_<target>", run through CTest.
 function(tarvane_area target)
   cmake_parse_arguments(A "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${A_DIR}/*.cpp")
   if(sources)
+    tarvane_batches(sources ${target} ${sources})
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${A_DEPS})
@@ -22,11 +71,12 @@ function(tarvane_area target)
   if(TARVANE_TESTS)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${A_DIR}/*.cpp")
     if(tests)
+      tarvane_batches(tests test_${target} ${tests})
       add_executable(test_${target} ${tests})
       target_include_directories(test_${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-      # Fixtures kept beside the tests are found from the source root, not from __FILE__ (which
-      # compiler caches may make relative).
-      target_compile_definitions(test_${target} PRIVATE TARVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+      # Fixtures kept beside the tests are found through TestPaths (tests/support), not through
+      # definitions holding the checkout's path: those would keep a clone in another folder from
+      # the compiler cache.
       target_link_libraries(test_${target} PRIVATE ${target} ${A_TEST_DEPS} tarvane_testsupport
                             GTest::gtest GTest::gmock GTest::gtest_main)
       gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
@@ -38,8 +88,8 @@ function(tarvane_area target)
   if(TARVANE_BENCH)
     file(GLOB_RECURSE benches CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/bench/${A_DIR}/*.cpp")
     if(benches)
-      add_executable(bench_${target} ${benches})
-      target_link_libraries(bench_${target} PRIVATE ${target} benchmark::benchmark benchmark::benchmark_main)
+      set_property(GLOBAL APPEND PROPERTY TARVANE_BENCH_SOURCES ${benches})
+      set_property(GLOBAL APPEND PROPERTY TARVANE_BENCH_AREAS ${target})
     endif()
   endif()
 endfunction()
@@ -48,8 +98,9 @@ endfunction()
 #
 # One reader of stored or untrusted data, one entry LLVMFuzzerTestOneInput in fuzz/<...>.cpp.
 # With TARVANE_FUZZ (clang) it becomes the libFuzzer program "fuzz_<name>", whose seeds are the
-# folders given (sample data). With the tests on, the same file is linked to a plain replay main
-# and CTest feeds it every input kept in tests/fuzz/<name>/ (the inputs that once broke the
+# folders given (sample data). With the tests on, the same file joins the one replay program
+# "fuzz_replay" (its entry renamed after the target, see tarvane_fuzz_replay) and CTest's
+# "fuzz.<name>" feeds it every input kept in tests/fuzz/<name>/ (the inputs that once broke the
 # reader), so the regression corpus runs on every change without libFuzzer.
 function(tarvane_fuzz name)
   cmake_parse_arguments(F "" "SOURCE" "DEPS;SEEDS" ${ARGN})
@@ -63,11 +114,50 @@ function(tarvane_fuzz name)
     file(APPEND ${CMAKE_BINARY_DIR}/fuzz-targets.txt "${name} ${seeds}\n")
   endif()
   if(TARVANE_TESTS)
-    add_executable(replay_${name} ${source} ${PROJECT_SOURCE_DIR}/tests/support/FuzzReplayMain.cpp)
-    target_include_directories(replay_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
-    target_link_libraries(replay_${name} PRIVATE ${F_DEPS})
-    add_test(NAME fuzz.${name} COMMAND replay_${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/${name})
+    add_library(fuzzentry_${name} OBJECT ${source})
+    target_compile_definitions(fuzzentry_${name} PRIVATE LLVMFuzzerTestOneInput=TarvaneFuzzEntry_${name})
+    target_include_directories(fuzzentry_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR})
+    target_link_libraries(fuzzentry_${name} PRIVATE ${F_DEPS})
+    set_property(GLOBAL APPEND PROPERTY TARVANE_FUZZ_NAMES ${name})
+    set_property(GLOBAL APPEND PROPERTY TARVANE_FUZZ_DEPS ${F_DEPS})
+    add_test(NAME fuzz.${name} COMMAND fuzz_replay ${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/${name})
     set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT
                          "TARVANE_SAMPLE_DATA=${PROJECT_SOURCE_DIR}/data/sample;TARVANE_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile")
   endif()
+endfunction()
+
+# tarvane_fuzz_replay(): after the last tarvane_fuzz, the replay program "fuzz_replay" with every
+# target's entry; its first argument names the target, the rest are the inputs (FuzzReplayMain).
+# One program instead of one per target saves a link of the whole game per reader.
+function(tarvane_fuzz_replay)
+  if(NOT TARVANE_TESTS)
+    return()
+  endif()
+  get_property(names GLOBAL PROPERTY TARVANE_FUZZ_NAMES)
+  get_property(deps GLOBAL PROPERTY TARVANE_FUZZ_DEPS)
+  list(REMOVE_DUPLICATES deps)
+  set(declarations "")
+  set(rows "")
+  foreach(name IN LISTS names)
+    string(APPEND declarations "extern \"C\" int TarvaneFuzzEntry_${name}(const std::uint8_t*, std::size_t);\n")
+    string(APPEND rows "    {\"${name}\", &TarvaneFuzzEntry_${name}},\n")
+  endforeach()
+  set(table ${CMAKE_CURRENT_BINARY_DIR}/FuzzEntries.cpp)
+  file(CONFIGURE OUTPUT ${table} CONTENT "// Made by tarvane_fuzz_replay(): the fuzz targets' entries by name.
+#include <cstddef>
+#include <cstdint>
+
+#include \"support/FuzzEntries.h\"
+
+${declarations}
+const FuzzEntry kFuzzEntries[] = {
+${rows}};
+const std::size_t kFuzzEntryCount = sizeof(kFuzzEntries) / sizeof(kFuzzEntries[0]);
+")
+  add_executable(fuzz_replay ${PROJECT_SOURCE_DIR}/tests/support/FuzzReplayMain.cpp ${table})
+  target_include_directories(fuzz_replay PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  foreach(name IN LISTS names)
+    target_link_libraries(fuzz_replay PRIVATE fuzzentry_${name})
+  endforeach()
+  target_link_libraries(fuzz_replay PRIVATE ${deps})
 endfunction()

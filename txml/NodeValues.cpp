@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kFirstValuesReserve = 32;
 
-bool IsEmptyName(const char* text) { return text == nullptr || *text == 0; }
+bool IsEmptyValueName(const char* text) { return text == nullptr || *text == 0; }
 
 // The C++ type each tag holds.
 template <int Tag> struct KindOf;
@@ -45,7 +45,7 @@ struct NodeValueAccess {
     }
 
     static int IndexOf(const Node& node, const char* valueName, const char* operation) {
-        if (IsEmptyName(valueName))
+        if (IsEmptyValueName(valueName))
             throw EInvalidArgument(node, operation, "value name must be non-empty string");
         return node.FindValue(valueName);
     }
@@ -68,7 +68,7 @@ struct NodeValueAccess {
 
     template <int Tag, class T>
     static void Append(Node& node, const char* valueName, T&& data, const char* operation) {
-        if (IsEmptyName(valueName))
+        if (IsEmptyValueName(valueName))
             throw EInvalidArgument(node, operation, "value name must be non-empty string");
         AppendUnchecked<Tag>(node, valueName, std::forward<T>(data));
     }
@@ -137,7 +137,7 @@ struct NodeValueAccess {
     }
 
     static void SetByteArray(Node& node, const char* valueName, const void* data, int len) {
-        if (IsEmptyName(valueName))
+        if (IsEmptyValueName(valueName))
             throw EInvalidArgument(node, "SetByteArray", "value name must be non-empty string");
         int index = node.FindValue(valueName);
         if (index >= 0 && node.values[static_cast<size_t>(index)].type != TYPE_BYTEARRAY)
@@ -173,7 +173,7 @@ int Node::GetValueType(int index) const {
 int Node::GetValueType(const char* valueName) const { return GetValueType(FindValue(valueName)); }
 
 int Node::FindValue(const char* valueName) const {
-    if (IsEmptyName(valueName))
+    if (IsEmptyValueName(valueName))
         return -1;
     const size_t len = std::strlen(valueName);
     for (size_t i = 0; i < values.size(); ++i) {

@@ -26,10 +26,10 @@ std::unique_ptr<ItemSelectionStrategy> MakeSelectionStrategy(const std::string& 
     return nullptr;
 }
 
-void SetVisibleTree(BaseComponent* component, bool visible) {
+void SetScrolledItemVisible(BaseComponent* component, bool visible) {
     if (!component) return;
     component->SetPropertyValueById(VisualComponent::Ids().visible, PropertyValue(visible));
-    for (BaseComponent* child : component->GetChildren()) SetVisibleTree(child, visible);
+    for (BaseComponent* child : component->GetChildren()) SetScrolledItemVisible(child, visible);
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ void ControlsList::RefreshSelection() {
             if (!item->changed) continue;
             TintComponent(item->itemComponent, CurrentMask(*item), false);
             if (item->itemComponent && item->selectionComponent)
-                SetVisibleTree(item->selectionComponent,
+                SetScrolledItemVisible(item->selectionComponent,
                                item->selected && item->itemComponent->GetPropertyValue<bool>(Ids().visible));
             item->changed = false;
         }

@@ -8,7 +8,7 @@
 namespace GUI {
 namespace {
 
-std::unique_ptr<ItemIterationStrategyNormal>& Slot() {
+std::unique_ptr<ItemIterationStrategyNormal>& NormalSlot() {
     static std::unique_ptr<ItemIterationStrategyNormal> instance;
     return instance;
 }
@@ -25,11 +25,11 @@ bool CanStepForward(const ControlsList& list) {
 }  // namespace
 
 ItemIterationStrategyNormal& ItemIterationStrategyNormal::Instance() {
-    if (!Slot()) Slot() = std::make_unique<ItemIterationStrategyNormal>();
-    return *Slot();
+    if (!NormalSlot()) NormalSlot() = std::make_unique<ItemIterationStrategyNormal>();
+    return *NormalSlot();
 }
 
-void ItemIterationStrategyNormal::ResetForTests() { Slot().reset(); }
+void ItemIterationStrategyNormal::ResetForTests() { NormalSlot().reset(); }
 
 void ItemIterationStrategyNormal::StepForward(ControlsList& list) {
     if (CanStepForward(list)) {

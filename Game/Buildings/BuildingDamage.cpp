@@ -27,7 +27,7 @@
 namespace Game {
 
 namespace {
-constexpr const char* SOURCE = "Buildings\\Building";
+constexpr const char* BUILDING_DAMAGE_SOURCE = "Buildings\\Building";
 // Pieces break between these: 85 = 95 - 10.
 constexpr float BREAK_RANGE = Building::WHOLE_PERCENT - Building::ALL_BROKEN_PERCENT;
 // Where a blow from nowhere comes from: high above the building.
@@ -77,7 +77,7 @@ void Erase(Building::PieceSet& set, const xEntity::eEntity* piece) {
 std::vector<xEntity::eEntity*> Building::Walk(const PieceSet& set) const {
     if (static_cast<int>(set.size()) > MAX_PIECES) {
         const xEntity::eEntity* owner = Owner();
-        xDebug::Error(SOURCE, 0,
+        xDebug::Error(BUILDING_DAMAGE_SOURCE, 0,
                       format("Building \"%1%\" has more than %2% pieces", owner ? xEntity::Name(owner) : string(), MAX_PIECES));
     }
     // The walk goes through a fixed array, as every peer does: too many pieces end the program.

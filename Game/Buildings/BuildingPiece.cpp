@@ -37,7 +37,7 @@
 namespace Game {
 
 namespace {
-constexpr const char* SOURCE = "Buildings\\BuildingPiece";
+constexpr const char* BUILDING_PIECE_SOURCE = "Buildings\\BuildingPiece";
 constexpr float APPEAR_RATE = 0.25f;      // opacity a second while appearing
 constexpr float VANISH_SECONDS = 3.0f;    // a vanishing piece fades out in this time
 constexpr float BROKEN_FADE_SECONDS = 6.0f;
@@ -433,7 +433,7 @@ void BuildingPiece::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (cursor.Accept("ownerbuilding")) {
         if (!Utility::ReadEntityLink(reader, m_ownerBuilding)) {
             const xEntity::eEntity* owner = Owner();
-            xDebug::Error(SOURCE, 498,
+            xDebug::Error(BUILDING_PIECE_SOURCE, 498,
                           format("Building piece %1%[%2%]: missing owner building!", owner ? xEntity::Name(owner) : string(),
                                  owner ? owner->Id().Value() : 0));
         }

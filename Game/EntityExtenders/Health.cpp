@@ -21,7 +21,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* SOURCE = "EntityExtenders/Health";
+constexpr const char* HEALTH_SOURCE = "EntityExtenders/Health";
 // Notification 53: the owner's level or statistics changed.
 constexpr unsigned NC_LEVEL_CHANGED = 53;
 // A building defined with "rpg_building" starts at this share of its maximum.
@@ -32,7 +32,7 @@ string OwnerName(const xEntity::eEntity* owner) { return owner ? xEntity::Name(o
 }  // namespace
 
 Health* GetHealthExtender(const xEntity::eEntity* entity) {
-    return RequireExtender<Health>(entity, SOURCE, 95, MissingExtenderText("Health"));
+    return RequireExtender<Health>(entity, HEALTH_SOURCE, 95, MissingExtenderText("Health"));
 }
 
 bool Health::IsBuilding() const { return HasExtenderSlot<Building>(Owner()); }
@@ -66,7 +66,7 @@ void Health::SetBounds(const Utility::ValueBounds<float>& b) {
 
 void Health::SetMax(float x) {
     if (!(x > MIN_MAXIMUM))
-        xDebug::Error(SOURCE, 260,
+        xDebug::Error(HEALTH_SOURCE, 260,
                       format("Max health for entity \"%1%\" not set. Check \"rpg_params.xml\" for errors.", OwnerName(Owner())));
     if (IsBuilding()) {
         m_bounds.SetMax(x);
@@ -74,7 +74,7 @@ void Health::SetMax(float x) {
     }
     const float oldMax = m_bounds.Max();
     if (!SetMaxKeepingShare(m_bounds, x))
-        xDebug::Warning(0, SOURCE, __LINE__,
+        xDebug::Warning(0, HEALTH_SOURCE, __LINE__,
                         format("Max health for entity \"%1%\" was %2%: its health is not scaled to the new maximum",
                                OwnerName(Owner()), oldMax));
 }

@@ -14,7 +14,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* SOURCE = "EntityExtenders/Home";
+constexpr const char* HOME_SOURCE = "EntityExtenders/Home";
 
 bool HasLiving(const Utility::EntitySmartVector& list) {
     for (const xEntity::eEntity* entity : list)
@@ -35,7 +35,7 @@ Home::Home() {
 }
 
 Home* GetHome(const xEntity::eEntity* entity) {
-    return RequireExtender<Home>(entity, SOURCE, 85, MissingExtenderText("Home"));
+    return RequireExtender<Home>(entity, HOME_SOURCE, 85, MissingExtenderText("Home"));
 }
 
 bool Home::AddVisitor(xEntity::eEntity* entity) { return entity && m_visitors.AddUnique(entity); }

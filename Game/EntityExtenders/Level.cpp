@@ -24,7 +24,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* SOURCE = "EntityExtenders/Level";
+constexpr const char* LEVEL_SOURCE = "EntityExtenders/Level";
 const xDda::eValueInfo READ_ONLY = xDda::eValueInfo::WithFlag(0, true);
 
 const eTag& LevelUpEffectPoint() {
@@ -46,7 +46,7 @@ float Need(int i) { return static_cast<float>((i + 4) * (i + 4) * 2 + 50); }
 }  // namespace
 
 Level* GetLevelExtender(const xEntity::eEntity* entity) {
-    return RequireExtender<Level>(entity, SOURCE, 101, MissingExtenderText("Level"));
+    return RequireExtender<Level>(entity, LEVEL_SOURCE, 101, MissingExtenderText("Level"));
 }
 
 int Level::GetEntityLevel(const xEntity::eEntity* entity) {
@@ -59,7 +59,7 @@ float Level::NeededFor(int level) const { return level >= 0 && level < TableSize
 void Level::SetMaxLevel(int n) {
     if (m_locked || n > HIGHEST_MAX_LEVEL) return;
     if (n < -1) {
-        xDebug::Warning(0, SOURCE, __LINE__, "Invalid max level " + ToString(n) + ", uses: (max level >= -1)");
+        xDebug::Warning(0, LEVEL_SOURCE, __LINE__, "Invalid max level " + ToString(n) + ", uses: (max level >= -1)");
         return;
     }
     m_maxLevel = n;
@@ -175,7 +175,7 @@ void Level::DDA_Handle() {
         if (Utility::DDAParamFloat("experience", &gain)) Utility::DDAReadFloat(&gain);
         if (!Utility::DDAFunctionPopContext()) return;
         if (gain < 0.0f)
-            xDebug::Warning(0, SOURCE, 159, "Invalid experiens, uses: (experience >= 0.0f)");
+            xDebug::Warning(0, LEVEL_SOURCE, 159, "Invalid experiens, uses: (experience >= 0.0f)");
         else
             AddExperience(gain);
     }
@@ -183,7 +183,7 @@ void Level::DDA_Handle() {
 
 void Level::Load(xIo::xSdl::eReader& reader) {
     xEntity::eExtender::Load(reader);
-    if (m_maxLevel < m_currentLevel) xDebug::Warning(0, SOURCE, 369, "Invalid: currentLevel > maxLevel.");
+    if (m_maxLevel < m_currentLevel) xDebug::Warning(0, LEVEL_SOURCE, 369, "Invalid: currentLevel > maxLevel.");
 }
 
 void Level::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {

@@ -19,7 +19,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* SOURCE = "EntityExtenders/SmartSpawn";
+constexpr const char* SMART_SPAWN_SOURCE = "EntityExtenders/SmartSpawn";
 
 // A page parameter that takes a value of at least 0 and refuses a negative one with a warning.
 void NonNegativeParam(const char* name, float& field, int line) {
@@ -29,7 +29,7 @@ void NonNegativeParam(const char* name, float& field, int line) {
     if (v >= 0.0f)
         field = v;
     else
-        xDebug::Warning(0, SOURCE, line, std::string("Invalid value, uses: (") + name + " >= 0.0f).");
+        xDebug::Warning(0, SMART_SPAWN_SOURCE, line, std::string("Invalid value, uses: (") + name + " >= 0.0f).");
 }
 
 }  // namespace

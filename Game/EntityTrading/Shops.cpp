@@ -23,7 +23,7 @@
 namespace Game::Trading {
 
 namespace {
-constexpr const char* SOURCE = "EntityTrading/Shops";
+constexpr const char* SHOPS_SOURCE = "EntityTrading/Shops";
 const char* TYPE_NAMES[] = {"Global", "Mission"};
 
 void ConsoleError(const std::string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
@@ -90,7 +90,7 @@ void LoadTradingSettings(ShopsVector& shops, xIo::xSdl::eReader& reader) {
 
 void SaveTradingSettings(ShopsVector& shops, std::string_view path) {
     if (xScene::eScene::the && xScene::eScene::the->GameMode()) {
-        xDebug::Warning(0, SOURCE, 282, "Can't save trading editor in game mode. Please turn on editor mode and try again.");
+        xDebug::Warning(0, SHOPS_SOURCE, 282, "Can't save trading editor in game mode. Please turn on editor mode and try again.");
         return;
     }
     try {

@@ -36,7 +36,7 @@ namespace Game::Flags {
 namespace {
 
 constexpr int EV_RENDER_READY = 13061;
-constexpr int EVENTS[] = {EV_RENDER_READY,
+constexpr int PAINTER_EVENTS[] = {EV_RENDER_READY,
                           xEntity::EVENT_ENTITY_ENTERED,
                           xEntity::EVENT_ENTITY_REMOVED,
                           EntitySelect::EV_HOVER_ENTERED,
@@ -45,7 +45,7 @@ constexpr int EVENTS[] = {EV_RENDER_READY,
                           EntitySelect::EV_SELECTION_DROPPED,
                           EntitySelect::EV_SELECTION_SET};
 constexpr float MIN_OPACITY = 0.1f;
-constexpr float FAR_DISTANCE = 50.0f;
+constexpr float PAINTER_FAR_DISTANCE = 50.0f;
 constexpr int ANIMATION_FRAMES = 8;
 constexpr const char* BATCHING = "sprite.batching";
 constexpr const char* LAYER_FIRST = "zqFlagLayerFirst";
@@ -66,7 +66,7 @@ Vec3 Normalised(Vec3 v) {
     return length > 0.0f ? v * (1.0f / length) : v;
 }
 
-const Kingdom* CurrentKingdom() {
+const Kingdom* PainterCurrentKingdom() {
     const PlayerManager* players = PlayerManager::Get();
     const Kingdoms* kingdoms = Kingdoms::Get();
     if (!players || !players->HasCurrentPlayer() || !kingdoms) return nullptr;
@@ -150,7 +150,7 @@ void Placement(const Vec3& a, const Vec3& b, const Vec2& offset, Vec3& lower, Ve
     const Matrix44 transform = xRender::cameraPerspective.XFormMatrix();
     const Vec3 ap = xRender::cameraParallel.UnXform(transform.Xform(a));
     const Vec3 bp = xRender::cameraParallel.UnXform(transform.Xform(b));
-    const float d = std::clamp((a - xRender::cameraPerspective.Origin()).Length(), 0.0f, FAR_DISTANCE);
+    const float d = std::clamp((a - xRender::cameraPerspective.Origin()).Length(), 0.0f, PAINTER_FAR_DISTANCE);
     const float nearScale = GetFlagScaleNear();
     const float scale = nearScale + (GetFlagScaleFar() - nearScale) * d * 0.02f;
     const float half = GetFlagSize() * scale * 0.5f;
@@ -212,13 +212,13 @@ ZQFlagViewPainter::~ZQFlagViewPainter() = default;
 const xScene::eExtender::eIR_Info& ZQFlagViewPainter::E_StaticInfo() const { return Utility::SceneExtenderRecord<ZQFlagViewPainter>(); }
 
 void ZQFlagViewPainter::Init() {
-    for (int id : EVENTS) SetHandler(id, true);
+    for (int id : PAINTER_EVENTS) SetHandler(id, true);
     const ZQOptions* options = ZQOptions::Instance();
     m_validOnly = options && Multiplayer::Initialized() && const_cast<ZQOptions*>(options)->GameSpecific().ShowValidFlagsOnly();
 }
 
 void ZQFlagViewPainter::Destroy() {
-    for (int id : EVENTS) SetHandler(id, false);
+    for (int id : PAINTER_EVENTS) SetHandler(id, false);
 }
 
 void ZQFlagViewPainter::CreateRender() { m_render = std::make_unique<FlagViewRender>(); }
@@ -319,7 +319,7 @@ void ZQFlagViewPainter::AddEmoteRecord(const xEntity::eEntity& entity, bool hidd
 
 void ZQFlagViewPainter::BuildRecords() {
     const int frame = AnimationFrame(eQuantImpl::current);
-    const Kingdom* current = CurrentKingdom();
+    const Kingdom* current = PainterCurrentKingdom();
     m_count = 0;
     for (unsigned short id : PaintedEntities()) {
         const xEntity::eEntity* entity = FindPainted(id);

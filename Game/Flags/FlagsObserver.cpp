@@ -10,7 +10,7 @@ namespace Game::Flags {
 
 namespace {
 
-const int EVENTS[] = {EV_FEAR_FLAG_ATTACHED, EV_FEAR_FLAG_GONE, EV_ORDER_FLAG_ATTACHED,
+const int OBSERVED_EVENTS[] = {EV_FEAR_FLAG_ATTACHED, EV_FEAR_FLAG_GONE, EV_ORDER_FLAG_ATTACHED,
                       EV_ORDER_FLAG_EMPTIED, EV_EXPLORE_FLAG_ATTACHED, EV_EXPLORE_FLAG_GONE};
 
 }  // namespace
@@ -20,7 +20,7 @@ FlagsObserver* FlagsObserver::Get() { return Utility::FindSceneExtender<FlagsObs
 const xScene::eExtender::eIR_Info& FlagsObserver::E_StaticInfo() const { return Utility::SceneExtenderRecord<FlagsObserver>(); }
 
 void FlagsObserver::Subscribe(bool on) {
-    for (int id : EVENTS) SetHandler(id, on);
+    for (int id : OBSERVED_EVENTS) SetHandler(id, on);
 }
 
 void FlagsObserver::Init() {

@@ -7,7 +7,7 @@ namespace Game {
 
 namespace {
 
-EnchantsDB* g_instance = nullptr;
+EnchantsDB* g_enchants = nullptr;
 
 EnchantRecord ReadEnchant(const TXML::Node& node) {
     return {eTag(node.GetString("name")), eTag(node.GetString("perk")), PurchaseKindFromName(node.GetString("type"))};
@@ -15,8 +15,8 @@ EnchantRecord ReadEnchant(const TXML::Node& node) {
 
 }  // namespace
 
-EnchantsDB* EnchantsDB::Instance() { return g_instance; }
-void EnchantsDB::SetInstance(EnchantsDB* db) { g_instance = db; }
+EnchantsDB* EnchantsDB::Instance() { return g_enchants; }
+void EnchantsDB::SetInstance(EnchantsDB* db) { g_enchants = db; }
 
 void EnchantsDB::Load() {
     LoadFile(FILE_NAME, [this](const TXML::Node& root) {

@@ -13,7 +13,7 @@
 namespace Game {
 
 namespace {
-constexpr float kTimeEpsilon = 0.00001f;
+constexpr float kPerkListTimeEpsilon = 0.00001f;
 }
 
 std::unique_ptr<PerkInstance> MakePerkInstance(const eTag& name, PerkInstanceCallback* callback) {
@@ -39,8 +39,8 @@ void SaveList(xIo::xSdl::eWriter& writer, const PerkList& list) {
         const PerkInstanceState fresh = instance->GetDefaultState();
         writer.begb("perkinstance") << state.name.str() << endl;
         if (state.mask != fresh.mask) writer["mask"] << static_cast<unsigned int>(state.mask) << endl;
-        if (std::fabs(state.remove - fresh.remove) > kTimeEpsilon) writer["remove"] << state.remove << endl;
-        if (std::fabs(state.reactivate - fresh.reactivate) > kTimeEpsilon)
+        if (std::fabs(state.remove - fresh.remove) > kPerkListTimeEpsilon) writer["remove"] << state.remove << endl;
+        if (std::fabs(state.reactivate - fresh.reactivate) > kPerkListTimeEpsilon)
             writer["reactivate"] << state.reactivate << endl;
         writer.endbl();
     }

@@ -16,7 +16,7 @@ namespace Game::Sound {
 
 namespace {
 
-GlobalSoundDesc* g_instance = nullptr;
+GlobalSoundDesc* g_globalSoundDesc = nullptr;
 
 std::string Normalized(std::string text) {
     for (char& c : text) {
@@ -44,8 +44,8 @@ bool LoadDocument(TXML::Document& document, const std::string& path, const char*
 
 GlobalSoundDesc::GlobalSoundDesc() { m_playLists.reserve(16); }
 
-GlobalSoundDesc* GlobalSoundDesc::Instance() { return g_instance; }
-void GlobalSoundDesc::SetInstance(GlobalSoundDesc* instance) { g_instance = instance; }
+GlobalSoundDesc* GlobalSoundDesc::Instance() { return g_globalSoundDesc; }
+void GlobalSoundDesc::SetInstance(GlobalSoundDesc* instance) { g_globalSoundDesc = instance; }
 
 std::string GlobalSoundDesc::SoundPath(const std::string& file) {
     std::string root = xAudio::sound_root;

@@ -30,7 +30,7 @@ namespace {
 
 const int EVENTS[] = {Unit::EV_UNIT_APPEARED, UnitDeath::EV_PHASE_CHANGED, Unit::EV_UNIT_GONE, Kingdoms::EV_KINGDOM_REMOVED,
                       EntityNationality::EV_FATHERLAND_CHANGED, BuildingObserver::EV_BUILDING_REMOVED};
-constexpr const char* SOURCE = "Units/UnitsObserver";
+constexpr const char* UNITS_OBSERVER_SOURCE = "Units/UnitsObserver";
 
 // The entity's fatherland, or null when it has none.
 const KingdomDescriptor* Fatherland(const xEntity::eEntity* entity) {
@@ -101,7 +101,7 @@ void UnitsObserver::Destroy() {
 }
 
 void UnitsObserver::OnPhaseChanged(xEntity::eEntity* unit, int phase) {
-    const KingdomDescriptor* kingdom = RequireFatherland(unit, SOURCE, __LINE__);
+    const KingdomDescriptor* kingdom = RequireFatherland(unit, UNITS_OBSERVER_SOURCE, __LINE__);
     if (!kingdom) return;
     if (phase == UnitDeath::UNIT_RESURRECTION) {
         List(*kingdom).AddUnique(unit);

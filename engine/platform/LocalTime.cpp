@@ -7,15 +7,15 @@
 namespace xPlatform {
 
 namespace {
-LocalTimeSource& Source() {
+LocalTimeSource& TimeSource() {
     static LocalTimeSource source;
     return source;
 }
 }  // namespace
 
 void GetLocalTime(SYSTEMTIME& time) {
-    if (Source()) {
-        time = Source()();
+    if (TimeSource()) {
+        time = TimeSource()();
         return;
     }
     const auto now = std::chrono::system_clock::now();
@@ -34,6 +34,6 @@ void GetLocalTime(SYSTEMTIME& time) {
     time.wMilliseconds = static_cast<uint16_t>(milliseconds);
 }
 
-void SetLocalTimeSource(LocalTimeSource source) { Source() = std::move(source); }
+void SetLocalTimeSource(LocalTimeSource source) { TimeSource() = std::move(source); }
 
 }  // namespace xPlatform

@@ -10,12 +10,13 @@
 #include "gamestates/XgmlIds.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace StateTests {
 namespace {
 
 std::string Golden(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(TARVANE_SOURCE_DIR) / "tests/gamestates/golden" / name;
+    const std::filesystem::path path = std::filesystem::path(TestPaths::SourceDir()) / "tests/gamestates/golden" / name;
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "missing golden file " << path;
     std::ostringstream text;

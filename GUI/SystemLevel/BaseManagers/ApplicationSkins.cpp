@@ -31,7 +31,7 @@ std::string RootPath() {
     return platform ? platform->rootPath : std::string();
 }
 
-std::string Upper(std::string text) {
+std::string UpperSkinName(std::string text) {
     StdLib::ToUpper(text);
     return text;
 }
@@ -328,11 +328,11 @@ void Application::LoadDefaultRuntimeProperties(const TXML::Node& node) {
     for (int i = 0; i < node.GetNodeCount(); ++i) {
         const TXML::Node& child = node.GetNode(i);
         std::set<std::string> names;
-        for (int v = 0; v < child.GetValueCount(); ++v) names.insert(Upper(child.GetValueName(v)));
-        const std::string key = Upper(child.GetName());
+        for (int v = 0; v < child.GetValueCount(); ++v) names.insert(UpperSkinName(child.GetValueName(v)));
+        const std::string key = UpperSkinName(child.GetName());
         std::vector<NamedPropertyValue>& runtime = m_defaultRuntimeProperties[key];
         for (const NamedPropertyValue& entry : m_defaultProperties[key])
-            if (names.count(Upper(entry.name))) runtime.push_back(entry);
+            if (names.count(UpperSkinName(entry.name))) runtime.push_back(entry);
     }
 }
 

@@ -30,7 +30,7 @@ namespace Game::AI {
 
 namespace {
 
-constexpr const char* SOURCE = "ai/behaviour/Behaviour";
+constexpr const char* REACTIONS_SOURCE = "ai/behaviour/Behaviour";
 constexpr unsigned NC_SPAWNED_BY_SPAWNER = 71;
 // A hero this hurt calls for help unless it carries a health potion.
 constexpr float HELP_HEALTH_PERCENT = 60.0f;
@@ -92,14 +92,14 @@ bool Behaviour::React(xEntity::eNotify& notify) {
             ResetCurrentTask();
             if (m_isSafetyMode) LeaveSafetyMode();
             if (GetPartyId() != -1) {
-                const KingdomDescriptor* kingdom = RequireFatherland(Owner(), SOURCE, 1240);
+                const KingdomDescriptor* kingdom = RequireFatherland(Owner(), REACTIONS_SOURCE, 1240);
                 if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->LeaveParty(Owner(), *kingdom);
             }
             return true;
         case NC_REVIVED:
             m_isForce = true;
             if (GetPartyId() != -1) {
-                const KingdomDescriptor* kingdom = RequireFatherland(Owner(), SOURCE, 1262);
+                const KingdomDescriptor* kingdom = RequireFatherland(Owner(), REACTIONS_SOURCE, 1262);
                 if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom)
                     parts->JoinParty(GetPartyId(), *kingdom, Owner(), GetPartyRank());
             }
@@ -125,7 +125,7 @@ void Behaviour::OnKingdomChanging(const KingdomDescriptor* oldKingdom) {
         }
     }
     if (GetPartyId() != -1) {
-        const KingdomDescriptor* kingdom = oldKingdom ? oldKingdom : RequireFatherland(Owner(), SOURCE, 1190);
+        const KingdomDescriptor* kingdom = oldKingdom ? oldKingdom : RequireFatherland(Owner(), REACTIONS_SOURCE, 1190);
         if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->LeaveParty(Owner(), *kingdom);
         SetPartyId(-1);
         SetPartyRank(-1);
@@ -151,7 +151,7 @@ void Behaviour::ReactToAttacker(bool byDamage, bool relayed, xEntity::eEntity* a
 
 void Behaviour::NotifyPartyOfAttack(bool byDamage, xEntity::eEntity* attacker) {
     if (GetPartyId() == -1) return;
-    const KingdomDescriptor* kingdom = RequireFatherland(Owner(), SOURCE, 1320);
+    const KingdomDescriptor* kingdom = RequireFatherland(Owner(), REACTIONS_SOURCE, 1320);
     PartsObserver* parts = PartsObserver::Get();
     if (!parts || !kingdom) return;
     for (const auto& [member, rank] : parts->Members(GetPartyId(), *kingdom)) {
@@ -226,7 +226,7 @@ void Behaviour::Lock() {
     NotifyEnable(xEntity::NC_Quant::ID, false);
     if (eIMover* mover = FindMover(Owner())) mover->IdleAgainStopMoving();
     if (GetPartyId() != -1) {
-        const KingdomDescriptor* kingdom = RequireFatherland(Owner(), SOURCE, 1400);
+        const KingdomDescriptor* kingdom = RequireFatherland(Owner(), REACTIONS_SOURCE, 1400);
         if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->GetPartyLeader(GetPartyId(), *kingdom);
     }
 }
@@ -235,7 +235,7 @@ void Behaviour::Unlock() {
     m_isLockSafetyMode = false;
     NotifyEnable(xEntity::NC_Quant::ID, true);
     if (GetPartyId() != -1) {
-        const KingdomDescriptor* kingdom = RequireFatherland(Owner(), SOURCE, 1420);
+        const KingdomDescriptor* kingdom = RequireFatherland(Owner(), REACTIONS_SOURCE, 1420);
         if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->RestoreMemberOrder(Owner(), *kingdom);
     }
 }
@@ -270,9 +270,9 @@ void Behaviour::HandleEvent(const eEvent& event) {
     if (!party || party->partyId != GetPartyId()) return;
     SetPartyId(-1);
     SetPartyRank(-1);
-    if (GetPartyId() != -1) xDebug::Error(SOURCE, 1470, "Incorrect reset party id: expression failed: !IsValidPartyId(GetPartyId())");
+    if (GetPartyId() != -1) xDebug::Error(REACTIONS_SOURCE, 1470, "Incorrect reset party id: expression failed: !IsValidPartyId(GetPartyId())");
     if (GetPartyRank() != -1)
-        xDebug::Error(SOURCE, 1471, "Incorrect reset party rank: expression failed: !IsValidPartyRank(GetPartyRank())");
+        xDebug::Error(REACTIONS_SOURCE, 1471, "Incorrect reset party rank: expression failed: !IsValidPartyRank(GetPartyRank())");
 }
 
 }  // namespace Game::AI

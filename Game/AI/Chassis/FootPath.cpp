@@ -25,7 +25,7 @@ namespace {
 constexpr float PI = std::numbers::pi_v<float>;
 constexpr float DEG = PI / 180.0f;
 constexpr float ONE_DEGREE = 0.0174533f;
-constexpr const char* SOURCE = "ai/chassis/footPath";
+constexpr const char* FOOT_PATH_SOURCE = "ai/chassis/footPath";
 
 constexpr const char* ACTION_NAMES[] = {"STOP", "ROTATE", "MOVE", "NONE"};
 constexpr const char* ANIM_NAMES[] = {"NONE", "BEGINING", "WORK", "ENDING"};
@@ -346,7 +346,7 @@ bool FootPath::LoadItem(const string& key, xIo::xSdl::eReader& reader) {
         const string name = reader.GetString();
         const int value = anim ? IndexOf(ANIM_NAMES, name) : IndexOf(ACTION_NAMES, name);
         if (value < 0) {
-            xDebug::Warning(0, SOURCE, __LINE__,
+            xDebug::Warning(0, FOOT_PATH_SOURCE, __LINE__,
                             reader.ResourceName() + ": footpath " + what + " \"" + name + "\" is no known name");
             return;
         }

@@ -48,9 +48,9 @@ bool IsPositionFree(const Vec3& point) {
 
 namespace {
 
-constexpr const char* SOURCE = "ai/chassis/IMover";
+constexpr const char* MOVER_SOURCE = "ai/chassis/IMover";
 
-void Unserved(int line, const char* what) { xDebug::Error(SOURCE, line, string("IMover::") + what + " call!"); }
+void Unserved(int line, const char* what) { xDebug::Error(MOVER_SOURCE, line, string("IMover::") + what + " call!"); }
 
 }  // namespace
 

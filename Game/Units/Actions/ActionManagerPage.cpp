@@ -14,10 +14,10 @@ namespace Game::UnitActions {
 
 namespace {
 
-constexpr const char* kSource = "Units\\Actions\\ActionManager";
+constexpr const char* kPageSource = "Units\\Actions\\ActionManager";
 
 void OutOfRange(int value, int bound) {
-    xDebug::Warning(0, kSource, __LINE__, format("Invalid value: %1%, it must been between 0 and %2%", value, bound));
+    xDebug::Warning(0, kPageSource, __LINE__, format("Invalid value: %1%, it must been between 0 and %2%", value, bound));
 }
 
 eTag NameParam(const std::string& fallback) {
@@ -54,9 +54,9 @@ void ActionManager::ActionsPage() {
         const ActionsDB* actions = ActionsDB::Instance();
         const ActionStaticData* wanted = actions ? actions->Find(eTag(name)) : nullptr;
         if (!wanted) {
-            xDebug::Warning(0, kSource, __LINE__, format("Unknown action name \"%1%\" at %2%", name, slot));
+            xDebug::Warning(0, kPageSource, __LINE__, format("Unknown action name \"%1%\" at %2%", name, slot));
         } else if (IndexOf(eTag(name)) != -1) {
-            xDebug::Warning(0, kSource, __LINE__, format("Action name \"%1%\" at %2% is exists", name, slot));
+            xDebug::Warning(0, kPageSource, __LINE__, format("Action name \"%1%\" at %2% is exists", name, slot));
         } else if (slot < count) {
             if (slot == m_current) Idle();
             m_actions[static_cast<std::size_t>(slot)] = UnitAction(wanted);
@@ -78,7 +78,7 @@ void ActionManager::FunctionsPage() {
             if (Attacker* attacker = Attacker::FromEntity(Owner())) {
                 const int index = IndexOf(name);
                 if (index == -1) {
-                    xDebug::Warning(0, kSource, __LINE__, "Action not found");
+                    xDebug::Warning(0, kPageSource, __LINE__, "Action not found");
                 } else {
                     attacker->SetTarget(xEntity::Find(eEntityObjectId(static_cast<unsigned short>(target))),
                                         m_actions[static_cast<std::size_t>(index)].GetAlignment());
@@ -106,7 +106,7 @@ void ActionManager::FunctionsPage() {
 
 void ActionManager::DDA_Handle() {
     if (m_locked) {
-        xDebug::Warning(0, kSource, __LINE__, "locked!");
+        xDebug::Warning(0, kPageSource, __LINE__, "locked!");
         return;
     }
     ActionsPage();

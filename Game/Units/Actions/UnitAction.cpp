@@ -81,7 +81,7 @@ float FlatDistance(const Vec3& a, const Vec3& b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-bool IsDead(const xEntity::eEntity* entity) {
+bool IsDeadUnit(const xEntity::eEntity* entity) {
     const Death* death = GetDeathExtender(entity);
     return death && !death->IsAlive();
 }
@@ -285,7 +285,7 @@ void UnitAction::MakeDamageRecords(xEntity::eEntity* caster, const std::vector<x
     const ActionStaticData& data = Data();
     for (xEntity::eEntity* target : targets) {
         if (static_cast<int>(records.size()) >= MAX_RECORDS) break;
-        if (IsDead(target)) continue;
+        if (IsDeadUnit(target)) continue;
         if (data.effects.Empty() || !MatchesFilter(target)) continue;
         DamageRecord record;
         record.attacker = caster;

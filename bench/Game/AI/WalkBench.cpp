@@ -25,7 +25,7 @@
 namespace {
 
 // A walker: its animation machine turns to "walk" (and tells the mover) when the mover asks.
-const char* const WALKER = R"(
+const char* const WALK_BENCH_WALKER = R"(
 {radius 0.5}
 {properties {"speed_property"}}
 {extenders
@@ -50,7 +50,7 @@ bool LoadWalkingLevel() {
     Game::RegisterAI();
     xPather::eProfiles::Get().Reset();
     xPather::RegisterPather();
-    auto definition = xIo::xSdl::eReader::FromText(WALKER, "bench_walker.def");
+    auto definition = xIo::xSdl::eReader::FromText(WALK_BENCH_WALKER, "bench_walker.def");
     xEntity::xRaw::Install(xEntity::xRaw::eId("bench_walker"), definition);
     xScene::eManager manager(1);
     manager.Prepare(xScene::eLocation("single_missions/walk"));

@@ -33,8 +33,8 @@ const char* const HALL = R"({skeleton {bone "root" {bone "attack_p01" {at 5.0 0.
 {extenders {"building" {building_value 10.0} {cashmachine {base}}} {"entitynationality"} {"entityclasses"}
            {"health" {value_new {max 100.0}}}})";
 
-struct Town {
-    explicit Town(int count) {
+struct BuildingsTown {
+    explicit BuildingsTown(int count) {
         scene = GameBench::NewGameScene();
         for (const char* name : {"red", "blue"}) Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
         auto reader = xIo::xSdl::eReader::FromText(HALL, "hall.def");
@@ -47,7 +47,7 @@ struct Town {
             Game::FindExtender<Game::Health>(hall)->SetValue(50.0f);
         }
     }
-    ~Town() {
+    ~BuildingsTown() {
         xScene::Close();
         xEntity::xRaw::ResetDefinitions();
     }
@@ -56,7 +56,7 @@ struct Town {
 
 void BM_BuildingQuant(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    Town town(count);
+    BuildingsTown town(count);
     for (auto _ : state) town.scene->Quant(16);
     state.SetItemsProcessed(state.iterations() * count);
 }
@@ -64,7 +64,7 @@ BENCHMARK(BM_BuildingQuant)->Arg(50)->Arg(200)->Arg(800);
 
 void BM_CountBuildingsAtLevel(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    Town town(count);
+    BuildingsTown town(count);
     const Game::BuildingObserver* observer = Game::BuildingObserver::Get();
     const Game::KingdomDescriptor red(eTag("red"));
     const xEntity::xRaw::eId type("hall");
@@ -75,7 +75,7 @@ BENCHMARK(BM_CountBuildingsAtLevel)->Arg(100)->Arg(300)->Arg(1000);
 
 void BM_GetCityValue(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    Town town(count);
+    BuildingsTown town(count);
     const Game::KingdomDescriptor red(eTag("red"));
     for (auto _ : state) benchmark::DoNotOptimize(Game::GetCityValue(red));
     state.SetItemsProcessed(state.iterations() * count);

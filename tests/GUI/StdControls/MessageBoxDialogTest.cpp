@@ -20,7 +20,7 @@ using GUI::Button;
 using GUI::InputEvent;
 using GuiTest::KeyEvent;
 
-constexpr uint32_t ESCAPE = 1, Y = 21, ENTER = 28, N = 49, SPACE = 57, LEFT = 203, RIGHT = 205;
+constexpr uint32_t BOX_ESCAPE = 1, BOX_Y = 21, BOX_ENTER = 28, BOX_N = 49, BOX_SPACE = 57, BOX_LEFT = 203, BOX_RIGHT = 205;
 
 // The sample's "SYSTEM_MSG" open as the modal message box.
 class MessageBox : public GuiTest::ControlTest {
@@ -67,7 +67,7 @@ TEST_F(MessageBox, OnlyKeyEventsReachItsKeys) {
     Show(false);
     EXPECT_EQ(0, dialog->OnInput(GuiTest::MouseEvent(InputEvent::PRESS, 400, 400)));
     EXPECT_EQ(0, dialog->OnInput(InputEvent{0, 0, 0, 1, 0, InputEvent::WHEEL}));
-    EXPECT_EQ(2, dialog->OnInput(InputEvent{ESCAPE, InputEvent::PRESS, 0, 0, 0, InputEvent::GAMEPAD_KEY}));
+    EXPECT_EQ(2, dialog->OnInput(InputEvent{BOX_ESCAPE, InputEvent::PRESS, 0, 0, 0, InputEvent::GAMEPAD_KEY}));
 }
 
 TEST_F(MessageBox, EscapeAndNPressOkOnAMessageAndNoOnAQuestionAndYPressesTheAcceptButton) {
@@ -77,8 +77,8 @@ TEST_F(MessageBox, EscapeAndNPressOkOnAMessageAndNoOnAQuestionAndYPressesTheAcce
         const char* pressed;
     };
     const Case cases[] = {
-        {false, ESCAPE, "but_ok"}, {false, N, "but_ok"},  {false, Y, "but_ok"},
-        {true, ESCAPE, "but_not"}, {true, N, "but_not"}, {true, Y, "but_yes"},
+        {false, BOX_ESCAPE, "but_ok"}, {false, BOX_N, "but_ok"},  {false, BOX_Y, "but_ok"},
+        {true, BOX_ESCAPE, "but_not"}, {true, BOX_N, "but_not"}, {true, BOX_Y, "but_yes"},
     };
     for (const Case& c : cases) {
         Show(c.question);
@@ -96,30 +96,30 @@ TEST_F(MessageBox, EnterAndSpacePressTheFocusedButtonAndNothingWithoutFocus) {
     Show(true);
     EXPECT_EQ("but_yes", Focused());
     dialog->GetVisualWindow()->SetFocusIndex(-1);
-    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::PRESS, ENTER)));
-    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::RELEASE, ENTER)));
+    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::PRESS, BOX_ENTER)));
+    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::RELEASE, BOX_ENTER)));
     EXPECT_TRUE(dialog->IsOpened());
 
     dialog->GetVisualWindow()->SetFocusedComponentByName("but_not");
-    EXPECT_EQ(2, dialog->OnInput(KeyEvent(InputEvent::PRESS, SPACE)));
+    EXPECT_EQ(2, dialog->OnInput(KeyEvent(InputEvent::PRESS, BOX_SPACE)));
     EXPECT_TRUE(ButtonNamed("but_not").IsPressed());
     // Enter shares the Space key's press: its release completes the click.
-    EXPECT_EQ(2, dialog->OnInput(KeyEvent(InputEvent::RELEASE, ENTER)));
+    EXPECT_EQ(2, dialog->OnInput(KeyEvent(InputEvent::RELEASE, BOX_ENTER)));
     EXPECT_FALSE(dialog->IsOpened());
 }
 
 TEST_F(MessageBox, ArrowReleasesMoveTheFocusAndOnlyTheRightArrowIsTaken) {
     Show(true);
     EXPECT_EQ("but_yes", Focused());
-    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::PRESS, RIGHT)));
+    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::PRESS, BOX_RIGHT)));
     EXPECT_EQ("but_yes", Focused());
-    EXPECT_EQ(2, dialog->OnInput(KeyEvent(InputEvent::RELEASE, RIGHT)));
+    EXPECT_EQ(2, dialog->OnInput(KeyEvent(InputEvent::RELEASE, BOX_RIGHT)));
     EXPECT_EQ("but_not", Focused());
-    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::RELEASE, LEFT)));
+    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::RELEASE, BOX_LEFT)));
     EXPECT_EQ("but_yes", Focused());
     // Keys with Shift, Ctrl or Alt are not the dialog's.
-    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::RELEASE, RIGHT, InputEvent::SHIFT)));
-    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::PRESS, ESCAPE, InputEvent::CONTROL)));
+    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::RELEASE, BOX_RIGHT, InputEvent::SHIFT)));
+    EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::PRESS, BOX_ESCAPE, InputEvent::CONTROL)));
     EXPECT_EQ("but_yes", Focused());
     EXPECT_FALSE(ButtonNamed("but_not").IsPressed());
 }
@@ -127,8 +127,8 @@ TEST_F(MessageBox, ArrowReleasesMoveTheFocusAndOnlyTheRightArrowIsTaken) {
 TEST_F(MessageBox, AButtonMissingFromTheDescriptionIsPressedByNoKey) {
     Show(false);
     delete dialog->GetRootComponent()->RemoveChildByName("but_ok");
-    EXPECT_EQ(2, Key(InputEvent::PRESS, ESCAPE));
-    EXPECT_EQ(2, Key(InputEvent::RELEASE, ESCAPE));
+    EXPECT_EQ(2, Key(InputEvent::PRESS, BOX_ESCAPE));
+    EXPECT_EQ(2, Key(InputEvent::RELEASE, BOX_ESCAPE));
     EXPECT_TRUE(dialog->IsOpened());
     EXPECT_EQ(0, dialog->OnInput(KeyEvent(InputEvent::PRESS, 30)));
 }

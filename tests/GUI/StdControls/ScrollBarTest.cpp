@@ -20,9 +20,9 @@ using GUI::ScrollBar;
 using GuiTest::MouseEvent;
 using testing::ElementsAre;
 
-class RecordingUser : public GUI::GUIPrivate::ScrollBarUser {
+class RecordingScrollBarUser : public GUI::GUIPrivate::ScrollBarUser {
 public:
-    explicit RecordingUser(std::string name, std::vector<std::string>* log) : m_name(std::move(name)), m_log(log) {}
+    explicit RecordingScrollBarUser(std::string name, std::vector<std::string>* log) : m_name(std::move(name)), m_log(log) {}
     void OnAttach(ScrollBar&) override { m_log->push_back(m_name + " attach"); }
     void OnDetach(ScrollBar&) override { m_log->push_back(m_name + " detach"); }
     void OnScrollPositionChanged(ScrollBar& bar) override {
@@ -133,8 +133,8 @@ TEST_F(ScrollBars, PositionsAreKeptInRangeAndNoSizeHidesTheSlider) {
 
 TEST_F(ScrollBars, TheListenerHearsEachPositionAndIsToldWhenItIsReplaced) {
     std::vector<std::string> log;
-    RecordingUser first("first", &log);
-    RecordingUser second("second", &log);
+    RecordingScrollBarUser first("first", &log);
+    RecordingScrollBarUser second("second", &log);
     EXPECT_EQ(nullptr, bar->SetUser(&first));
     bar->SetPosition(3);
     EXPECT_EQ(&first, bar->SetUser(&second));

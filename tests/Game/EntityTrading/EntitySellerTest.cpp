@@ -26,7 +26,7 @@ namespace {
 
 using namespace Game::Trading;
 using Game::TreasureKeeper;
-constexpr int MONEY = TreasureKeeper::MONEY;
+constexpr int SELLER_MONEY = TreasureKeeper::MONEY;
 
 struct OrderEvent {
     int id;
@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         TradingFixture::SetUp();
         tavern = Place("tavern", "red", {32.0f, 16.0f, 0.0f});
-        Red().SetTreasure(MONEY, 1000.0f);
+        Red().SetTreasure(SELLER_MONEY, 1000.0f);
         recorder = std::make_unique<KingdomsTest::EventRecorder>(
             std::initializer_list<int>{EntitySeller::EV_ORDER_PLACED, EntitySeller::EV_ORDER_COMPLETED}, [this](const eEvent& e) {
                 const auto* data = e.DataAs<TradeOrderEventData>();
@@ -77,8 +77,8 @@ TEST_F(EntitySellerTest, OrdersTakeIdsPayAndShareTheGuildsQueue) {
     EXPECT_EQ(Seller().MakeTradeOrder(eTag("strong_ale"), CT_INVENTION, Red(), nullptr, nullptr), "tavern_tavern_1");
     EXPECT_EQ(Seller().GetQueue(0).size(), 2u) << "an invention waits behind the recruitment";
     EXPECT_TRUE(Seller().GetQueue(CT_INVENTION).empty());
-    EXPECT_EQ(Red().Get(MONEY), 850.0f);
-    EXPECT_EQ(TavernAccount().Get(MONEY), 0.0f) << "the player's purchases pay no building";
+    EXPECT_EQ(Red().Get(SELLER_MONEY), 850.0f);
+    EXPECT_EQ(TavernAccount().Get(SELLER_MONEY), 0.0f) << "the player's purchases pay no building";
     EXPECT_EQ(Seller().GetOrderedCount(eTag("hero_warrior")), 1);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].id, EntitySeller::EV_ORDER_PLACED);
@@ -132,7 +132,7 @@ TEST_F(EntitySellerTest, ADestroyedBuildingKeepsItsOrdersStill) {
 TEST_F(EntitySellerTest, ACancelPaysBackWhatWasPaidAndTakesTheBuildingsShare) {
     SellPotion("ale_mug", 5.0f);
     xEntity::eEntity* hero = Place("walker");
-    TavernAccount().Set(MONEY, 7.0f);
+    TavernAccount().Set(SELLER_MONEY, 7.0f);
     struct Case {
         float spentByBuilding, payerAfter, accountAfter;
         bool reported;
@@ -140,18 +140,18 @@ TEST_F(EntitySellerTest, ACancelPaysBackWhatWasPaidAndTakesTheBuildingsShare) {
     for (const Case c : {Case{0.0f, 50.0f, 7.0f, false}, Case{10.0f, 50.0f, 0.0f, true}}) {
         TreasureKeeper purse = Purse(50.0f);
         const std::string id = Seller().MakeTradeOrder(eTag("ale_mug"), CT_POTION, purse, nullptr, hero);
-        EXPECT_EQ(purse.Get(MONEY), 45.0f);
-        EXPECT_EQ(TavernAccount().Get(MONEY), 12.0f) << "the building receives the base price";
+        EXPECT_EQ(purse.Get(SELLER_MONEY), 45.0f);
+        EXPECT_EQ(TavernAccount().Get(SELLER_MONEY), 12.0f) << "the building receives the base price";
         EXPECT_EQ(Seller().GetOrderedCount(eTag("ale_mug")), 1);
-        TavernAccount().Set(MONEY, 12.0f - c.spentByBuilding);
+        TavernAccount().Set(SELLER_MONEY, 12.0f - c.spentByBuilding);
         xConsole::eCapture console;
         Seller().CancelTradeOrder(id, CT_POTION);
-        EXPECT_EQ(purse.Get(MONEY), c.payerAfter);
-        EXPECT_EQ(TavernAccount().Get(MONEY), c.accountAfter);
+        EXPECT_EQ(purse.Get(SELLER_MONEY), c.payerAfter);
+        EXPECT_EQ(TavernAccount().Get(SELLER_MONEY), c.accountAfter);
         EXPECT_EQ(!console.Lines().empty(), c.reported);
         EXPECT_EQ(Seller().GetOrderedCount(eTag("ale_mug")), 0);
         EXPECT_EQ(Seller().FindTradeOrder(id, CT_POTION), nullptr);
-        TavernAccount().Set(MONEY, 7.0f);
+        TavernAccount().Set(SELLER_MONEY, 7.0f);
     }
     Seller().CancelTradeOrder("no_such_order", CT_POTION);
 }
@@ -178,7 +178,7 @@ TEST_F(EntitySellerTest, AnIncompleteBuildingRefusesTheOrderBeforeAnythingIsPaid
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), c.error);
         }
-        EXPECT_EQ(purse.Get(MONEY), 50.0f) << c.definition;
+        EXPECT_EQ(purse.Get(SELLER_MONEY), 50.0f) << c.definition;
         EXPECT_TRUE(SellerOf(seller).GetQueue(CT_POTION).empty());
     }
     TreasureKeeper poor = Purse(1.0f);
@@ -232,10 +232,10 @@ TEST_F(EntitySellerTest, ASavedOrderOfAnUnknownCallbackOrKindIsRefusedAlone) {
     EXPECT_NE(all.find("Class Bogus not found"), std::string::npos) << all;
     EXPECT_NE(all.find("sweets"), std::string::npos) << all;
     // An older order (no recorded payment) pays back the base price.
-    const float before = Red().Get(MONEY);
+    const float before = Red().Get(SELLER_MONEY);
     Seller().GetQueue(0).front()->SetPayerId(static_cast<int>(Red().GetId()));
     Seller().CancelTradeOrder("", CT_INVENTION);
-    EXPECT_EQ(Red().Get(MONEY), before + 50.0f);
+    EXPECT_EQ(Red().Get(SELLER_MONEY), before + 50.0f);
 }
 
 TEST_F(EntitySellerTest, TheEditorListsTheShopsGoodsAndWhatIsOffered) {
@@ -269,10 +269,10 @@ TEST_F(EntitySellerTest, ShopWideQuestionsAskTheSellers) {
 
     TreasureKeeper price;
     GetCommodityPrice(price, "hero_warrior", Game::KingdomDescriptor(eTag("red")));
-    EXPECT_EQ(price.Get(MONEY), 100.0f);
+    EXPECT_EQ(price.Get(SELLER_MONEY), 100.0f);
     GetCommodityPrice(price, "nobody", Game::KingdomDescriptor(eTag("red")));
-    EXPECT_TRUE(price.IsEnabled(MONEY) && price.IsEnabled(TreasureKeeper::WOOD));
-    EXPECT_EQ(price.Get(MONEY), 0.0f);
+    EXPECT_TRUE(price.IsEnabled(SELLER_MONEY) && price.IsEnabled(TreasureKeeper::WOOD));
+    EXPECT_EQ(price.Get(SELLER_MONEY), 0.0f);
 }
 
 TEST_F(EntitySellerTest, AUnitFindsTheGuildThatSellsItsType) {

@@ -26,8 +26,8 @@ namespace {
 using Game::Cost;
 using Game::TreasureKeeper;
 using TestSupport::MessageOf;
-constexpr int MONEY = TreasureKeeper::MONEY;
-constexpr int WOOD = TreasureKeeper::WOOD;
+constexpr int KEEPER_MONEY = TreasureKeeper::MONEY;
+constexpr int KEEPER_WOOD = TreasureKeeper::WOOD;
 
 // A keeper that records what goes through its two watched operations.
 class Watched : public TreasureKeeper {
@@ -45,10 +45,10 @@ public:
 
 TreasureKeeper Keeper(bool moneyOn, float money, bool woodOn, float wood) {
     TreasureKeeper keeper;
-    keeper.SetEnabled(MONEY, moneyOn);
-    keeper.SetEnabled(WOOD, woodOn);
-    keeper.SetAmount(MONEY, money);
-    keeper.SetAmount(WOOD, wood);
+    keeper.SetEnabled(KEEPER_MONEY, moneyOn);
+    keeper.SetEnabled(KEEPER_WOOD, woodOn);
+    keeper.SetAmount(KEEPER_MONEY, money);
+    keeper.SetAmount(KEEPER_WOOD, wood);
     return keeper;
 }
 
@@ -84,11 +84,11 @@ TEST_F(TreasureKeeperTest, KindsAreNamedByTheirTable) {
 
 TEST_F(TreasureKeeperTest, ANegativeOrNaNAmountIsRefusedBeforeAnythingChanges) {
     TreasureKeeper keeper = Keeper(true, 30.0f, false, 0.0f);
-    EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.Set(MONEY, -5.0f); }), "Negative value of treasures set");
-    EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.SetAmount(MONEY, std::nanf("")); }),
+    EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.Set(KEEPER_MONEY, -5.0f); }), "Negative value of treasures set");
+    EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.SetAmount(KEEPER_MONEY, std::nanf("")); }),
               "Negative value of treasures set");
-    EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.Add(MONEY, -31.0f); }), "Negative value of treasures set");
-    EXPECT_EQ(keeper.Get(MONEY), 30.0f) << "nothing was stored";
+    EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.Add(KEEPER_MONEY, -31.0f); }), "Negative value of treasures set");
+    EXPECT_EQ(keeper.Get(KEEPER_MONEY), 30.0f) << "nothing was stored";
     EXPECT_THROW(keeper.SetAmount(2, 1.0f), std::out_of_range);
     EXPECT_EQ(keeper.Get(7), 0.0f);
 }
@@ -113,8 +113,8 @@ TEST_F(TreasureKeeperTest, CanPayAndPayFollowTheEnabledKindsOfTheCost) {
         EXPECT_EQ(c.payer.CanPay(c.cost), c.canPay);
         TreasureKeeper payer(c.payer);
         EXPECT_EQ(payer.Pay(c.cost, nullptr, false), c.canPay);
-        EXPECT_EQ(payer.Get(MONEY), c.moneyAfter);
-        EXPECT_EQ(payer.Get(WOOD), c.woodAfter);
+        EXPECT_EQ(payer.Get(KEEPER_MONEY), c.moneyAfter);
+        EXPECT_EQ(payer.Get(KEEPER_WOOD), c.woodAfter);
         TreasureKeeper thrower(c.payer);
         if (!c.canPay) {
             EXPECT_EQ(MessageOf<TreasureKeeper::ENotEnoughTreasures>([&] { thrower -= c.cost; }),
@@ -125,14 +125,14 @@ TEST_F(TreasureKeeperTest, CanPayAndPayFollowTheEnabledKindsOfTheCost) {
 
 TEST_F(TreasureKeeperTest, PayingGoesThroughAddForEveryKindOfTheCostAlsoAZeroOne) {
     Watched payer, receiver;
-    payer.SetEnabled(MONEY, true);
-    payer.SetAmount(MONEY, 100.0f);
-    receiver.SetEnabled(MONEY, true);
+    payer.SetEnabled(KEEPER_MONEY, true);
+    payer.SetAmount(KEEPER_MONEY, 100.0f);
+    receiver.SetEnabled(KEEPER_MONEY, true);
     const TreasureKeeper cost = Keeper(true, 100.0f, true, 0.0f);
     ASSERT_TRUE(payer.Pay(cost, &receiver, true));
     EXPECT_EQ(payer.calls, (std::vector<std::string>{"add 0 -100.000000", "add 1 -0.000000"}));
     EXPECT_EQ(receiver.calls, (std::vector<std::string>{"add 0 100.000000", "add 1 0.000000"}));
-    EXPECT_EQ(receiver.Get(MONEY), 100.0f);
+    EXPECT_EQ(receiver.Get(KEEPER_MONEY), 100.0f);
 }
 
 TEST_F(TreasureKeeperTest, TakeFromMovesWhatTheSourceHas) {
@@ -143,9 +143,9 @@ TEST_F(TreasureKeeperTest, TakeFromMovesWhatTheSourceHas) {
         float moneyTaken, woodTaken;
     };
     const Case cases[] = {
-        {"30 of 20", MONEY, 30.0f, 20.0f, 0.0f},
-        {"5 of 20", MONEY, 5.0f, 5.0f, 0.0f},
-        {"all (-1)", MONEY, -1.0f, 20.0f, 0.0f},
+        {"30 of 20", KEEPER_MONEY, 30.0f, 20.0f, 0.0f},
+        {"5 of 20", KEEPER_MONEY, 5.0f, 5.0f, 0.0f},
+        {"all (-1)", KEEPER_MONEY, -1.0f, 20.0f, 0.0f},
         {"every kind enabled here, whatever the amount", TreasureKeeper::NO_KIND, 1.0f, 20.0f, 7.0f},
     };
     for (const Case& c : cases) {
@@ -153,33 +153,33 @@ TEST_F(TreasureKeeperTest, TakeFromMovesWhatTheSourceHas) {
         TreasureKeeper source = Keeper(true, 20.0f, true, 7.0f);
         TreasureKeeper taker = Keeper(true, 0.0f, true, 0.0f);
         taker.TakeFrom(source, c.kind, c.amount);
-        EXPECT_EQ(taker.Get(MONEY), c.moneyTaken);
-        EXPECT_EQ(taker.Get(WOOD), c.woodTaken);
-        EXPECT_EQ(source.Get(MONEY), 20.0f - c.moneyTaken);
+        EXPECT_EQ(taker.Get(KEEPER_MONEY), c.moneyTaken);
+        EXPECT_EQ(taker.Get(KEEPER_WOOD), c.woodTaken);
+        EXPECT_EQ(source.Get(KEEPER_MONEY), 20.0f - c.moneyTaken);
     }
     TreasureKeeper closed = Keeper(false, 20.0f, false, 0.0f), taker = Keeper(true, 0.0f, true, 0.0f);
-    taker.TakeFrom(closed, MONEY, -1.0f);
-    EXPECT_EQ(taker.Get(MONEY), 0.0f) << "nothing from a kind the source has disabled";
+    taker.TakeFrom(closed, KEEPER_MONEY, -1.0f);
+    EXPECT_EQ(taker.Get(KEEPER_MONEY), 0.0f) << "nothing from a kind the source has disabled";
 }
 
 TEST_F(TreasureKeeperTest, CopiesScaleRoundAndAddWithoutTakingTheId) {
     TreasureKeeper keeper = Keeper(true, 14.9f, true, 15.0f);
     const uint32_t id = keeper.GetId();
     const TreasureKeeper rounded = keeper.RoundedTo(10.0f);
-    EXPECT_EQ(rounded.Get(MONEY), 10.0f);
-    EXPECT_EQ(rounded.Get(WOOD), 20.0f) << "halves away from zero";
+    EXPECT_EQ(rounded.Get(KEEPER_MONEY), 10.0f);
+    EXPECT_EQ(rounded.Get(KEEPER_WOOD), 20.0f) << "halves away from zero";
     EXPECT_EQ(rounded.RegisteredId(), TreasureKeeper::NO_ID);
     EXPECT_EQ(keeper.RegisteredId(), id);
 
     const TreasureKeeper gold = TreasureKeeper::FromGold(25.0f);
-    EXPECT_TRUE(gold.IsEnabled(MONEY) && gold.IsEnabled(WOOD));
-    EXPECT_EQ(gold.Get(MONEY), 25.0f);
-    EXPECT_EQ(gold.Get(WOOD), 0.0f);
-    EXPECT_EQ((gold + gold).Get(MONEY), 50.0f);
-    EXPECT_EQ(gold.Scaled(2.0f).Get(MONEY), 50.0f);
-    EXPECT_EQ((Keeper(true, 40.0f, false, 0.0f) - gold).Get(MONEY), 15.0f);
+    EXPECT_TRUE(gold.IsEnabled(KEEPER_MONEY) && gold.IsEnabled(KEEPER_WOOD));
+    EXPECT_EQ(gold.Get(KEEPER_MONEY), 25.0f);
+    EXPECT_EQ(gold.Get(KEEPER_WOOD), 0.0f);
+    EXPECT_EQ((gold + gold).Get(KEEPER_MONEY), 50.0f);
+    EXPECT_EQ(gold.Scaled(2.0f).Get(KEEPER_MONEY), 50.0f);
+    EXPECT_EQ((Keeper(true, 40.0f, false, 0.0f) - gold).Get(KEEPER_MONEY), 15.0f);
     EXPECT_THROW(gold.Scaled(-1.0f), TreasureKeeper::ENegativeValue);
-    EXPECT_EQ(TreasureKeeper::Unlimited().Get(WOOD), FLT_MAX);
+    EXPECT_EQ(TreasureKeeper::Unlimited().Get(KEEPER_WOOD), FLT_MAX);
 }
 
 TEST_F(TreasureKeeperTest, IdsComeAfterTheLargestAndAreGivenUpWithTheKeeper) {
@@ -211,20 +211,20 @@ TEST_F(TreasureKeeperTest, AKeeperLeftWithAStaleIdDoesNotRemoveTheEntryOfAnother
 TEST_F(TreasureKeeperTest, SavesTheEnabledKindsAndTheRegisteredId) {
     TreasureKeeper keeper;
     EXPECT_EQ(Saved(keeper), "") << "both kinds disabled and no id: nothing";
-    keeper.SetEnabled(MONEY, true);
-    keeper.SetAmount(MONEY, 150.0f);
+    keeper.SetEnabled(KEEPER_MONEY, true);
+    keeper.SetAmount(KEEPER_MONEY, 150.0f);
     EXPECT_EQ(Saved(keeper), "\"money\" 150.0\n");
     TreasureKeeper::RegisterId(7, &keeper);
     EXPECT_EQ(Saved(keeper), "\"money\" 150.0\n\"id\" 7\n");
 
     TreasureKeeper loaded;
-    loaded.SetEnabled(MONEY, true);
+    loaded.SetEnabled(KEEPER_MONEY, true);
     LoadText(loaded, Saved(keeper));
-    EXPECT_EQ(loaded.Get(MONEY), 150.0f);
+    EXPECT_EQ(loaded.Get(KEEPER_MONEY), 150.0f);
     EXPECT_EQ(loaded.RegisteredId(), TreasureKeeper::NO_ID) << "7 belongs to another keeper";
 
     TreasureKeeper fresh;
-    fresh.SetEnabled(MONEY, true);
+    fresh.SetEnabled(KEEPER_MONEY, true);
     EXPECT_TRUE(TestSupport::SdlStoreLoadStore(keeper, fresh, [](TreasureKeeper& k, xIo::xSdl::eWriter& w) { k.Save(w); },
                                                [](TreasureKeeper& k, xIo::xSdl::eReader& r) {
                                                    TreasureKeeper::ClearRegistry();
@@ -235,9 +235,9 @@ TEST_F(TreasureKeeperTest, SavesTheEnabledKindsAndTheRegisteredId) {
 TEST_F(TreasureKeeperTest, LoadsTheOlderFormAndSkipsUnknownKinds) {
     TreasureKeeper keeper;
     LoadText(keeper, "{values 3 {money 40.0} {gold 9.0} {wood 2.5}} {id 12}");
-    EXPECT_EQ(keeper.Get(MONEY), 40.0f);
-    EXPECT_EQ(keeper.Get(WOOD), 2.5f);
-    EXPECT_FALSE(keeper.IsEnabled(MONEY)) << "loading leaves the flags alone";
+    EXPECT_EQ(keeper.Get(KEEPER_MONEY), 40.0f);
+    EXPECT_EQ(keeper.Get(KEEPER_WOOD), 2.5f);
+    EXPECT_FALSE(keeper.IsEnabled(KEEPER_MONEY)) << "loading leaves the flags alone";
     EXPECT_EQ(keeper.RegisteredId(), 12u);
     LoadText(keeper, "\"id\" 13");
     EXPECT_EQ(keeper.RegisteredId(), 13u);
@@ -246,7 +246,7 @@ TEST_F(TreasureKeeperTest, LoadsTheOlderFormAndSkipsUnknownKinds) {
 
 TEST_F(TreasureKeeperTest, ANegativeLoadedAmountIsAnErrorOfTheFile) {
     TreasureKeeper keeper;
-    keeper.SetAmount(MONEY, 3.0f);
+    keeper.SetAmount(KEEPER_MONEY, 3.0f);
     try {
         LoadText(keeper, "\"money\" -5.0");
         FAIL() << "accepted";
@@ -254,13 +254,13 @@ TEST_F(TreasureKeeperTest, ANegativeLoadedAmountIsAnErrorOfTheFile) {
         EXPECT_EQ(error.Resource(), "keeper.sav");
         EXPECT_NE(error.Message().find("Negative value of treasures set"), std::string::npos) << error.what();
     }
-    EXPECT_EQ(keeper.Get(MONEY), 3.0f);
+    EXPECT_EQ(keeper.Get(KEEPER_MONEY), 3.0f);
 }
 
 TEST_F(TreasureKeeperTest, ACostAlwaysSavesBothKindsAndLoadsThroughSet) {
     Cost cost;
-    cost.SetEnabled(WOOD, false);
-    cost.SetAmount(MONEY, 75.0f);
+    cost.SetEnabled(KEEPER_WOOD, false);
+    cost.SetAmount(KEEPER_MONEY, 75.0f);
     EXPECT_EQ(Saved(cost), "\"money\" 75.0\n\"wood\" 0.0\n");
     TreasureKeeper::RegisterId(3, &cost);
     EXPECT_EQ(Saved(cost), "\"money\" 75.0\n\"wood\" 0.0\n{id 3}\n");
@@ -274,8 +274,8 @@ TEST_F(TreasureKeeperTest, ACostAlwaysSavesBothKindsAndLoadsThroughSet) {
     } loaded;
     TreasureKeeper::ClearRegistry();
     LoadText(loaded, "\"money\" 75.0\n\"wood\" 1.0\n{id 3}\n");
-    EXPECT_EQ(loaded.sets, (std::vector<int>{MONEY, WOOD}));
-    EXPECT_EQ(loaded.Get(WOOD), 1.0f);
+    EXPECT_EQ(loaded.sets, (std::vector<int>{KEEPER_MONEY, KEEPER_WOOD}));
+    EXPECT_EQ(loaded.Get(KEEPER_WOOD), 1.0f);
     EXPECT_EQ(loaded.RegisteredId(), 3u);
 }
 
@@ -287,8 +287,8 @@ public:
 
 TEST_F(TreasureKeeperTest, ThePageShowsAnAmountForEachEnabledKindAndSetsIt) {
     CostPage page;
-    page.keeper.SetEnabled(MONEY, true);
-    page.keeper.SetAmount(MONEY, 12.0f);
+    page.keeper.SetEnabled(KEEPER_MONEY, true);
+    page.keeper.SetAmount(KEEPER_MONEY, 12.0f);
     const xDda::ePage shown = xDda::ShowPage(page);
     ASSERT_EQ(shown.rows.size(), 3u);
     EXPECT_EQ(xDda::PathText(shown.rows[0].path), "cost/money");
@@ -296,11 +296,11 @@ TEST_F(TreasureKeeperTest, ThePageShowsAnAmountForEachEnabledKindAndSetsIt) {
     EXPECT_EQ(xDda::PathText(shown.rows[2].path), "cost/wood") << "no amount for a disabled kind";
     page.keeper.calls.clear();
     ASSERT_TRUE(xDda::EditValue(page, xDda::MakePath({"Cost", "count money"}), xDda::eValue::Of(30.0f)));
-    EXPECT_EQ(page.keeper.Get(MONEY), 30.0f);
+    EXPECT_EQ(page.keeper.Get(KEEPER_MONEY), 30.0f);
     EXPECT_EQ(page.keeper.calls, (std::vector<std::string>{"set 0 30.000000"}));
     xDebug::eCapture reports;
     EXPECT_TRUE(xDda::EditValue(page, xDda::MakePath({"Cost", "count money"}), xDda::eValue::Of(-1.0f)));
-    EXPECT_EQ(page.keeper.Get(MONEY), 30.0f) << "a negative amount is refused with a warning";
+    EXPECT_EQ(page.keeper.Get(KEEPER_MONEY), 30.0f) << "a negative amount is refused with a warning";
     EXPECT_EQ(reports.Warnings().size(), 1u);
 }
 

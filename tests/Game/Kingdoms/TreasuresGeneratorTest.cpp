@@ -23,7 +23,7 @@ namespace {
 
 using Game::TreasureKeeper;
 using Game::TreasuresGenerator;
-constexpr int MONEY = TreasureKeeper::MONEY;
+constexpr int GENERATOR_MONEY = TreasureKeeper::MONEY;
 
 class TreasuresGeneratorTest : public BuildingsTest::BuildingFixture {
 protected:
@@ -37,7 +37,7 @@ protected:
                                  {"treasuresgenerator" {perday "money" 10.0}}})");
         Define("stone", R"({extenders {"ideath.buildingdeath"} {"treasuresgenerator" {perday "money" 10.0}}})");
         Define("chest", R"({extenders {"treasures" {"allowed" "money"} {treasurekeeper "money" 50.0}}})");
-        Red().SetTreasure(MONEY, 100.0f);
+        Red().SetTreasure(GENERATOR_MONEY, 100.0f);
     }
     static Game::Kingdom& Red() { return *Kingdoms().FindKingdomByName("red"); }
     static void NewDay() { eEvent(Game::DaysCounter::EV_NEW_DAY, new Game::NewDayEventData(2)).Send(); }
@@ -47,25 +47,25 @@ protected:
 TEST_F(TreasuresGeneratorTest, ACastlePaysItsKingdomRaisedByTheBonusUntilItsDeadline) {
     xEntity::eEntity* castle = Place("castle_income", "red");
     Red().SetMoneyPercent(50.0f, 10.0f);
-    EXPECT_EQ(GeneratorOf(castle).GetRate(MONEY), 15.0f);
+    EXPECT_EQ(GeneratorOf(castle).GetRate(GENERATOR_MONEY), 15.0f);
     EXPECT_EQ(GeneratorOf(castle).GetRate(TreasureKeeper::WOOD), 2.0f) << "wood takes no bonus";
     NewDay();
-    EXPECT_EQ(Red().Get(MONEY), 115.0f);
+    EXPECT_EQ(Red().Get(GENERATOR_MONEY), 115.0f);
     eQuantImpl::current += 10001;
     NewDay();
-    EXPECT_EQ(Red().Get(MONEY), 125.0f) << "after the deadline, the plain amount";
+    EXPECT_EQ(Red().Get(GENERATOR_MONEY), 125.0f) << "after the deadline, the plain amount";
 }
 
 TEST_F(TreasuresGeneratorTest, NothingIsPaidUnderConstructionWhenDeadOrWithoutBuilding) {
     xEntity::eEntity* site = Place("site_income", "red");
     Game::TreasureKeeper& account = *Of(site).CashMachine()->GetAccount(0);
     NewDay();
-    EXPECT_EQ(account.Get(MONEY), 0.0f) << "under construction";
+    EXPECT_EQ(account.Get(GENERATOR_MONEY), 0.0f) << "under construction";
     HealthOf(site).SetValue(100.0f);
     Quant();
     ASSERT_FALSE(Of(site).IsBuilding());
     NewDay();
-    EXPECT_EQ(account.Get(MONEY), 10.0f) << "its own first account once it stands";
+    EXPECT_EQ(account.Get(GENERATOR_MONEY), 10.0f) << "its own first account once it stands";
 
     xEntity::eEntity* stone = Place("stone");
     xDebug::eCapture reports;
@@ -77,13 +77,13 @@ TEST_F(TreasuresGeneratorTest, NothingIsPaidUnderConstructionWhenDeadOrWithoutBu
 
 TEST_F(TreasuresGeneratorTest, PerDayAmountsAreSavedAsFloatsAndReadBackSo) {
     xEntity::eEntity* castle = Place("castle_income", "red");
-    GeneratorOf(castle).AddRate(MONEY, 2.5f);
+    GeneratorOf(castle).AddRate(GENERATOR_MONEY, 2.5f);
     std::string text;
     EXPECT_TRUE(RoundTrip(GeneratorOf(castle), PrototypeOf<TreasuresGenerator>("castle_income"), &text));
     EXPECT_EQ(text, "{perday\n\t\"money\" 12.5\n\t\"wood\" 2.0\n}\n");
     TreasuresGenerator loaded;
     LoadInto(loaded, text);
-    EXPECT_EQ(loaded.GetPerDay(MONEY), 12.5f);
+    EXPECT_EQ(loaded.GetPerDay(GENERATOR_MONEY), 12.5f);
     // A negative amount (reachable through AddRate) is not saved.
     GeneratorOf(castle).AddRate(TreasureKeeper::WOOD, -5.0f);
     EXPECT_EQ(StoreOf(GeneratorOf(castle), static_cast<const TreasuresGenerator*>(nullptr)), "{perday\n\t\"money\" 12.5\n}\n");
@@ -94,8 +94,8 @@ TEST_F(TreasuresGeneratorTest, AnEntitysTreasuryComesFromItsDefinition) {
     xEntity::eEntity* chest = Place("chest");
     TreasureKeeper* keeper = Game::TreasureKeeperExtender::Get(chest);
     ASSERT_NE(keeper, nullptr);
-    EXPECT_TRUE(keeper->IsEnabled(MONEY));
-    EXPECT_EQ(keeper->Get(MONEY), 50.0f);
+    EXPECT_TRUE(keeper->IsEnabled(GENERATOR_MONEY));
+    EXPECT_EQ(keeper->Get(GENERATOR_MONEY), 50.0f);
     EXPECT_FALSE(keeper->IsEnabled(TreasureKeeper::WOOD));
     xEntity::eEntity* walker = Place("walker");
     EXPECT_EQ(Game::TreasureKeeperExtender::Get(walker), nullptr);

@@ -29,11 +29,11 @@ using TriggersTest::ResultEvents;
 
 class MissionCommandsTest : public TriggersTest::TriggersFixture {};
 
-std::string Stored(xDda::eServer& server) {
+std::string StoredCommand(xDda::eServer& server) {
     return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { xDda::xService::Store(server, writer); });
 }
 
-void LoadPage(xDda::eServer& server, const std::string& text) {
+void LoadCommandPage(xDda::eServer& server, const std::string& text) {
     auto reader = xIo::xSdl::eReader::FromText(text, "mission");
     xDda::xService::Load(server, reader);
 }
@@ -123,15 +123,15 @@ TEST_F(MissionCommandsTest, TheScriptMachineReadsEachTextIntoItsAtom) {
 TEST_F(MissionCommandsTest, PagesAreStoredUnderTheirEditorNames) {
     SC_WinMission win, winAgain;
     win.Kingdoms() = "k1 k2";
-    EXPECT_EQ(Stored(win), "{properties\n\t{kingdoms \"k1 k2\"}\n}\n");
-    LoadPage(winAgain, Stored(win));
+    EXPECT_EQ(StoredCommand(win), "{properties\n\t{kingdoms \"k1 k2\"}\n}\n");
+    LoadCommandPage(winAgain, StoredCommand(win));
     EXPECT_EQ(winAgain.Kingdoms(), "k1 k2");
 
     SC_ChangePlayerGold gold, goldAgain;
     gold.Kingdom() = "k2";
     gold.Gold() = 75;
-    EXPECT_EQ(Stored(gold), "{properties\n\t{kingdom \"k2\"}\n\t{gold 75}\n}\n");
-    LoadPage(goldAgain, Stored(gold));
+    EXPECT_EQ(StoredCommand(gold), "{properties\n\t{kingdom \"k2\"}\n\t{gold 75}\n}\n");
+    LoadCommandPage(goldAgain, StoredCommand(gold));
     EXPECT_EQ(Compiled(goldAgain), R"({SC_Change_pl_gold  "k2" 75})");
     const xDda::ePage shown = xDda::ShowPage(gold);
     ASSERT_EQ(shown.rows.size(), 2u);
@@ -139,8 +139,8 @@ TEST_F(MissionCommandsTest, PagesAreStoredUnderTheirEditorNames) {
 
     SC_DaysDelay delay, delayAgain;
     delay.Days() = 1.5f;
-    EXPECT_EQ(Stored(delay), "{\"\" 1.5}\n") << "one field without a name";
-    LoadPage(delayAgain, Stored(delay));
+    EXPECT_EQ(StoredCommand(delay), "{\"\" 1.5}\n") << "one field without a name";
+    LoadCommandPage(delayAgain, StoredCommand(delay));
     EXPECT_EQ(delayAgain.Days(), 1.5f);
     const xDda::ePage delayPage = xDda::ShowPage(delay);
     ASSERT_EQ(delayPage.rows.size(), 1u);

@@ -36,6 +36,7 @@
 #include "SampleGame.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
         const char* sample = EngineControlTest::SampleFolder();
         ASSERT_NE(sample, nullptr);
         xApp::SetDataFolder(sample);
-        xIo::xRepository::Mount(TARVANE_SAMPLE_LOCDATA, "/");
+        xIo::xRepository::Mount(TestPaths::SampleLocdata(), "/");
     }
     void TearDown() override {
         // The other tests of the application run it without its start-up.

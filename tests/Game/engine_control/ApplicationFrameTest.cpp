@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int EV_TICK = 7000063;
+constexpr int EV_FRAME_TICK = 7000063;
 constexpr int EV_FOCUS = 19;
 
 // Frames of the lengths a test gives, then 16 ms.
@@ -56,11 +56,11 @@ public:
 class Listener : public eEventable {
 public:
     Listener() {
-        SetHandler(EV_TICK, true);
+        SetHandler(EV_FRAME_TICK, true);
         SetHandler(EV_FOCUS, true);
     }
     ~Listener() override {
-        SetHandler(EV_TICK, false);
+        SetHandler(EV_FRAME_TICK, false);
         SetHandler(EV_FOCUS, false);
     }
     void HandleEvent(const eEvent& event) override {

@@ -17,13 +17,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Hid.h"
 #include "support/SampleData.h"
+#include "support/TestPaths.h"
 
 namespace GuiStartupTest {
 
 void GuiStartup::SetUp() {
     xIo::xRepository::Reset();
     ASSERT_TRUE(TestSupport::MountSampleData());
-    ASSERT_TRUE(xIo::xRepository::Mount(TARVANE_SAMPLE_LOCDATA, "/locdata.md"));
+    ASSERT_TRUE(xIo::xRepository::Mount(TestPaths::SampleLocdata(), "/locdata.md"));
     xRender::screen.Reset();
     xRender::screen.Create();
     xRender::dev.Reset();

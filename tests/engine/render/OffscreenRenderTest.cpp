@@ -59,11 +59,11 @@ protected:
 };
 
 // The layers of the render in their order: switched off, or switched as the main context has them.
-struct Layer {
+struct OffscreenLayer {
     eOperationId id;
     bool off;
 };
-const Layer kLayers[] = {
+const OffscreenLayer kOffscreenLayers[] = {
     {L_SHADOWCASTER, true}, {L_WATER_REFLECTION, true}, {eOperationId("fogofwar"), true}, {eOperationId("clear"), false},
     {L_BACKGROUND, false},   {L_OPAQUE, false},          {L_OPAQUE_BIASED, false},         {L_GROUND, false},
     {L_ENTITY, false},       {L_ONGROUNDSTATIC, false},  {L_GROUNDDECAL, false},           {L_ONGROUNDDYNAMIC, false},
@@ -92,7 +92,7 @@ TEST_F(OffscreenRenderTest, TheTargetKeepsTheClearColourAndTheSwitchesComeBack) 
         xShadow::type = xShadow::NONE;
         haze = false;
         paintTargets = 4;
-        for (const Layer& layer : kLayers) {
+        for (const OffscreenLayer& layer : kOffscreenLayers) {
             context.Add(layer.id, OP_NONE);
             context.SwitchOff(layer.id, layer.off || main.SwitchedOff(layer.id));
         }

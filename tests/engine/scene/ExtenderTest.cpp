@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<std::string>& Trace() {
+std::vector<std::string>& ExtenderTrace() {
     static std::vector<std::string> trace;
     return trace;
 }
@@ -23,8 +23,8 @@ class Named : public xScene::eExtender {
 public:
     static eIR_Info static_info;
     const eIR_Info& E_StaticInfo() const override { return static_info; }
-    void Init() override { Trace().push_back(std::string("Init ") + NAME); }
-    void Destroy() override { Trace().push_back(std::string("Destroy ") + NAME); }
+    void Init() override { ExtenderTrace().push_back(std::string("Init ") + NAME); }
+    void Destroy() override { ExtenderTrace().push_back(std::string("Destroy ") + NAME); }
     static xScene::eExtender* Create() { return new Named; }
 };
 template <const char* NAME>
@@ -39,7 +39,7 @@ class ExtenderTest : public SceneTest::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        Trace().clear();
+        ExtenderTrace().clear();
     }
 };
 
@@ -81,7 +81,7 @@ TEST_F(ExtenderTest, InitInRegistrationOrderDestroyLastFirst) {
     new xScene::eScene();
     xScene::Close();
     const std::vector<std::string> expected = {"Init One", "Init two", "Destroy two", "Destroy One"};
-    EXPECT_EQ(Trace(), expected);
+    EXPECT_EQ(ExtenderTrace(), expected);
     EXPECT_EQ(xScene::eScene::the, nullptr);
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 using SceneTest::Probe;
 
-std::vector<std::string>& Trace() {
+std::vector<std::string>& QuantTrace() {
     static std::vector<std::string> trace;
     return trace;
 }
@@ -32,7 +32,7 @@ public:
     const eIR_Info& E_StaticInfo() const override { return static_info; }
     std::pair<int, int> QuantInfo() const override { return {FIRST, SECOND}; }
     void Quant(unsigned step) override {
-        Trace().push_back(std::string(NAME) + " " + std::to_string(step));
+        QuantTrace().push_back(std::string(NAME) + " " + std::to_string(step));
         if (Check()) Check()();
     }
     static std::function<void()>& Check() {
@@ -63,7 +63,7 @@ protected:
         auto reader = xIo::xSdl::eReader::FromText("{extenders {probe}}", "probed.def");
         xEntity::xRaw::Install(xEntity::xRaw::eId("probed"), reader);
         scene = new xScene::eScene();
-        Trace().clear();
+        QuantTrace().clear();
     }
 
     xEntity::eEntity* Spawn() { return xEntity::eSpawn(xEntity::xRaw::eId("probed")); }
@@ -76,18 +76,18 @@ TEST_F(SceneQuantTest, QuantRunsInTheEnginesOrder) {
     struct Tick : eEventable {
         Tick() { SetHandler(xScene::EV_QUANT, true); }
         void HandleEvent(const eEvent&) override {
-            Trace().push_back("13064 at " + std::to_string(eQuantImpl::current) + " delta " + std::to_string(eQuantImpl::delta));
+            QuantTrace().push_back("13064 at " + std::to_string(eQuantImpl::current) + " delta " + std::to_string(eQuantImpl::delta));
         }
     } tick;
     xEntity::eEntity* a = Spawn();
     xEntity::eEntity* b = Spawn();
-    Probe::OnQuant() = [](Probe& p) { Trace().push_back("entity " + std::to_string(p.Owner()->Id().Value())); };
+    Probe::OnQuant() = [](Probe& p) { QuantTrace().push_back("entity " + std::to_string(p.Owner()->Id().Value())); };
 
     scene->Quant(40);
     const std::vector<std::string> expected = {"13064 at 40 delta 0.040000",
                                                "entity " + std::to_string(a->Id().Value()),
                                                "entity " + std::to_string(b->Id().Value()), "early 40", "late 40"};
-    EXPECT_EQ(Trace(), expected);
+    EXPECT_EQ(QuantTrace(), expected);
     EXPECT_EQ(scene->Quants(), 1u);
     EXPECT_FALSE(scene->InsideQuant());
 }

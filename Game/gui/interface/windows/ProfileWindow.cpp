@@ -21,17 +21,17 @@ namespace Game::Ui {
 
 namespace {
 
-constexpr uint32_t KEY_ESCAPE = 1;
-constexpr uint32_t KEY_O = 24;
-constexpr uint32_t KEY_RETURN = 28;
-constexpr uint32_t KEY_UP = 200;
-constexpr uint32_t KEY_DOWN = 208;
-constexpr uint32_t KEY_INSERT = 210;
-constexpr uint32_t KEY_DELETE = 211;
+constexpr uint32_t PROFILE_KEY_ESCAPE = 1;
+constexpr uint32_t PROFILE_KEY_O = 24;
+constexpr uint32_t PROFILE_KEY_RETURN = 28;
+constexpr uint32_t PROFILE_KEY_UP = 200;
+constexpr uint32_t PROFILE_KEY_DOWN = 208;
+constexpr uint32_t PROFILE_KEY_INSERT = 210;
+constexpr uint32_t PROFILE_KEY_DELETE = 211;
 
-ProfileManager* Profiles() { return Application::Instance().GetProfileManager(); }
+ProfileManager* ProfileList() { return Application::Instance().GetProfileManager(); }
 
-GUI::InputEvent Key(uint32_t code, uint32_t flags) {
+GUI::InputEvent ProfileKey(uint32_t code, uint32_t flags) {
     GUI::InputEvent key;
     key.code = code;
     key.flags = flags;
@@ -40,9 +40,9 @@ GUI::InputEvent Key(uint32_t code, uint32_t flags) {
 }
 
 // The window of the action that runs (one per process).
-ProfileWindow* Window() { return ProfileWindow::Instance(); }
+ProfileWindow* ProfilesWindow() { return ProfileWindow::Instance(); }
 
-std::string RowTag(GUI::BaseComponent* component) {
+std::string ProfileRowTag(GUI::BaseComponent* component) {
     return component ? component->GetPropertyValue<std::string>("tag") : std::string();
 }
 
@@ -51,17 +51,17 @@ public:
     ProfilesWindow_SelectProfile() : Action(true) { m_name = "ProfilesWindow_SelectProfile"; }
     void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent* component,
                        const GUI::InputEvent*) override {
-        if (GUI::IsLMBSelection(GetParameters()) && Window()) Window()->OnProfileSelected(RowTag(component));
+        if (GUI::IsLMBSelection(GetParameters()) && ProfilesWindow()) ProfilesWindow()->OnProfileSelected(ProfileRowTag(component));
     }
 };
 
 // An action that runs one operation of the window.
 template <void (ProfileWindow::*OPERATION)()>
-class WindowCall : public GUI::Action {
+class ProfileWindowCall : public GUI::Action {
 public:
-    explicit WindowCall(const char* name) : Action(true) { m_name = name; }
+    explicit ProfileWindowCall(const char* name) : Action(true) { m_name = name; }
     void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (Window()) (Window()->*OPERATION)();
+        if (ProfilesWindow()) (ProfilesWindow()->*OPERATION)();
     }
 };
 
@@ -70,24 +70,24 @@ public:
 void ProfileWindow::RegisterActions() {
     GUI::ActionsManager& actions = GUI::ActionsManager::Instance();
     actions.RegisterAction(new ProfilesWindow_SelectProfile);
-    actions.RegisterAction(new WindowCall<&ProfileWindow::ConfirmDeleteProfile>("ProfilesWindow_DeleteProfile"));
-    actions.RegisterAction(new WindowCall<&ProfileWindow::CreateProfile>("ProfilesWindow_CreateProfile"));
-    actions.RegisterAction(new WindowCall<&ProfileWindow::DeleteSelectedProfile>("ProfilesWindow_OnDeleteProfile"));
-    actions.RegisterAction(new WindowCall<&ProfileWindow::ApplyProfile>("ProfilesWindow_Apply"));
-    actions.RegisterAction(new WindowCall<&ProfileWindow::FinishProfiles>("ProfilesWindow_Cancel"));
+    actions.RegisterAction(new ProfileWindowCall<&ProfileWindow::ConfirmDeleteProfile>("ProfilesWindow_DeleteProfile"));
+    actions.RegisterAction(new ProfileWindowCall<&ProfileWindow::CreateProfile>("ProfilesWindow_CreateProfile"));
+    actions.RegisterAction(new ProfileWindowCall<&ProfileWindow::DeleteSelectedProfile>("ProfilesWindow_OnDeleteProfile"));
+    actions.RegisterAction(new ProfileWindowCall<&ProfileWindow::ApplyProfile>("ProfilesWindow_Apply"));
+    actions.RegisterAction(new ProfileWindowCall<&ProfileWindow::FinishProfiles>("ProfilesWindow_Cancel"));
 }
 
 ProfileWindow::ProfileWindow()
     : BaseWindow(kWindowName),
-      m_createKey(GUI::HotKey(Key(KEY_INSERT, 0)), this, "but_create"),
-      m_deleteKey(GUI::HotKey(Key(KEY_DELETE, 0)), this, "but_delete"),
-      m_cancelKey(GUI::HotKey(Key(KEY_ESCAPE, 0)), this, "but_cancel"),
-      m_okKey(GUI::HotKey(Key(KEY_O, 0)), this, "but_ok") {}
+      m_createKey(GUI::HotKey(ProfileKey(PROFILE_KEY_INSERT, 0)), this, "but_create"),
+      m_deleteKey(GUI::HotKey(ProfileKey(PROFILE_KEY_DELETE, 0)), this, "but_delete"),
+      m_cancelKey(GUI::HotKey(ProfileKey(PROFILE_KEY_ESCAPE, 0)), this, "but_cancel"),
+      m_okKey(GUI::HotKey(ProfileKey(PROFILE_KEY_O, 0)), this, "but_ok") {}
 
 bool ProfileWindow::OpenProfiles(int forNewCampaign) {
     m_forNewCampaign = forNewCampaign;
     const bool opened = Open(2, 0);
-    ProfileManager* profiles = Profiles();
+    ProfileManager* profiles = ProfileList();
     m_selectedProfileName = profiles ? profiles->ActiveProfileName() : std::string();
     if (m_selectedProfileName.empty() && profiles && profiles->ActivateFirstProfile())
         m_selectedProfileName = profiles->ActiveProfileName();
@@ -98,7 +98,7 @@ bool ProfileWindow::OpenProfiles(int forNewCampaign) {
 }
 
 void ProfileWindow::FillProfiles() {
-    ProfileManager* profiles = Profiles();
+    ProfileManager* profiles = ProfileList();
     const ControlsListWrap list(*this, kList, true);
     list.DisableSelection();
     int rows = 0;
@@ -143,13 +143,13 @@ void ProfileWindow::ConfirmDeleteProfile() {
 }
 
 void ProfileWindow::DeleteSelectedProfile() {
-    if (ProfileManager* profiles = Profiles()) profiles->DeleteProfileByName(m_selectedProfileName);
+    if (ProfileManager* profiles = ProfileList()) profiles->DeleteProfileByName(m_selectedProfileName);
     FillProfiles();
 }
 
 bool ProfileWindow::IsFreeName(const std::string& name) const {
     if (name.empty()) return false;
-    ProfileManager* profiles = Profiles();
+    ProfileManager* profiles = ProfileList();
     for (int slot = 0; profiles && slot < ProfileManager::kSlots; ++slot)
         if (profiles->Name(slot) == name) return false;
     return true;
@@ -161,7 +161,7 @@ void ProfileWindow::CreateProfile() {
         GUI::ShowLocalizedSystemMessage("#uiProfileExist", "#uiProfile", nullptr);
         return;
     }
-    ProfileManager* profiles = Profiles();
+    ProfileManager* profiles = ProfileList();
     int taken = 0;
     for (int slot = 0; profiles && slot < ProfileManager::kSlots; ++slot)
         if (!profiles->Name(slot).empty()) ++taken;
@@ -182,12 +182,12 @@ void ProfileWindow::ApplyProfile() {
         CreateProfile();
         return;
     }
-    if (ProfileManager* profiles = Profiles()) profiles->SetActiveProfileByName(m_selectedProfileName);
+    if (ProfileManager* profiles = ProfileList()) profiles->SetActiveProfileByName(m_selectedProfileName);
     FinishProfiles();
 }
 
 void ProfileWindow::FinishProfiles() {
-    if (ProfileManager* profiles = Profiles()) profiles->Save();
+    if (ProfileManager* profiles = ProfileList()) profiles->Save();
     Close();
     eEvent(m_forNewCampaign ? EV_CAMPAIGN_NEW : EV_BACK_TO_MAIN_MENU).Send();
 }
@@ -199,8 +199,8 @@ int ProfileWindow::OnInput(const GUI::InputEvent& event) {
         if (key->Process(event)) return 2;
 
     const ControlsListWrap list(*this, kList, false);
-    const GUI::HotKey up(Key(KEY_UP, GUI::InputEvent::RELEASE));
-    const GUI::HotKey down(Key(KEY_DOWN, GUI::InputEvent::RELEASE));
+    const GUI::HotKey up(ProfileKey(PROFILE_KEY_UP, GUI::InputEvent::RELEASE));
+    const GUI::HotKey down(ProfileKey(PROFILE_KEY_DOWN, GUI::InputEvent::RELEASE));
     if (up.MatchesWithModifiers(event) || down.MatchesWithModifiers(event)) {
         if (up.MatchesWithModifiers(event)) {
             list.SelectPrevItem();
@@ -212,7 +212,7 @@ int ProfileWindow::OnInput(const GUI::InputEvent& event) {
         if (!names.empty()) OnProfileSelected(names.front());
         return 2;
     }
-    GUI::HotKey enter(Key(KEY_RETURN, 0));
+    GUI::HotKey enter(ProfileKey(PROFILE_KEY_RETURN, 0));
     if (enter.Matches(event)) {
         GUI::VisualWindow* window = GetVisualWindow();
         if (GUI::VisualComponent* focused = window ? window->GetFocusedComponent() : nullptr) enter.Process(focused, event);

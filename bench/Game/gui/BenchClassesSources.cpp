@@ -1,2 +1,0 @@
-// The interface library's benchmark classes, built into this benchmark program too.
-#include "bench/GUI/SystemLevel/BenchClasses.cpp"
