@@ -79,9 +79,19 @@ function(tarvane_area target)
       # the compiler cache.
       target_link_libraries(test_${target} PRIVATE ${target} ${A_TEST_DEPS} tarvane_testsupport
                             GTest::gtest GTest::gmock GTest::gtest_main)
-      gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST
-                           PROPERTIES ENVIRONMENT
-                           "TARVANE_SAMPLE_DATA=${PROJECT_SOURCE_DIR}/data/sample;TARVANE_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile")
+      # The program runs once with all its tests (tests/support/SuiteRun.cmake), then each test's
+      # entry takes its verdict from that run or runs the test alone (SuiteResult.sh).
+      set(test_env "TARVANE_SAMPLE_DATA=${PROJECT_SOURCE_DIR}/data/sample;TARVANE_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile")
+      set(passed ${CMAKE_BINARY_DIR}/suite-runs/test_${target}.passed)
+      # The environment goes through the command: a test property's value cannot hold the list.
+      set_property(TARGET test_${target} PROPERTY CROSSCOMPILING_EMULATOR
+                   env ${test_env} sh ${PROJECT_SOURCE_DIR}/tests/support/SuiteResult.sh ${passed})
+      add_test(NAME test_${target}.single_process_run
+               COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_${target}> -DPASSED=${passed}
+                       -P ${PROJECT_SOURCE_DIR}/tests/support/SuiteRun.cmake)
+      set_tests_properties(test_${target}.single_process_run PROPERTIES
+                           FIXTURES_SETUP test_${target}.run ENVIRONMENT "${test_env}")
+      gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST PROPERTIES FIXTURES_REQUIRED test_${target}.run)
     endif()
   endif()
 
