@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr std::size_t kSettings = 4;
+constexpr std::size_t kTaggedTextSettings = 4;
 
-void SetUp() {
+void SetUpTaggedText() {
     static const bool done = [] {
         GUI::RegisterStandardComponentClasses();
         GUI::Application::Instance().InitComponentClasses();
@@ -43,8 +43,8 @@ void CheckLines(const GUI::TaggedText::TextBlock& block) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SetUp();
-    if (size < kSettings) return 0;
+    SetUpTaggedText();
+    if (size < kTaggedTextSettings) return 0;
     GUI::TaggedText::TaggedTextSettings& settings = GUI::TaggedText::TaggedTextSettings::Instance();
     settings.processStandardText = (data[0] & 1) != 0;
     settings.debugDrawEnabled = (data[0] & 2) != 0;
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     label->SetPropertyValue("width", data[1] * 2 - 16);
     label->SetPropertyValue("height", 64);
     label->SetPropertyValue("caption",
-                            std::string(reinterpret_cast<const char*>(data) + kSettings, size - kSettings));
+                            std::string(reinterpret_cast<const char*>(data) + kTaggedTextSettings, size - kTaggedTextSettings));
     label->ApplyChanges();
     label->SetScrollOffset(static_cast<std::int8_t>(data[2]) * 4);
     label->Draw(0.0f);

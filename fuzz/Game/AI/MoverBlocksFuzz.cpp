@@ -20,7 +20,7 @@
 
 namespace {
 
-const char* const UNIT = R"({properties {"speed_property"}} {extenders {"mover.footmover" {pathprofile "unit"} {speed 2.0 5.0 1.0}}})";
+const char* const MOVER_UNIT = R"({properties {"speed_property"}} {extenders {"mover.footmover" {pathprofile "unit"} {speed 2.0 5.0 1.0}}})";
 
 using FuzzSupport::Read;
 using FuzzSupport::Write;
@@ -30,7 +30,7 @@ using FuzzSupport::Write;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     xScene::eScene& scene = FuzzSupport::FreshScene();
-    FuzzSupport::Install("fuzz_walker", UNIT);
+    FuzzSupport::Install("fuzz_walker", MOVER_UNIT);
     xEntity::eEntity* entity = xEntity::eSpawn(xEntity::xRaw::eId("fuzz_walker")).World(&scene.World());
     const eSoftLink<xEntity::eEntity> alive(entity);
     auto* mover = dynamic_cast<Game::AI::FootMover*>(Game::AI::FindMover(entity));

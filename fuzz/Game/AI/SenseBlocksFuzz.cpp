@@ -31,7 +31,7 @@
 
 namespace {
 
-const char* const UNIT = R"({properties {"emotiocons"}}
+const char* const SENSE_UNIT = R"({properties {"emotiocons"}}
     {extenders {"entitynationality"} {"entityclasses" "unit" "hero"} {"health" {value_new {max 100.0}}} {"level" {maxlevel 10}}
                {"motivator" {max_tasks {work 3} {relaxation 2}}}
                {"motivationmodifier" {motivationmodifiers {"HealthReflex" {health_percent 40.0}} {"SafetyReflex"}}}
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         kingdoms->AddKingdom(Game::KingdomDescriptor(eTag("red")));
         kingdoms->AddKingdom(Game::KingdomDescriptor(eTag("blue")));
     }
-    FuzzSupport::Install("fuzz_unit", UNIT);
+    FuzzSupport::Install("fuzz_unit", SENSE_UNIT);
     xEntity::eEntity* entity = xEntity::eSpawn(xEntity::xRaw::eId("fuzz_unit")).World(&scene.World());
     const eSoftLink<xEntity::eEntity> alive(entity);
     if (entity) {

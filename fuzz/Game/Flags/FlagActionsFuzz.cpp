@@ -20,23 +20,23 @@
 
 namespace {
 
-const char* const HERO = R"({skeleton {bone "root" {bone "head_fx_point"}}}
+const char* const FLAG_ACTION_HERO = R"({skeleton {bone "root" {bone "head_fx_point"}}}
 {extenders {"entitynationality" {fatherland {kingdomdescriptor "k2"}} {havefatherland true}} {"entityclasses" "unit" "hero"}
            {"health" {value_new {max 100.0}}} {"orderflag"}})";
-const char* const EXPLORE = R"({extenders {"entitynationality"} {"exploreflag"} {"flagview"}})";
-const char* const FEAR = R"({extenders {"entitynationality"} {"fearflag"} {"flagview"}})";
-const char* const MARKER = R"({extenders {"flagview"}})";
+const char* const FLAG_ACTION_EXPLORE = R"({extenders {"entitynationality"} {"exploreflag"} {"flagview"}})";
+const char* const FLAG_ACTION_FEAR = R"({extenders {"entitynationality"} {"fearflag"} {"flagview"}})";
+const char* const FLAG_ACTION_MARKER = R"({extenders {"flagview"}})";
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     xScene::eScene& scene = FuzzSupport::FreshScene();
-    FuzzSupport::Install("fuzz_hero", HERO);
-    FuzzSupport::Install("flag_explore", EXPLORE);
-    FuzzSupport::Install("flag_fear", FEAR);
+    FuzzSupport::Install("fuzz_hero", FLAG_ACTION_HERO);
+    FuzzSupport::Install("flag_explore", FLAG_ACTION_EXPLORE);
+    FuzzSupport::Install("flag_fear", FLAG_ACTION_FEAR);
     for (const char* marker : {"flag_attack", "flag_protect", "flag_explore_multi", "flag_fear_multi",
                                "flag_attack_multi", "flag_protect_multi"})
-        FuzzSupport::Install(marker, MARKER);
+        FuzzSupport::Install(marker, FLAG_ACTION_MARKER);
     Game::Kingdoms& kingdoms = *Game::Kingdoms::Get();
     kingdoms.AddKingdom(Game::KingdomDescriptor(eTag("k1"), true));
     kingdoms.AddKingdom(Game::KingdomDescriptor(eTag("k2")));

@@ -21,7 +21,7 @@
 
 namespace {
 
-void Registered() {
+void RegisteredKingdomSettings() {
     static const bool done = [] {
         xConsole::SetOutput(xConsole::GetDisplay(), nullptr);
         Game::RegisterPlayerManagement();
@@ -39,7 +39,7 @@ void RequireFinite(float value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Registered();
+    RegisteredKingdomSettings();
     new xScene::eScene(true);
     Game::Kingdoms& kingdoms = *Game::Kingdoms::Get();
     kingdoms.AddKingdom(Game::KingdomDescriptor(eTag("k1"), true));

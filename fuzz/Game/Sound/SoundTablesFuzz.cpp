@@ -36,12 +36,12 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-struct Setup {
+struct SoundTablesSetup {
     std::filesystem::path folder;
     // The sample's tables (empty when the sample is not at hand: that table is then missing).
     std::string sample[3];
     bool complete = true;
-    Setup() {
+    SoundTablesSetup() {
         xConsole::SetOutput(xConsole::GetDisplay(), nullptr);
         folder = std::filesystem::temp_directory_path() / ("tarvane-sound-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
@@ -64,7 +64,7 @@ struct Setup {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Setup setup;
+    static const SoundTablesSetup setup;
     FuzzSupport::TrapBoxesAndCountIds();
     const int table = size > 0 ? data[0] % 3 : 0;
     const std::string bytes = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();

@@ -24,7 +24,7 @@ namespace {
 
 using Game::Ui::IgnoreLevelsTable;
 
-struct Refused : std::runtime_error {
+struct IgnoreLevelsRefused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -53,14 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     xPlatform::SetMessageBoxHandler([](const xPlatform::eMessageBoxRequest& request) -> int {
         if (request.kind == xPlatform::eBoxKind::Information) return xPlatform::IDOK;
-        throw Refused(request.text);
+        throw IgnoreLevelsRefused(request.text);
     });
     IgnoreLevelsTable table;
     xConsole::eCapture console;
     bool loaded = false;
     try {
         loaded = table.Load();
-    } catch (const Refused&) {
+    } catch (const IgnoreLevelsRefused&) {
         xPlatform::SetMessageBoxHandler({});
         return 0;
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-struct Refused : std::runtime_error {
+struct ScreenListRefused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -34,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MountOnce();
     xPlatform::SetMessageBoxHandler([](const xPlatform::eMessageBoxRequest& request) -> int {
         if (request.kind == xPlatform::eBoxKind::Information) return xPlatform::IDOK;
-        throw Refused(request.text);
+        throw ScreenListRefused(request.text);
     });
     Game::Ui::ScreenList list;
     try {
         list.ParseText(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.pls");
-    } catch (const Refused&) {
+    } catch (const ScreenListRefused&) {
     }
     xPlatform::SetMessageBoxHandler({});
     std::set<std::string> unique(list.pictures.begin(), list.pictures.end());
