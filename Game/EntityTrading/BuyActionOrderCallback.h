@@ -7,19 +7,15 @@
 
 namespace Game::Trading {
 
-class BuyActionOrderCallback : public HeroGoodsOrderCallback {
+class BuyActionOrderCallback : public HeroGoodsCallback<BuyActionOrderCallback> {
 public:
     static constexpr const char* NAME = "BuyActionOrderCallback";
-    BuyActionOrderCallback() = default;
-    explicit BuyActionOrderCallback(xEntity::eEntity* buyer) : HeroGoodsOrderCallback(buyer) {}
-
-    const char* GetClassName() const override { return NAME; }
-    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<BuyActionOrderCallback>(*this); }
+    static constexpr int KIND = CT_ACTION;
+    static constexpr const char* GOODS_WORD = "action";
+    static constexpr const char* EXPECTED_WORD = "action";
+    using HeroGoodsCallback::HeroGoodsCallback;
 
 protected:
-    int AcceptedKind() const override { return CT_ACTION; }
-    const char* GoodsWord() const override { return "action"; }
-    const char* ExpectedWord() const override { return "action"; }
     bool Deliver(xEntity::eEntity& buyer, const Commodity& commodity) override;
 };
 

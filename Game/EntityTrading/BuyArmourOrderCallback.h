@@ -7,19 +7,15 @@
 
 namespace Game::Trading {
 
-class BuyArmourOrderCallback : public HeroGoodsOrderCallback {
+class BuyArmourOrderCallback : public HeroGoodsCallback<BuyArmourOrderCallback> {
 public:
     static constexpr const char* NAME = "BuyArmourOrderCallback";
-    BuyArmourOrderCallback() = default;
-    explicit BuyArmourOrderCallback(xEntity::eEntity* buyer) : HeroGoodsOrderCallback(buyer) {}
-
-    const char* GetClassName() const override { return NAME; }
-    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<BuyArmourOrderCallback>(*this); }
+    static constexpr int KIND = CT_ARMOUR;
+    static constexpr const char* GOODS_WORD = "armour";
+    static constexpr const char* EXPECTED_WORD = "armour";
+    using HeroGoodsCallback::HeroGoodsCallback;
 
 protected:
-    int AcceptedKind() const override { return CT_ARMOUR; }
-    const char* GoodsWord() const override { return "armour"; }
-    const char* ExpectedWord() const override { return "armour"; }
     bool Deliver(xEntity::eEntity& buyer, const Commodity& commodity) override;
     void Delivered(xEntity::eEntity& buyer) override;
 };

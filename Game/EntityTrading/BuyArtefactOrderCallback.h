@@ -6,19 +6,15 @@
 
 namespace Game::Trading {
 
-class BuyArtefactOrderCallback : public HeroGoodsOrderCallback {
+class BuyArtefactOrderCallback : public HeroGoodsCallback<BuyArtefactOrderCallback> {
 public:
     static constexpr const char* NAME = "BuyArtefactOrderCallback";
-    BuyArtefactOrderCallback() = default;
-    explicit BuyArtefactOrderCallback(xEntity::eEntity* buyer) : HeroGoodsOrderCallback(buyer) {}
-
-    const char* GetClassName() const override { return NAME; }
-    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<BuyArtefactOrderCallback>(*this); }
+    static constexpr int KIND = CT_ARTEFACT;
+    static constexpr const char* GOODS_WORD = "artefact";
+    static constexpr const char* EXPECTED_WORD = "artefact";
+    using HeroGoodsCallback::HeroGoodsCallback;
 
 protected:
-    int AcceptedKind() const override { return CT_ARTEFACT; }
-    const char* GoodsWord() const override { return "artefact"; }
-    const char* ExpectedWord() const override { return "artefact"; }
     bool Deliver(xEntity::eEntity& buyer, const Commodity& commodity) override;
 };
 

@@ -6,19 +6,15 @@
 
 namespace Game::Trading {
 
-class BuyBottleOrderCallback : public HeroGoodsOrderCallback {
+class BuyBottleOrderCallback : public HeroGoodsCallback<BuyBottleOrderCallback> {
 public:
     static constexpr const char* NAME = "BuyBottleOrderCallback";
-    BuyBottleOrderCallback() = default;
-    explicit BuyBottleOrderCallback(xEntity::eEntity* buyer) : HeroGoodsOrderCallback(buyer) {}
-
-    const char* GetClassName() const override { return NAME; }
-    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<BuyBottleOrderCallback>(*this); }
+    static constexpr int KIND = CT_POTION;
+    static constexpr const char* GOODS_WORD = "bottle";
+    static constexpr const char* EXPECTED_WORD = "bottle";
+    using HeroGoodsCallback::HeroGoodsCallback;
 
 protected:
-    int AcceptedKind() const override { return CT_POTION; }
-    const char* GoodsWord() const override { return "bottle"; }
-    const char* ExpectedWord() const override { return "bottle"; }
     bool Deliver(xEntity::eEntity& buyer, const Commodity& commodity) override;
 };
 

@@ -7,19 +7,15 @@
 
 namespace Game::Trading {
 
-class BuyElixirOrderCallback : public HeroGoodsOrderCallback {
+class BuyElixirOrderCallback : public HeroGoodsCallback<BuyElixirOrderCallback> {
 public:
     static constexpr const char* NAME = "BuyElixirOrderCallback";
-    BuyElixirOrderCallback() = default;
-    explicit BuyElixirOrderCallback(xEntity::eEntity* buyer) : HeroGoodsOrderCallback(buyer) {}
-
-    const char* GetClassName() const override { return NAME; }
-    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<BuyElixirOrderCallback>(*this); }
+    static constexpr int KIND = CT_ELIXIR;
+    static constexpr const char* GOODS_WORD = "bottle";
+    static constexpr const char* EXPECTED_WORD = "elixir";
+    using HeroGoodsCallback::HeroGoodsCallback;
 
 protected:
-    int AcceptedKind() const override { return CT_ELIXIR; }
-    const char* GoodsWord() const override { return "bottle"; }
-    const char* ExpectedWord() const override { return "elixir"; }
     bool Deliver(xEntity::eEntity& buyer, const Commodity& commodity) override;
 };
 

@@ -6,19 +6,15 @@
 
 namespace Game::Trading {
 
-class BuyEnchantOrderCallback : public HeroGoodsOrderCallback {
+class BuyEnchantOrderCallback : public HeroGoodsCallback<BuyEnchantOrderCallback> {
 public:
     static constexpr const char* NAME = "BuyEnchantOrderCallback";
-    BuyEnchantOrderCallback() = default;
-    explicit BuyEnchantOrderCallback(xEntity::eEntity* buyer) : HeroGoodsOrderCallback(buyer) {}
-
-    const char* GetClassName() const override { return NAME; }
-    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<BuyEnchantOrderCallback>(*this); }
+    static constexpr int KIND = CT_ENCHANT;
+    static constexpr const char* GOODS_WORD = "enchant";
+    static constexpr const char* EXPECTED_WORD = "enchant";
+    using HeroGoodsCallback::HeroGoodsCallback;
 
 protected:
-    int AcceptedKind() const override { return CT_ENCHANT; }
-    const char* GoodsWord() const override { return "enchant"; }
-    const char* ExpectedWord() const override { return "enchant"; }
     bool Deliver(xEntity::eEntity& buyer, const Commodity& commodity) override;
 };
 

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float RESTED_PERCENT = 95.0f;
 
-bool NeedsRest(const xEntity::eEntity* unit) {
+bool NeedsRestStay(const xEntity::eEntity* unit) {
     const Health* health = FindExtender<Health>(unit);
     return health && health->GetMax() > 0.0f && health->GetValue() / health->GetMax() * 100.0f < RESTED_PERCENT;
 }
@@ -30,7 +30,7 @@ bool NeedsRest(const xEntity::eEntity* unit) {
 }  // namespace
 
 bool BuyRest(xEntity::eEntity* buyer, xEntity::eEntity* building) {
-    if (!buyer || !NeedsRest(buyer)) return false;
+    if (!buyer || !NeedsRestStay(buyer)) return false;
     EntitySeller* seller = GetEntitySeller(building);
     if (!seller) {
         DeliveryError("Buy rest \"" + xEntity::Name(buyer) + " \" in building \"" + (building ? xEntity::Name(building) : string()) +

@@ -7,19 +7,15 @@
 
 namespace Game::Trading {
 
-class BuyWeaponOrderCallback : public HeroGoodsOrderCallback {
+class BuyWeaponOrderCallback : public HeroGoodsCallback<BuyWeaponOrderCallback> {
 public:
     static constexpr const char* NAME = "BuyWeaponOrderCallback";
-    BuyWeaponOrderCallback() = default;
-    explicit BuyWeaponOrderCallback(xEntity::eEntity* buyer) : HeroGoodsOrderCallback(buyer) {}
-
-    const char* GetClassName() const override { return NAME; }
-    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<BuyWeaponOrderCallback>(*this); }
+    static constexpr int KIND = CT_WEAPON;
+    static constexpr const char* GOODS_WORD = "weapon";
+    static constexpr const char* EXPECTED_WORD = "weapon";
+    using HeroGoodsCallback::HeroGoodsCallback;
 
 protected:
-    int AcceptedKind() const override { return CT_WEAPON; }
-    const char* GoodsWord() const override { return "weapon"; }
-    const char* ExpectedWord() const override { return "weapon"; }
     bool Deliver(xEntity::eEntity& buyer, const Commodity& commodity) override;
 };
 

@@ -5,6 +5,8 @@
 //
 // Saved form: {owner 0x0012} (the buyer's entity id), only while the buyer is linked; an id that
 // names no entity loads as no buyer.
+#include <memory>
+
 #include "Game/EntityTrading/TradeOrderCallback.h"
 #include "engine/core/SoftLink.h"
 
@@ -55,6 +57,24 @@ protected:
     virtual bool Deliver(xEntity::eEntity& buyer, const Commodity& commodity) = 0;
     // After a delivery, before the buyer hears of it.
     virtual void Delivered(xEntity::eEntity&) {}
+};
+
+// What every kind of goods' callback takes from its class (Self): the registration name NAME,
+// the commodity kind KIND it accepts, the words GOODS_WORD and EXPECTED_WORD of its wrong-kind
+// message, and copies of itself.
+template <class Self>
+class HeroGoodsCallback : public HeroGoodsOrderCallback {
+public:
+    HeroGoodsCallback() = default;
+    explicit HeroGoodsCallback(xEntity::eEntity* buyer) : HeroGoodsOrderCallback(buyer) {}
+
+    const char* GetClassName() const override { return Self::NAME; }
+    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
+
+protected:
+    int AcceptedKind() const override { return Self::KIND; }
+    const char* GoodsWord() const override { return Self::GOODS_WORD; }
+    const char* ExpectedWord() const override { return Self::EXPECTED_WORD; }
 };
 
 }  // namespace Game::Trading

@@ -1,5 +1,7 @@
 #include "Game/EntityTrading/RegisterTrading.h"
 
+#include <string>
+
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityTrading/BuildingCommodities.h"
 #include "Game/EntityTrading/BuyActionOrderCallback.h"
@@ -17,29 +19,29 @@
 
 namespace Game {
 
+namespace {
+
+// A callback of trade under its name; its creator's name is the class's full name.
+template <class Callback>
+void RegisterTradeCallbackClass() {
+    Trading::RegisterTradeOrderCallback<Callback>(Callback::NAME, (std::string("class Game::Trading::") + Callback::NAME).c_str());
+}
+
+}  // namespace
+
 void RegisterTrading() {
     Utility::RegisterSceneExtender<Trading::Shops>(1);
     Utility::RegisterEntityExtender<Trading::EntitySeller>();
-    Trading::RegisterTradeOrderCallback<Trading::RecruitHeroOrderCallback>(Trading::RecruitHeroOrderCallback::NAME,
-                                                                           "class Game::Trading::RecruitHeroOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyBuildingOrderCallback>(Trading::BuyBuildingOrderCallback::NAME,
-                                                                           "class Game::Trading::BuyBuildingOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyActionOrderCallback>(Trading::BuyActionOrderCallback::NAME,
-                                                                         "class Game::Trading::BuyActionOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyArmourOrderCallback>(Trading::BuyArmourOrderCallback::NAME,
-                                                                         "class Game::Trading::BuyArmourOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyArtefactOrderCallback>(Trading::BuyArtefactOrderCallback::NAME,
-                                                                           "class Game::Trading::BuyArtefactOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyBottleOrderCallback>(Trading::BuyBottleOrderCallback::NAME,
-                                                                         "class Game::Trading::BuyBottleOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyElixirOrderCallback>(Trading::BuyElixirOrderCallback::NAME,
-                                                                         "class Game::Trading::BuyElixirOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyEnchantOrderCallback>(Trading::BuyEnchantOrderCallback::NAME,
-                                                                          "class Game::Trading::BuyEnchantOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyRestOrderCallback>(Trading::BuyRestOrderCallback::NAME,
-                                                                       "class Game::Trading::BuyRestOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyWeaponOrderCallback>(Trading::BuyWeaponOrderCallback::NAME,
-                                                                         "class Game::Trading::BuyWeaponOrderCallback");
+    RegisterTradeCallbackClass<Trading::RecruitHeroOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyBuildingOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyActionOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyArmourOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyArtefactOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyBottleOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyElixirOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyEnchantOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyRestOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyWeaponOrderCallback>();
     Trading::InstallBuildingOfferFinder();
 }
 

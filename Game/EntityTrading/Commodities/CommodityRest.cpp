@@ -17,18 +17,21 @@ namespace {
 
 constexpr const char* REST_SOURCE = "EntityTrading/Commodities/CommodityRest";
 
-bool IsTime(float seconds) { return std::isfinite(seconds) && seconds >= 0.0f; }
+bool IsRestTime(float seconds) { return std::isfinite(seconds) && seconds >= 0.0f; }
 
 // A time the settings page gave that is no time becomes 0.
-void KeepTimeSound(CommodityParam<float>& time) {
-    if (IsTime(time.Get())) return;
+void KeepRestTimeSound(CommodityParam<float>& time) {
+    if (IsRestTime(time.Get())) return;
     xConsole::eWriter(xConsole::MODE_ERROR) << " \"" << time.Caption() << "\" value must be a non negative number. " << xConsole::endl;
     time.Set(0.0f);
 }
 
-void LoadTime(CommodityParam<float>& time, xIo::xSdl::eReader& reader) {
-    time.Load(reader);
-    if (!IsTime(time.Get())) reader.Fail("a " + time.Caption() + " below 0 or no number");
+// A refused time leaves the one held before.
+void LoadRestTime(CommodityParam<float>& time, xIo::xSdl::eReader& reader) {
+    CommodityParam<float> read = time;
+    read.Load(reader);
+    if (!IsRestTime(read.Get())) reader.Fail("a " + time.Caption() + " below 0 or no number");
+    time = read;
 }
 
 }  // namespace
@@ -39,9 +42,9 @@ void CommodityRest::DDA_Handle() {
     Commodity::DDA_Handle();
     CostPage();
     m_healingTime.DDA_Handle();
-    KeepTimeSound(m_healingTime);
+    KeepRestTimeSound(m_healingTime);
     m_restingTime.DDA_Handle();
-    KeepTimeSound(m_restingTime);
+    KeepRestTimeSound(m_restingTime);
 }
 
 float CommodityRest::GetProductionTime() const {
@@ -84,8 +87,8 @@ void CommodityRest::Save(xIo::xSdl::eWriter& writer) const {
 
 bool CommodityRest::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {
     if (key == "rest_base") LoadBaseBlock(reader);
-    else if (key == "healing_time") LoadTime(m_healingTime, reader);
-    else if (key == "resting_time") LoadTime(m_restingTime, reader);
+    else if (key == "healing_time") LoadRestTime(m_healingTime, reader);
+    else if (key == "resting_time") LoadRestTime(m_restingTime, reader);
     else return false;
     return true;
 }

@@ -13,29 +13,29 @@ namespace Game::Trading {
 
 namespace {
 
-void NamesOf(xDda::eBrowseItems& items, void (*list)(std::vector<string>&)) {
+void ItemNamesOf(xDda::eBrowseItems& items, void (*list)(std::vector<string>&)) {
     items.clear();
     list(items);
 }
 
-void TagsOf(xDda::eBrowseItems& items, void (*list)(std::vector<eTag>&)) {
+void ItemTagsOf(xDda::eBrowseItems& items, void (*list)(std::vector<eTag>&)) {
     items.clear();
     std::vector<eTag> names;
     list(names);
     for (const eTag& name : names) items.push_back(name.str());
 }
 
-void ListEnchantNames(std::vector<eTag>& names) {
+void ListEnchantTableNames(std::vector<eTag>& names) {
     if (const EnchantsDB* table = EnchantsDB::Instance()) table->ListNames(names);
 }
 
 }  // namespace
 
-void GetArmourNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { NamesOf(items, &ItemNameListArmour); }
-void GetWeaponNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { NamesOf(items, &ItemNameListWeapons); }
-void GetBottleNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { NamesOf(items, &ItemNameListBottles); }
-void GetArtefactNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { TagsOf(items, &ItemNameListArtefacts); }
-void GetElixirNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { TagsOf(items, &ItemNameListElixirs); }
-void GetEnchantNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { TagsOf(items, &ListEnchantNames); }
+void GetArmourNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { ItemNamesOf(items, &ItemNameListArmour); }
+void GetWeaponNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { ItemNamesOf(items, &ItemNameListWeapons); }
+void GetBottleNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { ItemNamesOf(items, &ItemNameListBottles); }
+void GetArtefactNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { ItemTagsOf(items, &ItemNameListArtefacts); }
+void GetElixirNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { ItemTagsOf(items, &ItemNameListElixirs); }
+void GetEnchantNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) { ItemTagsOf(items, &ListEnchantTableNames); }
 
 }  // namespace Game::Trading

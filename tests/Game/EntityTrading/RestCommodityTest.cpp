@@ -173,9 +173,10 @@ TEST_F(RestCommodityTest, TheSavedFormKeepsBothTimesAndRefusesBadOnes) {
     EXPECT_EQ(text.find("{rest_base"), 0u) << text;
     EXPECT_LT(text.find("{healing_time"), text.find("{resting_time")) << text;
     for (const char* bad : {"{healing_time {value -1.0}}", "{resting_time {value nan}}", "{resting_time {value inf}}"}) {
-        CommodityRest refused;
         auto badReader = xIo::xSdl::eReader::FromText(bad, "@/saves/bad.sav");
-        EXPECT_THROW(refused.Load(badReader), xIo::xSdl::EFormat) << bad;
+        EXPECT_THROW(rest.Load(badReader), xIo::xSdl::EFormat) << bad;
+        EXPECT_EQ(rest.GetHealingTime(), 20.0f) << "a refused time keeps the one before";
+        EXPECT_EQ(rest.GetRestingTime(), 30.0f);
     }
     // A settings page that gives a negative time: 0, with a console error.
     xConsole::eCapture console;
