@@ -1,7 +1,10 @@
 #include "Game/EntityTrading/DeliveryHelpers.h"
 
 #include "Game/EntityTrading/Commodities/Commodity.h"
+#include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/RPG/ZQInventory.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
@@ -36,6 +39,18 @@ void GiveGuildKingdom(const xEntity::eEntity* guild, xEntity::eEntity* entity) {
     const EntityNationality* from = EntityNationality::Find(guild);
     EntityNationality* to = EntityNationality::Find(entity);
     if (from && to && from->HasFatherland()) to->SetFatherland(from->GetFatherland());
+}
+
+TreasureKeeper GoodsPrice(const Commodity& commodity) {
+    TreasureKeeper price;
+    commodity.GetPrice(price, KingdomDescriptor(), nullptr);
+    return price;
+}
+
+ZQInventory* BuyerInventory(const xEntity::eEntity& buyer, const char* goods) {
+    ZQInventory* inventory = ZQInventory::FromEntity(&buyer);
+    if (!inventory) DeliveryError(std::string("Can't deliver ") + goods + " to " + xEntity::Name(&buyer) + ": it has no inventory");
+    return inventory;
 }
 
 }  // namespace Game::Trading

@@ -1,21 +1,47 @@
 #include "Game/EntityTrading/RegisterTrading.h"
 
+#include <string>
+
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityTrading/BuildingCommodities.h"
+#include "Game/EntityTrading/BuyActionOrderCallback.h"
+#include "Game/EntityTrading/BuyArmourOrderCallback.h"
+#include "Game/EntityTrading/BuyArtefactOrderCallback.h"
+#include "Game/EntityTrading/BuyBottleOrderCallback.h"
 #include "Game/EntityTrading/BuyBuildingOrderCallback.h"
+#include "Game/EntityTrading/BuyElixirOrderCallback.h"
+#include "Game/EntityTrading/BuyEnchantOrderCallback.h"
+#include "Game/EntityTrading/BuyRestOrderCallback.h"
+#include "Game/EntityTrading/BuyWeaponOrderCallback.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
 #include "Game/EntityTrading/Shops.h"
 
 namespace Game {
 
+namespace {
+
+// A callback of trade under its name; its creator's name is the class's full name.
+template <class Callback>
+void RegisterTradeCallbackClass() {
+    Trading::RegisterTradeOrderCallback<Callback>(Callback::NAME, (std::string("class Game::Trading::") + Callback::NAME).c_str());
+}
+
+}  // namespace
+
 void RegisterTrading() {
     Utility::RegisterSceneExtender<Trading::Shops>(1);
     Utility::RegisterEntityExtender<Trading::EntitySeller>();
-    Trading::RegisterTradeOrderCallback<Trading::RecruitHeroOrderCallback>(Trading::RecruitHeroOrderCallback::NAME,
-                                                                           "class Game::Trading::RecruitHeroOrderCallback");
-    Trading::RegisterTradeOrderCallback<Trading::BuyBuildingOrderCallback>(Trading::BuyBuildingOrderCallback::NAME,
-                                                                           "class Game::Trading::BuyBuildingOrderCallback");
+    RegisterTradeCallbackClass<Trading::RecruitHeroOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyBuildingOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyActionOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyArmourOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyArtefactOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyBottleOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyElixirOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyEnchantOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyRestOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyWeaponOrderCallback>();
     Trading::InstallBuildingOfferFinder();
 }
 

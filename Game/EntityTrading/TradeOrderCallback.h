@@ -24,7 +24,8 @@ public:
     string DDA_Name() const override { return "Trade order callback"; }
     // The registration name ("RecruitHeroOrderCallback").
     virtual const char* GetClassName() const = 0;
-    // Delivers the good; false when nothing could be delivered (the order then pays back).
+    // Delivers the good; false when nothing could be delivered to a buyer that is still there (the
+    // order then pays back).
     virtual bool Process(Commodity* commodity) = 0;
     virtual Vec3 GetPosition() const = 0;
     virtual Vec3 GetDirection() const = 0;

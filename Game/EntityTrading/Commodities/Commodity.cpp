@@ -1,7 +1,11 @@
 #include "Game/EntityTrading/Commodities/Commodity.h"
 
 #include "Game/EntityTrading/KeyedBlocks.h"
+#include "Game/EntityTrading/Prerequisites/HelperKingdom.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/PlayerManagement/PlayerSelection.h"
 #include "engine/core/ToString.h"
 #include "engine/dda/Context.h"
 #include "engine/io/Sdl/Reader.h"
@@ -17,9 +21,7 @@ Commodity::~Commodity() = default;
 
 void Commodity::DDA_Handle() {
     xDda::eServer::DDA_Handle();
-    const xDda::eContext* context = xDda::eContext::current;
-    if (!context) return;
-    if (context->Kind() == xDda::REQUEST_LOAD || context->Kind() == xDda::REQUEST_STORE) m_enabled.DDA_Handle();
+    if (IsStoredPageRequest()) m_enabled.DDA_Handle();
 }
 
 string Commodity::DDA_Export() const {
@@ -36,6 +38,21 @@ void Commodity::GetPrice(TreasureKeeper& price, const KingdomDescriptor&, const 
 }
 
 bool Commodity::IsAvailable(bool, const xEntity::eEntity*) const { return IsEnabled(); }
+void Commodity::GetPrerequisites(bool, PrerequisiteInfoList&, const xEntity::eEntity*) const {}
+
+void Commodity::AddPriceEntry(bool forCurrentPlayer, PrerequsityData& entry, const xEntity::eEntity* entity) const {
+    entry.type = PT_PRICE;
+    KingdomDescriptor kingdom;
+    if (entity) EntityKingdom(entity, kingdom);
+    else if (forCurrentPlayer) kingdom = GetCurrentPlayerKingdom();
+    else return;
+    TreasureKeeper price;
+    GetPrice(price, kingdom, entity);
+    entry.value = price.IsEnabled(TreasureKeeper::MONEY) ? price.Get(TreasureKeeper::MONEY) : 0.0f;
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    const Kingdom* buyer = kingdoms ? kingdoms->FindKingdom(kingdom) : nullptr;
+    entry.satisfied = buyer && buyer->Get(TreasureKeeper::MONEY) >= entry.value;
+}
 void Commodity::OnOrderActivated(xEntity::eEntity*, xEntity::eEntity*) {}
 void Commodity::OnOrderStarted(xEntity::eEntity*, xEntity::eEntity*) {}
 

@@ -14,6 +14,7 @@
 // Loading reads the five keys in any order and passes over others.
 #include <string>
 
+#include "Game/Buildings/PrerequisiteInfo.h"
 #include "Game/EntityTrading/Commodities/CommodityParam.h"
 #include "Game/EntityTrading/Commodities/CommodityType.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
@@ -49,6 +50,8 @@ public:
     // The price for a buyer of that kingdom (the base ignores both).
     virtual void GetPrice(TreasureKeeper& price, const KingdomDescriptor& buyerKingdom, const xEntity::eEntity* buyer) const;
     virtual int GetKind() const = 0;
+    // The lines the interface shows beside the good (what it waits for); the base adds none.
+    virtual void GetPrerequisites(bool forCurrentPlayer, PrerequisiteInfoList& list, const xEntity::eEntity* entity) const;
     // False when the commodity's data names something that does not exist; the text tells what.
     virtual bool IsValid() const { return true; }
     virtual std::string GetValidationError() const { return {}; }
@@ -64,6 +67,11 @@ public:
 
     void Save(xIo::xSdl::eWriter& writer) const override;
     void Load(xIo::xSdl::eReader& reader) override;
+
+    // The price line of a prerequisite list: the gold of the price for the entity's kingdom (the
+    // current player's without an entity, when asked for him), met while that kingdom holds as
+    // much. Without entity and flag the line keeps only its type.
+    void AddPriceEntry(bool forCurrentPlayer, PrerequsityData& entry, const xEntity::eEntity* entity) const;
 
     // --- the parameters -----------------------------------------------------------------------------
     eTag GetId() const { return m_id.Get(); }

@@ -1,20 +1,19 @@
 #pragma once
-// The commodity kind of an action a hero learns. So far its kind, its name and the shared parameters on its page
-// (cost and production time, then the base's).
-#include "Game/EntityTrading/Commodities/Commodity.h"
+// The commodity kind of a unit action (an ability) a hero learns: it names an action of the unit
+// actions' data base and costs its cost parameter. Its callback adds the action to the buyer's
+// action manager (BuyActionOrderCallback). Saved under "commodity_action_base" and "action_name".
+#include "Game/EntityTrading/Commodities/CommodityItem.h"
+#include "Game/EntityTrading/Commodities/CommodityPool.h"
+#include "engine/core/Eventable.h"
 
 namespace Game::Trading {
 
-class CommodityAction : public Commodity {
+class CommodityAction : public CommodityItem, public eEventable, public PooledCommodity<CommodityAction, 24> {
 public:
     static constexpr int KIND = CT_ACTION;
+    CommodityAction();
     string DDA_Name() const override { return "commodity_action"; }
     int GetKind() const override { return KIND; }
-    void DDA_Handle() override {
-        CostPage();
-        ProductionTimePage();
-        Commodity::DDA_Handle();
-    }
     static CommodityAction* Cast(Commodity* commodity) { return CommodityCast<CommodityAction>(commodity); }
     static const CommodityAction* Cast(const Commodity* commodity) { return CommodityCast<CommodityAction>(commodity); }
 };

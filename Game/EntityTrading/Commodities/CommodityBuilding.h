@@ -3,11 +3,12 @@
 // kind, its name, its page (the entity commodity's, then the production time) and the highest level
 // the buildings of the type may reach ("Max upgrade", saved under "max_upgrade" when set).
 #include "Game/EntityTrading/Commodities/CommodityEntity.h"
+#include "Game/EntityTrading/Commodities/CommodityPool.h"
 #include "Game/Utility/BrowseLists.h"
 
 namespace Game::Trading {
 
-class CommodityBuilding : public CommodityEntity {
+class CommodityBuilding : public CommodityEntity, public PooledCommodity<CommodityBuilding, 24> {
 public:
     static constexpr int KIND = CT_BUILDING;
     CommodityBuilding() : CommodityEntity(&Utility::GetRawBuildings) {}

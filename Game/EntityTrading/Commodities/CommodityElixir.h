@@ -1,20 +1,19 @@
 #pragma once
-// The commodity kind of an elixir a hero buys. So far its kind, its name and the shared parameters on its page
-// (cost and production time, then the base's).
-#include "Game/EntityTrading/Commodities/Commodity.h"
+// The commodity kind of an elixir a hero buys: it names an elixir of the elixir table and costs
+// its cost parameter, which the delivered elixir keeps as its price (BuyElixirOrderCallback).
+// Saved under "commodity_elixir_base" and "elixir_name".
+#include "Game/EntityTrading/Commodities/CommodityItem.h"
+#include "Game/EntityTrading/Commodities/CommodityPool.h"
+#include "engine/core/Eventable.h"
 
 namespace Game::Trading {
 
-class CommodityElixir : public Commodity {
+class CommodityElixir : public CommodityItem, public eEventable, public PooledCommodity<CommodityElixir, 24> {
 public:
     static constexpr int KIND = CT_ELIXIR;
+    CommodityElixir();
     string DDA_Name() const override { return "commodity_elixir"; }
     int GetKind() const override { return KIND; }
-    void DDA_Handle() override {
-        CostPage();
-        ProductionTimePage();
-        Commodity::DDA_Handle();
-    }
     static CommodityElixir* Cast(Commodity* commodity) { return CommodityCast<CommodityElixir>(commodity); }
     static const CommodityElixir* Cast(const Commodity* commodity) { return CommodityCast<CommodityElixir>(commodity); }
 };

@@ -16,6 +16,22 @@ void CommodityEntity::DDA_Handle() {
     MaxCountPage();
 }
 
+const GuildEntitiesPrerequsity& CommodityEntity::GetGuildLimit() const {
+    m_guildLimit.raw = m_entityType.Text();
+    m_guildLimit.maxCount = static_cast<float>(GetMaxCount());
+    return m_guildLimit;
+}
+
+bool CommodityEntity::IsAvailable(bool forCurrentPlayer, const xEntity::eEntity* seller) const {
+    return GetGuildLimit().Check(forCurrentPlayer, seller) && IsEnabled();
+}
+
+void CommodityEntity::GetMaxCountData(bool forCurrentPlayer, const xEntity::eEntity* seller, PrerequsityData& entry) const {
+    entry.type = PT_MAX_COUNT;
+    entry.value = static_cast<float>(GetMaxCount());
+    entry.satisfied = GetGuildLimit().Check(forCurrentPlayer, seller);
+}
+
 void CommodityEntity::SetEntityName(const std::string& name) {
     m_entityName.Set(name);
     m_entityType = xEntity::xRaw::eId(name);

@@ -3,10 +3,11 @@
 // ("invention", saved under "invention_id" when set) and the shared parameters on its page (cost and production time, then
 // the base's).
 #include "Game/EntityTrading/Commodities/Commodity.h"
+#include "Game/EntityTrading/Commodities/CommodityPool.h"
 
 namespace Game::Trading {
 
-class CommodityInvention : public Commodity {
+class CommodityInvention : public Commodity, public PooledCommodity<CommodityInvention, 32> {
 public:
     static constexpr int KIND = CT_INVENTION;
     string DDA_Name() const override { return "commodity_invention"; }

@@ -8,11 +8,12 @@
 
 namespace Game::Trading {
 
-bool IsMissionEdit(bool changed) {
+bool IsStoredPageRequest() {
     const xDda::eContext* context = xDda::eContext::current;
-    const bool stored = context && (context->Kind() == xDda::REQUEST_LOAD || context->Kind() == xDda::REQUEST_STORE);
-    return changed && !stored && IsMissionTrading();
+    return context && (context->Kind() == xDda::REQUEST_LOAD || context->Kind() == xDda::REQUEST_STORE);
 }
+
+bool IsMissionEdit(bool changed) { return changed && !IsStoredPageRequest() && IsMissionTrading(); }
 
 namespace {
 

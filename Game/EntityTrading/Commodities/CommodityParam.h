@@ -64,6 +64,8 @@ private:
 // An edit of the page (not a load or store of stored pages) that changed something marks a
 // parameter set while the trading is a mission's.
 bool IsMissionEdit(bool changed);
+// Whether the current page request loads or stores stored pages (the settings file, a snapshot).
+bool IsStoredPageRequest();
 
 }  // namespace Game::Trading
 

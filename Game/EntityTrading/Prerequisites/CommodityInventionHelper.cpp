@@ -38,6 +38,8 @@ void CommodityInventionHelper::GetPrerequsityData(bool forCurrentPlayer, const x
 }
 
 bool CommodityInventionHelper::AllInventionCommoditiesEnabled() const {
+    // A good that waits for no invention is not held back by an offer that names none.
+    if (Param().Get().empty()) return true;
     const Shops* shops = Shops::Get();
     if (!shops) return true;
     int collected = 0;

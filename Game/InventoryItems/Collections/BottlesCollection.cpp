@@ -5,8 +5,10 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/InventoryItems/Bottle/BottleWrap.h"
+#include "Game/InventoryItems/Collections/BottleRenamedEventData.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Event.h"
 #include "engine/io/Name.h"
 #include "engine/io/ProfileResource.h"
 #include "engine/io/Repository.h"
@@ -27,7 +29,12 @@ string BottlesCollection::GetItemEditorName(const InventoryItem& item) const {
 }
 
 bool BottlesCollection::Item_Name(InventoryItem& item, const string& name) {
-    if (auto* wrap = dynamic_cast<BottleWrap*>(&item)) wrap->SetWrappedEditorName(eTag(name));
+    auto* wrap = dynamic_cast<BottleWrap*>(&item);
+    if (!wrap) return true;
+    const eTag before = wrap->GetWrappedEditorName();
+    wrap->SetWrappedEditorName(eTag(name));
+    if (before != wrap->GetWrappedEditorName())
+        eEvent(BottleRenamedEventData::EVENT, new BottleRenamedEventData(before, wrap->GetWrappedEditorName())).Send();
     return true;
 }
 

@@ -5,7 +5,8 @@
 //     {bottle_wrap {bottle_type "HealthPotion"} {concrete_bottle {bottle_base {...}} {effect 25.0}}}
 //     {bottle_wrap ...}
 //
-// The collection owns its wraps. Its names are the concrete bottles' editor names. Saving writes
+// The collection owns its wraps. Its names are the concrete bottles' editor names; renaming one
+// announces event 7000425 with the old and the new name (BottleRenamedEventData.h). Saving writes
 // the file to the editor data root in the profile ("editor/set/inventory/bottles.set"), never
 // over the shipped data.
 #include "Game/InventoryItems/Collections/InventoryItemsCollection.h"

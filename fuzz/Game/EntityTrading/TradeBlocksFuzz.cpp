@@ -1,16 +1,19 @@
 // libFuzzer target: the saved blocks of trade as a saved game holds them. The same bytes are read
-// as a seller's block (its order counter, its queued orders with their callbacks and payments,
-// the ordered counts, the older keys) and as a commodity's saved parameters; then the seller
-// plays a few quanta (its orders advance and deliver), cancels what is left, and both are stored
-// again. Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the
-// end of the program (a save is the player's data).
+// as a seller's block (its order counter, its queued orders with their callbacks - the seller
+// core's and the goods a hero buys - and payments, the ordered counts, the older keys) and as the
+// saved parameters of a potion, a weapon (with its invention), a rest stay and a recruit; then
+// the seller plays a few quanta (its orders advance and deliver, a stay heals its buyer), cancels
+// what is left, and all are stored again. Any bytes end in data or in EFormat, never in a crash,
+// a hang, another exception or the end of the program (a save is the player's data).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Game/EntityTrading/Commodities/CommodityPotion.h"
+#include "Game/EntityTrading/Commodities/CommodityRest.h"
 #include "Game/EntityTrading/Commodities/CommodityUnit.h"
+#include "Game/EntityTrading/Commodities/CommodityWeapon.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
@@ -25,7 +28,8 @@ namespace {
 const char* const GUILD = R"({skeleton {bone "root" {bone "door_p" {at 0.0 -3.0 0.0}}}}
 {extenders {"building" {building_value 10.0} {cashmachine {base {acceptablecards {tax "hero"}}}}}
            {"entitynationality"} {"entity_seller"} {"health" {value_new {max 100.0}}}})";
-const char* const RECRUIT = R"({extenders {"entitynationality"} {"health" {value_new {max 10.0}}}})";
+const char* const RECRUIT = R"({extenders {"entitynationality"} {"health" {value_new {max 10.0} {current 2.0}}}
+           {"zqinventory"} {"actionmanager"}})";
 
 using FuzzSupport::Read;
 using FuzzSupport::Write;
@@ -48,9 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         recruit->SetEntityName("fuzz_recruit");
         recruit->ProductionTimeParam().Set(0.5f);
         shop->GetPriceList(Game::Trading::CT_POTION)->Add("ale")->CostParam().Set(Game::TreasureKeeper::FromGold(5.0f));
+        auto* nap = Game::Trading::CommodityRest::Cast(shop->GetPriceList(Game::Trading::CT_REST)->Add("nap"));
+        nap->HealingTimeParam().Set(0.6f);
+        nap->RestingTimeParam().Set(1.0f);
+        shop->GetPriceList(Game::Trading::CT_WEAPON)->Add("axe")->SetEnabled(true);
     }
+    // A unit that may be a buyer in the orders read (the guild is the first entity, this the second).
+    xEntity::eSpawn(xEntity::xRaw::eId("fuzz_recruit")).World(&scene.World());
     Game::Trading::CommodityPotion potion;
     Read(bytes, [&](xIo::xSdl::eReader& r) { potion.Load(r); });
+    Game::Trading::CommodityWeapon weapon;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { weapon.Load(r); });
+    Game::Trading::CommodityRest rest;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { rest.Load(r); });
+    Game::Trading::CommodityUnit unit;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { unit.Load(r); });
     if (seller) Read(bytes, [&](xIo::xSdl::eReader& r) { seller->Load(r); });
 
     scene.GameMode(true);
@@ -63,6 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Write([&](xIo::xSdl::eWriter& w) { guild->Store(w); });
     }
     Write([&](xIo::xSdl::eWriter& w) { potion.Save(w); });
+    Write([&](xIo::xSdl::eWriter& w) { weapon.Save(w); });
+    Write([&](xIo::xSdl::eWriter& w) { rest.Save(w); });
+    Write([&](xIo::xSdl::eWriter& w) { unit.Save(w); });
     (void)shops;
     xScene::Close();
     xEntity::xRaw::ResetDefinitions();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/EntityTrading/Commodities/CommodityExperience.h"
 #include "Game/EntityTrading/Commodities/CommodityInvention.h"
 #include "Game/EntityTrading/Commodities/CommodityLord.h"
 #include "Game/EntityTrading/Commodities/CommodityPotion.h"
@@ -41,29 +42,29 @@ TEST(CommodityTypeTest, NamesAndPackedForms) {
 }
 
 TEST(CommodityTest, AFreshCommoditySavesItsFiveBlocksEmpty) {
-    CommodityPotion potion;
+    CommodityExperience lesson;
     TreasureKeeper price;
-    potion.GetPrice(price, Game::KingdomDescriptor(), nullptr);
+    lesson.GetPrice(price, Game::KingdomDescriptor(), nullptr);
     EXPECT_FALSE(price.IsEnabled(TreasureKeeper::MONEY));
     EXPECT_FALSE(price.IsEnabled(TreasureKeeper::WOOD));
-    EXPECT_EQ(potion.GetProductionTime(), 0.0f);
-    EXPECT_EQ(potion.GetMaxCount(), -1);
-    EXPECT_TRUE(potion.IsEnabled());
-    const std::string text = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { potion.Save(w); });
+    EXPECT_EQ(lesson.GetProductionTime(), 0.0f);
+    EXPECT_EQ(lesson.GetMaxCount(), -1);
+    EXPECT_TRUE(lesson.IsEnabled());
+    const std::string text = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { lesson.Save(w); });
     EXPECT_EQ(text, "{cost}\n{production_time}\n{max_count}\n{is_enabled}\n{id}\n");
 }
 
 TEST(CommodityTest, ALoadedValueIsSetAndSavedBack) {
-    CommodityPotion potion;
+    CommodityExperience lesson;
     auto reader = xIo::xSdl::eReader::FromText("{production_time {value 12.5}} {other {value 1}} {cost {value \"money\" 30.0}}", "@/saves/x.sav");
-    potion.Load(reader);
-    EXPECT_EQ(potion.GetProductionTime(), 12.5f);
-    EXPECT_TRUE(potion.ProductionTimeParam().IsSet());
-    EXPECT_FALSE(potion.MaxCountParam().IsSet());
-    CommodityPotion fresh;
+    lesson.Load(reader);
+    EXPECT_EQ(lesson.GetProductionTime(), 12.5f);
+    EXPECT_TRUE(lesson.ProductionTimeParam().IsSet());
+    EXPECT_FALSE(lesson.MaxCountParam().IsSet());
+    CommodityExperience fresh;
     EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
-        potion, fresh, [](CommodityPotion& c, xIo::xSdl::eWriter& w) { c.Save(w); },
-        [](CommodityPotion& c, xIo::xSdl::eReader& r) { c.Load(r); }));
+        lesson, fresh, [](CommodityExperience& c, xIo::xSdl::eWriter& w) { c.Save(w); },
+        [](CommodityExperience& c, xIo::xSdl::eReader& r) { c.Load(r); }));
     EXPECT_EQ(fresh.CostParam().Get().Get(TreasureKeeper::MONEY), 30.0f);
     EXPECT_TRUE(fresh.CostParam().Get().IsEnabled(TreasureKeeper::MONEY));
 }
@@ -107,12 +108,12 @@ TEST_F(CommodityEditTest, EditsMarkParametersSetOnlyInMissionMode) {
     EXPECT_FALSE(IsMissionTrading());
     for (int type : {Game::Trading::Shops::GLOBAL, Game::Trading::Shops::MISSION}) {
         TheShops().SetType(type);
-        CommodityPotion potion;
-        xDda::EditValue(potion, xDda::MakePath({"production time"}), xDda::eValue::Of(4.0f));
-        EXPECT_EQ(potion.GetProductionTime(), 4.0f);
-        EXPECT_EQ(potion.ProductionTimeParam().IsSet(), type == Game::Trading::Shops::MISSION);
+        CommodityUnit unit;
+        xDda::EditValue(unit, xDda::MakePath({"production time"}), xDda::eValue::Of(4.0f));
+        EXPECT_EQ(unit.GetProductionTime(), 4.0f);
+        EXPECT_EQ(unit.ProductionTimeParam().IsSet(), type == Game::Trading::Shops::MISSION);
         // The same value again changes nothing and marks nothing.
-        CommodityPotion same;
+        CommodityUnit same;
         xDda::EditValue(same, xDda::MakePath({"production time"}), xDda::eValue::Of(0.0f));
         EXPECT_FALSE(same.ProductionTimeParam().IsSet());
         PriceList<CommodityPotion> list;
