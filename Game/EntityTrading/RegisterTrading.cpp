@@ -6,6 +6,7 @@
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
 #include "Game/EntityTrading/Shops.h"
+#include "Game/EntityTrading/TradingEditor.h"
 
 namespace Game {
 
@@ -17,6 +18,7 @@ void RegisterTrading() {
     Trading::RegisterTradeOrderCallback<Trading::BuyBuildingOrderCallback>(Trading::BuyBuildingOrderCallback::NAME,
                                                                            "class Game::Trading::BuyBuildingOrderCallback");
     Trading::InstallBuildingOfferFinder();
+    Trading::RegisterTradingEditors();
 }
 
 }  // namespace Game
