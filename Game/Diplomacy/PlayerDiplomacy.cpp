@@ -6,13 +6,11 @@
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Utility/ConsoleCommand.h"
-#include "Game/Utility/RefusedInMultiplayer.h"
+#include "Game/Utility/ToggleToolWindow.h"
 #include "engine/core/Colors.h"
 #include "engine/core/Format.h"
 #include "engine/scene/DebugDraw.h"
-#include "engine/script/Arguments.h"
 #include "engine/ui/Widgets.h"
-#include "engine/ui/WindowToggle.h"
 
 namespace Game::Diplomacy {
 
@@ -173,11 +171,8 @@ namespace xConsole {
 class eAtom_zqDiplomacyEditor : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) override {
-        xScript::SetErr(result);
-        if (Utility::RefusedInMultiplayer("zqDiplomacyEditor", "changes the relations of the kingdoms")) return 0;
-        xUi::WindowToggle(Game::Diplomacy::PlayerDiplomacy::NAME);
-        result = xDda::eValue();
-        return 0;
+        return Utility::ToggleToolWindow(result, "zqDiplomacyEditor", "changes the relations of the kingdoms",
+                                         Game::Diplomacy::PlayerDiplomacy::NAME);
     }
 };
 

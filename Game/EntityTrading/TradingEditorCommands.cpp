@@ -1,35 +1,21 @@
 #include "Game/EntityTrading/TradingEditor.h"
 #include "Game/Utility/ConsoleCommand.h"
-#include "Game/Utility/RefusedInMultiplayer.h"
-#include "engine/script/Arguments.h"
-#include "engine/ui/WindowToggle.h"
+#include "Game/Utility/ToggleToolWindow.h"
 
 namespace xConsole {
-
-namespace {
-
-// The editors change the scene's shops on this peer alone.
-int ToggleTradingEditor(xDda::eValue& result, const char* command, const char* window) {
-    xScript::SetErr(result);
-    if (Utility::RefusedInMultiplayer(command, "edits the shops")) return 0;
-    result = xDda::eValue();
-    xUi::WindowToggle(window);
-    return 0;
-}
-
-}  // namespace
 
 class eAtom_zqTradingEditor : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) override {
-        return ToggleTradingEditor(result, "zqTradingEditor", Game::Trading::GlobalTradingEditor::NAME);
+        return Utility::ToggleToolWindow(result, "zqTradingEditor", "edits the shops", Game::Trading::GlobalTradingEditor::NAME);
     }
 };
 
 class eAtom_zqMissionTradingEditor : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) override {
-        return ToggleTradingEditor(result, "zqMissionTradingEditor", Game::Trading::MissionTradingEditor::NAME);
+        return Utility::ToggleToolWindow(result, "zqMissionTradingEditor", "edits the shops",
+                                         Game::Trading::MissionTradingEditor::NAME);
     }
 };
 

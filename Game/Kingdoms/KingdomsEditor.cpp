@@ -6,11 +6,9 @@
 
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Utility/ConsoleCommand.h"
-#include "Game/Utility/RefusedInMultiplayer.h"
+#include "Game/Utility/ToggleToolWindow.h"
 #include "engine/core/ConsoleWriter.h"
-#include "engine/script/Arguments.h"
 #include "engine/ui/DDAEditor.h"
-#include "engine/ui/WindowToggle.h"
 #include "engine/ui/Widgets.h"
 
 namespace Game::Trading {
@@ -102,11 +100,8 @@ namespace xConsole {
 class eAtom_zqKingdomsEditor : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) override {
-        xScript::SetErr(result);
-        if (Utility::RefusedInMultiplayer("zqKingdomsEditor", "edits the mission's kingdoms")) return 0;
-        xUi::WindowToggle(Game::Trading::KingdomsEditor::NAME);
-        result = xDda::eValue();
-        return 0;
+        return Utility::ToggleToolWindow(result, "zqKingdomsEditor", "edits the mission's kingdoms",
+                                         Game::Trading::KingdomsEditor::NAME);
     }
 };
 

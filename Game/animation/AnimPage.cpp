@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "Game/Utility/ConsoleCommand.h"
-#include "Game/Utility/RefusedInMultiplayer.h"
+#include "Game/Utility/ToggleToolWindow.h"
 #include "Game/animation/AnimationNotifies.h"
 #include "Game/animation/AnimationsFSM.h"
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
 #include "engine/entity/Animations.h"
 #include "engine/entity/Entity.h"
-#include "engine/script/Arguments.h"
 #include "engine/ui/SceneControl.h"
 #include "engine/ui/Selection.h"
 #include "engine/ui/Widgets.h"
-#include "engine/ui/WindowToggle.h"
 
 namespace Game::Animation {
 
@@ -229,11 +227,8 @@ namespace xConsole {
 class eAtom_zqAnim : public Utility::eConsoleCommand<0> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) override {
-        xScript::SetErr(result);
-        if (Utility::RefusedInMultiplayer("zqAnim", "drives the animation of the selected entity")) return 0;
-        xUi::WindowToggle(Game::Animation::AnimPage::NAME);
-        result = xDda::eValue();
-        return 0;
+        return Utility::ToggleToolWindow(result, "zqAnim", "drives the animation of the selected entity",
+                                         Game::Animation::AnimPage::NAME);
     }
 };
 
