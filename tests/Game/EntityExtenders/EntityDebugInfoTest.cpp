@@ -13,6 +13,7 @@
 #include "Game/Nationality/EntityNationality.h"
 #include "UnitFixture.h"
 #include "engine/entity/Notify.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawLog.h"
 #include "engine/scene/DebugDraw.h"
 #include "engine/script/Console.h"
@@ -114,6 +115,29 @@ TEST_F(EntityDebugInfoTest, ABuildingShowsItsMoodAndMoneyAndAPieceShowsItsBuildi
     xRender::eDrawLog::Get().Clear();
     Paint(piece);
     EXPECT_TRUE(Texts().empty()) << "a building without debug info: nothing";
+}
+
+TEST_F(EntityDebugInfoTest, TheBuildAreaIsOutlinedWhileTheCameraSeesIt) {
+    Define("yard", R"({zones {zone "build_area" {area concave {points 0 0 4 0 4 2}}}} {extenders {"entitydebuginfo"}})");
+    xEntity::eEntity* yard = Spawn("yard");
+    const Vec3 at(10.0f, 10.0f, 0.0f);
+    yard->SetPlacement(&at, nullptr);
+    xRender::cameraPerspective.SetView(Vec3(10.0f, -10.0f, 20.0f), Vec3(10.0f, 10.0f, 0.0f), 0.0f, true);
+    Paint(yard);
+    EXPECT_EQ(xRender::eDrawLog::Get().LinesStartingWith("outline "),
+              std::vector<std::string>{"outline debug ff0000ff 10.0 10.0 0.0 14.0 10.0 0.0 14.0 12.0 0.0 10.0 12.0 0.0"});
+    EXPECT_EQ(xRender::eDrawLog::Get().LinesStartingWith("circle "),
+              std::vector<std::string>{"circle debug 14.0 12.0 0.0 0.1 ffff0000"})
+        << "a polygon's last corner";
+
+    xRender::eDrawLog::Get().Clear();
+    EntityDebugInfo::Find(yard)->showBuildArea = false;
+    Paint(yard);
+    EXPECT_TRUE(xRender::eDrawLog::Get().LinesStartingWith("outline ").empty());
+    EntityDebugInfo::Find(yard)->showBuildArea = true;
+    xRender::cameraPerspective.SetView(Vec3(500.0f, 500.0f, 20.0f), Vec3(900.0f, 900.0f, 0.0f), 0.0f, true);
+    Paint(yard);
+    EXPECT_TRUE(xRender::eDrawLog::Get().LinesStartingWith("outline ").empty()) << "out of the camera's view";
 }
 
 TEST_F(EntityDebugInfoTest, TheTenSwitchesAreSavedAndOlderKeysArePassedOver) {
