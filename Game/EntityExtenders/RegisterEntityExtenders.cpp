@@ -3,6 +3,7 @@
 #include "Game/EntityExtenders/AudibleProperty.h"
 #include "Game/EntityExtenders/EntityClassTags.h"
 #include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/EntityDebugInfo.h"
 #include "Game/EntityExtenders/EntityPrimeCost.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/GuardPoint.h"
@@ -31,6 +32,9 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<ZQParticle>();
     Utility::RegisterEntityExtender<SmartSpawn>();
     Utility::RegisterProperty<AudibleProperty>();
+    // The developer's text over every entity, and the two commands that hand it out.
+    Utility::RegisterEntityExtender<EntityDebugInfo>();
+    RegisterEntityDebugInfoCommands();
     // The thresholds below which a unit drinks a potion.
     Health::MinPercent();
     Mana::MinPercent();

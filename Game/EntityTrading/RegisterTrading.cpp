@@ -16,6 +16,7 @@
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
 #include "Game/EntityTrading/Shops.h"
+#include "Game/EntityTrading/TradingEditor.h"
 
 namespace Game {
 
@@ -43,6 +44,7 @@ void RegisterTrading() {
     RegisterTradeCallbackClass<Trading::BuyRestOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyWeaponOrderCallback>();
     Trading::InstallBuildingOfferFinder();
+    Trading::RegisterTradingEditors();
 }
 
 }  // namespace Game

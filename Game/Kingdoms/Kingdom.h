@@ -54,6 +54,8 @@ public:
 
     const KingdomDescriptor& GetDescriptor() const { return m_descriptor; }
     eTag GetName() const { return m_descriptor.GetName(); }
+    // The kingdoms editor gives a kingdom the human-player flag of its row.
+    void SetDescriptor(const KingdomDescriptor& descriptor) { m_descriptor = descriptor; }
 
     // --- the treasury -----------------------------------------------------------------------------
     // The keeper's Set and Add, watched: the spendable money follows the change and 7000172 is sent

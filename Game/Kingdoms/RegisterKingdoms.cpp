@@ -4,6 +4,7 @@
 #include "Game/Kingdoms/CheatMoneyGenerator.h"
 #include "Game/Kingdoms/KingdomSettingsAction.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Kingdoms/KingdomsEditor.h"
 #include "Game/Kingdoms/ProhibitedBuildingsNations.h"
 #include "Game/Kingdoms/TreasureKeeperExtender.h"
 #include "Game/Kingdoms/TreasuresGenerator.h"
@@ -19,6 +20,7 @@ void RegisterKingdoms() {
     Utility::RegisterEntityExtender<TreasureKeeperExtender>();
     Utility::RegisterEntityExtender<TreasuresGenerator>();
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqCheatMoneyGenaratorMulti>("zqCheatMoneyGenaratorMulti");
+    Trading::RegisterKingdomsEditor();
 }
 
 }  // namespace Game

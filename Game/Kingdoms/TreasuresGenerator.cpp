@@ -25,7 +25,7 @@
 namespace Game {
 
 namespace {
-constexpr const char* SOURCE = "TreasuresGenerator";
+constexpr const char* GENERATOR_SOURCE = "TreasuresGenerator";
 }  // namespace
 
 TreasuresGenerator::TreasuresGenerator() { SetHandler(DaysCounter::EV_NEW_DAY, true); }
@@ -57,7 +57,7 @@ void TreasuresGenerator::PayDailyIncome() {
     if (!Death::IsEntityAlive(owner)) return;
     const Building* building = Building::FromEntity(owner);
     if (!building) {
-        xDebug::Warning(0, SOURCE, 158, format("TreasuresGenerator: can't find building: %1%", xEntity::Name(owner)));
+        xDebug::Warning(0, GENERATOR_SOURCE, 158, format("TreasuresGenerator: can't find building: %1%", xEntity::Name(owner)));
         return;
     }
     if (building->IsBuilding()) return;
@@ -84,7 +84,7 @@ void TreasuresGenerator::DDA_Handle() {
         if (!Utility::DDAParamFloat(TreasureKeeper::KindName(kind), &amount)) continue;
         Utility::DDAReadFloat(&amount);
         if (amount >= 0.0f) m_perDay[kind] = amount;
-        else xDebug::Warning(0, SOURCE, 86, "Invalid treasures, uses: (treasures >= 0.0f)");
+        else xDebug::Warning(0, GENERATOR_SOURCE, 86, "Invalid treasures, uses: (treasures >= 0.0f)");
     }
     xDda::SublevelEnd();
 }

@@ -142,10 +142,8 @@ void MakeMinimap() {
     const std::string resource = xIo::xRepository::Name(name);
     if (resource.empty()) return;
     // The editor's data root in the profile, never the shipped data.
-    const std::string file = xIo::xRepository::File(xIo::ProfileResource(xIo::JoinName("/editor/", resource), false));
+    const std::string file = xIo::xRepository::File(xIo::EditorResource(resource));
     if (file.empty()) return;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
     if (!RenderSnapshot(file, true)) return;
     if (!xIo::xRepository::Exist(resource)) xIo::xRepository::Mount(file, resource);
 }

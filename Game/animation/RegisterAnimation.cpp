@@ -4,7 +4,9 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/animation/AnimNotifier.h"
+#include "Game/animation/AnimPage.h"
 #include "Game/animation/AnimationsFSM.h"
+#include "Game/animation/CircleMove.h"
 #include "Game/animation/CreaturesAnim.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Clip.h"
@@ -22,6 +24,9 @@ void RegisterAnimation() {
     xSet::RegisterBool("zqFsmWorkLog", false);
     Utility::RegisterEntityExtender<Animation::CreaturesAnim>();
     Utility::RegisterEntityExtender<Animation::AnimNotifier>();
+    // The developer's tools: the circle walk and the animation page.
+    Animation::RegisterCircleMove();
+    Animation::RegisterAnimPage();
 }
 
 }  // namespace Game

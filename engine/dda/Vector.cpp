@@ -53,8 +53,8 @@ bool eGenericVector::Item_Name(int index, const string& name) {
 }
 
 int eGenericVector::Item_Find(std::string_view name) const {
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        if (m_items[i].name == name) return static_cast<int>(i);
+    for (int i = 0; i < Count(); ++i) {
+        if (Item_Name(i) == name) return i;
     }
     return -1;
 }

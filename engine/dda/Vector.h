@@ -54,10 +54,11 @@ public:
     int Count() const { return static_cast<int>(m_items.size()); }
     eServer* Item(int index) const;
     eServer* Item_Get(int index) const { return Item(index); }
-    // The item's name ("" out of range); renaming fails (false) for an empty or taken name.
-    const string& Item_Name(int index) const;
-    bool Item_Name(int index, const string& name);
-    // The index of the item of that name, or -1.
+    // The item's name ("" out of range); renaming fails (false) for an empty or taken name. A
+    // vector whose items carry their own names answers and renames through them (both virtual).
+    virtual const string& Item_Name(int index) const;
+    virtual bool Item_Name(int index, const string& name);
+    // The index of the first item of that name (as Item_Name gives it), or -1.
     int Item_Find(std::string_view name) const;
     const string& Item_Type(int index) const;
     // The type names the vector can make.

@@ -12,13 +12,17 @@ std::vector<string>& Log() {
     return log;
 }
 
-string Point(const Vec3& p) { return ToString(p.x) + " " + ToString(p.y) + " " + ToString(p.z); }
-string Colour(eRGBAColor c) {
+string Point(const Vec3& p) { return DebugPointText(p); }
+string Colour(eRGBAColor c) { return DebugColourText(c); }
+
+}  // namespace
+
+string DebugPointText(const Vec3& p) { return ToString(p.x) + " " + ToString(p.y) + " " + ToString(p.z); }
+
+string DebugColourText(eRGBAColor c) {
     string hex = ToString(static_cast<uint32_t>(c), true);
     return string(8 - std::min<size_t>(8, hex.size()), '0') + hex;
 }
-
-}  // namespace
 
 void DrawLine(const Vec3& from, const Vec3& to, eRGBAColor colour) {
     Log().push_back("line " + Point(from) + " " + Point(to) + " " + Colour(colour));

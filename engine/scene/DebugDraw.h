@@ -17,6 +17,11 @@ void DrawLine(const Vec3& from, const Vec3& to, eRGBAColor colour);
 void DrawGroundedCircle(const Vec3& centre, float radius, eRGBAColor colour, float width = 3.0f);
 void DrawText(const Vec3& position, const string& text, eRGBAColor colour);
 
+// The log's forms of a point ("x y z") and a colour (8 hexadecimal digits), which the renderer's
+// recorded texts and outlines share.
+string DebugPointText(const Vec3& p);
+string DebugColourText(eRGBAColor c);
+
 const std::vector<string>& DebugDrawLog();
 void ClearDebugDrawLog();
 

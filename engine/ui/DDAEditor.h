@@ -1,8 +1,10 @@
 #pragma once
 // The data-definition editor (headless): a tree of a server's page with its settings kept for the
 // editors (turn on right, sort mode, folders expanded, mode, height), the object it edits, and the
-// selected item as path parts with a flag word. Setup binds it to a server; Refresh counts the
-// times the page was read again; Clear forgets the object and the selection.
+// selected item as path parts with a flag word (FLAG_FOLDER: a folder of the tree, not an item).
+// Setup binds it to a server; Refresh counts the times the page was read again; Clear forgets the
+// object and the selection. A user's selection (Choose) tells the parent NOTIFY_SELECT, a value
+// the user changed (Changed) NOTIFY_CHANGED.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,10 @@ namespace xUi {
 
 class eDDAEditor : public eDialog {
 public:
+    static constexpr uint32_t FLAG_FOLDER = 0x1;
+    static constexpr int NOTIFY_SELECT = 4358;
+    static constexpr int NOTIFY_CHANGED = 4357;
+
     explicit eDDAEditor(std::string name = {}) : eDialog(std::move(name)) {}
 
     void Setup(xDda::eServer* server) {
@@ -51,6 +57,13 @@ public:
     }
     const std::vector<std::string>& Selected() const { return m_selected; }
     uint32_t SelectedFlags() const { return m_selectedFlags; }
+    // What a user's click in the tree does: selects and tells the parent.
+    void Choose(std::vector<std::string> path, uint32_t flags = 0) {
+        Select(std::move(path), flags);
+        NotifyParent(NOTIFY_SELECT);
+    }
+    // A value of the page was changed by the user.
+    void Changed() { NotifyParent(NOTIFY_CHANGED); }
 
 private:
     xDda::eServer* m_object = nullptr;

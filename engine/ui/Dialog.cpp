@@ -50,6 +50,27 @@ void eDialog::Show(bool on) {
     OnVisible(on);
 }
 
+void eDialog::NotifyParent(int code, uint16_t field) {
+    if (!m_parent) return;
+    for (const auto& [from, to] : m_notifyMap) {
+        if (from == code) {
+            code = to;
+            break;
+        }
+    }
+    m_parent->OnNotifyFrom(eNotification{code, this, field});
+}
+
+void eDialog::MapNotify(int from, int to) {
+    for (auto& entry : m_notifyMap) {
+        if (entry.first == from) {
+            entry.second = to;
+            return;
+        }
+    }
+    m_notifyMap.emplace_back(from, to);
+}
+
 void RegisterDialog(eDialogInfo& info) { eDialogRegistry::Get().Append(info); }
 
 }  // namespace xUi

@@ -4,8 +4,10 @@
 // the dialogs that hold the focus or the capture (engine/ui/Input.h), and a dialog that goes
 // gives them up. The desktop
 // (Desktop.h) is the root; pages and the "console" dialog are its children.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Eventable.h"
@@ -13,6 +15,16 @@
 #include "engine/ui/Input.h"
 
 namespace xUi {
+
+class eDialog;
+
+// What a child tells its parent: its notification code, the child, and a 16-bit field (for a
+// click, the mouse button that made it: 256 left, 512 right).
+struct eNotification {
+    int code = 0;
+    eDialog* from = nullptr;
+    uint16_t field = 0;
+};
 
 class eDialog : public eEventable {
 public:
@@ -56,19 +68,39 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
+    // The hint shown over the dialog.
+    const std::string& Hint() const { return m_hint; }
+    void Hint(std::string hint) { m_hint = std::move(hint); }
+
+    // Tells the parent (nothing without one): the code, or what MapNotify maps it to.
+    void NotifyParent(int code, uint16_t field = 0);
+    // A code of this dialog reaches the parent as another ("the tree's 4358 reaches the box as
+    // 265"); a code mapped again takes the last mapping.
+    void MapNotify(int from, int to);
+
     // Handlers.
     virtual void Create() {}
     virtual void Destroy() {}
     virtual void OnVisible(bool) {}
     virtual void OnNotify(int) {}
+    // A child's notification; the default hears only its code.
+    virtual void OnNotifyFrom(const eNotification& notification) { OnNotify(notification.code); }
     // Input (xUi::ProcessInput): answer whether the dialog took the event.
     virtual bool OnMouse(const xInput::eEvent&) { return false; }
     virtual bool OnKeyDown(const xInput::eEvent&) { return false; }
     virtual bool OnKeyUp(const xInput::eEvent&) { return false; }
     virtual bool OnScroll(int) { return false; }
 
+protected:
+    // Hands a child's notification on to the parent unchanged (containers).
+    void PassToParent(const eNotification& notification) {
+        if (m_parent) m_parent->OnNotifyFrom(notification);
+    }
+
 private:
     std::string m_name;
+    std::string m_hint;
+    std::vector<std::pair<int, int>> m_notifyMap;
     eDialog* m_parent = nullptr;
     std::vector<std::unique_ptr<eDialog>> m_children;
     bool m_enabled = true;

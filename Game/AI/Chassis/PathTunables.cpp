@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/Utility/RefusedInMultiplayer.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Entity.h"
@@ -50,12 +51,7 @@ void SetPathMode(int mode) {
     if (mode >= PATH_CURVES && mode <= PATH_DIRECT) PathModeWord() = mode;
 }
 
-bool RefusedInMultiplayer(const char* command) {
-    if (!Game::Multiplayer::Initialized()) return false;
-    xConsole::eWriter(xConsole::MODE_ERROR) << command << ": changes every unit; refused in a multiplayer game"
-                                            << xConsole::endl;
-    return true;
-}
+bool RefusedInMultiplayer(const char* command) { return Utility::RefusedInMultiplayer(command, "changes every unit"); }
 
 void RegisterPathTunables() {
     GuardInMultiplayer(PathStruckCount());

@@ -79,12 +79,9 @@ void BottlesCollection::StoreTo(xIo::xSdl::eWriter& writer) const {
 
 void BottlesCollection::Save() {
     // The editor's data root in the profile, never the shipped data.
-    const std::string resource = xIo::ProfileResource(xIo::JoinName("/editor/", GetPath()), false);
+    const std::string resource = xIo::EditorResource(GetPath());
     if (resource.empty()) return;
     try {
-        const std::string file = xIo::xRepository::File(resource);
-        std::error_code error;
-        if (!file.empty()) std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
         xIo::xSdl::eWriter writer(resource);
         if (!writer.IsOpen()) {
             xConsole::eWriter(xConsole::MODE_ERROR) << "Can't write " << resource << xConsole::endl;

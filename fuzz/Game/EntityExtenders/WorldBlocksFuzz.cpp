@@ -1,8 +1,9 @@
 // libFuzzer target: the saved blocks of the world model as a saved game holds them. The same
 // bytes are read as the block of each extender of a unit (health, mana, level, prime cost, soft
-// deleter, guard point, home, loot, smart spawn), as the day counter's block, as an order and as
-// a cash card; then the unit plays a few quanta in game mode, is asked its level's progress and
-// its patrol points, gains experience, is opened as loot and is stored again.
+// deleter, guard point, home, loot, smart spawn, debug info), as the day counter's block, as an
+// order and as a cash card; then the unit plays a few quanta in game mode, is asked its level's
+// progress and its patrol points, gains experience, paints its debug text, is opened as loot and
+// is stored again.
 // Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the end of
 // the program (a save is the player's data).
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "Game/AI/Behaviour/Order.h"
+#include "Game/EntityExtenders/EntityDebugInfo.h"
 #include "Game/EntityExtenders/EntityPrimeCost.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/GuardPoint.h"
@@ -35,7 +37,7 @@ namespace {
 
 const char* const UNIT = R"({skeleton {bone "root" {bone "head_fx_point"}}}
 {extenders {"health" {value_new {max 250.0}}} {"mana"} {"level" {maxlevel 10}} {"entityprimecost"} {"SoftDeleter"}
- {"entityclasses" "loot"} {"guard_point"} {"home"} {"lootpickup"} {"smart_spawn"} {"zqparticle"}}
+ {"entityclasses" "loot"} {"guard_point"} {"home"} {"lootpickup"} {"smart_spawn"} {"zqparticle"} {"entitydebuginfo"}}
 {animations {clip "open" {length 1.0}}})";
 
 using FuzzSupport::Read;
@@ -68,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Extender<Game::Home>(unit, bytes);
     Extender<Game::LootPickup>(unit, bytes);
     Extender<Game::SmartSpawn>(unit, bytes);
+    Extender<Game::EntityDebugInfo>(unit, bytes);
     if (Game::DaysCounter* days = Game::DaysCounter::Get()) {
         Read(bytes, [&](xIo::xSdl::eReader& r) { days->Load(r); });
         Write([&](xIo::xSdl::eWriter& w) { days->Store(w, nullptr); });
@@ -87,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             level->AddExperience(500.0f);
         }
         if (Game::GuardPoint* point = Game::GuardPoint::FromEntity(still)) point->GetPatrolPoints();
+        if (Game::EntityDebugInfo* info = Game::EntityDebugInfo::Find(still)) info->Paint();
         if (Game::LootPickup* loot = Game::LootPickup::Find(still)) loot->Open();
         Write([&](xIo::xSdl::eWriter& w) { still->Store(w); });
     }

@@ -1,5 +1,5 @@
 // The sample data of the units' animation: the hero's machine, work states, attachments and splash,
-// and the meadow mission's rabbit with its guide.
+// the meadow mission's rabbit with its guide, and the rabbit that walks round a circle.
 #include <gtest/gtest.h>
 
 #include "Game/Fighting/RegisterFighting.h"
@@ -8,6 +8,7 @@
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/animation/AnimationFixture.h"
 #include "Game/animation/AnimationsFSM.h"
+#include "Game/animation/CircleMove.h"
 #include "Game/animation/CreaturesAnim.h"
 #include "engine/entity/Animations.h"
 
@@ -66,6 +67,21 @@ TEST_F(SampleAnimationTest, TheMeadowsRabbitHopsAboutWithItsGuide) {
     EXPECT_TRUE(QuantUntil([&] { return creature->Phase() == Game::Animation::CreaturesAnim::Moving; }, 400));
     Quant();
     EXPECT_NE(rabbit->Position(), start) << "it hopped";
+}
+
+TEST_F(SampleAnimationTest, TheCircleRabbitWalksOnceSwitchedOn) {
+    Game::Animation::CircleMove::ResetShared();
+    xEntity::eEntity* rabbit = Spawn("rabbit_circle");
+    ASSERT_NE(rabbit, nullptr);
+    auto* move = xEntity::Extender<Game::Animation::CircleMove>(rabbit);
+    ASSERT_NE(move, nullptr);
+    const Vec3 start = rabbit->Position();
+    move->SetOn(true);
+    Quant();
+    EXPECT_NE(rabbit->Position(), start);
+    move->SetOn(false);
+    EXPECT_EQ(rabbit->Position(), start);
+    Game::Animation::CircleMove::ResetShared();
 }
 
 }  // namespace
