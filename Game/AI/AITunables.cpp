@@ -1,5 +1,6 @@
 #include "Game/AI/AITunables.h"
 
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 
 namespace Game::AI {
@@ -11,11 +12,10 @@ xSet::eFloat& BehaviourHeroAskPeriod() { return xSet::RegisterFloat("zqBehaviour
 xSet::eFloat& BehaviourSafetyTimer() { return xSet::RegisterFloat("Behaviour_SafetyTimer", 5.0f); }
 
 void RegisterAITunables() {
-    BehaviourUpdatePeriod();
-    BehaviourUpdateFrequency();
-    BehaviourUseElixirPeriod();
-    BehaviourHeroAskPeriod();
-    BehaviourSafetyTimer();
+    // Every one of these steers what units decide: the same on every peer of a multiplayer game.
+    for (xSet::eFloat* behaviour : {&BehaviourUpdatePeriod(), &BehaviourUpdateFrequency(), &BehaviourUseElixirPeriod(),
+                                    &BehaviourHeroAskPeriod(), &BehaviourSafetyTimer()})
+        RefuseChangesInMultiplayer(*behaviour);
     static const struct {
         const char* name;
         float value;
@@ -31,7 +31,8 @@ void RegisterAITunables() {
         {"zqHealEntity_PercentHealth", 95.0f},            {"zqPursueTask_LimitTime", 20.0f},
         {"zqProtectFlag_GuardRadius", 20.0f},
     };
-    for (const auto& tunable : TASK_FLOATS) xSet::RegisterFloat(tunable.name, tunable.value);
+    for (const auto& tunable : TASK_FLOATS) RegisterSimulationFloat(tunable.name, tunable.value);
+    // Debug output only.
     xSet::RegisterInt("zqPursueTask_DumpInfo", -1);
     xSet::RegisterBool("zqPursueTask_DumpInfoAll", false);
     xSet::RegisterBool("zqShowInfo_OrderFlags", false);

@@ -16,7 +16,8 @@ xSet::eFloat& BehaviourHeroAskPeriod();
 // Least time in safety mode ("Behaviour_SafetyTimer", 5.0).
 xSet::eFloat& BehaviourSafetyTimer();
 
-// Every tunable of the behaviours and the tasks, with its default.
+// Every tunable of the behaviours and the tasks, with its default. The five behaviour tunables and
+// the tasks' floats steer the simulation: a change is refused in a multiplayer game.
 void RegisterAITunables();
 
 }  // namespace Game::AI

@@ -175,7 +175,7 @@ public:
     SplashTipList splashTips;
     LevelIndexList rootLevels;  // in slot order
     LevelIndexList levelCache;  // every level, ascending by the pool position of its name
-    LevelNameList completedLevels;  // in completion order; a level completed twice is listed twice
+    LevelNameList completedLevels;  // in order of first completion, each level once
     int32_t version = 4;
     bool main = false;
     bool hasDynamicPicture = false;

@@ -54,7 +54,10 @@ void Campaign::CompleteLevel(std::string_view levelName, int32_t result, const C
     StdLib::LogStream() << LOG_PREFIX("Campaigns") << "************* MakeComplete: " << levelName
                         << " completeResult=" << result << std::endl;
     completedLevel->MakeComplete(levels, result);
-    completedLevels.Add(completedLevel->levelName);
+    // A level completed again (a repeatable one) keeps its first place; its result is the level's
+    // own and so the latest. The list stays within one entry per level.
+    if (!Contains(completedLevels, completedLevel->levelName))
+        completedLevels.Add(completedLevel->levelName);
 
     for (const StdLib::PoolRef& shown : completedLevel->assignRules.showLevels)
         if (Level* level = FindLevel(shown))

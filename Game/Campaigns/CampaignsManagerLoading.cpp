@@ -8,6 +8,7 @@
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Campaigns/CorpseUsingError.h"
 #include "Game/Utility/ZORFileStreamIn.h"
+#include "StdLibrary/Std/FatalErrorSource.h"
 #include "StdLibrary/Std/FileUtils.h"
 #include "StdLibrary/Std/StartupTimer.h"
 #include "engine/core/Colors.h"
@@ -57,6 +58,7 @@ void CampaignsManager::LoadCampaignGraph() {
     TXML::Document document;
     if (!LoadDocument(document, kGraphName)) return;
     // The graph file is shipped data: its faults leave the start-up, naming the file.
+    StdLib::FatalErrorSource reading(kGraphName);
     try {
         LoadFromNode(document.GetRoot());
     } catch (const TXML::ENodeNotFound& error) {
@@ -118,7 +120,9 @@ void CampaignsManager::LoadCampaignFiles(const CampaignFileList& list, std::vect
         // A file that does not open is passed over.
         if (!LoadDocument(document, path)) continue;
         files.push_back(path);
-        // A campaign whose reading fails stays in the graph, its flag unset.
+        // A campaign whose reading fails stays in the graph, its flag unset. What ends the program
+        // names the file.
+        StdLib::FatalErrorSource source(path);
         data.AddCampaign(document.GetRoot(), m_localizer);
     }
     reading.clear();

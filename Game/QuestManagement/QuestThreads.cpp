@@ -35,13 +35,24 @@ void QuestThreads::Run(const std::vector<xScript::eAtom*>& code, xDda::eValue* r
 
 void QuestThreads::Quant(unsigned) {
     m_instance->Checkup();
-    if (m_running.empty()) return;
-    std::erase_if(m_running, [&](xScript::eExecId id) { return !m_instance->Executing(id); });
+    if (!m_running.empty()) std::erase_if(m_running, [&](xScript::eExecId id) { return !m_instance->Executing(id); });
+    if (!m_retiring.empty())
+        std::erase_if(m_retiring, [&](xScript::eAtom* atom) { return !m_instance->Runs(atom) && m_collection->Free(atom); });
+}
+
+void QuestThreads::Retire(xScript::eAtom* atom) {
+    if (!atom || m_collection->IndexOf(atom) < 0) return;
+    if (m_instance->Runs(atom)) {
+        m_retiring.push_back(atom);
+        return;
+    }
+    m_collection->Free(atom);
 }
 
 void QuestThreads::Destroy() {
     m_instance->StopAll();
     m_running.clear();
+    m_retiring.clear();
 }
 
 void QuestThreads::HandleEvent(const eEvent& event) {

@@ -6,7 +6,9 @@
 //
 // Quests are prepared (compiled) when game mode is set, or, for a saved game, when the threads
 // are loaded - then not again when game mode follows. Saved with the game (place 4) as the
-// instance's threads; the quests compile first, in the same order, so the saved code is found.
+// instance's threads; the quests compile first, in the same order, so the saved code is found. A
+// quest turned off and on again compiles its conditions anew; the atoms they replace are freed
+// (Retire), so restarts do not grow the collection, and the places stay those of one start.
 #include <memory>
 #include <vector>
 
@@ -42,11 +44,18 @@ public:
     // receives the value of a run that ended at once.
     void Run(const std::vector<xScript::eAtom*>& code, xDda::eValue* result);
     const std::vector<xScript::eExecId>& Running() const { return m_running; }
+    // Frees compiled code that a restart replaced: each atom at once when no stack runs it, else
+    // once the last stack running it has ended (looked at every quant). Its place in the
+    // collection is taken by the next compile; the other atoms keep theirs.
+    void Retire(xScript::eAtom* atom);
+    // Atoms waiting for their stacks to end.
+    std::size_t Retiring() const { return m_retiring.size(); }
 
 private:
     std::unique_ptr<xScript::eCollection> m_collection;
     std::unique_ptr<xScript::eInstance> m_instance;
     std::vector<xScript::eExecId> m_running;
+    std::vector<xScript::eAtom*> m_retiring;
 };
 
 }  // namespace Game

@@ -76,6 +76,8 @@ void ScriptQuestConditionWrapper::Prepare() {
 
 void ScriptQuestConditionWrapper::Reset() {
     if (m_condition) m_condition->Reset();
+    // The atom compiled again replaces this one, which goes once nothing runs it.
+    if (QuestThreads* threads = QuestThreads::Get(); threads && m_atom) threads->Retire(m_atom);
     m_atom = nullptr;
     Build();
 }

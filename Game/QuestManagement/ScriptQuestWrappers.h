@@ -2,8 +2,9 @@
 // The quest components made of the engine's script items: a condition wraps the engine's "script"
 // condition (a term list, compiled to "{expr <term> ...}"), a reaction its "script" action (a
 // command list, compiled to the commands' calls, the reaction's atoms in order). The atom is compiled into the quest threads'
-// collection on the quest script base and run on their instance. The collection owns the atom:
-// forgetting it (Reset) leaves it there until the scene goes.
+// collection on the quest script base and run on their instance. The collection owns the atom; a
+// condition compiled again (Reset) hands its old atom to the quest threads, which free it once no
+// stack runs it.
 //
 // Saved running state: {atom ...the atom's own data...} for each compiled atom, nothing otherwise.
 // Loading compiles first, then hands the "atom" blocks to the atoms in order (extra ones skipped).

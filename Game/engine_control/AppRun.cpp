@@ -5,6 +5,7 @@
 #include "Game/engine_control/Application.h"
 #include "Game/engine_control/InitLogsAtStatic.h"
 #include "Game/gui/InitGUI.h"
+#include "Game/gui/interface/windows/LoadingScreenWindow.h"
 #include "StdLibrary/Std/MemoryReport.h"
 #include "StdLibrary/Std/StartupTimer.h"
 #include "engine/platform/Debugger.h"
@@ -13,6 +14,8 @@
 extern "C" void App_Run(void*) {
     Game::InitLogsAtStatic logs;
     StdLib::DumpMemoryStatus("App_Run begin", StdLib::MemoryDetailed | StdLib::MemoryInMB);
+    // Watches every scene load from now on, for the loading screen.
+    static Game::Ui::eDefaultSceneIODetector detector;
     try {
         xApp::eApplication::Run(Game::Application::Instance());
     } catch (const std::exception& error) {

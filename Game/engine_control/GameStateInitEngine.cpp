@@ -40,6 +40,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/GlobalModule.h"
+#include "engine/entity/Flags.h"
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/io/Repository.h"
@@ -199,7 +200,7 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     STARTUP_STEP(timer, "CalculateHeroInfo");
     xHid::Reset();
     STARTUP_STEP(timer, "Reset HID");
-    // The entity flags' do-not-store option comes with the flags' registry.
+    PatchDontStoreSkeletonState();
     STARTUP_STEP(timer, "PatchZorDontStoreFlag");
     if (Game::IsHeavyOperationAllowed()) {
         Game::GamePreloadManager::RunPreload();
@@ -282,6 +283,14 @@ void GameStateInitEngine::MountResources(bool consolePlatform) {
     app.MountResources();
     STARTUP_STEP(timer, "app->MountResources");
     STARTUP_END(timer);
+}
+
+void GameStateInitEngine::PatchDontStoreSkeletonState() {
+    for (int id = 0; id < xEntity::xFlags::Count(); ++id) {
+        if (xEntity::xFlags::Name(id) != "dont_store_skeleton_state") continue;
+        xEntity::xFlags::SetOptions(id, xEntity::xFlags::Options(id) | xEntity::xFlags::OPTION_DONT_STORE);
+        return;
+    }
 }
 
 }  // namespace GameStates

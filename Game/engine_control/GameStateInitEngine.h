@@ -29,6 +29,9 @@ public:
     // "Folders.xml" or "Folders.bin" in the resource folder) and mounts the resource folders in
     // their fixed order; none found is fatal: "Cannot find any game resources!".
     static void MountResources(bool consolePlatform);
+    // Sets the engine's do-not-store option (bit value 8) on the first entity flag named
+    // "dont_store_skeleton_state"; nothing when no flag has that name.
+    static void PatchDontStoreSkeletonState();
 
     bool EditorMode() const { return m_editorMode; }
 

@@ -11,6 +11,7 @@
 #include "Game/gui/MinimapPanel.h"
 #include "Game/gui/RegisterGUIActions.h"
 #include "Game/gui/RegisterGUIWindow.h"
+#include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/guiInterfacesImpl/GUICursor.h"
 #include "Game/guiInterfacesImpl/GUILocalizer.h"
 #include "Game/guiInterfacesImpl/GUI_ZOR_InputDriver.h"
@@ -118,6 +119,8 @@ void InitGUI(int platform) {
 
 void ReleaseGUI() {
     eEvent(EV_GUI_RELEASE).Send();
+    // The groups hold controls of the windows the library's shut-down frees.
+    GUI::Dynamic::ControlGroupManager::Instance().Release();
     GUI::Application::Instance().Shutdown();
 
     // The library goes back to its own drivers, so nothing is left pointing at the deleted ones.

@@ -2,7 +2,11 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "StdLibrary/Std/FatalErrorSource.h"
 #include "StdLibrary/Std/FunctionName.h"
 #include "StdLibrary/Std/LogStream.h"
 #include "engine/platform/Debugger.h"
@@ -17,10 +21,19 @@ struct BoxText {
     char text[kMaxText + 1];
 };
 
-BoxText Format(const char* fmt, va_list args) {
+// The files being read, innermost last (FatalErrorSource.h).
+std::vector<std::string>& FatalErrorSources() {
+    static std::vector<std::string> files;
+    return files;
+}
+
+// A failed check's or fatal error's text names the file being read (`nameSource`).
+BoxText Format(const char* fmt, va_list args, bool nameSource = true) {
+    char formatted[kMaxText + 1] = {};
+    if (fmt) std::vsnprintf(formatted, sizeof(formatted), fmt, args);
+    const std::string named = nameSource ? NameFatalErrorSource(formatted) : std::string(formatted);
     BoxText result{};
-    if (fmt) std::vsnprintf(result.text, sizeof(result.text), fmt, args);
-    result.text[kMaxText] = '\0';
+    std::snprintf(result.text, sizeof(result.text), "%s", named.c_str());
     return result;
 }
 
@@ -30,6 +43,16 @@ void LogAndShowCursor(const BoxText& text) {
 }
 
 }  // namespace
+
+FatalErrorSource::FatalErrorSource(std::string file) { FatalErrorSources().push_back(std::move(file)); }
+
+FatalErrorSource::~FatalErrorSource() { FatalErrorSources().pop_back(); }
+
+std::string NameFatalErrorSource(const std::string& text) {
+    const std::vector<std::string>& files = FatalErrorSources();
+    if (files.empty() || files.back().empty() || text.find(files.back()) != std::string::npos) return text;
+    return files.back() + ": " + text;
+}
 
 void AssertFailed(const char* fmt, ...) {
     va_list args;
@@ -64,7 +87,7 @@ void FatalError(const char* fmt, ...) {
 int ShowMessage(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    const BoxText text = Format(fmt, args);
+    const BoxText text = Format(fmt, args, false);
     va_end(args);
     return xPlatform::ShowMessageBox(xPlatform::eBoxKind::Information, "Message", text.text, xPlatform::MB_OK_STYLE);
 }

@@ -19,6 +19,20 @@ double LengthMs(const eClip& clip) { return static_cast<double>(clip.length) * 1
 eAnimator::eAnimator(const eClip& clip, float speed, bool looped, bool hold, const eNamedId& end, uint32_t now)
     : m_clip(clip), m_last(now), m_speed(speed), m_looped(looped), m_hold(hold), m_end(end) {}
 
+eAnimator::eAnimator(const eClip& clip, const eAnimatorState& state, uint32_t now)
+    : m_clip(clip),
+      m_timeMs(state.timeMs),
+      m_last(now),
+      m_speed(state.speed),
+      m_looped(state.looped),
+      m_hold(state.hold),
+      m_ended(state.ended),
+      m_end(state.end) {}
+
+eAnimatorState eAnimator::State() const {
+    return eAnimatorState{m_clip.name, m_timeMs, m_speed, m_looped, m_hold, m_ended, m_end};
+}
+
 float eAnimator::Frame() const {
     const double length = LengthMs(m_clip);
     if (length <= 0.0) return m_clip.frames;
@@ -103,6 +117,18 @@ bool eAnimationSystem::SetSpeed(const eTag& name, float speed) {
     eAnimator* animator = Find(name);
     if (animator) animator->SetSpeed(speed);
     return animator != nullptr;
+}
+
+eAnimator* eAnimationSystem::Restore(const eAnimatorState& state) {
+    const eClip* clip = FindClip(state.clip);
+    if (!clip) return nullptr;
+    Stop(state.clip);
+    m_animators.push_back(std::make_unique<eAnimator>(*clip, state, eQuantImpl::current));
+    return m_animators.back().get();
+}
+
+void eAnimationSystem::StopSaved() {
+    std::erase_if(m_animators, [](const auto& a) { return (a->Clip().flags & eClip::FLAG_NOT_SAVED) == 0; });
 }
 
 eAnimator* eAnimationSystem::Find(const eTag& name) const {

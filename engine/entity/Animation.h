@@ -30,9 +30,23 @@ enum eAnimationStart : unsigned {
     ANM_STOP = 0x10,      // stop it (no end is reported)
 };
 
+// What a saved game keeps of a running animator (engine/entity/AnimatorsIO.h): the clip, the clip
+// time played (ms at speed 1, kept exactly), the speed, how it ends and its end flag.
+struct eAnimatorState {
+    eTag clip;
+    double timeMs = 0.0;
+    float speed = 1.0f;
+    bool looped = false;
+    bool hold = false;   // a pose: holds its last frame once it ended
+    bool ended = false;  // a pose that ended and holds
+    eNamedId end;
+};
+
 class eAnimator {
 public:
     eAnimator(const eClip& clip, float speed, bool looped, bool hold, const eNamedId& end, uint32_t now);
+    // A saved animator of the clip put back at the game time `now`.
+    eAnimator(const eClip& clip, const eAnimatorState& state, uint32_t now);
 
     const eClip& Clip() const { return m_clip; }
     const eTag& Name() const { return m_clip.name; }
@@ -50,6 +64,7 @@ public:
 
     // Moves on to the game time `now` (ms); true when it reached its end just now.
     bool Advance(uint32_t now);
+    eAnimatorState State() const;
 
 private:
     eClip m_clip;
@@ -83,6 +98,11 @@ public:
     // Stops a running animation without reporting its end; false when none runs.
     bool Stop(const eTag& name);
     bool SetSpeed(const eTag& name, float speed);
+    // Puts back a saved animator, after the running ones (one of its clip running is replaced);
+    // null for a clip not available.
+    eAnimator* Restore(const eAnimatorState& state);
+    // Stops every animation whose clip may be saved (clip flag 2 unset), reporting no end.
+    void StopSaved();
     // The running animator of a clip, or null.
     eAnimator* Find(const eTag& name) const;
     // In the order they started.

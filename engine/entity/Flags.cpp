@@ -13,6 +13,7 @@ struct eRecord {
     string name;
     int width;
     eCallback callback;
+    uint32_t options = 0;
 };
 
 std::vector<eRecord>& Records() {
@@ -50,6 +51,12 @@ const string& Name(int id) {
 
 int Count() { return static_cast<int>(Records().size()); }
 
+uint32_t Options(int id) { return Known(id) ? Records()[static_cast<size_t>(id)].options : 0u; }
+
+void SetOptions(int id, uint32_t options) {
+    if (Known(id)) Records()[static_cast<size_t>(id)].options = options;
+}
+
 uint32_t Get(const xRaw::eDefinition* definition, int id) {
     return definition && Known(id) && definition->HasFlag(Name(id)) ? 1u : 0u;
 }
@@ -79,6 +86,9 @@ void Set(eEntity* entity, int id, uint32_t value) {
 
 void Clear(eEntity* entity, int id) { Set(entity, id, 0); }
 
-void ResetForTests() { Records().resize(3); }
+void ResetForTests() {
+    Records().resize(3);
+    for (eRecord& record : Records()) record.options = 0;
+}
 
 }  // namespace xEntity::xFlags

@@ -32,12 +32,19 @@ int Find(std::string_view name);
 const string& Name(int id);
 int Count();
 
+// The option word of each flag's record, 0 at registration. Bit value 8 is the engine's
+// do-not-store option (the game's start-up sets it on "dont_store_skeleton_state"); no flag value
+// is part of a stored entity in this stand-in, so the word is kept and read, never acted on.
+constexpr uint32_t OPTION_DONT_STORE = 8;
+uint32_t Options(int id);
+void SetOptions(int id, uint32_t options);
+
 uint32_t Get(const eEntity* entity, int id);
 void Set(eEntity* entity, int id, uint32_t value);
 void Clear(eEntity* entity, int id);
 uint32_t Get(const xRaw::eDefinition* definition, int id);
 
-// Tests: back to the engine's three flags.
+// Tests: back to the engine's three flags, their options 0.
 void ResetForTests();
 
 }  // namespace xEntity::xFlags

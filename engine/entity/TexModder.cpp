@@ -9,20 +9,20 @@
 namespace xEntity {
 
 namespace {
-std::vector<string>& Log() {
+std::vector<string>& TexModLines() {
     static std::vector<string> log;
     return log;
 }
 string OwnerId(const eExtender& x) { return x.Owner() ? std::to_string(x.Owner()->Id().Value()) : "-"; }
 }  // namespace
 
-const std::vector<string>& TexModLog() { return Log(); }
-void ClearTexModLog() { Log().clear(); }
+const std::vector<string>& TexModLog() { return TexModLines(); }
+void ClearTexModLog() { TexModLines().clear(); }
 
 bool eTexModder::Single(const eTag& variant) {
     if (std::find(m_variants.begin(), m_variants.end(), variant) == m_variants.end()) return false;
     m_single = variant;
-    Log().push_back("single " + OwnerId(*this) + " " + variant.str());
+    TexModLines().push_back("single " + OwnerId(*this) + " " + variant.str());
     return true;
 }
 
@@ -32,7 +32,7 @@ void eTexModder::Multi(const std::vector<xView::xTexMod::eValue>& changes) {
         if (change.enabled && std::find(m_variants.begin(), m_variants.end(), change.variant) != m_variants.end())
             m_single = change.variant;
     }
-    Log().push_back("multi " + OwnerId(*this) + " " + std::to_string(changes.size()));
+    TexModLines().push_back("multi " + OwnerId(*this) + " " + std::to_string(changes.size()));
 }
 
 void eTexModder::Store(xIo::xSdl::eWriter& w, const eResource* prototype) {

@@ -8,7 +8,7 @@
 namespace xEntity {
 
 namespace {
-std::vector<string>& Log() {
+std::vector<string>& ViewLines() {
     static std::vector<string> log;
     return log;
 }
@@ -23,7 +23,7 @@ void AddView(eEntity* entity, const xRaw::eId& effect, const xBone::eBone* bone,
     view.bone = bone ? bone->Name() : eTag();
     view.group = group;
     entity->m_views.push_back(view);
-    Log().push_back("add " + Id(entity) + " " + effect.Text() + " " + view.bone.str() + " " + group.str());
+    ViewLines().push_back("add " + Id(entity) + " " + effect.Text() + " " + view.bone.str() + " " + group.str());
 }
 
 namespace {
@@ -35,11 +35,11 @@ void Process(const eEntity* entity, std::vector<eView>& views, int mode, const e
             if (!selected(v) || v.state == eView::STATE_RUNNING) continue;
             v.state = eView::STATE_RUNNING;
             v.visible = true;
-            Log().push_back("start " + Id(entity) + " " + v.effect.Text());
+            ViewLines().push_back("start " + Id(entity) + " " + v.effect.Text());
         }
     } else if (mode == 1) {
         for (const eView& v : views) {
-            if (selected(v)) Log().push_back("remove " + Id(entity) + " " + v.effect.Text());
+            if (selected(v)) ViewLines().push_back("remove " + Id(entity) + " " + v.effect.Text());
         }
         views.erase(std::remove_if(views.begin(), views.end(), selected), views.end());
     }
@@ -59,7 +59,7 @@ void HideViews(eEntity* entity, const xBone::eBone* bone) {
         if (!xBone::eBone::Find(bone, v.bone)) continue;
         v.state = eView::STATE_HIDDEN;
         v.visible = false;
-        Log().push_back("hide " + Id(entity) + " " + v.effect.Text());
+        ViewLines().push_back("hide " + Id(entity) + " " + v.effect.Text());
     }
 }
 
@@ -68,7 +68,7 @@ const std::vector<eView>& Views(const eEntity* entity) {
     return entity ? entity->m_views : none;
 }
 
-const std::vector<string>& ViewLog() { return Log(); }
-void ClearViewLog() { Log().clear(); }
+const std::vector<string>& ViewLog() { return ViewLines(); }
+void ClearViewLog() { ViewLines().clear(); }
 
 }  // namespace xEntity

@@ -21,9 +21,16 @@ std::unique_ptr<eStream> GetStream(std::string_view name, int mode, std::size_t 
     if (mode == STREAM_WRITE) {
         const std::string path = xRepository::WritePath(canonical);
         if (path.empty()) return nullptr;
-        std::error_code ec;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-        auto stream = std::make_unique<eFileStream>(path, eFileStream::WRITE, bufferSize);
+        // The folder may go again before the new file is made in it (another process deleting a
+        // profile there): it is made again, a few times.
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        std::unique_ptr<eFileStream> stream;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            stream = std::make_unique<eFileStream>(path, eFileStream::WRITE, bufferSize);
+            if (stream->IsOpen() || std::filesystem::is_directory(folder, ec)) break;
+        }
         if (!stream->IsOpen()) return nullptr;
         stream->SetName(canonical);
         stream->OnCommit([canonical](const std::string& disk) { xRepository::Indexed(canonical, disk); });

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/platform/ProfileFolder.h"
+#include "engine/platform/SideFile.h"
 
 namespace xIo::xSystem::xPath {
 
@@ -34,6 +35,31 @@ bool Inside(const fs::path& path, const fs::path& folder) {
     return p != path.end();
 }
 
+// Removes the file, or the folder with everything below it, but a file another process is writing
+// or keeps aside (a side file, SideFile.h) and so the folders that hold one: that write then ends
+// whole, as if it came after the deletion. Links are removed themselves. Counts what it removed;
+// `whole` tells whether nothing was left.
+std::size_t RemoveTree(const fs::path& path, bool& whole) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (ec) return 0;
+    std::size_t removed = 0;
+    if (fs::is_directory(status)) {
+        bool all = true;
+        for (const fs::directory_entry& entry : fs::directory_iterator(path, ec)) removed += RemoveTree(entry.path(), all);
+        if (ec || !all) {
+            whole = false;
+            return removed;
+        }
+    } else if (xPlatform::HeldByAnotherProcess(path.filename().string())) {
+        whole = false;
+        return 0;
+    }
+    if (fs::remove(path, ec) && !ec) return removed + 1;
+    whole = false;
+    return removed;
+}
+
 }  // namespace
 
 bool Delete(std::string_view text, bool recursive) {
@@ -46,7 +72,10 @@ bool Delete(std::string_view text, bool recursive) {
         return false;
     }
     if (!fs::exists(fs::symlink_status(path, ec))) return false;
-    if (recursive) return fs::remove_all(path, ec) > 0 && !ec;
+    if (recursive) {
+        bool whole = true;
+        return RemoveTree(path, whole) > 0;
+    }
     return fs::remove(path, ec) && !ec;
 }
 

@@ -11,8 +11,10 @@
 namespace xIo::xSystem::xPath {
 
 // Deletes the file or folder at the disk path; with `recursive` a folder goes with everything
-// below it, without it only an empty folder goes. True when something was removed. A path
-// outside the profile folder (or the folder itself) is refused with an error naming it.
+// below it - but a file another running process is writing or keeps aside ("*.<pid>-<n>.new~",
+// "*.old~": engine/platform/SideFile.h) and the folders holding one stay, so that write ends whole -
+// without it only an empty folder goes. True when something was removed. A path outside the
+// profile folder (or the folder itself) is refused with an error naming it.
 bool Delete(std::string_view path, bool recursive);
 
 // Puts a folder written whole beside its target in the target's place: the old folder (if any)

@@ -9,8 +9,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/SideFile.h"
+
 namespace xPlatform {
 namespace {
+
+// A name of its own is taken at most this many times over (another process holding each).
+constexpr int kSideNameAttempts = 100;
 
 // Writing through a link replaces the file it points at, as truncating in place did; the link
 // itself stays.
@@ -49,10 +54,14 @@ bool AtomicFileWriter::Open(const std::string& path, std::size_t bufferSize) {
         return IsOpen();
     }
 
-    // A new file left by a crash (or a link planted in its place) is removed, never written through.
-    m_temporary = m_target + ".new~";
-    ::unlink(m_temporary.c_str());
-    m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // New files left by crashed writers go; the new file is a name of this write's own, created
+    // exclusively, so nothing planted in its place (a link) is ever written through.
+    RemoveStaleSideFiles(m_target);
+    for (int attempt = 0; attempt < kSideNameAttempts; ++attempt) {
+        m_temporary = SideName(m_target, NEW_SIDE_SUFFIX);
+        m_fd = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (m_fd >= 0 || errno != EEXIST) break;
+    }
     if (m_fd < 0) {
         m_error = errno;
         m_temporary.clear();
@@ -181,9 +190,14 @@ bool CommitAll(std::span<AtomicFileWriter* const> writers) {
         struct stat old {};
         if (!writer.TemporaryPath().empty() && ::stat(writer.Target().c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
             backups[i].hadOld = true;
-            const std::string backup = writer.Target() + ".old~";
-            ::unlink(backup.c_str());
-            if (::link(writer.Target().c_str(), backup.c_str()) == 0) backups[i].path = backup;
+            for (int attempt = 0; attempt < kSideNameAttempts; ++attempt) {
+                const std::string backup = SideName(writer.Target(), OLD_SIDE_SUFFIX);
+                if (::link(writer.Target().c_str(), backup.c_str()) == 0) {
+                    backups[i].path = backup;
+                    break;
+                }
+                if (errno != EEXIST) break;
+            }
         }
         if (!writer.Replace()) {
             replaced = false;

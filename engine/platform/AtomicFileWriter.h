@@ -1,12 +1,14 @@
 #pragma once
 // Writes a file whole or not at all: the one way the system replaces a file on the disk.
 //
-// The bytes go to "<target>.new~" beside the target. Commit writes out what is buffered, syncs the
-// new file to the disk, closes it and renames it over the target, checking each step, so the target
-// is at every moment either the old file or the complete new one. Anything short of a successful
-// Commit (a failed or short write, a full disk, a file-size limit, an exception unwinding past the
-// writer, Abandon) removes the new file and leaves the old one as it was. A new file left behind by
-// a crash is replaced by the next write of the same target.
+// The bytes go to a new file beside the target, a name of this write's own
+// ("<target>.<pid>-<n>.new~", SideFile.h), so writers of one target in two processes never share
+// it. Commit writes out what is buffered, syncs the new file to the disk, closes it and renames it
+// over the target, checking each step, so the target is at every moment either an old file or a
+// complete new one: of two writers at once, the one that renames last wins, whole. Anything short
+// of a successful Commit (a failed or short write, a full disk, a file-size limit, an exception
+// unwinding past the writer, Abandon) removes the new file and leaves the old one as it was. A new
+// file left behind by a crashed process is removed by the next write of the same target.
 //
 // A target that exists and is not a regular file (a device such as /dev/null, a pipe) has no old
 // contents to keep and cannot be renamed over: it is written directly, and Commit only reports
@@ -69,7 +71,7 @@ public:
     std::string ErrorText() const;
 
     // The file being replaced, and the new file beside it (empty when the target is written
-    // directly).
+    // directly; a new name for every Open).
     const std::string& Target() const { return m_target; }
     const std::string& TemporaryPath() const { return m_temporary; }
 
@@ -90,8 +92,8 @@ private:
 
 // Replaces the targets of several writers together: finishes every one; only when all are
 // finished are the targets replaced, in order. When a replacement fails, the targets replaced
-// before it get their old files back (or are removed when there was none) and the rest are left
-// as they were. False when any step failed: the writer that failed has Failed() set; every new
+// before it get their old files back (kept meanwhile under side names of their own,
+// "<target>.<pid>-<n>.old~", or removed when there was none) and the rest are left as they were. False when any step failed: the writer that failed has Failed() set; every new
 // file is gone either way.
 bool CommitAll(std::span<AtomicFileWriter* const> writers);
 

@@ -230,13 +230,16 @@ bool eManager::Build(eSources& sources) {
         return false;
     }
 
-    {
-        std::vector<eSoftLink<xEntity::eEntity>> links(loaded.begin(), loaded.end());
-        for (auto& link : links) {
-            if (xEntity::eEntity* entity = link.Get(); entity && !entity->Deleted()) entity->Spawn();
-        }
+    std::vector<eSoftLink<xEntity::eEntity>> links(loaded.begin(), loaded.end());
+    for (auto& link : links) {
+        if (xEntity::eEntity* entity = link.Get(); entity && !entity->Deleted()) entity->Spawn();
     }
     if (sources.state) {
+        // The saved animations replace what the spawn handlers started; nothing of it draws.
+        std::vector<xEntity::eEntity*> live;
+        for (auto& link : links)
+            if (xEntity::eEntity* entity = link.Get(); entity && !entity->Deleted()) live.push_back(entity);
+        RestoreAnimations(sources.saved, live);
         // After the spawn handlers: their draws and the entities they made do not shift the save's.
         xRnd::synced.SetState(sources.saved.randomState);
         xRnd::synced.SetCounter(sources.saved.randomCounter);

@@ -55,6 +55,11 @@ void CheckSavedFile(xIo::xSdl::eReader& reader, int place, eSavedState* saved) {
             if (!reader.End()) reader.Fail("\"" + name + "\" holds more values than it takes");
             return;
         }
+        if (place == PLACE_STATE && name == "animations") {
+            if (!items.insert(name).second) reader.Fail("\"animations\" is given twice");
+            ReadSavedAnimations(reader, state);
+            return;
+        }
         if (!eExtender::FindInfo(name)) reader.Fail("unknown block \"" + name + "\": no scene extender has that name");
     });
     if (place != PLACE_STATE) return;

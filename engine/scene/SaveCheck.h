@@ -7,7 +7,8 @@
 //   mission  {entity "<raw id>" <id> ...} with a known definition and an id used once, and blocks
 //            of registered scene extenders;
 //   state    {clock <ms>}, {random <state> <counter>} and {next_id <id>}, each once and all three
-//            there, and blocks of registered scene extenders.
+//            there, at most one {animations ...} whose animators are sound, and blocks of
+//            registered scene extenders.
 // What an extender's block holds is read by the extender at the load; a fault found only there
 // ends that load as any bad level does.
 #include "engine/scene/SceneFiles.h"
@@ -19,8 +20,8 @@ class eReader;
 namespace xScene {
 
 // Throws xIo::xSdl::EFormat (file, line, column) at the first fault. `place` is PLACE_MAP,
-// PLACE_MISSION or PLACE_STATE; for the state file, `saved` receives its clock, generator and id
-// counter.
+// PLACE_MISSION or PLACE_STATE; for the state file, `saved` receives its clock, generator, id
+// counter and animations.
 void CheckSavedFile(xIo::xSdl::eReader& reader, int place, eSavedState* saved = nullptr);
 
 }  // namespace xScene

@@ -5,6 +5,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/core/SoftLink.h"
+#include "engine/entity/AnimatorsIO.h"
 #include "engine/entity/Definitions.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
@@ -61,9 +62,18 @@ xEntity::eEntity* ReadEntity(xIo::xSdl::eReader& reader, eScene& scene) {
 
 void WriteMap(xIo::xSdl::eWriter& writer, eScene& scene) { WritePlace(writer, scene, PLACE_MAP); }
 
+namespace {
+
+// Whether the mission file stores the entity (WriteMission's choice).
+bool StoredInMission(const xEntity::eEntity* entity) {
+    return entity && !entity->Deleted() && !entity->Raw() && entity->Storeable();
+}
+
+}  // namespace
+
 void WriteMission(xIo::xSdl::eWriter& writer, eScene& scene) {
     for (xEntity::eEntity* entity : scene.Entities()) {
-        if (!entity || entity->Deleted() || entity->Raw() || !entity->Storeable()) continue;
+        if (!StoredInMission(entity)) continue;
         entity->Store(writer);
     }
     WritePlace(writer, scene, PLACE_MISSION);
@@ -74,7 +84,44 @@ void WriteState(xIo::xSdl::eWriter& writer, eScene& scene) {
     writer["clock"] << static_cast<unsigned>(eQuantImpl::current) << endl;
     writer["random"] << static_cast<unsigned>(xRnd::synced.State()) << static_cast<unsigned>(xRnd::synced.Counter()) << endl;
     writer["next_id"] << scene.World().NextId() << endl;
+    // Always written, also empty: a save that has the block holds every stored entity's animations.
+    writer.begb("animations");
+    for (xEntity::eEntity* entity : scene.Entities()) {
+        if (!StoredInMission(entity)) continue;
+        const std::vector<xBone::eAnimatorState> animators = xEntity::SavedAnimators(entity);
+        if (animators.empty()) continue;
+        writer.begb("entity") << static_cast<int>(entity->Id().Value()) << endl;
+        xEntity::StoreAnimators(writer, animators);
+        writer.endbl();
+    }
+    writer.endbl();
     WritePlace(writer, scene, PLACE_STATE);
+}
+
+void ReadSavedAnimations(xIo::xSdl::eReader& reader, eSavedState& saved) {
+    saved.hasAnimations = true;
+    saved.animations.clear();
+    while (!reader.End()) {
+        if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("saved animations hold {entity <id> ...} blocks only");
+        const std::string item = reader.EnterBlock();
+        if (item != "entity") reader.Fail("unknown item \"" + item + "\" in the saved animations");
+        unsigned short id = 0;
+        reader >> id;
+        if (saved.animations.count(id)) reader.Fail("the animations of entity " + std::to_string(id) + " are given twice");
+        if (id == 65535) reader.Fail("saved animations of the entity id 65535, which no entity has");
+        saved.animations[id] = xEntity::ReadAnimators(reader);
+        reader.endb();
+    }
+}
+
+void RestoreAnimations(const eSavedState& saved, const std::vector<xEntity::eEntity*>& loaded) {
+    if (!saved.hasAnimations) return;
+    static const std::vector<xBone::eAnimatorState> none;
+    for (xEntity::eEntity* entity : loaded) {
+        if (!entity || entity->Deleted()) continue;
+        const auto found = saved.animations.find(entity->Id().Value());
+        xEntity::RestoreAnimators(entity, found == saved.animations.end() ? none : found->second);
+    }
 }
 
 void ReadMap(xIo::xSdl::eReader& reader, eScene& scene) {
@@ -119,7 +166,7 @@ void ReadState(xIo::xSdl::eReader& reader, eScene& scene) {
         if (!it.Named()) NotNamed(reader);
         const std::string name = it.Token();
         it.consumed = 1;
-        if (name == "clock" || name == "random" || name == "next_id") return;
+        if (name == "clock" || name == "random" || name == "next_id" || name == "animations") return;
         ExtenderFor(reader, scene, name, PLACE_STATE)->LoadFrom(reader, PLACE_STATE);
         io_progress.Increment(name);
     });

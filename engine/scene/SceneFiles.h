@@ -5,13 +5,18 @@
 //   mission (place 2): {entity "<raw id>" <id> ...} per storeable entity in list order, then one
 //                      block per scene extender stored with the mission ({"helper/zones" ...});
 //   state   (place 4, saved games only): {clock <ms>}, {random <state> <counter>} (the
-//                      synchronised generator), {next_id <id>} (the world's id counter), then one
-//                      block per scene extender stored with the state.
+//                      synchronised generator), {next_id <id>} (the world's id counter),
+//                      {animations {entity <id> {animator ...}...}...} (the running animations of
+//                      the stored entities, engine/entity/AnimatorsIO.h), then one block per scene
+//                      extender stored with the state.
 // Readers throw xIo::xSdl::EFormat naming the file, the line and the item for bad data: a block
 // no scene extender of that place reads, an unknown definition, an id used twice, a value of the
 // wrong type, anything but a named block at the top level.
 #include <cstdint>
+#include <map>
 #include <vector>
+
+#include "engine/entity/Animation.h"
 
 namespace xEntity {
 class eEntity;
@@ -27,8 +32,8 @@ class eScene;
 
 void WriteMap(xIo::xSdl::eWriter& writer, eScene& scene);
 void WriteMission(xIo::xSdl::eWriter& writer, eScene& scene);
-// The game clock, the synchronised generator and the scene's id counter as they are now, then the
-// scene extenders of the state.
+// The game clock, the synchronised generator, the scene's id counter and the stored entities'
+// running animations as they are now, then the scene extenders of the state.
 void WriteState(xIo::xSdl::eWriter& writer, eScene& scene);
 
 // What a state file holds besides its scene extenders' blocks.
@@ -37,15 +42,27 @@ struct eSavedState {
     uint32_t randomState = 0;
     uint32_t randomCounter = 0;
     unsigned short nextId = 0;
+    // The "animations" block (absent from saves written before it was kept): the saved animators
+    // of each entity that had some, by id.
+    bool hasAnimations = false;
+    std::map<unsigned short, std::vector<xBone::eAnimatorState>> animations;
 };
+
+// Reads an "animations" block, the reader inside it, into the saved state (EFormat at a fault:
+// an entity named twice or an id of 65535, a malformed animator).
+void ReadSavedAnimations(xIo::xSdl::eReader& reader, eSavedState& saved);
+// Gives the entities loaded from the save their saved animations (engine/entity/AnimatorsIO.h),
+// after they spawned; nothing for a save without the block.
+void RestoreAnimations(const eSavedState& saved, const std::vector<xEntity::eEntity*>& loaded);
 
 // Reads the map's blocks into the scene's extenders.
 void ReadMap(xIo::xSdl::eReader& reader, eScene& scene);
 // Reads the mission: its entities are made with spawning held back and appended to `loaded`
 // (the caller spawns them once everything is read); the scene extenders read their blocks.
 void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity::eEntity*>& loaded);
-// Reads the state file's scene-extender blocks; its clock, generator and id counter are passed
-// over (CheckSavedFile reads them before the load, which puts them in force at their moments).
+// Reads the state file's scene-extender blocks; its clock, generator, id counter and animations are
+// passed over (CheckSavedFile reads them before the load, which puts them in force at their
+// moments).
 void ReadState(xIo::xSdl::eReader& reader, eScene& scene);
 
 }  // namespace xScene

@@ -40,11 +40,32 @@ std::vector<eAtom*> eCollection::Compile(std::string_view text, const string& so
                                        entry.text.back() == '\n'))
             entry.text.pop_back();
         atoms.push_back(entry.atom.get());
-        m_places.emplace(entry.atom.get(), Count());
-        m_atoms.push_back(entry.atom.get());
-        m_entries.push_back(std::move(entry));
+        int place = Count();
+        if (!m_free.empty()) {
+            place = *m_free.begin();
+            m_free.erase(m_free.begin());
+        }
+        m_places.emplace(entry.atom.get(), place);
+        if (place == Count()) {
+            m_atoms.push_back(entry.atom.get());
+            m_entries.push_back(std::move(entry));
+        } else {
+            m_atoms[static_cast<std::size_t>(place)] = entry.atom.get();
+            m_entries[static_cast<std::size_t>(place)] = std::move(entry);
+        }
     }
     return atoms;
+}
+
+bool eCollection::Free(const eAtom* atom) {
+    const auto found = m_places.find(atom);
+    if (!atom || found == m_places.end()) return false;
+    const int place = found->second;
+    m_places.erase(found);
+    m_atoms[static_cast<std::size_t>(place)] = nullptr;
+    m_entries[static_cast<std::size_t>(place)] = eEntry{};
+    m_free.insert(place);
+    return true;
 }
 
 eAtom* eCollection::At(int index) const { return index >= 0 && index < Count() ? m_atoms[static_cast<std::size_t>(index)] : nullptr; }
@@ -63,6 +84,7 @@ void eCollection::Clear() {
     m_places.clear();
     m_atoms.clear();
     m_entries.clear();
+    m_free.clear();
 }
 
 eCollection& eCollection::Current() { return g_current ? *g_current : Default(); }

@@ -12,8 +12,12 @@
 // Without a switch the current collection is the engine's own (StaticBase(); it lasts until the
 // process ends). A thread saved by an instance names its code by the atoms' places in the
 // collection (Instance.h), so the code of saved threads must be compiled in the same order again
-// before they are loaded.
+// before they are loaded. An atom compiled again in its owner's place (a quest restarted) can free
+// the one it replaces (Free): the other atoms keep their places, and the next compile fills the
+// freed places first, lowest first, so the collection does not grow and the places stay those a
+// fresh compile in the same order gives.
 #include <memory>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -45,12 +49,19 @@ public:
     // text is kept then.
     std::vector<eAtom*> Compile(std::string_view text, const string& source = "script");
 
+    // Places, the freed ones among them.
     int Count() const { return static_cast<int>(m_atoms.size()); }
+    // The atoms held (the places not freed).
+    int Held() const { return Count() - static_cast<int>(m_free.size()); }
+    // The atom at the place; null for a freed place.
     eAtom* At(int index) const;
     // The atom's place, or -1 for an atom of another collection.
     int IndexOf(const eAtom* atom) const;
     // The text of the call the atom at that place was compiled from.
     const string& Text(int index) const;
+    // Frees the atom and empties its place, which the next compile takes; false for an atom of
+    // another collection. No stack may still run it.
+    bool Free(const eAtom* atom);
     // Frees every atom (no stack may still run them).
     void Clear();
 
@@ -70,6 +81,7 @@ private:
     std::vector<eEntry> m_entries;
     std::vector<eAtom*> m_atoms;
     std::unordered_map<const eAtom*, int> m_places;  // saved threads name thousands of atoms
+    std::set<int> m_free;                            // freed places, taken lowest first
 };
 
 // Makes a collection (and its base) current for the life of the object.

@@ -15,6 +15,12 @@ eInstance::~eInstance() { StopAll(); }
 
 eExecId eInstance::Execute(std::unique_ptr<eStack> stack, bool, xDda::eValue* result) {
     if (!stack) return -1;
+    // Listed however the step ends (an atom may throw).
+    struct eStarting {
+        std::vector<const eStack*>& list;
+        eStarting(std::vector<const eStack*>& l, const eStack* stack) : list(l) { list.push_back(stack); }
+        ~eStarting() { list.pop_back(); }
+    } starting(m_starting, stack.get());
     const bool goesOn = stack->Step();
     if (!goesOn) {
         if (result) *result = stack->Result();
@@ -58,6 +64,14 @@ void eInstance::Store(xIo::xSdl::eWriter& writer) const {
         writer.endbl();
         writer.endbl();
     }
+}
+
+bool eInstance::Runs(const eAtom* atom) const {
+    const auto holds = [atom](const eStack& stack) {
+        return std::find(stack.Code().begin(), stack.Code().end(), atom) != stack.Code().end();
+    };
+    if (std::any_of(m_starting.begin(), m_starting.end(), [&](const eStack* stack) { return holds(*stack); })) return true;
+    return std::any_of(m_threads.begin(), m_threads.end(), [&](const eThread& t) { return !t.stack->Ended() && holds(*t.stack); });
 }
 
 std::vector<eExecId> eInstance::ThreadIds() const {

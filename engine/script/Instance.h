@@ -57,6 +57,8 @@ public:
     int Threads() const { return static_cast<int>(m_threads.size()); }
     // The ids of the running threads, in start order.
     std::vector<eExecId> ThreadIds() const;
+    // Whether a stack of the instance runs the atom: a thread's, or one Execute is stepping.
+    bool Runs(const eAtom* atom) const;
 
     // The threads as items of the writer's current block (see above).
     void Store(xIo::xSdl::eWriter& writer) const;
@@ -71,6 +73,7 @@ private:
     eBase* m_base;
     eCollection* m_collection;
     std::vector<eThread> m_threads;
+    std::vector<const eStack*> m_starting;  // the stacks in Execute's first step (a step may run another)
     eExecId m_next = 0;
 };
 

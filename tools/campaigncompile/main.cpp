@@ -23,6 +23,7 @@
 #include "Game/Campaigns/CorpseUsingError.h"
 #include "StdLibrary/IO/FileStreamIn.h"
 #include "StdLibrary/IO/FileStreamOut.h"
+#include "StdLibrary/Std/FatalErrorSource.h"
 #include "txml/Document.h"
 
 namespace {
@@ -52,9 +53,10 @@ void LoadDocument(TXML::Document& document, const char* path) {
     }
 }
 
-// Runs a step of reading `path` that may throw a TXML error.
+// Runs a step of reading `path` that may throw a TXML error; a fatal error names the file too.
 template <class Step>
 void Read(const char* path, Step&& step) {
+    StdLib::FatalErrorSource source(path);
     try {
         step();
     } catch (const TXML::TXMLException& error) {

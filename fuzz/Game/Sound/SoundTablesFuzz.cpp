@@ -8,19 +8,14 @@
 // was read then answers every look-up of its own names.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Game/Sound/GlobalSoundDesc.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ConsoleCapture.h"
-#include "engine/core/ConsoleOutput.h"
-#include "engine/io/Repository.h"
 #include "fuzz/FuzzChecks.h"
+#include "fuzz/SampleFiles.h"
 #include "txml/TXMLException.h"
 
 namespace {
@@ -31,44 +26,15 @@ const char* const ROOT = "/fuzzsound";
 const char* const TABLES[] = {GlobalSoundDesc::PLAYLISTS_FILE, GlobalSoundDesc::EFFECTS_FILE,
                               GlobalSoundDesc::ATTACK_HIT_FILE};
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-struct SoundTablesSetup {
-    std::filesystem::path folder;
-    // The sample's tables (empty when the sample is not at hand: that table is then missing).
-    std::string sample[3];
-    bool complete = true;
-    SoundTablesSetup() {
-        xConsole::SetOutput(xConsole::GetDisplay(), nullptr);
-        folder = std::filesystem::temp_directory_path() / ("tarvane-sound-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        for (int t = 0; t < 3; ++t) {
-            if (const char* data = std::getenv("TARVANE_SAMPLE_DATA"))
-                sample[t] = ReadFile(std::filesystem::path(data) / "sound" / TABLES[t]);
-            complete = complete && !sample[t].empty();
-            std::ofstream(folder / TABLES[t], std::ios::binary) << sample[t];
-        }
-        // Mounted once, with every file present: each input rewrites the files under it.
-        xIo::xRepository::Mount(folder.string(), ROOT);
-        xAudio::sound_root = ROOT;
-    }
-    void Write(int table, const std::string& bytes) const {
-        for (int t = 0; t < 3; ++t)
-            std::ofstream(folder / TABLES[t], std::ios::binary | std::ios::trunc) << (t == table ? bytes : sample[t]);
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const SoundTablesSetup setup;
+    static const FuzzSupport::SampleFiles tables("sound", ROOT, "sound", {TABLES[0], TABLES[1], TABLES[2]});
+    xAudio::sound_root = ROOT;
     FuzzSupport::TrapBoxesAndCountIds();
     const int table = size > 0 ? data[0] % 3 : 0;
     const std::string bytes = size > 0 ? std::string(reinterpret_cast<const char*>(data) + 1, size - 1) : std::string();
-    setup.Write(table, bytes);
+    tables.Write(static_cast<std::size_t>(table), bytes);
     const std::string path = GlobalSoundDesc::SoundPath(TABLES[table]);
 
     GlobalSoundDesc catalogue;
@@ -80,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzSupport::Check(table != 2 && std::string(error.what()).find(path) != std::string::npos);
     }
     // The sample's tables load without a word: whatever is said is about the input's table.
-    if (setup.complete && !console.Text().empty()) FuzzSupport::Check(console.Text().find(path) != std::string::npos);
+    if (tables.Complete() && !console.Text().empty()) FuzzSupport::Check(console.Text().find(path) != std::string::npos);
     // A refused document is followed by what is wrong with it, which names the file again.
     const auto lines = console.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i)

@@ -83,6 +83,53 @@ TEST_F(CampaignState, StoreThenLoadRestoresEveryLevel) {
     EXPECT_TRUE(logs.error.lines.empty());
 }
 
+TEST_F(CampaignState, ALevelCompletedFortyTimesKeepsOnePlaceAndTheProgressReloads) {
+    // After the root, two repeatable levels open each other again and again.
+    auto loop = std::make_unique<Campaign>();
+    CampaignBuilder build(*loop);
+    build.Level("R", true);
+    build.Level("L1");
+    build.Level("L2");
+    build.Link("R", {"L1"});
+    build.Link("L1", {"L2"});
+    build.Link("L2", {"L1"});
+    CampaignTest::TestBoxes boxes;  // a fatal error throws
+    loop->CompleteLevel("R", 3);
+    for (int i = 0; i < 40; ++i) {
+        loop->CompleteLevel("L1", 1 + i % 3);
+        if (i < 39) loop->CompleteLevel("L2", 3);
+    }
+    EXPECT_TRUE(boxes.asserts.empty());
+    ASSERT_EQ(3, loop->completedLevels.Size()) << "each level listed once, in the order first completed";
+    EXPECT_EQ("L1", loop->Text(loop->completedLevels[1]));
+    LevelStateList states;
+    loop->StoreState(states);
+    ASSERT_EQ(3, states.Size());
+    EXPECT_EQ((LevelStateInfo{"L1", 1 + 39 % 3, false}), states[1]) << "with its latest result";
+    EXPECT_EQ((LevelStateInfo{"L2", Level::resultNone, false}), states[2]) << "opened again by the last completion";
+
+    auto reloaded = std::make_unique<Campaign>();
+    reloaded->CopyFrom(*loop);
+    reloaded->ClearCompleted();
+    reloaded->LoadState(states);
+    for (int i = 0; i < loop->LevelCount(); ++i) {
+        EXPECT_EQ(loop->LevelAt(i).state, reloaded->LevelAt(i).state) << i;
+        EXPECT_EQ(loop->LevelAt(i).lastCompleteResult, reloaded->LevelAt(i).lastCompleteResult) << i;
+    }
+
+    // A profile written while every completion was listed still loads, one entry a level.
+    LevelStateList repeated;
+    repeated.Add({"R", 3, false});
+    for (int i = 0; i < 12; ++i) {
+        repeated.Add({"L1", 2, false});
+        repeated.Add({"L2", 3, false});
+    }
+    reloaded->LoadState(repeated);
+    EXPECT_EQ(3, reloaded->completedLevels.Size());
+    EXPECT_TRUE(reloaded->FindLevel(std::string_view("L2"))->IsCompleted());
+    EXPECT_TRUE(logs.error.lines.empty());
+}
+
 TEST_F(CampaignState, ResetKeepsHiddenMarksAndTheCompletedMark) {
     campaign->CompleteLevel("R", 3);
     campaign->SetCompleted(false);

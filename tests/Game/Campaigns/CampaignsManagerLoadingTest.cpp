@@ -224,11 +224,24 @@ TEST_F(LoadingTest, TheGraphFileKeepsItsShippedDataErrors) {
             try {
                 manager->LoadCampaignGraph();
             } catch (const CampaignTest::FatalErrorThrown& error) {
-                EXPECT_EQ(std::string(error.what()), "StackArray<8>: overflow 9");
+                EXPECT_EQ(std::string(error.what()), std::string(CampaignsManager::kGraphName) + ": StackArray<8>: overflow 9");
                 throw;
             }
         },
         CampaignTest::FatalErrorThrown);
+}
+
+TEST_F(LoadingTest, ACampaignFileBeyondTheGraphsLimitsEndsTheProgramNamingTheFile) {
+    MountFile(CampaignsManager::kGraphName, kGraph);
+    std::string levels = "<Levels>";
+    for (int i = 0; i < 29; ++i) levels += "<Level/>";
+    MountFile("/map/a/campaign.xml", Replaced(SampleText(CampaignTest::kSideFile), "<Levels>", levels));
+    try {
+        manager->LoadCampaignGraph();
+        ADD_FAILURE() << "the campaign was taken";
+    } catch (const CampaignTest::FatalErrorThrown& error) {
+        EXPECT_EQ(std::string(error.what()), "/map/a/campaign.xml: StackArray<28>: overflow 31");
+    }
 }
 
 TEST_F(LoadingTest, AnEmptyTipIsAnEntryAndTheSameTipIsStoredOnce) {

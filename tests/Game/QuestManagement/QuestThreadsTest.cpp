@@ -95,6 +95,62 @@ TEST_F(QuestThreadsTest, RepeatedReactionsKeepTheThreadListBounded) {
     EXPECT_LE(most, 5u) << "a thread a second of one-second waits";
 }
 
+TEST_F(QuestThreadsTest, RestartsKeepTheCollectionAtOneStartsSizeAndASavedReactionStillFinishes) {
+    AddWaitingQuest();
+    AddQuest("q2");
+    StartGame();
+    const xScript::eCollection& collection = Threads().Collection();
+    const int places = collection.Count();
+    ASSERT_EQ(collection.Held(), places);
+    for (int i = 0; i < 10000; ++i) {
+        QuestList().Item_Turn(0, false);
+        QuestList().Item_Turn(0, true);
+    }
+    EXPECT_EQ(collection.Count(), places) << "each restart compiles into the places it frees";
+    EXPECT_EQ(collection.Held(), places);
+
+    // The waiting reaction runs; restarts meanwhile free nothing it runs.
+    Quant();
+    ASSERT_EQ(QuestList().Quest(0)->State(), SC_Quest::QS_VICTORY);
+    ASSERT_EQ(Threads().Running().size(), 1u);
+    flags[0] = flags[1] = false;  // started over, the quest waits to launch again
+    for (int i = 0; i < 3; ++i) {
+        QuestList().Item_Turn(0, false);
+        QuestList().Item_Turn(0, true);
+    }
+    Quant(300);
+    EXPECT_EQ(collection.Count(), places);
+    const Saved saved = Save();
+    events.clear();
+    Load(saved);
+    ASSERT_EQ(Threads().Running().size(), 1u);
+    Quant(700);
+    EXPECT_EQ(events, (std::vector<std::string>{"mark waited"})) << "the restored reaction finishes";
+}
+
+TEST_F(QuestThreadsTest, ReplacedCodeAThreadStillRunsIsFreedOnceTheThreadEnds) {
+    xScript::eAtom* waiting = nullptr;
+    {
+        xScript::eChangeCollection use(Threads().Collection());
+        waiting = xScript::LoadAtom("{delay 1.0}");
+    }
+    ASSERT_NE(waiting, nullptr);
+    const int places = Threads().Collection().Count();
+    Threads().Run({waiting}, nullptr);
+    ASSERT_EQ(Threads().Running().size(), 1u);
+    Threads().Retire(waiting);
+    EXPECT_EQ(Threads().Retiring(), 1u) << "a running thread keeps its code";
+    EXPECT_EQ(Threads().Collection().At(places - 1), waiting);
+    Quant(900);
+    EXPECT_EQ(Threads().Retiring(), 1u);
+    Quant(100);
+    EXPECT_EQ(Threads().Retiring(), 0u);
+    EXPECT_EQ(Threads().Collection().At(places - 1), nullptr) << "its place waits for the next compile";
+    EXPECT_EQ(Threads().Collection().Held(), places - 1);
+    xScript::eChangeCollection use(Threads().Collection());
+    EXPECT_EQ(Threads().Collection().IndexOf(xScript::LoadAtom("{delay 2.0}")), places - 1);
+}
+
 TEST_F(QuestThreadsTest, TheQuantTimerRunsOnTheGameClock) {
     eQuantImpl::current = 5000;
     xScript::eQuantTimer timer;

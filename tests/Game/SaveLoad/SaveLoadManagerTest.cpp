@@ -123,6 +123,10 @@ TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     root.Write(saves + "singles/save1/map.sav", "");
     root.Write(saves + "singles/save2/info.sav", "{name \"broken\"\n{day 3}");
     root.Write(saves + "singles/save3.new~/info.sav", "{name \"half written\"}");
+    // Side files of writes going on in other processes, and an old folder kept aside.
+    root.Write(saves + "singles/save4.4711-2.new~/info.sav", "{name \"another writer's\"}");
+    root.Write(saves + "singles/save0/info.sav.4711-3.new~", "{name \"half\"");
+    root.Write(saves + "singles/save5.4711-4.old~/info.sav", "{name \"kept aside\"}");
     root.Write(saves + "campaigns/save0/info.sav", "{name \"s\"}{campaing_id \"{1 2 3 4}\"}");
     root.Write(saves + "campaigns/save1/info.sav", "{name \"t\"}{campaing_id \"1 2 3 4\"}");
     xConsole::eCapture console;

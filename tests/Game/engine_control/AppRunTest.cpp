@@ -30,6 +30,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/entity/Definitions.h"
+#include "engine/entity/Flags.h"
 #include "engine/io/Repository.h"
 #include "engine/net/Multiplayer.h"
 #include "host/LevelRun.h"
@@ -125,6 +126,31 @@ TEST_F(AppRunTest, StartsInOrderAndTheFirstTickGoesToTheMainMenu) {
     }
     EXPECT_EQ(events.received, (std::vector<int>{EV_BACK_TO_MAIN_MENU, EV_DONE}))
         << "the first tick leaves the start-up once; the shut-down announces itself";
+}
+
+// Sends the engine's "scene load begins" (13041) on the first frame of the game.
+class LoadBegins : public eEventable {
+public:
+    LoadBegins() { SetHandler(EV_TICK, true); }
+    ~LoadBegins() override { SetHandler(EV_TICK, false); }
+    void HandleEvent(const eEvent&) override {
+        if (sent) return;
+        sent = true;
+        eEvent(13041).Send();
+    }
+    bool sent = false;
+};
+
+TEST_F(AppRunTest, TheSceneLoadingDetectorHearsLoadsOnceTheEntryRunsAndTheSkeletonFlagIsNotStored) {
+    const int flag = xEntity::xFlags::dont_store_skeleton_state;
+    xEntity::xFlags::SetOptions(flag, 0);
+    LoadBegins load;
+    const std::vector<std::string> lines = Run("tarvane");
+    EXPECT_TRUE(load.sent);
+    EXPECT_NE(Find(lines, "Cache: currentCount=0 totalCount=0 isCacheInProgress=0"), std::string::npos)
+        << "the detector made by the entry reports the file cache at the load's start";
+    EXPECT_NE(Find(lines, "PatchZorDontStoreFlag started"), std::string::npos);
+    EXPECT_EQ(xEntity::xFlags::Options(flag), xEntity::xFlags::OPTION_DONT_STORE);
 }
 
 TEST_F(AppRunTest, TheEditorSwitchInAnyCaseOpensTheEditorAndNoPreloadWithoutHeavyOperations) {

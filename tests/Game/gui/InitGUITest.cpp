@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/BaseManagers/Platform.h"
@@ -12,6 +13,7 @@
 #include "GUI/SystemLevel/Windows/LogicWindowManager.h"
 #include "Game/Sound/InterfaceSoundManager.h"
 #include "Game/gui/MinimapPanel.h"
+#include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/gui/interface/windows/AftermathWindow.h"
 #include "Game/gui/interface/windows/BriefingWindow.h"
 #include "Game/gui/interface/windows/CampaignSelectWindow.h"
@@ -159,9 +161,11 @@ public:
 
 TEST_F(GuiStartup, ReleaseSendsItsEventOnceAndTakesEverythingDown) {
     Game::InitGUI(GUI::PLATFORM_PC);
+    GUI::Dynamic::ControlGroupManager::Instance().AddGroup(std::make_unique<GUI::Dynamic::ControlGroup>("build"));
     ReleaseCounter counter;
     Game::ReleaseGUI();
     EXPECT_EQ(1, counter.count);
+    EXPECT_TRUE(GUI::Dynamic::ControlGroupManager::Instance().Groups().empty()) << "no group outlives the windows";
     EXPECT_FALSE(Game::IsGUIInitialized());
     EXPECT_EQ(nullptr, Game::GetGUICursor());
     EXPECT_EQ(nullptr, Game::GetLocalizerText());

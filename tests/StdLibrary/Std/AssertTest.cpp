@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/LogCapture.h"
+#include "StdLibrary/Std/FatalErrorSource.h"
 #include "StdLibrary/Std/LogManager.h"
 #include "StdLibrary/Std/LogStream.h"
 #include "support/BoxCapture.h"
@@ -103,6 +105,27 @@ TEST_F(Assertions, ShowMessageIsAPlainBoxTitledMessage) {
     EXPECT_EQ("3 units lost", boxes.Boxes()[0].text);
     EXPECT_EQ(0u, boxes.Boxes()[0].style);
     EXPECT_TRUE(logs.error.lines.empty());
+}
+
+TEST_F(Assertions, TheFileBeingReadIsNamedInFailedChecksAndFatalErrorsOnly) {
+    TestSupport::BoxCapture boxes(xPlatform::IDCANCEL);
+    {
+        StdLib::FatalErrorSource graph("/gamedata/graph.xml");
+        StdLib::AssertFailed("StackArray<%d>: overflow %d", 8, 9);
+        {
+            StdLib::FatalErrorSource campaign("/map/a/campaign.xml");
+            StdLib::AssertFailed("Too much tips");
+            StdLib::AssertFailed("/map/a/campaign.xml: named already");
+            StdLib::ShowMessage("a message");
+        }
+        StdLib::AssertFailed("back out");
+    }
+    StdLib::AssertFailed("no file");
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.Boxes()) texts.push_back(box.text);
+    EXPECT_THAT(texts, ElementsAre("/gamedata/graph.xml: StackArray<8>: overflow 9", "/map/a/campaign.xml: Too much tips",
+                                   "/map/a/campaign.xml: named already", "a message", "/gamedata/graph.xml: back out",
+                                   "no file"));
 }
 
 using AssertionsDeathTest = Assertions;

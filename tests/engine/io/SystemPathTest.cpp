@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/DebugCapture.h"
 #include "support/TempFolder.h"
@@ -28,6 +34,30 @@ TEST(SystemPathTest, DeleteRemovesANestedFolderOfTheProfile) {
     // Without `recursive` a folder that holds files stays.
     EXPECT_FALSE(xIo::xSystem::xPath::Delete(root / "saves/singles/save1", false));
     EXPECT_TRUE(fs::exists(root / "saves/singles/save1/map.sav"));
+}
+
+TEST(SystemPathTest, ADeletedFolderKeepsWhatAnotherRunningProcessIsWritingInIt) {
+    TestSupport::ScopedProfileFolder profile;
+    const TestSupport::TempFolder& root = profile.Folder();
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string running = std::to_string(static_cast<long>(::getppid()));
+    root.Write("profiles/0/zq_options.set", "old");
+    root.Write("profiles/0/zq_options.set." + running + "-4.new~", "being written");
+    root.Write("profiles/0/deeper/a.profile." + running + "-5.old~", "kept aside");
+    root.Write("profiles/0/deeper/b.profile." + std::to_string(static_cast<long>(ended)) + "-6.new~", "a crash's");
+    root.Write("profiles/0/deeper/c.profile", "c");
+    root.Write("profiles/1/d.profile." + running + "-7.new~", "being written");
+
+    EXPECT_TRUE(xIo::xSystem::xPath::Delete(root / "profiles/0", true));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "profiles/0"))
+        if (!entry.is_directory()) left.push_back(fs::relative(entry.path(), root.Path()).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"profiles/0/deeper/a.profile." + running + "-5.old~",
+                                              "profiles/0/zq_options.set." + running + "-4.new~"}));
+    EXPECT_TRUE(fs::exists(root / "profiles/1"));
 }
 
 TEST(SystemPathTest, DeleteRefusesEverythingOutsideTheProfile) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -12,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/SideFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
@@ -105,7 +109,10 @@ TEST(AtomicFileWriter, CommitReplacesTheFileKeepingItsPermissionsAndLinks) {
     AtomicFileWriter writer;
     ASSERT_TRUE(writer.Open(folder / "link.txt"));
     EXPECT_EQ(writer.Target(), real);
-    EXPECT_EQ(writer.TemporaryPath(), real + ".new~");
+    // A new file of this write's own, beside the target.
+    EXPECT_EQ(xPlatform::SideNameProcess(fs::path(writer.TemporaryPath()).filename().string(), "real.txt"),
+              static_cast<long>(::getpid()));
+    EXPECT_TRUE(writer.TemporaryPath().ends_with(".new~")) << writer.TemporaryPath();
     EXPECT_EQ(writer.Write("new", 3), 3u);
     // Until the commit, the old file is what a reader sees.
     EXPECT_EQ(TestSupport::TempFolder::Read(real), "old");
@@ -118,24 +125,112 @@ TEST(AtomicFileWriter, CommitReplacesTheFileKeepingItsPermissionsAndLinks) {
     EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"link.txt", "real.txt"}));
 }
 
-TEST(AtomicFileWriter, ANewFileLeftByACrashIsReplacedNeverWrittenThrough) {
+// The id of a process that has ended.
+long EndedProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return static_cast<long>(child);
+}
+
+TEST(AtomicFileWriter, NewFilesLeftByCrashedProcessesGoAndLiveOnesStayNeverWrittenThrough) {
     TestSupport::TempFolder folder;
     const std::string path = folder / "save.sav";
     const std::string victim = folder.Write("victim.txt", "keep me");
-    for (const bool plantedLink : {false, true}) {
-        SCOPED_TRACE(plantedLink ? "a link in the new file's place" : "a stale new file");
-        fs::remove(path + ".new~");
-        if (plantedLink) fs::create_symlink(victim, path + ".new~");
-        else folder.Write("save.sav.new~", "stale half of an earlier write");
+    const std::string dead = std::to_string(EndedProcessId());
+    // A stale half of an earlier write, a link planted under a stale name, a stale backup, and a
+    // write of a process that still runs (this one's parent).
+    folder.Write("save.sav." + dead + "-1.new~", "stale half of an earlier write");
+    fs::create_symlink(victim, folder / ("save.sav." + dead + "-2.new~"));
+    folder.Write("save.sav." + dead + "-3.old~", "stale backup");
+    const std::string live = "save.sav." + std::to_string(static_cast<long>(::getppid())) + "-1.new~";
+    folder.Write(live, "another writer's");
 
+    AtomicFileWriter writer;
+    ASSERT_TRUE(writer.Open(path));
+    writer.Write("fresh", 5);
+    ASSERT_TRUE(writer.Commit());
+    EXPECT_EQ(TestSupport::TempFolder::Read(path), "fresh");
+    EXPECT_EQ(TestSupport::TempFolder::Read(victim), "keep me");
+    EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"save.sav", "victim.txt", live}));
+}
+
+TEST(AtomicFileWriter, SideNamesNameTheirTargetAndProcess) {
+    struct Case {
+        const char* file;
+        long pid;
+    };
+    for (const Case& c : {Case{"a.txt.12-3.new~", 12}, Case{"a.txt.12-3.old~", 12}, Case{"a.txt.new~", -1},
+                          Case{"a.txt.12.new~", -1}, Case{"a.txt.x-3.new~", -1}, Case{"a.txt.12-3", -1},
+                          Case{"b.txt.12-3.new~", -1}, Case{"a.txt12-3.new~", -1}, Case{"a.txt.-3.new~", -1}})
+        EXPECT_EQ(xPlatform::SideNameProcess(c.file, "a.txt"), c.pid) << c.file;
+    EXPECT_NE(xPlatform::SideName("/x/a.txt", ".new~"), xPlatform::SideName("/x/a.txt", ".new~"));
+}
+
+// One version of the file two processes replace at once: the writer's letter and the round, a
+// body of the letter whose length changes with the round, and an end mark.
+std::string StressVersion(char writer, int round) {
+    return std::string(1, writer) + " " + std::to_string(round) + " " +
+           std::string(static_cast<std::size_t>(1000 + round * 37 % 3000), writer) + "|end";
+}
+
+bool IsWholeStressVersion(const std::string& text) {
+    const std::size_t space = text.find(' ', 2);
+    if (text.size() < 4 || text[1] != ' ' || space == std::string::npos) return false;
+    const int round = std::atoi(text.c_str() + 2);
+    return text == StressVersion(text[0], round);
+}
+
+TEST(AtomicFileWriter, TwoProcessesReplacingOneFileLeaveAWholeVersionAtEveryRead) {
+    constexpr int kRounds = 1000;
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "profiles.list";
+    {
+        const std::string first = StressVersion('a', 0);
         AtomicFileWriter writer;
-        ASSERT_TRUE(writer.Open(path));
-        writer.Write("fresh", 5);
-        ASSERT_TRUE(writer.Commit());
-        EXPECT_EQ(TestSupport::TempFolder::Read(path), "fresh");
-        EXPECT_EQ(TestSupport::TempFolder::Read(victim), "keep me");
-        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".new~")));
+        ASSERT_TRUE(writer.Open(path) && writer.Write(first.data(), first.size()) == first.size() && writer.Commit());
     }
+    // Each child answers 0, or what went wrong. Every hundredth write of the second runs past the
+    // file-size limit: it must fail, say why and keep a whole file in place.
+    const auto replace = [&](char letter) -> int {
+        for (int round = 1; round <= kRounds; ++round) {
+            AtomicFileWriter writer;
+            if (letter == 'b' && round % 100 == 0) {
+                TestSupport::FileSizeLimit limit(8192);
+                const std::string big(20000, 'x');
+                if (!writer.Open(path)) return 2;
+                writer.Write(big.data(), big.size());
+                if (writer.Commit() || writer.Error() != EFBIG || writer.ErrorText().empty()) return 3;
+                if (!IsWholeStressVersion(TestSupport::TempFolder::Read(path))) return 4;
+                continue;
+            }
+            const std::string text = StressVersion(letter, round);
+            if (!writer.Open(path) || writer.Write(text.data(), text.size()) != text.size() || !writer.Commit()) return 1;
+        }
+        return 0;
+    };
+    pid_t children[2];
+    for (int i = 0; i < 2; ++i) {
+        children[i] = ::fork();
+        ASSERT_GE(children[i], 0);
+        if (children[i] == 0) ::_exit(replace(static_cast<char>('a' + i)));
+    }
+    int reads = 0, torn = 0;
+    int status[2] = {0, 0};
+    bool ended[2] = {false, false};
+    while (!ended[0] || !ended[1]) {
+        ++reads;
+        if (!IsWholeStressVersion(TestSupport::TempFolder::Read(path))) ++torn;
+        for (int i = 0; i < 2; ++i)
+            if (!ended[i]) ended[i] = ::waitpid(children[i], &status[i], WNOHANG) == children[i];
+    }
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(WIFEXITED(status[i]));
+        EXPECT_EQ(WEXITSTATUS(status[i]), 0) << "writer " << static_cast<char>('a' + i);
+    }
+    EXPECT_TRUE(IsWholeStressVersion(TestSupport::TempFolder::Read(path)));
+    EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"profiles.list"})) << "no new file is left";
 }
 
 TEST(AtomicFileWriter, BufferedBytesKeepTheirPlaceAcrossSeeks) {

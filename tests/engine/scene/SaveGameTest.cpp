@@ -16,7 +16,10 @@
 #include "engine/core/QuantClock.h"
 #include "engine/core/QuantTimer.h"
 #include "engine/core/Random.h"
+#include "engine/entity/Animations.h"
 #include "engine/entity/Delete.h"
+#include "engine/entity/Flags.h"
+#include "engine/entity/NotifyScript.h"
 #include "engine/entity/Spawn.h"
 #include "engine/entity/World.h"
 #include "engine/io/ProfileResource.h"
@@ -139,11 +142,40 @@ public:
     eQuantTimer deadline;
 };
 
+// Notes every animation end its entity hears: the entity, the clip and the game time.
+class AnimationEndLog : public xEntity::eExtender {
+public:
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    static xEntity::eExtenderEntry& Entry() {
+        static xEntity::eExtenderEntry entry("animation_end_log", [] { return static_cast<xEntity::eExtender*>(new AnimationEndLog); });
+        return entry;
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return "animation_end_log"; }
+    eResource* NewObject(unsigned long) const override { return new AnimationEndLog; }
+    void OnNotify(xEntity::eNotify& n) override {
+        if (n.Code() == xEntity::NC_AfterAttach::ID) NotifyScript(xEntity::NS_AnimationEnd);
+    }
+    void OnNotifyScript(const xEntity::eNotifyScript& n) override {
+        Heard().push_back(std::to_string(Owner()->Id().Value()) + " " + n.GetString("animation") + " " + n.GetString("flag") +
+                          " at " + std::to_string(eQuantImpl::current));
+    }
+    static std::vector<std::string>& Heard() {
+        static std::vector<std::string> heard;
+        return heard;
+    }
+};
+
 class SaveGameTest : public SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
         xEntity::RegisterExtender(Wanderer::Entry());
+        xEntity::RegisterExtender(AnimationEndLog::Entry());
+        AnimationEndLog::Heard().clear();
         StateProbe::Register();
         SceneTest::Traced::Register();
         StateProbe::GameSaves().clear();
@@ -223,21 +255,105 @@ TEST_F(SaveGameTest, TheSampleLevelRestoresAsItWasSavedWithTheLoadEventsInOrder)
     EXPECT_EQ(SaveFile("map.sav") + SaveFile("mission.sav") + SaveFile("state.sav"), saved);
 }
 
+// Animations of every kind running through the save: a loop and a clip at speeds that leave
+// fractions of a millisecond, and a pose that ends before the save and holds.
+void StartAnimations() {
+    xBone::eAnimationSystem* first = xEntity::Animations(xScene::eScene::the->FindEntity(eEntityObjectId(2)));
+    ASSERT_NE(first->Start(eTag("walk"), xBone::ANM_START | xBone::ANM_LOOP, 0.7f), nullptr);
+    ASSERT_NE(first->Start(eTag("attack"), xBone::ANM_START, 0.6f), nullptr);
+    xBone::eAnimationSystem* second = xEntity::Animations(xScene::eScene::the->FindEntity(eEntityObjectId(3)));
+    ASSERT_NE(second->Start(eTag("walk"), xBone::ANM_START | xBone::ANM_TIME, 1.3f), nullptr);
+}
+
 TEST_F(SaveGameTest, AGameSavedAndRestoredHalfWayEndsAsOnePlayedStraight) {
     LoadSample();
+    StartAnimations();
     Run(100);
     const std::string straight = SceneText();
+    ASSERT_NE(straight.find("{animator \"attack\""), std::string::npos) << "the clip runs to the end of the game";
 
     xRnd::Reset();
     xRnd::synced.SetState(20240611u);
     eQuantImpl::Reset();
     LoadSample();
+    StartAnimations();
     Run(50);
+    ASSERT_NE(SceneText().find("{pose}\n\t\t\t{ended}"), std::string::npos) << "the pose ended and holds at the save";
     ASSERT_TRUE(SaveGame());
     Run(3);  // what happens after the save is lost with the restore
     ASSERT_TRUE(RestoreGame());
     Run(50);
     EXPECT_EQ(SceneText(), straight);
+}
+
+TEST_F(SaveGameTest, AChestSavedHalfWayThroughItsClipHearsItsEndHalfASecondAfterTheRestore) {
+    LoadSample();
+    xEntity::eEntity* chest = xScene::eScene::the->FindEntity(eEntityObjectId(5));
+    ASSERT_NE(chest->ExtenderCreate("animation_end_log"), nullptr);
+    ASSERT_NE(xEntity::Animations(chest)->Start(eTag("open"), xBone::ANM_START), nullptr);  // 1.0 s
+    xScene::eScene::the->Quant(500);
+    const uint32_t saved = eQuantImpl::current;
+    ASSERT_TRUE(SaveGame());
+    EXPECT_NE(SaveFile("state.sav").find("{animations\n\t{entity 5\n\t\t{animator \"open\"\n\t\t\t{time 500.0}\n\t\t\t{speed 1.0}"),
+              std::string::npos)
+        << SaveFile("state.sav");
+    xScene::eScene::the->Quant(600);
+    ASSERT_EQ(AnimationEndLog::Heard().size(), 1u) << "played on, the chest hears its end";
+
+    ASSERT_TRUE(RestoreGame());
+    AnimationEndLog::Heard().clear();
+    for (int i = 0; i < 4; ++i) xScene::eScene::the->Quant(100);
+    EXPECT_TRUE(AnimationEndLog::Heard().empty()) << "400 ms after the restore the clip still plays";
+    xScene::eScene::the->Quant(100);
+    EXPECT_EQ(AnimationEndLog::Heard(), (std::vector<std::string>{"5 open  at " + std::to_string(saved + 500)}));
+}
+
+TEST_F(SaveGameTest, ClipsKeptOutOfSavesAndEntitiesThatKeepTheirOwnStoreNoAnimator) {
+    auto definition = xIo::xSdl::eReader::FromText(
+        "{animations {clip \"spin\" {length 2.0} {flags 2}} {clip \"bob\" {length 2.0} {end \"ANIM_FINISHED\"}}}", "spinner.def");
+    xEntity::xRaw::Install(xEntity::xRaw::eId("spinner"), definition);
+    LoadSample();
+    xEntity::eEntity* spinner = xEntity::eSpawn(xEntity::xRaw::eId("spinner")).Position(Vec3(10.0f, 10.0f, 0.0f));
+    ASSERT_NE(spinner, nullptr);
+    const unsigned short spinnerId = spinner->Id().Value();
+    ASSERT_NE(xEntity::Animations(spinner)->Start(eTag("spin"), xBone::ANM_START | xBone::ANM_LOOP), nullptr);
+    ASSERT_NE(xEntity::Animations(spinner)->Start(eTag("bob"), xBone::ANM_START), nullptr);
+    xEntity::eEntity* hero = xScene::eScene::the->FindEntity(eEntityObjectId(2));
+    xEntity::xFlags::Set(hero, xEntity::xFlags::dont_store_skeleton_state, 1);
+    ASSERT_NE(xEntity::Animations(hero)->Start(eTag("walk"), xBone::ANM_START | xBone::ANM_LOOP), nullptr);
+    Run(10);
+    ASSERT_TRUE(SaveGame());
+    const std::string state = SaveFile("state.sav");
+    EXPECT_EQ(state.find("\"spin\""), std::string::npos) << state;
+    EXPECT_EQ(state.find("\"walk\""), std::string::npos) << state;
+    EXPECT_NE(state.find("{entity " + std::to_string(spinnerId) + "\n\t\t{animator \"bob\"\n\t\t\t{time 160.0}"), std::string::npos) << state;
+
+    ASSERT_TRUE(RestoreGame());
+    spinner = xScene::eScene::the->FindEntity(eEntityObjectId(spinnerId));
+    ASSERT_NE(spinner, nullptr);
+    std::vector<std::string> playing;
+    for (const xBone::eAnimator* animator : xEntity::Animations(spinner)->Animators()) playing.push_back(animator->Name().str());
+    EXPECT_EQ(playing, (std::vector<std::string>{"bob"}));
+    EXPECT_FLOAT_EQ(xEntity::Animations(spinner)->Find(eTag("bob"))->Frame(), 4.8f) << "160 ms of the 2 s clip's 60 frames";
+}
+
+TEST_F(SaveGameTest, SavedAnimationsOfAnEntityThatWasNotSavedOrOfAClipItLacksArePassedOver) {
+    LoadSample();
+    ASSERT_TRUE(SaveGame());
+    std::string state = SaveFile("state.sav");
+    const std::size_t at = state.find("{animations}");
+    ASSERT_NE(at, std::string::npos) << state;
+    state.replace(at, 12,
+                  "{animations {entity 5 {animator \"open\" {time 250.0} {speed 1.0} {end \"\"}} {animator \"fly\" {time 1.0}}}"
+                  " {entity 77 {animator \"open\" {time 1.0}}}}");
+    WriteSaveFile("state.sav", state);
+    xDebug::eCapture capture;
+    ASSERT_TRUE(RestoreGame());
+    ASSERT_EQ(capture.Warnings().size(), 1u);
+    EXPECT_NE(capture.Warnings()[0].text.find("\"fly\""), std::string::npos) << capture.Warnings()[0].text;
+    const xBone::eAnimator* open = xEntity::Animations(xScene::eScene::the->FindEntity(eEntityObjectId(5)))->Find(eTag("open"));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->Frame(), 7.5f);
 }
 
 struct Damage {
@@ -297,7 +413,23 @@ INSTANTIATE_TEST_SUITE_P(
                "unknown definition \"dragon\""},
         Damage{"an id twice", "mission.sav", "{entity \"tavern\" 1}\n{entity \"tavern_sign\" 1}\n", 2, "the id 1 is already used"},
         Damage{"a map block of no extender", "map.sav", "{clippers \"[auto]\" \"rect\" 0.0 0.0 64.0 64.0}\n{dragons}\n", 2,
-               "unknown block \"dragons\""}),
+               "unknown block \"dragons\""},
+        Damage{"animations twice", "state.sav", "{clock 1}\n{random 1 2}\n{next_id 7}\n{animations}\n{animations}\n", 5,
+               "\"animations\" is given twice"},
+        Damage{"an entity's animations twice", "state.sav",
+               "{clock 1}\n{random 1 2}\n{next_id 7}\n{animations\n{entity 5}\n{entity 5}}\n", 6, "entity 5 are given twice"},
+        Damage{"an animation time that is no number", "state.sav",
+               "{clock 1}\n{random 1 2}\n{next_id 7}\n{animations {entity 5 {animator \"open\"\n{time nan}}}}\n", 5,
+               "its time is no number"},
+        Damage{"an animation without its time", "state.sav",
+               "{clock 1}\n{random 1 2}\n{next_id 7}\n{animations {entity 5\n{animator \"open\" {speed 1.0}}}}\n", 5,
+               "holds no {time}"},
+        Damage{"a looped pose", "state.sav",
+               "{clock 1}\n{random 1 2}\n{next_id 7}\n{animations {entity 5\n{animator \"open\" {time 1.0} {loop} {pose}}}}\n", 5,
+               "a pose does not loop"},
+        Damage{"an unknown animation item", "state.sav",
+               "{clock 1}\n{random 1 2}\n{next_id 7}\n{animations {entity 5\n{animator \"open\" {time 1.0} {wings 2}}}}\n", 5,
+               "unknown item \"wings\""}),
     [](const ::testing::TestParamInfo<Damage>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
