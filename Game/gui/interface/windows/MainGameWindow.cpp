@@ -55,8 +55,6 @@ InfrequentQuantManager* MainWindowUpdateManager() { return InfrequentQuantManage
 }  // namespace
 
 MainGameWindow::MainGameWindow() : BaseWindow(kWindowName), GamePauser(kWindowName) {
-    // Not heard before the window is open: its spy waits for OpenInGame.
-    active = true;
     MouseLocks::Instance().Reset();
     m_speedSwitcher = std::make_unique<GameSpeedSwitcher>();
     m_entityInfoPanel = std::make_unique<EntityInfoPanel>(this);

@@ -74,6 +74,10 @@ public:
     void OnClose() override;
     void OnBecomeTop() override;
     void OnLoseTop() override;
+    // The window's keys: so far only the base window's (a cut scene holding the interface takes
+    // every input).
+    int OnInput(const GUI::InputEvent& event) override { return ProcessInput(event); }
+    int ProcessInput(const GUI::InputEvent& event) { return BasicWindow::OnInput(event); }
     // The day and the gold.
     void Refresh() override;
     // This window is the top window of the stack.

@@ -9,8 +9,8 @@
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Flags/FlagView.h"
+#include "Game/Flags/Order.h"
 #include "Game/Kingdoms/Kingdom.h"
-#include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/SaveLoad/GameSpecificOptions.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/SceneExtenders/DaysCounter.h"
@@ -29,6 +29,7 @@
 #include "engine/app/Window.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/entity/Linking.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
 
 namespace Game::Ui {
@@ -78,10 +79,7 @@ void DeselectSceneAndWindow() {
     if (MainGameWindow* window = MainGameWindow::Existing()) window->Deselect();
 }
 
-bool IsMainWindowKingdom(const Kingdom* kingdom) {
-    const PlayerManager* players = PlayerManager::Get();
-    return kingdom && players && players->GetCurrentKingdom() == kingdom;
-}
+bool IsMainWindowKingdom(const Kingdom* kingdom) { return kingdom && EntitySelect::CurrentKingdom() == kingdom; }
 
 // A flag placed with the select mark is selected two periodic updates later, once the flag and
 // its view stand.
@@ -164,6 +162,12 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
             break;
         case Flags::EV_PROTECT_FINISHED:
             if (SelectionConcerns(entity)) Deselect();
+            break;
+        case Flags::EV_ORDER_CHANGED:
+            if (const auto* data = event.DataAs<Flags::OrderChangedEventData>(); data && data->order && xScene::eScene::the) {
+                xEntity::eEntity* target = xScene::eScene::the->FindEntity(eEntityObjectId(data->order->info.id));
+                if (target && SelectionConcerns(target)) Reselect(m_selection.GetKind() == EntitySelect::KIND_FLAG);
+            }
             break;
         case GW_TREASURY_CHANGED:
             if (const auto* data = event.DataAs<TreasuryChangedEventData>();

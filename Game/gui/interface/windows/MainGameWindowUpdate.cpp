@@ -8,7 +8,7 @@
 #include "GUI/SystemLevel/Messages/MessageSending.h"
 #include "Game/CSS/CSSManager.h"
 #include "Game/Kingdoms/Kingdom.h"
-#include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/EntitySelect/SelectionType.h"
 #include "Game/SaveLoad/MultiplayerGameOptions.h"
 #include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/gui/dynamic/ControlGroupManager.h"
@@ -37,11 +37,6 @@ namespace {
 
 // The info panel's side parts show on screens wider than this.
 constexpr int INFO_PANEL_SIDES_MIN_WIDTH = 1024;
-
-Kingdom* MainWindowKingdom() {
-    const PlayerManager* players = PlayerManager::Get();
-    return players ? players->GetCurrentKingdom() : nullptr;
-}
 
 bool MainWindowCutScenePlays() {
     const CSSManager* css = GetCutSceneManager();
@@ -122,7 +117,7 @@ void MainGameWindow::FirstUpdate() {
 void MainGameWindow::Refresh() {
     if (const DaysCounter* days = DaysCounter::Get()) SetDayText(days->GetDaysCount());
     int gold = 0;
-    if (const Kingdom* kingdom = MainWindowKingdom()) {
+    if (const Kingdom* kingdom = EntitySelect::CurrentKingdom()) {
         const float turnover = kingdom->GetTreasureTurnover(Kingdom::MONEY);
         if (turnover > 0.0f && turnover < 2147483520.0f) gold = static_cast<int>(turnover);
     }
@@ -153,7 +148,7 @@ void MainGameWindow::UpdateFlagsCounter() {
         batch.SetBool("LABEL_flags_counter_vis", false).SetString("LABEL_flags_counter_caption", "");
         return;
     }
-    const Kingdom* kingdom = MainWindowKingdom();
+    const Kingdom* kingdom = EntitySelect::CurrentKingdom();
     if (!kingdom) return;
     batch.SetBool("LABEL_flags_counter_vis", true)
         .SetString("LABEL_flags_counter_caption", FlagsCounterText(kingdom->GetFlagCount(), MultiplayerGameOptions::FlagLimit()));

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/EntitySelect/SelectionType.h"
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/SaveLoad/GameSpecificOptions.h"
@@ -43,8 +44,10 @@ protected:
     }
     static void Focus(bool focused) { eEvent(18, new xApp::eActiveEventData(focused ? 1 : 0)).Send(); }
     static xEntity::eEntity* SpawnFlagPole() {
-        auto reader = xIo::xSdl::eReader::FromText("{}", "flag_pole.def");
-        xEntity::xRaw::Install(xEntity::xRaw::eId("flag_pole"), reader);
+        if (!xEntity::xRaw::Definition(xEntity::xRaw::eId("flag_pole"))) {
+            auto reader = xIo::xSdl::eReader::FromText("{}", "flag_pole.def");
+            xEntity::xRaw::Install(xEntity::xRaw::eId("flag_pole"), reader);
+        }
         return xEntity::eSpawn(xEntity::xRaw::eId("flag_pole")).World(&xScene::eScene::the->World());
     }
 };
@@ -78,6 +81,18 @@ TEST_F(MainGameWindowUpdateTest, AFlagPlacedToBeSelectedIsSelectedOnTheSecondUpd
     Update();
     EXPECT_EQ(Window().GetSelection().GetEntity(), flag);
     EXPECT_EQ(Window().GetDelayedEvents().Size(), 0u);
+}
+
+TEST_F(MainGameWindowUpdateTest, ARemovedFlagDropsTheSelectionOnlyWhenItConcernsIt) {
+    ASSERT_TRUE(Window().OpenInGame());
+    xEntity::eEntity* flag = SpawnFlagPole();
+    xEntity::eEntity* other = SpawnFlagPole();
+    Window().SelectDescriptor(Game::EntitySelect::MakeItem(flag), false, false);
+    eEvent(7000393, new Game::Flags::FlagEntityEventData(other)).Send();
+    EXPECT_EQ(Window().GetSelection().GetEntity(), flag) << "another flag";
+    eEvent(7000393, new Game::Flags::FlagEntityEventData(flag)).Send();
+    EXPECT_EQ(Window().GetSelection().GetEntity(), nullptr);
+    EXPECT_FALSE(Window().GetSelection().IsZoneOrEntitySelected());
 }
 
 TEST_F(MainGameWindowUpdateTest, TheCooldownFallsByAFifthOfASecondPerUpdateToZero) {
