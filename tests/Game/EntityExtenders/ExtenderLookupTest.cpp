@@ -6,7 +6,10 @@
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityToString.h"
 #include "Game/EntityExtenders/WorldModelFixture.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/entity/RawId.h"
 
 namespace {
 
@@ -69,6 +72,24 @@ TEST_F(ExtenderLookupTest, LookupOnNoEntityOrAShortTableIsNull) {
 
 TEST(EntityToStringTest, NamesAnEntityOrNone) {
     EXPECT_EQ(Utility::EntityToString(nullptr), "entity{name = 'NULL', id = 'NULL'}");
+}
+
+TEST_F(ExtenderLookupTest, ARawIdIsNamedByItsResourceInFormatsAndConsoleLines) {
+    Define("rock", "{radius 1.0}");
+    const xEntity::xRaw::eId id("rock");
+    const string resource = id.ResourceName();
+    ASSERT_FALSE(resource.empty());
+    format positional("%1% and %2%");
+    Utility::FormatArgEntityId(positional, id) % 7;
+    EXPECT_EQ(positional.str(), resource + " and 7");
+    format printf("id %s!");
+    EXPECT_EQ(Utility::FormatArgEntityId(printf, id).str(), "id " + resource + "!");
+    xConsole::eCapture console;
+    {
+        xConsole::eWriter writer(xConsole::MODE_NORMAL);
+        Utility::WriteEntityRawId(writer << "raw ", id) << xConsole::endl;
+    }
+    EXPECT_EQ(console.Text(), "raw " + resource + "\n");
 }
 
 }  // namespace
