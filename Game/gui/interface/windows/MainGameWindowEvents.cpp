@@ -27,6 +27,7 @@
 #include "Game/gui/interface/windows/frames/HintPanel.h"
 #include "Game/gui/interface/windows/frames/MagicPanel.h"
 #include "engine/app/Window.h"
+#include "engine/core/Event.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/entity/Linking.h"
 #include "engine/scene/Scene.h"

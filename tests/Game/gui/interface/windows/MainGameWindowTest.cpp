@@ -24,6 +24,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/net/PeerScenes.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/SceneEvents.h"
 
 namespace {
 
