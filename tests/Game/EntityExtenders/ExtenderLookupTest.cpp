@@ -10,6 +10,8 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/entity/RawId.h"
+#include "engine/io/Repository.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -75,10 +77,10 @@ TEST(EntityToStringTest, NamesAnEntityOrNone) {
 }
 
 TEST_F(ExtenderLookupTest, ARawIdIsNamedByItsResourceInFormatsAndConsoleLines) {
-    Define("rock", "{radius 1.0}");
-    const xEntity::xRaw::eId id("rock");
+    ASSERT_TRUE(TestSupport::MountSampleData());
+    const xEntity::xRaw::eId id("tavern");
     const string resource = id.ResourceName();
-    ASSERT_FALSE(resource.empty());
+    ASSERT_EQ(resource, "/buildings/guilds/tavern/tavern.def");
     format positional("%1% and %2%");
     Utility::FormatArgEntityId(positional, id) % 7;
     EXPECT_EQ(positional.str(), resource + " and 7");
@@ -90,6 +92,7 @@ TEST_F(ExtenderLookupTest, ARawIdIsNamedByItsResourceInFormatsAndConsoleLines) {
         Utility::WriteEntityRawId(writer << "raw ", id) << xConsole::endl;
     }
     EXPECT_EQ(console.Text(), "raw " + resource + "\n");
+    xIo::xRepository::Reset();
 }
 
 }  // namespace
