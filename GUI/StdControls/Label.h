@@ -57,6 +57,8 @@ public:
     static int MeasureText(Label* label, const std::string& text, int width);
     // The same without touching "width".
     static int MeasureCaption(Label* label, const std::string& text);
+    // The height of the laid-out text (lines times font height plus spacing, less one spacing).
+    static int MeasureTextHeight(Label* label, const std::string& text) { return MeasureCaption(label, text); }
 
     void ResetScroll();
     // Stores the offset; a strategy is asked to scroll only when the offset changes.

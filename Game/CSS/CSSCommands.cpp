@@ -61,13 +61,15 @@ int eAtom_zqSetGameSpeed::Execute(xDda::eValue& result, std::span<const xDda::eV
     float speed = 0.0f;
     if (!xScript::GetFloatArgument(speed, args[0], "")) return 0;
     // The game's speed is shared state of every peer: a multiplayer game keeps its own.
-    if (speed > 0.0f && !Game::Multiplayer::Initialized()) Game::Ui::MainGameWindow::SpeedSwitcher().SetSpeed(speed);
+    if (speed <= 0.0f || Game::Multiplayer::Initialized()) return 0;
+    if (Game::Ui::MainGameWindow* window = Game::Ui::MainGameWindow::Existing()) window->GetSpeedSwitcher().SetSpeed(speed);
     return 0;
 }
 
 int eAtom_zqRestoreGameSpeed::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
     xScript::SetErr(result);
-    if (!Game::Multiplayer::Initialized()) Game::Ui::MainGameWindow::SpeedSwitcher().RestoreSpeed();
+    if (Game::Multiplayer::Initialized()) return 0;
+    if (Game::Ui::MainGameWindow* window = Game::Ui::MainGameWindow::Existing()) window->GetSpeedSwitcher().RestoreSpeed();
     return 0;
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int KEY_W = 0x11, KEY_S = 0x1F, KEY_A = 0x1E, KEY_D = 0x20;
 constexpr int KEY_UP = 0xC8, KEY_DOWN = 0xD0, KEY_LEFT = 0xCB, KEY_RIGHT = 0xCD;
-constexpr float EPS = 0.00001f;
+constexpr float SCROLL_EPS = 0.00001f;
 
 Vec3 g_dragAnchor;
 bool g_dragging = false;
@@ -32,7 +32,7 @@ bool GroundUnderScreenPoint(const Vec2& screen, float height, Vec3& out) {
     const xRender::eCamera& camera = xRender::cameraPerspective;
     const Vec3 from = camera.UnXform({screen.x, screen.y, 0.0f});
     const Vec3 direction = camera.UnXform({screen.x, screen.y, 1.0f}) - from;
-    if (std::fabs(direction.z) < EPS) return false;
+    if (std::fabs(direction.z) < SCROLL_EPS) return false;
     out = from + direction * ((height - from.z) / direction.z);
     return true;
 }
@@ -99,7 +99,7 @@ void ZQCameraControl::EdgeDirection(int dx, int dy) {
         m_edgeActive = true;
         if (dx == 0 && dy == 0) return;
         Vec2 direction{static_cast<float>(PendingScrollX() + dx), static_cast<float>(PendingScrollY() + dy)};
-        if (direction.SqrLength() <= EPS)
+        if (direction.SqrLength() <= SCROLL_EPS)
             direction = {1.0f, 0.0f};
         else
             direction.Normalize();
@@ -130,7 +130,7 @@ void ZQCameraControl::MouseDrag(const xHid::eMouse* mouse) {
         if (!GroundUnderScreenPoint(mouse->position, groundHeight, now)) return;
         const float dx = g_dragAnchor.x - now.x;
         const float dy = g_dragAnchor.y - now.y;
-        if (std::fabs(dx) <= EPS && std::fabs(dy) <= EPS) return;
+        if (std::fabs(dx) <= SCROLL_EPS && std::fabs(dy) <= SCROLL_EPS) return;
         xRender::eCamera& camera = xRender::cameraPerspective;
         camera.DisableUpdate(true);
         Position(Position() + Vec3{dx, dy, 0.0f});

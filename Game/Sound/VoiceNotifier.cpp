@@ -62,7 +62,7 @@ void VoiceNotifier::Update(float dt) {
     }
     if (!m_current.empty() && m_pending.empty() && m_timer.TimeLeft() <= FADER_EPSILON &&
         !(channel && channel->IsPlaying())) {
-        Ui::StdMessagesQueue::Instance().Close(m_messageId);
+        Ui::StdMessagesQueue::Instance().OnVoiceFinished(m_messageId);
         m_timer.Snap();
         m_current = eTag();
     }

@@ -1,14 +1,15 @@
 #pragma once
-// Speaks the recorded voice of a game message box (an advisor's message, a loading-screen hint) on
-// the music channel "message", and closes that message box once the voice has ended and at least
-// 5 seconds have passed since it started. A voice waits while the log is not quiet (LogLogic);
-// a new message key replaces a waiting one at once.
+// Speaks the recorded voice of a game message (an advisor's message, a loading-screen hint) on
+// the music channel "message", and reports the message's voice finished once it has ended and at
+// least 5 seconds have passed since it started. A voice waits while the log is not quiet
+// (LogLogic); a new message key replaces a waiting one at once.
 //
 //     Game::Sound::VoiceNotifier::Instance().SetMessageKey("#adv_welcome", messageId);
 //
 // The voice of key "#k" is the file "/music/voice/#k.mp3". It runs on the sound update (10018)
-// while subscribed (ZQMusic::Init subscribes it). The message box is closed through the game's
-// message queue (Game::Ui::StdMessagesQueue), which closes it only while it is the one shown.
+// while subscribed (ZQMusic::Init subscribes it). The game's message queue hears of it
+// (Game::Ui::StdMessagesQueue::OnVoiceFinished) and closes the advisor panel when its message is
+// the one shown last; a message box stays open.
 #include <string>
 
 #include "Game/Sound/Fader.h"

@@ -16,6 +16,7 @@
 #include "Game/Sound/ZQMusic.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
+#include "Game/gui/interface/windows/GamePauseFlag.h"
 #include "Game/user/ProfileManager.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/gui/InitGUI.h"
@@ -169,7 +170,8 @@ bool Application::RunFrame() {
 
 void Application::RenderIfNeeded(bool minimised, bool active) {
     if (minimised) return;
-    if (active || !SceneQuantPaused()) {
+    // The game's pause flag, which the main game window's pause panel keeps (never in multiplayer).
+    if (active || !Ui::IsGamePaused()) {
         if (!active) m_skippedFrames = 0;
         RenderScreen();
         return;

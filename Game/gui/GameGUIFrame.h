@@ -15,4 +15,9 @@ bool IsGUIVisible();
 // Visible again and no screen seen yet (tests).
 void ResetGUIFrameForTests();
 
+namespace Ui {
+// The in-game interface's name of the same switch.
+inline bool ToggleInterfaceDrawing() { return ToggleGUIVisible(); }
+}  // namespace Ui
+
 }  // namespace Game

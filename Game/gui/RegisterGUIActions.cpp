@@ -8,6 +8,8 @@
 #include "Game/gui/interface/windows/BriefingWindow.h"
 #include "Game/gui/interface/windows/CampaignSelectWindow.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
+#include "Game/gui/interface/windows/MessageBoxActions.h"
+#include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
 #include "Game/gui/interface/windows/MainMenuActions.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "Game/gui/interface/windows/OptionsWindow.h"
@@ -37,6 +39,7 @@ void RegisterGUIActions() {
     SaveReminderDialog::Instance();
     // The reminder's stay button: closing it unsaved drops the request.
     GUI::ActionsManager::Instance().RegisterAction(new SaveReminderStayAction);
+    RegisterMessageBoxActions();
     GUI::Dynamic::RegisterDynamicControlActions();
     OptionsWindow::RegisterActions();
     ProfileWindow::RegisterActions();
@@ -46,6 +49,7 @@ void RegisterGUIActions() {
     BriefingWindow::RegisterActions();
     StrategicMapWindow::RegisterActions();
     CreditsWindow::RegisterActions();
+    RegisterGameSpeedSwitcherActions();
     RegisterMultiplayerActions();
 }
 

@@ -6,6 +6,7 @@
 #include "Game/gui/InterfaceCommands.h"
 #include "Game/gui/ViewOptions.h"
 #include "Game/gui/guiMainPage.h"
+#include "Game/gui/interface/ui_controls/Control.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/video/Video.h"
 
@@ -20,6 +21,7 @@ void RegisterGui() {
     Ui::Video::Register();
     ViewOptions::SharedDefault();
     Ui::CreditsWindow::RegisterTunables();
+    Ui::Control::RegisterTunables();
 }
 
 }  // namespace Game

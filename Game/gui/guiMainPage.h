@@ -33,6 +33,9 @@ public:
     static void CreateGameWorkspace(xUi::eDialog* parent, bool activate);
 
     static bool IsEditorShown();
+    // The flag ShowEditor keeps: the editor's page is shown instead of the game view (false in
+    // ordinary play).
+    static bool IsGameViewShown() { return IsEditorShown(); }
     static bool IsEditorMode();
     // The current workspace, or null.
     static GameWorkspace* GetGameWorkspace();

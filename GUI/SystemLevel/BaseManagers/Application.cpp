@@ -98,6 +98,8 @@ void Application::AddInputMessagesSpy(InputMessagesSpy* spy, bool activate) {
     if (activate) spy->active = true;
 }
 
+void Application::RemoveInputMessagesSpy(InputMessagesSpy* spy) { std::erase(m_spies, spy); }
+
 void Application::NotifyMessageSpies(BaseComponent* component, const InterfaceMessage& message) {
     const int type = message.GetType();
     // By index: a spy may add another while it is told.

@@ -230,6 +230,8 @@ public:
 
     // Adds a spy once (null does nothing); `activate` makes it active, also when it was listed.
     void AddInputMessagesSpy(InputMessagesSpy* spy, bool activate);
+    // A spy that goes leaves the list, so that no message reaches it after it is gone.
+    void RemoveInputMessagesSpy(InputMessagesSpy* spy);
     // Tells every active spy that lists the message's type.
     void NotifyMessageSpies(BaseComponent* component, const InterfaceMessage& message);
 

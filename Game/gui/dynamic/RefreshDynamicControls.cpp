@@ -32,8 +32,9 @@ void ListLockableButtons(std::vector<std::string>& out) {
     static bool needShowing = true;
     GUI::Application& application = GUI::Application::Instance();
     if (needShowing && application.GetTopWindowName() != MainGameWindow::kWindowName) {
-        needShowing = !MainGameWindow::Show();
-        MainGameWindow::Hide();
+        MainGameWindow* window = MainGameWindow::Existing();
+        needShowing = !(window && window->OpenInGame());
+        if (window) window->CloseInGame();
     }
     std::vector<std::string> names;
     GUI::Dynamic::CollectControlNamesByClass("BUTTONWITHTEXT", names, true);

@@ -69,8 +69,10 @@ void SetCounterValue(const std::string& value, GUI::BaseComponent* component, GU
         xDebug::Error("gui/guiHelpers", __LINE__, "bad speed counter control class!");
         return;
     }
-    if (listener) GUI::Counter::SetListener(listener, counter);
+    // The values parsed first: their first parse selects the first value, which is no value set
+    // here and must not reach the new listener.
     counter->ParseValues();
+    if (listener) GUI::Counter::SetListener(listener, counter);
     counter->SetPropertyValue("value", GUI::PropertyValue(value));
     counter->SyncIndexFromCaption();
 }

@@ -9,6 +9,9 @@ namespace Game::Ui {
 // replaced by "_" ("dark elf" gives "#dark_elf_name").
 std::string EntityNameKeyText(const std::string& entityName);
 std::string EntityDescKeyText(const std::string& entityName);
+// The same keys of a good's name.
+inline std::string GoodNameKey(const std::string& name) { return EntityNameKeyText(name); }
+inline std::string GoodDescKey(const std::string& name) { return EntityDescKeyText(name); }
 // The localized name, respectively description, of the object; the object's name itself when
 // the table gives nothing (an error of the table is written to the console).
 void LocalizeEntityName(const std::string& entityName, std::string& text);

@@ -6,7 +6,12 @@
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityToString.h"
 #include "Game/EntityExtenders/WorldModelFixture.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/entity/RawId.h"
+#include "engine/io/Repository.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -69,6 +74,25 @@ TEST_F(ExtenderLookupTest, LookupOnNoEntityOrAShortTableIsNull) {
 
 TEST(EntityToStringTest, NamesAnEntityOrNone) {
     EXPECT_EQ(Utility::EntityToString(nullptr), "entity{name = 'NULL', id = 'NULL'}");
+}
+
+TEST_F(ExtenderLookupTest, ARawIdIsNamedByItsResourceInFormatsAndConsoleLines) {
+    ASSERT_TRUE(TestSupport::MountSampleData());
+    const xEntity::xRaw::eId id("tavern");
+    const string resource = id.ResourceName();
+    ASSERT_EQ(resource, "/buildings/guilds/tavern/tavern.def");
+    format positional("%1% and %2%");
+    Utility::FormatArgEntityId(positional, id) % 7;
+    EXPECT_EQ(positional.str(), resource + " and 7");
+    format printf("id %s!");
+    EXPECT_EQ(Utility::FormatArgEntityId(printf, id).str(), "id " + resource + "!");
+    xConsole::eCapture console;
+    {
+        xConsole::eWriter writer(xConsole::MODE_NORMAL);
+        Utility::WriteEntityRawId(writer << "raw ", id) << xConsole::endl;
+    }
+    EXPECT_EQ(console.Text(), "raw " + resource + "\n");
+    xIo::xRepository::Reset();
 }
 
 }  // namespace

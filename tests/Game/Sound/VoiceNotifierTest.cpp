@@ -4,6 +4,7 @@
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/Sound/SoundConsoleCommands.h"
 #include "MusicFixture.h"
+#include "Game/gui/interface/windows/AdvisorPanel.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "engine/script/Console.h"
 #include "engine/script/RegisterScript.h"
@@ -28,7 +29,13 @@ protected:
     void HandleEvent(const eEvent& event) override {
         if (auto* data = event.DataAs<xScene::eIntEventData>()) closed.push_back({data->value, elapsed});
     }
-    static int ShowMessage() { return Game::Ui::StdMessagesQueue::Instance().Show("#adv_welcome"); }
+    static Game::Ui::StdMessagesQueue& Queue() { return Game::Ui::StdMessagesQueue::Instance(); }
+    // An advisor message queued and shown.
+    static int ShowMessage() {
+        const int id = Game::Ui::ShowAdvisorMessage("", "#adv_welcome", "IMG_TAXER");
+        Queue().ShowNext();
+        return id;
+    }
     void Advance(float seconds) {
         for (int i = static_cast<int>(seconds / 0.01f + 0.5f); i > 0; --i) {
             Run(0.01f);
@@ -41,7 +48,7 @@ protected:
     float elapsed = 0.0f;
 };
 
-TEST_F(VoiceNotifierTest, AMessageBoxStaysAtLeastFiveSecondsAndUntilItsVoiceEnds) {
+TEST_F(VoiceNotifierTest, AnAdvisorMessageStaysAtLeastFiveSecondsAndUntilItsVoiceEnds) {
     for (float length : {2.0f, 7.0f}) {
         closed.clear();
         elapsed = 0.0f;
@@ -54,7 +61,7 @@ TEST_F(VoiceNotifierTest, AMessageBoxStaysAtLeastFiveSecondsAndUntilItsVoiceEnds
         Advance(std::max(5.0f, length) + 0.5f - elapsed);
         ASSERT_EQ(closed.size(), 1u) << length;
         EXPECT_EQ(closed[0].first, id);
-        EXPECT_FALSE(Game::Ui::StdMessagesQueue::Instance().IsBusy());
+        EXPECT_FALSE(Queue().IsBusy());
         EXPECT_NEAR(closed[0].second, std::max(5.0f, length), 0.05f) << length;
         EXPECT_TRUE(voice.IsIdle());
         // The same key again is a new single song only after the channel moved on.
@@ -63,14 +70,15 @@ TEST_F(VoiceNotifierTest, AMessageBoxStaysAtLeastFiveSecondsAndUntilItsVoiceEnds
     }
 }
 
-TEST_F(VoiceNotifierTest, AMissingVoiceFileClosesTheBoxAfterFiveSeconds) {
-    const int other = ShowMessage();
-    voice.SetMessageKey("#no_such_voice", ShowMessage());
+TEST_F(VoiceNotifierTest, AMissingVoiceFileClosesTheAdvisorAfterFiveSeconds) {
+    ShowMessage();
+    voice.SetMessageKey("#no_such_voice", Game::Ui::ShowAdvisorMessage("", "#adv_welcome", "IMG_TAXER"));
     Advance(5.5f);
-    EXPECT_TRUE(closed.empty()) << "only the message shown is closed";
-    Game::Ui::StdMessagesQueue::Instance().Close(other);
+    EXPECT_TRUE(closed.empty()) << "only the message shown last is closed";
+    Queue().GetAdvisorPanel().Close();
+    Queue().ShowNext();
     closed.clear();
-    voice.SetMessageKey("#no_such_voice", Game::Ui::StdMessagesQueue::Instance().GetCurrentId());
+    voice.SetMessageKey("#no_such_voice", Queue().GetLastShownId());
     elapsed = 0.0f;
     Advance(5.5f);
     ASSERT_EQ(closed.size(), 1u);

@@ -49,6 +49,10 @@ public:
     explicit BaseWindow(const char* windowId) : BasicWindow(windowId) {}
     // The single instance (an assertion and null before it is made or after it is gone).
     static T* Instance() { return GUI::LogicWindowRegistrator<T>::Get(); }
+    // The instance while the windows are made, else null.
+    static T* Existing() {
+        return GUI::LogicWindowManager::IsInitialize() ? dynamic_cast<T*>(GUI::LogicWindowManager::Find(T::kWindowName)) : nullptr;
+    }
 };
 
 }  // namespace Game::Ui

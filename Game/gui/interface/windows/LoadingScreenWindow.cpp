@@ -225,7 +225,7 @@ void LoadingScreenWindow::Start() {
     EndPause(this);
     Subscribe(false);
     GUI::Application::Instance().CloseAllWindows();
-    MainGameWindow::Show();
+    if (MainGameWindow* window = MainGameWindow::Existing()) window->OpenInGame();
     m_loadMode = LOAD_OTHER;
 }
 

@@ -9,6 +9,8 @@ class LordsTransferWindow : public BaseWindow<LordsTransferWindow> {
 public:
     static constexpr const char* kWindowName = "LORD_TRANSFER";
     static constexpr const char* kClassName = "Game::Ui::LordsTransferWindow";
+    // The list of the window's dead lords.
+    static constexpr const char* kGraveyardList = "greveyard_LIST";
 
     LordsTransferWindow() : BaseWindow(kWindowName) {}
 };

@@ -1,42 +1,136 @@
 #pragma once
-// The window "GAME_WINDOW": the in-game main window. It behaves as every game window does; Show and
-// Hide put it on the screen and take it off. It keeps the game-speed switcher and the flag control's
-// local previews, and says whether the player is typing (the chat's input or the window's own text
-// input), during which the keys do not scroll the camera.
+// The window "GAME_WINDOW": the in-game head-up display on which every mission is played. It owns
+// the panels of the display, the game-speed switcher and the interaction controls, and holds the
+// player's selection. It shows the day, the gold of the current kingdom, the pause panel and, in
+// multiplayer, the flags counter.
+//
+// It never polls the world frame by frame: its game events refresh the panel concerned, and a
+// periodic update runs every 0.2 s of real time while it is open, also while the game is paused
+// (every update counts as 0.2 s). That update ticks the cursor locks, the dynamic menus and the
+// delayed events, counts the control cool-down down, pauses a single game while another window
+// covers this one (or, with the option "auto_pause", while the application is in the background)
+// and lets the message queue show its next message. Nothing in it draws from the synchronised
+// random sequence of a multiplayer game, and it never pauses one.
+//
+//   Game::Ui::ShowMainGameWindow(true);    // a mission's view is shown
+//   Game::Ui::MainGameWindow::Instance()->GetSpeedSwitcher().SetSpeed(2.0f);
+#include <memory>
+#include <string>
+
 #include "Game/gui/interface/ui_controls/FlagControl.h"
+#include "Game/gui/interface/ui_controls/InteractionControls.h"
 #include "Game/gui/interface/windows/BasicWindow.h"
+#include "Game/gui/interface/windows/GamePauser.h"
+#include "Game/gui/interface/windows/IMainWindow.h"
+#include "Game/gui/interface/windows/NextUpdateEvent.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
+#include "Game/gui/interface/windows/utils/SelectedEntityInfo.h"
+#include "engine/core/SoftLink.h"
 
 namespace Game::Ui {
 
-class MainGameWindow : public BaseWindow<MainGameWindow> {
+class EntityCardPanel;
+class EntityInfoPanel;
+class EntityListPanel;
+class EventLogPanel;
+class GraveyardPanel;
+class HintPanel;
+class IngameChatPanel;
+class LordsSelectionPanel;
+class MagicPanel;
+class PartyPanel;
+class ProductionPanel;
+class WaitingPlayersWindow;
+
+class MainGameWindow : public BaseWindow<MainGameWindow>, public IMainWindow, public GamePauser {
 public:
     static constexpr const char* kWindowName = "GAME_WINDOW";
     static constexpr const char* kClassName = "Game::Ui::MainGameWindow";
+    static constexpr float UPDATE_PERIOD = 0.2f;
+    // A cool-down below this has run down.
+    static constexpr float COOLDOWN_EPSILON = 0.00001f;
+    // Interface messages the spy hears: left click, left double click, a button checked.
+    static constexpr int MT_MOUSELCLICK = 11;
+    static constexpr int MT_MOUSELDBLCLICK = 14;
+    static constexpr int MT_BUTTON_SET_CHECKED = 50;
 
-    // Closes the in-game menu when it is open and opens the window on layer 2; whether it opened
-    // (false when the window is not made).
-    static bool Show();
-    // Closes the window when it is made.
-    static void Hide();
-
-    MainGameWindow() : BaseWindow(kWindowName) { s_current = this; }
-    ~MainGameWindow() override {
-        if (s_current == this) s_current = nullptr;
-    }
+    MainGameWindow();
+    ~MainGameWindow() override;
     MainGameWindow(const MainGameWindow&) = delete;
     MainGameWindow& operator=(const MainGameWindow&) = delete;
 
-    // The window while it exists, else null (Instance() asserts without one; the flag commands run
-    // in games without an interface too).
-    static MainGameWindow* Current() { return s_current; }
+    // The window while the windows are made (Existing), else null.
+    static MainGameWindow* Current() { return Existing(); }
 
-    // The flag placement control's local previews.
+    // A mission's view is shown: the in-game menu closed, the window opened on layer 2, the
+    // panels reset, the periodic update started; false when the window could not be opened.
+    bool OpenInGame();
+    // The mission's view goes: delayed events dropped, controls cancelled, the selection dropped,
+    // the update stopped, the window closed.
+    void CloseInGame();
+
+    // ---- the logic window
+    void OnOpen() override;
+    void OnClose() override;
+    void OnBecomeTop() override;
+    void OnLoseTop() override;
+    // The window's keys: so far only the base window's (a cut scene holding the interface takes
+    // every input).
+    int OnInput(const GUI::InputEvent& event) override { return ProcessInput(event); }
+    int ProcessInput(const GUI::InputEvent& event) { return BasicWindow::OnInput(event); }
+    // The day and the gold.
+    void Refresh() override;
+    // This window is the top window of the stack.
+    bool IsOnTop() const { return IsTopWindow(); }
+
+    // ---- events, the periodic update, the spy, the pauser
+    void HandleEvent(const eEvent& event) override;
+    void OnInfrequentQuant() override { InfrequentUpdate(m_updatePeriod); }
+    void InfrequentUpdate(float step);
+    int OnMessage(int type, GUI::BaseComponent* component) override;
+    // The pauser's own step, then the pause panel after the quant control's state.
+    void Pause() override;
+    void Resume() override;
+
+    // ---- status display
+    void SetDayText(int day);
+    void SetPausePanelVisible(bool paused);
+    void UpdateInfoPanelSides();
+    void UpdateFlagsCounter();
+
+    // ---- the selection (the clicks that make one come later)
+    void SelectDescriptor(const EntitySelect::SelectionItem& item, bool focus, bool playSound);
+    void Deselect();
+    // The selection made again; `showMenu` shows the building menu of a building.
+    void Reselect(bool showMenu);
+    const SelectedEntityInfo& GetSelection() const { return m_selection; }
+    bool IsSelectionChanged() const { return m_selectionChanged; }
+
+    // ---- what the panels, the controls and other parts read
+    GameSpeedSwitcher& GetSpeedSwitcher() { return *m_speedSwitcher; }
+    InteractionControls& GetInteractionControls() { return m_controls; }
     FlagControl& GetFlagControl() { return m_flagControl; }
+    HintPanel& GetHintPanel() { return *m_hintPanel; }
+    ProductionPanel& GetProductionPanel() { return *m_productionPanel; }
+    EntityInfoPanel& GetEntityInfoPanel() { return *m_entityInfoPanel; }
+    EntityListPanel& GetEntityListPanel() { return *m_entityListPanel; }
+    EntityCardPanel& GetEntityCardPanel() { return *m_entityCardPanel; }
+    GraveyardPanel& GetGraveyardPanel() { return *m_graveyardPanel; }
+    EventLogPanel& GetEventLogPanel() { return *m_eventLogPanel; }
+    MagicPanel& GetMagicPanel() { return *m_magicPanel; }
+    IngameChatPanel& GetChatPanel() { return *m_chatPanel; }
+    WaitingPlayersWindow& GetWaitingPlayersWindow() { return *m_waitingWindow; }
+    float GetControlCooldown() const { return m_controlCooldown; }
+    void SetControlCooldown(float seconds) { m_controlCooldown = seconds; }
+    bool IsCooldownOver() const { return m_controlCooldown < COOLDOWN_EPSILON; }
+    DeferredReleaseList& GetDelayedEvents() { return m_delayedEvents; }
+    bool IsFirstUpdatePending() const { return m_firstUpdatePending; }
+    bool IsFocused() const { return m_focused; }
+    bool IsClosing() const { return m_closing; }
+    bool CameraFollowsSelection() const { return m_cameraFollowsSelection; }
 
-    // The speed switcher of the game; one for the process, as the window is.
-    static GameSpeedSwitcher& SpeedSwitcher();
-    // Whether the chat's message input has the focus or the window's text input is active.
+    // Whether the chat's message input has the focus or the window's text input is active; the
+    // camera does not scroll by keys meanwhile.
     static bool IsTypingText();
     static void SetChatInputFocused(bool focused);
     static void SetTextInputActive(bool active);
@@ -45,11 +139,53 @@ public:
     static void SetActive(bool active);
 
 private:
+    void FirstUpdate();
+    void ApplyPauseRule();
+    void ResetPanels();
+    // Whether the entity is the selected one.
+    bool IsSelected(const xEntity::eEntity* entity) const;
+    // The selection is the flag, its flag view's owner or the entity that owner hangs on, or
+    // nothing is selected.
+    bool SelectionConcerns(xEntity::eEntity* flag) const;
+    void OnFocusChanged(bool focused);
+
+    InteractionControls m_controls;
     FlagControl m_flagControl;
-    static inline MainGameWindow* s_current = nullptr;
+    bool m_firstUpdatePending = false;
+    bool m_focused = true;
+    float m_controlCooldown = 0.0f;
+    float m_updatePeriod = UPDATE_PERIOD;
+    std::unique_ptr<GameSpeedSwitcher> m_speedSwitcher;
+    std::unique_ptr<EntityInfoPanel> m_entityInfoPanel;
+    std::unique_ptr<ProductionPanel> m_productionPanel;
+    std::unique_ptr<HintPanel> m_hintPanel;
+    std::unique_ptr<EntityListPanel> m_entityListPanel;
+    std::unique_ptr<PartyPanel> m_partyPanel;
+    std::unique_ptr<EntityCardPanel> m_entityCardPanel;
+    std::unique_ptr<GraveyardPanel> m_graveyardPanel;
+    std::unique_ptr<EventLogPanel> m_eventLogPanel;
+    std::unique_ptr<LordsSelectionPanel> m_lordsPanel;
+    std::unique_ptr<IngameChatPanel> m_chatPanel;
+    std::unique_ptr<WaitingPlayersWindow> m_waitingWindow;
+    std::unique_ptr<MagicPanel> m_magicPanel;
+    SelectedEntityInfo m_selection;
+    bool m_closing = false;
+    bool m_cameraFollowsSelection = false;
+    bool m_selectionChanged = false;
+    int m_lastSelectionKind = EntitySelect::KIND_OTHER;
+    eSoftLink<xEntity::eEntity> m_areaMarker;
+    eSoftLink<xEntity::eEntity> m_unitMarker;
+    DeferredReleaseList m_delayedEvents;
 };
 
-// Whether the interface's top window is "GAME_WINDOW" (false while the interface is not up).
+// Whether the interface's top window is "GAME_WINDOW", compared without regard to case (false
+// while the interface is not up).
 bool IsMainGameWindowOnTop();
+// Whether the window is on the window stack.
+bool IsMainGameWindowOpened();
+// What the game states call: the editor's page hidden or shown (the negated flag), then the
+// window opened (true) or closed (false).
+void ShowMainGameWindow(bool show);
+inline void ShowGameInterface(bool on) { ShowMainGameWindow(on); }
 
 }  // namespace Game::Ui

@@ -21,8 +21,9 @@ bool MainMenuWindow::Show() {
     if (FirstShow()) {
         // The in-game window builds its controls once, behind the menu, so that the first mission
         // does not wait for it; until that succeeds every showing tries again.
-        FirstShow() = !MainGameWindow::Show();
-        MainGameWindow::Hide();
+        MainGameWindow* game = MainGameWindow::Existing();
+        FirstShow() = !(game && game->OpenInGame());
+        if (game) game->CloseInGame();
     }
     Sound::PlayForState(29);
     static const eTag music("/music/main_menu_music");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/gui/GameWorkspace.h"
+#include "Game/gui/interface/windows/MainGameWindow.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/script/Arguments.h"
@@ -46,9 +47,9 @@ int MouseLocks::Count(const std::vector<LockEntry>& list, int kind) {
 bool MouseLocks::IsLocked(int kind) const {
     if (const GameWorkspace* workspace = GameWorkspace::Current(); workspace && workspace->InterfaceHasInput()) return true;
     if (kind == 0) return false;
-    // The main window's release pause after an interaction control's action comes with the
-    // interaction controls; until then it never runs.
-    return Count(m_active, kind) > 0;
+    // While the main window's control cool-down runs, the locks are not looked at.
+    const MainGameWindow* window = MainGameWindow::Existing();
+    return Count(m_active, kind) > 0 && !(window && window->GetControlCooldown() > 0.0f);
 }
 
 bool MouseLocks::IsLockedOrWasLocked(int kind) const { return IsLocked(kind) || (kind != 0 && Count(m_snapshot, kind) > 0); }

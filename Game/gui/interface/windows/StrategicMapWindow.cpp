@@ -105,6 +105,8 @@ StrategicMapWindow::StrategicMapWindow()
     types = {MT_MOUSEENTER, MT_MOUSEEXIT};
 }
 
+StrategicMapWindow::~StrategicMapWindow() { GUI::Application::Instance().RemoveInputMessagesSpy(this); }
+
 StrategicMapWindow::Area StrategicMapWindow::ReadArea() const {
     Area area;
     area.height = RootInt(kWindowName, "height");

@@ -36,6 +36,8 @@ public:
     };
 
     StrategicMapWindow();
+    // Leaves the interface's spies: no message reaches the window once it is gone.
+    ~StrategicMapWindow() override;
 
     // Stores the four sets and lays the markers out: completed, playable, locked, hidden, then the
     // numbers left up to 30 invisible. Always true.

@@ -107,4 +107,6 @@ void HintPanel::Reset() { m_visible = false; }
 
 void SetupLobbyHintPanel(HintPanel& panel) { panel.LoadSettings("/set/ui_hint_lobby_panel.set"); }
 
+void SetupGameHintPanel(HintPanel& panel) { panel.LoadSettings("/set/ui_hint_panel.set"); }
+
 }  // namespace Game::Ui

@@ -67,5 +67,8 @@ private:
 
 // The lobby's panel: no subscribers, the settings "/set/ui_hint_lobby_panel.set".
 void SetupLobbyHintPanel(HintPanel& panel);
+// The main game window's panel: the settings "/set/ui_hint_panel.set" (its subscribers come with
+// the hints they show).
+void SetupGameHintPanel(HintPanel& panel);
 
 }  // namespace Game::Ui

@@ -90,7 +90,7 @@ TEST_F(MainMenuWindowTest, TheFirstShowingBuildsTheInGameWindowOnce) {
     EXPECT_EQ(GUI::Application::Instance().GetTopWindowName(), "MENU_MAIN");
     EXPECT_EQ(Property("MENU_MAIN", "MENU_MAIN", "current_profile").GetString(), "Alice");
 
-    ASSERT_TRUE(Game::Ui::MainGameWindow::Show());
+    ASSERT_TRUE(Game::Ui::MainGameWindow::Instance()->OpenInGame());
     MainMenuWindow::Show();
     EXPECT_TRUE(IsOpen("GAME_WINDOW")) << "later showings leave the in-game window alone";
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The main game window's current selection: its selection type (relation, kind, selectable
+// flag), the zone and a soft link to the entity. Kinds: 1 flag, 2 unit, 4 building, 16 chest,
+// 64 zone, 128 and above not selectable, 256 nothing.
+#include "Game/EntitySelect/SelectionItem.h"
+
+namespace Game::Ui {
+
+class SelectedEntityInfo {
+public:
+    const EntitySelect::SelectionItem& Item() const { return m_item; }
+    void Set(const EntitySelect::SelectionItem& item) { m_item = item; }
+    void Clear() { m_item.Reset(); }
+
+    xEntity::eEntity* GetEntity() const { return m_item.Entity(); }
+    const xHelper::eZone* GetZone() const { return m_item.zone; }
+    int GetKind() const { return m_item.type.kind; }
+    // A zone or an entity is held.
+    bool IsZoneOrEntitySelected() const { return !m_item.Empty(); }
+
+private:
+    EntitySelect::SelectionItem m_item;
+};
+
+}  // namespace Game::Ui
