@@ -37,7 +37,6 @@ class BuildingConditionsTest : public BuildingsTest::PlacementFixture {
 protected:
     void TearDown() override {
         for (xEntity::eEntity* pattern : m_patterns) Game::DeleteEntity(pattern);
-        xSet::ResetAll();
         PlacementFixture::TearDown();
     }
     // A pattern of the type at the point.

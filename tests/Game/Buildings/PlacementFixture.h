@@ -11,6 +11,7 @@
 
 #include "BuildingFixture.h"
 #include "Game/Buildings/GroundDummy.h"
+#include "engine/core/SetRegistry.h"
 #include "engine/entity/Spawn.h"
 #include "engine/scene/Land.h"
 
@@ -40,6 +41,16 @@ protected:
         Define("foot", R"({extenders {"entitynationality"} {"entityclasses" "unit"}}
                           {volumes {volume "body" {attributes select} {box 0.4 0.4 0.9} {at 0 0 0.9}}})");
         FlatLand(GROUND);
+    }
+
+    // The placing tunables a test changed go back to their defaults, as a console change would
+    // (their multiplayer guard hears it).
+    void TearDown() override {
+        for (const char* name : {"zqShowDebugBSPF", "zqBSPFRepitionCount", "zqBSPFCellSize", "zqBSPFRandomParts",
+                                 "zqBuildingsDistance", "zqShowBuildingConditionFailReason", "zqGrassRemoveAreaScale",
+                                 "zqGrassRemoveProb"})
+            if (xSet::eAbstract* variable = xSet::Find(name)) variable->SetText(variable->DefaultText());
+        BuildingFixture::TearDown();
     }
 
     // The land: LAND_NODES × LAND_NODES nodes one unit apart at the height, its mesh made from it.

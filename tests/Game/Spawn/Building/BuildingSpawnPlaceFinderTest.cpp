@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingCondition.h"
@@ -25,13 +26,7 @@ namespace {
 
 using SpawnTest::PlaceRecorder;
 
-class BuildingSpawnPlaceFinderTest : public SpawnTest::SpawnFixture {
-protected:
-    void TearDown() override {
-        xSet::ResetAll();
-        SpawnFixture::TearDown();
-    }
-};
+class BuildingSpawnPlaceFinderTest : public SpawnTest::SpawnFixture {};
 
 TEST_F(BuildingSpawnPlaceFinderTest, ASeventeenthRequestIsRefused) {
     PlaceRecorder callback;
@@ -157,15 +152,15 @@ TEST_F(BuildingSpawnPlaceFinderTest, TheConsoleTestPlacesABuildingOfThePlayersKi
 
 TEST_F(BuildingSpawnPlaceFinderTest, InAMultiplayerGameTheTestAndEveryTunableButTheReasonsAreRefused) {
     At("site", "blue", Vec3(20.0f, 20.0f, 0.0f));
+    const std::vector<const char*> simulation{"zqShowDebugBSPF", "zqBSPFRepitionCount", "zqBSPFCellSize", "zqBSPFRandomParts",
+                                              "zqBuildingsDistance", "zqGrassRemoveAreaScale", "zqGrassRemoveProb"};
     Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
     xConsole::eCapture console;
     xConsole::ExecString("zqTestBSPF site");
     EXPECT_TRUE(Finder().SecondQueue().empty());
-    for (const char* name : {"zqShowDebugBSPF", "zqBSPFRepitionCount", "zqBSPFCellSize", "zqBSPFRandomParts", "zqBuildingsDistance",
-                             "zqGrassRemoveAreaScale", "zqGrassRemoveProb"}) {
-        const string before = xSet::Find(name)->Text();
+    for (const char* name : simulation) {
         xSet::Find(name)->SetText(name == std::string("zqShowDebugBSPF") ? "true" : "7");
-        EXPECT_EQ(xSet::Find(name)->Text(), before) << name;
+        EXPECT_EQ(xSet::Find(name)->Text(), xSet::Find(name)->DefaultText()) << name;
     }
     xSet::Find("zqShowBuildingConditionFailReason")->SetText("true");
     EXPECT_TRUE(Game::BuildingCondition::ShowFailReason()) << "only what the console shows";
