@@ -17,6 +17,7 @@
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
+#include "Game/Spawn/RegisterSpawn.h"
 #include "Game/Sound/RegisterSound.h"
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "Game/Units/RegisterUnits.h"
@@ -92,6 +93,8 @@ void Register() {
     // The animated dolls and the tracery texture modifiers, appended likewise.
     Game::RegisterAnimatedDoll();
     Game::RegisterTexMod();
+    // The spawn place finders, appended likewise.
+    Game::RegisterSpawn();
     // The application: its preloads, the screen-size limits, and the start-up state in the game's
     // state tree. Later start-up steps go into GameStateInitEngine::OnActivate at their place.
     Game::RegisterEngineControl();

@@ -1,5 +1,6 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/DoorPoint.h"
+#include "Game/Buildings/GroundDummy.h"
 
 #include <algorithm>
 #include <string>
@@ -128,9 +129,18 @@ void Building::OnSpawn() {
     if (EntityClasses* classes = xEntity::Extender<EntityClasses>(Owner()))
         classes->AddClass(ClassTag(EntityClass::Building));
     m_forcePoints.Init(Owner(), GetCurrentUpgrade());
-    m_stampSet = true;
+    CreateStamp();
     if (m_state == BuildingState::Building || m_state == BuildingState::Upgrading) ShowEffects(false);
     SendEvent(EV_SPAWN_FINISHED);
+}
+
+void Building::CreateStamp() {
+    if (m_stampSet) return;
+    xEntity::eEntity* owner = Owner();
+    const xEntity::xRaw::eId stamp(m_stamp);
+    if (stamp.Valid()) m_stampEntity.Set(SpawnOnPlaceOf(owner, stamp));
+    SpawnGroundDummy(owner);
+    m_stampSet = true;
 }
 
 void Building::ShowEffects(bool show) {

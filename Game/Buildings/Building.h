@@ -11,6 +11,9 @@
 //
 // A building spawned below full health is under construction until its health reaches 100 %; it
 // becomes attackable once its health has passed zqBuilding_CanBeAttacked percent and stays so.
+// The first time it spawns it leaves where it stands its stamp (when its definition names one) and
+// the ground dummy that flattens the ground under its build area (GroundDummy.h); a saved building
+// has done so already.
 //
 // A structure (a building whose placer puts pieces on its bones) shows its health on its pieces
 // (BuildingDamage.cpp): between 95 and 10 % its breakable pieces break off one by one, nearest to
@@ -143,6 +146,9 @@ public:
     void OnHit(xEntity::eEntity* attacker, float damage);
     // Sends 7000313 the first time only.
     void AnnounceRemoval();
+    // Once: the stamp (when the definition names one) and the ground dummy, which shapes the
+    // ground under the building, where the building stands.
+    void CreateStamp();
     // Processes the health percent when it changed since the last time: fire and smoke, sounds,
     // pieces broken off by the blow (impulse direction, from the source; both zero: from above) or
     // rebuilt from the bottom up, destruction at 0. The damage value is not used.
