@@ -21,7 +21,7 @@
 #include "Game/Units/UnitDecour.h"
 #include "Game/engine_control/Application.h"
 #include "Game/engine_control/GamePreloadManager.h"
-#include "Game/engine_control/HeavyOperation.h"
+#include "Game/Utility/HeavyOperation.h"
 #include "Game/gui/InitGUI.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/FindMouseDevice.h"
