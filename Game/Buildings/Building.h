@@ -143,6 +143,8 @@ public:
     void OnHit(xEntity::eEntity* attacker, float damage);
     // Sends 7000313 the first time only.
     void AnnounceRemoval();
+    // Whether 7000313 was sent: the building is on its way out.
+    bool RemovalAnnounced() const { return m_removalAnnounced; }
     // Processes the health percent when it changed since the last time: fire and smoke, sounds,
     // pieces broken off by the blow (impulse direction, from the source; both zero: from above) or
     // rebuilt from the bottom up, destruction at 0. The damage value is not used.

@@ -82,13 +82,13 @@ void PlayerManager::HandleEvent(const eEvent& event) {
     if (event.Id() == InventionEventData::EV_INVENTED) {
         const auto* data = event.DataAs<InventionEventData>();
         if (!data || data->kingdom.GetName() != current->GetFatherland().GetName()) return;
-        book.AddSpellsOfInvention(eTag(data->invention), data->building ? data->building->Owner() : nullptr);
+        book.AddInventionSpells(eTag(data->invention));
     } else if (event.Id() == EV_BUILDING_REMOVED) {
         const auto* data = event.DataAs<BuildingEventData>();
         if (!data || !data->building) return;
         xEntity::eEntity* building = data->building->Owner();
         if (GetEntityKingdom(building).GetName() != current->GetFatherland().GetName()) return;
-        book.DropUnavailableSpells(building);
+        book.DropUninventedSpells(true);
     }
     if (book.Count() != before) eEvent(EV_SPELLBOOK_CHANGED).Send();
 }
