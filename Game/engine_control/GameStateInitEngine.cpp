@@ -11,6 +11,7 @@
 #include "Game/GameStates/StateEvent.h"
 #include "Game/Inventions/InventionsDB.h"
 #include "Game/InventoryItems/ArtefactsDB.h"
+#include "Game/Magic/Spells.h"
 #include "Game/InventoryItems/ElixirsDB.h"
 #include "Game/InventoryItems/EnchantsDB.h"
 #include "Game/RPG/PerksDB.h"
@@ -151,9 +152,10 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     SetSplashText(splash, "Loading RPG parameters...");
     app.GetRPGParamsDB()->Load();
     STARTUP_STEP(timer, "GetRPGParamsDB");
-    SetSplashText(splash, "Loading unit decor...");
-    // The spell library comes with the magic of units.
+    SetSplashText(splash, "Loading spells...");
+    Game::Magic::LoadMagicData();
     STARTUP_STEP(timer, "InitGlobalSpellLibrary");
+    SetSplashText(splash, "Loading unit decor...");
     Game::UnitDecour::Instance().Load();
     STARTUP_STEP(timer, "UnitDecour");
     // The dynamic menus come with the in-game interface.
