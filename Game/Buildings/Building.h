@@ -149,6 +149,8 @@ public:
     // Once: the stamp (when the definition names one) and the ground dummy, which shapes the
     // ground under the building, where the building stands.
     void CreateStamp();
+    // Whether 7000313 was sent: the building is on its way out.
+    bool RemovalAnnounced() const { return m_removalAnnounced; }
     // Processes the health percent when it changed since the last time: fire and smoke, sounds,
     // pieces broken off by the blow (impulse direction, from the source; both zero: from above) or
     // rebuilt from the bottom up, destruction at 0. The damage value is not used.

@@ -8,18 +8,7 @@
 
 namespace Game::Trading {
 
-namespace {
-
-void GetInventionNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
-    items.push_back(string());
-    std::vector<eTag> names;
-    if (const InventionsDB* db = InventionsDB::Instance()) db->ListNames(names);
-    for (const eTag& name : names) items.push_back(name.str());
-}
-
-}  // namespace
-
-CommodityInventionHelper::CommodityInventionHelper() : CommodityParamHelper<string>(KEY, "inevntion", string(), &GetInventionNames) {}
+CommodityInventionHelper::CommodityInventionHelper() : CommodityParamHelper<string>(KEY, "inevntion", string(), &GetInventions) {}
 
 void CommodityInventionHelper::SetInventionName(const string& name) {
     Param().Set(name);

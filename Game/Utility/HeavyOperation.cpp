@@ -1,4 +1,4 @@
-#include "Game/engine_control/HeavyOperation.h"
+#include "Game/Utility/HeavyOperation.h"
 
 #include "engine/script/Arguments.h"
 
