@@ -1,12 +1,14 @@
 #include "Game/Sound/RegisterSound.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Sound/EntitySoundProp.h"
 #include "Game/Sound/SceneValidListener.h"
 #include "Game/Sound/SceneValidListenerInstantSnd.h"
 #include "Game/Sound/SoundConsoleCommands.h"
-#include "Game/Sound/SoundGroupMap.h"
 #include "Game/Sound/ZQMusicStorer.h"
+#include "Game/Sound/eSound.h"
 #include "engine/audio/Music.h"
+#include "engine/core/Entry.h"
 
 namespace Game {
 
@@ -16,7 +18,19 @@ void RegisterSound() {
     Utility::RegisterSceneExtender<Sound::SceneValidListenerInstantSnd>();
     Sound::RegisterSoundConsoleCommands();
     xAudio::xMusic::eInfo::eFlags::Register("scene");
-    Utility::RegisterEntityExtender<Sound::SoundGroupMap>();
+    Sound::RegisterEntitySounds();
 }
+
+namespace Sound {
+
+void RegisterEntitySounds() {
+    Utility::RegisterEntityExtender<eSound>();
+    using Predicate = eEntry<bool (*)(xEntity::eEntity*)>;
+    static Predicate predicate(eSound::NAME, &eSound::HasDefaultSound);
+    if (!Predicate::eDef::Get().Find(eSound::NAME)) Predicate::eDef::Get().Append(predicate);
+    Utility::RegisterEntityExtender<EntitySoundProp>();
+}
+
+}  // namespace Sound
 
 }  // namespace Game

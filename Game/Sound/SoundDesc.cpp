@@ -89,16 +89,20 @@ void SoundDesc::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "desc") return;
         item.consumed = 1;
-        item.reader.Walk([&](xIo::xSdl::eReaderIterator& entry) {
-            if (!entry.Named()) return;
-            if (entry.Token() == "template") {
-                entry.consumed = 1;
-                entry.reader >> m_template;
-            } else if (entry.Token() == "param") {
-                entry.consumed = 1;
-                m_param.Load(entry.reader);
-            }
-        });
+        LoadDesc(item.reader);
+    });
+}
+
+void SoundDesc::LoadDesc(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& entry) {
+        if (!entry.Named()) return;
+        if (entry.Token() == "template") {
+            entry.consumed = 1;
+            entry.reader >> m_template;
+        } else if (entry.Token() == "param") {
+            entry.consumed = 1;
+            m_param.Load(entry.reader);
+        }
     });
 }
 

@@ -46,7 +46,10 @@ public:
     // "[<template>]<name> [<looped ><ambient |3D ><active>]", nothing when both are empty.
     void GetDebugText(std::string& out) const;
 
+    // Reads the block "desc" from the block the reader stands in.
     void Load(xIo::xSdl::eReader& reader) override;
+    // Reads the inside of a "desc" block the reader has entered (and leaves it).
+    void LoadDesc(xIo::xSdl::eReader& reader);
     void Save(xIo::xSdl::eWriter& writer) const override;
 
     SoundDescParam& Param() { return m_param; }
