@@ -15,6 +15,18 @@ unsigned& Length() {
     static unsigned length = 1000;
     return length;
 }
+
+// The repository name a sound name plays: the name itself, or for a name without an extension
+// that the repository does not hold, the ".wav" of that name; "" when neither is held.
+std::string SoundFile(const std::string& name) {
+    if (name.empty()) return {};
+    if (xIo::xRepository::Exist(name)) return name;
+    const size_t slash = name.find_last_of("/\\");
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return {};
+    const std::string wav = name + ".wav";
+    return xIo::xRepository::Exist(wav) ? wav : std::string();
+}
 }  // namespace
 
 eExtender::eIR_Info eSceneSound::static_info;
@@ -26,13 +38,14 @@ eSceneSound::eSceneSound() {
 eSceneSound* eSceneSound::Get() { return SE_Get<eSceneSound>(static_info); }
 
 int eSceneSound::Start(const std::string& name, const Vec3* position, bool looped, xEntity::eEntity* entity) {
-    if (name.empty() || !xIo::xRepository::Exist(name)) {
+    const std::string file = SoundFile(name);
+    if (file.empty()) {
         xDebug::Warning(0, "engine/scene/Sound", __LINE__, format("sound \"%1%\" not found", xPlatform::CutText(name, 64)));
         return -1;
     }
     eSoundRecord sound;
     sound.handle = m_next++;
-    sound.name = name;
+    sound.name = file;
     sound.looped = looped;
     if (entity && !entity->Deleted()) {
         sound.entity.Set(entity);

@@ -6,8 +6,9 @@
 // itself; a looped one plays until it is stopped. Scene time is the scene quant's; while the game
 // is paused the application advances this extender alone, so sounds go on.
 //
-// Names are repository names (engine/io): a name the repository refuses or does not hold starts
-// nothing (handle -1) and is reported with a warning. Handles count up from 1 per scene and are
+// Names are repository names (engine/io); a name without an extension that the repository does not
+// hold plays its ".wav". A name the repository refuses or does not hold starts nothing (handle -1)
+// and is reported with a warning. Handles count up from 1 per scene and are
 // never given twice in it. A sound started on an entity follows its position until it ends.
 //
 // Sounds are presentation: nothing here draws from the synchronised generator or is shared
