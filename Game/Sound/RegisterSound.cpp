@@ -1,6 +1,7 @@
 #include "Game/Sound/RegisterSound.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Sound/AskManager.h"
 #include "Game/Sound/EntitySoundProp.h"
 #include "Game/Sound/SceneValidListener.h"
 #include "Game/Sound/SceneValidListenerInstantSnd.h"
@@ -16,6 +17,7 @@ void RegisterSound() {
     Utility::RegisterSceneExtender<Sound::ZQMusicStorer>();
     Utility::RegisterSceneExtender<Sound::SceneValidListener>();
     Utility::RegisterSceneExtender<Sound::SceneValidListenerInstantSnd>();
+    Utility::RegisterSceneExtender<Sound::AskManager>();
     Sound::RegisterSoundConsoleCommands();
     xAudio::xMusic::eInfo::eFlags::Register("scene");
     Sound::RegisterEntitySounds();
