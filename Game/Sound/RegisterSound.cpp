@@ -5,6 +5,7 @@
 #include "Game/Sound/EntitySoundProp.h"
 #include "Game/Sound/SceneValidListener.h"
 #include "Game/Sound/SceneValidListenerInstantSnd.h"
+#include "Game/Sound/SceneValidListenerInterfaceFixer.h"
 #include "Game/Sound/SoundConsoleCommands.h"
 #include "Game/Sound/ZQMusicStorer.h"
 #include "Game/Sound/eSound.h"
@@ -17,6 +18,7 @@ void RegisterSound() {
     Utility::RegisterSceneExtender<Sound::ZQMusicStorer>();
     Utility::RegisterSceneExtender<Sound::SceneValidListener>();
     Utility::RegisterSceneExtender<Sound::SceneValidListenerInstantSnd>();
+    Utility::RegisterSceneExtender<Sound::SceneValidListenerInterfaceFixer>();
     Utility::RegisterSceneExtender<Sound::AskManager>();
     Sound::RegisterSoundConsoleCommands();
     xAudio::xMusic::eInfo::eFlags::Register("scene");

@@ -63,6 +63,10 @@ private:
     const GlobalSoundDesc* m_global;
 };
 
+// Whether the engine's audio provider has a current device that is usable: sounds that are not
+// positioned start only then.
+bool AudioDeviceReady();
+
 // Plays the template at the entity as an instant sound; nothing while the scene is invalid, for a
 // missing entity or an empty tag.
 void PlaySoundAt(xEntity::eEntity* entity, const eTag& templ, bool sceneInvalid, const GlobalSoundDesc* global);
