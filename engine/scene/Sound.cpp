@@ -59,30 +59,49 @@ int eSceneSound::Start(const std::string& name, const Vec3* position, bool loope
     return m_sounds.back().handle;
 }
 
+size_t eSceneSound::IndexOf(int handle) const {
+    // Sounds are appended with rising handles and leave without reordering: the list stays sorted
+    // by handle, so a scene with thousands of sounds finds one in a few steps.
+    const auto it = std::lower_bound(m_sounds.begin(), m_sounds.end(), handle,
+                                     [](const eSoundRecord& sound, int wanted) { return sound.handle < wanted; });
+    const bool found = it != m_sounds.end() && it->handle == handle && !it->stopped;
+    return found ? static_cast<size_t>(it - m_sounds.begin()) : m_sounds.size();
+}
+
 bool eSceneSound::Stop(int handle) {
-    const auto it = std::find_if(m_sounds.begin(), m_sounds.end(), [handle](const eSoundRecord& s) { return s.handle == handle; });
-    if (it == m_sounds.end()) return false;
-    m_sounds.erase(it);
+    const size_t index = IndexOf(handle);
+    if (index == m_sounds.size()) return false;
+    // Taken out of the list together with the others at the next look at it: thousands of sounds
+    // stopped in one quant do not shift the list thousands of times.
+    m_sounds[index].stopped = true;
+    ++m_stopped;
     return true;
 }
 
+const std::vector<eSoundRecord>& eSceneSound::Sounds() const {
+    RemoveStopped();
+    return m_sounds;
+}
+
+void eSceneSound::RemoveStopped() const {
+    if (m_stopped == 0) return;
+    m_sounds.erase(std::remove_if(m_sounds.begin(), m_sounds.end(), [](const eSoundRecord& s) { return s.stopped; }),
+                   m_sounds.end());
+    m_stopped = 0;
+}
+
 const eSoundRecord* eSceneSound::Find(int handle) const {
-    for (const eSoundRecord& sound : m_sounds) {
-        if (sound.handle == handle) return &sound;
-    }
-    return nullptr;
+    const size_t index = IndexOf(handle);
+    return index == m_sounds.size() ? nullptr : &m_sounds[index];
 }
 
 bool eSceneSound::IsPlaying(int handle) const { return Find(handle) != nullptr; }
 
 bool eSceneSound::UpdatePosition(int handle, const Vec3& position) {
-    for (eSoundRecord& sound : m_sounds) {
-        if (sound.handle != handle) continue;
-        if (!sound.positioned) return false;
-        sound.position = position;
-        return true;
-    }
-    return false;
+    const size_t index = IndexOf(handle);
+    if (index == m_sounds.size() || !m_sounds[index].positioned) return false;
+    m_sounds[index].position = position;
+    return true;
 }
 
 void eSceneSound::SetVolume(const eTag& channel, float volume) { m_volumes[channel.c_str()] = volume; }
@@ -99,11 +118,15 @@ void eSceneSound::Quant(unsigned step) {
         sound.played += step;
     }
     m_sounds.erase(std::remove_if(m_sounds.begin(), m_sounds.end(),
-                                  [length](const eSoundRecord& s) { return !s.looped && s.played >= length; }),
+                                  [length](const eSoundRecord& s) { return s.stopped || (!s.looped && s.played >= length); }),
                    m_sounds.end());
+    m_stopped = 0;
 }
 
-void eSceneSound::Destroy() { m_sounds.clear(); }
+void eSceneSound::Destroy() {
+    m_sounds.clear();
+    m_stopped = 0;
+}
 
 int Start(const std::string& name, const Vec3& position, bool looped, xEntity::eEntity* entity, void*) {
     eSceneSound* sound = eSceneSound::Get();

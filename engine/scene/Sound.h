@@ -37,6 +37,8 @@ struct eSoundRecord {
     eSoftLink<xEntity::eEntity> entity;
     // Milliseconds played.
     double played = 0.0;
+    // Stopped, and gone from the list at its next look (never seen in Sounds()).
+    bool stopped = false;
 };
 
 class eSceneSound : public eExtender {
@@ -54,7 +56,7 @@ public:
     // The sound of a handle, or null once it ended.
     const eSoundRecord* Find(int handle) const;
     // The sounds playing, in the order they started.
-    const std::vector<eSoundRecord>& Sounds() const { return m_sounds; }
+    const std::vector<eSoundRecord>& Sounds() const;
 
     void SetVolume(const eTag& channel, float volume);
     // A channel's volume (1 for one never set).
@@ -67,7 +69,13 @@ public:
     void Destroy() override;
 
 private:
-    std::vector<eSoundRecord> m_sounds;
+    // The index of a handle's sound; the count of sounds for none.
+    size_t IndexOf(int handle) const;
+    void RemoveStopped() const;
+
+    mutable std::vector<eSoundRecord> m_sounds;
+    // Stopped sounds still in the list.
+    mutable size_t m_stopped = 0;
     std::map<std::string, float> m_volumes;
     int m_next = 1;
 };
