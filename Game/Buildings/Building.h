@@ -86,12 +86,6 @@ public:
     static constexpr float MIN_HEALTH_CHANGE = 1e-6f;
     // Seconds a destroyed building (or its stamp) stays before it goes.
     static constexpr float REMOVE_DELAY = 6.0f;
-    // Sound events of the building's health.
-    static constexpr int SE_COLLAPSE = 6;
-    static constexpr int SE_RISING = 7;
-    static constexpr int SE_BELOW_75 = 14;
-    static constexpr int SE_BELOW_50 = 15;
-    static constexpr int SE_BELOW_25 = 16;
     // Pieces by entity id.
     using PieceSet = std::map<unsigned short, xEntity::eEntity*>;
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "Game/EntityExtenders/DDAParams.h"
-#include "Game/Sound/SoundGroupMap.h"
+#include "Game/Sound/EntitySoundProp.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/UnitDecour.h"
 #include "Localization/EntityKeys.h"
@@ -78,7 +78,7 @@ void Weapon::OnActivate() {
         if (m_additional.Valid() && xBone::eBone::Find(owner->Skeleton(), kWeaponExtPoint))
             attachment->SetAttachment(m_additional, kWeaponExtPoint, false);
     }
-    if (Sound::SoundGroupMap* sounds = Sound::SoundGroupMap::Find(owner)) sounds->Set(kAttackSound, m_soundType);
+    if (Sound::EntitySoundProp* sounds = Sound::EntitySoundProp::GetProps(owner)) sounds->Set(kAttackSound, m_soundType);
 }
 
 bool Weapon::Describe(InventoryItemEntry& entry) const {
