@@ -22,7 +22,7 @@
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/ZQInventory.h"
-#include "Game/Sound/SoundGroupMap.h"
+#include "Game/Sound/eSound.h"
 #include "Game/Units/Actions/ActionManager.h"
 #include "Game/Units/FXAttachment.h"
 #include "engine/core/Random.h"
@@ -117,7 +117,7 @@ void StripPatternExtenders(xEntity::eEntity* entity) {
     StripPatternExtender<RPGModule>(entity);
     StripPatternExtender<AI::Behaviour>(entity);
     StripPatternExtender<AI::Vision::Sensor>(entity);
-    StripPatternExtender<Sound::SoundGroupMap>(entity);
+    StripPatternExtender<Sound::eSound>(entity);
     StripPatternExtender<Attacker>(entity);
     StripPatternExtender<AI::Motivator>(entity);
     StripPatternExtender<GuardPoint>(entity);

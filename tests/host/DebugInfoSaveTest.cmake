@@ -1,7 +1,7 @@
 # The entity debug info is saved with the entities that carry it:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P DebugInfoSaveTest.cmake
 # "zqShowEntityDebugInfo" twice gives every entity of the town one "entitydebuginfo" extender; a
-# game saved then holds one block of it per stored entity (25) in its "mission.sav", each with its
+# game saved then holds one block of it per stored entity (28: the four ground dummies among them) in its "mission.sav", each with its
 # ten switches.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
@@ -15,11 +15,11 @@ endif()
 file(READ ${saved} mission)
 string(REGEX MATCHALL "{entitydebuginfo\n" blocks "${mission}")
 list(LENGTH blocks count)
-if(NOT count EQUAL 25)
-  message(FATAL_ERROR "${count} entitydebuginfo blocks in mission.sav, 25 expected")
+if(NOT count EQUAL 28)
+  message(FATAL_ERROR "${count} entitydebuginfo blocks in mission.sav, 28 expected")
 endif()
 string(REGEX MATCHALL "{showbuildarea true}" switches "${mission}")
 list(LENGTH switches count)
-if(NOT count EQUAL 25)
-  message(FATAL_ERROR "${count} blocks with their last switch, 25 expected")
+if(NOT count EQUAL 28)
+  message(FATAL_ERROR "${count} blocks with their last switch, 28 expected")
 endif()
