@@ -16,6 +16,7 @@
 #include "Game/AI/Safety/SafetyFieldCommands.h"
 #include "Game/AI/Vision/Sensor.h"
 #include "Game/AI/Task/TaskRegistry.h"
+#include "Game/AI/PathsFinder/PathsFinderTunables.h"
 #include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "engine/core/Tag.h"
@@ -42,8 +43,10 @@ void CreateAnimationStateTags() {
     for (const char* tag : TAGS) eTag{tag};
 }
 
-// The task classes, in the order the registry lists them.
-void RegisterTasks() { AI::TaskRegistry::RegisterTask<AI::WaitingTask>(); }
+// The task classes, in the order the registry lists them (each later task at its row).
+void RegisterTasks() {
+    AI::TaskRegistry::RegisterTask<AI::WaitingTask>();
+}
 
 }  // namespace
 
@@ -56,6 +59,7 @@ void RegisterAI() {
     Utility::RegisterEntityExtender<AI::FootMover>();
     AI::RegisterPathTunables();
     Utility::RegisterSceneExtender<AI::FootFXRender>(1);
+    AI::RegisterPathsFinderTunables();
     RegisterTasks();
     RegisterInventoryItem<Enchant>(Enchant::CLASS_NAME, "class Game::Enchant");
     // Motives, emotions, sight and the safety field.
