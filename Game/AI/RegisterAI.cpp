@@ -17,7 +17,11 @@
 #include "Game/AI/Vision/Sensor.h"
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
+#include "Game/AI/Tasks/PursueTask.h"
+#include "Game/AI/Tasks/RandomWalkTask.h"
+#include "Game/AI/Tasks/RotateTask.h"
 #include "Game/AI/Tasks/WaitingTask.h"
+#include "Game/AI/Tasks/WalkTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "engine/core/Tag.h"
 
@@ -45,7 +49,11 @@ void CreateAnimationStateTags() {
 
 // The task classes, in the order the registry lists them (each later task at its row).
 void RegisterTasks() {
+    AI::TaskRegistry::RegisterTask<AI::WalkTask>();
+    AI::TaskRegistry::RegisterTask<AI::RotateTask>();
     AI::TaskRegistry::RegisterTask<AI::WaitingTask>();
+    AI::TaskRegistry::RegisterTask<AI::PursueTask>();
+    AI::TaskRegistry::RegisterTask<AI::RandomWalkTask>();
 }
 
 }  // namespace

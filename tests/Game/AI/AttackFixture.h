@@ -149,6 +149,7 @@ protected:
     }
     Game::UnitActions::ActionsDB attacks;
 
+    static void Kill(xEntity::eEntity* unit) { Game::FindExtender<BehaviourTest::TestDeath>(unit)->Die(); }
     static PathMover& Legs(xEntity::eEntity* unit) { return *static_cast<PathMover*>(Game::AI::FindMover(unit)); }
     static Game::Attacker& AttackerOf(xEntity::eEntity* unit) { return *Game::Attacker::FromEntity(unit); }
     static Game::Building& BuildingOf(xEntity::eEntity* entity) { return *Game::Building::FromEntity(entity); }

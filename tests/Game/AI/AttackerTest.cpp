@@ -26,8 +26,6 @@ namespace {
 
 using Game::Attacker;
 
-void Kill(xEntity::eEntity* unit) { Game::FindExtender<BehaviourTest::TestDeath>(unit)->Die(); }
-
 class AttackerTest : public AttackFixture {
 protected:
     // Switches the unit's attacker on against the target and runs one quant.

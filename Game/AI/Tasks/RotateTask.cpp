@@ -1,0 +1,61 @@
+#include "Game/AI/Tasks/RotateTask.h"
+
+#include "Game/AI/Chassis/Mover.h"
+#include "Game/AI/Task/TaskCreator.h"
+#include "Game/AI/Tasks/RotateStaticParams.h"
+#include "Game/Utility/SdlNumbers.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace Game::AI {
+
+const char RotateTask::TYPE_NAME[] = "RotateTask";
+
+std::unique_ptr<Task> RotateTask::Clone() const {
+    auto copy = std::make_unique<RotateTask>();
+    copy->CopyFrom(*this);
+    return copy;
+}
+
+void RotateTask::CopyFrom(const Task& other) {
+    Task::CopyFrom(other);
+    if (const auto* rotate = TaskCast<RotateTask>(&other)) m_target = rotate->m_target;
+}
+
+void RotateTask::SetParams(const StaticParams* params, const Success*) {
+    TakeHandleIfInvalid();
+    if (const auto* rotate = dynamic_cast<const RotateStaticParams*>(params)) m_target = rotate->target;
+}
+
+void RotateTask::OnStart() {
+    StartEndTimer();
+    if (eIMover* mover = Mover()) {
+        mover->SetPathLookAt(static_cast<int>(GetPathHandle()), m_target);
+        mover->Rotate(static_cast<int>(GetPathHandle()));
+    }
+}
+
+void RotateTask::Save(xIo::xSdl::eWriter& writer) const {
+    SaveBase(writer);
+    writer["target"] << m_target.x << m_target.y << xIo::xSdl::endl;
+    WriteHandle(writer);
+}
+
+void RotateTask::Load(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named()) return;
+        const string& key = item.Token();
+        item.consumed = 1;
+        if (LoadBaseKey(reader, key)) return;
+        if (key == "target") {
+            m_target = Utility::ReadFinitePoint2(reader, "target");
+        } else if (key == "path_handle") {
+            ReadHandle(reader);
+        } else {
+            item.consumed = 0;
+        }
+    });
+    ResumeIfActive();
+}
+
+}  // namespace Game::AI
