@@ -3,6 +3,7 @@
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/Death/Death.h"
+#include "Game/Utility/SdlNumbers.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -58,17 +59,30 @@ void PathHandleTask::StopAndRelease() {
     m_pathHandle = RELEASED_HANDLE;
 }
 
-void PathHandleTask::WriteHandle(xIo::xSdl::eWriter& writer) const {
+void PathHandleTask::Save(xIo::xSdl::eWriter& writer) const {
+    SaveBase(writer);
+    writer["target"] << m_target.x << m_target.y << xIo::xSdl::endl;
+    SaveOwnKeys(writer);
     writer["path_handle"] << static_cast<unsigned>(m_pathHandle) << xIo::xSdl::endl;
 }
 
-void PathHandleTask::ReadHandle(xIo::xSdl::eReader& reader) {
-    unsigned handle = 0;
-    reader >> handle;
-    m_pathHandle = handle;
-}
-
-void PathHandleTask::ResumeIfActive() {
+void PathHandleTask::Load(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named()) return;
+        const string& key = item.Token();
+        item.consumed = 1;
+        if (LoadBaseKey(reader, key)) return;
+        if (key == "target") {
+            m_target = Utility::ReadFinitePoint2(reader, "target");
+        } else if (key == "path_handle") {
+            unsigned handle = 0;
+            reader >> handle;
+            m_pathHandle = handle;
+        } else if (!LoadOwnKey(reader, key)) {
+            item.consumed = 0;  // a "status" block of older saves, and anything unknown
+        }
+    });
+    // Back at work: only the wake-up, the mover keeps its own state.
     if (IsActive()) StartEndTimer();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// What WalkTask and RotateTask share: a path handle of the owner's mover held while they need one,
-// the answer read from the handle's path state, and a timer that wakes the owner's behaviour as
-// soon as the movement has ended, so that the unit does not stand idle until its next think.
+// What WalkTask and RotateTask share: a point on the ground to walk to or to face, a path handle of
+// the owner's mover held while they need one, the answer read from the handle's path state, and a
+// timer that wakes the owner's behaviour as soon as the movement has ended, so that the unit does
+// not stand idle until its next think.
 //
 // The timer fires at every tick of the scene's timer storage (a period of 2^-23 s); while the
 // owner is alive and the path state reads ended (no path 0x04, arrived 0x10, stopped 0x20) it sets
@@ -11,6 +12,9 @@
 // construction, RELEASED_HANDLE once OnStop gave the handle back. A saved handle is used again
 // only while the mover still reports it valid; an unknown one reads as no path, so the task fails
 // at its next Update.
+//
+// Saved form: {base ...} {target x y}, the task's own keys, {path_handle n}; read back active, the
+// task starts its timer again without touching the mover.
 #include <cstdint>
 
 #include "Game/AI/Task/Task.h"
@@ -18,6 +22,7 @@
 #include "Game/SceneExtenders/TimerSealed.h"
 #include "engine/core/SoftLink.h"
 #include "engine/entity/Entity.h"
+#include "engine/geometry/Vec2.h"
 
 namespace Game::AI {
 
@@ -47,6 +52,10 @@ public:
     void OnInit() override { m_ownerLink = GetOwner(); }
     void OnTimer(std::uintptr_t argument) override;
 
+    void Save(xIo::xSdl::eWriter& writer) const override;
+    void Load(xIo::xSdl::eReader& reader) override;
+
+    const Vec2& Target() const { return m_target; }
     uint32_t GetPathHandle() const { return m_pathHandle; }
     bool TimerRunning() const { return m_timer.IsRegistered(); }
 
@@ -57,10 +66,11 @@ protected:
     void StartEndTimer() { StartTimer(TICK_PERIOD, &m_timer); }
     // The timer off, the movement stopped, the handle given back.
     void StopAndRelease();
-    // The saved handle, and, for a task read back active, its timer again (the mover untouched).
-    void WriteHandle(xIo::xSdl::eWriter& writer) const;
-    void ReadHandle(xIo::xSdl::eReader& reader);
-    void ResumeIfActive();
+    // The task's own keys between "target" and "path_handle"; a key read answers true.
+    virtual void SaveOwnKeys(xIo::xSdl::eWriter&) const {}
+    virtual bool LoadOwnKey(xIo::xSdl::eReader&, const string&) { return false; }
+
+    Vec2 m_target;
 
 private:
     // The owner as the destructor may look at it: a task can outlive its entity.

@@ -3,9 +3,6 @@
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Tasks/RotateStaticParams.h"
-#include "Game/Utility/SdlNumbers.h"
-#include "engine/io/Sdl/Reader.h"
-#include "engine/io/Sdl/Writer.h"
 
 namespace Game::AI {
 
@@ -33,29 +30,6 @@ void RotateTask::OnStart() {
         mover->SetPathLookAt(static_cast<int>(GetPathHandle()), m_target);
         mover->Rotate(static_cast<int>(GetPathHandle()));
     }
-}
-
-void RotateTask::Save(xIo::xSdl::eWriter& writer) const {
-    SaveBase(writer);
-    writer["target"] << m_target.x << m_target.y << xIo::xSdl::endl;
-    WriteHandle(writer);
-}
-
-void RotateTask::Load(xIo::xSdl::eReader& reader) {
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
-        if (!item.Named()) return;
-        const string& key = item.Token();
-        item.consumed = 1;
-        if (LoadBaseKey(reader, key)) return;
-        if (key == "target") {
-            m_target = Utility::ReadFinitePoint2(reader, "target");
-        } else if (key == "path_handle") {
-            ReadHandle(reader);
-        } else {
-            item.consumed = 0;
-        }
-    });
-    ResumeIfActive();
 }
 
 }  // namespace Game::AI

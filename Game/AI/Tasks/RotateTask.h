@@ -9,7 +9,6 @@
 // Saved form: {base ...} {target 3.0 4.0} {path_handle 0}; read back active, the task starts its
 // timer again without asking the mover to turn.
 #include "Game/AI/Tasks/PathHandleTask.h"
-#include "engine/geometry/Vec2.h"
 
 namespace Game::AI {
 
@@ -30,13 +29,6 @@ public:
     void OnStart() override;
     void OnStop() override { StopAndRelease(); }
 
-    void Save(xIo::xSdl::eWriter& writer) const override;
-    void Load(xIo::xSdl::eReader& reader) override;
-
-    const Vec2& Target() const { return m_target; }
-
-private:
-    Vec2 m_target;
 };
 
 }  // namespace Game::AI

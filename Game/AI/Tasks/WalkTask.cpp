@@ -61,34 +61,20 @@ void WalkTask::OnStop() {
     if (m_isStopping) StopAndRelease();
 }
 
-void WalkTask::Save(xIo::xSdl::eWriter& writer) const {
-    using xIo::xSdl::endl;
-    SaveBase(writer);
-    writer["target"] << m_target.x << m_target.y << endl;
-    writer["distance"] << m_distance << endl;
-    writer["is_stopping"] << m_isStopping << endl;
-    WriteHandle(writer);
+void WalkTask::SaveOwnKeys(xIo::xSdl::eWriter& writer) const {
+    writer["distance"] << m_distance << xIo::xSdl::endl;
+    writer["is_stopping"] << m_isStopping << xIo::xSdl::endl;
 }
 
-void WalkTask::Load(xIo::xSdl::eReader& reader) {
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
-        if (!item.Named()) return;
-        const string& key = item.Token();
-        item.consumed = 1;
-        if (LoadBaseKey(reader, key)) return;
-        if (key == "target") {
-            m_target = Utility::ReadFinitePoint2(reader, "target");
-        } else if (key == "distance") {
-            m_distance = Utility::ReadFiniteFloat(reader, "distance");
-        } else if (key == "is_stopping") {
-            m_isStopping = reader.GetBool();
-        } else if (key == "path_handle") {
-            ReadHandle(reader);
-        } else {
-            item.consumed = 0;  // a "status" block of older saves, and anything unknown
-        }
-    });
-    ResumeIfActive();
+bool WalkTask::LoadOwnKey(xIo::xSdl::eReader& reader, const string& key) {
+    if (key == "distance") {
+        m_distance = Utility::ReadFiniteFloat(reader, "distance");
+    } else if (key == "is_stopping") {
+        m_isStopping = reader.GetBool();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Game::AI

@@ -13,7 +13,6 @@
 // Saved form: {base ...} {target 54.0 32.0} {distance -1.0} {is_stopping true} {path_handle 0};
 // read back active, the task starts its timer again without asking the mover for a path.
 #include "Game/AI/Tasks/PathHandleTask.h"
-#include "engine/geometry/Vec2.h"
 
 namespace Game::AI {
 
@@ -36,16 +35,14 @@ public:
     void OnStart() override;
     void OnStop() override;
 
-    void Save(xIo::xSdl::eWriter& writer) const override;
-    void Load(xIo::xSdl::eReader& reader) override;
-
-    const Vec2& Target() const { return m_target; }
     float Distance() const { return m_distance; }
     bool IsStopping() const { return m_isStopping; }
     void SetStopping(bool stopping) { m_isStopping = stopping; }
 
 private:
-    Vec2 m_target;
+    void SaveOwnKeys(xIo::xSdl::eWriter& writer) const override;
+    bool LoadOwnKey(xIo::xSdl::eReader& reader, const string& key) override;
+
     float m_distance = -1.0f;
     bool m_isStopping = true;
 };

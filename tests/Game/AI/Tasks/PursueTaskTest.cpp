@@ -93,7 +93,9 @@ TEST_F(PursueTaskTest, TheWalkIsRedirectedOnlyWhenTheTargetMovedMoreThanAFifthOf
         EXPECT_EQ(pursue.Update(), TASK_WORKING);
         if (s.repaths) ++searches;
         EXPECT_EQ(legs.searches, searches);
-        if (s.repaths) EXPECT_EQ(legs.destination, s.target);
+        if (s.repaths) {
+            EXPECT_EQ(legs.destination, s.target);
+        }
     }
     EXPECT_EQ(legs.created, 1) << "one handle for the whole pursuit";
     EXPECT_EQ(legs.stops, 0);
