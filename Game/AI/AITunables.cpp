@@ -10,6 +10,7 @@ xSet::eFloat& BehaviourUpdateFrequency() { return xSet::RegisterFloat("zqBehavoi
 xSet::eFloat& BehaviourUseElixirPeriod() { return xSet::RegisterFloat("zqBehaviour_UseElixirPeriod", 10.0f); }
 xSet::eFloat& BehaviourHeroAskPeriod() { return xSet::RegisterFloat("zqBehaviour_HeroAskPeriod", 30.0f); }
 xSet::eFloat& BehaviourSafetyTimer() { return xSet::RegisterFloat("Behaviour_SafetyTimer", 5.0f); }
+xSet::eFloat& PursueLimitTime() { return xSet::RegisterFloat("zqPursueTask_LimitTime", 20.0f); }
 
 void RegisterAITunables() {
     // Every one of these steers what units decide: the same on every peer of a multiplayer game.

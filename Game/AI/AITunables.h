@@ -16,6 +16,9 @@ xSet::eFloat& BehaviourHeroAskPeriod();
 // Least time in safety mode ("Behaviour_SafetyTimer", 5.0).
 xSet::eFloat& BehaviourSafetyTimer();
 
+// Seconds a limited pursuit lasts ("zqPursueTask_LimitTime", 20.0).
+xSet::eFloat& PursueLimitTime();
+
 // Every tunable of the behaviours and the tasks, with its default. The five behaviour tunables and
 // the tasks' floats steer the simulation: a change is refused in a multiplayer game.
 void RegisterAITunables();

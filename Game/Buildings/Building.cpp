@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/AI/Attacker.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/Buildings/BuildingPiece.h"
 #include "Game/Buildings/CastleCashMachine.h"
@@ -186,9 +187,10 @@ void Building::OnHit(xEntity::eEntity* attacker, float damage) {
     OnHealthChanged(attacker->Forward(), attacker->Position(), damage);
     xEntity::eEntity* owner = Owner();
     if (!owner) return;
-    // The attacker's own attack position comes with its attacker extender; until then the debris
-    // falls at the building.
-    xEntity::eSpawn(xEntity::xRaw::eId(DEBRIS)).World(owner->World()).Manager(0).Position(owner->Position()).Entity();
+    // The debris falls where the attacker aims while it has a target, else at the building.
+    Vec3 at = owner->Position();
+    if (Attacker* aiming = Attacker::FromEntity(attacker); aiming && aiming->GetTarget()) aiming->GetAttackPosition(at, true);
+    xEntity::eSpawn(xEntity::xRaw::eId(DEBRIS)).World(owner->World()).Manager(0).Position(at).Entity();
 }
 
 void Building::Quant() {
@@ -227,6 +229,7 @@ void Building::FinishConstruction() {
         m_current.erase(entity->Id());
     }
     m_inBuild = false;
+    if (Attacker* attacker = Attacker::FromEntity(Owner())) attacker->SetLockBits(Attacker::LOCK_BASE_UNBUILT, false);
     if (Upgrades* upgrades = Upgrades::FromEntity(Owner())) upgrades->ApplyFinishedLevel();
     SendEvent(EV_CONSTRUCTION_FINISHED);
 }
@@ -382,6 +385,9 @@ void Building::OnNotify(xEntity::eNotify& notify) {
         case xEntity::NC_Spawn::ID:
             OnSpawn();
             BindCashMachine();
+            // A tower does not shoot before its base stands.
+            if (Attacker* attacker = Attacker::FromEntity(Owner()); attacker && !IsBaseBuilt())
+                attacker->SetLockBits(Attacker::LOCK_BASE_UNBUILT, true);
             break;
         case xEntity::NC_Quant::ID:
             if (!m_canAttack && HealthPercent() > CanBeAttackedPercent()) m_canAttack = true;

@@ -13,7 +13,9 @@
 // Saved form: every task writes the "base" block first, {base {active} {status "working"}} (each
 // key only when set), then its own keys. A loaded task takes back its flag and status without
 // OnStart.
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Game/AI/Task/TaskManager.h"
@@ -100,6 +102,13 @@ public:
 
 protected:
     void SetStatus(TaskStatus status) { m_status = status; }
+    // A container's embedded sub-tasks with their keys in the saved form ({"walktask", &m_walk}).
+    // Saving writes the block of the current sub-task when it is one of them and active, and warns
+    // "Undefined current task." when the current sub-task is none of them.
+    void SaveSubTask(xIo::xSdl::eWriter& writer, std::initializer_list<std::pair<const char*, const Task*>> known) const;
+    // Loading a key of one of them reads its block and makes it the current sub-task as read (not
+    // activated); true when the key was one of them.
+    bool LoadSubTaskKey(xIo::xSdl::eReader& reader, const string& key, std::initializer_list<std::pair<const char*, Task*>> known);
     const xEntity::eEntity* ManagerOwner() const override { return m_owner; }
 
 private:
