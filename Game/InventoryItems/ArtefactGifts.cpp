@@ -2,6 +2,7 @@
 
 #include "Game/InventoryItems/Artefact.h"
 #include "Game/InventoryItems/ArtefactsDB.h"
+#include "Game/Death/Death.h"
 #include "Game/RPG/ZQInventory.h"
 
 namespace Game {
@@ -20,6 +21,20 @@ Artefact* GiveArtefactByName(const string& name, xEntity::eEntity* entity) {
     if (!added) return nullptr;
     added->Activate();
     return static_cast<Artefact*>(added);
+}
+
+bool RemoveArtefactByName(const string& name, xEntity::eEntity* entity) {
+    ZQInventory* inventory = ZQInventory::FromEntity(entity);
+    if (!inventory) return false;
+    const eTag wanted(name);
+    std::unique_ptr<InventoryItem> taken = inventory->TakeFirst(InventoryItem::EQUIPMENT, [&](const InventoryItem& item) {
+        const auto* artefact = dynamic_cast<const Artefact*>(&item);
+        return artefact && artefact->GetName() == wanted;
+    });
+    if (!taken) return false;
+    // A dead owner's artefacts were switched off when it died (and come back on with its life).
+    if (!IsDead(entity)) taken->Deactivate();
+    return true;
 }
 
 bool RemoveItemByClassName(const string& className, xEntity::eEntity* entity) {
