@@ -32,8 +32,15 @@ bool RemoveArtefactByName(const string& name, xEntity::eEntity* entity) {
         return artefact && artefact->GetName() == wanted;
     });
     if (!taken) return false;
-    // A dead owner's artefacts were switched off when it died (and come back on with its life).
-    if (!IsDead(entity)) taken->Deactivate();
+    // A perk is held once however many artefacts give it, so it goes only with the last of them;
+    // a dead owner's artefacts were switched off when it died (and come back on with its life).
+    const eTag perk = static_cast<const Artefact&>(*taken).GetPerk();
+    bool stillGiven = false;
+    for (int i = 0; i < inventory->Count(InventoryItem::EQUIPMENT) && !stillGiven; ++i) {
+        const auto* other = dynamic_cast<const Artefact*>(inventory->Item(InventoryItem::EQUIPMENT, i));
+        stillGiven = other && other->GetPerk() == perk;
+    }
+    if (!stillGiven && !IsDead(entity)) taken->Deactivate();
     return true;
 }
 

@@ -22,8 +22,9 @@ std::unique_ptr<Artefact> CreateArtefactByName(const string& name);
 // is missing or has no inventory, or the artefact did not fit.
 Artefact* GiveArtefactByName(const string& name, xEntity::eEntity* entity);
 // Takes the first artefact of that name out of the entity's equipment (the list's last item takes
-// its place) and destroys it; a living owner loses the artefact's perk with it. False when the
-// entity is missing, has no inventory or no artefact of that name.
+// its place) and destroys it; a living owner loses the artefact's perk with it unless another
+// artefact it carries gives the same perk (a perk is held once). False when the entity is
+// missing, has no inventory or no artefact of that name.
 bool RemoveArtefactByName(const string& name, xEntity::eEntity* entity);
 // Destroys the first equipment item of that class name (the list's last item takes its place);
 // false when the entity is missing, has no inventory or no such item.
