@@ -53,7 +53,13 @@ std::vector<KingdomDescriptor> KingdomsOfArgument(const string& kingdom) {
 }
 
 void ScriptTargets::Add(xEntity::eEntity* entity) {
-    if (!entity || !m_gathered.insert(entity).second) return;
+    if (!entity) return;
+    if (m_gathered.empty()) m_gathered.resize(0x10000 / 64);
+    const unsigned id = entity->ActorId();
+    std::uint64_t& word = m_gathered[id / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (id % 64);
+    if (word & bit) return;
+    word |= bit;
     m_entities.emplace_back(entity);
 }
 

@@ -21,9 +21,9 @@
 //   (none for a kingdom it does not list);
 // - the script's context entity (none for a trigger's script).
 // Nothing here draws from a random generator, so every peer gathers alike.
+#include <cstdint>
 #include <functional>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "Game/PlayerManagement/KingdomDescriptor.h"
@@ -85,7 +85,8 @@ public:
 
 private:
     std::vector<eSoftLink<xEntity::eEntity>> m_entities;
-    std::unordered_set<const xEntity::eEntity*> m_gathered;
+    // One bit per entity id (ids are 16 bits and unique in the world), made on the first Add.
+    std::vector<std::uint64_t> m_gathered;
 };
 
 }  // namespace Game::TriggerSystem

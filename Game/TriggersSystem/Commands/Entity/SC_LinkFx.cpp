@@ -22,8 +22,9 @@ const xBone::eBone* LinkFxBone(const xEntity::eEntity* entity, const string& nam
     const xBone::eSkeleton* skeleton = entity->Skeleton();
     if (skeleton && !name.empty())
         if (const xBone::eBone* bone = xBone::eBone::Find(skeleton, eTag(name))) return bone;
+    static const eTag headBone(LINK_FX_HEAD_BONE);
     if (skeleton)
-        if (const xBone::eBone* head = xBone::eBone::Find(skeleton, eTag(LINK_FX_HEAD_BONE))) return head;
+        if (const xBone::eBone* head = xBone::eBone::Find(skeleton, headBone)) return head;
     return entity->RootBone();
 }
 
