@@ -59,6 +59,9 @@ public:
     ScriptTargets(const ScriptTargets&) = delete;
     ScriptTargets& operator=(const ScriptTargets&) = delete;
 
+    // AddTagged or AddNamed, for the atoms that differ only in how their text finds entities.
+    using TextLookup = void (ScriptTargets::*)(const string& text, const xHelper::eZone* zone);
+
     // Appends the entity unless it is null or gathered already.
     void Add(xEntity::eEntity* entity);
     // Every entity carrying the tag that is within the zone, in the tag list's order.

@@ -15,6 +15,15 @@ void DeleteScriptTargets(const ScriptTargets& targets) {
     targets.ForEach([](xEntity::eEntity* entity) { DeleteEntity(entity); });
 }
 
+// The tag and name atoms: (tag or name, zone).
+void DeleteByText(std::span<const xDda::eValue> args, ScriptTargets::TextLookup lookup) {
+    string text, zone;
+    if (!ReadScriptArguments(args, text, zone)) return;
+    ScriptTargets targets;
+    (targets.*lookup)(text, FindZoneArgument(zone));
+    DeleteScriptTargets(targets);
+}
+
 }  // namespace
 
 void SetDeleteEntityNames() { xEnumWithNames::eTable<SC_DeleteType>::Set(DELETE_ENTITY_TYPES); }
@@ -48,11 +57,7 @@ SC_DeleteEntity::eInfo& SC_DeleteEntity::Info() {
 
 int eAtom_sc_delete_entity_tag::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);
-    string tag, zone;
-    if (!ReadScriptArguments(args, tag, zone)) return 0;
-    ScriptTargets targets;
-    targets.AddTagged(tag, FindZoneArgument(zone));
-    DeleteScriptTargets(targets);
+    DeleteByText(args, &ScriptTargets::AddTagged);
     return 0;
 }
 
@@ -71,11 +76,7 @@ int eAtom_sc_delete_entity_class::Execute(xDda::eValue& result, std::span<const 
 
 int eAtom_sc_delete_entity_name::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);
-    string name, zone;
-    if (!ReadScriptArguments(args, name, zone)) return 0;
-    ScriptTargets targets;
-    targets.AddNamed(name, FindZoneArgument(zone));
-    DeleteScriptTargets(targets);
+    DeleteByText(args, &ScriptTargets::AddNamed);
     return 0;
 }
 

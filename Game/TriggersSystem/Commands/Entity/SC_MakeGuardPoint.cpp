@@ -12,7 +12,13 @@ namespace {
 
 const xEnumWithNames::ePair GUARD_POINT_TYPES[] = {{"tag", 0}, {"name", 1}, {nullptr, 0}};
 
-void MakeScriptGuardPosts(const ScriptTargets& targets, float zoneRadius, float guardRadius) {
+// Both atoms: (tag or name, zone, min radius, max radius).
+void MakeScriptGuardPosts(std::span<const xDda::eValue> args, ScriptTargets::TextLookup lookup) {
+    string text, zone;
+    float zoneRadius = 0.0f, guardRadius = 0.0f;
+    if (!ReadScriptArguments(args, text, zone, zoneRadius, guardRadius)) return;
+    ScriptTargets targets;
+    (targets.*lookup)(text, FindZoneArgument(zone));
     targets.ForEach([&](xEntity::eEntity* entity) {
         GuardPoint* point = GuardPoint::FromEntity(entity);
         if (!point) point = dynamic_cast<GuardPoint*>(entity->ExtenderCreate(GuardPoint::NAME));
@@ -46,23 +52,13 @@ SC_MakeGuardPoint::eInfo& SC_MakeGuardPoint::Info() {
 
 int eAtom_sc_guard_point_tag::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);
-    string tag, zone;
-    float zoneRadius = 0.0f, guardRadius = 0.0f;
-    if (!ReadScriptArguments(args, tag, zone, zoneRadius, guardRadius)) return 0;
-    ScriptTargets targets;
-    targets.AddTagged(tag, FindZoneArgument(zone));
-    MakeScriptGuardPosts(targets, zoneRadius, guardRadius);
+    MakeScriptGuardPosts(args, &ScriptTargets::AddTagged);
     return 0;
 }
 
 int eAtom_sc_guard_point_name::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);
-    string name, zone;
-    float zoneRadius = 0.0f, guardRadius = 0.0f;
-    if (!ReadScriptArguments(args, name, zone, zoneRadius, guardRadius)) return 0;
-    ScriptTargets targets;
-    targets.AddNamed(name, FindZoneArgument(zone));
-    MakeScriptGuardPosts(targets, zoneRadius, guardRadius);
+    MakeScriptGuardPosts(args, &ScriptTargets::AddNamed);
     return 0;
 }
 

@@ -19,6 +19,16 @@ void ApplyUnitArtefact(int mode, const string& artefact, const ScriptTargets& ta
         targets.ForEach([&](xEntity::eEntity* entity) { RemoveArtefactByName(artefact, entity); });
 }
 
+// The tag and name atoms: (mode, tag or name, zone, artefact).
+void RunUnitArtefactByText(std::span<const xDda::eValue> args, ScriptTargets::TextLookup lookup) {
+    int mode = 0;
+    string text, zone, artefact;
+    if (!ReadScriptArguments(args, mode, text, zone, artefact)) return;
+    ScriptTargets targets;
+    (targets.*lookup)(text, FindZoneArgument(zone));
+    ApplyUnitArtefact(mode, artefact, targets);
+}
+
 }  // namespace
 
 void SetUnitArtefactNames() {
@@ -57,12 +67,7 @@ SC_UnitArtefact::eInfo& SC_UnitArtefact::Info() {
 
 int eAtom_sc_unit_artefact_tag::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);
-    int mode = 0;
-    string tag, zone, artefact;
-    if (!ReadScriptArguments(args, mode, tag, zone, artefact)) return 0;
-    ScriptTargets targets;
-    targets.AddTagged(tag, FindZoneArgument(zone));
-    ApplyUnitArtefact(mode, artefact, targets);
+    RunUnitArtefactByText(args, &ScriptTargets::AddTagged);
     return 0;
 }
 
@@ -79,12 +84,7 @@ int eAtom_sc_unit_artefact_class::Execute(xDda::eValue& result, std::span<const 
 
 int eAtom_sc_unit_artefact_name::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);
-    int mode = 0;
-    string name, zone, artefact;
-    if (!ReadScriptArguments(args, mode, name, zone, artefact)) return 0;
-    ScriptTargets targets;
-    targets.AddNamed(name, FindZoneArgument(zone));
-    ApplyUnitArtefact(mode, artefact, targets);
+    RunUnitArtefactByText(args, &ScriptTargets::AddNamed);
     return 0;
 }
 
