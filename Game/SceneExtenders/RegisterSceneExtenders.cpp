@@ -6,6 +6,7 @@
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
+#include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 
 namespace Game {
@@ -20,6 +21,7 @@ void RegisterSceneExtenders() {
     Utility::RegisterSceneExtender<Utility::MainTimersStorage>(1);
     Utility::RegisterSceneExtender<LootObserver>(1);
     Utility::RegisterSceneExtender<TagsCollection>(1);
+    Utility::RegisterSceneExtender<NameManager>(1);
 }
 
 }  // namespace Game

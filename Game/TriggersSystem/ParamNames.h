@@ -22,4 +22,50 @@ struct ParamNameGenerated_Enabledname {
     static constexpr const char* Name() { return "enabled"; }
 };
 
+struct ParamNameGenerated_Modename {
+    static constexpr const char* Name() { return "Mode"; }
+};
+struct ParamNameGenerated_Unitsname {
+    static constexpr const char* Name() { return "Units"; }
+};
+struct ParamNameGenerated_Zonename {
+    static constexpr const char* Name() { return "Zone"; }
+};
+struct ParamNameGenerated_Artefactname {
+    static constexpr const char* Name() { return "Artefact"; }
+};
+struct ParamNameGenerated_Tagname {
+    static constexpr const char* Name() { return "Tag"; }
+};
+struct ParamNameGenerated_Namename {
+    static constexpr const char* Name() { return "Name"; }
+};
+struct ParamNameGenerated_Entitiesname {
+    static constexpr const char* Name() { return "Entities"; }
+};
+struct ParamNameGenerated_Countname {
+    static constexpr const char* Name() { return "Count"; }
+};
+struct ParamNameGenerated_Firstname {
+    static constexpr const char* Name() { return "First"; }
+};
+struct ParamNameGenerated_Secondname {
+    static constexpr const char* Name() { return "Second"; }
+};
+struct ParamNameGenerated_Relationname {
+    static constexpr const char* Name() { return "Relation"; }
+};
+struct ParamNameGenerated_Min_radiusname {
+    static constexpr const char* Name() { return "Min_radius"; }
+};
+struct ParamNameGenerated_Max_radiusname {
+    static constexpr const char* Name() { return "Max_radius"; }
+};
+struct ParamNameGenerated_Fxname {
+    static constexpr const char* Name() { return "Fx"; }
+};
+struct ParamNameGenerated_Bonename {
+    static constexpr const char* Name() { return "Bone"; }
+};
+
 }  // namespace Game::TriggerSystem

@@ -1,5 +1,13 @@
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 
+#include "Game/TriggersSystem/Commands/Entity/SC_ChangeKingdomsDiplomacy.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_DeleteEntity.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Eperience.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_LinkFx.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_LinkZone.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_MakeGuardPoint.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_PlayerRegalArtefact.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_UnitArtefact.h"
 #include "Game/TriggersSystem/Commands/System/SC_ChangePlayerGold.h"
 #include "Game/TriggersSystem/Commands/System/SC_DaysDelay.h"
 #include "Game/TriggersSystem/Commands/System/SC_LoseMission.h"
@@ -48,6 +56,53 @@ void RegisterTriggersSystem() {
     // "delay_days"
     RegisterAtom<eAtomDayDelay>(eAtomDayDelay::NAME);
     RegisterCommand<SC_DaysDelay>();
+
+    // The further items, after the list above.
+    // "Unit artefact"
+    SetUnitArtefactNames();
+    RegisterAtom<eAtom_sc_unit_artefact_tag>(eAtom_sc_unit_artefact_tag::NAME);
+    RegisterAtom<eAtom_sc_unit_artefact_class>(eAtom_sc_unit_artefact_class::NAME);
+    RegisterAtom<eAtom_sc_unit_artefact_name>(eAtom_sc_unit_artefact_name::NAME);
+    RegisterAtom<eAtom_sc_unit_artefact_zone>(eAtom_sc_unit_artefact_zone::NAME);
+    RegisterCommand<SC_UnitArtefact>();
+    // "Delete entity"
+    SetDeleteEntityNames();
+    RegisterAtom<eAtom_sc_delete_entity_tag>(eAtom_sc_delete_entity_tag::NAME);
+    RegisterAtom<eAtom_sc_delete_entity_class>(eAtom_sc_delete_entity_class::NAME);
+    RegisterAtom<eAtom_sc_delete_entity_name>(eAtom_sc_delete_entity_name::NAME);
+    RegisterAtom<eAtom_sc_delete_entity_script>(eAtom_sc_delete_entity_script::NAME);
+    RegisterCommand<SC_DeleteEntity>();
+    // "Experience"
+    SetExperienceNames();
+    RegisterAtom<eAtom_sc_experience_tag>(eAtom_sc_experience_tag::NAME);
+    RegisterAtom<eAtom_sc_experience_class>(eAtom_sc_experience_class::NAME);
+    RegisterAtom<eAtom_sc_experience_zone>(eAtom_sc_experience_zone::NAME);
+    RegisterAtom<eAtom_sc_experience_name>(eAtom_sc_experience_name::NAME);
+    RegisterCommand<SC_Eperience>();
+    // "Diplomacy"
+    xEnumWithNames::eTable<Diplomacy::WarRelation>::Set(Diplomacy::RelationNames());
+    RegisterAtom<eAtom_SC_change_kingdoms_diplomacy>(eAtom_SC_change_kingdoms_diplomacy::NAME);
+    RegisterCommand<SC_ChangeKingdomsDiplomacy>();
+    // "player.regal_artefact"
+    SetRegalArtefactNames();
+    RegisterAtom<eAtom_SC_Regal_Artefact>(eAtom_SC_Regal_Artefact::NAME);
+    RegisterCommand<SC_PlayerRegalArtefact>();
+    // "Link zone"
+    SetLinkZoneNames();
+    RegisterAtom<eAtom_sc_zone_tag>(eAtom_sc_zone_tag::NAME);
+    RegisterAtom<eAtom_sc_zone_name>(eAtom_sc_zone_name::NAME);
+    RegisterCommand<SC_LinkZone>();
+    // "Guard point"
+    SetGuardPointNames();
+    RegisterAtom<eAtom_sc_guard_point_tag>(eAtom_sc_guard_point_tag::NAME);
+    RegisterAtom<eAtom_sc_guard_point_name>(eAtom_sc_guard_point_name::NAME);
+    RegisterCommand<SC_MakeGuardPoint>();
+    // "Link fx"
+    SetLinkFxNames();
+    RegisterAtom<eAtom_sc_link_fx_tag>(eAtom_sc_link_fx_tag::NAME);
+    RegisterAtom<eAtom_sc_link_fx_raw>(eAtom_sc_link_fx_raw::NAME);
+    RegisterAtom<eAtom_sc_link_fx_script>(eAtom_sc_link_fx_script::NAME);
+    RegisterCommand<SC_LinkFx>();
 }
 
 }  // namespace Game
