@@ -17,14 +17,4 @@ void EntityAnnihilationObserver::StoreParams(xHelper::eCompiler& compiler) const
     m_kingdom.StoreParams(compiler);
 }
 
-void BuildingAnnihilationObserver::HandleParams() {
-    m_kingdom.HandleDDA();
-    m_list.HandleDDA();
-}
-
-void UnitAnnihilationObserver::HandleParams() {
-    m_kingdom.HandleDDA();
-    m_list.HandleDDA();
-}
-
 }  // namespace Game::TriggerSystem

@@ -52,29 +52,25 @@ protected:
     string m_entities;
 };
 
-class BuildingAnnihilationObserver : public EntityAnnihilationObserver {
+// Any Building and Any Unit: the kingdom, then the entities chosen from the list.
+template <class List>
+class ListAnnihilationObserver : public EntityAnnihilationObserver {
 public:
-    void HandleParams() override;
+    void HandleParams() override {
+        m_kingdom.HandleDDA();
+        m_list.HandleDDA();
+    }
     string& Entities() override { return m_list.Value(); }
 
 protected:
     const string& EntitiesText() const override { return m_list.Value(); }
 
 private:
-    AnnihilationParams::Buildings m_list;
+    List m_list;
 };
 
-class UnitAnnihilationObserver : public EntityAnnihilationObserver {
-public:
-    void HandleParams() override;
-    string& Entities() override { return m_list.Value(); }
-
-protected:
-    const string& EntitiesText() const override { return m_list.Value(); }
-
-private:
-    AnnihilationParams::Units m_list;
-};
+using BuildingAnnihilationObserver = ListAnnihilationObserver<AnnihilationParams::Buildings>;
+using UnitAnnihilationObserver = ListAnnihilationObserver<AnnihilationParams::Units>;
 
 class TagAnnihilationObserver : public EntityAnnihilationObserver {
 public:

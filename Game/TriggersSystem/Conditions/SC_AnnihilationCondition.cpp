@@ -1,14 +1,11 @@
 #include "Game/TriggersSystem/Conditions/SC_AnnihilationCondition.h"
 
-#include "Game/Buildings/BuildingObserver.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/TriggersSystem/ScriptTargets.h"
-#include "Game/Units/UnitsObserver.h"
 #include "Game/Utility/DDATemplatedParam.h"
-#include "Game/gui/EntityKingdom.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Tags.h"
 
@@ -79,25 +76,14 @@ int eAtom_SC_Annihilation::Execute(xDda::eValue& result, std::span<const xDda::e
     xScript::SetErr(result);
     string entities, kingdom;
     if (!ReadScriptArguments(args, entities, kingdom)) return 0;
-    bool dead = false;
+    // The kingdom's (or every kingdom's) units of the types, then the buildings of the types of
+    // the kingdom (of any for an empty one); no zone restricts them.
     const RawTypes types = ParseRawTypes(entities);
-    if (const UnitsObserver* units = UnitsObserver::Get()) {
-        const std::vector<KingdomDescriptor> kingdoms = KingdomsOfArgument(kingdom);
-        for (const xEntity::xRaw::eId& type : types)
-            for (const KingdomDescriptor& each : kingdoms)
-                if (const Utility::EntitySmartVector* list = units->Units(each))
-                    for (const xEntity::eEntity* unit : *list)
-                        if (unit && unit->RawId() == type && AnnihilationDead(unit)) dead = true;
-    }
-    if (const BuildingObserver* buildings = BuildingObserver::Get()) {
-        const eTag wanted(kingdom);
-        for (const xEntity::xRaw::eId& type : types)
-            for (const xEntity::eEntity* building : buildings->GetBuildings()) {
-                if (!building || building->RawId() != type) continue;
-                const bool ofKingdom = kingdom.empty() || GetEntityKingdom(building).GetName() == wanted;
-                if (ofKingdom && AnnihilationDead(building)) dead = true;
-            }
-    }
+    ScriptTargets listed;
+    listed.AddUnitsOfTypes(types, kingdom, nullptr);
+    listed.AddBuildingsOfTypes(types, kingdom, nullptr);
+    bool dead = false;
+    listed.ForEach([&](xEntity::eEntity* entity) { dead = dead || AnnihilationDead(entity); });
     PackVerdict(result, dead);
     return 0;
 }

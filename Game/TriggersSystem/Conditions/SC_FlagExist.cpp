@@ -11,8 +11,6 @@
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/TriggersSystem/ScriptTargets.h"
-#include "Game/Units/UnitsObserver.h"
-#include "Game/gui/EntityKingdom.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Tags.h"
 #include "engine/scene/Zone.h"
@@ -116,22 +114,13 @@ int eAtom_sc_flag_exist_raw::Execute(xDda::eValue& result, std::span<const xDda:
     if (!ReadScriptArguments(args, kind, entities, zoneId, cost, kingdom)) return 0;
     FlagSearch search = StartFlagSearch(kind, cost, kingdom);
     const xHelper::eZone* zone = FindZoneArgument(zoneId);
+    // Every kingdom's units of the types, then the buildings of the types (each asked its kingdom on
+    // the way), inside the zone when there is one.
     const RawTypes types = ParseRawTypes(entities);
-    if (const UnitsObserver* units = UnitsObserver::Get()) {
-        const std::vector<KingdomDescriptor> kingdoms = KingdomsOfArgument("");
-        for (const xEntity::xRaw::eId& type : types)
-            for (const KingdomDescriptor& each : kingdoms)
-                if (const Utility::EntitySmartVector* list = units->Units(each))
-                    for (const xEntity::eEntity* unit : *list)
-                        if (unit && unit->RawId() == type && InZone(zone, unit)) search.Test(unit);
-    }
-    if (const BuildingObserver* buildings = BuildingObserver::Get())
-        for (const xEntity::xRaw::eId& type : types)
-            for (const xEntity::eEntity* building : buildings->GetBuildings()) {
-                if (!building || building->RawId() != type) continue;
-                GetEntityKingdom(building);  // reports a building without nationality
-                if (InZone(zone, building)) search.Test(building);
-            }
+    ScriptTargets candidates;
+    candidates.AddUnitsOfTypes(types, "", zone);
+    candidates.AddBuildingsOfTypes(types, "", zone);
+    candidates.ForEach([&](xEntity::eEntity* entity) { search.Test(entity); });
     search.TestFlagEntities(zone);
     PackVerdict(result, search.found);
     return 0;

@@ -28,19 +28,13 @@ protected:
     std::string Mission() const override { return "conditions"; }
     static std::unique_ptr<xHelper::eScriptTerm> Term(const char* name, const std::string& page = "") {
         std::unique_ptr<xHelper::eScriptTerm> item = xHelper::CreateTerm(name);
-        if (item && !page.empty()) {
-            auto reader = xIo::xSdl::eReader::FromText("{properties " + page + "}", "mission");
-            xDda::xService::Load(*item, reader);
-        }
+        if (item && !page.empty()) LoadProperties(*item, page);
         return item;
     }
     static std::string Compiled(xHelper::eScriptTerm& item) {
         xHelper::eCompiler compiler;
         item.Store(compiler);
         return compiler.Text();
-    }
-    static std::string Stored(xDda::eServer& server) {
-        return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { xDda::xService::Store(server, writer); });
     }
 };
 

@@ -205,6 +205,19 @@ TEST_F(ConditionTermsTest, EachWorldGivesItsVerdict) {
     }
 }
 
+TEST_F(ConditionTermsTest, AnEmptyPlayerKingdomIsTheFirstHumanOneInAMultiplayerGame) {
+    // k1 (human) has no unit in the yard, k2 (the computer's) has; this peer plays k2.
+    const Vec3 far(60.0f, 60.0f, 0.0f);
+    Entity(2)->SetPlacement(&far, nullptr);
+    PlayKingdom("k2");
+    const char* text = R"({SC_PlayerUnitEntityObserver "tavern_yard" ""})";
+    EXPECT_EQ(Verdict(text), "true") << "single play: the current player's kingdom";
+    Game::Multiplayer::Init("Alice", eCRC(), "", "", "1", nullptr);
+    EXPECT_EQ(Verdict(text), "false") << "k1, whichever player this peer has";
+    Kingdoms().RemoveKingdom(Game::KingdomDescriptor(eTag("k1")));
+    EXPECT_EQ(Verdict(text), "false") << "no human kingdom";
+}
+
 TEST_F(ConditionTermsTest, LookupsThatFailSaySo) {
     xConsole::eCapture console;
     Run(R"({SC_PlayerUnitEntityObserver "tavern_yard" "x"})");
