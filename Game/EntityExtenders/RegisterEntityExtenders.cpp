@@ -7,6 +7,7 @@
 #include "Game/EntityExtenders/EntityPrimeCost.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/GuardPoint.h"
+#include "Game/EntityExtenders/NameExtender.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Home.h"
 #include "Game/EntityExtenders/Level.h"
@@ -27,6 +28,7 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<EntityPrimeCost>();
     Utility::RegisterEntityExtender<SoftDeleter>();
     Utility::RegisterEntityExtender<GuardPoint>();
+    Utility::RegisterEntityExtender<NameExtender>();
     Utility::RegisterEntityExtender<Home>();
     Utility::RegisterEntityExtender<LootPickup>();
     Utility::RegisterEntityExtender<ZQParticle>();

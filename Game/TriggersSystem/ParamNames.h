@@ -68,4 +68,32 @@ struct ParamNameGenerated_Bonename {
     static constexpr const char* Name() { return "Bone"; }
 };
 
+struct ParamNameGenerated_Upgradename {
+    static constexpr const char* Name() { return "Upgrade"; }
+};
+struct ParamNameGenerated_Levelname {
+    static constexpr const char* Name() { return "Level"; }
+};
+struct ParamNameGenerated_Operationname {
+    static constexpr const char* Name() { return "Operation"; }
+};
+struct ParamNameGenerated_Valuename {
+    static constexpr const char* Name() { return "Value"; }
+};
+struct ParamNameGenerated_Unitname {
+    static constexpr const char* Name() { return "Unit"; }
+};
+struct ParamNameGenerated_Buildingname {
+    static constexpr const char* Name() { return "Building"; }
+};
+struct ParamNameGenerated_Healthname {
+    static constexpr const char* Name() { return "Health"; }
+};
+struct ParamNameGenerated_Flag_typename {
+    static constexpr const char* Name() { return "Flag_type"; }
+};
+struct ParamNameGenerated_Costname {
+    static constexpr const char* Name() { return "Cost"; }
+};
+
 }  // namespace Game::TriggerSystem

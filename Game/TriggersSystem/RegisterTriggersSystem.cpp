@@ -14,6 +14,14 @@
 #include "Game/TriggersSystem/Commands/System/SC_UpdateQuest.h"
 #include "Game/TriggersSystem/Commands/System/SC_UpdateTrigger.h"
 #include "Game/TriggersSystem/Commands/System/SC_WinMission.h"
+#include "Game/TriggersSystem/Conditions/SC_AnnihilationCondition.h"
+#include "Game/TriggersSystem/Conditions/SC_Arrival.h"
+#include "Game/TriggersSystem/Conditions/SC_Autolaunch.h"
+#include "Game/TriggersSystem/Conditions/SC_CheckHealth.h"
+#include "Game/TriggersSystem/Conditions/SC_CheckUnitLevel.h"
+#include "Game/TriggersSystem/Conditions/SC_CheckUpgrade.h"
+#include "Game/TriggersSystem/Conditions/SC_FlagExist.h"
+#include "Game/TriggersSystem/Conditions/ST_CheckPlayerGold.h"
 #include "engine/script/Base.h"
 
 namespace Game {
@@ -23,6 +31,11 @@ namespace {
 template <class Atom>
 void RegisterAtom(const char* name) {
     xScript::StaticBase().AtomRegister(name, []() -> xScript::eAtom* { return new Atom; });
+}
+
+template <class Item>
+void RegisterTerm() {
+    xHelper::eScriptTerm::Registry().Append(Item::Info());
 }
 
 template <class Item>
@@ -37,6 +50,49 @@ const xEnumWithNames::ePair kSwitchStates[] = {{"on", 0}, {"off", 1}, {nullptr, 
 void RegisterTriggersSystem() {
     using namespace TriggerSystem;
     xEnumWithNames::eTable<SC_SwitchState>::Set(kSwitchStates);
+    // The terms first.
+    // "Annihilation"
+    SetAnnihilationNames();
+    RegisterAtom<eAtom_SC_Annihilation>(eAtom_SC_Annihilation::NAME);
+    RegisterAtom<eAtom_SC_TagAnnihilation>(eAtom_SC_TagAnnihilation::NAME);
+    RegisterAtom<eAtom_SC_AllTagAnnihilation>(eAtom_SC_AllTagAnnihilation::NAME);
+    RegisterAtom<eAtom_SC_NameAnnihilation>(eAtom_SC_NameAnnihilation::NAME);
+    RegisterTerm<SC_AnnihilationCondition>();
+    // "Arrival"
+    SetArrivalNames();
+    RegisterAtom<eAtom_SC_NamedEntityObserver>(eAtom_SC_NamedEntityObserver::NAME);
+    RegisterAtom<eAtom_SC_ConcreteEntityObserver>(eAtom_SC_ConcreteEntityObserver::NAME);
+    RegisterAtom<eAtom_SC_TaggedEntityObserver>(eAtom_SC_TaggedEntityObserver::NAME);
+    RegisterAtom<eAtom_SC_PlayerUnitEntityObserver>(eAtom_SC_PlayerUnitEntityObserver::NAME);
+    RegisterTerm<SC_Arrival>();
+    // "Building upgrade"
+    SetCheckUpgradeNames();
+    RegisterAtom<eAtom_sc_building_upgrade_tag>(eAtom_sc_building_upgrade_tag::NAME);
+    RegisterAtom<eAtom_sc_building_upgrade_class>(eAtom_sc_building_upgrade_class::NAME);
+    RegisterTerm<SC_CheckUpgrade>();
+    // "Check health"
+    RegisterAtom<eAtom_SC_check_health>(eAtom_SC_check_health::NAME);
+    RegisterTerm<SC_CheckHealth>();
+    // "Check level"
+    SetCheckLevelNames();
+    RegisterAtom<eAtom_sc_check_level_name>(eAtom_sc_check_level_name::NAME);
+    RegisterAtom<eAtom_sc_check_level_tag>(eAtom_sc_check_level_tag::NAME);
+    RegisterAtom<eAtom_sc_check_level_raw>(eAtom_sc_check_level_raw::NAME);
+    RegisterTerm<SC_CheckUnitLevel>();
+    // "Check player gold"
+    RegisterAtom<eAtom_st_check_player_gold>(eAtom_st_check_player_gold::NAME);
+    RegisterTerm<ST_CheckPlayerGold>();
+    // "Flag exist"
+    SetFlagExistNames();
+    RegisterAtom<eAtom_sc_flag_exist_tag>(eAtom_sc_flag_exist_tag::NAME);
+    RegisterAtom<eAtom_sc_flag_exist_raw>(eAtom_sc_flag_exist_raw::NAME);
+    RegisterAtom<eAtom_sc_flag_exist_zone>(eAtom_sc_flag_exist_zone::NAME);
+    RegisterTerm<SC_FlagExist>();
+    // "Autolaunch"
+    RegisterAtom<eAtom_SC_Autolaunch>(eAtom_SC_Autolaunch::NAME);
+    RegisterTerm<SC_Autolaunch>();
+
+    // The commands.
     // "Lose mission"
     RegisterAtom<eAtom_Lose_mission>(eAtom_Lose_mission::NAME);
     RegisterCommand<SC_LoseMission>();

@@ -1,7 +1,8 @@
 #pragma once
-// The entities a mission-script command acts on, gathered before it acts: an action may delete
-// entities or change the very lists they were chosen from (the tag lists, the observers' lists),
-// so the command first gathers every match, each entity once, then acts on each one still there.
+// The entities a mission-script command acts on (or a term looks at), gathered before it acts: an
+// action may delete entities or change the very lists they were chosen from (the tag lists, the
+// observers' lists), so the command first gathers every match, each entity once, then acts on each
+// one still there.
 //
 //     ScriptTargets targets;
 //     const xHelper::eZone* zone = FindZoneArgument(zoneId);           // none: no restriction

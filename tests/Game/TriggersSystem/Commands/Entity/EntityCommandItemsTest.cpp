@@ -30,14 +30,8 @@ class EntityCommandItemsTest : public EntityCommandsTest::EntityCommandsFixture 
 protected:
     static std::unique_ptr<xHelper::eScriptCommand> Item(const char* name, const std::string& page = "") {
         std::unique_ptr<xHelper::eScriptCommand> item = xHelper::CreateCommand(name);
-        if (item && !page.empty()) {
-            auto reader = xIo::xSdl::eReader::FromText("{properties " + page + "}", "mission");
-            xDda::xService::Load(*item, reader);
-        }
+        if (item && !page.empty()) LoadProperties(*item, page);
         return item;
-    }
-    static std::string Stored(xDda::eServer& server) {
-        return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { xDda::xService::Store(server, writer); });
     }
     // The scene as a saved mission holds it, and how many entities it has.
     static std::string World() {

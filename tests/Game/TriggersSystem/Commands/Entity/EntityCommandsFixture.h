@@ -5,7 +5,7 @@
 // sign 4 of k1, the heroes 2 (k1) and 3 (k2), the chest 5 and the zones "tavern_yard" (round
 // (32, 28), radius 6: both heroes and the tavern stand in it), "market" and "pond_shore".
 // Helpers spawn more heroes and buildings of a kingdom, name entities, run script text and list
-// what hangs on an entity's bones.
+// what hangs on an entity's bones, load an item's page and store it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,8 +19,10 @@
 #include "Game/RPG/PerksDB.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/TriggersSystem/TriggersFixture.h"
+#include "engine/dda/Service.h"
 #include "engine/entity/Linking.h"
 #include "engine/entity/Spawn.h"
+#include "engine/io/Sdl/StoreText.h"
 
 namespace EntityCommandsTest {
 
@@ -56,6 +58,15 @@ protected:
         xEntity::eEntity* entity = xEntity::eSpawn(xEntity::xRaw::eId(type)).Position(at).World(&xScene::eScene::the->World());
         if (*kingdom) Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
         return entity;
+    }
+    // Loads the item's "properties" page from its text.
+    static void LoadProperties(xDda::eServer& item, const std::string& page) {
+        auto reader = xIo::xSdl::eReader::FromText("{properties " + page + "}", "mission");
+        xDda::xService::Load(item, reader);
+    }
+    // The page as a mission stores it.
+    static std::string Stored(xDda::eServer& server) {
+        return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { xDda::xService::Store(server, writer); });
     }
     static void Name(xEntity::eEntity* entity, const char* name) { Game::NameManager::Get()->Rename(entity, "", name); }
     // The names of the entities hung on the entity's bones, as "<name>@<bone>".
