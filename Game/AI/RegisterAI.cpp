@@ -18,7 +18,10 @@
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
 #include "Game/AI/BlackOut.h"
+#include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
+#include "Game/AI/Tasks/GuardTask/GuardTask.h"
+#include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
 #include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
 #include "Game/AI/Tasks/HealEntityTask/HealEntityTask.h"
 #include "Game/AI/Tasks/PursueTask.h"
@@ -54,6 +57,11 @@ void CreateAnimationStateTags() {
 
 // The task classes, in the order the registry lists them (each later task at its row).
 void RegisterTasks() {
+    AI::TaskRegistry::RegisterTask<AI::GuardTask>();
+    AI::TaskRegistry::RegisterTask<AI::PatrolTask>();
+    AI::TaskRegistry::RegisterTask<AI::AttackEntityInZoneTask>();
+    AI::TaskRegistry::RegisterTask<AI::WaypointTimidTask>();
+    AI::TaskRegistry::RegisterTask<AI::WaypointBoldTask>();
     AI::TaskRegistry::RegisterTask<AI::WalkTask>();
     AI::TaskRegistry::RegisterTask<AI::RotateTask>();
     AI::TaskRegistry::RegisterTask<AI::StationaryAttackTask>();
