@@ -28,19 +28,18 @@ constexpr const char* kGuardSource = "ai/tasks/GuardTask";
 // Reads the pairs of a "points" block; any value that is not a finite number empties the circuit,
 // so that the guard starts a new one.
 std::vector<Vec2> ReadCircuit(xIo::xSdl::eReader& reader) {
-    std::vector<float> values;
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
-        if (item.Named()) return;
-        float value = 0.0f;
-        reader >> value;
-        item.consumed = 1;
-        values.push_back(value);
-    });
     std::vector<Vec2> points;
-    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
-        if (!std::isfinite(values[i]) || !std::isfinite(values[i + 1])) return {};
-        points.emplace_back(values[i], values[i + 1]);
+    bool finite = true;
+    while (!reader.End()) {
+        float x = 0.0f;
+        reader >> x;
+        if (reader.End()) break;  // an odd value out is no point
+        float y = 0.0f;
+        reader >> y;
+        finite = finite && std::isfinite(x) && std::isfinite(y);
+        points.emplace_back(x, y);
     }
+    if (!finite) points.clear();
     return points;
 }
 
