@@ -3,6 +3,8 @@
 #include "Game/AI/Attacker.h"
 #include "Game/AI/Tasks/PursueStaticParams.h"
 #include "Game/AI/Tasks/RotateStaticParams.h"
+#include "Game/Death/Death.h"
+#include "Game/Units/Unit.h"
 #include "Game/EntityExtenders/EntityReference.h"
 #include "engine/core/Debug.h"
 
@@ -11,6 +13,18 @@ namespace Game::AI {
 void AttackerGuidedTask::OnInit() {
     m_pursuit.Init(GetOwner(), GetPurchaser(), GetTargetManager());
     m_turn.Init(GetOwner(), GetPurchaser(), GetTargetManager());
+}
+
+TaskStatus AttackerGuidedTask::Update() {
+    const TaskStatus result = Step();
+    SetStatus(result);
+    return result;
+}
+
+TaskStatus AttackerGuidedTask::WhileMoving() const {
+    const xEntity::eEntity* target = m_target.Get();
+    if (const Unit* unit = Unit::FromEntity(target); unit && !unit->CanInteract()) return TASK_FAILED;
+    return Death::IsEntityAlive(target) ? TASK_WORKING : TASK_DONE;
 }
 
 Attacker* AttackerGuidedTask::OwnerAttacker() const { return Attacker::FromEntity(GetOwner()); }

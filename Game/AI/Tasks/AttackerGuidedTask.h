@@ -24,6 +24,8 @@ class PursueStaticParams;
 class AttackerGuidedTask : public Task {
 public:
     void OnInit() override;
+    // Stores and answers the subclass's Step.
+    TaskStatus Update() final;
     bool IsInterruptible() const override { return true; }
 
     xEntity::eEntity* Target() const { return m_target.Get(); }
@@ -32,6 +34,11 @@ public:
     const RotateTask& Turn() const { return m_turn; }
 
 protected:
+    // One step's answer.
+    virtual TaskStatus Step() = 0;
+    // While a movement goes on: failed when the target went into a building, done when it is no
+    // longer alive, else working.
+    TaskStatus WhileMoving() const;
     // The owner's attacker, or null.
     Attacker* OwnerAttacker() const;
     // Aims the attacker at the target with the alignment and switches it on (nothing without a

@@ -97,14 +97,18 @@ void AttackEntityInZoneTask::OnNotify(xEntity::eNotify& notify) {
 
 bool AttackEntityInZoneTask::ReactToAttack(xEntity::eEntity* attacker) {
     if (!attacker || GroundDistance(attacker, m_params.centre) > m_params.internalRadius) return true;
-    if (m_attack.IsActive() && m_attack.HandleAttack(attacker)) return true;
-    PathsFinder finder(GetOwner());
+    if (!m_attack.IsActive() || !m_attack.HandleAttack(attacker)) FightAttacker(*this, m_attack, attacker);
+    return true;
+}
+
+bool FightAttacker(Task& container, AttackEntityTask& attack, xEntity::eEntity* attacker) {
+    PathsFinder finder(container.GetOwner());
     PathInfo path;
-    if (!finder.FindAttackPath(PathsFinder::HARM, attacker, path)) return true;
-    ResetCurrentTask();
+    if (!finder.FindAttackPath(PathsFinder::HARM, attacker, path)) return false;
+    container.ResetCurrentTask();
     const AttackEntitySuccess proposal(100.0f, AttackEntityTask::TYPE_NAME, path, attacker);
-    m_attack.SetParams(nullptr, &proposal);
-    SetCurrentTask(&m_attack);
+    attack.SetParams(nullptr, &proposal);
+    container.SetCurrentTask(&attack);
     return true;
 }
 

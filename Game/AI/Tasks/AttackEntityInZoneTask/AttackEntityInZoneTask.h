@@ -16,6 +16,11 @@
 
 namespace Game::AI {
 
+// The container's embedded attack becomes its current sub-task against the attacker, with the
+// score an order's proposal has (100); false, and nothing changed, when the owner has no attack
+// path to it.
+bool FightAttacker(Task& container, AttackEntityTask& attack, xEntity::eEntity* attacker);
+
 class AttackEntityInZoneTask : public Task {
 public:
     static const char TYPE_NAME[];

@@ -93,12 +93,6 @@ void AttackEntityTask::SetParams(const StaticParams* params, const Success* prop
     }
 }
 
-TaskStatus AttackEntityTask::Update() {
-    const TaskStatus result = Step();
-    SetStatus(result);
-    return result;
-}
-
 TaskStatus AttackEntityTask::Step() {
     if (!m_target.Get() || m_isFinish) return TASK_DONE;
     if (m_blackOutTimer != 0 && DeadlineReached(m_blackOutTimer)) {
@@ -129,12 +123,7 @@ TaskStatus AttackEntityTask::Step() {
         EndMovement();
         return TASK_WORKING;
     }
-    if (sub == TASK_WORKING) {
-        const xEntity::eEntity* target = m_target.Get();
-        if (const Unit* unit = Unit::FromEntity(target); unit && !unit->CanInteract()) return TASK_FAILED;
-        if (!Death::IsEntityAlive(target)) return TASK_DONE;
-        return TASK_WORKING;
-    }
+    if (sub == TASK_WORKING) return WhileMoving();
     // The pursuit's time ran out: a dazed pause when the unit has one, else the end.
     if (current == &m_pursuit && m_blackOutTimer == 0) {
         if (!BlackOut::HasOwn(GetOwner())) return TASK_DONE;

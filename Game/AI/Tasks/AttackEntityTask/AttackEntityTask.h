@@ -35,7 +35,6 @@ public:
     bool Validate() const override { return m_target.Get() != nullptr && m_params.IsValid(); }
     // The AttackEntityStaticParams' flags; the AttackEntitySuccess's path and target.
     void SetParams(const StaticParams* params, const Success* proposal) override;
-    TaskStatus Update() override;
     void OnNotify(xEntity::eNotify& notify) override;
     bool CountsForMotive() const override;
     // Run state cleared; a black-out deadline stays and ends the next run when it comes.
@@ -59,8 +58,7 @@ private:
     // Step 5 of Update: a new pursuit or turn when the attacker asks for one; done when the
     // attacker has no goal left.
     bool StartMovement(int state, TaskStatus& result);
-    // One step's answer (Update stores it).
-    TaskStatus Step();
+    TaskStatus Step() override;
     // Sends the party the leader's target (notification 88).
     void RallyParty() const;
 

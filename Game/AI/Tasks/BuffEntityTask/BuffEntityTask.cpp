@@ -72,12 +72,6 @@ void BuffEntityTask::SetParams(const StaticParams* params, const Success* propos
     }
 }
 
-TaskStatus BuffEntityTask::Update() {
-    const TaskStatus result = Step();
-    SetStatus(result);
-    return result;
-}
-
 TaskStatus BuffEntityTask::Step() {
     xEntity::eEntity* target = m_target.Get();
     if (!target) return TASK_DONE;
@@ -106,11 +100,7 @@ TaskStatus BuffEntityTask::Step() {
         EndMovement();
         return TASK_WORKING;
     }
-    if (sub == TASK_WORKING) {
-        if (const Unit* unit = Unit::FromEntity(target); unit && !unit->CanInteract()) return TASK_FAILED;
-        if (!Death::IsEntityAlive(target)) return TASK_DONE;
-    }
-    return TASK_WORKING;
+    return sub == TASK_WORKING ? WhileMoving() : TASK_WORKING;
 }
 
 void BuffEntityTask::OnNotify(xEntity::eNotify& notify) {

@@ -41,7 +41,6 @@ public:
     const char* GetTypeName() const override { return TYPE_NAME; }
     bool Validate() const override { return m_target.Get() != nullptr && m_params.IsValid(); }
     void SetParams(const StaticParams* params, const Success* proposal) override;
-    TaskStatus Update() override;
     void OnNotify(xEntity::eNotify& notify) override;
     bool CountsForMotive() const override { return false; }
     bool RequiresPositiveScore() const override { return false; }
@@ -59,7 +58,7 @@ public:
     const PathInfo& Info() const { return m_info; }
 
 private:
-    TaskStatus Step();
+    TaskStatus Step() override;
 
     bool m_isStart = false;
     BuffEntityStaticParams m_params;

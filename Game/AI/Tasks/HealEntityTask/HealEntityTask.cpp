@@ -77,12 +77,6 @@ void HealEntityTask::SetParams(const StaticParams*, const Success* proposal) {
     m_resetPursueTask = true;
 }
 
-TaskStatus HealEntityTask::Update() {
-    const TaskStatus result = Step();
-    SetStatus(result);
-    return result;
-}
-
 TaskStatus HealEntityTask::Step() {
     xEntity::eEntity* target = m_target.Get();
     if (!target || m_isFinish) return TASK_DONE;

@@ -31,7 +31,6 @@ public:
     const char* GetTypeName() const override { return TYPE_NAME; }
     bool Validate() const override { return m_target.Get() != nullptr; }
     void SetParams(const StaticParams* params, const Success* proposal) override;
-    TaskStatus Update() override;
     void OnNotify(xEntity::eNotify& notify) override;
     bool CountsForMotive() const override { return false; }
     bool RequiresPositiveScore() const override { return false; }
@@ -52,7 +51,7 @@ public:
     static bool IsWounded(const xEntity::eEntity* unit, float percent);
 
 private:
-    TaskStatus Step();
+    TaskStatus Step() override;
 
     bool m_isFinish = false;
 };

@@ -199,13 +199,7 @@ bool WaypointBoldTask::ReactToAttack(xEntity::eEntity* attacker) {
         const xHelper::xWaypoint::eWaypoint* waypoint = FindWaypoint(m_waypointId);
         if (!waypoint || GroundDistance(attacker, waypoint->position.XY()) > WaypointBoldExternalRadius().Get()) return true;
     }
-    PathsFinder finder(GetOwner());
-    PathInfo path;
-    if (!finder.FindAttackPath(PathsFinder::HARM, attacker, path)) return true;
-    ResetCurrentTask();
-    const AttackEntitySuccess proposal(100.0f, AttackEntityTask::TYPE_NAME, path, attacker);
-    m_attack.SetParams(nullptr, &proposal);
-    SetCurrentTask(&m_attack);
+    FightAttacker(*this, m_attack, attacker);
     return true;
 }
 
