@@ -17,7 +17,15 @@
 #include "Game/AI/Vision/Sensor.h"
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
+#include "Game/AI/BlackOut.h"
+#include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
+#include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
+#include "Game/AI/Tasks/GuardTask/GuardTask.h"
+#include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
+#include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
+#include "Game/AI/Tasks/HealEntityTask/HealEntityTask.h"
 #include "Game/AI/Tasks/PursueTask.h"
+#include "Game/AI/Tasks/StationaryAttackTask/StationaryAttackTask.h"
 #include "Game/AI/Tasks/RandomWalkTask.h"
 #include "Game/AI/Tasks/RotateTask.h"
 #include "Game/AI/Tasks/WaitingTask.h"
@@ -49,9 +57,18 @@ void CreateAnimationStateTags() {
 
 // The task classes, in the order the registry lists them (each later task at its row).
 void RegisterTasks() {
+    AI::TaskRegistry::RegisterTask<AI::GuardTask>();
+    AI::TaskRegistry::RegisterTask<AI::PatrolTask>();
+    AI::TaskRegistry::RegisterTask<AI::AttackEntityInZoneTask>();
+    AI::TaskRegistry::RegisterTask<AI::WaypointTimidTask>();
+    AI::TaskRegistry::RegisterTask<AI::WaypointBoldTask>();
     AI::TaskRegistry::RegisterTask<AI::WalkTask>();
     AI::TaskRegistry::RegisterTask<AI::RotateTask>();
+    AI::TaskRegistry::RegisterTask<AI::StationaryAttackTask>();
     AI::TaskRegistry::RegisterTask<AI::WaitingTask>();
+    AI::TaskRegistry::RegisterTask<AI::AttackEntityTask>();
+    AI::TaskRegistry::RegisterTask<AI::BuffEntityTask>();
+    AI::TaskRegistry::RegisterTask<AI::HealEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::PursueTask>();
     AI::TaskRegistry::RegisterTask<AI::RandomWalkTask>();
 }
@@ -60,6 +77,7 @@ void RegisterTasks() {
 
 void RegisterAI() {
     Utility::RegisterProperty<SpeedProperty>();
+    Utility::RegisterProperty<BlackOut>();
     AI::RegisterAITunables();
     CreateAITags();
     CreateAnimationStateTags();

@@ -104,15 +104,15 @@ void Task::Deactivate() {
     Reset();
 }
 
-void Task::SaveBase(xIo::xSdl::eWriter& writer) const {
-    writer.begb("base");
+void Task::SaveBase(xIo::xSdl::eWriter& writer, const char* blockName) const {
+    writer.begb(blockName);
     if (m_active) writer["active"] << xIo::xSdl::endl;
     if (m_status != TASK_IDLE) writer["status"] << TaskStatusName(m_status) << xIo::xSdl::endl;
     writer.endbl();
 }
 
-bool Task::LoadBaseKey(xIo::xSdl::eReader& reader, const string& key) {
-    if (key != "base") return false;
+bool Task::LoadBaseKey(xIo::xSdl::eReader& reader, const string& key, const char* blockName) {
+    if (key != blockName) return false;
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         if (item.Token() == "active") {

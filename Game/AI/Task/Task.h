@@ -96,9 +96,10 @@ public:
     // Propose; with a proposal, deactivates the task, SetParams (params, proposal), true.
     static bool ProposeAndApply(Task& task, const StaticParams* params);
 
-    // Writes the "base" block; reads one key of it (true when it was "base").
-    void SaveBase(xIo::xSdl::eWriter& writer) const;
-    bool LoadBaseKey(xIo::xSdl::eReader& reader, const string& key);
+    // Writes the "base" block; reads one key of it (true when it was "base"). A task whose saves
+    // have always named the block otherwise passes that name.
+    void SaveBase(xIo::xSdl::eWriter& writer, const char* blockName = "base") const;
+    bool LoadBaseKey(xIo::xSdl::eReader& reader, const string& key, const char* blockName = "base");
 
 protected:
     void SetStatus(TaskStatus status) { m_status = status; }

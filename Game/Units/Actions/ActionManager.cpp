@@ -154,6 +154,19 @@ bool ActionManager::CanStartActionOfAlignment(int alignment, const xEntity::eEnt
     return false;
 }
 
+bool ActionManager::HasActionWithAlignment(int alignment) const {
+    for (const UnitAction& action : m_actions) {
+        // GetAlignment reports an action without description; the empty one it falls back on must
+        // not count as an action of alignment 0.
+        if (!action.GetStaticData()) {
+            action.GetAlignment();
+            continue;
+        }
+        if (action.GetStaticData()->alignment == alignment) return true;
+    }
+    return false;
+}
+
 bool ActionManager::StartActionByName(const eTag& name, xEntity::eEntity* target) { return StartAction(IndexOf(name), target); }
 
 bool ActionManager::StartActionById(const eTag& name, unsigned short targetId) {

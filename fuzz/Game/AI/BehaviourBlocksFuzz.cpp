@@ -1,9 +1,11 @@
 // libFuzzer target: a behaviour's saved block as a saved game holds it (the pending order, lock,
-// flags, timers, the current task with its own blocks - a wait, a walk, a turn, a random walk or a
-// pursuit with its walk -, the strategies, the linked entities, and the older keys), and from the
+// flags, timers, the current task with its own blocks - a wait, a walk, a turn, a random walk, a
+// pursuit with its walk, or one of the fighting tasks: an attack, a zone attack, a guard, a
+// patrol, the two waypoint walks, a heal, a stationary attack, a buff -, the strategies, the linked entities, and the older keys), and from the
 // same bytes the unit's attacker block (status, alignment, point, activity, target, locks, the
 // older keys). The unit then thinks and walks through a few quanta of play, is ordered to wait, to
-// walk and to pursue, attacks the other unit, goes back to its own life, and is stored again. Any
+// walk and to pursue, to attack the other unit, to hold a zone and to follow waypoints, attacks
+// the other unit, goes back to its own life, and is stored again. Any
 // bytes end in data or in EFormat, never in a crash, a hang, another exception or the end of the
 // program (a save is the player's data).
 #include <cstddef>
@@ -13,12 +15,19 @@
 #include "Game/AI/Attacker.h"
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/Behaviour/Order.h"
+#include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
+#include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
+#include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
+#include "Game/AI/Tasks/GuardTask/GuardTask.h"
+#include "Game/AI/Tasks/HealEntityTask/HealEntityTask.h"
 #include "Game/AI/Tasks/PursueStaticParams.h"
 #include "Game/AI/Tasks/PursueTask.h"
 #include "Game/AI/Tasks/RandomWalkTask.h"
 #include "Game/AI/Tasks/RotateTask.h"
+#include "Game/AI/Tasks/StationaryAttackTask/StationaryAttackTask.h"
 #include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/AI/Tasks/WalkTask.h"
+#include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
@@ -29,7 +38,7 @@
 
 namespace {
 
-// A unit that waits and wanders by itself and, ordered, waits, walks, turns or pursues.
+// A unit that waits and wanders by itself and, ordered, waits, walks, turns, pursues or fights.
 class FuzzBehaviour : public Game::AI::Behaviour {
 public:
     static constexpr const char* NAME = "behaviour.fuzzbehaviour";
@@ -38,6 +47,15 @@ public:
         AddTask(GOLEM, std::make_unique<Game::AI::WalkTask>());
         AddTask(GOLEM, std::make_unique<Game::AI::RotateTask>());
         AddTask(GOLEM, std::make_unique<Game::AI::PursueTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::AttackEntityTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::AttackEntityInZoneTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::GuardTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::PatrolTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::WaypointTimidTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::WaypointBoldTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::HealEntityTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::StationaryAttackTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::BuffEntityTask>());
         AddTask(EVERYDAY, std::make_unique<Game::AI::WaitingTask>());
         AddTask(EVERYDAY, std::make_unique<Game::AI::RandomWalkTask>());
     }
@@ -57,7 +75,7 @@ public:
     }
 };
 
-const char* const UNIT = R"({properties {"speed_property"}}
+const char* const UNIT = R"({properties {"speed_property"} {"black_out" {time 0.2}}}
     {extenders {"behaviour.fuzzbehaviour"} {"attacker"} {"mover.footmover" {pathprofile "unit"} {speed 2.0 5.0 1.0}}})";
 
 using FuzzSupport::Read;
@@ -99,8 +117,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             behaviour->SetCurrentTaskIfAlive(pursue);
         }
         for (int quant = 0; quant < 4 && alive.Get(); ++quant) scene.Quant(100);
-        behaviour->SetStrategy(Game::AI::Behaviour::EVERYDAY);
-        scene.Quant(100);
+        const Game::AI::Order fights[] = {Game::AI::Order("AttackEntityTask", other.Get()),
+                                          Game::AI::Order("AttackEntityInZoneTask", nullptr, 5.0f, 8.0f),
+                                          Game::AI::Order("WaypointBoldTask", "fuzz_path", true),
+                                          Game::AI::Order("WaypointTimidTask", "fuzz_path", false)};
+        for (const Game::AI::Order& order : fights) {
+            if (!alive.Get()) break;
+            behaviour->ExecuteOrder(order);
+            for (int quant = 0; quant < 2 && alive.Get(); ++quant) scene.Quant(100);
+        }
+        if (alive.Get()) {
+            behaviour->SetStrategy(Game::AI::Behaviour::EVERYDAY);
+            scene.Quant(100);
+        }
     }
     if (alive.Get() && attacker && other.Get()) {
         attacker->SetTarget(other.Get(), Game::Attacker::HARM);

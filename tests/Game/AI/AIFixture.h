@@ -153,6 +153,9 @@ class AIFixture : public BehaviourTest::BehaviourFixture {
 protected:
     void SetUp() override {
         BehaviourFixture::SetUp();
+        // The recording stand-ins take the names of the real tasks that the AI registered.
+        for (const char* name : {WAYPOINT_BOLD, WAYPOINT_TIMID, ATTACK, ATTACK_IN_ZONE, PROTECT, GO_SAFETY, GO_SAFETY_FEAR, GO_HOME})
+            if (Game::AI::TaskRegistry::IsRegistered(name)) Game::AI::TaskRegistry::Unregister(name);
         for (auto registerTask : {&Game::AI::TaskRegistry::RegisterTask<BoldTask>, &Game::AI::TaskRegistry::RegisterTask<TimidTask>,
                                   &Game::AI::TaskRegistry::RegisterTask<AttackTask>, &Game::AI::TaskRegistry::RegisterTask<ZoneTask>,
                                   &Game::AI::TaskRegistry::RegisterTask<ProtectTask>, &Game::AI::TaskRegistry::RegisterTask<SafetyTask>,

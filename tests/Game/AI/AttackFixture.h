@@ -110,12 +110,21 @@ protected:
             <Unit type="brute" maxHealth="100" maxMana="100" dps_hth="10">
                 <Angle h2hDa="90" h2hDe="0" dstDa="10" dstDe="20"/>
                 <Distance h2hDa="4" h2hDe="5" dstDa="8" dstDe="10"/></Unit>
-            <Unit type="healer" maxHealth="100" maxMana="100"/></G></P>)")
+            <Unit type="healer" maxHealth="100" maxMana="100"/>
+            <Unit type="sentry" maxHealth="100" maxMana="100" dps_hth="10" dps_range="4">
+                <Angle h2hDa="90" h2hDe="45" dstDa="10" dstDe="20"/>
+                <Distance h2hDa="2" h2hDe="3" dstDa="12" dstDe="16"/></Unit>
+            <Unit type="cleric" maxHealth="100" maxMana="100">
+                <Distance h2hDa="2" h2hDe="3" dstDa="6" dstDe="8"/></Unit></G></P>)")
                                ->GetRoot());
         DefineFighter("archer", R"({action {name "shot"}})");
         DefineFighter("nomover", R"({action {name "shot"}})", false);
         DefineFighter("brute", R"({action {name "slash"}} {action {name "quick"}})");
         DefineFighter("healer", R"({action {name "mend"}})");
+        // The fighting tasks' units: they see, and the sentry stands dazed after a vain pursuit.
+        const std::string sight = R"({"zqsensor" {viewradius 30.0} {visors {"EnemyVisor"} {"AllyVisor"} {"FellowVisor"}}})";
+        DefineFighter("sentry", R"({action {name "shot"}})", true, sight, R"("unit")", R"({properties {"black_out" {time 3.0}}})");
+        DefineFighter("cleric", R"({action {name "mend"}})", true, sight, R"("unit" "cleric")");
         Define("keep", R"({skeleton {bone "root" {bone "attack_p_a" {at 4.0 0.0 0.0}} {bone "attack_p_b" {at 0.0 4.0 0.0}}
                                                  {bone "attack_p_c" {at -4.0 0.0 0.0}} {bone "attack_p_l1" {at 0.0 -4.0 0.0}}}}
                           {extenders {"building"} {"entitynationality"} {"ideath.testdeath"}
@@ -129,14 +138,17 @@ protected:
         ActionsFixture::TearDown();
     }
 
-    void DefineFighter(const std::string& type, const std::string& actions, bool mover = true) {
-        Define(type, R"({skeleton {bone "root" {bone "chest_fx_point" {at 0.0 0.0 1.2}} {bone "head_fx_point"}
+    // `extra` extenders, the `classes` of the unit and a `properties` block are added when given.
+    void DefineFighter(const std::string& type, const std::string& actions, bool mover = true, const std::string& extra = "",
+                       const std::string& classes = R"("unit")", const std::string& properties = "") {
+        Define(type, properties + R"({skeleton {bone "root" {bone "chest_fx_point" {at 0.0 0.0 1.2}} {bone "head_fx_point"}
                                    {bone "p_missile" {at 0.0 0.0 1.5}}}}
             {extenders {"ideath.testdeath"} {"behaviour.testbehaviour"} {"health" {value_new {max 100.0} {current 100.0}}}
-                       {"rpgmodule"} {"notify_log"} {"unit"} {"entitynationality"} {"entityclasses" "unit"}
+                       {"rpgmodule"} {"notify_log"} {"unit"} {"entitynationality"} {"entityclasses" )" +
+                         classes + R"(}
                        {"zqinventory"} {"actionmanager" {actions )" +
                          actions + R"(}} {"mana" {value_new {max 100.0} {current 50.0}}} {"attacker"} )" +
-                         (mover ? R"({"mover.pathmover" {pathprofile "half"}})" : "") + "}");
+                         (mover ? R"({"mover.pathmover" {pathprofile "half"}})" : "") + extra + "}");
     }
     // A unit of the kind and kingdom at the point, facing along x.
     xEntity::eEntity* Make(const char* type, const char* kingdom, const Vec3& at = Vec3()) { return Soldier(type, kingdom, at); }
