@@ -17,6 +17,8 @@
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "TradingFixture.h"
 #include "engine/core/Event.h"
+#include "engine/dda/PageRequest.h"
+#include "engine/dda/Path.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/net/Multiplayer.h"
 #include "support/SdlRoundTrip.h"
@@ -257,6 +259,26 @@ TEST_F(BuildingCommodityTest, TheSavedFormNestsTheBaseAndKeepsTheLevelSets) {
     ASSERT_EQ(older.UpgradePrerequisites().Size(), 3);
     EXPECT_EQ(older.UpgradePrerequisites()[2].Buildings().GetText(), "hall_1");
     EXPECT_EQ(older.QuestHelper().Param().Get(), "q1");
+}
+
+TEST_F(BuildingCommodityTest, ThePageEditsTheHelpersTheLevelSetsAndAMissionsLimitation) {
+    xConsole::eCapture console;
+    ASSERT_TRUE(xDda::EditValue(hall, xDda::MakePath({"prerequesities", "gold"}), xDda::eValue::Of(-5.0f)));
+    EXPECT_EQ(hall.MoneyHelper().GetGold(), 0.0f);
+    EXPECT_NE(console.Text().find(" \"gold\" value must be non negative. "), std::string::npos) << console.Text();
+    ASSERT_TRUE(xDda::EditValue(hall, xDda::MakePath({"prerequesities", "buildings"}), xDda::eValue::Of(string("castle_1"))));
+    ASSERT_EQ(hall.BuildingHelper().GetEntries().size(), 1u);
+    ASSERT_TRUE(xDda::EditValue(hall, xDda::MakePath({"upgrades prerequsity", "2", "buildings"}), xDda::eValue::Of(string("hall_1"))));
+    EXPECT_EQ(hall.UpgradePrerequisites()[1].Buildings().GetText(), "hall_1");
+    EXPECT_EQ(hall.CountHelper().type, xEntity::xRaw::eId("hall")) << "the count helper follows the page";
+    // A mission's highest level becomes the type's limitation.
+    TheShops().SetType(Shops::MISSION);
+    console.Clear();
+    ASSERT_TRUE(xDda::EditValue(hall, xDda::MakePath({"max upgrade"}), xDda::eValue::Of(2)));
+    EXPECT_TRUE(hall.MaxUpgradeParam().IsSet());
+    EXPECT_EQ(Game::UpgradesLimitations::Get()->GetMaxUpLevel(xEntity::xRaw::eId("hall")), 2);
+    EXPECT_NE(console.Text().find("changing max upgrade level limitation for building <hall> by commodity building "), std::string::npos)
+        << console.Text();
 }
 
 }  // namespace
