@@ -168,27 +168,16 @@ void CommodityBuilding::DDA_Handle() {
 
 // --- saving -----------------------------------------------------------------------------------------
 
-namespace {
-
-template <class Helper>
-void SaveHelperBlock(xIo::xSdl::eWriter& writer, const char* key, const Helper& helper) {
-    writer.begb(key);
-    helper.Save(writer);
-    writer.endbl();
-}
-
-}  // namespace
-
 void CommodityBuilding::Save(xIo::xSdl::eWriter& writer) const {
     writer.begb("building_base");
     CommodityEntity::Save(writer);
     writer.endbl();
-    SaveHelperBlock(writer, "invention_helper", m_invention);
-    SaveHelperBlock(writer, "money_helper", m_money);
-    SaveHelperBlock(writer, "heroes_helper", m_heroes);
-    SaveHelperBlock(writer, "building_helper", m_buildings);
-    SaveHelperBlock(writer, "quest_helper", m_quest);
-    SaveHelperBlock(writer, "max_upgrade", m_maxUpgrade);
+    SaveBlock(writer, "invention_helper", m_invention);
+    SaveBlock(writer, "money_helper", m_money);
+    SaveBlock(writer, "heroes_helper", m_heroes);
+    SaveBlock(writer, "building_helper", m_buildings);
+    SaveBlock(writer, "quest_helper", m_quest);
+    SaveBlock(writer, "max_upgrade", m_maxUpgrade);
     for (int index = 0; index < m_upgrades.Size(); ++index) {
         writer.begb("upgrade_prerequsity");
         writer << index << xIo::xSdl::endl;

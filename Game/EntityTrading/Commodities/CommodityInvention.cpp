@@ -102,12 +102,8 @@ void CommodityInvention::OnOrderCancelled() {
 // --- saving -----------------------------------------------------------------------------------------
 
 void CommodityInvention::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("invention_base");
-    SaveBase(writer);
-    writer.endbl();
-    writer.begb("invention_id");
-    m_invention.Save(writer);
-    writer.endbl();
+    SaveBaseBlock(writer, "invention_base");
+    SaveBlock(writer, "invention_id", m_invention);
 }
 
 bool CommodityInvention::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {

@@ -71,15 +71,9 @@ void LoadLordCoefficient(CommodityParam<float>& coefficient, xIo::xSdl::eReader&
 }  // namespace
 
 void CommodityLord::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("lord_base");
-    SaveBase(writer);
-    writer.endbl();
-    writer.begb("c1");
-    m_c1.Save(writer);
-    writer.endbl();
-    writer.begb("c2");
-    m_c2.Save(writer);
-    writer.endbl();
+    SaveBaseBlock(writer, "lord_base");
+    SaveBlock(writer, "c1", m_c1);
+    SaveBlock(writer, "c2", m_c2);
 }
 
 bool CommodityLord::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {

@@ -26,18 +26,10 @@ void CommodityTemporaryAction::GetPrerequisites(bool forCurrentPlayer, Prerequis
 }
 
 void CommodityTemporaryAction::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("temporary_action_base");
-    SaveBase(writer);
-    writer.endbl();
-    writer.begb("action_name");
-    m_action.Save(writer);
-    writer.endbl();
-    writer.begb("work_time");
-    m_workTime.Save(writer);
-    writer.endbl();
-    writer.begb("action_start_count");
-    m_startCount.Save(writer);
-    writer.endbl();
+    SaveBaseBlock(writer, "temporary_action_base");
+    SaveBlock(writer, "action_name", m_action);
+    SaveBlock(writer, "work_time", m_workTime);
+    SaveBlock(writer, "action_start_count", m_startCount);
 }
 
 bool CommodityTemporaryAction::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {

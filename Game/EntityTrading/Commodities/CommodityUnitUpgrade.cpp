@@ -49,9 +49,7 @@ void CommodityUnitUpgrade::GetPrerequisites(bool forCurrentPlayer, PrerequisiteI
 }
 
 void CommodityUnitUpgrade::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("commodity_base");
-    SaveBase(writer);
-    writer.endbl();
+    SaveBaseBlock(writer, "commodity_base");
 }
 
 bool CommodityUnitUpgrade::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {

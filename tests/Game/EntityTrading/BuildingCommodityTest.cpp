@@ -39,7 +39,6 @@ protected:
         BuildingCostChangeCoefficient().Set(1.0f);
         TradingFixture::TearDown();
     }
-    static Game::Kingdom& Red() { return *Kingdoms().FindKingdomByName("red"); }
     static float Gold(const Commodity& commodity, const char* kingdom) {
         TreasureKeeper price;
         commodity.GetPrice(price, Game::KingdomDescriptor(eTag(kingdom)), nullptr);

@@ -27,7 +27,6 @@ protected:
         tavern = Place("tavern", "red");
         Red().SetTreasure(TreasureKeeper::MONEY, 1000.0f);
     }
-    static Game::Kingdom& Red() { return *Kingdoms().FindKingdomByName("red"); }
     static CommodityInvention& Ale() {
         return *CommodityInvention::Cast(TheShops().FindShop("tavern")->FindCommodity(CT_INVENTION, eTag("strong_ale")));
     }

@@ -32,7 +32,6 @@ protected:
         tavern = Place("tavern", "red");
         Red().SetTreasure(TreasureKeeper::MONEY, 1000.0f);
     }
-    static Game::Kingdom& Red() { return *Kingdoms().FindKingdomByName("red"); }
     static CommodityLord& Lord() { return *CommodityLord::Cast(TheShops().FindShop("castle")->FindCommodity(CT_LORD, eTag("lord"))); }
     static CommodityUnitUpgrade& Upgrade() {
         return *CommodityUnitUpgrade::Cast(TheShops().FindShop("tavern")->FindCommodity(CT_UNIT_UPGRADE, eTag("warrior_to_paladin")));

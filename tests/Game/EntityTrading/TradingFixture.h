@@ -13,6 +13,7 @@
 #include "Game/EntityTrading/RegisterTrading.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/Inventions/InventionsDB.h"
+#include "Game/Kingdoms/Kingdom.h"
 #include "Game/Inventions/RegisterInventions.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "engine/core/ConsoleCapture.h"
@@ -40,6 +41,7 @@ protected:
         BuildingFixture::TearDown();
         Game::InventionsDB::SetInstance(nullptr);
     }
+    static Game::Kingdom& Red() { return *Kingdoms().FindKingdomByName("red"); }
     static Game::Trading::Shops& TheShops() { return *Game::Trading::Shops::Get(); }
     static Game::Trading::EntitySeller& SellerOf(xEntity::eEntity* entity) { return *Game::Trading::GetEntitySeller(entity); }
     // A payer holding that much money.
