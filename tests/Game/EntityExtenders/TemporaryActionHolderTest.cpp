@@ -70,7 +70,8 @@ protected:
 
 TEST_F(TemporaryActionHolderTest, NoCastShowsTheEffectAtOnceAndThreeCastsCastThreeTimes) {
     xEntity::eEntity* tower = Spawn("tower");
-    tower->SetPlacement(new Vec3(4.0f, 5.0f, 0.0f), nullptr);
+    const Vec3 at(4.0f, 5.0f, 0.0f);
+    tower->SetPlacement(&at, nullptr);
     ASSERT_TRUE(HolderOf(tower).AddAction(eTag("spark"), 2.0f, 0));
     ASSERT_EQ(Effects().size(), 1u);
     xEntity::eEntity* effect = Effects()[0];
