@@ -15,6 +15,7 @@
 #include "Game/EntityExtenders/Mana.h"
 #include "Game/EntityExtenders/SmartSpawn.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
+#include "Game/EntityExtenders/TemporaryActionHolder.h"
 #include "Game/EntityExtenders/ZQParticle.h"
 
 namespace Game {
@@ -33,6 +34,8 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<LootPickup>();
     Utility::RegisterEntityExtender<ZQParticle>();
     Utility::RegisterEntityExtender<SmartSpawn>();
+    // A timed action a building bought, with its effect's definition and flag.
+    RegisterTemporaryActionHolder();
     Utility::RegisterProperty<AudibleProperty>();
     // The developer's text over every entity, and the two commands that hand it out.
     Utility::RegisterEntityExtender<EntityDebugInfo>();

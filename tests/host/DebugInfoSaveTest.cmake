@@ -1,8 +1,9 @@
 # The entity debug info is saved with the entities that carry it:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P DebugInfoSaveTest.cmake
 # "zqShowEntityDebugInfo" twice gives every entity of the town one "entitydebuginfo" extender; a
-# game saved then holds one block of it per stored entity (28: the four ground dummies among them) in its "mission.sav", each with its
-# ten switches.
+# game saved then holds one block of it per stored entity (28: the castle, the sewers, two taverns
+# with their 20 pieces and the four ground dummies that shaped the ground under the buildings and
+# the sewers) in its "mission.sav", each with its ten switches.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)

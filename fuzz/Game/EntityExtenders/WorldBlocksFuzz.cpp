@@ -1,9 +1,10 @@
 // libFuzzer target: the saved blocks of the world model as a saved game holds them. The same
 // bytes are read as the block of each extender of a unit (health, mana, level, prime cost, soft
 // deleter, guard point, home, loot, smart spawn, debug info, its sound group and its sound
-// properties), as the day counter's block, as an order and as a cash card; then the unit plays a
-// few quanta in game mode, is asked its level's progress and its patrol points, gains experience,
-// paints its debug text, is opened as loot, is hit and is stored again.
+// properties, a held timed action), as the day counter's block, as an order and as a cash card;
+// then the unit plays a few quanta in game mode (a timed action runs down and shows its effect), is
+// asked its level's progress and its patrol points, gains experience, paints its debug text, is
+// opened as loot, is hit and is stored again.
 // Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the end of
 // the program (a save is the player's data).
 #include <cstddef>
@@ -22,6 +23,7 @@
 #include "Game/EntityExtenders/Mana.h"
 #include "Game/EntityExtenders/SmartSpawn.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
+#include "Game/EntityExtenders/TemporaryActionHolder.h"
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/Sound/EntitySoundEvent.h"
@@ -42,7 +44,8 @@ namespace {
 const char* const UNIT = R"({skeleton {bone "root" {bone "head_fx_point"}}}
 {extenders {"health" {value_new {max 250.0}}} {"mana"} {"level" {maxlevel 10}} {"entityprimecost"} {"SoftDeleter"}
  {"entityclasses" "loot"} {"guard_point"} {"home"} {"lootpickup"} {"smart_spawn"} {"zqparticle"} {"entitydebuginfo"}
- {"sound" {generic {desc {template "castle_bell"}} {timer {range 1.0} {rand 0.5}}}} {"snd_props" {prop {tag "cryhitprop"} {val "hero_cry"}}}}
+ {"sound" {generic {desc {template "castle_bell"}} {timer {range 1.0} {rand 0.5}}}} {"snd_props" {prop {tag "cryhitprop"} {val "hero_cry"}}}
+ {"actionmanager"} {"temporary_action_holder"}}
 {animations {clip "open" {length 1.0}}})";
 
 using FuzzSupport::Read;
@@ -78,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Extender<Game::EntityDebugInfo>(unit, bytes);
     Extender<Game::Sound::eSound>(unit, bytes);
     Extender<Game::Sound::EntitySoundProp>(unit, bytes);
+    Extender<Game::TemporaryActionHolder>(unit, bytes);
     if (Game::DaysCounter* days = Game::DaysCounter::Get()) {
         Read(bytes, [&](xIo::xSdl::eReader& r) { days->Load(r); });
         Write([&](xIo::xSdl::eWriter& w) { days->Store(w, nullptr); });

@@ -113,17 +113,19 @@ TEST_F(InventionsDBTest, AMissingGraphStopsTheStartUp) {
               "can not load \"/gameData/inventions/inventions.graphml\"");
 }
 
-TEST_F(InventionsDBTest, TheSampleGraphHasAGlobalAndALaboratoryInvention) {
+TEST_F(InventionsDBTest, TheSampleGraphHasGlobalAndLaboratoryInventions) {
     ASSERT_TRUE(MountSample());
     xConsole::eCapture console;
     db.Load();
     EXPECT_TRUE(console.Lines().empty());
-    ASSERT_EQ(Names(), (std::vector<eTag>{eTag("arcane_lore"), eTag("economy")}));
+    ASSERT_EQ(Names(), (std::vector<eTag>{eTag("arcane_lore"), eTag("economy"), eTag("strong_ale")}));
     EXPECT_TRUE(db.Find(eTag("economy"))->global);
     EXPECT_EQ(db.Find(eTag("economy"))->cost.Get(Game::TreasureKeeper::MONEY), 150.0f);
     EXPECT_FALSE(db.Find(eTag("arcane_lore"))->global);
     EXPECT_EQ(db.Find(eTag("arcane_lore"))->building, xEntity::xRaw::eId("temple"));
     EXPECT_EQ(Parents("arcane_lore"), (std::vector<eTag>{eTag("economy")}));
+    EXPECT_TRUE(db.Find(eTag("strong_ale"))->global);
+    EXPECT_EQ(db.Find(eTag("strong_ale"))->building, xEntity::xRaw::eId("tavern"));
     EXPECT_TRUE(db.Validate()) << console.Text();
 }
 
