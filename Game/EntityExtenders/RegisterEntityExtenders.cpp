@@ -9,11 +9,13 @@
 #include "Game/EntityExtenders/GuardPoint.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Home.h"
+#include "Game/EntityExtenders/Jailer.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
 #include "Game/EntityExtenders/SmartSpawn.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
+#include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/EntityExtenders/ZQParticle.h"
 
 namespace Game {
@@ -28,6 +30,9 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<SoftDeleter>();
     Utility::RegisterEntityExtender<GuardPoint>();
     Utility::RegisterEntityExtender<Home>();
+    Utility::RegisterEntityExtender<Jailer>();
+    VisialStateManager::CreateStateTags();
+    Utility::RegisterEntityExtender<VisialStateManager>();
     Utility::RegisterEntityExtender<LootPickup>();
     Utility::RegisterEntityExtender<ZQParticle>();
     Utility::RegisterEntityExtender<SmartSpawn>();
