@@ -13,8 +13,10 @@
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
+#include "Game/EntityExtenders/SceneScriptFunctions.h"
 #include "Game/EntityExtenders/SmartSpawn.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
+#include "Game/EntityExtenders/Tree.h"
 #include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/EntityExtenders/ZQParticle.h"
 
@@ -36,6 +38,10 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<LootPickup>();
     Utility::RegisterEntityExtender<ZQParticle>();
     Utility::RegisterEntityExtender<SmartSpawn>();
+    // Trees that fall, and the scene functions their scripts call.
+    Nature::Tree::RegisterFallenName();
+    Utility::RegisterEntityExtender<Nature::Tree>();
+    RegisterSceneScriptFunctions();
     Utility::RegisterProperty<AudibleProperty>();
     // The developer's text over every entity, and the two commands that hand it out.
     Utility::RegisterEntityExtender<EntityDebugInfo>();
