@@ -163,11 +163,18 @@ void Home::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_residents.push_back(Utility::ReadEntityReference(it.reader));
     else if (cursor.Accept("visitor"))
         m_visitors.push_back(Utility::ReadEntityReference(it.reader));
-    else if (cursor.Accept("enter_perks"))
+    else if (FromDefinition() && cursor.Accept("enter_perks"))
         ReadHomePerks(it.reader, m_enterPerks);
-    else if (cursor.Accept("leave_perks"))
+    else if (FromDefinition() && cursor.Accept("leave_perks"))
         ReadHomePerks(it.reader, m_leavePerks);
     xEntity::eExtender::LoadIt(it);
+}
+
+bool Home::FromDefinition() const {
+    // The perk lists are the definition's (a fifth tag there is fatal); a saved game carries none,
+    // so a save that does cannot end the program.
+    const xEntity::eEntity* owner = Owner();
+    return !owner || owner->Raw();
 }
 
 void Home::MakeInstance(const eResource* prototype, unsigned long flags) {

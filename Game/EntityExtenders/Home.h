@@ -84,6 +84,7 @@ public:
     eResource* NewObject(unsigned long) const override { return new Home; }
 
 private:
+    bool FromDefinition() const;
     void SortResidents();
     // The visual state, the sound of people and the event, after a resident came or went.
     void TellBuilding(bool entered);

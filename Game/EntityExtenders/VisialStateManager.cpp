@@ -1,12 +1,15 @@
 #include "Game/EntityExtenders/VisialStateManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "Game/Buildings/BuildingPiece.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/Utility/SdlNumbers.h"
 #include "engine/core/NamedId.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
@@ -56,7 +59,14 @@ std::string VisualRefPath(std::string text) {
     return text;
 }
 
-uint32_t VisualDeadline(float seconds) { return eQuantImpl::current + static_cast<uint32_t>(static_cast<int64_t>(seconds * 1000.0f)); }
+// Now plus trunc(seconds * 1000) ms on the wrapping game clock; a definition's absurd delay is held
+// within the clock's range rather than overflowing the conversion.
+uint32_t VisualDeadline(float seconds) {
+    double ms = std::trunc(static_cast<double>(seconds) * 1000.0);
+    if (!(ms > 0.0)) ms = 0.0;
+    if (ms > 4294967295.0) ms = 4294967295.0;
+    return eQuantImpl::current + static_cast<uint32_t>(ms);
+}
 
 void ApplyTexMode(xEntity::eEntity* entity, const eTag& mode) {
     if (auto* modder = FindExtender<xEntity::eTexModder>(entity)) modder->Single(mode);
@@ -426,16 +436,16 @@ void VisialStateManager::LoadIt(xIo::xSdl::eReaderIterator& it) {
                 item.reader >> ref;
                 desc.ref = eTag(ref);
                 desc.refPath = VisualRefPath(ref);
-            } else if (key == "delay") item.reader >> desc.delay;
-            else if (key == "rndadd") item.reader >> desc.rndAdd;
+            } else if (key == "delay") desc.delay = Utility::ReadFiniteFloat(item.reader, "delay");
+            else if (key == "rndadd") desc.rndAdd = Utility::ReadFiniteFloat(item.reader, "rndadd");
             else if (key == "name") item.reader >> desc.name;
             else if (key == "looped") desc.looped = true;
             else if (key == "effect") desc.kind = VisualDesc::KIND_EFFECT;
             else if (key == "anim") desc.kind = VisualDesc::KIND_ANIMATION;
             else if (key == "texmode_whole") desc.kind = VisualDesc::KIND_TEXMODE_WHOLE;
             else if (key == "single") desc.single = true;
-            else if (key == "idlehealth") item.reader >> m_idleHealth;
-            else if (key == "idledelay") item.reader >> m_idleDelay;
+            else if (key == "idlehealth") m_idleHealth = Utility::ReadFiniteFloat(item.reader, "idlehealth");
+            else if (key == "idledelay") m_idleDelay = Utility::ReadFiniteFloat(item.reader, "idledelay");
             else if (item.Named()) item.consumed = 0;
         });
     }
