@@ -372,31 +372,34 @@ void VisialStateManager::OnNotify(xEntity::eNotify& notify) {
     }
 }
 
+namespace {
+
+// A data-definition function of one integer parameter and no result: true when it is being
+// called, its argument then in `value`.
+bool VisualFunctionCalled(const char* function, const char* parameter, int& value) {
+    value = 0;
+    Utility::DDAFunction declared(function, xDda::Type<void>());
+    if (!declared) return false;
+    if (Utility::DDAParamInt(parameter, &value)) Utility::DDAReadInt(&value);
+    return Utility::DDAFunctionPopContext();
+}
+
+}  // namespace
+
 void VisialStateManager::DDA_Handle() {
     if (!Utility::DDACloseIfDone()) return;
-    if (Utility::DDAFunction function("health_vis", xDda::Type<void>()); function) {
-        int health = 0;
-        if (Utility::DDAParamInt("health", &health)) Utility::DDAReadInt(&health);
-        if (Utility::DDAFunctionPopContext()) {
-            SetHealth(static_cast<float>(health));
-            return;
-        }
+    int argument = 0;
+    if (VisualFunctionCalled("health_vis", "health", argument)) {
+        SetHealth(static_cast<float>(argument));
+        return;
     }
-    if (Utility::DDAFunction function("entering_vis", xDda::Type<void>()); function) {
-        int count = 0;
-        if (Utility::DDAParamInt("count", &count)) Utility::DDAReadInt(&count);
-        if (Utility::DDAFunctionPopContext()) {
-            OnHeroEntered(count);
-            return;
-        }
+    if (VisualFunctionCalled("entering_vis", "count", argument)) {
+        OnHeroEntered(argument);
+        return;
     }
-    if (Utility::DDAFunction function("exiting_vis", xDda::Type<void>()); function) {
-        int count = 0;
-        if (Utility::DDAParamInt("count", &count)) Utility::DDAReadInt(&count);
-        if (Utility::DDAFunctionPopContext()) {
-            OnHeroExited(count);
-            return;
-        }
+    if (VisualFunctionCalled("exiting_vis", "count", argument)) {
+        OnHeroExited(argument);
+        return;
     }
     if (Utility::DDAFunction function("state", xDda::Type<string>()); function) {
         if (Utility::DDAFunctionPopContext()) Utility::DDAReturnString(GetStateDescription());
