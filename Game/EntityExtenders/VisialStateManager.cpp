@@ -62,7 +62,7 @@ std::string VisualRefPath(std::string text) {
 // Now plus trunc(seconds * 1000) ms on the wrapping game clock; a definition's absurd delay is held
 // within the clock's range rather than overflowing the conversion.
 uint32_t VisualDeadline(float seconds) {
-    double ms = std::trunc(static_cast<double>(seconds) * 1000.0);
+    double ms = std::trunc(static_cast<double>(seconds * 1000.0f));
     if (!(ms > 0.0)) ms = 0.0;
     if (ms > 4294967295.0) ms = 4294967295.0;
     return eQuantImpl::current + static_cast<uint32_t>(ms);
