@@ -354,7 +354,7 @@ std::pair<int, int> Building::FindAttackPoint(const xEntity::eEntity* attacker) 
 }
 
 void Building::ReleaseAttackPoint(int level, int index) {
-    if (level != GetCurrentUpgrade() || index < 0 || index >= m_forcePoints.Count()) return;
+    if (!IsCurrentUpgrade(level) || index < 0 || index >= m_forcePoints.Count()) return;
     m_forcePoints.Release(index);
 }
 

@@ -109,6 +109,9 @@ public:
     // --- state ------------------------------------------------------------------------------------
     // The upgrade level: the upgrades extender's current upgrade, 0 for a building without one.
     int GetCurrentUpgrade() const;
+    // Whether the index is the current upgrade's (0 without upgrades): attack points are taken at
+    // an upgrade index and belong to the building only while that upgrade is current.
+    bool IsCurrentUpgrade(int upgrade) const { return upgrade == GetCurrentUpgrade(); }
     // Whether the entity has a health extender.
     bool HasHealth() const;
     float HealthPercent() const;

@@ -163,7 +163,7 @@ void Building::InitPieceSets() {
         else
             HideStaticPieces(true);
     }
-    if (VisialStateManager* manager = VisialStateManager::Get(owner)) manager->RecordHealth(m_lastUpdatedHealthPercent);
+    if (VisialStateManager* manager = VisialStateManager::Get(owner)) manager->SetHealth(m_lastUpdatedHealthPercent);
 }
 
 void Building::BreakPieces(float percent, const Vec3& impulse, Vec3 source) {
@@ -282,9 +282,9 @@ Vec3 Building::ComputeImpulse(float percent, const Vec3& impulse) {
     const float drop = m_lastUpdatedHealthPercent - percent;
     if (VisialStateManager* manager = VisialStateManager::Get(Owner())) {
         if (drop < 0.0f)
-            manager->OnHealthRising(percent);
+            manager->SetBuildingHealth(percent);
         else
-            manager->OnHealthFalling(percent);
+            manager->SetBrokingHealth(percent);
     }
     Vec3 direction;
     if (impulse.x == 0.0f && impulse.y == 0.0f && impulse.z == 0.0f) {

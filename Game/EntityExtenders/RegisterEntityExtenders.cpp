@@ -10,12 +10,16 @@
 #include "Game/EntityExtenders/NameExtender.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Home.h"
+#include "Game/EntityExtenders/Jailer.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
+#include "Game/EntityExtenders/SceneScriptFunctions.h"
 #include "Game/EntityExtenders/SmartSpawn.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
 #include "Game/EntityExtenders/TemporaryActionHolder.h"
+#include "Game/EntityExtenders/Tree.h"
+#include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/EntityExtenders/ZQParticle.h"
 
 namespace Game {
@@ -31,11 +35,18 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<GuardPoint>();
     Utility::RegisterEntityExtender<NameExtender>();
     Utility::RegisterEntityExtender<Home>();
+    Utility::RegisterEntityExtender<Jailer>();
+    VisialStateManager::CreateStateTags();
+    Utility::RegisterEntityExtender<VisialStateManager>();
     Utility::RegisterEntityExtender<LootPickup>();
     Utility::RegisterEntityExtender<ZQParticle>();
     Utility::RegisterEntityExtender<SmartSpawn>();
     // A timed action a building bought, with its effect's definition and flag.
     RegisterTemporaryActionHolder();
+    // Trees that fall, and the scene functions their scripts call.
+    Nature::Tree::RegisterFallenName();
+    Utility::RegisterEntityExtender<Nature::Tree>();
+    RegisterSceneScriptFunctions();
     Utility::RegisterProperty<AudibleProperty>();
     // The developer's text over every entity, and the two commands that hand it out.
     Utility::RegisterEntityExtender<EntityDebugInfo>();

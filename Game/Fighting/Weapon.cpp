@@ -7,6 +7,7 @@
 #include "Game/Sound/EntitySoundProp.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/UnitDecour.h"
+#include "Game/Units/WeaponTags.h"
 #include "Localization/EntityKeys.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/dda/Declare.h"
@@ -19,8 +20,6 @@
 namespace Game {
 
 namespace {
-const eTag kWeaponPoint("p_weapon");
-const eTag kWeaponExtPoint("p_weapon_ext");
 const eTag kAttackSound("attackprop");
 }  // namespace
 
@@ -74,9 +73,9 @@ void Weapon::OnActivate() {
     xEntity::eEntity* owner = GetOwner();
     if (!owner) return;
     if (ItemsAttachment* attachment = ItemsAttachment::Find(owner)) {
-        if (xBone::eBone::Find(owner->Skeleton(), kWeaponPoint)) attachment->SetAttachment(m_name, kWeaponPoint, false);
-        if (m_additional.Valid() && xBone::eBone::Find(owner->Skeleton(), kWeaponExtPoint))
-            attachment->SetAttachment(m_additional, kWeaponExtPoint, false);
+        if (xBone::eBone::Find(owner->Skeleton(), WeaponPointTag())) attachment->SetAttachment(m_name, WeaponPointTag(), false);
+        if (m_additional.Valid() && xBone::eBone::Find(owner->Skeleton(), WeaponExtPointTag()))
+            attachment->SetAttachment(m_additional, WeaponExtPointTag(), false);
     }
     if (Sound::EntitySoundProp* sounds = Sound::EntitySoundProp::GetProps(owner)) sounds->Set(kAttackSound, m_soundType);
 }

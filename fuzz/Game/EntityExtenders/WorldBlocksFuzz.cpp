@@ -18,6 +18,8 @@
 #include "Game/EntityExtenders/GuardPoint.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Home.h"
+#include "Game/EntityExtenders/Tree.h"
+#include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
@@ -43,7 +45,7 @@ namespace {
 
 const char* const UNIT = R"({skeleton {bone "root" {bone "head_fx_point"}}}
 {extenders {"health" {value_new {max 250.0}}} {"mana"} {"level" {maxlevel 10}} {"entityprimecost"} {"SoftDeleter"}
- {"entityclasses" "loot"} {"guard_point"} {"home"} {"lootpickup"} {"smart_spawn"} {"zqparticle"} {"entitydebuginfo"}
+ {"entityclasses" "loot"} {"guard_point"} {"home"} {"tree_extender" {fadetime 0.5}} {"visialstatemanager" {desc {enable "IDLE"} {ref "root"} {name "fuzz_unit"} effect}} {"lootpickup"} {"smart_spawn"} {"zqparticle"} {"entitydebuginfo"}
  {"sound" {generic {desc {template "castle_bell"}} {timer {range 1.0} {rand 0.5}}}} {"snd_props" {prop {tag "cryhitprop"} {val "hero_cry"}}}
  {"actionmanager"} {"temporary_action_holder"}}
 {animations {clip "open" {length 1.0}}})";
@@ -76,6 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Extender<Game::SoftDeleter>(unit, bytes);
     Extender<Game::GuardPoint>(unit, bytes);
     Extender<Game::Home>(unit, bytes);
+    Extender<Game::Nature::Tree>(unit, bytes);
+    Extender<Game::VisialStateManager>(unit, bytes);
     Extender<Game::LootPickup>(unit, bytes);
     Extender<Game::SmartSpawn>(unit, bytes);
     Extender<Game::EntityDebugInfo>(unit, bytes);
