@@ -83,9 +83,11 @@ function(tarvane_area target)
       # entry takes its verdict from that run or runs the test alone (SuiteResult.sh).
       set(test_env "TARVANE_SAMPLE_DATA=${PROJECT_SOURCE_DIR}/data/sample;TARVANE_PROFILE_DIR=${CMAKE_BINARY_DIR}/test-profile")
       set(passed ${CMAKE_BINARY_DIR}/suite-runs/test_${target}.passed)
-      # The environment goes through the command: a test property's value cannot hold the list.
+      # The environment goes through the command (a test property's value cannot hold the list),
+      # as arguments the script exports: one process a passed test.
       set_property(TARGET test_${target} PROPERTY CROSSCOMPILING_EMULATOR
-                   env ${test_env} sh ${PROJECT_SOURCE_DIR}/tests/support/SuiteResult.sh ${passed})
+                   sh ${PROJECT_SOURCE_DIR}/tests/support/SuiteResult.sh ${passed}
+                   ${PROJECT_SOURCE_DIR}/data/sample ${CMAKE_BINARY_DIR}/test-profile)
       add_test(NAME test_${target}.single_process_run
                COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_${target}> -DPASSED=${passed}
                        -P ${PROJECT_SOURCE_DIR}/tests/support/SuiteRun.cmake)
