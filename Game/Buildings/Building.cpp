@@ -24,6 +24,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Units/FXAttachment.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/ConsoleWriter.h"
@@ -54,9 +55,18 @@ bool InGameMode() { return xScene::eScene::the && xScene::eScene::the->GameMode(
 
 }  // namespace
 
-float Building::CanBeAttackedPercent() { return xSet::RegisterFloat("zqBuilding_CanBeAttacked", 30.0f); }
-float Building::MagicRepairSpeed() { return xSet::RegisterFloat("zqMagicRepair_Speed", 30.0f); }
-float Building::RepairDeltaMood() { return xSet::RegisterFloat("zqRepair_DeltaMood", 50.0f); }
+float Building::CanBeAttackedPercent() {
+    static const xSet::eFloat& percent = RegisterSimulationFloat("zqBuilding_CanBeAttacked", 30.0f);
+    return percent;
+}
+float Building::MagicRepairSpeed() {
+    static const xSet::eFloat& speed = RegisterSimulationFloat("zqMagicRepair_Speed", 30.0f);
+    return speed;
+}
+float Building::RepairDeltaMood() {
+    static const xSet::eFloat& mood = RegisterSimulationFloat("zqRepair_DeltaMood", 50.0f);
+    return mood;
+}
 
 Building::Building() : m_members(*this) { m_members.reserve(MEMBERS_RESERVE); }
 

@@ -13,6 +13,7 @@
 #include "Game/Buildings/ZQCollisionProcessor.h"
 #include "Game/Buildings/ZoneManagerBar.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/ui/PanelEditor.h"
 
@@ -28,11 +29,12 @@ void RegisterBuildings() {
     Utility::RegisterSceneExtender<ProhibitedBuildingsZones>(0);
     Utility::RegisterEntityExtender<Upgrades>();
     Utility::RegisterSceneExtender<UpgradesLimitations>(1);
+    // The buildings' four tunables class themselves as simulation on their first read.
     Building::CanBeAttackedPercent();
     Building::MagicRepairSpeed();
     Building::RepairDeltaMood();
     Utils::Brownie::UnhappyTime();
-    xSet::RegisterBool("zqShowGameStatisticDebugInfo", false);
+    LocalTunable(xSet::RegisterBool("zqShowGameStatisticDebugInfo", false));
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqEnumAllBuildings>("zqEnumAllBuildings");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqShowCityValue>("zqShowCityValue");
     // The level editor's page of the prohibited zones; the record lists itself while it lives, so

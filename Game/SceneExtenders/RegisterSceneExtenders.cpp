@@ -6,11 +6,13 @@
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 
 namespace Game {
 
 void RegisterSceneExtenders() {
+    ClassifyEngineTunables();
     RegisterInfrequentQuantCommands();
     DaysCounter::RegisterDayLength();
     RegisterHealthLockCommand();
