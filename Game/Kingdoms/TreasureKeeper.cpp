@@ -77,6 +77,7 @@ void TreasureKeeper::CheckAmount(int kind, float amount) {
     if (!IsKind(kind)) throw std::out_of_range("TreasureKeeper: no treasure kind " + std::to_string(kind));
     // NaN fails the comparison too.
     if (!(amount >= 0.0f)) throw ENegativeValue();
+    if (std::isinf(amount)) throw ENotFiniteValue();
 }
 
 void TreasureKeeper::SetAmount(int kind, float amount) {

@@ -40,6 +40,15 @@ public:
     class ENegativeValue : public std::runtime_error {
     public:
         ENegativeValue() : std::runtime_error("Negative value of treasures set") {}
+
+    protected:
+        explicit ENegativeValue(const char* message) : std::runtime_error(message) {}
+    };
+    // An infinite amount: money without end would pass every price. A kind of ENegativeValue, so
+    // that whoever refuses a bad amount refuses this one too.
+    class ENotFiniteValue : public ENegativeValue {
+    public:
+        ENotFiniteValue() : ENegativeValue("Value of treasures set is not a finite number") {}
     };
     class ENotEnoughTreasures : public std::runtime_error {
     public:
@@ -67,7 +76,8 @@ public:
     bool IsEnabled(int kind) const { return IsKind(kind) && m_enabled[kind]; }
     void SetEnabled(int kind, bool enabled);
     // The one store path of amounts. A negative or NaN amount is refused before anything changes
-    // (ENegativeValue), as is a kind that is no kind (std::out_of_range).
+    // (ENegativeValue), an infinite one too (ENotFiniteValue), as is a kind that is no kind
+    // (std::out_of_range).
     void SetAmount(int kind, float amount);
     // Throws what SetAmount would throw for this kind and amount, changing nothing.
     static void CheckAmount(int kind, float amount);
