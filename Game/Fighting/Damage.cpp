@@ -19,7 +19,6 @@ namespace Game {
 namespace {
 
 constexpr int EV_ENTITY_ATTACKED = 7000072;
-constexpr int SE_HIT = 8;
 constexpr float MIN_DIVISOR = 0.000001f;
 constexpr float MIN_DAMAGE = 0.00001f;
 
@@ -76,7 +75,7 @@ bool ApplyDamage(const DamageRecord& record) {
     if (health->GetBounds().UseMax() && health->GetMax() != 0.0f) shown = record.damage / health->GetMax() * 100.0f;
     HurtNotify notify(health->GetValue() > 0.0f ? Death::NC_HURT : Death::NC_KILLED, attacker, shown);
     notify.Send(target);
-    Sound::OnEntitySoundEvent(target, SE_HIT, false);
+    Sound::ReportEntityEvent(target, Sound::SE_MATERIAL_HIT, attacker);
     return true;
 }
 

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "CombatFixture.h"
 #include "Game/AI/Behaviour/ForcedOrders.h"
 #include "Game/AI/Behaviour/Order.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Fighting/Damage.h"
+#include "Game/Sound/EntitySoundEvent.h"
+#include "Game/Sound/GlobalSoundDesc.h"
+#include "Game/Sound/SoundGroupMap.h"
 #include "Game/Units/Unit.h"
+#include "support/SampleData.h"
 #include "tests/support/EventRecorder.h"
 
 namespace {
@@ -92,6 +99,45 @@ TEST_F(DamageTest, AKillingHitIsToldInPercentOfTheMaximumAndTheDeadTakeNoMore) {
     EXPECT_NEAR(heard[0].amount, 20.0f, 1e-4f);
     Game::FindExtender<BehaviourTest::TestDeath>(target)->Die();
     EXPECT_FALSE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
+}
+
+// What the sound description was asked to play, at which entity.
+std::vector<std::pair<xEntity::eEntity*, string>>& Played() {
+    static std::vector<std::pair<xEntity::eEntity*, string>> played;
+    return played;
+}
+
+TEST_F(DamageTest, AHitSoundsAsTheAttackersBlowOnTheTargetsBodyThenTheTargetsCry) {
+    ASSERT_TRUE(TestSupport::MountSampleData());
+    Game::Sound::GlobalSoundDesc catalogue;
+    catalogue.InitLoad();
+    Game::Sound::GlobalSoundDesc::SetInstance(&catalogue);
+    Game::Sound::SetSoundDescription([](xEntity::eEntity* entity, const string& sound) { Played().push_back({entity, sound}); });
+    Utility::RegisterEntityExtender<Game::Sound::SoundGroupMap>();
+    for (const char* type : {"loud_striker", "loud_bare"}) DefineFighter(type, 3, R"({"soundgroupmap"})");
+    xEntity::eEntity* striker = Fighter("loud_striker");
+    xEntity::eEntity* target = Fighter("loud_bare");
+    Game::Sound::SoundGroupMap* blows = Game::Sound::SoundGroupMap::Find(striker);
+    Game::Sound::SoundGroupMap* body = Game::Sound::SoundGroupMap::Find(target);
+    ASSERT_NE(blows, nullptr);
+    ASSERT_NE(body, nullptr);
+    blows->Set(eTag("attackprop"), eTag("axe"));
+    body->Set(eTag("hitprop"), eTag("stone"));
+    body->Set(eTag("cryhitprop"), eTag("ouch"));
+    Played().clear();
+    ASSERT_TRUE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
+    EXPECT_EQ(Played(), (std::vector<std::pair<xEntity::eEntity*, string>>{{target, "axe_stone"}, {target, "ouch"}}));
+
+    // Without an attacker's blow only the cry is heard; with the sounds off, nothing.
+    blows->Set(eTag("attackprop"), eTag());
+    Played().clear();
+    ASSERT_TRUE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
+    EXPECT_EQ(Played(), (std::vector<std::pair<xEntity::eEntity*, string>>{{target, "ouch"}}));
+    Game::Sound::SetSoundDescription(nullptr);
+    Played().clear();
+    ASSERT_TRUE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
+    EXPECT_TRUE(Played().empty());
+    Game::Sound::GlobalSoundDesc::SetInstance(nullptr);
 }
 
 TEST_F(DamageTest, OrdersNeedABehaviourAndAProtectOrderWithoutSensorKeeps12And18) {
