@@ -2,6 +2,7 @@
 #include "Game/Buildings/DoorPoint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -430,7 +431,7 @@ void Building::CashMachinePage(std::string_view title, Utils::CashMachine& machi
         if (!account || !xDda::SublevelBegin(KINDS[kind])) continue;
         float money = account->Get(TreasureKeeper::MONEY);
         if (Utility::DDAParamFloat("money", &money)) Utility::DDAReadFloat(&money);
-        if (money >= 0.0f) {
+        if (money >= 0.0f && std::isfinite(money)) {
             if (money != account->Get(TreasureKeeper::MONEY)) account->Set(TreasureKeeper::MONEY, money);
         } else {
             xDebug::Warning(0, "Buildings\\BuildingLogic", 81, "Invalid value, uses: (value >= 0.0f)");

@@ -81,10 +81,13 @@ public:
     void SetAmount(int kind, float amount);
     // Throws what SetAmount would throw for this kind and amount, changing nothing.
     static void CheckAmount(int kind, float amount);
+    // amount + change, where a sum of two finite numbers past the largest float is that largest
+    // float (with its sign): adding to a full treasury keeps it full rather than refusing.
+    static float Sum(float amount, float change);
 
     // Sets the amount of a kind. Subclasses watch every change here.
     virtual void Set(int kind, float amount);
-    // Adds to the amount of a kind (SetAmount with old + change; not through Set).
+    // Adds to the amount of a kind (SetAmount with Sum(old, change); not through Set).
     virtual void Add(int kind, float change);
 
     // --- paying -----------------------------------------------------------------------------------
@@ -99,7 +102,8 @@ public:
     TreasureKeeper& operator-=(const TreasureKeeper& cost);
     // Add of the other's amount for each kind enabled in both.
     TreasureKeeper& operator+=(const TreasureKeeper& other);
-    // Set of amount x factor for both kinds, disabled ones too.
+    // Set of amount x factor for both kinds, disabled ones too (a finite product past the largest
+    // float is that float).
     TreasureKeeper& operator*=(float factor);
     TreasureKeeper operator+(const TreasureKeeper& other) const;
     TreasureKeeper operator-(const TreasureKeeper& cost) const;

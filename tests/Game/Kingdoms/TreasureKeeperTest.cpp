@@ -89,12 +89,18 @@ TEST_F(TreasureKeeperTest, ANegativeNaNOrInfiniteAmountIsRefusedBeforeAnythingCh
     TreasureKeeper keeper = Keeper(true, 30.0f, false, 0.0f);
     const float infinity = std::numeric_limits<float>::infinity();
     for (const auto& infinite : std::vector<std::function<void()>>{[&] { keeper.Set(KEEPER_MONEY, infinity); },
-                                                                  [&] { keeper.Add(KEEPER_MONEY, infinity); },
-                                                                  [&] { keeper.Add(KEEPER_MONEY, 3.0e38f); keeper.Add(KEEPER_MONEY, 3.0e38f); }}) {
+                                                                  [&] { keeper.Add(KEEPER_MONEY, infinity); }}) {
         EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>(infinite), "Value of treasures set is not a finite number");
         EXPECT_EQ(MessageOf<TreasureKeeper::ENotFiniteValue>(infinite), "Value of treasures set is not a finite number");
-        keeper.Set(KEEPER_MONEY, 30.0f);
+        EXPECT_EQ(keeper.Get(KEEPER_MONEY), 30.0f);
     }
+    // Sums and products of finite amounts past the largest float stay at it: a full treasury stays full.
+    keeper.Add(KEEPER_MONEY, 3.0e38f);
+    keeper.Add(KEEPER_MONEY, 3.0e38f);
+    EXPECT_EQ(keeper.Get(KEEPER_MONEY), FLT_MAX);
+    keeper *= 2.0f;
+    EXPECT_EQ(keeper.Get(KEEPER_MONEY), FLT_MAX);
+    keeper.Set(KEEPER_MONEY, 30.0f);
     EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.Set(KEEPER_MONEY, -5.0f); }), "Negative value of treasures set");
     EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.SetAmount(KEEPER_MONEY, std::nanf("")); }),
               "Negative value of treasures set");
