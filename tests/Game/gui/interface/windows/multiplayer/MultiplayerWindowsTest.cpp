@@ -397,7 +397,8 @@ TEST_F(MultiplayerWindows, ASessionOutsideTheMissionsIsNotJoined) {
     };
     for (const Case& c : {Case{"multiplayer_missions/four_kings:four_kings", true}, Case{"../secret:x", false},
                           Case{"/etc:passwd", false}, Case{"@/profiles:x", false}, Case{"a:b/c", false},
-                          Case{"c:d:e", false}, Case{"nocolon", false}, Case{"", false}})
+                          Case{"c:d:e", false}, Case{"nocolon", false}, Case{"", false}, Case{"maps:level.", false},
+                          Case{"maps:.", false}})
         EXPECT_EQ(IsSafeMissionLocation(c.location), c.safe) << c.location;
 }
 
