@@ -136,7 +136,7 @@ TEST_F(MultiplayerWindows, ChatLinesLoseThePeersMarkup) {
     };
     for (const Case& c : {Case{"P", "a<b>c|d", "<WHITE>P: ac d </>|"}, Case{"P", "<bot>Go", "<WHITE>Go</>|"},
                           Case{"P", "x<y", "<WHITE>P: x<y </>|"}, Case{"<RED>Q", "hi", "<WHITE>Q: hi </>|"},
-                          Case{"R|S", "<bot>", "<WHITE></>|"}}) {
+                          Case{"R|S", "<bot>", "<WHITE></>|"}, Case{"<R", "x>y", "<WHITE>R: x>y </>|"}}) {
         Lobby().Refresh();
         Lobby().HandleEvent(eEvent(MultiplayerWindowBase::EV_CHAT, new MP::ChatEventData(c.sender, c.text)));
         EXPECT_EQ(Lobby().ChatLog(), c.line) << c.sender << " " << c.text;
