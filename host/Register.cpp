@@ -9,14 +9,17 @@
 #include "Game/EntityTrading/RegisterTrading.h"
 #include "Game/FogOfWar/RegisterFogOfWar.h"
 #include "Game/GameStates/RegisterGameStates.h"
+#include "Game/Inventions/RegisterInventions.h"
 #include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
+#include "Game/Magic/RegisterMagic.h"
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "Game/QuestManagement/RegisterQuestManagement.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
+#include "Game/Spawn/RegisterSpawn.h"
 #include "Game/Sound/RegisterSound.h"
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "Game/Units/RegisterUnits.h"
@@ -92,6 +95,11 @@ void Register() {
     // The animated dolls and the tracery texture modifiers, appended likewise.
     Game::RegisterAnimatedDoll();
     Game::RegisterTexMod();
+    // The spawn place finders, appended likewise.
+    Game::RegisterSpawn();
+    // The spells' cool-downs, then the inventions and the laboratories, appended likewise.
+    Game::RegisterMagic();
+    Game::RegisterInventions();
     // The application: its preloads, the screen-size limits, and the start-up state in the game's
     // state tree. Later start-up steps go into GameStateInitEngine::OnActivate at their place.
     Game::RegisterEngineControl();

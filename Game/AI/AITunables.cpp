@@ -10,6 +10,11 @@ xSet::eFloat& BehaviourUpdateFrequency() { return xSet::RegisterFloat("zqBehavoi
 xSet::eFloat& BehaviourUseElixirPeriod() { return xSet::RegisterFloat("zqBehaviour_UseElixirPeriod", 10.0f); }
 xSet::eFloat& BehaviourHeroAskPeriod() { return xSet::RegisterFloat("zqBehaviour_HeroAskPeriod", 30.0f); }
 xSet::eFloat& BehaviourSafetyTimer() { return xSet::RegisterFloat("Behaviour_SafetyTimer", 5.0f); }
+xSet::eFloat& PursueLimitTime() { return xSet::RegisterFloat("zqPursueTask_LimitTime", 20.0f); }
+xSet::eFloat& HealEntityPercentHealth() { return xSet::RegisterFloat("zqHealEntity_PercentHealth", 95.0f); }
+xSet::eFloat& WaypointBoldUpdateTime() { return xSet::RegisterFloat("zqWaypointBoldTask_UpdateTime", 1.0f); }
+xSet::eFloat& WaypointBoldInternalRadius() { return xSet::RegisterFloat("zqWaypointBoldTask_InternalRadius", 15.0f); }
+xSet::eFloat& WaypointBoldExternalRadius() { return xSet::RegisterFloat("zqWaypointBoldTask_ExternalRadius", 20.0f); }
 
 void RegisterAITunables() {
     // Every one of these steers what units decide: the same on every peer of a multiplayer game.

@@ -16,6 +16,18 @@ xSet::eFloat& BehaviourHeroAskPeriod();
 // Least time in safety mode ("Behaviour_SafetyTimer", 5.0).
 xSet::eFloat& BehaviourSafetyTimer();
 
+// Seconds a limited pursuit lasts ("zqPursueTask_LimitTime", 20.0).
+xSet::eFloat& PursueLimitTime();
+// Share of its maximum health, in percent, at or below which a unit may be healed
+// ("zqHealEntity_PercentHealth", 95.0).
+xSet::eFloat& HealEntityPercentHealth();
+// The bold waypoint walk: seconds between two looks for enemies ("zqWaypointBoldTask_UpdateTime",
+// 1.0), the radius of that look ("zqWaypointBoldTask_InternalRadius", 15.0) and how far from its
+// waypoint a fight may draw the unit ("zqWaypointBoldTask_ExternalRadius", 20.0).
+xSet::eFloat& WaypointBoldUpdateTime();
+xSet::eFloat& WaypointBoldInternalRadius();
+xSet::eFloat& WaypointBoldExternalRadius();
+
 // Every tunable of the behaviours and the tasks, with its default. The five behaviour tunables and
 // the tasks' floats steer the simulation: a change is refused in a multiplayer game.
 void RegisterAITunables();

@@ -16,7 +16,20 @@
 #include "Game/AI/Safety/SafetyFieldCommands.h"
 #include "Game/AI/Vision/Sensor.h"
 #include "Game/AI/Task/TaskRegistry.h"
+#include "Game/AI/PathsFinder/PathsFinderTunables.h"
+#include "Game/AI/BlackOut.h"
+#include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
+#include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
+#include "Game/AI/Tasks/GuardTask/GuardTask.h"
+#include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
+#include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
+#include "Game/AI/Tasks/HealEntityTask/HealEntityTask.h"
+#include "Game/AI/Tasks/PursueTask.h"
+#include "Game/AI/Tasks/StationaryAttackTask/StationaryAttackTask.h"
+#include "Game/AI/Tasks/RandomWalkTask.h"
+#include "Game/AI/Tasks/RotateTask.h"
 #include "Game/AI/Tasks/WaitingTask.h"
+#include "Game/AI/Tasks/WalkTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "engine/core/Tag.h"
 
@@ -42,13 +55,29 @@ void CreateAnimationStateTags() {
     for (const char* tag : TAGS) eTag{tag};
 }
 
-// The task classes, in the order the registry lists them.
-void RegisterTasks() { AI::TaskRegistry::RegisterTask<AI::WaitingTask>(); }
+// The task classes, in the order the registry lists them (each later task at its row).
+void RegisterTasks() {
+    AI::TaskRegistry::RegisterTask<AI::GuardTask>();
+    AI::TaskRegistry::RegisterTask<AI::PatrolTask>();
+    AI::TaskRegistry::RegisterTask<AI::AttackEntityInZoneTask>();
+    AI::TaskRegistry::RegisterTask<AI::WaypointTimidTask>();
+    AI::TaskRegistry::RegisterTask<AI::WaypointBoldTask>();
+    AI::TaskRegistry::RegisterTask<AI::WalkTask>();
+    AI::TaskRegistry::RegisterTask<AI::RotateTask>();
+    AI::TaskRegistry::RegisterTask<AI::StationaryAttackTask>();
+    AI::TaskRegistry::RegisterTask<AI::WaitingTask>();
+    AI::TaskRegistry::RegisterTask<AI::AttackEntityTask>();
+    AI::TaskRegistry::RegisterTask<AI::BuffEntityTask>();
+    AI::TaskRegistry::RegisterTask<AI::HealEntityTask>();
+    AI::TaskRegistry::RegisterTask<AI::PursueTask>();
+    AI::TaskRegistry::RegisterTask<AI::RandomWalkTask>();
+}
 
 }  // namespace
 
 void RegisterAI() {
     Utility::RegisterProperty<SpeedProperty>();
+    Utility::RegisterProperty<BlackOut>();
     AI::RegisterAITunables();
     CreateAITags();
     CreateAnimationStateTags();
@@ -56,6 +85,7 @@ void RegisterAI() {
     Utility::RegisterEntityExtender<AI::FootMover>();
     AI::RegisterPathTunables();
     Utility::RegisterSceneExtender<AI::FootFXRender>(1);
+    AI::RegisterPathsFinderTunables();
     RegisterTasks();
     RegisterInventoryItem<Enchant>(Enchant::CLASS_NAME, "class Game::Enchant");
     // Motives, emotions, sight and the safety field.

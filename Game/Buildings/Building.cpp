@@ -1,11 +1,13 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/DoorPoint.h"
+#include "Game/Buildings/GroundDummy.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "Game/AI/Attacker.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/Buildings/BuildingPiece.h"
 #include "Game/Buildings/CastleCashMachine.h"
@@ -139,9 +141,18 @@ void Building::OnSpawn() {
     if (EntityClasses* classes = xEntity::Extender<EntityClasses>(Owner()))
         classes->AddClass(ClassTag(EntityClass::Building));
     m_forcePoints.Init(Owner(), GetCurrentUpgrade());
-    m_stampSet = true;
+    CreateStamp();
     if (m_state == BuildingState::Building || m_state == BuildingState::Upgrading) ShowEffects(false);
     SendEvent(EV_SPAWN_FINISHED);
+}
+
+void Building::CreateStamp() {
+    if (m_stampSet) return;
+    xEntity::eEntity* owner = Owner();
+    const xEntity::xRaw::eId stamp(m_stamp);
+    if (stamp.Valid()) m_stampEntity.Set(SpawnOnPlaceOf(owner, stamp));
+    SpawnGroundDummy(owner);
+    m_stampSet = true;
 }
 
 void Building::ShowEffects(bool show) {
@@ -187,9 +198,10 @@ void Building::OnHit(xEntity::eEntity* attacker, float damage) {
     OnHealthChanged(attacker->Forward(), attacker->Position(), damage);
     xEntity::eEntity* owner = Owner();
     if (!owner) return;
-    // The attacker's own attack position comes with its attacker extender; until then the debris
-    // falls at the building.
-    xEntity::eSpawn(xEntity::xRaw::eId(DEBRIS)).World(owner->World()).Manager(0).Position(owner->Position()).Entity();
+    // The debris falls where the attacker aims while it has a target, else at the building.
+    Vec3 at = owner->Position();
+    if (Attacker* aiming = Attacker::FromEntity(attacker); aiming && aiming->GetTarget()) aiming->GetAttackPosition(at, true);
+    xEntity::eSpawn(xEntity::xRaw::eId(DEBRIS)).World(owner->World()).Manager(0).Position(at).Entity();
 }
 
 void Building::Quant() {
@@ -228,6 +240,7 @@ void Building::FinishConstruction() {
         m_current.erase(entity->Id());
     }
     m_inBuild = false;
+    if (Attacker* attacker = Attacker::FromEntity(Owner())) attacker->SetLockBits(Attacker::LOCK_BASE_UNBUILT, false);
     if (Upgrades* upgrades = Upgrades::FromEntity(Owner())) upgrades->ApplyFinishedLevel();
     SendEvent(EV_CONSTRUCTION_FINISHED);
 }
@@ -352,7 +365,7 @@ std::pair<int, int> Building::FindAttackPoint(const xEntity::eEntity* attacker) 
 }
 
 void Building::ReleaseAttackPoint(int level, int index) {
-    if (level != GetCurrentUpgrade() || index < 0 || index >= m_forcePoints.Count()) return;
+    if (!IsCurrentUpgrade(level) || index < 0 || index >= m_forcePoints.Count()) return;
     m_forcePoints.Release(index);
 }
 
@@ -383,6 +396,9 @@ void Building::OnNotify(xEntity::eNotify& notify) {
         case xEntity::NC_Spawn::ID:
             OnSpawn();
             BindCashMachine();
+            // A tower does not shoot before its base stands.
+            if (Attacker* attacker = Attacker::FromEntity(Owner()); attacker && !IsBaseBuilt())
+                attacker->SetLockBits(Attacker::LOCK_BASE_UNBUILT, true);
             break;
         case xEntity::NC_Quant::ID:
             if (!m_canAttack && HealthPercent() > CanBeAttackedPercent()) m_canAttack = true;

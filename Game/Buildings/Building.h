@@ -11,6 +11,9 @@
 //
 // A building spawned below full health is under construction until its health reaches 100 %; it
 // becomes attackable once its health has passed zqBuilding_CanBeAttacked percent and stays so.
+// The first time it spawns it leaves where it stands its stamp (when its definition names one) and
+// the ground dummy that flattens the ground under its build area (GroundDummy.h); a saved building
+// has done so already.
 //
 // A structure (a building whose placer puts pieces on its bones) shows its health on its pieces
 // (BuildingDamage.cpp): between 95 and 10 % its breakable pieces break off one by one, nearest to
@@ -83,12 +86,6 @@ public:
     static constexpr float MIN_HEALTH_CHANGE = 1e-6f;
     // Seconds a destroyed building (or its stamp) stays before it goes.
     static constexpr float REMOVE_DELAY = 6.0f;
-    // Sound events of the building's health.
-    static constexpr int SE_COLLAPSE = 6;
-    static constexpr int SE_RISING = 7;
-    static constexpr int SE_BELOW_75 = 14;
-    static constexpr int SE_BELOW_50 = 15;
-    static constexpr int SE_BELOW_25 = 16;
     // Pieces by entity id.
     using PieceSet = std::map<unsigned short, xEntity::eEntity*>;
 
@@ -112,6 +109,9 @@ public:
     // --- state ------------------------------------------------------------------------------------
     // The upgrade level: the upgrades extender's current upgrade, 0 for a building without one.
     int GetCurrentUpgrade() const;
+    // Whether the index is the current upgrade's (0 without upgrades): attack points are taken at
+    // an upgrade index and belong to the building only while that upgrade is current.
+    bool IsCurrentUpgrade(int upgrade) const { return upgrade == GetCurrentUpgrade(); }
     // Whether the entity has a health extender.
     bool HasHealth() const;
     float HealthPercent() const;
@@ -143,6 +143,11 @@ public:
     void OnHit(xEntity::eEntity* attacker, float damage);
     // Sends 7000313 the first time only.
     void AnnounceRemoval();
+    // Once: the stamp (when the definition names one) and the ground dummy, which shapes the
+    // ground under the building, where the building stands.
+    void CreateStamp();
+    // Whether 7000313 was sent: the building is on its way out.
+    bool RemovalAnnounced() const { return m_removalAnnounced; }
     // Processes the health percent when it changed since the last time: fire and smoke, sounds,
     // pieces broken off by the blow (impulse direction, from the source; both zero: from above) or
     // rebuilt from the bottom up, destruction at 0. The damage value is not used.

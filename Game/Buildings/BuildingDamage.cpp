@@ -13,6 +13,7 @@
 #include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Sound/EntitySoundEvent.h"
+#include "Game/Sound/SoundEventName.h"
 #include "Game/Units/FXAttachment.h"
 #include "StdLibrary/Std/StackArray.h"
 #include "engine/core/Debug.h"
@@ -162,7 +163,7 @@ void Building::InitPieceSets() {
         else
             HideStaticPieces(true);
     }
-    if (VisialStateManager* manager = VisialStateManager::Get(owner)) manager->RecordHealth(m_lastUpdatedHealthPercent);
+    if (VisialStateManager* manager = VisialStateManager::Get(owner)) manager->SetHealth(m_lastUpdatedHealthPercent);
 }
 
 void Building::BreakPieces(float percent, const Vec3& impulse, Vec3 source) {
@@ -281,9 +282,9 @@ Vec3 Building::ComputeImpulse(float percent, const Vec3& impulse) {
     const float drop = m_lastUpdatedHealthPercent - percent;
     if (VisialStateManager* manager = VisialStateManager::Get(Owner())) {
         if (drop < 0.0f)
-            manager->OnHealthRising(percent);
+            manager->SetBuildingHealth(percent);
         else
-            manager->OnHealthFalling(percent);
+            manager->SetBrokingHealth(percent);
     }
     Vec3 direction;
     if (impulse.x == 0.0f && impulse.y == 0.0f && impulse.z == 0.0f) {
@@ -347,19 +348,13 @@ void Building::AttachDamageEffects(const char* prefix, FXAttachment& effects, co
 
 void Building::PlayHealthSounds(float was, float now, bool built, bool destroyed) {
     xEntity::eEntity* owner = Owner();
-    if (built && std::fabs(std::ceil(now) - std::ceil(was)) >= 1.0f) {
-        const float low = std::min(was, now);
-        const float high = std::max(was, now);
-        const auto crossed = [&](float mark) { return low < mark && mark < high; };
-        if (crossed(25.0f))
-            Sound::OnEntitySoundEvent(owner, SE_BELOW_25, false);
-        else if (crossed(50.0f))
-            Sound::OnEntitySoundEvent(owner, SE_BELOW_50, false);
-        else if (crossed(75.0f))
-            Sound::OnEntitySoundEvent(owner, SE_BELOW_75, false);
-    }
-    if (now >= 100.0f || (now > was && !built)) Sound::OnEntitySoundEvent(owner, SE_RISING, false);
-    if (now <= COLLAPSE_PERCENT && !destroyed) Sound::OnEntitySoundEvent(owner, SE_COLLAPSE, true);
+    if (built && std::fabs(std::ceil(now) - std::ceil(was)) >= 1.0f) Sound::OnBuildingHealthChanged(owner, was, now);
+    // Whole again: the building sound ends.
+    if (now >= 100.0f)
+        Sound::StopEntitySoundEvent(owner, Sound::SE_BUILDING_IS_BUILDING);
+    else if (now > was && !built)
+        Sound::HandleEntitySoundEvent(owner, Sound::SE_BUILDING_IS_BUILDING, false);
+    if (now <= COLLAPSE_PERCENT && !destroyed) Sound::HandleEntitySoundEvent(owner, Sound::SE_BUILDING_DESTROIED, true);
 }
 
 // --- static pieces --------------------------------------------------------------------------------

@@ -232,7 +232,7 @@ bool BuildingPiece::HasAnimationsOrLinks() const {
     const xEntity::eEntity* owner = Owner();
     if (owner && xEntity::HasAnimationsOrLinks(owner)) return true;
     const VisialStateManager* manager = VisialStateManager::Get(OwnerBuilding());
-    return manager && manager->RefersTo(owner);
+    return manager && manager->IsReferenced(owner);
 }
 
 // --- the quant ------------------------------------------------------------------------------------
@@ -400,7 +400,7 @@ void BuildingPiece::OnNotify(xEntity::eNotify& notify) {
 void BuildingPiece::OnNotifyScript(const xEntity::eNotifyScript& notify) {
     xEntity::eExtender::OnNotifyScript(notify);
     VisialStateManager* manager = VisialStateManager::Get(OwnerBuilding());
-    if (manager && notify.Name() == xEntity::NS_AnimationEnd) manager->OnAnimationEnd(notify);
+    if (manager && notify.Name() == xEntity::NS_AnimationEnd) manager->OnAnimationEnd(notify.GetInt("flag_id", -1));
 }
 
 // --- saving ---------------------------------------------------------------------------------------

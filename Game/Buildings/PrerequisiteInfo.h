@@ -36,6 +36,9 @@ public:
     int Size() const { return m_lines.Size(); }
     bool Full() const { return m_lines.Full(); }
     void Clear() { m_lines.Clear(); }
+    // Keeps the first `count` lines, or adds fresh ones up to it (at most the capacity).
+    void Resize(int count) { m_lines.Resize(count < CAPACITY ? count : CAPACITY); }
+    PrerequsityData& operator[](int index) { return m_lines[index]; }
     const PrerequsityData& operator[](int index) const { return m_lines[index]; }
     const PrerequsityData* begin() const { return m_lines.begin(); }
     const PrerequsityData* end() const { return m_lines.end(); }

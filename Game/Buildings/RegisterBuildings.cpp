@@ -1,10 +1,13 @@
 #include "Game/Buildings/RegisterBuildings.h"
 
 #include "Game/Buildings/Brownie.h"
+#include "Game/Buildings/BuildAreaStorage.h"
 #include "Game/Buildings/BuildGround.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingPiece.h"
 #include "Game/Buildings/BuildingCommands.h"
+#include "Game/Buildings/BuildingConditions.h"
+#include "Game/Buildings/BuildingConstructor.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/ProhibitedBuildingsZones.h"
 #include "Game/Buildings/Sewers.h"
@@ -37,6 +40,15 @@ void RegisterBuildings() {
     LocalTunable(xSet::RegisterBool("zqShowGameStatisticDebugInfo", false));
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqEnumAllBuildings>("zqEnumAllBuildings");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqShowCityValue>("zqShowCityValue");
+    // Placing buildings: the ground under them, the conditions, the pattern and its constructor.
+    BuildGround::RegisterTunables();
+    RegisterBuildingConditions();
+    Utility::RegisterEntityExtender<BuildAreaStorage>();
+    Utility::RegisterSceneExtender<BuildingConstructor>(1);
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqBuildingConstructorSetBuildingPattern>(
+        "zqBuildingConstructorSetBuildingPattern");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqBuildingConstructorReleaseBuildingPattern>(
+        "zqBuildingConstructorReleaseBuildingPattern");
     // The level editor's page of the prohibited zones; the record lists itself while it lives, so
     // it is made once, on the first registration.
     static const xSceneControl::ePanelEditorInfo zoneBar(

@@ -1,4 +1,5 @@
 #include "Game/Buildings/Sewers.h"
+#include "Game/Buildings/GroundDummy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,6 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
 #include "engine/entity/Spawn.h"
-#include "engine/entity/Zones.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -67,24 +67,7 @@ bool Sewers::AddUnit(xEntity::eEntity* unit) {
 void Sewers::PlaneTerrain() {
     if (m_terrainPlaned) return;
     m_terrainPlaned = true;
-    xEntity::eEntity* owner = Owner();
-    if (!owner) return;
-    const Vec3 forward = owner->Forward();
-    xEntity::eEntity* dummy = xEntity::eSpawn(xEntity::xRaw::eId(GROUND_DUMMY))
-                                  .World(owner->World())
-                                  .Position(owner->Position())
-                                  .Direction(forward)
-                                  .Manager(owner->Manager())
-                                  .Entity();
-    if (!dummy) return;
-    if (const xEntity::eZones* zones = xEntity::Zones(owner)) {
-        auto* copy = dynamic_cast<xEntity::eZones*>(dummy->ExtenderCreate("zones"));
-        if (copy) {
-            copy->CopyAreas(*zones, 1);
-            copy->EnableObstacles(false);
-        }
-    }
-    dummy->ExtenderCreate("buildground");
+    SpawnGroundDummy(Owner());
 }
 
 void Sewers::GotoNextUpgrade() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Buildings/GroundDummy.h"
 #include "Game/Buildings/Guild.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/entity/Extender.h"
@@ -22,7 +23,7 @@ namespace Game {
 class Sewers : public xEntity::eExtender, public Guild {
 public:
     static constexpr const char* NAME = "sewers";
-    static constexpr const char* GROUND_DUMMY = "zqdummy";
+    static constexpr const char* GROUND_DUMMY = Game::GROUND_DUMMY;
     static constexpr std::size_t LEVELS_RESERVE = 4;
     static constexpr std::size_t MEMBERS_RESERVE = 8;
 

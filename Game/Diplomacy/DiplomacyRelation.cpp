@@ -7,17 +7,14 @@
 namespace Game::Diplomacy {
 
 namespace {
-constexpr const char* NAMES[] = {"Neutral", "Enemy", "Ally", "Same"};
-constexpr int NAME_COUNT = 4;
+const xEnumWithNames::ePair RELATION_NAMES[] = {{"Neutral", NEUTRAL}, {"Enemy", ENEMY}, {"Ally", ALLY}, {"Same", SAME}, {nullptr, 0}};
 }  // namespace
 
-const char* RelationName(int relation) { return relation >= 0 && relation < NAME_COUNT ? NAMES[relation] : ""; }
+const xEnumWithNames::ePair* RelationNames() { return RELATION_NAMES; }
 
-int RelationByName(std::string_view name) {
-    for (int relation = 0; relation < NAME_COUNT; ++relation)
-        if (name == NAMES[relation]) return relation;
-    return -1;
-}
+const char* RelationName(int relation) { return xEnumWithNames::NameOf(RELATION_NAMES, relation); }
+
+int RelationByName(std::string_view name) { return xEnumWithNames::ValueOf(RELATION_NAMES, name); }
 
 void DiplomacyRelation::Load(xIo::xSdl::eReader& reader) {
     if (reader.EnterBlock() != "diplomacyrelation")

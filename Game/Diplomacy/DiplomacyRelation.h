@@ -4,13 +4,16 @@
 #include <string_view>
 
 #include "Game/Utility/ISDLSerialized.h"
+#include "engine/core/EnumWithNames.h"
 
 namespace Game::Diplomacy {
 
 // The relation values (WarRelation).
 enum WarRelation : int { NEUTRAL = 0, ENEMY = 1, ALLY = 2, SAME = 3 };
 
-// The relation names table: "Neutral", "Enemy", "Ally", "Same"; "" for any other value.
+// The relation names table: "Neutral", "Enemy", "Ally", "Same", in value order (the name table of
+// WarRelation); RelationName gives "" for any other value.
+const xEnumWithNames::ePair* RelationNames();
 const char* RelationName(int relation);
 // The value of a name (exact), or -1.
 int RelationByName(std::string_view name);

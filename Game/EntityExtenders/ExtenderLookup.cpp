@@ -10,11 +10,15 @@ string MissingExtenderText(std::string_view className) {
     return "Cannot find '" + string(className) + "' extender. Check '.def' file for errors";
 }
 
-void ReportMissingExtender(const xEntity::eEntity* entity, std::string_view source, int line, std::string_view what) {
+string ReportMissingExtenderText(const xEntity::eEntity* entity, std::string_view source, int line, std::string_view what) {
     const string text =
         format("%1% - %2%: expression failed: extender != NULL", Utility::EntityToString(entity), string(what)).str();
     xDebug::Error(source, line, text);
-    throw EMissingExtender(text);
+    return text;
+}
+
+void ReportMissingExtender(const xEntity::eEntity* entity, std::string_view source, int line, std::string_view what) {
+    throw EMissingExtender(ReportMissingExtenderText(entity, source, line, what));
 }
 
 }  // namespace Game

@@ -52,7 +52,9 @@ public:
 string MissingExtenderText(std::string_view className);
 
 // Reports "%1% - %2%: expression failed: extender != NULL" (the entity as Utility::EntityToString
-// gives it, then `what`) through xDebug::Error(source, line) and throws EMissingExtender with it.
+// gives it, then `what`) through xDebug::Error(source, line) and answers the text.
+string ReportMissingExtenderText(const xEntity::eEntity* entity, std::string_view source, int line, std::string_view what);
+// The same report, then EMissingExtender thrown with it.
 [[noreturn]] void ReportMissingExtender(const xEntity::eEntity* entity, std::string_view source, int line,
                                         std::string_view what);
 
@@ -61,6 +63,15 @@ template <class T>
 T* RequireExtender(const xEntity::eEntity* entity, std::string_view source, int line, std::string_view what) {
     if (T* extender = FindExtender<T>(entity)) return extender;
     ReportMissingExtender(entity, source, line, what);
+}
+
+// The entity's extender of class T, or null after the report above: for look-ups whose callers go
+// on without the extender.
+template <class T>
+T* FindExtenderOrReport(const xEntity::eEntity* entity, std::string_view source, int line, std::string_view what) {
+    if (T* extender = FindExtender<T>(entity)) return extender;
+    ReportMissingExtenderText(entity, source, line, what);
+    return nullptr;
 }
 
 }  // namespace Game

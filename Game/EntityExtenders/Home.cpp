@@ -1,5 +1,17 @@
 #include "Game/EntityExtenders/Home.h"
 
+#include <algorithm>
+#include <string>
+
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingEventData.h"
+#include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/Level.h"
+#include "Game/EntityExtenders/VisialStateManager.h"
+#include "Game/RPG/RPGModule.h"
+#include "Game/Sound/EntitySoundEvent.h"
+#include "engine/core/Event.h"
+
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
@@ -22,6 +34,27 @@ bool HasLiving(const Utility::EntitySmartVector& list) {
     return false;
 }
 
+bool ListHasClass(const Utility::EntitySmartVector& list, const eTag& classTag) {
+    for (const xEntity::eEntity* entity : list)
+        if (entity && EntityClasses::EntityHasClass(entity, classTag)) return true;
+    return false;
+}
+
+void ApplyHomePerks(xEntity::eEntity* entity, const Home::PerkList& perks) {
+    RPGModule* rpg = RPGModule::Find(entity);
+    if (!rpg) return;
+    for (const eTag& perk : perks) rpg->AddPerk(perk);
+}
+
+void ReadHomePerks(xIo::xSdl::eReader& reader, Home::PerkList& perks) {
+    while (!reader.End()) {
+        std::string name;
+        reader >> name;
+        const eTag perk(name);
+        if (std::find(perks.begin(), perks.end(), perk) == perks.end()) perks.Add(perk);
+    }
+}
+
 void StoreList(xIo::xSdl::eWriter& writer, const char* key, const Utility::EntitySmartVector& list) {
     for (const xEntity::eEntity* entity : list)
         if (entity) Utility::StoreEntityId(writer, key, entity);
@@ -38,9 +71,60 @@ Home* GetHome(const xEntity::eEntity* entity) {
     return RequireExtender<Home>(entity, HOME_SOURCE, 85, MissingExtenderText("Home"));
 }
 
+bool Home::AddUnit(xEntity::eEntity* entity) {
+    if (!entity || m_residents.Contains(entity)) return false;
+    RemoveVisitor(entity);
+    m_residents.push_back(entity);
+    SortResidents();
+    ApplyHomePerks(entity, m_enterPerks);
+    TellBuilding(true);
+    return true;
+}
+
+bool Home::RemoveUnit(xEntity::eEntity* entity) {
+    if (!entity || !m_residents.Remove(entity)) return false;
+    ApplyHomePerks(entity, m_leavePerks);
+    TellBuilding(false);
+    return true;
+}
+
+bool Home::HasUnit(const xEntity::eEntity* entity) const { return entity && m_residents.Contains(entity); }
+
 bool Home::AddVisitor(xEntity::eEntity* entity) { return entity && m_visitors.AddUnique(entity); }
 
+bool Home::RemoveVisitor(const xEntity::eEntity* entity) { return entity && m_visitors.Remove(entity); }
+
 bool Home::HasVisitor(const xEntity::eEntity* entity) const { return entity && m_visitors.Contains(entity); }
+
+bool Home::HasUnitOfClass(const eTag& classTag) const { return ListHasClass(m_residents, classTag); }
+
+bool Home::HasVisitorOfClass(const eTag& classTag) const { return ListHasClass(m_visitors, classTag); }
+
+void Home::SortResidents() {
+    // Stable, so that residents of one level stay in their order of arrival on every peer; the
+    // levels are read once, before the sort moves anything (a resident without a Level extender is
+    // reported there).
+    std::vector<std::pair<int, xEntity::eEntity*>> byLevel;
+    byLevel.reserve(m_residents.size());
+    for (xEntity::eEntity* entity : m_residents) byLevel.emplace_back(entity ? GetLevelExtender(entity)->GetLevel() : -1, entity);
+    std::stable_sort(byLevel.begin(), byLevel.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < byLevel.size(); ++i) m_residents[i] = byLevel[i].second;
+}
+
+void Home::TellBuilding(bool entered) {
+    xEntity::eEntity* owner = Owner();
+    Building* building = Building::FromEntity(owner);
+    if (!building) return;
+    const int count = static_cast<int>(m_residents.size());
+    if (VisialStateManager* manager = VisialStateManager::Get(owner)) {
+        if (entered)
+            manager->OnHeroEntered(count);
+        else
+            manager->OnHeroExited(count);
+    }
+    Sound::OnHomeVisitorsChanged(owner, count);
+    eEvent(entered ? EV_UNIT_ENTERED : EV_UNIT_LEFT, new BuildingEventData(building)).Send();
+}
 
 void Home::OnNotify(xEntity::eNotify& notify) {
     xEntity::eExtender::OnNotify(notify);
@@ -79,7 +163,18 @@ void Home::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_residents.push_back(Utility::ReadEntityReference(it.reader));
     else if (cursor.Accept("visitor"))
         m_visitors.push_back(Utility::ReadEntityReference(it.reader));
+    else if (FromDefinition() && cursor.Accept("enter_perks"))
+        ReadHomePerks(it.reader, m_enterPerks);
+    else if (FromDefinition() && cursor.Accept("leave_perks"))
+        ReadHomePerks(it.reader, m_leavePerks);
     xEntity::eExtender::LoadIt(it);
+}
+
+bool Home::FromDefinition() const {
+    // The perk lists are the definition's (a fifth tag there is fatal); a saved game carries none,
+    // so a save that does cannot end the program.
+    const xEntity::eEntity* owner = Owner();
+    return !owner || owner->Raw();
 }
 
 void Home::MakeInstance(const eResource* prototype, unsigned long flags) {
@@ -88,6 +183,8 @@ void Home::MakeInstance(const eResource* prototype, unsigned long flags) {
     if (!source || source == this) return;
     m_residents = source->m_residents;
     m_visitors = source->m_visitors;
+    m_enterPerks = source->m_enterPerks;
+    m_leavePerks = source->m_leavePerks;
 }
 
 }  // namespace Game

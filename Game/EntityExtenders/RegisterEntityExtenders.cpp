@@ -7,13 +7,19 @@
 #include "Game/EntityExtenders/EntityPrimeCost.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/GuardPoint.h"
+#include "Game/EntityExtenders/NameExtender.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Home.h"
+#include "Game/EntityExtenders/Jailer.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
+#include "Game/EntityExtenders/SceneScriptFunctions.h"
 #include "Game/EntityExtenders/SmartSpawn.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
+#include "Game/EntityExtenders/TemporaryActionHolder.h"
+#include "Game/EntityExtenders/Tree.h"
+#include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/EntityExtenders/ZQParticle.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
@@ -29,10 +35,20 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<EntityPrimeCost>();
     Utility::RegisterEntityExtender<SoftDeleter>();
     Utility::RegisterEntityExtender<GuardPoint>();
+    Utility::RegisterEntityExtender<NameExtender>();
     Utility::RegisterEntityExtender<Home>();
+    Utility::RegisterEntityExtender<Jailer>();
+    VisialStateManager::CreateStateTags();
+    Utility::RegisterEntityExtender<VisialStateManager>();
     Utility::RegisterEntityExtender<LootPickup>();
     Utility::RegisterEntityExtender<ZQParticle>();
     Utility::RegisterEntityExtender<SmartSpawn>();
+    // A timed action a building bought, with its effect's definition and flag.
+    RegisterTemporaryActionHolder();
+    // Trees that fall, and the scene functions their scripts call.
+    Nature::Tree::RegisterFallenName();
+    Utility::RegisterEntityExtender<Nature::Tree>();
+    RegisterSceneScriptFunctions();
     Utility::RegisterProperty<AudibleProperty>();
     // The developer's text over every entity, and the two commands that hand it out.
     Utility::RegisterEntityExtender<EntityDebugInfo>();

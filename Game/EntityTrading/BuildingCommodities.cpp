@@ -2,25 +2,12 @@
 
 #include "Game/Buildings/BuildingPrerequsity.h"
 #include "Game/EntityTrading/Commodities/CommodityBuilding.h"
-#include "Game/EntityTrading/Shops.h"
+#include "Game/EntityTrading/ShopOffers.h"
 
 namespace Game::Trading {
 
 bool FindBuildingCommodities(const xEntity::xRaw::eId& type, BuildingCommodityList& found) {
-    found.Clear();
-    const Shops* shops = Shops::Get();
-    if (!shops) return false;
-    for (int i = 0; i < shops->Count(); ++i) {
-        const PriceListBase* list = shops->Item(i)->GetPriceList(CT_BUILDING);
-        if (!list) continue;
-        for (int j = 0; j < list->Count(); ++j) {
-            CommodityBuilding* commodity = CommodityBuilding::Cast(list->At(j));
-            if (!commodity || commodity->GetEntityType() != type) continue;
-            if (found.Full()) return true;
-            found.Add(commodity);
-        }
-    }
-    return !found.Empty();
+    return CollectShopOffers(found, [&](const CommodityBuilding& offer) { return offer.GetEntityType() == type; });
 }
 
 namespace {

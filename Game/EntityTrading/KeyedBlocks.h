@@ -1,7 +1,8 @@
 #pragma once
 // Reading a saved form whose parts are keyed blocks in any order: each block {key ...} of the
 // current one is entered, handed to the visitor with its key and left, whatever the visitor left
-// unread; unnamed values are passed over. The reader stays in the current block.
+// unread (a visitor that walks the block with eReader::Walk has left it already); unnamed values
+// are passed over. The reader stays in the current block.
 //
 //     ForEachKeyedBlock(reader, [&](const std::string& key) { if (key == "guild") ...; });
 #include <string>
@@ -17,9 +18,10 @@ void ForEachKeyedBlock(xIo::xSdl::eReader& reader, Visit visit) {
             reader.SkipBlock(true);
             continue;
         }
+        const int depth = reader.Depth();
         const std::string key = reader.EnterBlock();
         visit(key);
-        reader.endb();
+        if (reader.Depth() > depth) reader.endb();
     }
 }
 

@@ -14,9 +14,11 @@
 #include "Game/EntityTrading/BuyRestOrderCallback.h"
 #include "Game/EntityTrading/BuyWeaponOrderCallback.h"
 #include "Game/EntityTrading/EntitySeller.h"
+#include "Game/EntityTrading/InventionOrderCallback.h"
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/EntityTrading/TradingEditor.h"
+#include "Game/EntityTrading/TradingTunables.h"
 
 namespace Game {
 
@@ -43,6 +45,8 @@ void RegisterTrading() {
     RegisterTradeCallbackClass<Trading::BuyEnchantOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyRestOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyWeaponOrderCallback>();
+    RegisterTradeCallbackClass<Trading::InventionOrderCallback>();
+    Trading::RegisterTradingTunables();
     Trading::InstallBuildingOfferFinder();
     Trading::RegisterTradingEditors();
 }

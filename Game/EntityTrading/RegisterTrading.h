@@ -4,7 +4,8 @@
 // "BuyBuildingOrderCallback") and then those of the goods heroes buy for themselves
 // ("BuyActionOrderCallback", "BuyArmourOrderCallback", "BuyArtefactOrderCallback",
 // "BuyBottleOrderCallback", "BuyElixirOrderCallback", "BuyEnchantOrderCallback",
-// "BuyRestOrderCallback", "BuyWeaponOrderCallback"). Calling it again changes nothing.
+// "BuyRestOrderCallback", "BuyWeaponOrderCallback"), the invention's ("InventionOrderCallback"),
+// and the price tunables (TradingTunables.h). Calling it again changes nothing.
 namespace Game {
 
 void RegisterTrading();

@@ -41,8 +41,22 @@ bool IsUnitTypeInShop(const xEntity::eEntity* building, std::string_view unitTyp
     return false;
 }
 
+bool CanRecruitUnitType(bool forCurrentPlayer, const xEntity::eEntity* building, std::string_view unitType) {
+    EntitySeller* seller = GetEntitySeller(building);
+    if (!seller) return false;
+    const xEntity::xRaw::eId type(unitType);
+    for (const Commodity* commodity : seller->GetPriceList(CT_UNIT)) {
+        const CommodityUnit* unit = CommodityUnit::Cast(commodity);
+        if (!unit || unit->GetEntityType() != type || !unit->IsAvailable(forCurrentPlayer, building)) continue;
+        // A guild being built or upgraded recruits nobody.
+        const Building* extender = Building::FromEntity(building);
+        return !(extender && extender->InBuild());
+    }
+    return false;
+}
+
 bool CanBuildingRecruitUnitType(const xEntity::eEntity*, const xEntity::eEntity* building, std::string_view unitType) {
-    return IsUnitTypeOffered(building, unitType);
+    return CanRecruitUnitType(false, building, unitType);
 }
 
 }  // namespace Game::Trading

@@ -8,6 +8,7 @@
 #include "Game/RPG/RPGModule.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Sound/EntitySoundEvent.h"
+#include "Game/Sound/SoundEventName.h"
 #include "Game/Units/Unit.h"
 #include "Game/animation/AnimationsFSM.h"
 #include "engine/core/SetRegistry.h"
@@ -75,7 +76,7 @@ bool ApplyDamage(const DamageRecord& record) {
     if (health->GetBounds().UseMax() && health->GetMax() != 0.0f) shown = record.damage / health->GetMax() * 100.0f;
     HurtNotify notify(health->GetValue() > 0.0f ? Death::NC_HURT : Death::NC_KILLED, attacker, shown);
     notify.Send(target);
-    Sound::ReportEntityEvent(target, Sound::SE_MATERIAL_HIT, attacker);
+    Sound::HandleHitSound(target, Sound::SE_MATERIAL_HIT, attacker);
     return true;
 }
 

@@ -4,9 +4,10 @@
 #include <cstdio>
 
 #include "Game/EntityExtenders/DDAParams.h"
-#include "Game/Sound/SoundGroupMap.h"
+#include "Game/Sound/EntitySoundProp.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/UnitDecour.h"
+#include "Game/Units/WeaponTags.h"
 #include "Localization/EntityKeys.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/dda/Declare.h"
@@ -19,8 +20,6 @@
 namespace Game {
 
 namespace {
-const eTag kWeaponPoint("p_weapon");
-const eTag kWeaponExtPoint("p_weapon_ext");
 const eTag kAttackSound("attackprop");
 }  // namespace
 
@@ -74,11 +73,11 @@ void Weapon::OnActivate() {
     xEntity::eEntity* owner = GetOwner();
     if (!owner) return;
     if (ItemsAttachment* attachment = ItemsAttachment::Find(owner)) {
-        if (xBone::eBone::Find(owner->Skeleton(), kWeaponPoint)) attachment->SetAttachment(m_name, kWeaponPoint, false);
-        if (m_additional.Valid() && xBone::eBone::Find(owner->Skeleton(), kWeaponExtPoint))
-            attachment->SetAttachment(m_additional, kWeaponExtPoint, false);
+        if (xBone::eBone::Find(owner->Skeleton(), WeaponPointTag())) attachment->SetAttachment(m_name, WeaponPointTag(), false);
+        if (m_additional.Valid() && xBone::eBone::Find(owner->Skeleton(), WeaponExtPointTag()))
+            attachment->SetAttachment(m_additional, WeaponExtPointTag(), false);
     }
-    if (Sound::SoundGroupMap* sounds = Sound::SoundGroupMap::Find(owner)) sounds->Set(kAttackSound, m_soundType);
+    if (Sound::EntitySoundProp* sounds = Sound::EntitySoundProp::GetProps(owner)) sounds->Set(kAttackSound, m_soundType);
 }
 
 bool Weapon::Describe(InventoryItemEntry& entry) const {

@@ -127,6 +127,10 @@ void UpdateEntryActive(const KingdomDescriptor& kingdom, const Order* order, int
     if (FlagView* view = FindFlagView(owner)) view->SetEmoteActive(kingdom, kind, order->info.prize > 0.0f);
 }
 
+void AddEmoteToFlagView(const KingdomDescriptor& kingdom, xEntity::eEntity* entity, int kind) {
+    if (FlagView* view = FindFlagView(entity)) view->AddEmote(kingdom, static_cast<FlagKind>(kind));
+}
+
 void SetViewKingdoms(const std::vector<KingdomDescriptor>& kingdoms, xEntity::eEntity* entity, int kind) {
     if (kingdoms.empty()) return;
     const KingdomDescriptor nobody;

@@ -54,6 +54,9 @@ Flag* AttachOrderFlag(const Kingdom& kingdom, xEntity::eEntity* entity, int kind
 Flag* EnsureFlagView(const KingdomDescriptor& kingdom, xEntity::eEntity* entity, int kind);
 // The kingdom's entry of the kind on the owner's view is active while the order's prize is above 0.
 void UpdateEntryActive(const KingdomDescriptor& kingdom, const Order* order, int kind, const xEntity::eEntity* owner);
+// Adds the kingdom's entry of the kind to the view the entity shows (its own, else the first of the
+// entities linked to it); nothing for an entity without one.
+void AddEmoteToFlagView(const KingdomDescriptor& kingdom, xEntity::eEntity* entity, int kind);
 // Rebuilds the markers of one kind: one entry per kingdom of the list, the last first.
 void SetViewKingdoms(const std::vector<KingdomDescriptor>& kingdoms, xEntity::eEntity* entity, int kind);
 

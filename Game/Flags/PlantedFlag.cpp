@@ -61,8 +61,7 @@ void PlantedFlag::OnNotify(xEntity::eNotify& notify) {
             break;
         case xEntity::NC_Spawn::ID:
             // Markers are not saved: a loaded flag shows its kingdom's again.
-            if (!m_order.info.descriptor.GetName().str().empty())
-                if (FlagView* view = GetFlagView(Owner())) view->AddEmote(m_order.info.descriptor, m_kind);
+            if (!m_order.info.descriptor.GetName().str().empty()) AddEmoteToFlagView(m_order.info.descriptor, Owner(), m_kind);
             break;
         default: break;
     }

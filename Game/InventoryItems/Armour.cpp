@@ -1,7 +1,7 @@
 #include "Game/InventoryItems/Armour.h"
 
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/Sound/SoundGroupMap.h"
+#include "Game/Sound/EntitySoundProp.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/UnitDecour.h"
 #include "Localization/EntityKeys.h"
@@ -60,7 +60,7 @@ void Armour::OnActivate() {
     }
     if (EntityNationality* nationality = EntityNationality::Find(owner); nationality && nationality->HasFatherland())
         nationality->UpdateColor();
-    if (Sound::SoundGroupMap* sounds = Sound::SoundGroupMap::Find(owner)) sounds->Set(kHitSound, m_soundType);
+    if (Sound::EntitySoundProp* sounds = Sound::EntitySoundProp::GetProps(owner)) sounds->Set(kHitSound, m_soundType);
 }
 
 bool Armour::Describe(InventoryItemEntry& entry) const {

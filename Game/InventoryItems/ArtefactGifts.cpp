@@ -2,6 +2,7 @@
 
 #include "Game/InventoryItems/Artefact.h"
 #include "Game/InventoryItems/ArtefactsDB.h"
+#include "Game/Death/Death.h"
 #include "Game/RPG/ZQInventory.h"
 
 namespace Game {
@@ -20,6 +21,27 @@ Artefact* GiveArtefactByName(const string& name, xEntity::eEntity* entity) {
     if (!added) return nullptr;
     added->Activate();
     return static_cast<Artefact*>(added);
+}
+
+bool RemoveArtefactByName(const string& name, xEntity::eEntity* entity) {
+    ZQInventory* inventory = ZQInventory::FromEntity(entity);
+    if (!inventory) return false;
+    const eTag wanted(name);
+    std::unique_ptr<InventoryItem> taken = inventory->TakeFirst(InventoryItem::EQUIPMENT, [&](const InventoryItem& item) {
+        const auto* artefact = dynamic_cast<const Artefact*>(&item);
+        return artefact && artefact->GetName() == wanted;
+    });
+    if (!taken) return false;
+    // A perk is held once however many artefacts give it, so it goes only with the last of them;
+    // a dead owner's artefacts were switched off when it died (and come back on with its life).
+    const eTag perk = static_cast<const Artefact&>(*taken).GetPerk();
+    bool stillGiven = false;
+    for (int i = 0; i < inventory->Count(InventoryItem::EQUIPMENT) && !stillGiven; ++i) {
+        const auto* other = dynamic_cast<const Artefact*>(inventory->Item(InventoryItem::EQUIPMENT, i));
+        stillGiven = other && other->GetPerk() == perk;
+    }
+    if (!stillGiven && !IsDead(entity)) taken->Deactivate();
+    return true;
 }
 
 bool RemoveItemByClassName(const string& className, xEntity::eEntity* entity) {

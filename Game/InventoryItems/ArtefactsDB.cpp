@@ -31,4 +31,10 @@ void ItemNameListArtefacts(std::vector<eTag>& names) {
     if (const ArtefactsDB* db = ArtefactsDB::Instance()) db->ListNames(names);
 }
 
+void GetAllArtefacts(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
+    std::vector<eTag> names;
+    ItemNameListArtefacts(names);
+    for (const eTag& name : names) items.push_back(name.str());
+}
+
 }  // namespace Game

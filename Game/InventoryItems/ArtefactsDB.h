@@ -12,6 +12,7 @@
 
 #include "Game/InventoryItems/ItemTable.h"
 #include "engine/core/Tag.h"
+#include "engine/dda/ValueInfo.h"
 
 namespace Game {
 
@@ -34,5 +35,7 @@ public:
 
 // Every artefact name, in table order (the editors' lists); nothing without a table.
 void ItemNameListArtefacts(std::vector<eTag>& names);
+// The same as an editor's choice list.
+void GetAllArtefacts(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
 
 }  // namespace Game

@@ -53,6 +53,8 @@ public:
     class ENotEnoughTreasures : public std::runtime_error {
     public:
         ENotEnoughTreasures() : std::runtime_error("TreasureKeeper: Can't pay (not enough treasures)") {}
+        // With a text of the caller's that names what could not be paid.
+        explicit ENotEnoughTreasures(const std::string& text) : std::runtime_error(text) {}
     };
 
     // Both kinds disabled, amounts 0, no id.

@@ -3,7 +3,7 @@
 // casts the spells of its book for that kingdom, aimed at the point under the mouse cursor.
 //
 // Saved form: {name "Alice"} {fatherland {kingdomdescriptor "k1"} {humanplayer true}}
-// {spellbook "fireball"...}, keys in any order.
+// {spellbook {spell "fireball"}...}, keys in any order.
 #include <cstdint>
 
 #include "Game/Magic/SpellCaster.h"

@@ -75,22 +75,32 @@ void PlayerManager::Init() {
 }
 
 void PlayerManager::HandleEvent(const eEvent& event) {
-    Player* current = GetCurrentPlayer();
-    if (!current) return;
-    Magic::SpellBook& book = current->GetSpellBook();
-    const int before = book.Count();
+    // Subscriptions are process-wide: the lock-step harness's other peers send theirs too.
+    if (Get() != this || m_players.empty()) return;
+    // Every player keeps its own book, alike on every peer: a cast is checked against the caster's.
+    eTag kingdom;
     if (event.Id() == InventionEventData::EV_INVENTED) {
         const auto* data = event.DataAs<InventionEventData>();
-        if (!data || data->kingdom.GetName() != current->GetFatherland().GetName()) return;
-        book.AddSpellsOfInvention(eTag(data->invention), data->building ? data->building->Owner() : nullptr);
+        if (!data) return;
+        kingdom = data->kingdom.GetName();
     } else if (event.Id() == EV_BUILDING_REMOVED) {
         const auto* data = event.DataAs<BuildingEventData>();
         if (!data || !data->building) return;
-        xEntity::eEntity* building = data->building->Owner();
-        if (GetEntityKingdom(building).GetName() != current->GetFatherland().GetName()) return;
-        book.DropUnavailableSpells(building);
+        kingdom = GetEntityKingdom(data->building->Owner()).GetName();
+    } else {
+        return;
     }
-    if (book.Count() != before) eEvent(EV_SPELLBOOK_CHANGED).Send();
+    const Player* current = GetCurrentPlayer();
+    const int before = current ? current->GetSpellBook().Count() : 0;
+    for (const auto& player : m_players) {
+        if (!player || player->GetFatherland().GetName() != kingdom) continue;
+        Magic::SpellBook& book = player->GetSpellBook();
+        if (event.Id() == InventionEventData::EV_INVENTED)
+            book.AddInventionSpells(eTag(event.DataAs<InventionEventData>()->invention));
+        else
+            book.DropUninventedSpells(true);
+    }
+    if (current && current->GetSpellBook().Count() != before) eEvent(EV_SPELLBOOK_CHANGED).Send();
 }
 
 // --- saving -------------------------------------------------------------------------------------------

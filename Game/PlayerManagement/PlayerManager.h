@@ -1,8 +1,9 @@
 #pragma once
 // The players of the mission (scene extender "player_manager", stored with the mission): owns
 // them, numbers them from 1 (a player's id is its place in the list + 1; loading can leave empty
-// places), knows the current player (the one this peer's interface acts for) and keeps the
-// current player's spell book in step with the inventions and buildings of its kingdom.
+// places), knows the current player (the one this peer's interface acts for) and keeps every
+// player's spell book in step with the inventions and buildings of its kingdom, alike on every
+// peer (7000527 tells the interface when the current player's book changed).
 //
 // Saved form:
 //     {players

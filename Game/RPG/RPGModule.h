@@ -71,6 +71,8 @@ public:
     // entity), or null when the table has none: looked up when the module is loaded, copied from
     // the prototype when a unit is made. Without a record the getters use the neutral block.
     const StatBlock* GetUnitTypeRecord() const { return m_unitTypeRecord; }
+    // The unit type's record, or a fresh record's values (StatBlock::TableDefault) without one.
+    const StatBlock& Record() const;
     const EffectorParams& GetCash() const { return m_cash; }
     const EffectorParams& GetClassRandomization() const { return m_randomization; }
     float GetBaseSpeed() const { return m_baseSpeed; }
@@ -151,7 +153,6 @@ private:
     void StorePerks(xIo::xSdl::eWriter& writer, const RPGModule* prototype) const;
     void CopyPerks(const RPGModule& prototype);
 
-    const StatBlock& Record() const;
     bool IsHero() const;
     float HealthGrowth() const;
     float DPSGrowth() const;

@@ -150,13 +150,18 @@ InventoryItem* ZQInventory::GetWeapon() const { return FirstOf<Weapon>(m_items[1
 InventoryItem* ZQInventory::GetArmour() const { return FirstOf<Armour>(m_items[1]); }
 
 bool ZQInventory::RemoveByClassName(int list, const string& className) {
-    if (list < 0 || list >= LISTS) return false;
+    return TakeFirst(list, [&](const InventoryItem& item) { return item.GetClassName() == className; }) != nullptr;
+}
+
+std::unique_ptr<InventoryItem> ZQInventory::TakeFirst(int list, const std::function<bool(const InventoryItem&)>& accept) {
+    if (list < 0 || list >= LISTS) return nullptr;
     Items& items = m_items[list];
-    auto found = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i->GetClassName() == className; });
-    if (found == items.end()) return false;
+    auto found = std::find_if(items.begin(), items.end(), [&](const auto& item) { return accept(*item); });
+    if (found == items.end()) return nullptr;
+    std::unique_ptr<InventoryItem> taken = std::move(*found);
     *found = std::move(items.back());
     items.pop_back();
-    return true;
+    return taken;
 }
 
 template <class Get>

@@ -14,6 +14,7 @@
 // After the items waiting at spawn are added, the first weapon (unless something already hangs at
 // "p_weapon") and the first armour are activated. Artefacts are activated when the unit comes
 // back to life (74) and deactivated when it is killed (76).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     // The first item of that class in the list is destroyed and the last one takes its place; no
     // withdrawal. False when there is none.
     bool RemoveByClassName(int list, const string& className);
+    // Takes the first item of the list the test accepts out of it (the last one takes its place)
+    // and hands it over, not deactivated, not withdrawn; null when none is accepted.
+    std::unique_ptr<InventoryItem> TakeFirst(int list, const std::function<bool(const InventoryItem&)>& accept);
     // With an item of the source: a clone of it is added here (applied) and the source deletes it
     // (withdrawn there). With null: every transferable item of the source is cloned here (applied)
     // and taken out of the source's list and destroyed, without withdrawal or notification. Each

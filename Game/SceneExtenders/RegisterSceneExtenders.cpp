@@ -2,12 +2,16 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SceneExtenders/DaysCounter.h"
+#include "Game/SceneExtenders/EntityOpacityHelper.h"
 #include "Game/SceneExtenders/HealthManager.h"
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
+#include "Game/SceneExtenders/TemplesObserver.h"
+#include "Game/SceneExtenders/TradepostsObserver.h"
 
 namespace Game {
 
@@ -22,6 +26,15 @@ void RegisterSceneExtenders() {
     Utility::RegisterSceneExtender<Utility::MainTimersStorage>(1);
     Utility::RegisterSceneExtender<LootObserver>(1);
     Utility::RegisterSceneExtender<TagsCollection>(1);
+    Utility::RegisterSceneExtender<NameManager>(1);
+    // The places temples and trading posts leave behind.
+    TemplesObserver::RegisterTunables();
+    TradepostsObserver::RegisterTunables();
+    Utility::RegisterSceneExtender<TemplesObserver>(1);
+    Utility::RegisterSceneExtender<TradepostsObserver>(1);
+    // The watchdog of units left invisible outside the fog.
+    EntityOpacityHelper::RegisterTunables();
+    Utility::RegisterSceneExtender<EntityOpacityHelper>(1);
 }
 
 }  // namespace Game

@@ -62,6 +62,16 @@ void TagsCollection::DDA_Handle() {
     Utility::DDAParamString("Tags", &shown, info);
 }
 
+void GetTags(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
+    TagsCollection* collection = TagsCollection::Get();
+    for (const eTag& tag : collection ? collection->GetAllTags() : xEntity::GetAllTags()) items.push_back(tag.str());
+}
+
+void GetTagsWithSpace(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason) {
+    items.emplace_back();
+    GetTags(items, context, reason);
+}
+
 void TagEntity(const string& name, xEntity::eEntity* entity) {
     if (!entity || name.empty()) return;
     xEntity::Tagged(entity, eTag(name), true);

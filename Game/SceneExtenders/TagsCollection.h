@@ -48,6 +48,10 @@ private:
     std::vector<eTag> m_added;
 };
 
+// The editors' tag lists: every tag of the scene's entities and of its collection, ascending
+// (without a collection the entities' tags); WithSpace has an empty entry first.
+void GetTags(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
+void GetTagsWithSpace(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
 // Tags the entity with the name; nothing for null or an empty name.
 void TagEntity(const string& name, xEntity::eEntity* entity);
 // The string parameter "tag" of the current page, bound to `tag` (set only when not empty);

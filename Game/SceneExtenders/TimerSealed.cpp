@@ -1,5 +1,7 @@
 #include "Game/SceneExtenders/TimerSealed.h"
 
+#include <algorithm>
+
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
 #include "Game/SceneExtenders/OnTimerWork.h"
@@ -19,7 +21,8 @@ void TimerSealed::Restart() {
     uint32_t due = 0;
     const bool accepted = TimerDue(eQuantImpl::current, m_period, m_name, m_refused, due);
     m_refused = !accepted;
-    m_due = accepted ? due : 0;
+    // 0 marks a stopped timer: one due at the clock's start is due a millisecond later.
+    m_due = accepted ? std::max<uint32_t>(due, 1u) : 0;
 }
 
 void TimerSealed::Register() {

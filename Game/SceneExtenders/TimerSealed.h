@@ -39,8 +39,9 @@ public:
     void SetPeriod(float seconds) { m_period = seconds; }
     float GetPeriod() const { return m_period; }
 
-    // Due period seconds from now (trunc(period * 1000) ms of game time); stopped (due 0) for a
-    // negative period and, with the warning, for a refused one.
+    // Due period seconds from now (trunc(period * 1000) ms of game time, never the 0 of a stopped
+    // timer: 1 ms at the clock's start); stopped (due 0) for a negative period and, with the
+    // warning, for a refused one.
     void Restart();
     // Into the current scene's timer storage (nothing without a scene); the storage takes timers
     // registered during its walk at the end of the walk.

@@ -1,51 +1,114 @@
 #include "Game/Sound/EntitySoundEvent.h"
 
+#include <algorithm>
 #include <string>
-#include <utility>
 
+#include "Game/Buildings/Building.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/PlayerManagement/PlayerSelection.h"
+#include "Game/Sound/EntitySoundProp.h"
 #include "Game/Sound/GlobalSoundDesc.h"
-#include "Game/Sound/SoundGroupMap.h"
+#include "Game/Sound/SceneValidListener.h"
+#include "Game/Sound/SoundDesc.h"
+#include "Game/Sound/SoundEventName.h"
+#include "Game/Sound/eSound.h"
+#include "engine/entity/Entity.h"
 
 namespace Game::Sound {
 
 namespace {
 
-SoundDescription& Current() {
-    static SoundDescription description = nullptr;
-    return description;
+const eTag& ChestOpenPlayList() {
+    static const eTag tag("chest_open");
+    return tag;
+}
+const eTag& CaravanExitedPlayList() {
+    static const eTag tag("caravan_exited");
+    return tag;
+}
+const eTag& CaravanArrivedPlayList() {
+    static const eTag tag("caravan_arrived");
+    return tag;
 }
 
-EntitySoundListener& Listener() {
-    static EntitySoundListener listener = nullptr;
-    return listener;
+// Whether the entity belongs to the current player's kingdom (false without a current player).
+bool OfCurrentPlayer(const xEntity::eEntity* entity) {
+    const EntityNationality* nationality = EntityNationality::Find(entity);
+    const PlayerManager* players = PlayerManager::Get();
+    if (!nationality || !players || !players->HasCurrentPlayer()) return false;
+    return nationality->GetFatherland().GetName() == GetCurrentPlayerKingdom().GetName();
 }
 
 }  // namespace
 
-void OnEntitySoundEvent(xEntity::eEntity* entity, int code, bool flag) {
-    if (entity && Listener()) Listener()(entity, code, flag);
-    if (!entity || !Current()) return;
-    if (code == SE_LOOT_OPENED) Current()(entity, "chest_open");
+void HandleEntitySoundEvent(xEntity::eEntity* entity, int event, bool instant) {
+    if (!entity) return;
+    const GlobalSoundDesc* global = GlobalSoundDesc::Instance();
+    switch (event) {
+        case SE_CHEST_OPENING:
+            if (global) PlaySoundAt(entity, ChestOpenPlayList(), SoundSceneInvalid, global);
+            return;
+        case SE_CARAVAN_EXITED:
+        case SE_CARAVAN_ARRIVED:
+            if (global && OfCurrentPlayer(entity))
+                PlaySoundAt(entity, event == SE_CARAVAN_EXITED ? CaravanExitedPlayList() : CaravanArrivedPlayList(),
+                            SoundSceneInvalid, global);
+            return;
+        default:
+            break;
+    }
+    const eSound* sound = eSound::GetGroup(entity);
+    if (SoundGroup* group = sound ? sound->Group() : nullptr; group && group->HasEvent(event)) group->Play(event, instant);
 }
 
-void ReportEntityEvent(xEntity::eEntity* entity, int kind, xEntity::eEntity* other) {
-    if (entity && Listener()) Listener()(entity, kind, false);
-    if (!entity || kind != SE_MATERIAL_HIT || !Current()) return;
-    static const eTag attackProp("attackprop"), hitProp("hitprop"), cryProp("cryhitprop");
-    const SoundGroupMap* hit = SoundGroupMap::Find(entity);
-    const SoundGroupMap* attacker = SoundGroupMap::Find(other);
-    const GlobalSoundDesc* catalogue = GlobalSoundDesc::Instance();
-    std::string playList;
-    if (hit && attacker && catalogue && !attacker->Get(attackProp).str().empty() && !hit->Get(hitProp).str().empty() &&
-        catalogue->GetAttackHitPlayList(attacker->Get(attackProp), hit->Get(hitProp), playList))
-        Current()(entity, playList);
-    if (hit && !hit->Get(cryProp).str().empty()) Current()(entity, hit->Get(cryProp).str());
+void StopEntitySoundEvent(xEntity::eEntity* entity, int event) {
+    const eSound* sound = eSound::GetGroup(entity);
+    if (SoundGroup* group = sound ? sound->Group() : nullptr; group && group->HasEvent(event)) group->Stop(event);
 }
 
-EntitySoundListener SetEntitySoundListener(EntitySoundListener listener) { return std::exchange(Listener(), listener); }
+void OnBuildingHealthChanged(xEntity::eEntity* building, float before, float after) {
+    const float low = std::min(before, after);
+    const float high = std::max(before, after);
+    const auto crossed = [&](float mark) { return low < mark && mark < high; };
+    if (crossed(25.0f))
+        HandleEntitySoundEvent(building, SE_BUILDING_25_LIVE, false);
+    else if (crossed(50.0f))
+        HandleEntitySoundEvent(building, SE_BUILDING_50_LIVE, false);
+    else if (crossed(75.0f))
+        HandleEntitySoundEvent(building, SE_BUILDING_75_LIVE, false);
+}
 
-SoundDescription SetSoundDescription(SoundDescription description) {
-    return std::exchange(Current(), description);
+void OnBuildingSelected(xEntity::eEntity* building) {
+    if (!building) return;
+    const Building* extender = Building::FromEntity(building);
+    const bool underConstruction = extender && extender->IsBuilding();
+    HandleEntitySoundEvent(building, underConstruction ? SE_BUILDING_BUILDING_IS_SELECTED : SE_BUILDING_READY_IS_SELECTED, true);
+}
+
+void OnHomeVisitorsChanged(xEntity::eEntity* home, int count) {
+    if (count == 1)
+        HandleEntitySoundEvent(home, SE_BUILDING_PEOPLE_AMBIENT, false);
+    else if (count == 0)
+        StopEntitySoundEvent(home, SE_BUILDING_PEOPLE_AMBIENT);
+}
+
+void HandleHitSound(xEntity::eEntity* target, int event, xEntity::eEntity* attacker) {
+    if (SoundSceneInvalid || !target) return;
+    const GlobalSoundDesc* global = GlobalSoundDesc::Instance();
+    const EntitySoundProp* targetProps = EntitySoundProp::GetProps(target);
+    if (attacker && (event == SE_ANIM_REACH_FRAME || event == SE_MATERIAL_HIT)) {
+        const EntitySoundProp* attackerProps = EntitySoundProp::GetProps(attacker);
+        eTag attack;
+        eTag material;
+        std::string playList;
+        if (global && attackerProps && targetProps && attackerProps->Get(EntitySoundProp::AttackProp(), attack) &&
+            targetProps->Get(EntitySoundProp::HitProp(), material) && global->GetAttackHitPlayList(attack, material, playList))
+            PlaySoundAt(target, eTag(playList), SoundSceneInvalid, global);
+    }
+    eTag cry;
+    if (event == SE_MATERIAL_HIT && targetProps && targetProps->Get(EntitySoundProp::CryHitProp(), cry))
+        PlaySoundAt(target, cry, SoundSceneInvalid, global);
 }
 
 }  // namespace Game::Sound

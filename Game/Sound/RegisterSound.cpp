@@ -1,12 +1,16 @@
 #include "Game/Sound/RegisterSound.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Sound/AskManager.h"
+#include "Game/Sound/EntitySoundProp.h"
 #include "Game/Sound/SceneValidListener.h"
 #include "Game/Sound/SceneValidListenerInstantSnd.h"
+#include "Game/Sound/SceneValidListenerInterfaceFixer.h"
 #include "Game/Sound/SoundConsoleCommands.h"
-#include "Game/Sound/SoundGroupMap.h"
 #include "Game/Sound/ZQMusicStorer.h"
+#include "Game/Sound/eSound.h"
 #include "engine/audio/Music.h"
+#include "engine/core/Entry.h"
 
 namespace Game {
 
@@ -14,9 +18,23 @@ void RegisterSound() {
     Utility::RegisterSceneExtender<Sound::ZQMusicStorer>();
     Utility::RegisterSceneExtender<Sound::SceneValidListener>();
     Utility::RegisterSceneExtender<Sound::SceneValidListenerInstantSnd>();
+    Utility::RegisterSceneExtender<Sound::SceneValidListenerInterfaceFixer>();
+    Utility::RegisterSceneExtender<Sound::AskManager>();
     Sound::RegisterSoundConsoleCommands();
     xAudio::xMusic::eInfo::eFlags::Register("scene");
-    Utility::RegisterEntityExtender<Sound::SoundGroupMap>();
+    Sound::RegisterEntitySounds();
 }
+
+namespace Sound {
+
+void RegisterEntitySounds() {
+    Utility::RegisterEntityExtender<eSound>();
+    using Predicate = eEntry<bool (*)(xEntity::eEntity*)>;
+    static Predicate predicate(eSound::NAME, &eSound::HasDefaultSound);
+    if (!Predicate::eDef::Get().Find(eSound::NAME)) Predicate::eDef::Get().Append(predicate);
+    Utility::RegisterEntityExtender<EntitySoundProp>();
+}
+
+}  // namespace Sound
 
 }  // namespace Game

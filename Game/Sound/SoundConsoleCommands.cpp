@@ -42,12 +42,28 @@ class eAtom_zqLogSoundDelay : public Utility::eConsoleCommand<1> {
     }
 };
 
+class eAtom_zqSound2DMaxCount : public Utility::eConsoleCommand<1> {
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) override {
+        xScript::SetErr(result);
+        int count = 0;
+        if (!xScript::GetIntArgument(count, args[0], "")) return 0;
+        Sound2DMaxCount() = count;
+        return 0;
+    }
+};
+
 }  // namespace
+
+int& Sound2DMaxCount() {
+    static int count = 3;
+    return count;
+}
 
 void RegisterSoundConsoleCommands() {
     Utility::RegisterConsoleCommand<eAtom_snd_updatesPerSec>("snd_updatesPerSec");
     Utility::RegisterConsoleCommand<eAtom_zqSoundDuck>("zqSoundDuck");
     Utility::RegisterConsoleCommand<eAtom_zqLogSoundDelay>("zqLogSoundDelay");
+    Utility::RegisterConsoleCommand<eAtom_zqSound2DMaxCount>("zqSound2DMaxCount");
 }
 
 }  // namespace Game::Sound

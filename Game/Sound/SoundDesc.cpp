@@ -11,11 +11,7 @@
 
 namespace Game::Sound {
 
-namespace {
-
-bool AudioReady() { return xAudio::Provider::CurrentDevice() && xAudio::Provider::DeviceUsable(); }
-
-}  // namespace
+bool AudioDeviceReady() { return xAudio::Provider::CurrentDevice() && xAudio::Provider::DeviceUsable(); }
 
 SoundDesc::SoundDesc(const GlobalSoundDesc* global) : m_global(global) {}
 
@@ -53,7 +49,7 @@ void SoundDesc::Play(const Vec3& position, bool instant) {
     int handle = -1;
     if (m_param.posi)
         handle = xScene::xSound::Start(file, position, m_param.looped, nullptr, nullptr);
-    else if (AudioReady())
+    else if (AudioDeviceReady())
         handle = xScene::xSound::Start(file, m_param.looped);
     if (instant) {
         if (auto* list = SceneValidListenerInstantSnd::Get()) list->Add(handle);
@@ -89,16 +85,20 @@ void SoundDesc::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "desc") return;
         item.consumed = 1;
-        item.reader.Walk([&](xIo::xSdl::eReaderIterator& entry) {
-            if (!entry.Named()) return;
-            if (entry.Token() == "template") {
-                entry.consumed = 1;
-                entry.reader >> m_template;
-            } else if (entry.Token() == "param") {
-                entry.consumed = 1;
-                m_param.Load(entry.reader);
-            }
-        });
+        LoadDesc(item.reader);
+    });
+}
+
+void SoundDesc::LoadDesc(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& entry) {
+        if (!entry.Named()) return;
+        if (entry.Token() == "template") {
+            entry.consumed = 1;
+            entry.reader >> m_template;
+        } else if (entry.Token() == "param") {
+            entry.consumed = 1;
+            m_param.Load(entry.reader);
+        }
     });
 }
 

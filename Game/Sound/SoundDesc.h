@@ -46,7 +46,10 @@ public:
     // "[<template>]<name> [<looped ><ambient |3D ><active>]", nothing when both are empty.
     void GetDebugText(std::string& out) const;
 
+    // Reads the block "desc" from the block the reader stands in.
     void Load(xIo::xSdl::eReader& reader) override;
+    // Reads the inside of a "desc" block the reader has entered (and leaves it).
+    void LoadDesc(xIo::xSdl::eReader& reader);
     void Save(xIo::xSdl::eWriter& writer) const override;
 
     SoundDescParam& Param() { return m_param; }
@@ -59,6 +62,10 @@ private:
     std::string m_template;
     const GlobalSoundDesc* m_global;
 };
+
+// Whether the engine's audio provider has a current device that is usable: sounds that are not
+// positioned start only then.
+bool AudioDeviceReady();
 
 // Plays the template at the entity as an instant sound; nothing while the scene is invalid, for a
 // missing entity or an empty tag.

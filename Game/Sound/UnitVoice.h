@@ -4,9 +4,8 @@
 //
 //     Game::Sound::NotifyPlayerUnitVoice(hero, eTag("level_up"));
 //
-// So far the asks that pass the checks go to the voice handler installed with
-// SetUnitVoiceHandler (the ask manager of the scene installs itself there once it exists);
-// without one they are dropped.
+// The asks that pass go to the scene's ask manager (AskManager.h), which decides whether the unit
+// speaks and plays the line.
 #include "engine/core/Tag.h"
 
 namespace xEntity {
@@ -15,13 +14,9 @@ class eEntity;
 
 namespace Game::Sound {
 
-using UnitVoiceHandler = void (*)(xEntity::eEntity* unit, const eTag& ask);
-
 // Nothing for null or a raw entity, when there is no current player, or when the entity's kingdom
-// is not the current player's (compared by name); otherwise the handler hears the ask.
+// is not the current player's (compared by name); otherwise the current scene's ask manager hears
+// the ask.
 void NotifyPlayerUnitVoice(xEntity::eEntity* unit, const eTag& ask);
-
-// The handler of the asks that pass (null: none). Answers the previous one.
-UnitVoiceHandler SetUnitVoiceHandler(UnitVoiceHandler handler);
 
 }  // namespace Game::Sound

@@ -22,4 +22,78 @@ struct ParamNameGenerated_Enabledname {
     static constexpr const char* Name() { return "enabled"; }
 };
 
+struct ParamNameGenerated_Modename {
+    static constexpr const char* Name() { return "Mode"; }
+};
+struct ParamNameGenerated_Unitsname {
+    static constexpr const char* Name() { return "Units"; }
+};
+struct ParamNameGenerated_Zonename {
+    static constexpr const char* Name() { return "Zone"; }
+};
+struct ParamNameGenerated_Artefactname {
+    static constexpr const char* Name() { return "Artefact"; }
+};
+struct ParamNameGenerated_Tagname {
+    static constexpr const char* Name() { return "Tag"; }
+};
+struct ParamNameGenerated_Namename {
+    static constexpr const char* Name() { return "Name"; }
+};
+struct ParamNameGenerated_Entitiesname {
+    static constexpr const char* Name() { return "Entities"; }
+};
+struct ParamNameGenerated_Countname {
+    static constexpr const char* Name() { return "Count"; }
+};
+struct ParamNameGenerated_Firstname {
+    static constexpr const char* Name() { return "First"; }
+};
+struct ParamNameGenerated_Secondname {
+    static constexpr const char* Name() { return "Second"; }
+};
+struct ParamNameGenerated_Relationname {
+    static constexpr const char* Name() { return "Relation"; }
+};
+struct ParamNameGenerated_Min_radiusname {
+    static constexpr const char* Name() { return "Min_radius"; }
+};
+struct ParamNameGenerated_Max_radiusname {
+    static constexpr const char* Name() { return "Max_radius"; }
+};
+struct ParamNameGenerated_Fxname {
+    static constexpr const char* Name() { return "Fx"; }
+};
+struct ParamNameGenerated_Bonename {
+    static constexpr const char* Name() { return "Bone"; }
+};
+
+struct ParamNameGenerated_Upgradename {
+    static constexpr const char* Name() { return "Upgrade"; }
+};
+struct ParamNameGenerated_Levelname {
+    static constexpr const char* Name() { return "Level"; }
+};
+struct ParamNameGenerated_Operationname {
+    static constexpr const char* Name() { return "Operation"; }
+};
+struct ParamNameGenerated_Valuename {
+    static constexpr const char* Name() { return "Value"; }
+};
+struct ParamNameGenerated_Unitname {
+    static constexpr const char* Name() { return "Unit"; }
+};
+struct ParamNameGenerated_Buildingname {
+    static constexpr const char* Name() { return "Building"; }
+};
+struct ParamNameGenerated_Healthname {
+    static constexpr const char* Name() { return "Health"; }
+};
+struct ParamNameGenerated_Flag_typename {
+    static constexpr const char* Name() { return "Flag_type"; }
+};
+struct ParamNameGenerated_Costname {
+    static constexpr const char* Name() { return "Cost"; }
+};
+
 }  // namespace Game::TriggerSystem

@@ -1,11 +1,27 @@
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 
+#include "Game/TriggersSystem/Commands/Entity/SC_ChangeKingdomsDiplomacy.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_DeleteEntity.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Eperience.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_LinkFx.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_LinkZone.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_MakeGuardPoint.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_PlayerRegalArtefact.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_UnitArtefact.h"
 #include "Game/TriggersSystem/Commands/System/SC_ChangePlayerGold.h"
 #include "Game/TriggersSystem/Commands/System/SC_DaysDelay.h"
 #include "Game/TriggersSystem/Commands/System/SC_LoseMission.h"
 #include "Game/TriggersSystem/Commands/System/SC_UpdateQuest.h"
 #include "Game/TriggersSystem/Commands/System/SC_UpdateTrigger.h"
 #include "Game/TriggersSystem/Commands/System/SC_WinMission.h"
+#include "Game/TriggersSystem/Conditions/SC_AnnihilationCondition.h"
+#include "Game/TriggersSystem/Conditions/SC_Arrival.h"
+#include "Game/TriggersSystem/Conditions/SC_Autolaunch.h"
+#include "Game/TriggersSystem/Conditions/SC_CheckHealth.h"
+#include "Game/TriggersSystem/Conditions/SC_CheckUnitLevel.h"
+#include "Game/TriggersSystem/Conditions/SC_CheckUpgrade.h"
+#include "Game/TriggersSystem/Conditions/SC_FlagExist.h"
+#include "Game/TriggersSystem/Conditions/ST_CheckPlayerGold.h"
 #include "engine/script/Base.h"
 
 namespace Game {
@@ -15,6 +31,11 @@ namespace {
 template <class Atom>
 void RegisterAtom(const char* name) {
     xScript::StaticBase().AtomRegister(name, []() -> xScript::eAtom* { return new Atom; });
+}
+
+template <class Item>
+void RegisterTerm() {
+    xHelper::eScriptTerm::Registry().Append(Item::Info());
 }
 
 template <class Item>
@@ -29,6 +50,49 @@ const xEnumWithNames::ePair kSwitchStates[] = {{"on", 0}, {"off", 1}, {nullptr, 
 void RegisterTriggersSystem() {
     using namespace TriggerSystem;
     xEnumWithNames::eTable<SC_SwitchState>::Set(kSwitchStates);
+    // The terms first.
+    // "Annihilation"
+    SetAnnihilationNames();
+    RegisterAtom<eAtom_SC_Annihilation>(eAtom_SC_Annihilation::NAME);
+    RegisterAtom<eAtom_SC_TagAnnihilation>(eAtom_SC_TagAnnihilation::NAME);
+    RegisterAtom<eAtom_SC_AllTagAnnihilation>(eAtom_SC_AllTagAnnihilation::NAME);
+    RegisterAtom<eAtom_SC_NameAnnihilation>(eAtom_SC_NameAnnihilation::NAME);
+    RegisterTerm<SC_AnnihilationCondition>();
+    // "Arrival"
+    SetArrivalNames();
+    RegisterAtom<eAtom_SC_NamedEntityObserver>(eAtom_SC_NamedEntityObserver::NAME);
+    RegisterAtom<eAtom_SC_ConcreteEntityObserver>(eAtom_SC_ConcreteEntityObserver::NAME);
+    RegisterAtom<eAtom_SC_TaggedEntityObserver>(eAtom_SC_TaggedEntityObserver::NAME);
+    RegisterAtom<eAtom_SC_PlayerUnitEntityObserver>(eAtom_SC_PlayerUnitEntityObserver::NAME);
+    RegisterTerm<SC_Arrival>();
+    // "Building upgrade"
+    SetCheckUpgradeNames();
+    RegisterAtom<eAtom_sc_building_upgrade_tag>(eAtom_sc_building_upgrade_tag::NAME);
+    RegisterAtom<eAtom_sc_building_upgrade_class>(eAtom_sc_building_upgrade_class::NAME);
+    RegisterTerm<SC_CheckUpgrade>();
+    // "Check health"
+    RegisterAtom<eAtom_SC_check_health>(eAtom_SC_check_health::NAME);
+    RegisterTerm<SC_CheckHealth>();
+    // "Check level"
+    SetCheckLevelNames();
+    RegisterAtom<eAtom_sc_check_level_name>(eAtom_sc_check_level_name::NAME);
+    RegisterAtom<eAtom_sc_check_level_tag>(eAtom_sc_check_level_tag::NAME);
+    RegisterAtom<eAtom_sc_check_level_raw>(eAtom_sc_check_level_raw::NAME);
+    RegisterTerm<SC_CheckUnitLevel>();
+    // "Check player gold"
+    RegisterAtom<eAtom_st_check_player_gold>(eAtom_st_check_player_gold::NAME);
+    RegisterTerm<ST_CheckPlayerGold>();
+    // "Flag exist"
+    SetFlagExistNames();
+    RegisterAtom<eAtom_sc_flag_exist_tag>(eAtom_sc_flag_exist_tag::NAME);
+    RegisterAtom<eAtom_sc_flag_exist_raw>(eAtom_sc_flag_exist_raw::NAME);
+    RegisterAtom<eAtom_sc_flag_exist_zone>(eAtom_sc_flag_exist_zone::NAME);
+    RegisterTerm<SC_FlagExist>();
+    // "Autolaunch"
+    RegisterAtom<eAtom_SC_Autolaunch>(eAtom_SC_Autolaunch::NAME);
+    RegisterTerm<SC_Autolaunch>();
+
+    // The commands.
     // "Lose mission"
     RegisterAtom<eAtom_Lose_mission>(eAtom_Lose_mission::NAME);
     RegisterCommand<SC_LoseMission>();
@@ -48,6 +112,53 @@ void RegisterTriggersSystem() {
     // "delay_days"
     RegisterAtom<eAtomDayDelay>(eAtomDayDelay::NAME);
     RegisterCommand<SC_DaysDelay>();
+
+    // The further items, after the list above.
+    // "Unit artefact"
+    SetUnitArtefactNames();
+    RegisterAtom<eAtom_sc_unit_artefact_tag>(eAtom_sc_unit_artefact_tag::NAME);
+    RegisterAtom<eAtom_sc_unit_artefact_class>(eAtom_sc_unit_artefact_class::NAME);
+    RegisterAtom<eAtom_sc_unit_artefact_name>(eAtom_sc_unit_artefact_name::NAME);
+    RegisterAtom<eAtom_sc_unit_artefact_zone>(eAtom_sc_unit_artefact_zone::NAME);
+    RegisterCommand<SC_UnitArtefact>();
+    // "Delete entity"
+    SetDeleteEntityNames();
+    RegisterAtom<eAtom_sc_delete_entity_tag>(eAtom_sc_delete_entity_tag::NAME);
+    RegisterAtom<eAtom_sc_delete_entity_class>(eAtom_sc_delete_entity_class::NAME);
+    RegisterAtom<eAtom_sc_delete_entity_name>(eAtom_sc_delete_entity_name::NAME);
+    RegisterAtom<eAtom_sc_delete_entity_script>(eAtom_sc_delete_entity_script::NAME);
+    RegisterCommand<SC_DeleteEntity>();
+    // "Experience"
+    SetExperienceNames();
+    RegisterAtom<eAtom_sc_experience_tag>(eAtom_sc_experience_tag::NAME);
+    RegisterAtom<eAtom_sc_experience_class>(eAtom_sc_experience_class::NAME);
+    RegisterAtom<eAtom_sc_experience_zone>(eAtom_sc_experience_zone::NAME);
+    RegisterAtom<eAtom_sc_experience_name>(eAtom_sc_experience_name::NAME);
+    RegisterCommand<SC_Eperience>();
+    // "Diplomacy"
+    xEnumWithNames::eTable<Diplomacy::WarRelation>::Set(Diplomacy::RelationNames());
+    RegisterAtom<eAtom_SC_change_kingdoms_diplomacy>(eAtom_SC_change_kingdoms_diplomacy::NAME);
+    RegisterCommand<SC_ChangeKingdomsDiplomacy>();
+    // "player.regal_artefact"
+    SetRegalArtefactNames();
+    RegisterAtom<eAtom_SC_Regal_Artefact>(eAtom_SC_Regal_Artefact::NAME);
+    RegisterCommand<SC_PlayerRegalArtefact>();
+    // "Link zone"
+    SetLinkZoneNames();
+    RegisterAtom<eAtom_sc_zone_tag>(eAtom_sc_zone_tag::NAME);
+    RegisterAtom<eAtom_sc_zone_name>(eAtom_sc_zone_name::NAME);
+    RegisterCommand<SC_LinkZone>();
+    // "Guard point"
+    SetGuardPointNames();
+    RegisterAtom<eAtom_sc_guard_point_tag>(eAtom_sc_guard_point_tag::NAME);
+    RegisterAtom<eAtom_sc_guard_point_name>(eAtom_sc_guard_point_name::NAME);
+    RegisterCommand<SC_MakeGuardPoint>();
+    // "Link fx"
+    SetLinkFxNames();
+    RegisterAtom<eAtom_sc_link_fx_tag>(eAtom_sc_link_fx_tag::NAME);
+    RegisterAtom<eAtom_sc_link_fx_raw>(eAtom_sc_link_fx_raw::NAME);
+    RegisterAtom<eAtom_sc_link_fx_script>(eAtom_sc_link_fx_script::NAME);
+    RegisterCommand<SC_LinkFx>();
 }
 
 }  // namespace Game

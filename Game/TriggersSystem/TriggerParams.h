@@ -113,4 +113,17 @@ public:
     }
 };
 
+// TriggerParams<A, B, C>: the list TriggerParamsList<A, TriggerParamsList<B, C>>; one parameter
+// stands alone.
+template <class Head, class... Tail>
+struct TriggerParamsOf {
+    using type = TriggerParamsList<Head, typename TriggerParamsOf<Tail...>::type>;
+};
+template <class Last>
+struct TriggerParamsOf<Last> {
+    using type = Last;
+};
+template <class... Params>
+using TriggerParams = typename TriggerParamsOf<Params...>::type;
+
 }  // namespace Game::TriggerSystem

@@ -8,11 +8,13 @@
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
+#include "Game/Units/WeaponTags.h"
 #include "Game/animation/RegisterAnimation.h"
 
 namespace Game {
 
 void RegisterUnits() {
+    CreateWeaponTags();
     Utility::RegisterEntityExtender<Unit>();
     Utility::RegisterEntityExtender<ItemsAttachment>();
     Utility::RegisterEntityExtender<FXAttachment>();

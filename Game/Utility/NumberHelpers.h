@@ -1,6 +1,7 @@
 #pragma once
 // Small numeric and container helpers of the interface.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/geometry/Matrix34.h"
@@ -20,6 +21,9 @@ inline float Sign(float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1
 inline void MakeScaleMatrix(Matrix34& matrix, const Vec3& scale) {
     matrix = Matrix34(Matrix33(Vec3(scale.x, 0.0f, 0.0f), Vec3(0.0f, scale.y, 0.0f), Vec3(0.0f, 0.0f, scale.z)), Vec3::ZERO);
 }
+
+// The nearest whole number, halves away from zero (50.5 gives 51, -50.5 gives -51).
+inline float RoundHalfAwayFromZero(float value) { return std::round(value); }
 
 template <class T>
 bool IsEmptyVector(const std::vector<T*>& vector) {

@@ -1,6 +1,7 @@
 #include "Game/Utility/SdlNumbers.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/ToString.h"
 #include "engine/io/Sdl/Reader.h"
@@ -25,6 +26,21 @@ Vec3 ReadFinitePoint(xIo::xSdl::eReader& reader, std::string_view item) {
     point.y = ReadFiniteFloat(reader, item);
     point.z = ReadFiniteFloat(reader, item);
     return point;
+}
+
+Vec2 ReadFinitePoint2(xIo::xSdl::eReader& reader, std::string_view item) {
+    Vec2 point;
+    point.x = ReadFiniteFloat(reader, item);
+    point.y = ReadFiniteFloat(reader, item);
+    return point;
+}
+
+int ReadIntInRange(xIo::xSdl::eReader& reader, std::string_view item, int least, int most) {
+    const int value = reader.GetInt();
+    if (value < least || value > most)
+        reader.Fail("\"" + std::string(item) + "\" must be from " + std::to_string(least) + " to " + std::to_string(most) +
+                    ", found " + std::to_string(value));
+    return value;
 }
 
 }  // namespace Utility

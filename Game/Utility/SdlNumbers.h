@@ -6,6 +6,7 @@
 //     m_cost = Utility::ReadFiniteFloat(it.reader, "cost");
 #include <string_view>
 
+#include "engine/geometry/Vec2.h"
 #include "engine/geometry/Vec3.h"
 
 namespace xIo::xSdl {
@@ -20,5 +21,10 @@ float ReadFiniteFloat(xIo::xSdl::eReader& reader, std::string_view item);
 void RequireFinite(xIo::xSdl::eReader& reader, std::string_view item, float value);
 // The next three floats as a point (x, y, z), each refused like ReadFiniteFloat.
 Vec3 ReadFinitePoint(xIo::xSdl::eReader& reader, std::string_view item);
+// The next two floats as a point on the ground (x, y), each refused like ReadFiniteFloat.
+Vec2 ReadFinitePoint2(xIo::xSdl::eReader& reader, std::string_view item);
+// The next integer when it lies in [least, most]; another is refused: "\"<item>\" must be from
+// <least> to <most>, found <value>".
+int ReadIntInRange(xIo::xSdl::eReader& reader, std::string_view item, int least, int most);
 
 }  // namespace Utility

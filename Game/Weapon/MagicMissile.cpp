@@ -2,7 +2,7 @@
 
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
-#include "Game/Magic/Spell.h"
+#include "Game/Magic/Spells.h"
 #include "Game/Magic/SpellCastContext.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "engine/core/ConsoleWriter.h"
@@ -21,7 +21,7 @@ void MagicMissile::Hit() {
         xEntity::eEntity* caster = records.front().attacker.Get();
         const EntityNationality* nationality = EntityNationality::Find(caster);
         if (!caster || !nationality) continue;
-        const Spell* spell = FindSpell(m_spellName);
+        const Spell* spell = FindSpell(eTag(m_spellName));
         if (!spell) {
             xConsole::eWriter(xConsole::MODE_ERROR) << "spell \"" << m_spellName << "\" was not found!" << xConsole::endl;
             continue;

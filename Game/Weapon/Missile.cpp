@@ -77,11 +77,12 @@ void Missile::Setup(const Vec3& start, xEntity::eEntity* target, std::vector<Dam
         return;
     }
     m_targetPt = target->Position();
-    // A thinking attacker knows where on its target it aimed (a building's attack point).
+    // A thinking attacker knows where on its target it aimed (a building's attack point); a stale
+    // point gives a drawn one, so a missile never takes a new attack point.
     if (!m_damages.empty())
-        if (const Attacker* attacker = Attacker::FromEntity(m_damages.front().attacker.Get());
+        if (Attacker* attacker = Attacker::FromEntity(m_damages.front().attacker.Get());
             attacker && attacker->IsActive() && attacker->GetTarget() == target)
-            attacker->GetAttackPosition(m_targetPt);
+            attacker->GetAttackPosition(m_targetPt, true);
     m_active = true;
     Aim();
 }

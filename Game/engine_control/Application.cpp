@@ -24,7 +24,7 @@
 #include "Game/engine_control/ConsoleLogger.h"
 #include "Game/engine_control/FileCRC.h"
 #include "Game/engine_control/GameStateTree.h"
-#include "Game/engine_control/HeavyOperation.h"
+#include "Game/Utility/HeavyOperation.h"
 #include "Game/GameStates/StateEvent.h"
 #include "Game/GameStates/LocationEventData.h"
 #include "Game/GameStates/StringEventData.h"

@@ -3,7 +3,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/engine_control/GamePreloadAction.h"
-#include "Game/engine_control/HeavyOperation.h"
+#include "Game/Utility/HeavyOperation.h"
 #include "Game/engine_control/GameStateTree.h"
 #include "Game/engine_control/MinScreenReqs.h"
 #include "engine/core/Event.h"

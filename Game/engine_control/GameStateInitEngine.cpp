@@ -13,6 +13,7 @@
 #include "Game/InventoryItems/ArtefactsDB.h"
 #include "Game/InventoryItems/ElixirsDB.h"
 #include "Game/InventoryItems/EnchantsDB.h"
+#include "Game/Magic/Spells.h"
 #include "Game/RPG/PerksDB.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Sound/LoadCommonSounds.h"
@@ -21,7 +22,7 @@
 #include "Game/Units/UnitDecour.h"
 #include "Game/engine_control/Application.h"
 #include "Game/engine_control/GamePreloadManager.h"
-#include "Game/engine_control/HeavyOperation.h"
+#include "Game/Utility/HeavyOperation.h"
 #include "Game/gui/InitGUI.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/FindMouseDevice.h"
@@ -152,9 +153,10 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     SetSplashText(splash, "Loading RPG parameters...");
     app.GetRPGParamsDB()->Load();
     STARTUP_STEP(timer, "GetRPGParamsDB");
-    SetSplashText(splash, "Loading unit decor...");
-    // The spell library comes with the magic of units.
+    SetSplashText(splash, "Loading spells...");
+    Game::Magic::LoadMagicData();
     STARTUP_STEP(timer, "InitGlobalSpellLibrary");
+    SetSplashText(splash, "Loading unit decor...");
     Game::UnitDecour::Instance().Load();
     STARTUP_STEP(timer, "UnitDecour");
     // The dynamic menus come with the in-game interface.

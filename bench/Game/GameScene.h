@@ -1,6 +1,7 @@
 #pragma once
 // A fresh scene in game mode with the world model's registrations (entity extenders, nationality,
-// players, kingdoms, diplomacy, units, buildings, trade), for benchmarks that spawn game entities.
+// players, kingdoms, diplomacy, units, buildings, trade, the entities' sounds), for benchmarks that
+// spawn game entities.
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
@@ -8,6 +9,7 @@
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Nationality/RegisterNationality.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
+#include "Game/Sound/RegisterSound.h"
 #include "Game/Units/RegisterUnits.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Definitions.h"
@@ -33,6 +35,7 @@ inline xScene::eScene* NewGameScene() {
     Game::RegisterUnits();
     Game::RegisterBuildings();
     Game::RegisterTrading();
+    Game::Sound::RegisterEntitySounds();
     eQuantImpl::Reset();
     auto* scene = new xScene::eScene(true);
     scene->GameMode(true);

@@ -136,15 +136,31 @@ eExtender* eEntity::ExtenderCreate(std::string_view name) {
     if (prototype && prototype != extender) extender->MakeInstance(prototype, 0);
     NC_AfterAttach afterAttach;
     extender->OnNotify(afterAttach);
-    if (m_spawned && m_extenders.At(extender->GetFastId()) == extender) {
-        const bool subscribed = std::any_of(m_subs.begin(), m_subs.end(), [&](const eSubscription& s) {
-            return s.extender == extender && s.code == NC_Spawn::ID && s.enabled;
-        });
-        if (subscribed) {
-            NC_Spawn spawn;
-            extender->OnNotify(spawn);
-        }
+    SpawnLateExtender(extender);
+    return extender;
+}
+
+void eEntity::SpawnLateExtender(eExtender* extender) {
+    if (!m_spawned || m_extenders.At(extender->GetFastId()) != extender) return;
+    const bool subscribed = std::any_of(m_subs.begin(), m_subs.end(), [&](const eSubscription& s) {
+        return s.extender == extender && s.code == NC_Spawn::ID && s.enabled;
+    });
+    if (!subscribed) return;
+    NC_Spawn spawn;
+    extender->OnNotify(spawn);
+}
+
+eExtender* eEntity::ExtenderAdd(eExtender* extender) {
+    if (!extender) return nullptr;
+    if (m_raw || m_deleted || !Attach(extender)) {
+        delete extender;
+        return nullptr;
     }
+    NC_Attach attach;
+    extender->OnNotify(attach);
+    NC_AfterAttach afterAttach;
+    extender->OnNotify(afterAttach);
+    SpawnLateExtender(extender);
     return extender;
 }
 

@@ -125,6 +125,11 @@ public:
     // the spawn notification when the entity is spawned). An entity that has it keeps it and
     // the call returns it; null when the name is not registered or the slot is held by another.
     eExtender* ExtenderCreate(std::string_view name);
+    // Attaches an extender made by the caller (a copy of another, already an instance of what it
+    // copies): attach, 0x7FFFFFF0, 0x7FFFFFF1, and the spawn notification when the entity is
+    // spawned. The entity owns it from then on. Null, with the extender deleted, when the slot is
+    // held already or the entity is a prototype or deleted.
+    eExtender* ExtenderAdd(eExtender* extender);
     // Detaches the extender (its subscriptions go with it); it is freed at the end of the quant.
     void ExtenderDelete(eExtender* extender);
 
@@ -214,6 +219,8 @@ private:
 
     // Life-cycle steps (Spawn.cpp).
     bool Attach(eExtender* extender);
+    // An extender attached to a spawned entity hears the spawn notification when it asked for it.
+    void SpawnLateExtender(eExtender* extender);
     void Deliver(eNotify& notify);
     void DeliverScript(eNotifyScript& notify);
     void Subscribe(eExtender* extender, unsigned code, bool first);

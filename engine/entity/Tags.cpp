@@ -9,7 +9,7 @@ namespace xEntity {
 
 namespace {
 const std::vector<eTag> g_noTags;
-const std::vector<eEntity*> g_noEntities;
+const std::vector<eEntity*> g_noTaggedEntities;
 }  // namespace
 
 const std::vector<eTag>& Tags(const eEntity* entity) { return entity ? entity->m_tags : g_noTags; }
@@ -45,7 +45,7 @@ bool Tagged(eEntity* entity, const eTag& tag, bool on) {
 
 const std::vector<eEntity*>& GetEntitiesByTag(const eTag& tag) {
     eWorld* world = eWorld::Current();
-    return world ? world->EntitiesByTag(tag) : g_noEntities;
+    return world ? world->EntitiesByTag(tag) : g_noTaggedEntities;
 }
 
 std::vector<eTag> GetAllTags() {

@@ -6,8 +6,9 @@
 // itself; a looped one plays until it is stopped. Scene time is the scene quant's; while the game
 // is paused the application advances this extender alone, so sounds go on.
 //
-// Names are repository names (engine/io): a name the repository refuses or does not hold starts
-// nothing (handle -1) and is reported with a warning. Handles count up from 1 per scene and are
+// Names are repository names (engine/io); a name without an extension that the repository does not
+// hold plays its ".wav". A name the repository refuses or does not hold starts nothing (handle -1)
+// and is reported with a warning. Handles count up from 1 per scene and are
 // never given twice in it. A sound started on an entity follows its position until it ends.
 //
 // Sounds are presentation: nothing here draws from the synchronised generator or is shared
@@ -36,6 +37,8 @@ struct eSoundRecord {
     eSoftLink<xEntity::eEntity> entity;
     // Milliseconds played.
     double played = 0.0;
+    // Stopped, and gone from the list at its next look (never seen in Sounds()).
+    bool stopped = false;
 };
 
 class eSceneSound : public eExtender {
@@ -53,7 +56,7 @@ public:
     // The sound of a handle, or null once it ended.
     const eSoundRecord* Find(int handle) const;
     // The sounds playing, in the order they started.
-    const std::vector<eSoundRecord>& Sounds() const { return m_sounds; }
+    const std::vector<eSoundRecord>& Sounds() const;
 
     void SetVolume(const eTag& channel, float volume);
     // A channel's volume (1 for one never set).
@@ -66,7 +69,13 @@ public:
     void Destroy() override;
 
 private:
-    std::vector<eSoundRecord> m_sounds;
+    // The index of a handle's sound; the count of sounds for none.
+    size_t IndexOf(int handle) const;
+    void RemoveStopped() const;
+
+    mutable std::vector<eSoundRecord> m_sounds;
+    // Stopped sounds still in the list.
+    mutable size_t m_stopped = 0;
     std::map<std::string, float> m_volumes;
     int m_next = 1;
 };

@@ -6,7 +6,7 @@
 # without its "TextInfo" node stops the start-up with exit code 1 and an error naming the file.
 # With the sample's compiled image beside broken XML files, the image is read and no XML file is;
 # a file there that is no image loads nothing and is named on the console. A unit table with a
-# fault stops the start-up, naming the file.
+# fault stops the start-up, naming the file. So does a missing spells file or inventions graph.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --list
@@ -31,6 +31,8 @@ foreach(line
     "[StartupOnActivate() ]         >> profileManager started in "
     "[StartupOnActivate() ]         >> GetUnitActionsDB started in "
     "[StartupOnActivate() ]         >> GetRPGParamsDB started in "
+    "[StartupOnActivate() ]         >> InitGlobalSpellLibrary started in "
+    "[StartupOnActivate() ]         >> GetInventionsDB started in "
     "[StartupOnActivate() ]         >> GetEmotionsDB started in "
     "[StartupOnActivate() ]     >>>> GameStateInitEngine started in ")
   string(SUBSTRING "${log}" ${at} -1 rest)
@@ -87,3 +89,15 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
 if(NOT rc STREQUAL "1" OR NOT err MATCHES "/gamedata/units/rpg_params.xml: TXML::Node\\(Unit\\).*tarvane: start-up failed")
   message(FATAL_ERROR "exit \"${rc}\" with a unit record without type, 1 naming the file expected\n${out}\n${err}")
 endif()
+
+# The spells file and the inventions graph are required.
+foreach(missing gameData/magic/spells.xml gameData/inventions/inventions.graphml)
+  file(REMOVE_RECURSE ${WORK}/magic)
+  file(COPY ${DATA}/ DESTINATION ${WORK}/magic)
+  file(REMOVE ${WORK}/magic/${missing})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/magic --list
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  if(NOT rc STREQUAL "1" OR NOT err MATCHES "can not load \"/${missing}\".*tarvane: start-up failed")
+    message(FATAL_ERROR "exit \"${rc}\" without ${missing}, 1 naming the file expected\n${out}\n${err}")
+  endif()
+endforeach()

@@ -26,7 +26,7 @@ inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "ideath.unitdeath",  "building", "rpgmodule", "zqinventory", "entity_seller", "treasuresgenerator",
     "buildingpiece",     "sewers",
     "motivator",         "motivationmodifier", "zqsensor", "safety_emitter", "mover.footmover",
-    "upgrades"};
+    "upgrades",          "sound", "snd_props", "home", "visialstatemanager", "tree_extender", "smart_spawn"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {
@@ -46,7 +46,7 @@ public:
 };
 
 // The entity properties the sample's definitions name.
-inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit", "emotiocons", "speed_property"};
+inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit", "emotiocons", "speed_property", "black_out"};
 
 template <int N>
 class eGameProperty : public xEntity::eProperty {
@@ -92,6 +92,7 @@ inline void RegisterGameEntityBlockStandIns() {
     eGameProperty<0>::Register();
     eGameProperty<1>::Register();
     eGameProperty<2>::Register();
+    eGameProperty<3>::Register();
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();

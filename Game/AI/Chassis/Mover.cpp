@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Game/EntityExtenders/EntityToString.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "engine/core/Debug.h"
@@ -19,12 +18,7 @@ namespace Game::AI {
 eIMover* FindMover(const xEntity::eEntity* entity) { return xEntity::Extender<eIMover>(entity); }
 
 eIMover* GetMover(const xEntity::eEntity* entity) {
-    if (eIMover* mover = FindMover(entity)) return mover;
-    xDebug::Error("ai/chassis/IMover", 30,
-                  format("%1% - %2%: expression failed: extender != NULL", Utility::EntityToString(entity),
-                         MissingExtenderText("Mover"))
-                      .str());
-    return nullptr;
+    return FindExtenderOrReport<eIMover>(entity, "ai/chassis/IMover", 30, MissingExtenderText("Mover"));
 }
 
 void EnableMoverSteering(const xEntity::eEntity* entity) {

@@ -18,10 +18,7 @@ float RadiusOf(const xEntity::eEntity* entity) {
 
 float ValueOf(const xEntity::eEntity* entity, Member member) {
     const RPGModule* module = entity ? RPGModule::FromEntity(entity) : nullptr;
-    if (!module) return 0.0f;
-    static const StatBlock fresh = StatBlock::TableDefault();
-    const StatBlock* record = module->GetUnitTypeRecord();
-    return (record ? *record : fresh).distance.*member;
+    return module ? module->Record().distance.*member : 0.0f;
 }
 
 float Averaged(const xEntity::eEntity* a, const xEntity::eEntity* b, Member member) {

@@ -15,9 +15,7 @@ void PathInfo::Load(xIo::xSdl::eReader& reader) {
         if (key == "index") {
             reader >> index;
         } else if (key == "point") {
-            point.x = Utility::ReadFiniteFloat(reader, "point");
-            point.y = Utility::ReadFiniteFloat(reader, "point");
-            point.z = Utility::ReadFiniteFloat(reader, "point");
+            point = Utility::ReadFinitePoint(reader, "point");
         } else if (key == "distance") {
             distance = Utility::ReadFiniteFloat(reader, "distance");
         } else {

@@ -10,6 +10,7 @@
 #include "Game/gui/Localize.h"
 #include "Localization/LocalizerText.h"
 #include "engine/core/ConsoleWriter.h"
+#include "engine/core/Debug.h"
 #include "engine/entity/Definition.h"
 #include "engine/entity/Entity.h"
 #include "engine/io/Sdl/Reader.h"
@@ -103,15 +104,15 @@ void Task::Deactivate() {
     Reset();
 }
 
-void Task::SaveBase(xIo::xSdl::eWriter& writer) const {
-    writer.begb("base");
+void Task::SaveBase(xIo::xSdl::eWriter& writer, const char* blockName) const {
+    writer.begb(blockName);
     if (m_active) writer["active"] << xIo::xSdl::endl;
     if (m_status != TASK_IDLE) writer["status"] << TaskStatusName(m_status) << xIo::xSdl::endl;
     writer.endbl();
 }
 
-bool Task::LoadBaseKey(xIo::xSdl::eReader& reader, const string& key) {
-    if (key != "base") return false;
+bool Task::LoadBaseKey(xIo::xSdl::eReader& reader, const string& key, const char* blockName) {
+    if (key != blockName) return false;
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         if (item.Token() == "active") {
@@ -123,6 +124,30 @@ bool Task::LoadBaseKey(xIo::xSdl::eReader& reader, const string& key) {
         }
     });
     return true;
+}
+
+void Task::SaveSubTask(xIo::xSdl::eWriter& writer, std::initializer_list<std::pair<const char*, const Task*>> known) const {
+    const Task* current = GetCurrentTask();
+    if (!current) return;
+    for (const auto& [key, task] : known) {
+        if (task != current) continue;
+        if (!task->IsActive()) return;
+        writer.begb(key);
+        task->Save(writer);
+        writer.endbl();
+        return;
+    }
+    xDebug::Warning(0, "ai/task/Task", 212, "Undefined current task.");
+}
+
+bool Task::LoadSubTaskKey(xIo::xSdl::eReader& reader, const string& key, std::initializer_list<std::pair<const char*, Task*>> known) {
+    for (const auto& [name, task] : known) {
+        if (key != name) continue;
+        task->Load(reader);
+        RestoreCurrentTask(task);
+        return true;
+    }
+    return false;
 }
 
 void Task::Load(xIo::xSdl::eReader& reader) {

@@ -13,7 +13,9 @@
 // Saved form: every task writes the "base" block first, {base {active} {status "working"}} (each
 // key only when set), then its own keys. A loaded task takes back its flag and status without
 // OnStart.
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Game/AI/Task/TaskManager.h"
@@ -94,12 +96,20 @@ public:
     // Propose; with a proposal, deactivates the task, SetParams (params, proposal), true.
     static bool ProposeAndApply(Task& task, const StaticParams* params);
 
-    // Writes the "base" block; reads one key of it (true when it was "base").
-    void SaveBase(xIo::xSdl::eWriter& writer) const;
-    bool LoadBaseKey(xIo::xSdl::eReader& reader, const string& key);
+    // Writes the "base" block; reads one key of it (true when it was "base"). A task whose saves
+    // have always named the block otherwise passes that name.
+    void SaveBase(xIo::xSdl::eWriter& writer, const char* blockName = "base") const;
+    bool LoadBaseKey(xIo::xSdl::eReader& reader, const string& key, const char* blockName = "base");
 
 protected:
     void SetStatus(TaskStatus status) { m_status = status; }
+    // A container's embedded sub-tasks with their keys in the saved form ({"walktask", &m_walk}).
+    // Saving writes the block of the current sub-task when it is one of them and active, and warns
+    // "Undefined current task." when the current sub-task is none of them.
+    void SaveSubTask(xIo::xSdl::eWriter& writer, std::initializer_list<std::pair<const char*, const Task*>> known) const;
+    // Loading a key of one of them reads its block and makes it the current sub-task as read (not
+    // activated); true when the key was one of them.
+    bool LoadSubTaskKey(xIo::xSdl::eReader& reader, const string& key, std::initializer_list<std::pair<const char*, Task*>> known);
     const xEntity::eEntity* ManagerOwner() const override { return m_owner; }
 
 private:

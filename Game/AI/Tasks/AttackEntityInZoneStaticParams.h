@@ -1,7 +1,10 @@
 #pragma once
-// What the attack in a zone is given: whether to attack whatever comes in, the zone's centre and
-// its two radii (the inner one where enemies are sought, the outer one the unit keeps within).
-// The task itself comes with the unit AI's tasks.
+// What the attack in a zone is given: the zone's centre, whether harmless enemies are attacked too
+// ("is_aggressive") and its two radii: enemies are sought inside the inner one and followed as long
+// as they stay inside the outer one. Valid when both radii are 0 or more and the inner one is not
+// the larger; the defaults (-1) are not.
+//
+// Saved form: {center 1.0 2.0} {is_aggressive true} {internal_radius 5.0} {external_radius 6.25}.
 #include "Game/AI/Task/StaticParams.h"
 #include "engine/geometry/Vec2.h"
 
@@ -9,10 +12,15 @@ namespace Game::AI {
 
 class AttackEntityInZoneStaticParams : public StaticParams {
 public:
-    bool isAggressive = false;
+    void Load(xIo::xSdl::eReader& reader) override;
+    void Save(xIo::xSdl::eWriter& writer) const override;
+    void SetDefaults() override { *this = AttackEntityInZoneStaticParams(); }
+    bool IsValid() const override { return internalRadius >= 0.0f && externalRadius >= 0.0f && internalRadius <= externalRadius; }
+
     Vec2 centre;
-    float internalRadius = 0.0f;
-    float externalRadius = 0.0f;
+    bool isAggressive = true;
+    float internalRadius = -1.0f;
+    float externalRadius = -1.0f;
 };
 
 }  // namespace Game::AI

@@ -68,22 +68,18 @@ void Commodity::SetEnabled(bool enabled) {
     if (IsMissionEdit(changed)) m_enabled.MarkSet();
 }
 
-namespace {
-
-void SaveParam(xIo::xSdl::eWriter& writer, const char* key, const Utility::ISDLSerialized& param) {
-    writer.begb(key);
-    param.Save(writer);
-    writer.endbl();
+void Commodity::SaveBase(xIo::xSdl::eWriter& writer) const {
+    SaveBlock(writer, "cost", m_cost);
+    SaveBlock(writer, "production_time", m_productionTime);
+    SaveBlock(writer, "max_count", m_maxCount);
+    SaveBlock(writer, "is_enabled", m_enabled);
+    SaveBlock(writer, "id", m_id);
 }
 
-}  // namespace
-
-void Commodity::SaveBase(xIo::xSdl::eWriter& writer) const {
-    SaveParam(writer, "cost", m_cost);
-    SaveParam(writer, "production_time", m_productionTime);
-    SaveParam(writer, "max_count", m_maxCount);
-    SaveParam(writer, "is_enabled", m_enabled);
-    SaveParam(writer, "id", m_id);
+void Commodity::SaveBaseBlock(xIo::xSdl::eWriter& writer, const char* key) const {
+    writer.begb(key);
+    SaveBase(writer);
+    writer.endbl();
 }
 
 bool Commodity::LoadBaseKey(const std::string& key, xIo::xSdl::eReader& reader) {

@@ -20,6 +20,7 @@
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "engine/core/Tag.h"
 #include "engine/dda/Server.h"
+#include "engine/io/Sdl/Writer.h"
 
 namespace xEntity {
 class eEntity;
@@ -96,6 +97,15 @@ protected:
 
     // The saved blocks of the base (Save writes them; kinds that nest them call it).
     void SaveBase(xIo::xSdl::eWriter& writer) const;
+    // The base's blocks nested in a block of the kind's key ({rest_base {cost} ...}).
+    void SaveBaseBlock(xIo::xSdl::eWriter& writer, const char* key) const;
+    // A part (a parameter, a helper) saved in a block of its own key ({work_time {value 2.0}}).
+    template <class Part>
+    static void SaveBlock(xIo::xSdl::eWriter& writer, const char* key, const Part& part) {
+        writer.begb(key);
+        part.Save(writer);
+        writer.endbl();
+    }
     // One base key; false for a key of no base parameter.
     bool LoadBaseKey(const std::string& key, xIo::xSdl::eReader& reader);
     // The base's keys of the current block, to its end (other keys are passed over).

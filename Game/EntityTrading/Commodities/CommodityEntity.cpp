@@ -38,12 +38,8 @@ void CommodityEntity::SetEntityName(const std::string& name) {
 }
 
 void CommodityEntity::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("entity_base");
-    SaveBase(writer);
-    writer.endbl();
-    writer.begb("entity_raw");
-    m_entityName.Save(writer);
-    writer.endbl();
+    SaveBaseBlock(writer, "entity_base");
+    SaveBlock(writer, "entity_raw", m_entityName);
 }
 
 bool CommodityEntity::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {

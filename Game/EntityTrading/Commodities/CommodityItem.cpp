@@ -37,15 +37,11 @@ bool CommodityItem::IsAvailable(bool forCurrentPlayer, const xEntity::eEntity* s
 }
 
 void CommodityItem::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb(m_baseKey);
-    SaveBase(writer);
-    writer.endbl();
+    SaveBaseBlock(writer, m_baseKey);
     writer.begb(INVENTION_KEY);
     CommodityInventionHelper::Save(writer);
     writer.endbl();
-    writer.begb(m_itemKey);
-    m_item.Save(writer);
-    writer.endbl();
+    SaveBlock(writer, m_itemKey, m_item);
 }
 
 bool CommodityItem::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {

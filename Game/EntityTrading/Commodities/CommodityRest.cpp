@@ -74,15 +74,9 @@ void CommodityRest::OnOrderProgress(xEntity::eEntity* buyer, float progress) {
 }
 
 void CommodityRest::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("rest_base");
-    SaveBase(writer);
-    writer.endbl();
-    writer.begb("healing_time");
-    m_healingTime.Save(writer);
-    writer.endbl();
-    writer.begb("resting_time");
-    m_restingTime.Save(writer);
-    writer.endbl();
+    SaveBaseBlock(writer, "rest_base");
+    SaveBlock(writer, "healing_time", m_healingTime);
+    SaveBlock(writer, "resting_time", m_restingTime);
 }
 
 bool CommodityRest::LoadKey(const std::string& key, xIo::xSdl::eReader& reader) {

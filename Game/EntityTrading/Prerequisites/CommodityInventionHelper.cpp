@@ -2,24 +2,13 @@
 
 #include "Game/Buildings/Building.h"
 #include "Game/EntityTrading/Commodities/CommodityInvention.h"
-#include "Game/EntityTrading/Shops.h"
+#include "Game/EntityTrading/InventionCommodities.h"
 #include "Game/Inventions/Inventions.h"
 #include "Game/Inventions/InventionsDB.h"
 
 namespace Game::Trading {
 
-namespace {
-
-void GetInventionNames(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
-    items.push_back(string());
-    std::vector<eTag> names;
-    if (const InventionsDB* db = InventionsDB::Instance()) db->ListNames(names);
-    for (const eTag& name : names) items.push_back(name.str());
-}
-
-}  // namespace
-
-CommodityInventionHelper::CommodityInventionHelper() : CommodityParamHelper<string>(KEY, "inevntion", string(), &GetInventionNames) {}
+CommodityInventionHelper::CommodityInventionHelper() : CommodityParamHelper<string>(KEY, "inevntion", string(), &GetInventions) {}
 
 void CommodityInventionHelper::SetInventionName(const string& name) {
     Param().Set(name);
@@ -40,19 +29,10 @@ void CommodityInventionHelper::GetPrerequsityData(bool forCurrentPlayer, const x
 bool CommodityInventionHelper::AllInventionCommoditiesEnabled() const {
     // A good that waits for no invention is not held back by an offer that names none.
     if (Param().Get().empty()) return true;
-    const Shops* shops = Shops::Get();
-    if (!shops) return true;
-    int collected = 0;
-    for (int i = 0; i < shops->Count() && collected < MAX_OFFERS; ++i) {
-        const PriceListBase* list = shops->Item(i)->GetPriceList(CT_INVENTION);
-        if (!list) continue;
-        for (int j = 0; j < list->Count() && collected < MAX_OFFERS; ++j) {
-            const CommodityInvention* offer = CommodityInvention::Cast(list->At(j));
-            if (!offer || offer->GetInvention() != m_invention) continue;
-            ++collected;
-            if (!offer->IsEnabled()) return false;
-        }
-    }
+    InventionCommodityList offers;
+    FindInventionCommodities(m_invention, offers);
+    for (const CommodityInvention* offer : offers)
+        if (!offer->IsEnabled()) return false;
     return true;
 }
 

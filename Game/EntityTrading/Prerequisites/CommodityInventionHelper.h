@@ -16,7 +16,6 @@ namespace Game::Trading {
 class CommodityInventionHelper : public CommodityParamHelper<string> {
 public:
     static constexpr const char* KEY = "invention_name";
-    static constexpr int MAX_OFFERS = 4;
     CommodityInventionHelper();
     virtual ~CommodityInventionHelper() = default;
 

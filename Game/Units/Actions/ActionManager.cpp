@@ -154,6 +154,19 @@ bool ActionManager::CanStartActionOfAlignment(int alignment, const xEntity::eEnt
     return false;
 }
 
+bool ActionManager::HasActionWithAlignment(int alignment) const {
+    for (const UnitAction& action : m_actions) {
+        // GetAlignment reports an action without description; the empty one it falls back on must
+        // not count as an action of alignment 0.
+        if (!action.GetStaticData()) {
+            action.GetAlignment();
+            continue;
+        }
+        if (action.GetStaticData()->alignment == alignment) return true;
+    }
+    return false;
+}
+
 bool ActionManager::StartActionByName(const eTag& name, xEntity::eEntity* target) { return StartAction(IndexOf(name), target); }
 
 bool ActionManager::StartActionById(const eTag& name, unsigned short targetId) {
@@ -198,7 +211,7 @@ void ActionManager::Begin() {
     if (m_state != STARTED || m_current == -1) return;
     m_state = BEGUN;
     if (const ActionStaticData* data = m_actions[static_cast<std::size_t>(m_current)].GetStaticData())
-        PlayTriggers(CollectTriggers(*data, ActionEffectTrigger::ON_START, Owner(), m_target.Get(), {}));
+        SpawnActionEffects(ActionEffectTrigger::ON_START, Owner(), m_target.Get(), *data, {});
 }
 
 void ActionManager::Fire() {
@@ -222,14 +235,15 @@ void ActionManager::Fire() {
         m_state = APPLIED;
         if (const ActionStaticData* data = action.GetStaticData()) {
             if (data->ranged) {
-                PlayTriggers(CollectTriggers(*data, ActionEffectTrigger::ON_SPAWN_MISSILE, Owner(), target, missiles));
-                const std::vector<AnchoredEffect> onHit =
-                    CollectTriggers(*data, ActionEffectTrigger::ON_APPLY, Owner(), target, missiles);
+                SpawnActionEffects(ActionEffectTrigger::ON_SPAWN_MISSILE, Owner(), target, *data, missiles);
+                EffectSpawnList onHit;
+                CollectActionEffects(ActionEffectTrigger::ON_APPLY, Owner(), target, *data, missiles, onHit);
                 for (xEntity::eEntity* thrown : missiles)
                     if (Missile* missile = Missile::FromEntity(thrown))
-                        for (const AnchoredEffect& effect : onHit) missile->AddEffect(effect.effect, effect.anchor, effect.bone);
+                        for (const EffectSpawnRequest& effect : onHit)
+                            missile->AddEffect(eTag(effect.effect), effect.target.Get(), eTag(effect.bone));
             } else {
-                PlayTriggers(CollectTriggers(*data, ActionEffectTrigger::ON_APPLY, Owner(), target, missiles));
+                SpawnActionEffects(ActionEffectTrigger::ON_APPLY, Owner(), target, *data, missiles);
             }
         }
     }

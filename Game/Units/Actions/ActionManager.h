@@ -65,6 +65,9 @@ public:
     bool CanStartActionByName(const eTag& name, const xEntity::eEntity* target, float& score);
     bool CanStartActionById(const eTag& name, unsigned short targetId, float& score);
     bool CanStartActionOfAlignment(int alignment, const xEntity::eEntity* target);
+    // Whether one of the unit's actions has that alignment (0 harm, 1 help, 2 buff), usable or not;
+    // an action without its description is reported and passed over.
+    bool HasActionWithAlignment(int alignment) const;
     bool StartActionByName(const eTag& name, xEntity::eEntity* target);
     bool StartActionById(const eTag& name, unsigned short targetId);
     bool CancelCurrentAction();

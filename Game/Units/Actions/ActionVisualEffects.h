@@ -1,11 +1,17 @@
 #pragma once
-// The visual effects of a unit action: each of its four anchors (the caster, the caster's weapon,
-// the target, every missile thrown) may carry one effect for one moment of the action (its start,
-// its hit, the throw). Collected with their anchor entities, they are played at once or handed to
-// the missiles, which play them when they strike.
+// The visual effects of a unit action: each of its four effect entries (Self, Weapon, Target,
+// Arrow) may carry one effect for one moment of the action (its start, its hit, the throw).
+// Collected as spawn requests on their target entities, they are spawned at once or handed to the
+// missiles, which spawn them when they strike.
+//
+//     Game::UnitActions::SpawnActionEffects(ActionEffectTrigger::ON_START, unit, target, data, {});
+//
+// A Weapon entry on the bone "root" is spawned on the actor's "p_weapon"; an empty bone is the
+// target's root bone. Null targets add no request, so an Arrow entry without missiles adds none.
+#include <string>
 #include <vector>
 
-#include "engine/core/Tag.h"
+#include "engine/core/SoftLink.h"
 
 namespace xEntity {
 class eEntity;
@@ -15,15 +21,20 @@ namespace Game::UnitActions {
 
 struct ActionStaticData;
 
-struct AnchoredEffect {
-    eTag effect;
-    xEntity::eEntity* anchor = nullptr;
-    eTag bone;
+struct EffectSpawnRequest {
+    std::string effect;
+    eSoftLink<xEntity::eEntity> target;
+    std::string bone;
 };
+using EffectSpawnList = std::vector<EffectSpawnRequest>;
 
-// The effects of the action for that event (ActionEffectTrigger::Event), with their anchors.
-std::vector<AnchoredEffect> CollectTriggers(const ActionStaticData& data, int event, xEntity::eEntity* owner,
-                                            xEntity::eEntity* target, const std::vector<xEntity::eEntity*>& arrows);
-void PlayTriggers(const std::vector<AnchoredEffect>& effects);
+// Empties `out`, then appends the requests of the entries of that event (ActionEffectTrigger::Event)
+// in entry order; the Arrow entry's in the order of `entities`.
+void CollectActionEffects(int event, xEntity::eEntity* actor, xEntity::eEntity* target, const ActionStaticData& data,
+                          const std::vector<xEntity::eEntity*>& entities, EffectSpawnList& out);
+void SpawnActionEffects(int event, xEntity::eEntity* actor, xEntity::eEntity* target, const ActionStaticData& data,
+                        const std::vector<xEntity::eEntity*>& entities);
+// Spawns each request's effect on its target's bone (targets gone in between are passed over).
+void SpawnEffectRequests(const EffectSpawnList& requests);
 
 }  // namespace Game::UnitActions

@@ -5,62 +5,19 @@
 // Set TARVANE_SAMPLE_DATA to the sample data folder, or run from the repository root.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Game/AI/Chassis/FootMover.h"
 #include "Game/AI/Chassis/PathTunables.h"
-#include "Game/AI/RegisterAI.h"
-#include "Game/RPG/RegisterRPG.h"
-#include "bench/Game/GameScene.h"
+#include "bench/Game/AI/WalkingLevel.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
-#include "engine/io/Repository.h"
-#include "engine/io/Sdl/Reader.h"
-#include "engine/pather/Profile.h"
-#include "engine/pather/RegisterPather.h"
-#include "engine/scene/Location.h"
 
 namespace {
 
-// A walker: its animation machine turns to "walk" (and tells the mover) when the mover asks.
-const char* const WALK_BENCH_WALKER = R"(
-{radius 0.5}
-{properties {"speed_property"}}
-{extenders
-	{"fsm.animationsfsm" {statework "walk" {looped} {syncnotifystart "MOVE_RESUME"} {syncnotifyfinish "MOVE_PAUSE"} {animname "walk" {count 1}}}}
-	{"mover.footmover" {pathprofile "unit"} {speed 2.0 5.0 1.0} {anglespeed 180.0}}
-}
-{animations {clip "idle" {length 2.0}} {clip "walk" {length 1.0}}}
-{fsm
-	{state "idle" {active} {requests "idle"} {next "walk"}}
-	{state "walk" {active} {requests "walk" "move"} {next "idle"}}
-	{start "idle"}
-}
-{volumes {volume "body" {attributes select overlap contact} {box 0.4 0.4 0.9} {at 0.0 0.0 0.9}}}
-)";
-
-bool LoadWalkingLevel() {
-    const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
-    xIo::xRepository::Reset();
-    if (!xIo::xRepository::Mount(folder ? folder : "data/sample", "")) return false;
-    GameBench::NewGameScene();
-    Game::RegisterRPG();
-    Game::RegisterAI();
-    xPather::eProfiles::Get().Reset();
-    xPather::RegisterPather();
-    auto definition = xIo::xSdl::eReader::FromText(WALK_BENCH_WALKER, "bench_walker.def");
-    xEntity::xRaw::Install(xEntity::xRaw::eId("bench_walker"), definition);
-    xScene::eManager manager(1);
-    manager.Prepare(xScene::eLocation("single_missions/walk"));
-    if (!manager.Process()) return false;
-    xScene::eScene::the->GameMode(true);
-    return true;
-}
-
 void Walk(benchmark::State& state, bool avoiding) {
-    if (!LoadWalkingLevel()) {
+    if (!GameBench::LoadWalkingLevel()) {
         state.SkipWithError("set TARVANE_SAMPLE_DATA to the sample data folder");
         return;
     }

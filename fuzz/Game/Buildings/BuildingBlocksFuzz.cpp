@@ -1,8 +1,8 @@
 // libFuzzer target: the saved blocks of buildings as a saved game holds them. The same bytes are
 // read as a building extender's block (brownie, attack points, cash machine of either kind,
 // members, owner guild, the older keys), as a piece's of the building (broken, built, owner
-// building, place), as a sewers' (levels, members, the ground flag) and as the prohibited building
-// zones'; then the building plays a few quanta damaged, its pieces break and are put back, it hands
+// building, place), as a sewers' (levels, members, the ground flag), as the ground dummy's
+// "buildground" (the "fictive" box) and as the prohibited building zones'; then the building plays a few quanta damaged, its pieces break and are put back, it hands
 // out and takes back attack points, takes and gives money, the sewers go to their next level, and
 // all are stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another
 // exception or the end of the program (a save is the player's data).
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/Buildings/BuildGround.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingPiece.h"
 #include "Game/Buildings/Sewers.h"
@@ -32,7 +33,8 @@ const char* const HALL = R"({skeleton {bone "root" {bone "attack_p01" {at 5.0 0.
                                   {bone "p0" {at 1.0 0.0 1.0}} {bone "p1" {at -1.0 0.0 2.0}} {bone "fire_50_m1"}}}
 {extenders {"building" {building_value 10.0} {cashmachine {base {acceptablecards {tax "hero"}}}}}
            {"entitynationality"} {"entityclasses"} {"health" {value_new {max 100.0}}}}
-{placer {structure} {place "p0" "fuzz_piece"} {place "p1" "fuzz_piece"}})";
+{placer {structure} {place "p0" "fuzz_piece"} {place "p1" "fuzz_piece"}}
+{zones {zone "build_area" {area obb2 {center 0 0} {extent 3 2} {axis 1 0}}}})";
 const char* const PIECE = R"({extenders {"buildingpiece" {breakable true}}} {physics {rigid}})";
 const char* const SEWER = R"({extenders {"sewers" {level "fuzz_sewer"} {level "fuzz_sewer"}}})";
 
@@ -61,6 +63,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Read(bytes, [&](xIo::xSdl::eReader& r) { sewers->Load(r); });
         Write([&](xIo::xSdl::eWriter& w) { sewer->Store(w); });
         sewers->GotoNextUpgrade();
+    }
+    for (xEntity::eEntity* entity : scene.Entities()) {
+        Game::BuildGround* ground = entity ? xEntity::Extender<Game::BuildGround>(entity) : nullptr;
+        if (!ground) continue;
+        Read(bytes, [&](xIo::xSdl::eReader& r) { ground->Load(r); });
+        ground->ShapeGround();
+        Write([&](xIo::xSdl::eWriter& w) { entity->Store(w); });
+        break;
     }
     Game::ProhibitedBuildingsZones* zones = Game::ProhibitedBuildingsZones::Get();
     if (zones) Read(bytes, [&](xIo::xSdl::eReader& r) { zones->Load(r); });

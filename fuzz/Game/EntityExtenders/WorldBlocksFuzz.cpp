@@ -1,9 +1,10 @@
 // libFuzzer target: the saved blocks of the world model as a saved game holds them. The same
 // bytes are read as the block of each extender of a unit (health, mana, level, prime cost, soft
-// deleter, guard point, home, loot, smart spawn, debug info), as the day counter's block, as an
-// order and as a cash card; then the unit plays a few quanta in game mode, is asked its level's
-// progress and its patrol points, gains experience, paints its debug text, is opened as loot and
-// is stored again.
+// deleter, guard point, home, loot, smart spawn, debug info, its sound group and its sound
+// properties, a held timed action), as the day counter's block, as an order and as a cash card;
+// then the unit plays a few quanta in game mode (a timed action runs down and shows its effect), is
+// asked its level's progress and its patrol points, gains experience, paints its debug text, is
+// opened as loot, is hit and is stored again.
 // Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the end of
 // the program (a save is the player's data).
 #include <cstddef>
@@ -17,13 +18,20 @@
 #include "Game/EntityExtenders/GuardPoint.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Home.h"
+#include "Game/EntityExtenders/Tree.h"
+#include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/LootPickup.h"
 #include "Game/EntityExtenders/Mana.h"
 #include "Game/EntityExtenders/SmartSpawn.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
+#include "Game/EntityExtenders/TemporaryActionHolder.h"
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/SceneExtenders/DaysCounter.h"
+#include "Game/Sound/EntitySoundEvent.h"
+#include "Game/Sound/EntitySoundProp.h"
+#include "Game/Sound/SoundEventName.h"
+#include "Game/Sound/eSound.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Definitions.h"
 #include "engine/entity/Entity.h"
@@ -37,7 +45,9 @@ namespace {
 
 const char* const UNIT = R"({skeleton {bone "root" {bone "head_fx_point"}}}
 {extenders {"health" {value_new {max 250.0}}} {"mana"} {"level" {maxlevel 10}} {"entityprimecost"} {"SoftDeleter"}
- {"entityclasses" "loot"} {"guard_point"} {"home"} {"lootpickup"} {"smart_spawn"} {"zqparticle"} {"entitydebuginfo"}}
+ {"entityclasses" "loot"} {"guard_point"} {"home"} {"tree_extender" {fadetime 0.5}} {"visialstatemanager" {desc {enable "IDLE"} {ref "root"} {name "fuzz_unit"} effect}} {"lootpickup"} {"smart_spawn"} {"zqparticle"} {"entitydebuginfo"}
+ {"sound" {generic {desc {template "castle_bell"}} {timer {range 1.0} {rand 0.5}}}} {"snd_props" {prop {tag "cryhitprop"} {val "hero_cry"}}}
+ {"actionmanager"} {"temporary_action_holder"}}
 {animations {clip "open" {length 1.0}}})";
 
 using FuzzSupport::Read;
@@ -68,9 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Extender<Game::SoftDeleter>(unit, bytes);
     Extender<Game::GuardPoint>(unit, bytes);
     Extender<Game::Home>(unit, bytes);
+    Extender<Game::Nature::Tree>(unit, bytes);
+    Extender<Game::VisialStateManager>(unit, bytes);
     Extender<Game::LootPickup>(unit, bytes);
     Extender<Game::SmartSpawn>(unit, bytes);
     Extender<Game::EntityDebugInfo>(unit, bytes);
+    Extender<Game::Sound::eSound>(unit, bytes);
+    Extender<Game::Sound::EntitySoundProp>(unit, bytes);
+    Extender<Game::TemporaryActionHolder>(unit, bytes);
     if (Game::DaysCounter* days = Game::DaysCounter::Get()) {
         Read(bytes, [&](xIo::xSdl::eReader& r) { days->Load(r); });
         Write([&](xIo::xSdl::eWriter& w) { days->Store(w, nullptr); });
@@ -92,6 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (Game::GuardPoint* point = Game::GuardPoint::FromEntity(still)) point->GetPatrolPoints();
         if (Game::EntityDebugInfo* info = Game::EntityDebugInfo::Find(still)) info->Paint();
         if (Game::LootPickup* loot = Game::LootPickup::Find(still)) loot->Open();
+        Game::Sound::HandleHitSound(still, Game::Sound::SE_MATERIAL_HIT, still);
+        Game::Sound::HandleEntitySoundEvent(still, Game::Sound::SE_GENERIC, false);
         Write([&](xIo::xSdl::eWriter& w) { still->Store(w); });
     }
     xScene::Close();

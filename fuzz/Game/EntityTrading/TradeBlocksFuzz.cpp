@@ -1,18 +1,24 @@
 // libFuzzer target: the saved blocks of trade as a saved game holds them. The same bytes are read
 // as a seller's block (its order counter, its queued orders with their callbacks - the seller
-// core's and the goods a hero buys - and payments, the ordered counts, the older keys) and as the
-// saved parameters of a potion, a weapon (with its invention), a rest stay and a recruit; then
-// the seller plays a few quanta (its orders advance and deliver, a stay heals its buyer), cancels
-// what is left, and all are stored again. Any bytes end in data or in EFormat, never in a crash,
+// core's, the goods a hero buys, an invention's - and payments, the ordered counts, the older
+// keys) and as the saved parameters of a potion, a weapon (with its invention), a rest stay, a
+// recruit, a building (with its helpers and upgrade sets), an invention, a lord, a timed action
+// and a unit upgrade; then the seller plays a few quanta (its orders advance and deliver, a stay
+// heals its buyer), cancels what is left, and all are stored again. Any bytes end in data or in EFormat, never in a crash,
 // a hang, another exception or the end of the program (a save is the player's data).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Game/EntityTrading/Commodities/CommodityBuilding.h"
+#include "Game/EntityTrading/Commodities/CommodityInvention.h"
+#include "Game/EntityTrading/Commodities/CommodityLord.h"
 #include "Game/EntityTrading/Commodities/CommodityPotion.h"
 #include "Game/EntityTrading/Commodities/CommodityRest.h"
+#include "Game/EntityTrading/Commodities/CommodityTemporaryAction.h"
 #include "Game/EntityTrading/Commodities/CommodityUnit.h"
+#include "Game/EntityTrading/Commodities/CommodityUnitUpgrade.h"
 #include "Game/EntityTrading/Commodities/CommodityWeapon.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Shops.h"
@@ -56,6 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         nap->HealingTimeParam().Set(0.6f);
         nap->RestingTimeParam().Set(1.0f);
         shop->GetPriceList(Game::Trading::CT_WEAPON)->Add("axe")->SetEnabled(true);
+        shop->GetPriceList(Game::Trading::CT_INVENTION)->Add("idea");
+        shop->GetPriceList(Game::Trading::CT_LORD)->Add("lord");
     }
     // A unit that may be a buyer in the orders read (the guild is the first entity, this the second).
     xEntity::eSpawn(xEntity::xRaw::eId("fuzz_recruit")).World(&scene.World());
@@ -67,6 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(bytes, [&](xIo::xSdl::eReader& r) { rest.Load(r); });
     Game::Trading::CommodityUnit unit;
     Read(bytes, [&](xIo::xSdl::eReader& r) { unit.Load(r); });
+    Game::Trading::CommodityBuilding building;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { building.Load(r); });
+    Game::Trading::CommodityInvention invention;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { invention.Load(r); });
+    Game::Trading::CommodityLord lord;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { lord.Load(r); });
+    Game::Trading::CommodityTemporaryAction action;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { action.Load(r); });
+    Game::Trading::CommodityUnitUpgrade upgrade;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { upgrade.Load(r); });
     if (seller) Read(bytes, [&](xIo::xSdl::eReader& r) { seller->Load(r); });
 
     scene.GameMode(true);
@@ -82,6 +100,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Write([&](xIo::xSdl::eWriter& w) { weapon.Save(w); });
     Write([&](xIo::xSdl::eWriter& w) { rest.Save(w); });
     Write([&](xIo::xSdl::eWriter& w) { unit.Save(w); });
+    Write([&](xIo::xSdl::eWriter& w) { building.Save(w); });
+    Write([&](xIo::xSdl::eWriter& w) { invention.Save(w); });
+    Write([&](xIo::xSdl::eWriter& w) { lord.Save(w); });
+    Write([&](xIo::xSdl::eWriter& w) { action.Save(w); });
+    Write([&](xIo::xSdl::eWriter& w) { upgrade.Save(w); });
     (void)shops;
     xScene::Close();
     xEntity::xRaw::ResetDefinitions();

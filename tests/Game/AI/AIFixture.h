@@ -3,7 +3,9 @@
 // with the AI's scene extenders in the scene (the parties' observer too), two kingdoms at war
 // ("red" and "blue") and a neutral one ("grey"), the visor factory installed, a test mover whose
 // path answer a test sets, and a unit kind "knight" whose behaviour knows the ordered tasks as
-// recording stand-ins (each keeps a text of the parameters and proposal it was given).
+// recording stand-ins (each keeps a text of the parameters and proposal it was given). Knights
+// strike enemy units and buildings hand to hand ("strike", through their attacker); a test that
+// makes them units with a role-playing module (extraExtenders) can make them strike each other.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -23,6 +25,8 @@
 #include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/Actions/ActionsDB.h"
+#include "Game/Units/TableText.h"
 
 namespace AITest {
 
@@ -149,6 +153,9 @@ class AIFixture : public BehaviourTest::BehaviourFixture {
 protected:
     void SetUp() override {
         BehaviourFixture::SetUp();
+        // The recording stand-ins take the names of the real tasks that the AI registered.
+        for (const char* name : {WAYPOINT_BOLD, WAYPOINT_TIMID, ATTACK, ATTACK_IN_ZONE, PROTECT, GO_SAFETY, GO_SAFETY_FEAR, GO_HOME})
+            if (Game::AI::TaskRegistry::IsRegistered(name)) Game::AI::TaskRegistry::Unregister(name);
         for (auto registerTask : {&Game::AI::TaskRegistry::RegisterTask<BoldTask>, &Game::AI::TaskRegistry::RegisterTask<TimidTask>,
                                   &Game::AI::TaskRegistry::RegisterTask<AttackTask>, &Game::AI::TaskRegistry::RegisterTask<ZoneTask>,
                                   &Game::AI::TaskRegistry::RegisterTask<ProtectTask>, &Game::AI::TaskRegistry::RegisterTask<SafetyTask>,
@@ -165,6 +172,12 @@ protected:
         m_visors = std::make_unique<Game::VisorFactory>();
         Game::VisorFactory::SetInstance(m_visors.get());
         TestMover::pathExists = true;
+        auto actions = UnitsTest::Document(
+            "<Actions><Action><s_name>strike</s_name><b_ranged>false</b_ranged><s_alignment>harm</s_alignment>"
+            "<s_type>attack</s_type><s_used_skill>melee</s_used_skill><s_location>target</s_location><Effects/>"
+            "<Target><Group><s_g>enemy_unit</s_g><s_g>enemy_building</s_g></Group></Target></Action></Actions>");
+        m_actions.LoadFromRoots(actions->GetRoot(), UnitsTest::Document("<Effects/>")->GetRoot());
+        Game::UnitActions::ActionsDB::SetInstance(&m_actions);
         for (auto* flag : {&BoldTask::proposes, &TimidTask::proposes, &AttackTask::proposes, &ZoneTask::proposes,
                            &ProtectTask::proposes, &SafetyTask::proposes, &FearTask::proposes, &HomeTask::proposes})
             *flag = false;
@@ -172,11 +185,13 @@ protected:
                            &SafetyTask::given, &FearTask::given, &HomeTask::given})
             text->clear();
         Define("knight", std::string(R"({extenders {"entitynationality"} {"entityclasses" "unit"} {"health" {value_new {max 100.0}}}
-                                          {"ideath.testdeath"} {"behaviour.knightbehaviour"} {"mover.testmover"})") +
+                                          {"ideath.testdeath"} {"behaviour.knightbehaviour"} {"mover.testmover"}
+                                          {"attacker"} {"actionmanager" {actions {action {name "strike"}}}})") +
                              extraExtenders + "}");
     }
     void TearDown() override {
         Game::VisorFactory::SetInstance(nullptr);
+        Game::UnitActions::ActionsDB::SetInstance(nullptr);
         BehaviourFixture::TearDown();
     }
 
@@ -199,6 +214,7 @@ protected:
 
 private:
     std::unique_ptr<Game::VisorFactory> m_visors;
+    Game::UnitActions::ActionsDB m_actions;
 };
 
 }  // namespace AITest

@@ -15,7 +15,6 @@
 namespace {
 
 using BuildingsTest::EventRecorder;
-using BuildingsTest::SoundRecord;
 using BuildingsTest::SoundRecorder;
 using Game::Building;
 using Strings = std::vector<std::string>;
@@ -62,10 +61,11 @@ TEST_F(BuildingDamageTest, ATinyChangeIsNotProcessedSoundsAndDrawsIncluded) {
     Quant();
     SetPercent(keep, 1.0f);
     SoundRecorder sounds;
+    sounds.Listen(keep);
     const uint32_t draws = xRnd::synced.Counter();
     HealthOf(keep).SetValue(1.0000001f);
     Quant();
-    EXPECT_TRUE(SoundRecorder::Records().empty());
+    EXPECT_TRUE(sounds.records.empty());
     EXPECT_EQ(Of(keep).LastUpdatedHealthPercent(), 1.0f);
     EXPECT_EQ(xRnd::synced.Counter(), draws);
 }
@@ -171,23 +171,32 @@ TEST_F(BuildingDamageTest, HealthSoundsMarkTheCrossingsAndTheCollapse) {
     xEntity::eEntity* keep = Place("keep");
     Quant();
     SoundRecorder sounds;
+    sounds.Listen(keep);
     struct Case {
         float percent;
-        std::vector<SoundRecord> expected;
+        Strings expected;
     };
+    // 14 to 16 the marks of 75, 50 and 25 %, 6 the destruction, 7 the building sound.
     const Case cases[] = {
-        {60.0f, {{Building::SE_BELOW_75, false}}},
-        {20.0f, {{Building::SE_BELOW_25, false}}},
-        {1e-7f, {{Building::SE_COLLAPSE, true}}},
+        {60.0f, {"play 14"}},
+        {20.0f, {"play 16"}},
+        {1e-7f, {"play 6 instant"}},
         {1.5e-7f, {}},
-        {100.0f, {{Building::SE_BELOW_25, false}, {Building::SE_RISING, false}}},
+        {100.0f, {"play 16", "stop 7"}},
     };
     for (const Case& c : cases) {
-        SoundRecorder::Records().clear();
+        sounds.records.clear();
         SetPercent(keep, c.percent);
-        EXPECT_EQ(SoundRecorder::Records(), c.expected) << c.percent;
+        EXPECT_EQ(sounds.records, c.expected) << c.percent;
     }
     EXPECT_FALSE(Of(keep).IsDestroyed()) << "1e-7 percent is still standing";
+
+    xEntity::eEntity* site = Place("keep_site");
+    Quant();
+    sounds.Listen(site);
+    sounds.records.clear();
+    SetPercent(site, 20.0f);
+    EXPECT_EQ(sounds.records, (Strings{"play 7"})) << "a building site rising sounds its building";
 }
 
 TEST_F(BuildingDamageTest, AtZeroTheBuildingFallsApartAndGoesWithItsLastPiece) {

@@ -229,6 +229,8 @@ TEST_F(BuildingTest, TheLeastLockedThenNearestPointIsLocked) {
     EXPECT_EQ(b.FindAttackPoint(east), std::make_pair(0, 0));
     EXPECT_EQ(b.GetForcePoints().Counter(0), 2);
 
+    EXPECT_TRUE(b.IsCurrentUpgrade(0)) << "a hall without upgrades is at 0";
+    EXPECT_FALSE(b.IsCurrentUpgrade(1));
     b.ReleaseAttackPoint(1, 0);
     EXPECT_EQ(b.GetForcePoints().Counter(0), 2) << "a lock from another level is dropped";
     b.ReleaseAttackPoint(0, 0);

@@ -4,40 +4,48 @@
 //                 x = 2i and height 9 - i (the left ones stand highest), fire bones of every kind
 //   "keep_plain"  the same places holding pieces that never break ("plain_piece")
 //   "keep_site"   spawned at 10 % health: a breakable piece and a scaffold "keep_scaffold"
-// A recorder keeps the entity sound events.
+// Each has a sound extender, whose events a recorder keeps.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BuildingFixture.h"
 #include "Game/Buildings/BuildingPiece.h"
-#include "Game/Sound/EntitySoundEvent.h"
+#include "Game/Sound/eSound.h"
 #include "engine/entity/Placer.h"
 
 namespace BuildingsTest {
 
-struct SoundRecord {
-    int code;
-    bool flag;
-    bool operator==(const SoundRecord&) const = default;
-};
-
-class SoundRecorder {
+// A sound group that records what the building asks of it: "play <event>" (with " instant" for an
+// instant sound) and "stop <event>".
+class RecordingSoundGroup : public Game::Sound::SoundGroup {
 public:
-    SoundRecorder() {
-        Records().clear();
-        m_previous = Game::Sound::SetEntitySoundListener([](xEntity::eEntity*, int code, bool flag) {
-            Records().push_back({code, flag});
-        });
+    explicit RecordingSoundGroup(std::vector<std::string>& records)
+        : SoundGroup(Game::Sound::SGK_GENERIC, nullptr), m_records(records) {}
+    void Init(const Game::Sound::GlobalSoundDesc*) override {}
+    void Play(int event, bool instant) override {
+        m_records.push_back("play " + std::to_string(event) + (instant ? " instant" : ""));
     }
-    ~SoundRecorder() { Game::Sound::SetEntitySoundListener(m_previous); }
-    static std::vector<SoundRecord>& Records() {
-        static std::vector<SoundRecord> records;
-        return records;
-    }
+    void Stop(int event) override { m_records.push_back("stop " + std::to_string(event)); }
+    void UpdatePositions() override {}
+    bool HasEvent(int) const override { return true; }
+    void GetDebugText(std::string&) const override {}
+    bool EditParams() override { return false; }
+    void CopyFrom(const SoundGroup&) override {}
+    void Load(xIo::xSdl::eReader&) override {}
+    void Save(xIo::xSdl::eWriter&) const override {}
 
 private:
-    Game::Sound::EntitySoundListener m_previous = nullptr;
+    std::vector<std::string>& m_records;
+};
+
+// Keeps the sound events of the buildings it listens to.
+class SoundRecorder {
+public:
+    void Listen(xEntity::eEntity* building) {
+        Game::Sound::eSound::GetGroup(building)->SetGroup(std::make_unique<RecordingSoundGroup>(records));
+    }
+    std::vector<std::string> records;
 };
 
 class PieceFixture : public BuildingFixture {
@@ -46,13 +54,14 @@ protected:
 
     void SetUp() override {
         BuildingFixture::SetUp();
+        Utility::RegisterEntityExtender<Game::Sound::eSound>();
         Define("keep_piece", R"({extenders {"buildingpiece" {breakable true}}} {physics {rigid} {damping 0.5 0.5} {gravity 9.8}})");
         Define("plain_piece", R"({extenders {"buildingpiece"}})");
         Define("keep_scaffold", R"({extenders {"buildingpiece"}})");
         Define(Game::Building::DEBRIS, R"({skeleton {bone "root"}})");
         Define("keep", Structure("keep_piece", "100.0"));
         Define("keep_plain", Structure("plain_piece", "100.0"));
-        Define("keep_site", R"({extenders {"building"} {"entitynationality"} {"health" {value_new {max 100.0} {current 10.0}}}}
+        Define("keep_site", R"({extenders {"building"} {"entitynationality"} {"sound"} {"health" {value_new {max 100.0} {current 10.0}}}}
                               {skeleton {bone "root" {bone "p0" {at 0.0 0.0 1.0}} {bone "scaffold_p" {at 1.0 0.0 1.0}}}}
                               {placer {structure} {place "p0" "keep_piece"} {place "scaffold_p" "keep_scaffold"}})");
     }
@@ -65,7 +74,7 @@ protected:
             bones += "{bone \"" + name + "\" {at " + std::to_string(2 * i) + ".0 0.0 " + std::to_string(9 - i) + ".0}}";
             places += "{place \"" + name + "\" \"" + piece + "\"}";
         }
-        return R"({extenders {"building"} {"entitynationality"} {"entityclasses"} {"health" {value_new {max 100.0} {current )" +
+        return R"({extenders {"building"} {"entitynationality"} {"entityclasses"} {"sound"} {"health" {value_new {max 100.0} {current )" +
                health + R"(}}}}
                   {skeleton {bone "root" )" + bones +
                R"( {bone "fire_75_h1"} {bone "fire_50_l1"} {bone "fire_25_m1"} {bone "fire_25_s2"} {bone "fire_50_x1"}}}

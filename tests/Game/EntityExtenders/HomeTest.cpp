@@ -1,5 +1,7 @@
-// Homes: visitors listed once in order of arrival, units that go away leaving nulls that a quant
-// in game mode drops, the getter's report, and the saved lists.
+// Homes: visitors listed once in order of arrival, residents sorted by level, a visitor moving in,
+// the building told of the first resident and the last one out (visual state, events), the perk
+// lists of the definition, units that go away leaving nulls that a quant in game mode drops, the
+// getter's report, and the saved lists.
 #include "Game/EntityExtenders/Home.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,10 @@
 
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/UnitFixture.h"
+#include "Game/EntityExtenders/VisialStateManager.h"
 #include "engine/core/DebugCapture.h"
+#include "support/BoxCapture.h"
+#include "support/EventRecorder.h"
 #include "engine/entity/Delete.h"
 
 namespace {
@@ -21,7 +26,9 @@ class HomeTest : public WorldModelTest::UnitFixture {
 protected:
     void SetUp() override {
         UnitFixture::SetUp();
-        Define("inn", R"({extenders {"building"} {"home"}})");
+        Define("inn", R"({extenders {"building"} {"visialstatemanager"}
+                                   {"home" {enter_perks "rested" "fed" "rested"} {leave_perks "tired"}}})");
+        for (int level : {2, 5, 9}) Define("level" + std::to_string(level), R"({extenders {"level" {maxlevel 10} {currentlevel )" + std::to_string(level) + "}}}");
         Define("peasant", "{radius 1.0}");
         inn = Spawn("inn");
         home = Game::FindExtender<Home>(inn);
@@ -53,6 +60,76 @@ TEST_F(HomeTest, AVisitorIsListedOnceInOrderOfArrival) {
     EXPECT_FALSE(home->HasVisitor(nullptr));
     EXPECT_EQ(List(home->Visitors()), (std::vector<xEntity::eEntity*>{first, second}));
     EXPECT_TRUE(home->Residents().empty());
+}
+
+TEST_F(HomeTest, ResidentsAreSortedByLevelAndAVisitorMovingInStopsVisiting) {
+    xEntity::eEntity* five = Spawn("level5");
+    xEntity::eEntity* two = Spawn("level2");
+    xEntity::eEntity* nine = Spawn("level9");
+    xEntity::eEntity* otherTwo = Spawn("level2");
+    home->AddVisitor(two);
+    EXPECT_TRUE(home->AddUnit(five));
+    EXPECT_TRUE(home->AddUnit(two));
+    EXPECT_TRUE(home->AddUnit(nine));
+    EXPECT_TRUE(home->AddUnit(otherTwo));
+    EXPECT_FALSE(home->AddUnit(two));
+    EXPECT_FALSE(home->AddUnit(nullptr));
+    EXPECT_EQ(List(home->Residents()), (std::vector<xEntity::eEntity*>{two, otherTwo, five, nine})) << "equal levels keep their order";
+    EXPECT_FALSE(home->HasVisitor(two));
+    EXPECT_TRUE(home->HasUnit(two));
+
+    EXPECT_TRUE(home->RemoveUnit(five));
+    EXPECT_FALSE(home->RemoveUnit(five));
+    EXPECT_FALSE(home->HasUnit(five));
+    EXPECT_EQ(List(home->Residents()), (std::vector<xEntity::eEntity*>{two, otherTwo, nine}));
+    EXPECT_FALSE(home->RemoveVisitor(five));
+}
+
+TEST_F(HomeTest, TheFirstResidentAndTheLastOneOutChangeTheBuildingsStateAndSendTheEvents) {
+    TestSupport::EventRecorder events{Home::EV_UNIT_ENTERED, Home::EV_UNIT_LEFT};
+    const Game::VisialStateManager* manager = Game::VisialStateManager::Get(inn);
+    ASSERT_NE(manager, nullptr);
+    xEntity::eEntity* first = Spawn("level5");
+    xEntity::eEntity* second = Spawn("level2");
+    home->AddUnit(first);
+    EXPECT_EQ(manager->GetStateDescription(), "IDLE ; PEOPLE_INSIDE ; ENTERING_HERO ;");
+    home->AddUnit(second);
+    home->RemoveUnit(first);
+    EXPECT_EQ(manager->GetStateDescription(), "IDLE ; PEOPLE_INSIDE ; EXITING_HERO ;");
+    home->RemoveUnit(second);
+    EXPECT_EQ(manager->GetStateDescription(), "IDLE ; NO_PEOPLE_INSIDE ; EXITING_HERO ;");
+    EXPECT_EQ(events.received, (std::vector<int>{7000319, 7000319, 7000320, 7000320}));
+
+    // Without a building extender nobody is told.
+    Define("hut", R"({extenders {"home"}})");
+    TestSupport::EventRecorder none{Home::EV_UNIT_ENTERED};
+    EXPECT_TRUE(Game::FindExtender<Home>(Spawn("hut"))->AddUnit(Spawn("level2")));
+    EXPECT_TRUE(none.received.empty());
+}
+
+TEST_F(HomeTest, PerkListsComeFromTheDefinitionDistinctAndAtMostFour) {
+    const Home* prototype = PrototypeOf<Home>("inn");
+    EXPECT_EQ(std::vector<eTag>(home->EnterPerks().begin(), home->EnterPerks().end()), (std::vector<eTag>{eTag("rested"), eTag("fed")}));
+    EXPECT_EQ(std::vector<eTag>(prototype->LeavePerks().begin(), prototype->LeavePerks().end()), (std::vector<eTag>{eTag("tired")}));
+    EXPECT_EQ(StoreOf(*home, prototype), "{empty}\n") << "perks are not saved";
+
+    TestSupport::BoxCapture boxes(TestSupport::BoxCapture::ThrowOnFatal{});
+    Home fifth;
+    try {
+        LoadInto(fifth, R"({leave_perks "a" "b" "c" "d" "e"})");
+        ADD_FAILURE() << "a fifth perk is fatal";
+    } catch (const TestSupport::FatalBoxThrown& error) {
+        EXPECT_NE(std::string(error.what()).find("StackArray<4>: overflow 5"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(HomeTest, ALoadedResidentTakesNoPerkAndSendsNoEvent) {
+    TestSupport::EventRecorder events{Home::EV_UNIT_ENTERED};
+    xEntity::eEntity* resident = Spawn("level5");
+    Home loaded;
+    LoadInto(loaded, "{unit " + HexId(resident) + "}");
+    EXPECT_EQ(List(loaded.Residents()), (std::vector<xEntity::eEntity*>{resident}));
+    EXPECT_TRUE(events.received.empty());
 }
 
 TEST_F(HomeTest, AVisitorThatGoesLeavesANullThatOnlyAGameModeQuantDrops) {

@@ -15,7 +15,9 @@
 #include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/Sound/UnitVoice.h"
+#include "Game/Sound/AskManager.h"
+#include "Game/Sound/RegisterSound.h"
+#include "Game/Sound/SampleSounds.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/Units/UnitDecour.h"
@@ -23,6 +25,7 @@
 #include "engine/dda/CallRequest.h"
 #include "engine/dda/PageRequest.h"
 #include "engine/entity/Linking.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -31,22 +34,28 @@ using Game::LevelChangedNotify;
 using KingdomsTest::EventRecorder;
 using WorldModelTest::NotifyLog;
 
-// What the voice handler heard: "<entity id> <ask>".
-std::vector<std::string>& Voices() {
-    static std::vector<std::string> voices;
+// The voices the scene's ask manager queued: "<entity id> <ask>".
+std::vector<std::string> Voices() {
+    std::vector<std::string> voices;
+    const Game::Sound::AskManager* asks = Game::Sound::AskManager::Get();
+    for (int i = 0; asks && i < asks->Queue().Size(); ++i)
+        voices.push_back(std::to_string(asks->Queue()[i].actor) + " " + asks->Queue()[i].ask.str());
     return voices;
-}
-void RecordVoice(xEntity::eEntity* unit, const eTag& ask) {
-    Voices().push_back(std::to_string(unit->ActorId()) + " " + ask.str());
 }
 
 class LevelTest : public WorldModelTest::UnitFixture {
 protected:
     void SetUp() override {
         UnitFixture::SetUp();
+        // A level-up's voice goes to the scene's ask manager, which reads the sample's table: a
+        // warrior near the camera speaks "level_up".
+        m_sounds = std::make_unique<SoundTest::SampleSounds>();
+        Game::RegisterSound();
+        OpenScene();
+        m_eye = xRender::cameraPerspective.Position();
+        m_target = xRender::cameraPerspective.Target();
+        xRender::cameraPerspective.SetView(Vec3(), Vec3(1.0f, 0.0f, 0.0f));
         NotifyLog::Codes() = {Level::NC_LEVEL_CHANGED, Game::EntityNationality::NC_RECOLOR};
-        Voices().clear();
-        m_previousVoice = Game::Sound::SetUnitVoiceHandler(&RecordVoice);
         Game::UnitDecour::Instance().Clear();
         AddKingdoms({"red", "blue"});
         Players().SetCurrentPlayer(Players().CreatePlayer("Alice", Game::KingdomDescriptor(eTag("red"))));
@@ -54,10 +63,12 @@ protected:
         Define("helmet", "{skeleton {bone \"root\" {bone \"plume\"}}}");
         Define("hero", R"({skeleton {bone "root" {bone "head_fx_point"} {bone "p_head"}}}
                           {extenders {"entitynationality" {fatherland {kingdomdescriptor "red"}} {havefatherland true}}
-                                     {"itemsattachment"} {"notify_log"} {"level" {maxlevel 10}}})");
+                                     {"entityclasses" "warrior"} {"itemsattachment"} {"notify_log"} {"level" {maxlevel 10}}})");
     }
     void TearDown() override {
-        Game::Sound::SetUnitVoiceHandler(m_previousVoice);
+        xRender::cameraPerspective.SetView(m_eye, m_target);
+        xScene::Close();
+        m_sounds.reset();
         Game::UnitDecour::Instance().Clear();
         UnitFixture::TearDown();
     }
@@ -78,7 +89,9 @@ protected:
                            }};
 
 private:
-    Game::Sound::UnitVoiceHandler m_previousVoice = nullptr;
+    std::unique_ptr<SoundTest::SampleSounds> m_sounds;
+    Vec3 m_eye;
+    Vec3 m_target;
 };
 
 TEST_F(LevelTest, TheTableGrowsWithTheLevelAndFollowsTheHighestLevel) {

@@ -250,7 +250,8 @@ TEST_F(EntitySellerTest, TheEditorListsTheShopsGoodsAndWhatIsOffered) {
     EXPECT_EQ(console.Lines(), std::vector<std::string>{"Commodity allowed : strong_ale"});
     console.Clear();
     ASSERT_TRUE(xDda::CallFunction(Seller(), "Enum all allowed commodities", {}));
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Commodity allowed : hero_warrior", "Commodity allowed : strong_ale",
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Commodity allowed : hero_warrior", "Commodity allowed : hero_paladin",
+                                                         "Commodity allowed : warrior_to_paladin", "Commodity allowed : strong_ale",
                                                          "Commodity allowed : mana_potion", "Commodity allowed : axe1",
                                                          "Commodity allowed : night_stay", "Commodity allowed : lesson",
                                                          "Commodity allowed : war_cry", "Commodity allowed : elixir_speed",

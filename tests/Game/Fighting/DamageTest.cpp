@@ -2,20 +2,17 @@
 // application takes and tells, and the orders that make a unit fight or guard.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "CombatFixture.h"
 #include "Game/AI/Behaviour/ForcedOrders.h"
 #include "Game/AI/Behaviour/Order.h"
-#include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Fighting/Damage.h"
-#include "Game/Sound/EntitySoundEvent.h"
-#include "Game/Sound/GlobalSoundDesc.h"
-#include "Game/Sound/SoundGroupMap.h"
+#include "Game/Sound/RegisterSound.h"
+#include "Game/Sound/SampleSounds.h"
 #include "Game/Units/Unit.h"
-#include "support/SampleData.h"
 #include "tests/support/EventRecorder.h"
 
 namespace {
@@ -101,43 +98,27 @@ TEST_F(DamageTest, AKillingHitIsToldInPercentOfTheMaximumAndTheDeadTakeNoMore) {
     EXPECT_FALSE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
 }
 
-// What the sound description was asked to play, at which entity.
-std::vector<std::pair<xEntity::eEntity*, string>>& Played() {
-    static std::vector<std::pair<xEntity::eEntity*, string>> played;
-    return played;
-}
-
 TEST_F(DamageTest, AHitSoundsAsTheAttackersBlowOnTheTargetsBodyThenTheTargetsCry) {
-    ASSERT_TRUE(TestSupport::MountSampleData());
-    Game::Sound::GlobalSoundDesc catalogue;
-    catalogue.InitLoad();
-    Game::Sound::GlobalSoundDesc::SetInstance(&catalogue);
-    Game::Sound::SetSoundDescription([](xEntity::eEntity* entity, const string& sound) { Played().push_back({entity, sound}); });
-    Utility::RegisterEntityExtender<Game::Sound::SoundGroupMap>();
-    for (const char* type : {"loud_striker", "loud_bare"}) DefineFighter(type, 3, R"({"soundgroupmap"})");
-    xEntity::eEntity* striker = Fighter("loud_striker");
-    xEntity::eEntity* target = Fighter("loud_bare");
-    Game::Sound::SoundGroupMap* blows = Game::Sound::SoundGroupMap::Find(striker);
-    Game::Sound::SoundGroupMap* body = Game::Sound::SoundGroupMap::Find(target);
-    ASSERT_NE(blows, nullptr);
-    ASSERT_NE(body, nullptr);
-    blows->Set(eTag("attackprop"), eTag("axe"));
-    body->Set(eTag("hitprop"), eTag("stone"));
-    body->Set(eTag("cryhitprop"), eTag("ouch"));
-    Played().clear();
+    SoundTest::SampleSounds sounds;
+    ASSERT_TRUE(sounds.mounted);
+    // A scene with the sound logic's extenders, which keep the instant sounds of a blow.
+    Game::RegisterSound();
+    OpenScene();
+    GameMode(true);
+    DefineFighter("loud_striker", 3, R"({"snd_props" {prop {tag "attackprop"} {val "sword"}}})");
+    DefineFighter("loud_bare", 3, R"({"snd_props" {prop {tag "hitprop"} {val "metal"}} {prop {tag "cryhitprop"} {val "hero_cry"}}})");
+    xEntity::eEntity* striker = Fighter("loud_striker", Vec3(6.0f, 0.0f, 0.0f));
+    xEntity::eEntity* target = Fighter("loud_bare", Vec3(0.0f, 4.0f, 0.0f));
     ASSERT_TRUE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
-    EXPECT_EQ(Played(), (std::vector<std::pair<xEntity::eEntity*, string>>{{target, "axe_stone"}, {target, "ouch"}}));
+    EXPECT_EQ(SoundTest::SampleSounds::Playing(), (std::vector<std::string>{"interface/click.wav", "units/hero_cry.wav"}))
+        << "the sample's sword on metal, then the target's cry";
+    for (const auto& sound : xScene::xSound::eSceneSound::Get()->Sounds())
+        EXPECT_EQ(sound.position, target->Position()) << sound.name << " plays at the target";
 
-    // Without an attacker's blow only the cry is heard; with the sounds off, nothing.
-    blows->Set(eTag("attackprop"), eTag());
-    Played().clear();
-    ASSERT_TRUE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
-    EXPECT_EQ(Played(), (std::vector<std::pair<xEntity::eEntity*, string>>{{target, "ouch"}}));
-    Game::Sound::SetSoundDescription(nullptr);
-    Played().clear();
-    ASSERT_TRUE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
-    EXPECT_TRUE(Played().empty());
-    Game::Sound::GlobalSoundDesc::SetInstance(nullptr);
+    // Struck by one without a blow of its own, the target only cries.
+    xScene::xSound::eSceneSound::Get()->Destroy();
+    ASSERT_TRUE(Game::DealDamage(target, target, 1.0f, 0, 1.0f));
+    EXPECT_EQ(SoundTest::SampleSounds::Playing(), (std::vector<std::string>{"units/hero_cry.wav"}));
 }
 
 TEST_F(DamageTest, OrdersNeedABehaviourAndAProtectOrderWithoutSensorKeeps12And18) {

@@ -9,7 +9,7 @@
 #include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/RPG/ZQInventory.h"
-#include "Game/Sound/SoundGroupMap.h"
+#include "Game/Sound/EntitySoundProp.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/TableText.h"
 #include "Game/Units/UnitDecour.h"
@@ -22,13 +22,19 @@ using Game::Weapon;
 
 class WeaponTest : public WorldModelTest::WorldFixture {
 protected:
+    // The value of a sound property of the unit; the empty tag when it has none.
+    static eTag SoundProp(const xEntity::eEntity* unit, const char* key) {
+        eTag value;
+        Game::Sound::EntitySoundProp::GetProps(unit)->Get(eTag(key), value);
+        return value;
+    }
     void SetUp() override {
         WorldFixture::SetUp();
         Game::RegisterRPG();
         Game::RegisterFighting();
         Game::RegisterInventoryItems();
         Utility::RegisterEntityExtender<Game::ItemsAttachment>();
-        Utility::RegisterEntityExtender<Game::Sound::SoundGroupMap>();
+        Utility::RegisterEntityExtender<Game::Sound::EntitySoundProp>();
         Define("axe1", R"({skeleton {bone "root"}})");
         Game::UnitDecour::Instance().LoadFromRoot(UnitsTest::Document(R"(<D><Weapons><G><s_g>axes</s_g>
             <W><s_name>axe1</s_name><f_cost>25</f_cost><s_soundtype>axe</s_soundtype><f_timeDiff>1.2</f_timeDiff>
@@ -72,8 +78,8 @@ TEST_F(WeaponTest, EnchantsAreFiveAtMostUniqueAndRemovedByTheLast) {
 
 TEST_F(WeaponTest, ActivatingHangsTheModelAndSetsTheAttackSound) {
     Define("bearer", R"({skeleton {bone "root" {bone "p_weapon"}}}
-        {extenders {"zqinventory"} {"itemsattachment"} {"soundgroupmap"}})");
-    Define("bare", R"({skeleton {bone "root"}} {extenders {"zqinventory"} {"itemsattachment"} {"soundgroupmap"}})");
+        {extenders {"zqinventory"} {"itemsattachment"} {"snd_props"}})");
+    Define("bare", R"({skeleton {bone "root"}} {extenders {"zqinventory"} {"itemsattachment"} {"snd_props"}})");
     for (const char* type : {"bearer", "bare"}) {
         SCOPED_TRACE(type);
         xEntity::eEntity* unit = Spawn(type);
@@ -81,7 +87,7 @@ TEST_F(WeaponTest, ActivatingHangsTheModelAndSetsTheAttackSound) {
         weapon->Activate();
         EXPECT_EQ(Game::ItemsAttachment::Find(unit)->HasAttachmentAt(eTag("p_weapon")), std::string(type) == "bearer")
             << "no bone, no model";
-        EXPECT_EQ(Game::Sound::SoundGroupMap::Find(unit)->Get(eTag("attackprop")), eTag("axe")) << "the sound all the same";
+        EXPECT_EQ(SoundProp(unit, "attackprop"), eTag("axe")) << "the sound all the same";
     }
 }
 

@@ -35,7 +35,7 @@ TEST_F(ArmourTest, ActivatingDressesTheUnitAndDeactivatingLeavesItDressed) {
     Game::InventoryItem* armour = InventoryOf(unit).AddItem(Prototype(1).Clone());
     armour->Activate();
     EXPECT_TRUE(Game::ItemsAttachment::Find(unit)->HasAttachmentAt(eTag("p_body")));
-    EXPECT_EQ(Game::Sound::SoundGroupMap::Find(unit)->Get(eTag("hitprop")), eTag("metal"));
+    EXPECT_EQ(SoundProp(unit, "hitprop"), eTag("metal"));
     armour->Deactivate();
     EXPECT_TRUE(Game::ItemsAttachment::Find(unit)->HasAttachmentAt(eTag("p_body")));
 }

@@ -106,6 +106,30 @@ TEST_F(ArtefactsTest, RemovingByClassNameTakesTheFirstArtefactAway) {
     EXPECT_FALSE(Game::RemoveItemByClassName("Artefact", nullptr));
 }
 
+TEST_F(ArtefactsTest, RemovingByNameTakesTheFirstOfTheNameAndItsPerkWithTheLast) {
+    artefacts.LoadNode(Table(Record("ring", "haste") + Record("band", "haste") + Record("amulet", "stone_skin"))->GetRoot());
+    xEntity::eEntity* unit = Spawn("bearer");
+    for (const char* name : {"ring", "amulet", "ring", "band"}) Game::GiveArtefactByName(name, unit);
+    const auto names = [&] {
+        std::vector<std::string> carried;
+        for (int i = 0; i < InventoryOf(unit).Count(Game::InventoryItem::EQUIPMENT); ++i)
+            carried.push_back(InventoryOf(unit).Item(Game::InventoryItem::EQUIPMENT, i)->GetItemName());
+        return carried;
+    };
+    ASSERT_TRUE(Game::RemoveArtefactByName("ring", unit));
+    EXPECT_EQ(names(), (std::vector<std::string>{"band", "amulet", "ring"})) << "the last item takes the place";
+    EXPECT_TRUE(Game::RemoveArtefactByName("ring", unit));
+    EXPECT_TRUE(ModuleOf(unit).HasPerk(eTag("haste"))) << "the band gives it still";
+    EXPECT_TRUE(Game::RemoveArtefactByName("band", unit));
+    EXPECT_FALSE(ModuleOf(unit).HasPerk(eTag("haste")));
+    EXPECT_TRUE(ModuleOf(unit).HasPerk(eTag("stone_skin")));
+    EXPECT_FALSE(Game::RemoveArtefactByName("ring", unit)) << "none left";
+    EXPECT_FALSE(Game::RemoveArtefactByName("amulet", nullptr));
+    Define("plain", R"({extenders {"health"}})");
+    EXPECT_FALSE(Game::RemoveArtefactByName("amulet", Spawn("plain")));
+    EXPECT_EQ(names(), (std::vector<std::string>{"amulet"}));
+}
+
 TEST_F(ArtefactsTest, AnArtefactStoresLoadsAndStoresTheSame) {
     artefacts.LoadNode(Table(Record("ring", "haste"))->GetRoot());
     std::unique_ptr<Game::Artefact> ring = Game::CreateArtefactByName("ring");

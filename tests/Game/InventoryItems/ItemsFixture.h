@@ -9,7 +9,7 @@
 #include "Game/RPG/PerksFixture.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/RPG/ZQInventory.h"
-#include "Game/Sound/SoundGroupMap.h"
+#include "Game/Sound/EntitySoundProp.h"
 #include "Game/Units/UnitDecour.h"
 
 namespace ItemsTest {
@@ -18,7 +18,7 @@ class ItemsFixture : public PerksTest::PerksFixture {
 protected:
     void SetUp() override {
         PerksFixture::SetUp();
-        Utility::RegisterEntityExtender<Game::Sound::SoundGroupMap>();
+        Utility::RegisterEntityExtender<Game::Sound::EntitySoundProp>();
         Game::RegisterFighting();
         Game::RegisterInventoryItems();
         LoadPerks(R"(<Perks><Perk><s_name>haste</s_name><Effect><s_type>speed</s_type><f_value>1.5</f_value></Effect></Perk>
@@ -30,13 +30,19 @@ protected:
                              R"({properties {"speed_property"}}
             {extenders {"ideath.testdeath"} {"behaviour.testbehaviour"} {"health" {value_new {max 200.0} {current 40.0}}}
                         {"mana" {value_new {max 100.0} {current 10.0}}} {"rpgmodule"} {"zqinventory"}
-                        {"itemsattachment"} {"soundgroupmap"}})");
+                        {"itemsattachment"} {"snd_props"}})");
     }
     void TearDown() override {
         Game::UnitDecour::Instance().Clear();
         PerksFixture::TearDown();
     }
     static Game::ZQInventory& InventoryOf(xEntity::eEntity* unit) { return *Game::ZQInventory::FromEntity(unit); }
+    // The value of a sound property of the unit; the empty tag when it has none.
+    static eTag SoundProp(const xEntity::eEntity* unit, const char* key) {
+        eTag value;
+        Game::Sound::EntitySoundProp::GetProps(unit)->Get(eTag(key), value);
+        return value;
+    }
 };
 
 }  // namespace ItemsTest

@@ -1,7 +1,7 @@
 #pragma once
 // A fixture for the tests of kingdoms, diplomacy, nationality and players: fresh registries with
 // the engine's scene extenders and the world model, nationality, kingdoms, units, role-play,
-// buildings and trade areas registered; a scene (current, in editor mode) with its kingdoms, diplomacy and player
+// buildings and trade areas registered, and the entities' sound extenders; a scene (current, in editor mode) with its kingdoms, diplomacy and player
 // manager; the game clock at 0; single play. Helpers install definitions from text, spawn entities into the scene, store
 // a scene extender's block and load one from text, and record events.
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/Units/RegisterUnits.h"
 #include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Sound/RegisterSound.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/QuantClock.h"
@@ -97,6 +98,8 @@ protected:
         Game::RegisterTrading();
         // The sample hero's mind and senses, and the tavern's safety emitter.
         Game::RegisterAI();
+        // The sample's units and buildings carry sounds.
+        Game::Sound::RegisterEntitySounds();
     }
     // A new current scene (the old one closed); freed by xScene::Close.
     static xScene::eScene& OpenScene() {

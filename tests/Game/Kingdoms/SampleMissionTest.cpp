@@ -46,7 +46,8 @@ TEST_F(SampleMissionTest, LoadsWithItsKingdomsDiplomacyAndPlayer) {
     xConsole::eCapture console;
     xScene::eScene::the->GameMode(true);
     xScene::eScene::the->Quant(16);
-    EXPECT_EQ(xScene::eScene::the->EntityCount(), 15) << "every entity with a nationality has a kingdom";
+    // The 15 of the level and the tavern's ground dummy.
+    EXPECT_EQ(xScene::eScene::the->EntityCount(), 16) << "every entity with a nationality has a kingdom";
     EXPECT_TRUE(console.Pieces().empty());
     EXPECT_EQ(Bone(2, "nati_cloak")->GetColor().value, 0xff2040c0u);
     EXPECT_EQ(Bone(3, "nati_cloak")->GetColor().value, 0xffc02020u);

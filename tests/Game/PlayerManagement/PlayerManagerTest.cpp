@@ -10,13 +10,16 @@
 #include "Game/GameStates/StringEventData.h"
 #include "Game/Inventions/InventionEventData.h"
 #include "Game/Kingdoms/MissionFixture.h"
+#include "Game/Magic/Spells.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/scene/Players.h"
 #include "engine/script/Console.h"
+#include "StdLibrary/IO/MemoryStreamIn.h"
 #include "support/SdlRoundTrip.h"
+#include "txml/Document.h"
 
 namespace {
 
@@ -67,6 +70,11 @@ TEST_F(PlayerManagerTest, OnlyAnExistingPlayerBecomesCurrentAndTheEngineIsTold) 
 }
 
 TEST_F(PlayerManagerTest, SavedPlayersComeBackInOrderWithTheirIds) {
+    const std::string spells = "<Magic><spells><Spell><s_name>fireball</s_name><s_icon>fb</s_icon><s_invention>lore</s_invention></Spell></spells></Magic>";
+    StdLib::MemoryStreamIn stream(static_cast<int>(spells.size()), spells.data());
+    TXML::Document table;
+    table.LoadFromStream(stream, TXML::Document::FormatAuto, "spells.xml");
+    Game::Magic::LoadSpellsFrom(table.GetRoot(), "spells.xml");
     Players().CreatePlayer("Alice", K("k1", true));
     Players().CreatePlayer("Bob", K("k2"));
     Players().GetPlayer(2)->AddSpell("fireball");
@@ -75,7 +83,7 @@ TEST_F(PlayerManagerTest, SavedPlayersComeBackInOrderWithTheirIds) {
     EXPECT_EQ(saved,
               "{players\n\t{playerdata\n\t\t{name \"Alice\"}\n\t\t{fatherland\n\t\t\t{kingdomdescriptor \"k1\"}\n"
               "\t\t\t{humanplayer true}\n\t\t}\n\t\t{spellbook}\n\t}\n\t{playerdata\n\t\t{name \"Bob\"}\n\t\t{fatherland\n"
-              "\t\t\t{kingdomdescriptor \"k2\"}\n\t\t\t{humanplayer false}\n\t\t}\n\t\t{spellbook\n\t\t\t\"fireball\"\n\t\t}\n\t}\n}\n"
+              "\t\t\t{kingdomdescriptor \"k2\"}\n\t\t\t{humanplayer false}\n\t\t}\n\t\t{spellbook\n\t\t\t{spell \"fireball\"}\n\t\t}\n\t}\n}\n"
               "{currentplayer 2}\n");
     Game::PlayerManager loaded;
     EXPECT_TRUE(TestSupport::SdlStoreLoadStore(Players(), loaded,
@@ -83,6 +91,7 @@ TEST_F(PlayerManagerTest, SavedPlayersComeBackInOrderWithTheirIds) {
                                                [](Game::PlayerManager& p, xIo::xSdl::eReader& r) { p.Load(r); }));
     EXPECT_EQ(loaded.GetCurrentPlayer()->GetName(), "Bob");
     EXPECT_TRUE(loaded.GetCurrentPlayer()->GetSpellBook().HasSpell(eTag("fireball")));
+    Game::Magic::ResetSpells();
 }
 
 TEST_F(PlayerManagerTest, PlayersSavedWithIdsKeepTheirPlaces) {

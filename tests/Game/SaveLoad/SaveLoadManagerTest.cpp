@@ -98,7 +98,8 @@ TEST_F(SaveLoadManagerTest, ASaveThatFailsLeavesTheOldOneLoadable) {
     EXPECT_FALSE(fs::exists(Singles("save0.new~")));
     EXPECT_FALSE(fs::exists(Singles("save1")));
     EXPECT_TRUE(Game::SaveLoad::LoadGameByName("first"));
-    EXPECT_EQ(xScene::eScene::the->EntityCount(), 17);
+    // The tavern's ground dummy comes back with the save; the loaded tavern makes no second one.
+    EXPECT_EQ(xScene::eScene::the->EntityCount(), 18);
     EXPECT_TRUE(xScene::state.GameMode()) << "the restored game is played on";
     EXPECT_TRUE(Game::SaveLoad::SaveGame("after the load", 2));
 }

@@ -10,7 +10,8 @@
 #include "Game/EntityExtenders/LootPickup.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/WorldManagersFixture.h"
-#include "Game/Sound/EntitySoundEvent.h"
+#include "Game/Sound/RegisterSound.h"
+#include "Game/Sound/SampleSounds.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/QuantClock.h"
@@ -25,26 +26,22 @@ namespace {
 using Game::LootObserver;
 using Game::LootPickup;
 
-std::vector<std::string>& SoundsPlayed() {
-    static std::vector<std::string> played;
-    return played;
-}
-
 class LootTest : public WorldModelTest::WorldManagersFixture {
 protected:
     void SetUp() override {
         WorldManagersFixture::SetUp();
-        SoundsPlayed().clear();
-        Game::Sound::SetSoundDescription([](xEntity::eEntity* entity, const string& sound) {
-            SoundsPlayed().push_back(xEntity::Name(entity) + " " + sound);
-        });
+        // The chest's sound is an instant sound of the scene, from the sample's catalogue.
+        Game::RegisterSound();
+        OpenScene();
+        sounds = std::make_unique<SoundTest::SampleSounds>();
         Define("chest", "{skeleton {bone \"root\"}} {animations {clip \"open\" {length 1.0}}} "
                         "{extenders {\"entityclasses\" \"loot\"} {\"lootpickup\" {openningfxname \"sparks\"}}}");
         Define("sparks", "{skeleton {bone \"root\"}}");
         Define("rock", "{skeleton {bone \"root\"}}");
     }
     void TearDown() override {
-        Game::Sound::SetSoundDescription(nullptr);
+        xScene::Close();
+        sounds.reset();
         WorldManagersFixture::TearDown();
     }
     static std::vector<std::string> ListedNames() {
@@ -57,6 +54,8 @@ protected:
         EXPECT_TRUE(xConsole::ExecString("zqEnumAllLoot"));
         return console.Lines();
     }
+
+    std::unique_ptr<SoundTest::SampleSounds> sounds;
 };
 
 TEST_F(LootTest, OpeningTwiceWarnsOnceAndEverythingElseHappensOnlyTheFirstTime) {
@@ -71,7 +70,8 @@ TEST_F(LootTest, OpeningTwiceWarnsOnceAndEverythingElseHappensOnlyTheFirstTime) 
     loot->Open();
     EXPECT_EQ(reports.Texts(), (std::vector<string>{"Can't LootPickup::Open: it's already opened"}));
     EXPECT_EQ(events.received, (std::vector<int>{LootPickup::EV_LOOT_OPENED}));
-    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"chest chest_open"}));
+    EXPECT_EQ(SoundTest::SampleSounds::Playing(), (std::vector<std::string>{"interface/click.wav"})) << "\"chest_open\" at the chest";
+    EXPECT_EQ(xScene::xSound::eSceneSound::Get()->Sounds().front().position, chest->Position());
     EXPECT_FALSE(Game::EntityClasses::EntityHasClass(chest, eTag("loot")));
     EXPECT_NE(xEntity::Animations(chest)->Find(eTag("open")), nullptr);
     EXPECT_TRUE(ListedNames().empty()) << "opened loot leaves the list although the chest stays";

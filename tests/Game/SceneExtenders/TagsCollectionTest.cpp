@@ -73,6 +73,16 @@ TEST_F(TagsCollectionTest, TheEditorAddsTagsAndOffersThemWithAnEmptyChoiceFirst)
     EXPECT_EQ(stream.Take(), "");
 }
 
+TEST_F(TagsCollectionTest, TheTagListsOfTheScriptsEditors) {
+    Tags().AddTag(eTag("bandits"));
+    Game::TagEntity("raiders", Spawn("orc"));
+    xDda::eBrowseItems tags, withSpace;
+    Game::GetTags(tags, nullptr, xDda::GIR_SHOW);
+    Game::GetTagsWithSpace(withSpace, nullptr, xDda::GIR_SHOW);
+    EXPECT_EQ(tags, (xDda::eBrowseItems{"bandits", "raiders"}));
+    EXPECT_EQ(withSpace, (xDda::eBrowseItems{"", "bandits", "raiders"}));
+}
+
 TEST_F(TagsCollectionTest, ATagParameterCollectsWhatItHolds) {
     TaggedPage page;
     ASSERT_TRUE(xDda::EditValue(page, xDda::MakePath({"tag"}), xDda::eValue::Of(string("elite"))));

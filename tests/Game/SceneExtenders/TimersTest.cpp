@@ -121,6 +121,17 @@ TEST_F(TimersTest, ATimerStartedByACallbackComesUpAtTheNextQuant) {
     EXPECT_EQ(late.fired.size(), 2u) << "a period of 0 fires at every quant";
 }
 
+TEST_F(TimersTest, ATimerDueAtTheClocksStartFiresAtTheFirstQuant) {
+    Worker worker;
+    TimerSealed timer;
+    ASSERT_EQ(eQuantImpl::current, 0u);
+    worker.StartTimer(0.0f, &timer);
+    EXPECT_EQ(timer.Due(), 1u) << "0 would read as stopped";
+    Quant(16);
+    Quant(16);
+    EXPECT_EQ(worker.Moments(), (std::vector<uint32_t>{16, 32}));
+}
+
 TEST_F(TimersTest, InTheEditorOnlyAPeriodOfZeroFires) {
     xScene::eScene::the->GameMode(false);
     Worker slow, every;

@@ -27,7 +27,10 @@ TEST_F(GlobalSoundDescTest, SampleCatalogueLoadsWithoutComplaint) {
     std::vector<std::string> names;
     catalogue.GetPlayListNames(names);
     // "no_files" has a name but no files: neither listed nor found.
-    EXPECT_EQ(names, (std::vector<std::string>{"click", "chest_open", "tavern_ambient", "sword_metal"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"click", "chest_open", "tavern_ambient", "sword_metal", "tavern_destroyed",
+                                               "tavern_construction", "tavern_selected_building", "tavern_selected",
+                                               "tavern_people", "tavern_burning_25", "tavern_burning_50", "tavern_burning_75",
+                                               "castle_bell", "hero_cry", "caravan_exited", "caravan_arrived", "hero_step_snd"}));
     SoundDescParam param;
     param.name = "kept";
     EXPECT_FALSE(catalogue.GetPlayListParam("no_files", true, param));

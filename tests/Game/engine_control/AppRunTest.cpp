@@ -23,7 +23,7 @@
 #include "Game/engine_control/GamePreloadAction.h"
 #include "Game/engine_control/GamePreloadManager.h"
 #include "Game/engine_control/GameStateTree.h"
-#include "Game/engine_control/HeavyOperation.h"
+#include "Game/Utility/HeavyOperation.h"
 #include "Game/engine_control/InitLogsAtStatic.h"
 #include "engine/app/DataFolder.h"
 #include "engine/app/ProcessCommandLine.h"

@@ -9,7 +9,7 @@
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
-#include "Game/engine_control/HeavyOperation.h"
+#include "Game/Utility/HeavyOperation.h"
 #include "engine/core/ConsoleCapture.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"

@@ -90,6 +90,23 @@ TEST_F(ExtenderLifeCycleTest, ExtenderCreateOnASpawnedEntity) {
     EXPECT_EQ(Log(), (Strings{"alpha attach", "alpha MakeInstance", "alpha after-attach", "alpha spawn"}));
 }
 
+TEST_F(ExtenderLifeCycleTest, ExtenderAddTakesACopyMadeByTheCaller) {
+    Define("hero", kTwoExtenders);
+    xEntity::eEntity* e = Spawn("hero");
+    auto* copy = new Alpha;
+    copy->MakeInstance(xEntity::Extender<Alpha>(e), 0);
+    EXPECT_EQ(e->ExtenderAdd(copy), nullptr) << "the slot is held: the copy is deleted";
+    e->ExtenderDelete(xEntity::Extender<Alpha>(e));
+    copy = new Alpha;
+    copy->value = 9;
+    Log().clear();
+    EXPECT_EQ(e->ExtenderAdd(copy), copy);
+    EXPECT_EQ(Log(), (Strings{"alpha attach", "alpha after-attach", "alpha spawn"})) << "no MakeInstance: it is a copy already";
+    EXPECT_EQ(xEntity::Extender<Alpha>(e), copy);
+    EXPECT_EQ(copy->value, 9);
+    EXPECT_EQ(e->ExtenderAdd(nullptr), nullptr);
+}
+
 TEST_F(ExtenderLifeCycleTest, StoreWritesOnlyWhatDiffersAndRoundTrips) {
     Define("hero", kTwoExtenders);
     xEntity::eEntity* e = xEntity::eSpawn(xEntity::xRaw::eId("hero")).World(world.get()).Position({1.5f, 2.0f, 0.0f});

@@ -1,5 +1,5 @@
 // Scene sounds: handles, the scripted length in scene time, looped sounds, entity sounds, names
-// that are missing or refused, channel volumes, and the end of the scene.
+// that are missing or refused, names without an extension, channel volumes, and the end of the scene.
 #include <gtest/gtest.h>
 
 #include "engine/core/DebugCapture.h"
@@ -51,13 +51,20 @@ TEST_F(SoundTest, ASoundOnAnEntityFollowsIt) {
 }
 
 TEST_F(SoundTest, MissingOrRefusedNamesAnswerMinusOneWithAWarning) {
-    for (const char* name : {"/sound/no_such.wav", "/sound/../etc/passwd", "c:/windows/ding.wav", ""}) {
+    for (const char* name : {"/sound/no_such.wav", "/sound/../etc/passwd", "c:/windows/ding.wav", "", "/sound/no_such",
+                             "/sound/interface/click.ogg", "/sound/interface.dir/click"}) {
         xDebug::eCapture capture;
         EXPECT_EQ(xSound::Start(name, false), -1) << name;
         ASSERT_EQ(capture.Reports().size(), 1u) << name;
         EXPECT_NE(capture.Texts()[0].find("not found"), std::string::npos);
     }
     EXPECT_TRUE(xSound::eSceneSound::Get()->Sounds().empty());
+}
+
+TEST_F(SoundTest, ANameWithoutAnExtensionPlaysItsWav) {
+    const int handle = xSound::Start("/sound/interface/click", false);
+    ASSERT_NE(handle, -1);
+    EXPECT_EQ(xSound::eSceneSound::Get()->Find(handle)->name, kClick) << "the record keeps the file played";
 }
 
 TEST_F(SoundTest, ChannelVolumesAndTheSceneEnd) {

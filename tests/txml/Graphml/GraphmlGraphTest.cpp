@@ -2,32 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "StdLibrary/IO/FileStreamIn.h"
-#include "StdLibrary/IO/MemoryStreamIn.h"
 #include "support/BoxCapture.h"
+#include "support/NamedMemoryStream.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 using XMLUtils::GraphmlGraph;
 using XMLUtils::GraphmlNode;
 
-std::string SampleGraph() {
-    const char* root = std::getenv("TARVANE_SAMPLE_DATA");
-    return std::string(root ? root : "data/sample") + "/gameData/inventions/inventions.graphml";
-}
+// A diagram as the editor saves it, kept beside the tests.
+std::string SampleGraph() { return std::string(TestPaths::SourceDir()) + "/tests/txml/Graphml/diagram.graphml"; }
 
-class NamedStream : public StdLib::MemoryStreamIn {
-public:
-    NamedStream(const std::string& text, std::string name)
-        : StdLib::MemoryStreamIn(static_cast<int>(text.size()), text.data()), name(std::move(name)) {}
-    const std::string& GetName() const override { return name; }
-
-private:
-    std::string name;
-};
+using NamedStream = TestSupport::NamedMemoryStream;
 
 std::string ShapeNode(const std::string& id, const std::string& color, const std::string& label) {
     return "<node id=\"" + id + "\"><data key=\"d6\"><y:ShapeNode><y:Geometry/><y:Fill color=\"" + color +
@@ -45,7 +35,7 @@ std::string Graph(const std::string& content) {
            content + "</graph></graphml>";
 }
 
-TEST(GraphmlGraph, ReadsTheSampleTree) {
+TEST(GraphmlGraph, ReadsTheEditorsDiagram) {
     GraphmlGraph graph(SampleGraph());
     EXPECT_EQ(SampleGraph(), graph.GetFileName());
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "StdLibrary/IO/MemoryStreamIn.h"
+#include "support/NamedMemoryStream.h"
 #include "txml/Spreadsheet/SpreadsheetText.h"
 
 namespace {
@@ -19,16 +19,7 @@ std::string SampleFile(const std::string& relative) {
     return std::string(root ? root : "data/sample") + "/" + relative;
 }
 
-// A memory stream that answers with a file name, as the resource streams do.
-class NamedStream : public StdLib::MemoryStreamIn {
-public:
-    NamedStream(const std::string& text, std::string name)
-        : StdLib::MemoryStreamIn(static_cast<int>(text.size()), text.data()), name(std::move(name)) {}
-    const std::string& GetName() const override { return name; }
-
-private:
-    std::string name;
-};
+using NamedStream = TestSupport::NamedMemoryStream;
 
 std::string Book(const std::string& worksheets) {
     return "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "

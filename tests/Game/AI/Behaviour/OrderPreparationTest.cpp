@@ -19,10 +19,16 @@ using Game::AI::Behaviour;
 using Game::AI::Order;
 namespace Functional = Game::AI::Functional;
 
-class OrderPreparationTest : public AIFixture {};
+// Knights are units with a role-playing module here, so that an attack order finds their strike
+// usable against an enemy knight (a unit without a module scores every action -1).
+class OrderPreparationTest : public AIFixture {
+protected:
+    OrderPreparationTest() { extraExtenders = R"({"unit"} {"rpgmodule"})"; }
+};
 
 TEST_F(OrderPreparationTest, EachOrderGivesItsTaskTheParametersItCarries) {
     xEntity::eEntity* castle = Knight();
+    xEntity::eEntity* enemy = Knight("blue", Vec3(3.0f, 0.0f, 0.0f));
     const struct {
         const char* name;
         std::function<void(xEntity::eEntity*)> give;
@@ -38,7 +44,7 @@ TEST_F(OrderPreparationTest, EachOrderGivesItsTaskTheParametersItCarries) {
          "WaypointBoldTask", &BoldTask::given, "bold 0 patrol"},
         {"waypoint type 0", [](xEntity::eEntity* k) { Functional::SetWaypointTask w(nullptr, "patrol", 0); w.Collect(k); w(); },
          "WaypointTimidTask", &TimidTask::given, "timid patrol"},
-        {"attack setter", [&](xEntity::eEntity* k) { Functional::SetAttackEntityTask()(k, castle); },
+        {"attack setter", [&](xEntity::eEntity* k) { Functional::SetAttackEntityTask()(k, enemy); },
          "AttackEntityTask", &AttackTask::given, "attack 01 | 100 AttackEntityTask"},
     };
     for (const auto& c : cases) {

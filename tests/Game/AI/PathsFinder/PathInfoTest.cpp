@@ -19,6 +19,10 @@ TEST(PathInfoTest, StoresLoadsAndStoresTheSameAndRefusesPointsThatAreNoNumbers) 
 
     auto reader = xIo::xSdl::eReader::FromText("{point nan 0.0 0.0}", "@/saves/test.sav");
     EXPECT_THROW(loaded.Load(reader), xIo::xSdl::EFormat);
+
+    Game::AI::PathInfo plain(Vec3(1.0f, 2.0f, 3.0f), -1, 0.5f);
+    auto save = [](Game::AI::PathInfo& info, xIo::xSdl::eWriter& w) { info.Save(w); };
+    EXPECT_EQ(TestSupport::SdlStoreText(plain, save), "{index -1}\n{point 1.0 2.0 3.0}\n{distance 0.5}\n") << "always, in this order";
 }
 
 }  // namespace

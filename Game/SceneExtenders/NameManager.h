@@ -1,0 +1,54 @@
+#pragma once
+// The unique names of the scene's entities (scene extender "NameManager"): designers and mission
+// scripts find one entity by the name it was given. Each name maps to a soft link, so a name whose
+// entity went away finds nothing and still holds the name. The map is not saved: the entities'
+// name extenders enter their names again as they load.
+//
+//     if (xEntity::eEntity* gate = Game::NameManager::Get()->FindEntityByName("north_gate")) ...
+//
+// Names are entered and moved with Rename. Selecting the entity found and the manager's editor
+// page come with the name extender's editor.
+#include <map>
+
+#include "engine/core/SoftLink.h"
+#include "engine/core/String.h"
+#include "engine/dda/ValueInfo.h"
+#include "engine/scene/Extender.h"
+
+namespace xEntity {
+class eEntity;
+}
+
+namespace Game {
+
+class NameManager : public xScene::eExtenderDDA {
+public:
+    static constexpr const char* NAME = "NameManager";
+
+    // The current scene's manager, or null.
+    static NameManager* Get();
+
+    // The entity registered under the name, or null (not registered, or its entity is gone).
+    xEntity::eEntity* FindEntityByName(const string& name) const;
+    // Moves the entity from the old name to the new one: equal names change nothing (true); a new
+    // name held already (by any entity) is refused (false); otherwise the old name, when not
+    // empty, is removed and the new one, when not empty, entered (true). Renaming to "" removes.
+    bool Rename(xEntity::eEntity* entity, const string& oldName, const string& newName);
+    // Every registered name, in map order.
+    const std::map<string, eSoftLink<xEntity::eEntity>>& Names() const { return m_names; }
+
+    string DDA_Name() const override { return NAME; }
+    int DdaFlags() const override { return 2; }
+    int StorePlace() const override { return xScene::PLACE_MAP | xScene::PLACE_MISSION | xScene::PLACE_STATE; }
+    const eIR_Info& E_StaticInfo() const override;
+
+private:
+    std::map<string, eSoftLink<xEntity::eEntity>> m_names;
+};
+
+// The editor's list of the scene's unique names, in map order (nothing without a scene).
+void GetNames(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
+// The entity of that unique name in the current scene, without selecting it; null without one.
+xEntity::eEntity* FindEntityByName(const string& name);
+
+}  // namespace Game

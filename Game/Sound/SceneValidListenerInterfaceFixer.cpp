@@ -1,0 +1,32 @@
+#include "Game/Sound/SceneValidListenerInterfaceFixer.h"
+
+#include "GUI/SystemLevel/Interfaces/System.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Sound/InterfaceSoundManager.h"
+#include "Game/gui/InitGUI.h"
+
+namespace Game::Sound {
+
+namespace {
+
+// The game's interface sound manager when the interface runs with it, else null.
+InterfaceSoundManager* CurrentInterfaceSounds() {
+    if (!IsGUIInitialized()) return nullptr;
+    return dynamic_cast<InterfaceSoundManager*>(GUI::System::GetSoundManager());
+}
+
+}  // namespace
+
+const xScene::eExtender::eIR_Info& SceneValidListenerInterfaceFixer::E_StaticInfo() const {
+    return Utility::SceneExtenderRecord<SceneValidListenerInterfaceFixer>();
+}
+
+void SceneValidListenerInterfaceFixer::Init() {
+    if (InterfaceSoundManager* sounds = CurrentInterfaceSounds()) sounds->LoadTable();
+}
+
+void SceneValidListenerInterfaceFixer::Destroy() {
+    if (InterfaceSoundManager* sounds = CurrentInterfaceSounds()) sounds->Clear();
+}
+
+}  // namespace Game::Sound

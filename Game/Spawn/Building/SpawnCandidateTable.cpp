@@ -1,0 +1,62 @@
+#include "Game/Spawn/Building/SpawnCandidateTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Random.h"
+
+namespace Game {
+
+namespace {
+constexpr double SPIRAL_STEP_DEGREES = 0.5;
+constexpr double DEGREES_PER_TURN = 360.0;
+constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180.0;
+}  // namespace
+
+SpawnCandidateTable& SpawnCandidateTable::ForQueue(int queue) {
+    static std::array<SpawnCandidateTable, 2> tables;
+    return tables[queue == 0 ? 0 : 1];
+}
+
+void SpawnCandidateTable::ClearAll() {
+    ForQueue(0).Clear();
+    ForQueue(1).Clear();
+}
+
+void SpawnCandidateTable::Clear() {
+    m_count = 0;
+    m_built = false;
+}
+
+void SpawnCandidateTable::Build() {
+    m_count = 0;
+    // The spiral passes each cell many times; a cell joins the table the first time.
+    std::set<Cell> taken;
+    for (double t = 0.0; m_count < CAPACITY; t += SPIRAL_STEP_DEGREES) {
+        const double angle = t * RADIANS_PER_DEGREE;
+        const Cell cell{static_cast<int>(std::floor(t * std::cos(angle) / DEGREES_PER_TURN)),
+                        static_cast<int>(std::floor(t * std::sin(angle) / DEGREES_PER_TURN))};
+        if (taken.insert(cell).second) m_cells[m_count++] = cell;
+    }
+    m_built = true;
+}
+
+void SpawnCandidateTable::Shuffle(float parts, xRnd::eGenerator& generator) {
+    // A part count from the console that is no positive number, or so large that the parts hold
+    // no cell, shuffles nothing.
+    if (!(parts > 0.0f) || !std::isfinite(parts)) return;
+    const std::size_t size = static_cast<std::size_t>(static_cast<double>(m_count) / static_cast<double>(parts));
+    if (size == 0) return;
+    for (std::size_t k = 0; static_cast<float>(k) < parts; ++k) {
+        const std::size_t first = std::min(k * size, m_count);
+        const std::size_t last = std::min((k + 1) * size, m_count);
+        if (first >= last) break;
+        for (std::size_t i = 1; i < last - first; ++i) {
+            const std::size_t j = generator.Rand(static_cast<uint32_t>(i + 1));
+            std::swap(m_cells[first + i], m_cells[first + j]);
+        }
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,18 @@
+#include "Game/Spawn/RegisterSpawn.h"
+
+#include "Game/Buildings/BuildingConditions.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
+#include "Game/Spawn/Building/TestBSPFCommand.h"
+#include "Game/Utility/ConsoleCommand.h"
+
+namespace Game {
+
+void RegisterSpawn() {
+    Utility::RegisterSceneExtender<BuildingSpawnPlaceFinder>(1);
+    BuildingSpawnPlaceFinder::RegisterTunables();
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqTestBSPF>("zqTestBSPF");
+    BuildingCondition_CheckSpecialZone::NeedSpecialZoneFlag();
+}
+
+}  // namespace Game

@@ -1,0 +1,187 @@
+// Two loopback peers of the combat level run a patrol and a heal: a user action brings in a red
+// guard post with a patrolling guard (its circuits drawn from the synchronised generator, about
+// half of them reversed by another draw) and a blue bowman near its circuit, and another brings in
+// a hurt red priest that heals itself. The peers stay byte-identical with equal draw counters; the
+// guard fought and the priest healed.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Game/AI/Behaviour/Behaviour.h"
+#include "Game/AI/Tasks/GuardTask/GuardTask.h"
+#include "Game/AI/Tasks/HealEntityTask/HealEntityTask.h"
+#include "Game/AI/Vision/VisorFactory.h"
+#include "Game/AI/Vision/Sensor.h"
+
+#include "Game/EntityExtenders/GuardPoint.h"
+#include "Game/EntityExtenders/Health.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/Actions/ActionsDB.h"
+#include "Game/Units/Unit.h"
+#include "engine/entity/Spawn.h"
+#include "engine/net/Loopback.h"
+#include "engine/net/PeerScenes.h"
+#include "engine/net/UserActionFactory.h"
+#include "engine/pather/Profile.h"
+#include "engine/pather/RegisterPather.h"
+#include "engine/scene/Location.h"
+#include "engine/scene/Scene.h"
+#include "support/EntityUserAction.h"
+#include "tests/Game/Units/Actions/ActionsFixture.h"
+
+namespace {
+
+namespace Loopback = Game::Multiplayer::Loopback;
+using namespace Game::AI;
+
+class PatrolBehaviour : public Behaviour {
+public:
+    static constexpr const char* NAME = "behaviour.patrolbehaviour";
+    PatrolBehaviour() { AddTask(EVERYDAY, std::make_unique<PatrolTask>()); }
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new PatrolBehaviour; }
+    void ChooseWorkTask(const char*) override { SetCurrentTaskIfAlive(FindTask(EVERYDAY, PatrolTask::TYPE_NAME)); }
+};
+
+class HealerBehaviour : public Behaviour {
+public:
+    static constexpr const char* NAME = "behaviour.healerbehaviour";
+    HealerBehaviour() { AddTask(EVERYDAY, std::make_unique<HealEntityTask>()); }
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new HealerBehaviour; }
+    void ChooseWorkTask(const char*) override {
+        Task* heal = FindTask(EVERYDAY, HealEntityTask::TYPE_NAME);
+        if (Task::ProposeAndApply(*heal, nullptr)) SetCurrentTaskIfAlive(heal);
+    }
+};
+
+xEntity::eEntity* Bring(const char* type, const char* kingdom, const Vec3& at) {
+    xEntity::eEntity* unit = xEntity::eSpawn(xEntity::xRaw::eId(type)).World(&xScene::eScene::the->World()).Position(at);
+    if (!unit) return nullptr;
+    Game::EntityNationality::Find(unit)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
+    // The unit sees with its kingdom from the start, not only from its sensor's next look.
+    if (auto* sensor = Game::AI::Vision::Sensor::Find(unit)) sensor->UpdateVisors();
+    return unit;
+}
+
+class StartPatrol : public TestSupport::EntityAction {
+public:
+    string ClassName() const override { return "StartPatrol"; }
+    void Execute() override {
+        xEntity::eEntity* post = Bring("post", "red", Vec3(0.0f, 12.0f, 0.0f));
+        xEntity::eEntity* guard = Bring("guard", "red", Vec3(4.0f, 12.0f, 0.0f));
+        Bring("bowman", "blue", Vec3(9.0f, 14.0f, 0.0f));
+        if (post && guard) Game::Unit::SetOwnerBuilding(guard, post);
+    }
+};
+
+class StartHeal : public TestSupport::EntityAction {
+public:
+    string ClassName() const override { return "StartHeal"; }
+    void Execute() override {
+        if (xEntity::eEntity* priest = Bring("priest", "red", Vec3(-10.0f, -12.0f, 0.0f)))
+            Game::FindExtender<Game::Health>(priest)->SetValue(40.0f);
+    }
+};
+
+class FightLockStepTest : public ActionsTest::ActionsFixture {
+protected:
+    void SetUp() override {
+        ActionsFixture::SetUp();
+        ASSERT_TRUE(MountSample());
+        xPather::eProfiles::Get().Reset();
+        xPather::RegisterPather();
+        visors = std::make_unique<Game::VisorFactory>();
+        Game::VisorFactory::SetInstance(visors.get());
+        const std::string harm = "<s_alignment>harm</s_alignment><s_type>attack</s_type><s_location>target</s_location>";
+        auto actions = UnitsTest::Document(
+            "<Actions>" +
+            ActionsTest::ActionXml("shot", "<b_ranged>true</b_ranged><s_used_skill>missile</s_used_skill>" + harm, "",
+                                   "<s_g>enemy_unit</s_g><s_g>enemy_building</s_g>") +
+            ActionsTest::ActionXml("self_mend",
+                                   "<b_ranged>false</b_ranged><s_alignment>help</s_alignment><s_type>heal</s_type>"
+                                   "<s_used_skill>magic</s_used_skill><s_location>target</s_location>",
+                                   "<f_healSelf>5.0</f_healSelf>", "<s_g>self</s_g>") +
+            "</Actions>");
+        auto looks = UnitsTest::Document("<Effects>" + ActionsTest::Looks("shot", "<s_animation></s_animation><s_missile>bolt</s_missile>") +
+                                         "</Effects>");
+        fights.LoadFromRoots(actions->GetRoot(), looks->GetRoot());
+        Game::UnitActions::ActionsDB::SetInstance(&fights);
+        table.LoadFromRoot(UnitsTest::Document(R"(<P><G>
+            <Unit type="guard" maxHealth="100" maxMana="100" dps_range="4">
+                <Angle h2hDa="90" h2hDe="45" dstDa="10" dstDe="30"/>
+                <Distance h2hDa="2" h2hDe="3" dstDa="12" dstDe="20"/></Unit>
+            <Unit type="bowman" maxHealth="100" maxMana="100" dps_range="4"/>
+            <Unit type="priest" maxHealth="100" maxMana="100"/></G></P>)")
+                               ->GetRoot());
+        Utility::RegisterEntityExtender<PatrolBehaviour>();
+        Utility::RegisterEntityExtender<HealerBehaviour>();
+        auto unit = [](const char* classes, const char* extenders) {
+            return std::string(R"({skeleton {bone "root" {bone "chest_fx_point" {at 0.0 0.0 1.2}} {bone "p_missile" {at 0.0 0.0 1.5}}}}
+                {properties {"speed_property"}}
+                {animations {clip "idle" {length 2.0}} {clip "walk" {length 1.0}}}
+                {fsm {state "idle" {active} {requests "idle"} {next "walk"}} {state "walk" {active} {requests "walk" "move"} {next "idle"}}
+                     {subset "DEFAULT" "idle" "walk"} {start "idle"}}
+                {extenders {"ideath.testdeath"} {"health" {value_new {max 100.0} {current 100.0}}} {"rpgmodule"} {"unit"}
+                           {"entitynationality"} {"entityclasses" )") +
+                   classes + R"(} {"zqinventory"} {"attacker"} {"level" {maxlevel 10} {currentlevel 3}}
+                           {"mana" {value_new {max 100.0} {current 50.0}}}
+                           {"zqsensor" {viewradius 30.0} {visors {"EnemyVisor"} {"FellowVisor"}}}
+                           {"fsm.animationsfsm" {statework "idle" {looped} {animname "idle" {count 1}}}
+                                                {statework "walk" {looped} {syncnotifystart "MOVE_RESUME"} {syncnotifyfinish "MOVE_PAUSE"}
+                                                    {animname "walk" {count 1}}}}
+                           {"mover.footmover" {pathprofile "hero"} {speed 2.0 5.0 1.0} {anglespeed 180.0}} )" +
+                   extenders + "}";
+        };
+        Define("guard", unit(R"("unit")", R"({"behaviour.patrolbehaviour"} {"actionmanager" {actions {action {name "shot"}}}})"));
+        Define("bowman", unit(R"("unit")", R"({"behaviour.testbehaviour"} {"actionmanager" {actions {action {name "shot"}}}})"));
+        Define("priest", unit(R"("unit" "priest")", R"({"behaviour.healerbehaviour"} {"actionmanager" {actions {action {name "self_mend"}}}})"));
+        Define("post", R"({skeleton {bone "root"}} {extenders {"building"} {"entitynationality"}
+                                                              {"guard_point" {zoneradius 5.0} {guardradius 10.0}}})");
+        Game::RegisterUserAction<StartPatrol>("StartPatrol", "StartPatrol");
+        Game::RegisterUserAction<StartHeal>("StartHeal", "StartHeal");
+        xRnd::synced.SetState(20261213);
+    }
+    void TearDown() override {
+        Game::UnregisterUserAction("StartPatrol");
+        Game::UnregisterUserAction("StartHeal");
+        xPather::eProfiles::Get().Reset();
+        Game::VisorFactory::SetInstance(nullptr);
+        ActionsFixture::TearDown();
+    }
+    static void Actions(int quant) {
+        if (quant == 0) {
+            Loopback::SetLocalPeer(0);
+            TestSupport::Issue<StartPatrol>(0, 0);
+        } else if (quant == 30) {
+            Loopback::SetLocalPeer(1);
+            TestSupport::Issue<StartHeal>(0, 0);
+        }
+    }
+
+    std::unique_ptr<Game::VisorFactory> visors;
+    Game::UnitActions::ActionsDB fights;
+};
+
+TEST_F(FightLockStepTest, TwoPeersRunningAPatrolAndAHealEndEqual) {
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/combat:combat")));
+    for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
+    const auto report = peers.Run(500, 16, &Actions);
+    EXPECT_EQ(report.firstDifference, -1) << report.detail;
+    EXPECT_EQ(peers.Store(0), peers.Store(1));
+    EXPECT_EQ(peers.DrawCounter(0), peers.DrawCounter(1));
+
+    float bowman = -1.0f;
+    float priest = -1.0f;
+    for (xEntity::eEntity* entity : peers.Scene(0)->Entities()) {
+        if (!entity) continue;
+        const auto* health = Game::FindExtender<Game::Health>(entity);
+        if (xEntity::Name(entity) == "bowman" && health) bowman = health->GetValue();
+        if (xEntity::Name(entity) == "priest" && health) priest = health->GetValue();
+    }
+    EXPECT_LT(bowman, 100.0f) << "the guard fought the bowman";
+    EXPECT_GT(priest, 40.0f) << "the priest healed itself";
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The ground shaped under a new building: the mesh inside the build area at the building's height,
+// the margin blended, shared vertices moved once, the height map written (within the 16-bit
+// range), the events in order, the grass cleared and thinned, and the dummy's saved form.
+#include "Game/Buildings/BuildGround.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "PlacementFixture.h"
+#include "engine/core/Random.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/entity/EntityEvents.h"
+#include "engine/entity/World.h"
+#include "engine/entity/Zones.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/scene/Grass.h"
+#include "engine/scene/SceneEvents.h"
+#include "support/SdlRoundTrip.h"
+
+namespace {
+
+using Game::BuildGround;
+using xScene::xLand::eLand;
+
+class BuildGroundTest : public BuildingsTest::PlacementFixture {
+protected:
+    void SetUp() override {
+        PlacementFixture::SetUp();
+        for (const char* axis : {"1 0", "0.6 0.8"})
+            Define(axis[0] == '1' ? "ground_site" : "turned_site",
+                   std::string(R"({zones {zone "build_area" {area obb2 {center 0 0} {extent 4 3} {axis )") + axis + "}}}}");
+    }
+    // A dummy standing at (32, 32, z) with a build area of half extents 4 × 3, turned when asked.
+    static xEntity::eEntity* Dummy(float z, bool turned = false) {
+        xEntity::eEntity* owner = xEntity::eSpawn(xEntity::xRaw::eId(turned ? "turned_site" : "ground_site"))
+                                      .World(&xScene::eScene::the->World())
+                                      .Position(Vec3(32.0f, 32.0f, z));
+        return Game::SpawnGroundDummy(owner);
+    }
+    static float MeshHeight(int x, int y) { return eLand::Get()->Mesh().Vertex(y * LAND_NODES + x).z; }
+    static float MapHeight(int x, int y) { return eLand::Get()->Heightmap().NodeAltitude(x, y); }
+    static xScene::eGrassManager& Grass(int density) {
+        xScene::eGrassManager& grass = *xScene::eGrassManager::Get();
+        LoadBlock(grass, "{cell 1.0} {size 64 64} {density " + std::to_string(density) + "}", "/map/test/level.map");
+        return grass;
+    }
+};
+
+TEST_F(BuildGroundTest, TheAreaTakesTheHeightTheMarginBlendsAndASharedVertexMovesOnce) {
+    ASSERT_NE(Dummy(5.0f), nullptr);
+    // Inside (x 28..36 exclusive of the border, y 29..35): the building's height, in the mesh and
+    // in the height map.
+    for (const auto& [x, y] : {std::pair{32, 32}, std::pair{29, 30}, std::pair{35, 34}}) {
+        EXPECT_EQ(MeshHeight(x, y), 5.0f) << x << "," << y;
+        EXPECT_EQ(MapHeight(x, y), 5.0f) << x << "," << y;
+    }
+    // The margin: m = (distance outside) / max(4 / 2, 3); each vertex blended once from the old
+    // height (a second blend would give another value).
+    for (int d = 0; d <= 3; ++d) {
+        const float m = static_cast<float>(d) / 3.0f;
+        const float blended = d < 3 ? (1.0f - m) * 5.0f + m * GROUND : GROUND;
+        EXPECT_FLOAT_EQ(MeshHeight(36 + d, 32), blended) << "x " << 36 + d;
+    }
+    EXPECT_EQ(MeshHeight(50, 50), GROUND) << "far away nothing moves";
+    EXPECT_EQ(MapHeight(50, 50), GROUND);
+    const std::vector<int>& changed = eLand::Get()->Mesh().ChangedVertices();
+    EXPECT_EQ(std::set<int>(changed.begin(), changed.end()).size(), changed.size());
+    // The margin's nodes follow the mesh's triangles.
+    EXPECT_NEAR(MapHeight(37, 32), (2.0f / 3.0f) * 5.0f + GROUND / 3.0f, 1.0f / 64.0f);
+}
+
+TEST_F(BuildGroundTest, HeightsPastTheSixteenBitRangeGoOneStepInside) {
+    ASSERT_NE(Dummy(600.0f), nullptr);
+    EXPECT_EQ(eLand::Get()->Heightmap().NodeValue(32, 32), 32766);
+    FlatLand(GROUND);
+    ASSERT_NE(Dummy(-600.0f), nullptr);
+    EXPECT_EQ(eLand::Get()->Heightmap().NodeValue(32, 32), -32767);
+}
+
+TEST_F(BuildGroundTest, TheGroundChangeIsAnnouncedBeforeTheShapingIsDone) {
+    std::vector<int> order;
+    xGeometry::eBox3 rectangle;
+    xEntity::eEntity* announced = nullptr;
+    KingdomsTest::EventRecorder events({xScene::EV_GROUND_CHANGED, BuildGround::EV_GROUND_SHAPED}, [&](const eEvent& event) {
+        if (const auto* data = event.DataAs<xScene::eGroundChangedEventData>()) rectangle = data->rectangle;
+        if (const auto* data = event.DataAs<xEntity::eEntityEventData>()) announced = data->Entity();
+    });
+    const int updates = static_cast<int>(eLand::Get()->Heightmap().Updates().size());
+    const int camera = eLand::Get()->CameraUpdates();
+    xEntity::eEntity* dummy = Dummy(5.0f);
+    EXPECT_EQ(events.received, (std::vector<int>{13051, 7000316}));
+    EXPECT_EQ(announced, dummy);
+    // The area × 1.5, grown by 1.5: 32 ± (6 + 1.5), 32 ± (4.5 + 1.5).
+    EXPECT_EQ(rectangle.min, Vec3(24.5f, 26.0f, 0.0f));
+    EXPECT_EQ(rectangle.max, Vec3(39.5f, 38.0f, 0.0f));
+    EXPECT_EQ(eLand::Get()->Heightmap().Updates().size(), static_cast<std::size_t>(updates + 2));
+    EXPECT_EQ(eLand::Get()->CameraUpdates(), camera + 1);
+
+    // Without a build area only the end is announced.
+    events.received.clear();
+    Define("bare", "{}");
+    Game::SpawnGroundDummy(xEntity::eSpawn(xEntity::xRaw::eId("bare")).World(&xScene::eScene::the->World()));
+    EXPECT_EQ(events.received, (std::vector<int>{7000316}));
+}
+
+TEST_F(BuildGroundTest, GrassGoesInsideAndByChanceInTheMargin) {
+    // The area 28..36 × 29..35; the margin reaches half its size further (24..40 × 26..38).
+    const auto cleared = [](const xScene::eGrassManager& grass, int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int j = y0; j < y1; ++j)
+            for (int i = x0; i < x1; ++i) count += grass.Density(i, j) == 0;
+        return count;
+    };
+    struct Case {
+        float probability;
+        int marginCleared;  // -1: all of it
+    };
+    for (const Case& c : {Case{0.0f, 0}, Case{200.0f, -1}}) {
+        SCOPED_TRACE(c.probability);
+        xSet::Find("zqGrassRemoveProb")->SetText(std::to_string(c.probability));
+        xScene::eGrassManager& grass = Grass(100);
+        FlatLand(GROUND);
+        Dummy(5.0f);
+        EXPECT_EQ(cleared(grass, 28, 29, 36, 35), 8 * 6) << "the whole area";
+        const int outer = cleared(grass, 24, 26, 40, 38);
+        EXPECT_EQ(outer - 8 * 6, c.marginCleared < 0 ? 16 * 12 - 8 * 6 : c.marginCleared);
+        EXPECT_EQ(cleared(grass, 0, 0, 64, 64), outer) << "nothing beyond the margin";
+        ASSERT_FALSE(grass.Updates().empty());
+        const xScene::eGrassManager::eRect& visited = grass.Updates().back();
+        EXPECT_EQ((std::array<int, 4>{visited.x0, visited.y0, visited.x1, visited.y1}), (std::array<int, 4>{24, 26, 41, 39}));
+        xScene::Close();
+        OpenScene();
+    }
+}
+
+TEST_F(BuildGroundTest, EachMarginCellDrawsOnceFromTheSharedGenerator) {
+    Grass(100);
+    const uint32_t before = xRnd::synced.Counter();
+    Dummy(5.0f);
+    // 16 × 12 cells of the margin's box, 8 × 6 of them inside the area.
+    EXPECT_EQ(xRnd::synced.Counter() - before, 16u * 12u - 8u * 6u);
+}
+
+TEST_F(BuildGroundTest, TheDummyIsSavedAsAPlainBoxAndReadBack) {
+    xEntity::eEntity* dummy = Dummy(5.0f, true);
+    ASSERT_NE(dummy, nullptr);
+    struct Holder {
+        xEntity::eEntity* entity;
+    };
+    xEntity::eWorld other;
+    Holder original{dummy};
+    Holder fresh{nullptr};
+    std::string text;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        original, fresh, [](Holder& h, xIo::xSdl::eWriter& w) { h.entity->Store(w); },
+        [&other](Holder& h, xIo::xSdl::eReader& r) {
+            r.EnterBlock();
+            h.entity = xEntity::LoadEntity(r, &other);
+        },
+        &text));
+    EXPECT_NE(text.find("{fictive}"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"({zone "build_area")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"({area "obb2")"), std::string::npos) << text;
+    ASSERT_NE(fresh.entity, nullptr);
+    const auto* area = dynamic_cast<const xGeometry::eBoundingObb2*>(xEntity::Zones(fresh.entity)->GetArea(eTag("build_area")));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->Shape().extent, Vec2(4.0f, 3.0f));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// The fixture of the commands that act on entities and kingdoms: the triggers fixture with the
+// sample data mounted, the zone linker registered, the sample's perks, artefacts and spells
+// loaded, and the sample level's mission (or another of its missions) loaded: the tavern 1 and its
+// sign 4 of k1, the heroes 2 (k1) and 3 (k2), the chest 5 and the zones "tavern_yard" (round
+// (32, 28), radius 6: both heroes and the tavern stand in it), "market" and "pond_shore".
+// Helpers spawn more heroes and buildings of a kingdom, name entities, run script text and list
+// what hangs on an entity's bones, load an item's page and store it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/FogOfWar/ZoneLinker.h"
+#include "Game/InventoryItems/ArtefactsDB.h"
+#include "Game/Magic/Spells.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "Game/RPG/PerksDB.h"
+#include "Game/SceneExtenders/NameManager.h"
+#include "Game/TriggersSystem/TriggersFixture.h"
+#include "engine/dda/Service.h"
+#include "engine/entity/Linking.h"
+#include "engine/entity/Spawn.h"
+#include "engine/io/Sdl/StoreText.h"
+
+namespace EntityCommandsTest {
+
+class EntityCommandsFixture : public TriggersTest::TriggersFixture {
+protected:
+    void SetUp() override {
+        TriggersFixture::SetUp();
+        ASSERT_TRUE(MountSample()) << "TARVANE_SAMPLE_DATA is not set";
+        Utility::RegisterEntityExtender<Game::ZoneLinker>();
+        Game::PerksDB::SetInstance(&perks);
+        perks.Load();
+        Game::ArtefactsDB::SetInstance(&artefacts);
+        artefacts.Load();
+        Game::Magic::ResetSpells();
+        Game::Magic::LoadSpells();
+        ASSERT_TRUE(LoadLevel("single_missions/sample:" + Mission()));
+    }
+    void TearDown() override {
+        Game::Magic::ResetSpells();
+        Game::ArtefactsDB::SetInstance(nullptr);
+        Game::PerksDB::SetInstance(nullptr);
+        TriggersFixture::TearDown();
+    }
+    // The mission of the sample level the test plays.
+    virtual std::string Mission() const { return "sample"; }
+
+    static xEntity::eEntity* Entity(unsigned id) {
+        return xScene::eScene::the->FindEntity(eEntityObjectId(static_cast<unsigned short>(id)));
+    }
+    // A new entity of the type for the kingdom (none for ""), at the point.
+    static xEntity::eEntity* SpawnOf(const char* type, const char* kingdom, float x = 10.0f, float y = 10.0f) {
+        const Vec3 at(x, y, 0.0f);
+        xEntity::eEntity* entity = xEntity::eSpawn(xEntity::xRaw::eId(type)).Position(at).World(&xScene::eScene::the->World());
+        if (*kingdom) Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
+        return entity;
+    }
+    // Loads the item's "properties" page from its text.
+    static void LoadProperties(xDda::eServer& item, const std::string& page) {
+        auto reader = xIo::xSdl::eReader::FromText("{properties " + page + "}", "mission");
+        xDda::xService::Load(item, reader);
+    }
+    // The page as a mission stores it.
+    static std::string Stored(xDda::eServer& server) {
+        return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { xDda::xService::Store(server, writer); });
+    }
+    static void Name(xEntity::eEntity* entity, const char* name) { Game::NameManager::Get()->Rename(entity, "", name); }
+    // The names of the entities hung on the entity's bones, as "<name>@<bone>".
+    static std::vector<std::string> Linked(const xEntity::eEntity* entity) {
+        std::vector<std::string> names;
+        if (const xEntity::eLinker* linker = xEntity::Linker(entity))
+            for (const auto& link : linker->Links())
+                if (link.entity.Get()) names.push_back(xEntity::Name(link.entity.Get()) + "@" + link.bone.str());
+        return names;
+    }
+
+    Game::PerksDB perks;
+    Game::ArtefactsDB artefacts;
+};
+
+}  // namespace EntityCommandsTest

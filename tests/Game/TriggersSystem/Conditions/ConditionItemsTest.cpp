@@ -1,0 +1,156 @@
+// The terms as the editor and the compiler see them, on the sample mission "conditions" (the zone
+// "gate" round k1's hero 2): each item's script text and tree label from its page, the inverse
+// wrapping, the pages stored and loaded again unchanged, the annihilation's sub-terms left out and
+// its banner found, the named arrival's id fixed when its page is handled, the health check on the
+// mission check, and the mission's triggers firing as the world changes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Game/QuestManagement/SearchQuestBanner.h"
+#include "Game/TriggersSystem/Commands/Entity/EntityCommandsFixture.h"
+#include "Game/TriggersSystem/Conditions/SC_AnnihilationCondition.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/Event.h"
+#include "engine/dda/Service.h"
+#include "engine/io/Sdl/StoreText.h"
+#include "engine/scene/MissionCheck.h"
+#include "engine/entity/Tags.h"
+#include "engine/scene/ScriptItemIO.h"
+#include "engine/scene/Triggers.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class ConditionItemsTest : public EntityCommandsTest::EntityCommandsFixture {
+protected:
+    std::string Mission() const override { return "conditions"; }
+    static std::unique_ptr<xHelper::eScriptTerm> Term(const char* name, const std::string& page = "") {
+        std::unique_ptr<xHelper::eScriptTerm> item = xHelper::CreateTerm(name);
+        if (item && !page.empty()) LoadProperties(*item, page);
+        return item;
+    }
+    static std::string Compiled(xHelper::eScriptTerm& item) {
+        xHelper::eCompiler compiler;
+        item.Store(compiler);
+        return compiler.Text();
+    }
+};
+
+TEST_F(ConditionItemsTest, EachItemCompilesAndLabelsItsPage) {
+    struct eCase {
+        const char* item;
+        const char* page;
+        const char* text;
+        const char* label;
+    };
+    const eCase cases[] = {
+        {"Annihilation", R"({"entity type" "Any Unit"} {kingdom "k"} {entities "a b"})", R"({SC_Annihilation "a b" "k"})", "E: a b; K: k"},
+        {"Annihilation", R"({inverse true} {"entity type" "Any Building"} {kingdom "k"} {entities "a b"})",
+         R"({! {SC_Annihilation "a b" "k"}})", "E: a b; K: k"},
+        {"Annihilation", R"({"entity type" "Any"} {kingdom "k"})", R"({SC_Annihilation "" "k"})", "E: ; K: k"},
+        {"Annihilation", R"({"entity type" "Tagged"} {tag "t"})", R"({SC_TagAnnihilation  "t"})", "Tag: t"},
+        {"Annihilation", R"({"entity type" "All tagged"} {tag "t"})", R"({SC_AllTagAnnihilation  "t"})", "Tag: t"},
+        {"Annihilation", R"({"entity type" "Named"} {name "n"})", R"({SC_NameAnnihilation  "n"})", "Name: n"},
+        {"Arrival", R"({zone "gate"} {"observe type" "Tagged entity"} {tag "hero"} {count 2})",
+         R"({SC_TaggedEntityObserver  "gate" "hero" 2})", "T: hero; C: 2"},
+        {"Arrival", R"({inverse true} {zone "gone"} {"observe type" "Player unit"} {kingdom "k1"})",
+         R"({! {SC_PlayerUnitEntityObserver  "" "k1"}})", "player unit"},
+        {"Arrival", R"({zone "gate"} {"observe type" "Entity model"} {"entity type" {entity "hero_warrior"}})",
+         R"({SC_NamedEntityObserver  "gate" "hero_warrior"})", "E: hero_warrior"},
+        {"Arrival", R"({zone "gate"} {"named entity" {entity "nobody"}})", R"({SC_ConcreteEntityObserver  "gate" "nobody" 0})",
+         "N: nobody"},
+        {"Building upgrade", R"({building "keep"} {upgrade 2} {count 3} {zone "gate"} {kingdom "k1"})",
+         R"({sc_building_upgrade_class "keep" 2 3 "gate" "k1"})", "B: keep; U: 2; C: 3; K: k1"},
+        {"Building upgrade", R"({type "tag"} {tag "t"})", R"({sc_building_upgrade_tag "t" 1 1 "" ""})", "T: t; U: 1; C: 1; K: "},
+        {"Check health", R"({tag "t"} {operation "=="} {health 50.0})", R"({SC_check_health  "==" "t" 50.0})", "T: t == 50.0"},
+        {"Check level", R"({name "lord"} {level 3})", R"({sc_check_level_name "lord" 3})", "U: lord; C: 3"},
+        {"Check level", R"({type "tag"} {tag "t"})", R"({sc_check_level_tag "t" 1})", "T: t; C: 1"},
+        {"Check level", R"({type "raw"} {unit "hero_warrior"} {level 2} {kingdom "k1"})", R"({sc_check_level_raw "hero_warrior" 2 "k1"})",
+         "U: hero_warrior; C: 2; K: k1"},
+        {"Check player gold", R"({kingdom "k1"} {operation ">="} {value 100})", R"({st_check_player_gold "k1" ">=" 100})",
+         "K: k1; O: >=; V: 100"},
+        {"Flag exist", R"({flag_type "protect"} {tag "t"} {zone "gate"} {cost 5.0} {kingdom "k1"})",
+         R"({sc_flag_exist_tag 2 "t" "gate" 5.0 "k1"})", "F: protect; T: t; Z: gate"},
+        {"Flag exist", R"({type "raw"} {flag_type "fear"} {entities "a b"} {kingdom "k1"})", R"({sc_flag_exist_raw 3 "a b" "" 0.0 "k1"})",
+         "F: fear; R: a b; Z: "},
+        {"Flag exist", R"({type "zone"} {zone "gate"})", R"({sc_flag_exist_zone 0 "gate" 0.0 ""})", "F: attack; Z: gate"},
+        {"Autolaunch", "", " {SC_Autolaunch}", " {SC_Autolaunch}"},
+    };
+    for (const eCase& c : cases) {
+        std::unique_ptr<xHelper::eScriptTerm> item = Term(c.item, c.page);
+        ASSERT_NE(item, nullptr) << c.item;
+        EXPECT_EQ(Compiled(*item), c.text) << c.item << " " << c.page;
+        EXPECT_EQ(item->DDA_Export(), c.label) << c.item << " " << c.page;
+        // The page stored and loaded into a new item stores and compiles the same.
+        const std::string stored = Stored(*item);
+        std::unique_ptr<xHelper::eScriptTerm> again = xHelper::CreateTerm(c.item);
+        auto reader = xIo::xSdl::eReader::FromText(stored, "mission");
+        xDda::xService::Load(*again, reader);
+        EXPECT_EQ(Stored(*again), stored) << c.item;
+        EXPECT_EQ(Compiled(*again), c.text) << c.item << " " << stored;
+    }
+}
+
+TEST_F(ConditionItemsTest, AnnihilationLeavesItsSubTermsOutAndIsFoundAsABanner) {
+    xHelper::eTermList list;
+    auto reader = xIo::xSdl::eReader::FromText(
+        R"({"gone" {type "Annihilation"} {terms {"now" {type "Autolaunch"}}} {properties {"entity type" "Tagged"} {tag "t"}}})", "mission");
+    xHelper::LoadScriptItems(list, reader);
+    ASSERT_EQ(list.Count(), 1);
+    auto* condition = dynamic_cast<Game::TriggerSystem::SC_AnnihilationCondition*>(list.Item(0));
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->Terms().Count(), 1);
+    EXPECT_EQ(Compiled(*condition), R"({SC_TagAnnihilation  "t"})");
+    Game::SearchQuestBanner search;
+    condition->Search(search);
+    ASSERT_EQ(search.Found().size(), 1u);
+    EXPECT_EQ(search.Found()[0], static_cast<Game::QuestBanner*>(condition));
+    EXPECT_TRUE(condition->Watched().empty());
+}
+
+TEST_F(ConditionItemsTest, TheNamedArrivalCompilesTheIdFoundWhenItsPageWasHandled) {
+    Name(Entity(2), "lord");
+    std::unique_ptr<xHelper::eScriptTerm> item = Term("Arrival", R"({zone "gate"} {"named entity" {entity "lord"}})");
+    Game::NameManager::Get()->Rename(Entity(2), "lord", "king");
+    EXPECT_EQ(Compiled(*item), R"({SC_ConcreteEntityObserver  "gate" "lord" 2})");
+    EXPECT_EQ(xDda::eValue(Run(Compiled(*item))), Run(R"({SC_Autolaunch})")) << "the hero stands in the gate";
+}
+
+TEST_F(ConditionItemsTest, TheMissionCheckReportsAHealthOutOfRange) {
+    std::unique_ptr<xHelper::eScriptTerm> wrong = Term("Check health", R"({tag "t"} {operation "=="} {health 120.0})");
+    std::unique_ptr<xHelper::eScriptTerm> right = Term("Check health", R"({tag "t"} {operation "=="} {health 100.0})");
+    xConsole::eCapture console;
+    eEvent(xHelper::EV_VALIDATE_MISSION_ITEMS).Send();
+    const Strings lines = console.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.find("Incorrect health") != std::string::npos; }), 1);
+    EXPECT_EQ(lines.back(), "Incorrect health value == <120.0 > in trigger health condition. Health must be in [0..100]");
+    EXPECT_EQ(Compiled(*wrong), R"({SC_check_health  "==" "t" 120.0})") << "compiled as it stands";
+}
+
+TEST_F(ConditionItemsTest, TheMissionsTriggersFireAsTheWorldChanges) {
+    // A trigger waiting for two heroes in the gate: k1's stands in it, a second walks in later.
+    xHelper::eTrigger* trigger = xHelper::eTriggers::Get()->Add("both");
+    auto reader = xIo::xSdl::eReader::FromText(
+        R"({condition {"two" {type "Arrival"} {properties {zone "gate"} {"observe type" "Tagged entity"} {tag "hero"} {count 2}}}}
+           {commands {"fired" {type "Change player gold"} {properties {kingdom "both_fired"} {gold 1}}}})",
+        "mission");
+    trigger->LoadMission(reader);
+    xEntity::eEntity* second = SpawnOf("hero_warrior", "k1", 60.0f, 60.0f);
+    xEntity::Tags(second, {eTag("hero")});
+    xConsole::eCapture console;
+    xScene::eScene::the->GameMode(true);
+    for (int quant = 0; quant < 3; ++quant) xScene::eScene::the->Quant(16);
+    EXPECT_EQ(console.Lines(), (Strings{"Kingdom <arrival_fired> not found. Please check triggers and quests!",
+                                        "Kingdom <gold_fired> not found. Please check triggers and quests!",
+                                        "Kingdom <autolaunch_fired> not found. Please check triggers and quests!"}));
+    console.Clear();
+    const Vec3 inside(31.0f, 27.0f, 0.0f);
+    second->SetPlacement(&inside, nullptr);
+    EXPECT_EQ(Run(R"({SC_TaggedEntityObserver "gate" "hero" 2})"), Run("{SC_Autolaunch}"));
+    for (int quant = 0; quant < 3; ++quant) xScene::eScene::the->Quant(16);
+    EXPECT_EQ(console.Lines(), (Strings{"Kingdom <both_fired> not found. Please check triggers and quests!"}));
+}
+
+}  // namespace
