@@ -45,8 +45,11 @@ DOMTextParser::DOMTextParser(StdLib::IStreamIn& input, const char* documentName)
 void DOMTextParser::Load(Node*& root) {
     const int size = stream.GetSize();
     const int position = stream.GetPos();
-    if (position >= size)
-        ErrorAt(Position(), "Cannot read xml from empty stream");
+    // The parser takes the document's name with the text: an empty document is named here.
+    const auto empty = [this] {
+        throw ESyntaxError(StdLib::FormatString("%s: Cannot read xml from empty stream", Position().ToString(GetName()).c_str()));
+    };
+    if (position >= size) empty();
 
     int len = size - position;
     const void* data = stream.GetDataPtr();
@@ -58,8 +61,7 @@ void DOMTextParser::Load(Node*& root) {
                                        __PRETTY_FUNCTION__);
             // Go on with what arrived.
             len = got > 0 ? got : 0;
-            if (len == 0)
-                ErrorAt(Position(), "Cannot read xml from empty stream");
+            if (len == 0) empty();
         }
         data = dataBuffer.data();
     }

@@ -38,11 +38,11 @@ void RegisterAITunables() {
     };
     for (const auto& tunable : TASK_FLOATS) RegisterSimulationFloat(tunable.name, tunable.value);
     // Debug output only.
-    xSet::RegisterInt("zqPursueTask_DumpInfo", -1);
-    xSet::RegisterBool("zqPursueTask_DumpInfoAll", false);
-    xSet::RegisterBool("zqShowInfo_OrderFlags", false);
+    LocalTunable(xSet::RegisterInt("zqPursueTask_DumpInfo", -1));
+    LocalTunable(xSet::RegisterBool("zqPursueTask_DumpInfoAll", false));
+    LocalTunable(xSet::RegisterBool("zqShowInfo_OrderFlags", false));
     // With the unit tunables; nothing reads it yet.
-    xSet::RegisterBool("zqUnit_ViewRadius", false);
+    LocalTunable(xSet::RegisterBool("zqUnit_ViewRadius", false));
 }
 
 }  // namespace Game::AI

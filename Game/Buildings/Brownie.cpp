@@ -5,6 +5,7 @@
 #include "Game/Buildings/Building.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/io/Sdl/Reader.h"
@@ -17,7 +18,10 @@ constexpr float FULL_HEALTH_EPSILON = 0.00001f;
 constexpr float FACTOR_SNAP = 0.01f;
 }  // namespace
 
-float Brownie::UnhappyTime() { return xSet::RegisterFloat("zqBrownie_UnhappyTime", 60.0f); }
+float Brownie::UnhappyTime() {
+    static const xSet::eFloat& time = RegisterSimulationFloat("zqBrownie_UnhappyTime", 60.0f);
+    return time;
+}
 
 // The upper bound is off: the maximum only scales the fall.
 Brownie::Brownie() : m_mood(INITIAL_MOOD, 0.0f, 100.0f, true, false) {}

@@ -3,6 +3,7 @@
 #include "Game/Buildings/GroundDummy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Units/FXAttachment.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/ConsoleWriter.h"
@@ -56,9 +58,18 @@ bool InGameMode() { return xScene::eScene::the && xScene::eScene::the->GameMode(
 
 }  // namespace
 
-float Building::CanBeAttackedPercent() { return xSet::RegisterFloat("zqBuilding_CanBeAttacked", 30.0f); }
-float Building::MagicRepairSpeed() { return xSet::RegisterFloat("zqMagicRepair_Speed", 30.0f); }
-float Building::RepairDeltaMood() { return xSet::RegisterFloat("zqRepair_DeltaMood", 50.0f); }
+float Building::CanBeAttackedPercent() {
+    static const xSet::eFloat& percent = RegisterSimulationFloat("zqBuilding_CanBeAttacked", 30.0f);
+    return percent;
+}
+float Building::MagicRepairSpeed() {
+    static const xSet::eFloat& speed = RegisterSimulationFloat("zqMagicRepair_Speed", 30.0f);
+    return speed;
+}
+float Building::RepairDeltaMood() {
+    static const xSet::eFloat& mood = RegisterSimulationFloat("zqRepair_DeltaMood", 50.0f);
+    return mood;
+}
 
 Building::Building() : m_members(*this) { m_members.reserve(MEMBERS_RESERVE); }
 
@@ -436,7 +447,7 @@ void Building::CashMachinePage(std::string_view title, Utils::CashMachine& machi
         if (!account || !xDda::SublevelBegin(KINDS[kind])) continue;
         float money = account->Get(TreasureKeeper::MONEY);
         if (Utility::DDAParamFloat("money", &money)) Utility::DDAReadFloat(&money);
-        if (money >= 0.0f) {
+        if (money >= 0.0f && std::isfinite(money)) {
             if (money != account->Get(TreasureKeeper::MONEY)) account->Set(TreasureKeeper::MONEY, money);
         } else {
             xDebug::Warning(0, "Buildings\\BuildingLogic", 81, "Invalid value, uses: (value >= 0.0f)");

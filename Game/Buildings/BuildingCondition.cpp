@@ -16,7 +16,7 @@ bool BuildingCondition::ShowFailReason() { return xSet::RegisterBool("zqShowBuil
 void BuildingCondition::RegisterTunables() {
     RefuseChangesInMultiplayer(xSet::RegisterFloat("zqBuildingsDistance", 1.5f));
     // Only what the console shows: free in a multiplayer game.
-    xSet::RegisterBool("zqShowBuildingConditionFailReason", false);
+    LocalTunable(xSet::RegisterBool("zqShowBuildingConditionFailReason", false));
 }
 
 bool BuildingCondition::Fail(const char* name, const xEntity::eEntity* culprit) {

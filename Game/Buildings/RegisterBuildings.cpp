@@ -16,6 +16,7 @@
 #include "Game/Buildings/ZQCollisionProcessor.h"
 #include "Game/Buildings/ZoneManagerBar.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/ui/PanelEditor.h"
 
@@ -31,11 +32,12 @@ void RegisterBuildings() {
     Utility::RegisterSceneExtender<ProhibitedBuildingsZones>(0);
     Utility::RegisterEntityExtender<Upgrades>();
     Utility::RegisterSceneExtender<UpgradesLimitations>(1);
+    // The buildings' four tunables class themselves as simulation on their first read.
     Building::CanBeAttackedPercent();
     Building::MagicRepairSpeed();
     Building::RepairDeltaMood();
     Utils::Brownie::UnhappyTime();
-    xSet::RegisterBool("zqShowGameStatisticDebugInfo", false);
+    LocalTunable(xSet::RegisterBool("zqShowGameStatisticDebugInfo", false));
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqEnumAllBuildings>("zqEnumAllBuildings");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqShowCityValue>("zqShowCityValue");
     // Placing buildings: the ground under them, the conditions, the pattern and its constructor.

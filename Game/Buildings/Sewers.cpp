@@ -11,6 +11,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/dda/Declare.h"
@@ -72,7 +73,7 @@ void Sewers::PlaneTerrain() {
 void Sewers::GotoNextUpgrade() {
     xEntity::eEntity* owner = Owner();
     if (!owner) return;
-    if (m_currentLevel + 1 >= static_cast<int>(m_levels.size())) {
+    if (m_currentLevel < 0 || m_currentLevel + 1LL >= static_cast<long long>(m_levels.size())) {
         xDebug::Warning(1, SOURCE, 149, "Can't upgrade sewers: current level is maximum");
         return;
     }
@@ -168,6 +169,16 @@ void Sewers::LoadIt(xIo::xSdl::eReaderIterator& it) {
         // An older save's block, passed over.
     } else if (cursor.Accept("guildentity")) {
         m_members.push_back(Utility::ReadEntityReference(reader));
+    }
+    // A level outside the levels read is one of them: the nearest.
+    if (it.Last()) {
+        const int last = std::max(0, static_cast<int>(m_levels.size()) - 1);
+        const int clamped = std::clamp(m_currentLevel, 0, last);
+        if (clamped != m_currentLevel)
+            xConsole::eWriter(xConsole::MODE_ERROR) << reader.ResourceName() << ": sewers' currentlevel " << m_currentLevel
+                                                    << " is out of their " << static_cast<int>(m_levels.size())
+                                                    << " levels; " << clamped << " is taken" << xConsole::endl;
+        m_currentLevel = clamped;
     }
     xEntity::eExtender::LoadIt(it);
 }

@@ -255,8 +255,9 @@ void Upgrades::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 }
 
 void Upgrades::LoadLevels(xIo::xSdl::eReader& reader) {
-    m_levelCount = 0;
-    m_levels = {};
+    // Taken whole once read: a fault half way keeps the steps in force.
+    int count = 0;
+    std::array<UpgradeLevel, MAX_LEVELS> levels{};
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         if (it.Named() || it.First() || it.Last()) return;
         it.consumed = 1;
@@ -264,25 +265,34 @@ void Upgrades::LoadLevels(xIo::xSdl::eReader& reader) {
         reader.begb();
         level.Load(reader);
         // Steps past the fifth are read and dropped.
-        if (m_levelCount < MAX_LEVELS) m_levels[static_cast<size_t>(m_levelCount++)] = level;
+        if (count < MAX_LEVELS) levels[static_cast<size_t>(count++)] = level;
     });
+    m_levelCount = count;
+    m_levels = levels;
+    // The level in force never passes the steps, also when the block ends before its own level.
+    m_currentUpgrade = std::min(m_currentUpgrade, m_levelCount);
 }
 
 void Upgrades::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
+    if (it.First()) m_loadedUpgrade.reset();
     if (cursor.Accept("available")) {
         LoadLevels(it.reader);
     } else if (cursor.Accept("currentupgrade")) {
-        it.reader >> m_currentUpgrade;
+        int level = 0;
+        it.reader >> level;
+        m_loadedUpgrade = level;
     } else if (cursor.Accept("max_upgrade")) {
         it.reader >> m_maxUpgrade;
     }
-    if (it.Last() && (m_currentUpgrade < 0 || m_currentUpgrade > m_levelCount)) {
-        const int clamped = std::clamp(m_currentUpgrade, 0, m_levelCount);
-        xConsole::eWriter(xConsole::MODE_ERROR) << it.reader.ResourceName() << ": currentupgrade " << m_currentUpgrade
-                                                << " is out of the building's " << m_levelCount << " upgrade steps; "
-                                                << clamped << " is taken" << xConsole::endl;
-        m_currentUpgrade = clamped;
+    if (it.Last() && m_loadedUpgrade) {
+        const int loaded = *m_loadedUpgrade;
+        m_loadedUpgrade.reset();
+        m_currentUpgrade = std::clamp(loaded, 0, m_levelCount);
+        if (m_currentUpgrade != loaded)
+            xConsole::eWriter(xConsole::MODE_ERROR) << it.reader.ResourceName() << ": currentupgrade " << loaded
+                                                    << " is out of the building's " << m_levelCount << " upgrade steps; "
+                                                    << m_currentUpgrade << " is taken" << xConsole::endl;
     }
     xEntity::eExtender::LoadIt(it);
 }

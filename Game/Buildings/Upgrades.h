@@ -21,6 +21,7 @@
 // A saved level past the defined steps is clamped to them and reported. The watch is not saved:
 // an upgrade under construction when the game was saved is not announced after a load.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "Game/Buildings/UpgradeLevel.h"
@@ -122,6 +123,9 @@ private:
     int m_currentUpgrade = 0;
     bool m_checkConditions = true;
     int m_maxUpgrade = -1;
+    // The level a load read, taken at the end of the block: a load cut short by a fault of its
+    // file keeps the level in force.
+    std::optional<int> m_loadedUpgrade;
 };
 
 // UpgradeTo on the entity's upgrades extender; false without one.

@@ -1,5 +1,6 @@
 #include "Game/CSS/CSSScript.h"
 
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/core/ToString.h"
 #include "engine/script/Console.h"
@@ -32,9 +33,10 @@ std::string FadeTimeText() { return ToString(FadeTime().Get()); }
 std::string SpeedFactorText() { return ToString(SpeedFactor().Get()); }
 
 void RegisterCSSTunables() {
-    FadeTime();
-    SpeedFactor();
-    xSet::RegisterBool("zqBlend", false, "unused");
+    // A cut scene's delays end in the event mission scripts wait for, and its speed is the game's.
+    SimulationTunable(FadeTime());
+    SimulationTunable(SpeedFactor());
+    LocalTunable(xSet::RegisterBool("zqBlend", false, "unused"));
 }
 
 }  // namespace Game::CSS

@@ -1,5 +1,6 @@
 #include "Game/CameraControl/CameraTunables.h"
 
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/ui/CameraControl.h"
 
@@ -31,23 +32,24 @@ void EnableKeyboardScrolling(bool on) {
 }
 
 void RegisterCameraTunables() {
-    Type();
-    ViewAngleMinA();
-    ViewAngleMinB();
-    ViewAngleMaxA();
-    ViewAngleMaxB();
-    MapShuffleTime();
-    MapLiftingTime();
-    InvertMouseWheel();
-    EnableWASD();
-    EnableArrows();
-    KeybScrollDelay();
-    KeybScrollMaxSpeed();
-    KeybScrollAcceleration();
-    MouseScrollDelay();
-    MouseScrollMaxSpeed();
-    MouseScrollAcceleration();
-    WndOutScrollZone();
+    // The camera is the player's own.
+    LocalTunable(Type());
+    LocalTunable(ViewAngleMinA());
+    LocalTunable(ViewAngleMinB());
+    LocalTunable(ViewAngleMaxA());
+    LocalTunable(ViewAngleMaxB());
+    LocalTunable(MapShuffleTime());
+    LocalTunable(MapLiftingTime());
+    LocalTunable(InvertMouseWheel());
+    LocalTunable(EnableWASD());
+    LocalTunable(EnableArrows());
+    LocalTunable(KeybScrollDelay());
+    LocalTunable(KeybScrollMaxSpeed());
+    LocalTunable(KeybScrollAcceleration());
+    LocalTunable(MouseScrollDelay());
+    LocalTunable(MouseScrollMaxSpeed());
+    LocalTunable(MouseScrollAcceleration());
+    LocalTunable(WndOutScrollZone());
 }
 
 }  // namespace Game::Camera

@@ -6,7 +6,15 @@
 
 namespace StdLib {
 
-PoolRef CharPool::Find(std::string_view text) const {
+namespace {
+
+// Pooled texts end at their NUL: a text holding one is pooled as far as its first, as a C string.
+std::string_view PoolText(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+}  // namespace
+
+PoolRef CharPool::Find(std::string_view whole) const {
+    const std::string_view text = PoolText(whole);
     if (text.empty() || m_used == 0)
         return PoolRef();
     int32_t pos = 0;
@@ -20,7 +28,8 @@ PoolRef CharPool::Find(std::string_view text) const {
     return PoolRef();
 }
 
-PoolRef CharPool::Add(std::string_view text) {
+PoolRef CharPool::Add(std::string_view whole) {
+    const std::string_view text = PoolText(whole);
     if (text.empty())
         return PoolRef();
     // Sizes beyond int32 can only come from a broken caller; they overflow like any other text.
@@ -35,7 +44,8 @@ PoolRef CharPool::Add(std::string_view text) {
     return ref;
 }
 
-PoolRef CharPool::Intern(std::string_view text) {
+PoolRef CharPool::Intern(std::string_view whole) {
+    const std::string_view text = PoolText(whole);
     if (text.empty())
         return PoolRef();
     const PoolRef found = Find(text);

@@ -15,6 +15,7 @@ class CharPool {
 public:
     static constexpr int32_t kCapacity = 1024;
 
+    // Texts are pooled as C strings: a text holding a NUL is taken as far as its first NUL.
     // The first pooled text equal to `text` (case-sensitive), or the empty reference. Never adds.
     PoolRef Find(std::string_view text) const;
     // Appends a copy of `text` and a NUL; an empty text gives the empty reference and adds nothing.

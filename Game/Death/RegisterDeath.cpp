@@ -6,6 +6,7 @@
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Flags/PrizeTakers.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 
 namespace Game {
@@ -17,10 +18,11 @@ void RegisterDeath() {
     Utility::RegisterSceneExtender<GraveManager>(1);
     RegisterGraveCommands();
     RegisterPrizeTunables();
-    xSet::RegisterFloat("zqUnitDeath_ResurrectHealth", 80.0f);
-    xSet::RegisterFloat("zqUnitDeath_ResurrectMana", 80.0f);
-    xSet::RegisterFloat("zqResurrectCostCoefficient_1", 0.5f);
-    xSet::RegisterFloat("zqResurrectCostCoefficient_2", 0.5f);
+    // What a resurrected unit comes back with and what its resurrection costs: every peer alike.
+    RegisterSimulationFloat("zqUnitDeath_ResurrectHealth", 80.0f);
+    RegisterSimulationFloat("zqUnitDeath_ResurrectMana", 80.0f);
+    RegisterSimulationFloat("zqResurrectCostCoefficient_1", 0.5f);
+    RegisterSimulationFloat("zqResurrectCostCoefficient_2", 0.5f);
 }
 
 }  // namespace Game

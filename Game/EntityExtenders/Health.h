@@ -43,6 +43,7 @@ public:
     // Below "zqHealth_MinPercent" percent of its maximum (30 by default) the entity drinks the first
     // health potion of its consumables; true when it drank one.
     static bool UsePotionIfLow(xEntity::eEntity* entity);
+    static constexpr const char* MIN_PERCENT = "zqHealth_MinPercent";
     static float MinPercent();
 
     const Utility::ValueBounds<float>& GetBounds() const { return m_bounds; }

@@ -37,6 +37,7 @@ public:
     // Below "zqMana_MinPercent" percent of its maximum (30 by default) the entity drinks the first
     // mana potion of its consumables; true when it drank one.
     static bool UsePotionIfLow(xEntity::eEntity* entity);
+    static constexpr const char* MIN_PERCENT = "zqMana_MinPercent";
     static float MinPercent();
 
     static Mana* Find(const xEntity::eEntity* entity);

@@ -21,6 +21,8 @@
 #include "Game/EntityExtenders/Tree.h"
 #include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/EntityExtenders/ZQParticle.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "engine/core/SetRegistry.h"
 
 namespace Game {
 
@@ -51,9 +53,9 @@ void RegisterEntityExtenders() {
     // The developer's text over every entity, and the two commands that hand it out.
     Utility::RegisterEntityExtender<EntityDebugInfo>();
     RegisterEntityDebugInfoCommands();
-    // The thresholds below which a unit drinks a potion.
-    Health::MinPercent();
-    Mana::MinPercent();
+    // The thresholds below which a unit drinks a potion: a decision every peer makes alike.
+    SimulationTunable(xSet::RegisterFloat(Health::MIN_PERCENT, 30.0f));
+    SimulationTunable(xSet::RegisterFloat(Mana::MIN_PERCENT, 30.0f));
 }
 
 }  // namespace Game

@@ -29,8 +29,8 @@ bool DrinkIfLow(xEntity::eEntity* entity, float minPercent) {
 
 }  // namespace
 
-float Health::MinPercent() { return xSet::RegisterFloat("zqHealth_MinPercent", 30.0f); }
-float Mana::MinPercent() { return xSet::RegisterFloat("zqMana_MinPercent", 30.0f); }
+float Health::MinPercent() { return xSet::RegisterFloat(MIN_PERCENT, 30.0f); }
+float Mana::MinPercent() { return xSet::RegisterFloat(MIN_PERCENT, 30.0f); }
 
 bool Health::UsePotionIfLow(xEntity::eEntity* entity) {
     return DrinkIfLow<Health, HealthPotion>(entity, MinPercent());

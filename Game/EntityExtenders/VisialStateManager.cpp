@@ -9,6 +9,7 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/NamedId.h"
 #include "engine/core/QuantClock.h"
@@ -85,7 +86,7 @@ const eTag& VisialStateManager::NO_PEOPLE_INSIDE() { static const eTag tag("NO_P
 void VisialStateManager::CreateStateTags() {
     BUILDING(), BROKING(), ENTERING_HERO(), EXITING_HERO(), IDLE(), PEOPLE_INSIDE(), NO_PEOPLE_INSIDE();
     // The developers' switch to see the states; no behaviour hangs on it.
-    xSet::RegisterBool("zqBuildingShowVisState", false);
+    LocalTunable(xSet::RegisterBool("zqBuildingShowVisState", false));
 }
 
 VisialStateManager::ActiveVisual::ActiveVisual() : notifyId(eNamedIdBase::Register("dummyEvent")) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/script/Arguments.h"
@@ -57,9 +58,9 @@ void RegisterMagnetCursor() {
     Utility::RegisterConsoleCommand<eAtom_zqMagnetCursorBldAreaScale>("zqMagnetCursorBldAreaScale");
     Utility::RegisterConsoleCommand<eAtom_zqMagnetCursorBldHeightScale>("zqMagnetCursorBldHeightScale");
     Utility::RegisterConsoleCommand<eAtom_s_magnetSelectionDbgInfo>("s_magnetSelectionDbgInfo");
-    xSet::RegisterFloat("zqCursorUpdateTime", 1.0f);
-    xSet::RegisterInt("zqUISelectionSize", 7);
-    xSet::RegisterBool("zqDebugInfoDistributeEntities", false);
+    LocalTunable(xSet::RegisterFloat("zqCursorUpdateTime", 1.0f));
+    LocalTunable(xSet::RegisterInt("zqUISelectionSize", 7));
+    LocalTunable(xSet::RegisterBool("zqDebugInfoDistributeEntities", false));
     Cursor();
 }
 

@@ -77,14 +77,20 @@ void LoadGlobalTradingSettings(ShopsVector& shops, std::string_view path) {
         LoadTradingSettings(shops, reader);
     } catch (const std::exception& error) {
         ConsoleError(error.what());
-        shops.SyncIds();
     }
 }
 
 void LoadTradingSettings(ShopsVector& shops, xIo::xSdl::eReader& reader) {
     shops.Clear();
-    if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("the trading settings are one block");
-    shops.LoadItems(reader);
+    // The shops read before a fault of the file take their ids as those of a whole file do: they
+    // are stored, and read back, as they stand.
+    try {
+        if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("the trading settings are one block");
+        shops.LoadItems(reader);
+    } catch (...) {
+        shops.SyncIds();
+        throw;
+    }
     shops.SyncIds();
 }
 

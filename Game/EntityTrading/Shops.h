@@ -78,7 +78,7 @@ const char* GlobalTradingSettingsPath();
 // and what was read before them stays.
 void LoadGlobalTradingSettings(ShopsVector& shops, std::string_view path);
 // The same from a reader standing before the settings' block; errors are thrown (EFormat) and
-// what was read before them stays.
+// what was read before them stays, with the ids a whole file gives.
 void LoadTradingSettings(ShopsVector& shops, xIo::xSdl::eReader& reader);
 // Writes the settings file (refused in game mode); every price list is validated.
 void SaveTradingSettings(ShopsVector& shops, std::string_view path);

@@ -3,6 +3,7 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/Flags/Tunables.h"
 #include "Game/FogOfWar/FogVisor.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Units/Unit.h"
@@ -18,26 +19,8 @@ namespace Game::Flags {
 
 namespace {
 
-xSet::eFloat& FogRadius() {
-    static xSet::eFloat& radius = [] () -> xSet::eFloat& {
-        xSet::eFloat& variable = xSet::RegisterFloat("zqExploreFlag_FogRadius", 10.0f);
-        RefuseChangesInMultiplayer(variable);
-        return variable;
-    }();
-    return radius;
-}
-
-xSet::eFloat& Activation() {
-    static xSet::eFloat& radius = [] () -> xSet::eFloat& {
-        xSet::eFloat& variable = xSet::RegisterFloat("zqExploreFlag_ActivationRadius", 10.0f);
-        RefuseChangesInMultiplayer(variable);
-        return variable;
-    }();
-    return radius;
-}
-
 xSet::eBool& ShowInfo() {
-    static xSet::eBool& show = xSet::RegisterBool("zqExploreFlag_ShowInfo", false);
+    static xSet::eBool& show = LocalTunable(xSet::RegisterBool("zqExploreFlag_ShowInfo", false));
     return show;
 }
 
@@ -46,12 +29,12 @@ xSet::eBool& ShowInfo() {
 ExploreFlag* FindExploreFlag(const xEntity::eEntity* entity) { return FindExtender<ExploreFlag>(entity); }
 
 void ExploreFlag::RegisterTunables() {
-    FogRadius();
-    Activation();
+    Tunables::ExploreFlagFogRadius();
+    Tunables::ExploreFlagActivationRadius();
     ShowInfo();
 }
 
-float ExploreFlag::ActivationRadius() { return Activation(); }
+float ExploreFlag::ActivationRadius() { return Tunables::ExploreFlagActivationRadius(); }
 
 void ExploreFlag::Activate(xEntity::eEntity* hero) {
     if (m_activated) return;
@@ -59,7 +42,7 @@ void ExploreFlag::Activate(xEntity::eEntity* hero) {
     m_activationQuant = eQuantImpl::current;
     if (Unit* unit = Unit::FromEntity(hero)) unit->AddMoney(m_order.info.prize);
     const float previous = FogVisor::GetDefaultRadius();
-    FogVisor::SetDefaultRadius(FogRadius());
+    FogVisor::SetDefaultRadius(Tunables::ExploreFlagFogRadius());
     if (Owner()) Owner()->ExtenderCreate(FogVisor::NAME);
     FogVisor::SetDefaultRadius(previous);
 }
@@ -71,8 +54,8 @@ void ExploreFlag::OnNotify(xEntity::eNotify& notify) {
         Notify(xEntity::NC_Paint::ID);
     }
     if (notify.Code() == xEntity::NC_Paint::ID && ShowInfo() && Owner()) {
-        xHelper::DrawGroundedCircle(Owner()->Position(), FogRadius(), xColors::BLUE, 3.0f);
-        xHelper::DrawGroundedCircle(Owner()->Position(), Activation(), xColors::YELLOW, 3.0f);
+        xHelper::DrawGroundedCircle(Owner()->Position(), Tunables::ExploreFlagFogRadius(), xColors::BLUE, 3.0f);
+        xHelper::DrawGroundedCircle(Owner()->Position(), Tunables::ExploreFlagActivationRadius(), xColors::YELLOW, 3.0f);
     }
     if (notify.Code() == xEntity::NC_Quant::ID && m_activated && eQuantImpl::current != m_activationQuant) Withdraw();
 }

@@ -11,19 +11,13 @@ namespace Game::Flags {
 
 namespace {
 
-xSet::eFloat& SimulationFloat(const char* name, float value) {
-    xSet::eFloat& variable = xSet::RegisterFloat(name, value);
-    RefuseChangesInMultiplayer(variable);
-    return variable;
-}
-
 xSet::eFloat& Power() {
-    static xSet::eFloat& power = SimulationFloat("zqFearFlag_EmissionPower", 0.2f);
+    static xSet::eFloat& power = RegisterSimulationFloat("zqFearFlag_EmissionPower", 0.2f);
     return power;
 }
 
 xSet::eFloat& Radius() {
-    static xSet::eFloat& radius = SimulationFloat("zqFearFlag_EmissionRadius", 12.0f);
+    static xSet::eFloat& radius = RegisterSimulationFloat("zqFearFlag_EmissionRadius", 12.0f);
     return radius;
 }
 

@@ -11,11 +11,7 @@ const char* const TAGS[] = {"flag_attack", "flag_protect", "flag_fear", "flag_ex
 const char* const PENDING_TAGS[] = {"flag_attack_multi", "flag_protect_multi", "flag_fear_multi", "flag_explore_multi"};
 
 // Read by every peer's placement: a change is refused in a multiplayer game.
-xSet::eInt& SimulationInt(const char* name, int value) {
-    xSet::eInt& variable = xSet::RegisterInt(name, value);
-    RefuseChangesInMultiplayer(variable);
-    return variable;
-}
+xSet::eInt& SimulationInt(const char* name, int value) { return SimulationTunable(xSet::RegisterInt(name, value)); }
 
 xSet::eInt& FearPeriod() {
     static xSet::eInt& days = SimulationInt("zqFearFlag_ActivePeriod", 2);

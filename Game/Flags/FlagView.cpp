@@ -11,6 +11,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Linking.h"
@@ -37,7 +38,7 @@ Scale& FlagScale() {
 }
 
 xSet::eFloat& FlagSize() {
-    static xSet::eFloat& size = xSet::RegisterFloat("zqFlagSize", 128.0f);
+    static xSet::eFloat& size = LocalTunable(xSet::RegisterFloat("zqFlagSize", 128.0f));
     return size;
 }
 

@@ -1,5 +1,7 @@
 #include "Game/Flags/OrderFlag.h"
 
+#include <algorithm>
+
 #include "Game/Death/Death.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -10,9 +12,11 @@
 #include "Game/Flags/FlagView.h"
 #include "Game/Flags/PrizeTakers.h"
 #include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Nationality/RequireFatherland.h"
 #include "engine/core/ConsoleWriter.h"
+#include "engine/core/Format.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
@@ -43,13 +47,30 @@ void StoreList(xIo::xSdl::eWriter& writer, const char* block, const char* item, 
     writer.endbl();
 }
 
-void LoadList(xIo::xSdl::eReader& reader, const char* item, std::vector<Order>& list) {
+// Reads one saved list of orders and appends them to `orders`, or only checks the list when
+// `orders` is null (the orders' heroes are then not looked up). A list holds one order per
+// kingdom: a second order of a kingdom, or more orders than a mission has kingdoms, is an error of
+// the file.
+void ReadList(xIo::xSdl::eReader& reader, const char* item, std::vector<Order>* orders) {
+    std::vector<eTag> kingdoms;
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         Utility::SdlBlockCursor cursor(it);
         if (!cursor.Accept(item)) return;
         Order order;
-        order.Load(reader);
-        list.push_back(order);
+        if (orders) {
+            order.Load(reader);
+        } else {
+            reader.Walk([&](xIo::xSdl::eReaderIterator& part) {
+                if (Utility::SdlBlockCursor(part).Accept("info")) order.info.Load(reader);
+            });
+        }
+        const eTag kingdom = order.info.descriptor.GetName();
+        if (std::find(kingdoms.begin(), kingdoms.end(), kingdom) != kingdoms.end())
+            reader.Fail(format("a second %1% of the kingdom \"%2%\": a flag holds one order per kingdom", item, kingdom.str()).str());
+        if (kingdoms.size() >= static_cast<size_t>(Kingdoms::MAX_KINGDOMS))
+            reader.Fail(format("more than %1% orders in one list: a flag holds one order per kingdom", Kingdoms::MAX_KINGDOMS).str());
+        kingdoms.push_back(kingdom);
+        if (orders) orders->push_back(order);
     });
 }
 
@@ -271,10 +292,20 @@ void OrderFlag::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 void OrderFlag::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     if (cursor.Accept("attackorders"))
-        LoadList(it.reader, "attackorder", m_attackOrders);
+        ReadList(it.reader, "attackorder", &m_attackOrders);
     else if (cursor.Accept("protectorders"))
-        LoadList(it.reader, "protectorder", m_protectOrders);
+        ReadList(it.reader, "protectorder", &m_protectOrders);
     xEntity::eExtender::LoadIt(it);
+}
+
+void OrderFlag::CheckSavedBlock(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        Utility::SdlBlockCursor cursor(it);
+        if (cursor.Accept("attackorders"))
+            ReadList(reader, "attackorder", nullptr);
+        else if (cursor.Accept("protectorders"))
+            ReadList(reader, "protectorder", nullptr);
+    });
 }
 
 void OrderFlag::MakeInstance(const eResource* prototype, unsigned long flags) {

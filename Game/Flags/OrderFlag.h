@@ -5,7 +5,9 @@
 // prizes are paid day by day (prize / days left) to the friends around it, and in full when a
 // protected caravan delivers its duty.
 //
-// Saved form: {attackorders {attackorder ...} ...} {protectorders {protectorder ...} ...}.
+// Saved form: {attackorders {attackorder ...} ...} {protectorders {protectorder ...} ...}. A list
+// read with a second order of one kingdom is an error of its file (xIo::xSdl::EFormat), found
+// before the running scene closes when the file is a save (CheckSavedBlock).
 #include <vector>
 
 #include "Game/Flags/Flag.h"
@@ -37,6 +39,9 @@ public:
     void OnNotify(xEntity::eNotify& notify) override;
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    // The check of a saved block before it is loaded (xScene::RegisterEntityBlockCheck): the reader
+    // inside the block; fails where a load would.
+    static void CheckSavedBlock(xIo::xSdl::eReader& reader);
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
     void DDA_Handle() override {}
 

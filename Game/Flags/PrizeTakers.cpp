@@ -5,6 +5,7 @@
 #include "Game/Death/Death.h"
 #include "Game/Death/Deaths/BuildingDeath.h"
 #include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/Flags/Tunables.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -22,10 +23,6 @@ namespace {
 
 constexpr std::size_t TAKERS_RESERVE = 16;
 
-xSet::eFloat& PrizeRadius() {
-    static xSet::eFloat& radius = RegisterSimulationFloat("zqRadius_PresentPrize", 10.0f);
-    return radius;
-}
 xSet::eFloat& PercentKept() {
     static xSet::eFloat& kept = RegisterSimulationFloat("zqEconomics_PercentTreasuresForDie", 20.0f);
     return kept;
@@ -52,7 +49,7 @@ bool StandInRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, int r
 }  // namespace
 
 void RegisterPrizeTunables() {
-    PrizeRadius();
+    Tunables::RadiusPresentPrize();
     PercentKept();
 }
 
@@ -61,7 +58,7 @@ namespace Flags {
 void CollectPrizeTakers(const xEntity::eEntity* target, int relation, std::vector<xEntity::eEntity*>& takers) {
     takers.reserve(TAKERS_RESERVE);
     if (!target) return;
-    const xGeometry::eBoundingSphere area(xGeometry::eSphere3{target->Position(), PrizeRadius()});
+    const xGeometry::eBoundingSphere area(xGeometry::eSphere3{target->Position(), Tunables::RadiusPresentPrize()});
     for (xEntity::eEntity* entity : xSpatial::_IntersectMain(area, 1, target)) {
         if (entity == target || !EntityClasses::IsHero(entity)) continue;
         const Unit* unit = Unit::FromEntity(entity);

@@ -10,6 +10,7 @@
 #include "Game/Flags/FlagViewPainter.h"
 #include "Game/Flags/FlagsObserver.h"
 #include "Game/Flags/OrderFlag.h"
+#include "engine/scene/SavedBlockChecks.h"
 
 namespace Game {
 
@@ -17,6 +18,7 @@ void RegisterFlags() {
     Utility::RegisterEntityExtender<Flags::ExploreFlag>();
     Utility::RegisterEntityExtender<Flags::FearFlag>();
     Utility::RegisterEntityExtender<Flags::OrderFlag>();
+    xScene::RegisterEntityBlockCheck(Flags::OrderFlag::NAME, &Flags::OrderFlag::CheckSavedBlock);
     Utility::RegisterEntityExtender<Flags::FlagView>();
     Utility::RegisterSceneExtender<Flags::FlagsObserver>(1);
     Flags::RegisterFlagTunables();

@@ -9,6 +9,7 @@
 #include "engine/io/GetStream.h"
 #include "engine/io/Repository.h"
 #include "engine/scene/Manager.h"
+#include "engine/scene/State.h"
 
 namespace Game {
 
@@ -63,7 +64,7 @@ bool FogOfWar::SaveFogmapsTo(const std::string& folder) {
 }
 
 void FogOfWar::SaveFogmaps() {
-    if (xScene::WorkingManager) SaveFogmapsTo(WorkingFolder());
+    if (xScene::WorkingManager && xScene::state.GameMode()) SaveFogmapsTo(WorkingFolder());
 }
 
 bool FogOfWar::ReadFogmaps(xIo::eStream& stream, const std::string& name, bool legacy) {

@@ -94,7 +94,9 @@ public:
     // ended before the last kingdom (the kingdoms it did not hold are fogged).
     static bool ReadFogmaps(xIo::eStream& stream, const std::string& name, bool legacy);
 
-    // Writes the current scene's maps into the folder of the working scene manager.
+    // Writes the current scene's maps into the folder of the working scene manager, while a game
+    // is played only: the level editor's store leaves the level's folder without a fog file, which
+    // the next game would otherwise start from.
     static void SaveFogmaps();
     // Writes them into the fog file of a folder, replacing it whole; false (reported) when it
     // could not be written.

@@ -8,6 +8,7 @@
 #include "Game/FogOfWar/FogVisor.h"
 #include "Game/FogOfWar/OpenFogOfWarUserAction.h"
 #include "Game/FogOfWar/ZoneLinker.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/net/UserActionFactory.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/ui/PanelEditor.h"
@@ -35,8 +36,9 @@ void RegisterFogOfWar() {
     const UserActionFactory* factory = REGISTER_USER_ACTION_BaseRegistrator::userActionFactory;
     if (!factory || !factory->Has(OpenFogOfWarUserAction::NAME))
         RegisterUserAction<OpenFogOfWarUserAction>(OpenFogOfWarUserAction::NAME, "class Game::OpenFogOfWarUserAction");
-    xSet::RegisterBool(FogOfWar::PROHIBIT_VARIABLE, false);
-    xSet::RegisterFloat("zqFXFogVisorRadius", 1.0f);
+    // A peer without fog, or with wider holes in it, would see what the others do not.
+    SimulationTunable(xSet::RegisterBool(FogOfWar::PROHIBIT_VARIABLE, false));
+    SimulationTunable(xSet::RegisterFloat("zqFXFogVisorRadius", 1.0f));
     // The level editor's page of the auto-fog zones; the record lists itself while it lives, so it
     // is made once, on the first registration.
     static const xSceneControl::ePanelEditorInfo zoneBar(

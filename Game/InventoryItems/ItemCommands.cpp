@@ -4,7 +4,7 @@
 #include "Game/InventoryItems/Collections/WeaponCollection.h"
 #include "Game/InventoryItems/ElixirsDB.h"
 #include "Game/InventoryItems/Editors/InventoryItemsEditor.h"
-#include "engine/ui/WindowToggle.h"
+#include "Game/Utility/ToggleToolWindow.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/script/Arguments.h"
 
@@ -47,15 +47,11 @@ int eAtom_zqTestWeaponCost::Execute(xDda::eValue& result, std::span<const xDda::
 }
 
 int eAtom_zqWeaponEditor::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
-    xScript::SetErr(result);
-    xUi::WindowToggle(Game::WeaponEditor::NAME);
-    return 0;
+    return Utility::ToggleToolWindow(result, "zqWeaponEditor", "edits the weapons every unit fights with", Game::WeaponEditor::NAME);
 }
 
 int eAtom_zqBottleEditor::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
-    xScript::SetErr(result);
-    xUi::WindowToggle(Game::BottleEditor::NAME);
-    return 0;
+    return Utility::ToggleToolWindow(result, "zqBottleEditor", "edits the bottles every unit drinks", Game::BottleEditor::NAME);
 }
 
 }  // namespace xConsole

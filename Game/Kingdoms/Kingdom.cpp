@@ -60,7 +60,7 @@ void Kingdom::SetTreasure(int kind, float amount) {
 }
 
 void Kingdom::AddTreasure(int kind, float change) {
-    CheckAmount(kind, Get(kind) + change);
+    CheckAmount(kind, Sum(Get(kind), change));
     m_spendableMoney += change;
     TreasureKeeper::Add(kind, change);
     eEvent(EV_TREASURY_CHANGED, new TreasuryChangedEventData(this, kind, Get(kind), change)).Send();

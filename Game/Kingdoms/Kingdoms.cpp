@@ -7,6 +7,7 @@
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
+#include "engine/core/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/net/Multiplayer.h"
@@ -16,7 +17,7 @@ namespace Game {
 Kingdoms::Kingdoms() {
     // A mission's keeper ids start afresh: nothing of the mission exists yet.
     TreasureKeeper::ClearRegistry();
-    m_kingdoms.reserve(16);
+    m_kingdoms.reserve(MAX_KINGDOMS);
 }
 
 Kingdoms::~Kingdoms() { DeleteAllKingdoms(); }
@@ -95,9 +96,27 @@ void Kingdoms::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     }
 }
 
+namespace {
+
+// Each kingdom holds a fog map of 512 x 512 cells: a block may not make more than a mission holds.
+void CheckKingdomRoom(xIo::xSdl::eReader& reader, int count) {
+    if (count > Kingdoms::MAX_KINGDOMS)
+        reader.Fail(format("Too much kingdoms: %1% where a mission holds at most %2%", count, Kingdoms::MAX_KINGDOMS).str());
+}
+
+}  // namespace
+
+void Kingdoms::CheckSavedBlock(xIo::xSdl::eReader& reader) {
+    int count = 0;
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (it.Named() && it.Token() == "kingdom") CheckKingdomRoom(reader, ++count);
+    });
+}
+
 void Kingdoms::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.Named() && it.Token() == "kingdom") {
         it.consumed = 1;
+        CheckKingdomRoom(it.reader, Count() + 1);
         m_kingdoms.push_back(std::make_unique<Kingdom>());
         Kingdom* kingdom = m_kingdoms.back().get();
         kingdom->Load(it.reader);

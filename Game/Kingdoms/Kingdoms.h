@@ -5,7 +5,9 @@
 //
 // Saved form: {kingdom <the kingdom's block>} per kingdom, in list order. Loading creates each
 // kingdom, loads it and sends 7000169; at the end of the block the fog maps are read and, in a
-// multiplayer game, this peer's player is made from the kingdom the session gave it.
+// multiplayer game, this peer's player is made from the kingdom the session gave it. A mission
+// holds at most 16 kingdoms: a 17th in a block is an error of its file (xIo::xSdl::EFormat), found
+// before the running scene closes when the file is a save (CheckSavedBlock).
 //
 // Adding and removing kingdoms (the editor) keeps the diplomacy's kingdoms in step; a kingdom the
 // diplomacy cannot take (a duplicate, a 17th) is refused before anything changes.
@@ -23,6 +25,7 @@ namespace Game {
 class Kingdoms : public xScene::eExtenderDDA {
 public:
     static constexpr const char* NAME = "kingdoms";
+    static constexpr int MAX_KINGDOMS = 16;
     static constexpr int EV_KINGDOM_ADDED = 7000166;
     static constexpr int EV_KINGDOM_REMOVED = 7000167;
     static constexpr int EV_KINGDOM_LOADED = 7000169;
@@ -79,6 +82,9 @@ public:
     // --- the scene extender -----------------------------------------------------------------------
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
+    // The check of a saved block before it is loaded (xScene::RegisterSceneBlockCheck): the reader
+    // inside the block; fails at a 17th kingdom.
+    static void CheckSavedBlock(xIo::xSdl::eReader& reader);
     int DdaFlags() const override { return 2; }
     int StorePlace() const override { return xScene::PLACE_MISSION; }
     const eIR_Info& E_StaticInfo() const override;

@@ -8,11 +8,13 @@
 #include "Game/Kingdoms/ProhibitedBuildingsNations.h"
 #include "Game/Kingdoms/TreasureKeeperExtender.h"
 #include "Game/Kingdoms/TreasuresGenerator.h"
+#include "engine/scene/SavedBlockChecks.h"
 
 namespace Game {
 
 void RegisterKingdoms() {
     Utility::RegisterSceneExtender<Kingdoms>(1);
+    xScene::RegisterSceneBlockCheck(Kingdoms::NAME, &Kingdoms::CheckSavedBlock);
     KingdomSettingsAction::RegisterAll();
     // After the kingdoms: its lists follow the kingdoms' events.
     Utility::RegisterSceneExtender<ProhibitedBuildingsNations>(1);

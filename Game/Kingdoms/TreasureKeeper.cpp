@@ -77,6 +77,7 @@ void TreasureKeeper::CheckAmount(int kind, float amount) {
     if (!IsKind(kind)) throw std::out_of_range("TreasureKeeper: no treasure kind " + std::to_string(kind));
     // NaN fails the comparison too.
     if (!(amount >= 0.0f)) throw ENegativeValue();
+    if (std::isinf(amount)) throw ENotFiniteValue();
 }
 
 void TreasureKeeper::SetAmount(int kind, float amount) {
@@ -86,7 +87,19 @@ void TreasureKeeper::SetAmount(int kind, float amount) {
 
 void TreasureKeeper::Set(int kind, float amount) { SetAmount(kind, amount); }
 
-void TreasureKeeper::Add(int kind, float change) { SetAmount(kind, Get(kind) + change); }
+namespace {
+
+// A result of two finite operands that overflowed stays at the largest float of its sign; an
+// operand that is no finite number keeps its result, which SetAmount then refuses.
+float WithinRange(float result, float a, float b) {
+    return std::isinf(result) && std::isfinite(a) && std::isfinite(b) ? std::copysign(FLT_MAX, result) : result;
+}
+
+}  // namespace
+
+float TreasureKeeper::Sum(float amount, float change) { return WithinRange(amount + change, amount, change); }
+
+void TreasureKeeper::Add(int kind, float change) { SetAmount(kind, Sum(Get(kind), change)); }
 
 // --- paying -------------------------------------------------------------------------------------------
 
@@ -126,7 +139,8 @@ TreasureKeeper& TreasureKeeper::operator+=(const TreasureKeeper& other) {
 }
 
 TreasureKeeper& TreasureKeeper::operator*=(float factor) {
-    for (int kind = 0; kind < KIND_COUNT; ++kind) Set(kind, m_treasures[kind].amount * factor);
+    for (int kind = 0; kind < KIND_COUNT; ++kind)
+        Set(kind, WithinRange(m_treasures[kind].amount * factor, m_treasures[kind].amount, factor));
     return *this;
 }
 

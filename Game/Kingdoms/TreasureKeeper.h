@@ -40,6 +40,15 @@ public:
     class ENegativeValue : public std::runtime_error {
     public:
         ENegativeValue() : std::runtime_error("Negative value of treasures set") {}
+
+    protected:
+        explicit ENegativeValue(const char* message) : std::runtime_error(message) {}
+    };
+    // An infinite amount: money without end would pass every price. A kind of ENegativeValue, so
+    // that whoever refuses a bad amount refuses this one too.
+    class ENotFiniteValue : public ENegativeValue {
+    public:
+        ENotFiniteValue() : ENegativeValue("Value of treasures set is not a finite number") {}
     };
     class ENotEnoughTreasures : public std::runtime_error {
     public:
@@ -69,14 +78,18 @@ public:
     bool IsEnabled(int kind) const { return IsKind(kind) && m_enabled[kind]; }
     void SetEnabled(int kind, bool enabled);
     // The one store path of amounts. A negative or NaN amount is refused before anything changes
-    // (ENegativeValue), as is a kind that is no kind (std::out_of_range).
+    // (ENegativeValue), an infinite one too (ENotFiniteValue), as is a kind that is no kind
+    // (std::out_of_range).
     void SetAmount(int kind, float amount);
     // Throws what SetAmount would throw for this kind and amount, changing nothing.
     static void CheckAmount(int kind, float amount);
+    // amount + change, where a sum of two finite numbers past the largest float is that largest
+    // float (with its sign): adding to a full treasury keeps it full rather than refusing.
+    static float Sum(float amount, float change);
 
     // Sets the amount of a kind. Subclasses watch every change here.
     virtual void Set(int kind, float amount);
-    // Adds to the amount of a kind (SetAmount with old + change; not through Set).
+    // Adds to the amount of a kind (SetAmount with Sum(old, change); not through Set).
     virtual void Add(int kind, float change);
 
     // --- paying -----------------------------------------------------------------------------------
@@ -91,7 +104,8 @@ public:
     TreasureKeeper& operator-=(const TreasureKeeper& cost);
     // Add of the other's amount for each kind enabled in both.
     TreasureKeeper& operator+=(const TreasureKeeper& other);
-    // Set of amount x factor for both kinds, disabled ones too.
+    // Set of amount x factor for both kinds, disabled ones too (a finite product past the largest
+    // float is that float).
     TreasureKeeper& operator*=(float factor);
     TreasureKeeper operator+(const TreasureKeeper& other) const;
     TreasureKeeper operator-(const TreasureKeeper& cost) const;

@@ -4,6 +4,7 @@
 
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/Utility/RefusedInMultiplayer.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/script/Arguments.h"
 
@@ -24,6 +25,7 @@ int eAtom_zqCreatePlayer::Execute(xDda::eValue& result, std::span<const xDda::eV
     xScript::SetErr(result);
     string name, kingdom;
     if (!xScript::GetStringArgument(name, args[0], "1") || !xScript::GetStringArgument(kingdom, args[1], "2")) return 0;
+    if (Utility::RefusedInMultiplayer("zqCreatePlayer", "adds a player to the mission")) return 0;
     PlayerManager* players = Manager("zqCreatePlayer");
     if (!players) return 0;
     try {
@@ -41,6 +43,8 @@ int eAtom_zqSetCurrentPlayer::Execute(xDda::eValue& result, std::span<const xDda
     xScript::SetErr(result);
     string name;
     if (!xScript::GetStringArgument(name, args[0], "")) return 0;
+    // The session gives each peer its kingdom.
+    if (Utility::RefusedInMultiplayer("zqSetCurrentPlayer", "plays another kingdom")) return 0;
     PlayerManager* players = Manager("zqSetCurrentPlayer");
     if (!players) return 0;
     try {

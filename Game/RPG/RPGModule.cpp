@@ -9,6 +9,7 @@
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/Event.h"
@@ -50,9 +51,10 @@ RPGModule* GetRPGModule(const xEntity::eEntity* entity) {
 }
 
 void RPGModule::RegisterTunables() {
-    MinDPS();
-    HealthGrowFactor();
-    DPSGrowFactor();
+    // Every unit's statistics grow by them: the same on every peer.
+    SimulationTunable(MinDPS());
+    SimulationTunable(HealthGrowFactor());
+    SimulationTunable(DPSGrowFactor());
 }
 
 const StatBlock& RPGModule::Record() const { return m_unitTypeRecord ? *m_unitTypeRecord : NeutralRecord(); }

@@ -47,7 +47,8 @@ void MultiplayerGameOptions::Load(xIo::eStream& stream) {
     }
     const float gold = std::bit_cast<float>(goldBits);
     const int32_t limit = static_cast<int32_t>(limitBits);
-    if (!(gold >= 0.0f) || limit < 0) {
+    // A start gold without end would pass every price of the game.
+    if (!(gold >= 0.0f) || std::isinf(gold) || limit < 0) {
         xDebug::Error(SOURCE, __LINE__,
                       format("refused multiplayer game options: start gold %1%, flag limit %2%", gold, limit));
         return;

@@ -17,9 +17,9 @@ public:
     static constexpr float DEFAULT_START_GOLD = 10000.0f;
     static constexpr int32_t DEFAULT_FLAG_LIMIT = 20;
 
-    // Peers load what the host stored. A short stream, a start gold that is negative or not a
-    // number, or a negative limit is refused with an error report and the record stays as it was,
-    // so every peer keeps the same values.
+    // Peers load what the host stored. A short stream, a start gold that is negative, infinite or
+    // not a number, or a negative limit is refused with an error report and the record stays as it
+    // was, so every peer keeps the same values.
     void Load(xIo::eStream& stream) override;
     void Store(xIo::eStream& stream) override;
     // The library's fourth operation; nothing to do.

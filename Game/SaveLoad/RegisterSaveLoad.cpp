@@ -8,14 +8,16 @@
 #include "Game/SaveLoad/OptionValues.h"
 #include "Game/SaveLoad/SaveCommands.h"
 #include "Game/SaveLoad/SceneSaveMiniMapListener.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 
 namespace Game {
 
 void RegisterSaveLoad() {
     Utility::RegisterSceneExtender<SaveLoad::SceneSaveMiniMapListener>(1);
-    SaveLoad::MinimapSaveDisabled();
-    SaveLoad::LastSingleSaveName();
-    SaveLoad::LastCampaignSaveName();
+    // The saves' pictures and the profile's last saves are this player's.
+    LocalTunable(SaveLoad::MinimapSaveDisabled());
+    LocalTunable(SaveLoad::LastSingleSaveName());
+    LocalTunable(SaveLoad::LastCampaignSaveName());
     Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqSaveMinimap>("zqSaveMinimap");
     Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqMakeScreenshot>("zqMakeScreenshot");
     Utility::RegisterConsoleCommand<SaveLoad::eAtom_zqSaveGame>("zqSaveGame");

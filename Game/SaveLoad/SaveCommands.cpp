@@ -30,6 +30,7 @@ int eAtom_zqSaveGame::Execute(xDda::eValue& result, std::span<const xDda::eValue
     xScript::SetErr(result);
     std::string name;
     if (!NameArgument(name, args)) return 0;
+    if (!ActiveSavesOrReport("Cannot save game " + name)) return 0;
     if (!SaveGame(name, SAVE_METHOD_NAMED))
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << xConsole::endl;
     return 0;
@@ -47,7 +48,7 @@ int eAtom_zqDeleteSave::Execute(xDda::eValue& result, std::span<const xDda::eVal
     xScript::SetErr(result);
     std::string name;
     if (!NameArgument(name, args)) return 0;
-    SaveLoadManager* saves = ActiveSaves();
+    SaveLoadManager* saves = ActiveSavesOrReport("Cannot delete save " + name);
     if (!saves) return 0;
     auto found = saves->FindByName(name, true);
     if (found == saves->end()) found = saves->FindByName(name, false);
@@ -62,7 +63,7 @@ int eAtom_zqDeleteSave::Execute(xDda::eValue& result, std::span<const xDda::eVal
 
 int eAtom_zqDumpSavesList::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
     xScript::SetErr(result);
-    const SaveLoadManager* saves = ActiveSaves();
+    const SaveLoadManager* saves = ActiveSavesOrReport("zqDumpSavesList");
     if (!saves) return 0;
     xConsole::eWriter(xConsole::MODE_NORMAL) << "saves = {" << xConsole::endl;
     for (const SaveLoadInfo& save : *saves)
@@ -74,7 +75,7 @@ int eAtom_zqDumpSavesList::Execute(xDda::eValue& result, std::span<const xDda::e
 
 int eAtom_zqShowAllSaves::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
     xScript::SetErr(result);
-    const SaveLoadManager* saves = ActiveSaves();
+    const SaveLoadManager* saves = ActiveSavesOrReport("zqShowAllSaves");
     if (!saves) return 0;
     for (const SaveLoadInfo& save : *saves)
         xConsole::eWriter(xConsole::MODE_NORMAL) << save.name << " - (" << save.folder << ")" << xConsole::endl;

@@ -13,7 +13,15 @@ namespace Game::SaveLoad {
 
 SaveLoadManager* ActiveSaves() {
     ProfileManager* manager = Application::Instance().GetProfileManager();
-    return manager ? &manager->GetProfile().Saves() : nullptr;
+    return manager && manager->HasActiveProfile() ? &manager->GetProfile().Saves() : nullptr;
+}
+
+SaveLoadManager* ActiveSavesOrReport(const std::string& failure) {
+    SaveLoadManager* saves = ActiveSaves();
+    if (!saves)
+        xConsole::eWriter(xConsole::MODE_ERROR) << failure << ": no profile is active; make one with zqAddProfile <name> <slot>"
+                                                << xConsole::endl;
+    return saves;
 }
 
 bool SaveGame(const std::string& name, int saveMethod) {
@@ -40,7 +48,7 @@ bool QuickSaveWithTimeStamp() { return QuickSave(); }
 bool AutoSave() { return SaveGameLogged("AutoSave-" + MakeTimeStampName(), SAVE_METHOD_AUTO); }
 
 bool LoadGameByName(const std::string& name) {
-    SaveLoadManager* saves = ActiveSaves();
+    SaveLoadManager* saves = ActiveSavesOrReport("Cannot load game " + name);
     if (!saves) return false;
     if (Game::Multiplayer::Initialized()) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << name << " in a multiplayer game" << xConsole::endl;

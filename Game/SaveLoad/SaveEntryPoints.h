@@ -7,10 +7,14 @@ namespace Game::SaveLoad {
 
 class SaveLoadManager;
 
-// The active profile's saves; null without a profile manager.
+// The active profile's saves; null without a profile manager or an active profile (saves live in
+// a profile's folder: without one there is no place for them).
 SaveLoadManager* ActiveSaves();
+// ActiveSaves; without an active profile the console error "<failure>: no profile is active; make
+// one with zqAddProfile <name> <slot>".
+SaveLoadManager* ActiveSavesOrReport(const std::string& failure);
 
-// Saves the running game in the active profile; false without a profile manager or when the
+// Saves the running game in the active profile; false without an active profile or when the
 // save failed.
 bool SaveGame(const std::string& name, int saveMethod);
 // SaveGame, then the console line "Quick save: <name>", whatever the method and the result.
@@ -23,8 +27,8 @@ bool AutoSave();
 std::string MakeTimeStampName();
 
 // Loads the save of that name and of the kind a game made now would have (a campaign save while
-// a campaign runs). "Save <name> not found" or "Cannot load game <name>" on the console when it
-// cannot. Refused in a multiplayer game: a load on one peer would part it from the others.
+// a campaign runs). "Save <name> not found", "Cannot load game <name>" or the missing profile
+// (ActiveSavesOrReport) on the console when it cannot. Refused in a multiplayer game: a load on one peer would part it from the others.
 bool LoadGameByName(const std::string& name);
 // The last campaign save, or the last single save.
 bool LoadLastSave(bool campaign);

@@ -60,7 +60,7 @@ void SaveLoadInfo::Store(xIo::xSdl::eWriter& writer) const {
     writer["day"] << day << xIo::xSdl::endl;
 }
 
-void SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
+bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
     SaveLoadInfo read;
     read.time = {};
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
@@ -88,6 +88,7 @@ void SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
     read.isCampaign = !read.campaignId.IsNull();
     read.folder = folder;
     *this = read;
+    return isCampaign;
 }
 
 std::string SaveLoadInfo::DisplayName() const {

@@ -8,9 +8,11 @@
 // "{%08X %08X %08X %08X}"; all zero outside a campaign), "origin" (string, "folder:level"),
 // "savemethod" (int), "systime" (year, month, day, hour, minute, second as unsigned shorts) and
 // "day" (int). Reading takes the keys in any order and passes over others.
+//
+// Load answers whether the save belongs to a campaign, so the record is no ISDLSerialized (whose
+// Load answers nothing); nothing handles it through that interface.
 #include <string>
 
-#include "Game/Utility/ISDLSerialized.h"
 #include "StdLibrary/Std/UID.h"
 #include "engine/platform/LocalTime.h"
 #include "engine/scene/Location.h"
@@ -19,12 +21,17 @@ namespace Campaigns {
 class Campaign;
 }
 
+namespace xIo::xSdl {
+class eReader;
+class eWriter;
+}  // namespace xIo::xSdl
+
 namespace Game::SaveLoad {
 
 // How a game was saved.
 enum eSaveMethod : int { SAVE_METHOD_AUTO = 0, SAVE_METHOD_QUICK = 1, SAVE_METHOD_NAMED = 2 };
 
-class SaveLoadInfo : public Utility::ISDLSerialized {
+class SaveLoadInfo {
 public:
     // A record outside any campaign.
     SaveLoadInfo() = default;
@@ -37,11 +44,12 @@ public:
 
     // Writes the six items of "info.sav".
     void Store(xIo::xSdl::eWriter& writer) const;
-    void Save(xIo::xSdl::eWriter& writer) const override { Store(writer); }
+    void Save(xIo::xSdl::eWriter& writer) const { Store(writer); }
     // Reads them: the time stamp, the id and the flag are cleared first, and the flag is set
-    // exactly when the id read is not zero (an id not in braced hexadecimal is zero). A value of
-    // the wrong type or broken text throws xIo::xSdl::EFormat naming the file, line and column.
-    void Load(xIo::xSdl::eReader& reader) override;
+    // exactly when the id read is not zero (an id not in braced hexadecimal is zero); answers that
+    // flag. A value of the wrong type or broken text throws xIo::xSdl::EFormat naming the file,
+    // line and column, and the record stays as it was.
+    bool Load(xIo::xSdl::eReader& reader);
 
     // The text of save lists: the name (quick and automatic saves: their localized kind), the
     // level's localized name, the game day and the time, "Before the siege - The Siege - 12 (3/7 14:5)".

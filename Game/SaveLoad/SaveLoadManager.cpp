@@ -124,6 +124,8 @@ std::string SaveLoadManager::NewSaveFolderName() const {
 bool SaveLoadManager::Save(const std::string& name, int saveMethod) {
     xScene::eScene* scene = xScene::eScene::the;
     if (!scene || !xScene::state.GameMode()) return false;
+    // Saves go into a profile's folder only: with none given a save would land in the resources.
+    if (m_profileFolder.empty()) return false;
 
     SaveLoadInfo info(RunningCampaign());
     info.saveMethod = saveMethod;

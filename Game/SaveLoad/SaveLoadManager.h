@@ -50,8 +50,8 @@ public:
     // The first "save<n>" (n from 0) without an "info.sav" in the current save folder.
     std::string NewSaveFolderName() const;
 
-    // Saves the running game (in game mode only) under the name; see above. False when nothing
-    // was saved.
+    // Saves the running game (in game mode only, and once a profile gave its folder) under the
+    // name; see above. False when nothing was saved.
     bool Save(const std::string& name, int saveMethod);
     // Restores the save of the record's name and kind from the folder of its kind; the restored
     // scene is in game mode, as it was saved.

@@ -7,6 +7,7 @@
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/SceneExtenders/TemplesObserver.h"
@@ -15,6 +16,7 @@
 namespace Game {
 
 void RegisterSceneExtenders() {
+    ClassifyEngineTunables();
     RegisterInfrequentQuantCommands();
     DaysCounter::RegisterDayLength();
     RegisterHealthLockCommand();

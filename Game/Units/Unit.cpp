@@ -1,5 +1,7 @@
 #include "Game/Units/Unit.h"
 
+#include <cmath>
+
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/Buildings/Building.h"
@@ -299,7 +301,7 @@ void Unit::CardPage(const char* title, Utils::CashCard& card) {
     float money = card.Keeper().Get(TreasureKeeper::MONEY);
     if (Utility::DDAParamFloat("money", &money) && UnitPageEditAllowed(Owner(), "money")) {
         const float value = Utility::DDAGetFloat();
-        if (value >= 0.0f) card.Keeper().SetAmount(TreasureKeeper::MONEY, value);
+        if (value >= 0.0f && std::isfinite(value)) card.Keeper().SetAmount(TreasureKeeper::MONEY, value);
         else xDebug::Warning(0, SOURCE, __LINE__, "Invalid value, uses: (money >= 0.0f)");
     }
     if (xDda::SublevelBegin("Classes")) {

@@ -9,6 +9,7 @@
 #include "Game/Utility/GameDataTable.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
+#include "engine/core/ToString.h"
 #include "txml/Document.h"
 #include "txml/Node.h"
 #include "txml/TXMLException.h"
@@ -18,6 +19,17 @@ namespace Game {
 namespace {
 
 constexpr const char* kSource = "Units/UnitDecour";
+
+// An item's price: a negative or endless one is an error of the table, in the document library's
+// words (the load puts the file's name in front).
+TreasureKeeper CostOf(const TXML::Node& node) {
+    const float cost = node.GetFloat("cost");
+    try {
+        return TreasureKeeper::FromGold(cost);
+    } catch (const TreasureKeeper::ENegativeValue& error) {
+        throw TXML::EInvalidArgument(node, "GetFloat", ("cost " + ToString(cost) + ": " + error.what()).c_str());
+    }
+}
 
 void ReportEmptyNode(const TXML::Node& node) {
     xDebug::Error(kSource, 0, "UnitDecour: node \"" + node.GetName() + "\" is empty.");
@@ -92,7 +104,7 @@ void UnitDecour::LoadWeapons(const TXML::Node& weapons) {
         for (int i = 0; i < group.GetNodeCount(); ++i) {
             const TXML::Node& node = group.GetNode(i);
             ItemEntry& entry = entries[static_cast<std::size_t>(i)];
-            entry.cost = TreasureKeeper::FromGold(node.GetFloat("cost"));
+            entry.cost = CostOf(node);
             m_weapons[eTag(NormaliseModelName(node.GetString("name")))] = &entry;
             entry.prototype =
                 MakePrototype<Weapon>(Weapon::CLASS_NAME, [&](Weapon& weapon) { weapon.LoadFromNode(node); });
@@ -116,7 +128,7 @@ void UnitDecour::LoadUnits(const TXML::Node& units) {
             for (int a = 0; a < armour->GetNodeCount(); ++a) {
                 const TXML::Node& item = armour->GetNode(a);
                 ItemEntry& entry = info.armour[item.GetInt("grade")];
-                entry.cost = TreasureKeeper::FromGold(item.GetFloat("cost"));
+                entry.cost = CostOf(item);
                 entry.prototype = MakePrototype<Armour>(
                     Armour::CLASS_NAME, [&](Armour& prototype) { prototype.LoadDefinition(item); });
             }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/animation/AnimNotifier.h"
 #include "Game/animation/AnimPage.h"
 #include "Game/animation/AnimationsFSM.h"
@@ -19,9 +20,11 @@ void RegisterAnimation() {
                                            []() -> xEntity::eExtender* { return new (std::nothrow) AnimationsFSM; });
     Utility::RegisterEntityExtender(machine);
     for (const char* flag : {"ANIM_FINISHED", "TRA_FINISHED", "POSE_FINISHED"}) xBone::eAnimationFlags::Register(flag);
-    AnimationsFSM::MoveFactor();
-    xSet::RegisterBool("zqAnimSubset", false);
-    xSet::RegisterBool("zqFsmWorkLog", false);
+    // The walk's animation rate decides when frame notifications reach the game; the other two
+    // are read by nothing.
+    SimulationTunable(AnimationsFSM::MoveFactor());
+    LocalTunable(xSet::RegisterBool("zqAnimSubset", false));
+    LocalTunable(xSet::RegisterBool("zqFsmWorkLog", false));
     Utility::RegisterEntityExtender<Animation::CreaturesAnim>();
     Utility::RegisterEntityExtender<Animation::AnimNotifier>();
     // The developer's tools: the circle walk and the animation page.

@@ -1,6 +1,7 @@
 #include "Game/engine_control/GamePreloadManager.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/engine_control/GamePreloadAction.h"
 #include "Game/Utility/HeavyOperation.h"
 #include "Game/engine_control/GameStateTree.h"
@@ -56,7 +57,7 @@ void RegisterEngineControl() {
     eMinScreenReqs::Install();
     Utility::RegisterConsoleCommand<eAtom_zqHeavyOpAllowed>("zqHeavyOpAllowed");
     // A debugging switch of the AI's functors that the game itself does not read.
-    xSet::RegisterBool("zqDebugInfoAIFunctors", false);
+    LocalTunable(xSet::RegisterBool("zqDebugInfoAIFunctors", false));
     GameStates::EnableStartupState(true);
 }
 

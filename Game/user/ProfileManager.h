@@ -65,6 +65,7 @@ public:
 
     // The active slot's name, "" without one.
     std::string ActiveProfileName() const;
+    bool HasActiveProfile() const { return ValidSlot(m_profile.Index()); }
     // The localized "#uiNewProfile_name_default", looked up once.
     static const std::string& DefaultProfileName();
 

@@ -31,17 +31,18 @@ void Put16(uint8_t* at, int value) {
 int Get16(const uint8_t* at) { return at[0] | (at[1] << 8); }
 
 // The TGA file's bytes: header and rows.
-bool EncodeTga(const RAWBitmap& bitmap, bool swapRedBlue, std::vector<uint8_t>& bytes) {
-    if (bitmap.Width() > 0xFFFF || bitmap.Height() > 0xFFFF) return false;
+bool EncodeTga(int width, int height, const uint32_t* pixels, bool swapRedBlue, std::vector<uint8_t>& bytes) {
+    if (width > 0xFFFF || height > 0xFFFF) return false;
     uint8_t header[kTgaHeaderSize] = {};
     header[2] = 2;
-    Put16(header + 12, bitmap.Width());
-    Put16(header + 14, bitmap.Height());
+    Put16(header + 12, width);
+    Put16(header + 14, height);
     header[16] = 32;
     header[17] = 40;
-    const size_t pixelBytes = static_cast<size_t>(bitmap.Width()) * static_cast<size_t>(bitmap.Height()) * 4;
+    const size_t pixelBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+    const auto* first = reinterpret_cast<const uint8_t*>(pixels);
     bytes.assign(header, header + kTgaHeaderSize);
-    bytes.insert(bytes.end(), bitmap.Bytes(), bitmap.Bytes() + pixelBytes);
+    bytes.insert(bytes.end(), first, first + pixelBytes);
     if (swapRedBlue)
         for (size_t i = kTgaHeaderSize; i + 3 < bytes.size(); i += 4) std::swap(bytes[i], bytes[i + 2]);
     return true;
@@ -53,6 +54,25 @@ void ToImage(const RAWBitmap& bitmap, xPlatform::eImage& image) {
     image.width = bitmap.Width();
     image.height = bitmap.Height();
     image.pixels.assign(bitmap.Pixels(), bitmap.Pixels() + static_cast<size_t>(bitmap.Width()) * static_cast<size_t>(bitmap.Height()));
+}
+
+bool EncodePicture(const xPlatform::eImage& image, D3DXIMAGE_FILEFORMAT fileFormat, D3DFORMAT pixelFormat,
+                   std::vector<uint8_t>& bytes, std::string& error) {
+    const bool full = pixelFormat == D3DFMT_A8R8G8B8 || pixelFormat == D3DFMT_X8R8G8B8;
+    if (fileFormat == D3DXIFF_DDS && (full || pixelFormat == D3DFMT_DXT1))
+        return xPlatform::EncodeDds(image, full ? xPlatform::eDdsFormat::A8R8G8B8 : xPlatform::eDdsFormat::DXT1, bytes, error);
+    if (fileFormat == D3DXIFF_TGA && full) {
+        if (image.width < 1 || image.height < 1 ||
+            image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+            error = "an empty picture or pixels that do not match its size";
+            return false;
+        }
+        if (EncodeTga(image.width, image.height, image.pixels.data(), false, bytes)) return true;
+        error = "a side larger than a TGA holds";
+        return false;
+    }
+    error = "file format " + std::to_string(fileFormat) + " with pixel format " + std::to_string(pixelFormat) + " is not written";
+    return false;
 }
 
 bool Dx9Loader::Load(IStreamIn& stream, RAWBitmap& bitmap) {
@@ -81,18 +101,11 @@ bool Dx9Saver::Save(IStreamOut& stream, const RAWBitmap& bitmap) {
         return false;
     }
     std::vector<uint8_t> bytes;
-    bool encoded = false;
-    if (m_fileFormat == D3DXIFF_DDS && (m_pixelFormat == D3DFMT_A8R8G8B8 || m_pixelFormat == D3DFMT_DXT1)) {
-        xPlatform::eImage image;
-        ToImage(bitmap, image);
-        std::string error;
-        encoded = xPlatform::EncodeDds(
-            image, m_pixelFormat == D3DFMT_DXT1 ? xPlatform::eDdsFormat::DXT1 : xPlatform::eDdsFormat::A8R8G8B8, bytes, error);
-        if (!encoded) ErrorStream() << LOG_PREFIX("StdLibrary") << error << '\n';
-    } else if (m_fileFormat == D3DXIFF_TGA && m_pixelFormat == D3DFMT_A8R8G8B8) {
-        encoded = EncodeTga(bitmap, false, bytes);
-    }
-    if (!encoded) {
+    xPlatform::eImage image;
+    ToImage(bitmap, image);
+    std::string error;
+    if (!EncodePicture(image, m_fileFormat, m_pixelFormat, bytes, error)) {
+        ErrorStream() << LOG_PREFIX("StdLibrary") << error << '\n';
         __RenderDXAssert(E_INVALIDARG, kSaveCall, __FILE__, __LINE__);
         return false;
     }
@@ -105,7 +118,8 @@ bool Dx9Saver::Save(IStreamOut& stream, const RAWBitmap& bitmap) {
 
 bool TGASaveRaw(IStreamOut& stream, const RAWBitmap& bitmap, bool swapRedBlue) {
     std::vector<uint8_t> bytes;
-    return EncodeTga(bitmap, swapRedBlue, bytes) && WriteAll(stream, bytes.data(), bytes.size());
+    return EncodeTga(bitmap.Width(), bitmap.Height(), bitmap.Pixels(), swapRedBlue, bytes) &&
+           WriteAll(stream, bytes.data(), bytes.size());
 }
 
 bool TGALoadRaw(IStreamIn& stream, RAWBitmap& bitmap) {

@@ -4,6 +4,8 @@
 // decoded by the platform layer (DDS, PNG, JPEG, BMP, TGA) and written as DDS (A8R8G8B8 or DXT1)
 // or TGA (A8R8G8B8). A device argument is taken and ignored.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "StdLibrary/IO/RAWBitmap.h"
 
@@ -62,5 +64,11 @@ bool CopyToBitmap(RAWBitmap& bitmap, IDirect3DDevice9* device, const xPlatform::
 
 // The bitmap as the platform's picture type (for the DDS writer).
 void ToImage(const RAWBitmap& bitmap, xPlatform::eImage& image);
+
+// A picture's file bytes in a file format and pixel format the saver writes: DDS in A8R8G8B8,
+// X8R8G8B8 (written as A8R8G8B8) or DXT1, TGA in A8R8G8B8 or X8R8G8B8 (the alpha as it is).
+// False, with `error` saying why, for another combination or a picture that cannot be encoded.
+bool EncodePicture(const xPlatform::eImage& image, D3DXIMAGE_FILEFORMAT fileFormat, D3DFORMAT pixelFormat,
+                   std::vector<uint8_t>& bytes, std::string& error);
 
 }  // namespace StdLib

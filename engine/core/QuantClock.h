@@ -14,4 +14,7 @@ public:
     static void Advance(uint32_t milliseconds);
     // Back to 0 and 0 (tests, a new process state).
     static void Reset();
+    // The moment `seconds` of game time from now: now + trunc(seconds * 1000), kept within the
+    // clock (a time past its last moment is that moment; below 0 or no number, now).
+    static uint32_t After(float seconds);
 };

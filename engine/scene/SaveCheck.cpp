@@ -7,6 +7,7 @@
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/scene/Extender.h"
+#include "engine/scene/SavedBlockChecks.h"
 
 namespace xScene {
 
@@ -21,6 +22,13 @@ void CheckEntity(xIo::xSdl::eReader& reader, std::set<unsigned short>& ids) {
         reader.Fail("entity " + std::to_string(id) + ": unknown definition \"" + raw + "\"");
     if (id == 65535 || !ids.insert(id).second)
         reader.Fail("entity \"" + raw + "\": the id " + std::to_string(id) + " is already used");
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (!it.Named()) return;
+        if (const eBlockCheck check = FindEntityBlockCheck(it.Token())) {
+            it.consumed = 1;
+            check(reader);
+        }
+    });
 }
 
 }  // namespace
@@ -61,6 +69,7 @@ void CheckSavedFile(xIo::xSdl::eReader& reader, int place, eSavedState* saved) {
             return;
         }
         if (!eExtender::FindInfo(name)) reader.Fail("unknown block \"" + name + "\": no scene extender has that name");
+        if (const eBlockCheck check = FindSceneBlockCheck(name)) check(reader);
     });
     if (place != PLACE_STATE) return;
     for (const char* name : {"clock", "random", "next_id"}) {

@@ -9,8 +9,9 @@
 //   state    {clock <ms>}, {random <state> <counter>} and {next_id <id>}, each once and all three
 //            there, at most one {animations ...} whose animators are sound, and blocks of
 //            registered scene extenders.
-// What an extender's block holds is read by the extender at the load; a fault found only there
-// ends that load as any bad level does.
+// What an extender's block holds is read by the extender at the load, after the check the game
+// registered for such a block, if any (SavedBlockChecks.h); a fault found only at the load ends it
+// as any bad level does.
 #include "engine/scene/SceneFiles.h"
 
 namespace xIo::xSdl {

@@ -1,6 +1,7 @@
 #include "engine/script/Instance.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "engine/io/Sdl/Reader.h"
@@ -90,10 +91,13 @@ void eInstance::Load(xIo::xSdl::eReader& reader) {
         const std::string name = reader.EnterBlock();
         if (name == "next") {
             next = reader.GetInt();
-            if (next < 0) reader.Fail("a saved script instance's {next} is below 0");
+            // The last id leaves none for the thread after it.
+            if (next < 0 || next == std::numeric_limits<eExecId>::max())
+                reader.Fail("a saved script instance's {next} is below 0 or the last id");
         } else if (name == "thread") {
             const eExecId id = reader.GetInt();
-            if (id < 0 || !ids.insert(id).second) reader.Fail("a saved thread id " + std::to_string(id) + " is below 0 or there twice");
+            if (id < 0 || id == std::numeric_limits<eExecId>::max() || !ids.insert(id).second)
+                reader.Fail("a saved thread id " + std::to_string(id) + " is below 0, the last id or there twice");
             auto stack = eStack::Create(this);
             bool hasCode = false, hasStack = false;
             while (!reader.End()) {

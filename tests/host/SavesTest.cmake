@@ -1,11 +1,22 @@
 # Saves and profiles from the command line, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P SavesTest.cmake
-# A profile added and a game saved are listed; the next run starts with that profile active. A
-# profile list that cannot be read is reported naming its line and column, and the run leaves it
-# as it was.
+# A save before any profile exists is refused and writes nothing. A profile added and a game saved
+# are listed; the next run starts with that profile active. A profile list that cannot be read is
+# reported naming its line and column, and the run leaves it as it was.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
+
+# Without a profile there is no place for a save: it is refused, saying how to make one, and
+# nothing is written, in the data folder or elsewhere.
+file(GLOB data_before RELATIVE ${DATA} ${DATA}/*)
+profile_run(1 --level single_missions/sample --quanta 5 --exec "zqSaveGame first")
+string(FIND "${out}${err}" "Cannot save game first: no profile is active; make one with zqAddProfile <name> <slot>" said)
+file(GLOB data_after RELATIVE ${DATA} ${DATA}/*)
+file(GLOB_RECURSE written ${WORK}/profile/*.sav)
+if(said EQUAL -1 OR NOT data_before STREQUAL data_after OR written)
+  message(FATAL_ERROR "a save without a profile was not refused cleanly:\n${out}\n${err}\n${data_after}\n${written}")
+endif()
 
 profile_run(0 --level single_missions/sample --quanta 5 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first" --exec zqDumpSavesList)
 string(FIND "${out}" "saves = {\n\"first\" - (save0)\n}\n" listed)

@@ -90,7 +90,7 @@ TEST(DOMTextParserTest, HugeNamesAndTextsAreQuotedCut) {
 }
 
 TEST(DOMTextParserTest, AnEmptyStreamAndANamelessDocument) {
-    EXPECT_EQ("file()line(1)col(0): Cannot read xml from empty stream",
+    EXPECT_EQ("file(t.xml)line(1)col(0): Cannot read xml from empty stream",
               MessageOf<TXML::ESyntaxError>([] { ParseText(""); }));
     EXPECT_EQ("file(<?})line(1)col(0): Root item expected", MessageOf<TXML::ESyntaxError>([] { ParseText("x", ""); }));
 }

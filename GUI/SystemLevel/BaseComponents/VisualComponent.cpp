@@ -2,6 +2,7 @@
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "GUI/SystemLevel/BaseComponents/Align.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
@@ -24,8 +25,15 @@ std::string Upper(std::string text) {
 bool MovesComponent(const std::string& upperType) { return !upperType.empty() && upperType != "FADE"; }
 
 RectCorners Corners(const Rect& rect) {
-    return RectCorners::Box(static_cast<float>(rect.x), static_cast<float>(rect.y),
-                            static_cast<float>(rect.x + rect.width), static_cast<float>(rect.y + rect.height));
+    const float x = static_cast<float>(rect.x);
+    const float y = static_cast<float>(rect.y);
+    return RectCorners::Box(x, y, x + static_cast<float>(rect.width), y + static_cast<float>(rect.height));
+}
+
+// Window files may give any int: the layout's sums and products are taken in 64 bits and kept
+// within int.
+int LayoutInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -332,28 +340,29 @@ bool VisualComponent::UpdateLayout() {
     int offsetY = 0;
     for (const BaseComponent* c = GetParent(); c; c = c->GetParent()) {
         if (!c->HasProperty(ids.left)) continue;
-        offsetX += c->GetPropertyValue<int>(ids.left);
-        offsetY += c->GetPropertyValue<int>(ids.top);
+        offsetX = LayoutInt(0LL + offsetX + c->GetPropertyValue<int>(ids.left));
+        offsetY = LayoutInt(0LL + offsetY + c->GetPropertyValue<int>(ids.top));
     }
 
     if (GetBool(ids.parentProportions)) {
-        Force(ids.width, GetInt(ids.ofParentWidth) * parent.width / 100);
-        Force(ids.height, GetInt(ids.ofParentHeight) * parent.height / 100);
+        Force(ids.width, LayoutInt(1LL * GetInt(ids.ofParentWidth) * parent.width / 100));
+        Force(ids.height, LayoutInt(1LL * GetInt(ids.ofParentHeight) * parent.height / 100));
     }
     const int width = GetInt(ids.width);
     const int height = GetInt(ids.height);
     if (!GetBool(ids.canBeOutside)) {
         int left = GetInt(ids.left);
         int top = GetInt(ids.top);
-        if (parent.width < left + width) left = parent.width - width;
-        if (parent.height < top + height) top = parent.height - height;
+        if (parent.width < 0LL + left + width) left = LayoutInt(0LL + parent.width - width);
+        if (parent.height < 0LL + top + height) top = LayoutInt(0LL + parent.height - height);
         Write(ids.left, std::max(left, 0));
         Write(ids.top, std::max(top, 0));
     }
     const int left = GetInt(ids.left);
     const int top = GetInt(ids.top);
-    m_outer = Rect{offsetX + left - GetInt(ids.leftBorder), offsetY + top - GetInt(ids.topBorder), width, height};
-    m_inner = Rect{offsetX + left, offsetY + top, width, height};
+    m_outer = Rect{LayoutInt(0LL + offsetX + left - GetInt(ids.leftBorder)), LayoutInt(0LL + offsetY + top - GetInt(ids.topBorder)),
+                   width, height};
+    m_inner = Rect{LayoutInt(0LL + offsetX + left), LayoutInt(0LL + offsetY + top), width, height};
 
     m_clip = GetBool(ids.clip);
     m_visible = GetBool(ids.visible);

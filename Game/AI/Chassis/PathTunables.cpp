@@ -1,9 +1,7 @@
 #include "Game/AI/Chassis/PathTunables.h"
 
-#include <memory>
-#include <set>
-
 #include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Utility/RefusedInMultiplayer.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/SetRegistry.h"
@@ -21,24 +19,6 @@ int& PathModeWord() {
     return mode;
 }
 
-// A change of a path tunable changes every unit's walk: in a multiplayer game it is taken back.
-template <typename T>
-void GuardInMultiplayer(xSet::eVariable<T>& variable) {
-    static std::set<const void*> guarded;
-    if (!guarded.insert(&variable).second) return;
-    auto accepted = std::make_shared<T>(variable.Get());
-    variable.Listen([&variable, accepted](xSet::eAbstract&) {
-        if (variable.Get() == *accepted) return;
-        if (Game::Multiplayer::Initialized()) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << variable.Name()
-                                                    << ": changes every unit; refused in a multiplayer game" << xConsole::endl;
-            variable.Assign(*accepted);
-            return;
-        }
-        *accepted = variable.Get();
-    });
-}
-
 }  // namespace
 
 xSet::eInt& PathStruckCount() { return xSet::RegisterInt("zqPathStruckCount", 5); }
@@ -54,12 +34,14 @@ void SetPathMode(int mode) {
 bool RefusedInMultiplayer(const char* command) { return Utility::RefusedInMultiplayer(command, "changes every unit"); }
 
 void RegisterPathTunables() {
-    GuardInMultiplayer(PathStruckCount());
-    GuardInMultiplayer(PathUseObstaclesCheck());
-    GuardInMultiplayer(PathMaxAngle());
-    xSet::RegisterBool("zqPathShowAll", false);
-    xSet::RegisterBool("zqPathShowStruck", false);
-    xSet::RegisterInt("zqPTest", 0);
+    // A change of a path tunable changes every unit's walk.
+    SimulationTunable(PathStruckCount());
+    SimulationTunable(PathUseObstaclesCheck());
+    SimulationTunable(PathMaxAngle());
+    // What the path debugging draws; the last is read by nothing.
+    LocalTunable(xSet::RegisterBool("zqPathShowAll", false));
+    LocalTunable(xSet::RegisterBool("zqPathShowStruck", false));
+    LocalTunable(xSet::RegisterInt("zqPTest", 0));
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqPathMode>("zqPathMode");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqSpeedProperty_Apply>("zqSpeedProperty_Apply");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqSpeedProperty_Remove>("zqSpeedProperty_Remove");

@@ -1,5 +1,7 @@
 #include "Game/AI/Emotions/EmotionsDB.h"
 
+#include <algorithm>
+
 #include "Game/Utility/GameDataTable.h"
 #include "engine/core/Colors.h"
 #include "engine/core/ConsoleWriter.h"
@@ -29,6 +31,8 @@ void EmotionsDB::Load() {
         fault = error.what();
     }
     if (!fault.empty()) {
+        // One line: the library's text may quote the file's own line breaks.
+        std::replace_if(fault.begin(), fault.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         // The table keeps its default entry: every emotion then shows with the default rhythm.
         xConsole::eWriter(3) << "Cannot load \"" << file << "\" document." << xConsole::endl;
         xConsole::eWriter(3) << fault << xConsole::endl;

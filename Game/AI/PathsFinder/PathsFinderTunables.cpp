@@ -9,7 +9,7 @@ xSet::eBool& CheckExactPath() { return xSet::RegisterBool("zqCheckExactPath", fa
 
 void RegisterPathsFinderTunables() {
     RefuseChangesInMultiplayer(CheckExactPath());
-    xSet::RegisterBool("zqShowImpassableAreas", false);
+    LocalTunable(xSet::RegisterBool("zqShowImpassableAreas", false));
 }
 
 }  // namespace Game::AI

@@ -4,7 +4,7 @@
 //                            exact path there before they propose (off: they propose without);
 //                            it changes what units decide, so a change is refused in a
 //                            multiplayer game
-//     zqShowImpassableAreas  a display switch of the developer's; nothing reads it
+//     zqShowImpassableAreas  a display switch of the developer's; nothing reads it (local)
 #include "engine/core/SetVariable.h"
 
 namespace Game::AI {

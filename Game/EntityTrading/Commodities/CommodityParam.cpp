@@ -1,5 +1,7 @@
 #include "Game/EntityTrading/Commodities/CommodityParam.h"
 
+#include <cmath>
+
 #include "engine/dda/Context.h"
 #include "engine/dda/Exchange.h"
 #include "engine/dda/ValueIO.h"
@@ -67,6 +69,7 @@ void DefaultCommodityParamDDAStrategy<TreasureKeeper>::Read(xIo::xSdl::eReader& 
         const int kind = TreasureKeeper::KindByName(name);
         if (kind == TreasureKeeper::NO_KIND) continue;
         if (!(amount >= 0.0f)) reader.Fail("a price of " + name + " below 0");
+        if (std::isinf(amount)) reader.Fail("a price of " + name + " without end");
         read.SetEnabled(kind, true);
         read.SetAmount(kind, amount);
     }

@@ -142,7 +142,7 @@ bool UnitAction::IsCoolingDown() {
 }
 
 void UnitAction::StartCoolDown() {
-    m_coolDownEnd = m_staticData ? eQuantImpl::current + static_cast<unsigned>(m_staticData->coolDown * 1000.0f) : 0;
+    m_coolDownEnd = m_staticData ? eQuantImpl::After(m_staticData->coolDown) : 0;
 }
 
 float UnitAction::GetCoolDownLeft() const {
@@ -374,7 +374,8 @@ void UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& actions) {
         } else if (key == "cool_down") {
             item.consumed = 1;
             const float left = Utility::ReadFiniteFloat(reader, "cool_down");
-            m_coolDownEnd = left > 0.0f ? eQuantImpl::current + static_cast<unsigned>(left * 1000.0f) : 0;
+            // A cool-down past the game clock's last moment ends at that moment.
+            m_coolDownEnd = left > 0.0f ? eQuantImpl::After(left) : 0;
         } else if (key == "pets") {
             item.consumed = 1;
             int count = 0;

@@ -5,6 +5,7 @@
 
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
 #include "Game/SaveLoad/ZQOptions.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/gui/interface/windows/GamePauser.h"
 #include "Game/gui/video/VideoLayers.h"
 #include "StdLibrary/Std/Assert.h"
@@ -80,7 +81,7 @@ Video::~Video() {
 
 void Video::Register() {
     RegisterVideoLayers();
-    xSet::RegisterBool(kProgramCursor, false);
+    LocalTunable(xSet::RegisterBool(kProgramCursor, false));
 }
 
 Video* Video::Instance() {

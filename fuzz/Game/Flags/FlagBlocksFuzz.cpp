@@ -3,7 +3,8 @@
 // flag's (its order, the activated switch) and a fear flag's (its order); then days begin, the
 // explore flag is activated, the protect orders are paid out, the target dies, and what is left is
 // stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another exception
-// or the end of the program (a save is the player's data).
+// or the end of the program (a save is the player's data). The check a save's order flag goes
+// through before a load reads the same bytes, and a list read never holds two orders of a kingdom.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
+#include "fuzz/FuzzChecks.h"
 #include "fuzz/Game/SavedBlocks.h"
 
 namespace {
@@ -59,7 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     xEntity::eEntity* fear = SpawnAt(scene, "flag_fear", 9.0f);
     const eSoftLink<xEntity::eEntity> targetLink(target), exploreLink(explore), fearLink(fear);
 
+    Read(bytes, [](xIo::xSdl::eReader& r) { Game::Flags::OrderFlag::CheckSavedBlock(r); });
     ReadInto<Game::Flags::OrderFlag>(target, bytes);
+    if (const auto* flag = xEntity::Extender<Game::Flags::OrderFlag>(target))
+        for (const auto* list : {&flag->AttackOrders(), &flag->ProtectOrders()})
+            for (size_t i = 0; i < list->size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    FuzzSupport::Check((*list)[i].info.descriptor.GetName() != (*list)[j].info.descriptor.GetName());
     ReadInto<Game::Flags::ExploreFlag>(explore, bytes);
     ReadInto<Game::Flags::FearFlag>(fear, bytes);
 

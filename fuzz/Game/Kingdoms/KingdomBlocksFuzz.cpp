@@ -1,8 +1,10 @@
 // libFuzzer target: the mission blocks of the kingdoms, the diplomacy, the players and the
 // prohibited lists, as a saved game holds them. The same bytes are read as each of the four blocks
 // of one scene, then every answer they give is asked: each relation, each kingdom's money, bonus
-// and prohibited types, each player, and each block stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another
-// exception or the end of the program (a save is the player's data: too many kingdoms are refused).
+// and prohibited types, each player, and each block stored again. Any bytes end in data or in
+// EFormat, never in a crash, a hang, another exception or the end of the program (a save is the
+// player's data: too many kingdoms are refused). The check a save's kingdoms block goes through
+// before a load reads the same bytes, and a load never holds more than 16 kingdoms.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -21,6 +23,7 @@
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
+#include "fuzz/FuzzChecks.h"
 
 namespace {
 
@@ -59,7 +62,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game::Diplomacy::Diplomacy& diplomacy = *Game::Diplomacy::Diplomacy::Get();
     Game::PlayerManager& players = *Game::PlayerManager::Get();
     Game::ProhibitedBuildingsNations& prohibited = *Game::ProhibitedBuildingsNations::Get();
+    try {
+        auto reader = xIo::xSdl::eReader::FromText(bytes, "@/saves/fuzz/mission.sav");
+        Game::Kingdoms::CheckSavedBlock(reader);
+    } catch (const xIo::xSdl::EFormat&) {
+    }
     Read(kingdoms, bytes);
+    FuzzSupport::Check(kingdoms.Count() <= Game::Kingdoms::MAX_KINGDOMS);
     Read(diplomacy, bytes);
     Read(players, bytes);
     Read(prohibited, bytes);

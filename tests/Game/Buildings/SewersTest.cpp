@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "BuildingFixture.h"
+#include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Notify.h"
 #include "engine/entity/World.h"
 #include "engine/entity/Zones.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/scene/Scene.h"
 
@@ -89,6 +92,24 @@ TEST_F(SewersTest, SavedLevelsReplaceTheDefinitionsAndTheFormRoundTrips) {
     EXPECT_EQ(loaded.Levels()[1].Type().Text(), "bigger_sewer");
     EXPECT_EQ(loaded.CurrentLevel(), 1);
     EXPECT_FALSE(loaded.TerrainPlaned());
+
+    // A level outside the levels read is the nearest of them; one a load cut short left outside
+    // them upgrades to nothing.
+    for (const auto& [block, level] : {std::pair{"{currentlevel 2147483647}", 2}, std::pair{"{currentlevel -4}", 0}}) {
+        Sewers odd;
+        odd.MakeInstance(PrototypeOf<Sewers>("sewer"), 0);
+        xConsole::eCapture console;
+        LoadInto(odd, block);
+        EXPECT_EQ(odd.CurrentLevel(), level) << block;
+        EXPECT_EQ(console.Lines().size(), 1u) << block;
+    }
+    xEntity::eEntity* placed = Place("sewer");
+    Sewers& cut = *Sewers::FromEntity(placed);
+    EXPECT_THROW(LoadInto(cut, "{currentlevel -4} {level"), xIo::xSdl::EFormat);
+    xDebug::eCapture reports;
+    cut.GotoNextUpgrade();
+    EXPECT_EQ(reports.Texts(), (std::vector<string>{"Can't upgrade sewers: current level is maximum"}));
+    EXPECT_FALSE(placed->Deleted());
 
     std::string text;
     EXPECT_TRUE(RoundTrip(sewers, PrototypeOf<Sewers>("sewer"), &text)) << text;

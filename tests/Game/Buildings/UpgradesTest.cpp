@@ -14,6 +14,7 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"
 #include "engine/core/Event.h"
+#include "engine/io/Sdl/Format.h"
 #include "support/EventRecorder.h"
 #include "support/SdlRoundTrip.h"
 
@@ -172,6 +173,16 @@ TEST_F(UpgradesTest, ASavedLevelPastTheStepsIsClampedAndReported) {
     EXPECT_EQ(loaded.GetCurrentUpgrade(), 2);
     ASSERT_EQ(console.Lines().size(), 1u);
     EXPECT_NE(console.Lines()[0].find("currentupgrade 9"), std::string::npos);
+
+    // A block cut short by a fault of its file keeps the level in force, within the steps read.
+    for (const char* faulty : {"{currentupgrade 99} {max_upgrade x}", "{currentupgrade 1} {available {{cost \"money\" 1.0}}} {max_upgrade x}"}) {
+        SCOPED_TRACE(faulty);
+        Upgrades cut;
+        cut.MakeInstance(prototype, 0);
+        EXPECT_THROW(LoadInto(cut, faulty), xIo::xSdl::EFormat);
+        EXPECT_GE(cut.GetCurrentUpgrade(), 0);
+        EXPECT_LE(cut.GetCurrentUpgrade(), cut.GetLevelCount());
+    }
 }
 
 TEST_F(UpgradesTest, TheEditorsFunctionForcesWhatOnlyMoneyOrAVetoHolds) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Game/Campaigns/CampaignTestSupport.h"
 #include "StdLibrary/Std/LogManager.h"
@@ -60,6 +61,17 @@ TEST(CharPool, EmptyTextIsTheEmptyReference) {
     EXPECT_EQ(PoolRef(), pool.Intern(""));
     EXPECT_EQ(0, pool.GetPoolSize());
     EXPECT_EQ("", pool.View(PoolRef()));
+}
+
+// A campaign file's text holding a NUL is pooled as far as it, so that the pool's texts stay whole
+// C strings that a compiled image holds and reads back.
+TEST(CharPool, ATextHoldingANulIsPooledAsFarAsIt) {
+    StdLib::CharPool pool;
+    const StdLib::PoolRef ref = pool.Intern(std::string_view("TI\0P", 4));
+    EXPECT_EQ(pool.ToString(ref), "TI");
+    EXPECT_EQ(pool.GetPoolSize(), 3);
+    EXPECT_EQ(pool.Find(std::string_view("TI\0Q", 4)).offset, ref.offset);
+    EXPECT_TRUE(pool.Add(std::string_view("\0x", 2)).IsEmpty());
 }
 
 TEST(CharPool, IsInChecksTheStorage) {

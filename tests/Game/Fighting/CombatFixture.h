@@ -49,7 +49,8 @@ protected:
             <Unit type="bare" maxHealth="100"/>
             <Unit type="shield50" maxHealth="100" defence_hth="50"/>
             <Unit type="shield600" maxHealth="100" defence_hth="600"/>
-            <Unit type="veteran" maxHealth="100"/></G></P>)")
+            <Unit type="veteran" maxHealth="100"/>
+            <Unit type="loud_striker" maxHealth="100" dps_hth="10"/><Unit type="loud_bare" maxHealth="100"/></G></P>)")
                                ->GetRoot());
         Game::RPGParamsDB::SetInstance(&table);
         WorldModelTest::NotifyLog::Codes() = {69, 76};
@@ -60,11 +61,12 @@ protected:
         Game::RPGParamsDB::SetInstance(nullptr);
         BehaviourFixture::TearDown();
     }
-    void DefineFighter(const std::string& type, int level) {
+    // `extra`: more extenders of the definition.
+    void DefineFighter(const std::string& type, int level, const std::string& extra = "") {
         Define(type, R"({skeleton {bone "root" {bone "chest_fx_point"} {bone "head_fx_point"}}}
             {extenders {"ideath.testdeath"} {"behaviour.testbehaviour"} {"health" {value_new {max 100.0} {current 100.0}}}
                        {"rpgmodule"} {"level" {maxlevel 10} {currentlevel )" +
-                         std::to_string(level) + R"(}} {"notify_log"}})");
+                         std::to_string(level) + R"(}} {"notify_log"} )" + extra + "}");
     }
     // Spawns a fighter whose hurt and killed notifications land in `heard`.
     xEntity::eEntity* Fighter(const char* type, const Vec3& at = Vec3()) {

@@ -2,12 +2,16 @@
 // application takes and tells, and the orders that make a unit fight or guard.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "CombatFixture.h"
 #include "Game/AI/Behaviour/ForcedOrders.h"
 #include "Game/AI/Behaviour/Order.h"
 #include "Game/Fighting/Damage.h"
+#include "Game/Sound/RegisterSound.h"
+#include "Game/Sound/SampleSounds.h"
 #include "Game/Units/Unit.h"
 #include "tests/support/EventRecorder.h"
 
@@ -92,6 +96,29 @@ TEST_F(DamageTest, AKillingHitIsToldInPercentOfTheMaximumAndTheDeadTakeNoMore) {
     EXPECT_NEAR(heard[0].amount, 20.0f, 1e-4f);
     Game::FindExtender<BehaviourTest::TestDeath>(target)->Die();
     EXPECT_FALSE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
+}
+
+TEST_F(DamageTest, AHitSoundsAsTheAttackersBlowOnTheTargetsBodyThenTheTargetsCry) {
+    SoundTest::SampleSounds sounds;
+    ASSERT_TRUE(sounds.mounted);
+    // A scene with the sound logic's extenders, which keep the instant sounds of a blow.
+    Game::RegisterSound();
+    OpenScene();
+    GameMode(true);
+    DefineFighter("loud_striker", 3, R"({"snd_props" {prop {tag "attackprop"} {val "sword"}}})");
+    DefineFighter("loud_bare", 3, R"({"snd_props" {prop {tag "hitprop"} {val "metal"}} {prop {tag "cryhitprop"} {val "hero_cry"}}})");
+    xEntity::eEntity* striker = Fighter("loud_striker", Vec3(6.0f, 0.0f, 0.0f));
+    xEntity::eEntity* target = Fighter("loud_bare", Vec3(0.0f, 4.0f, 0.0f));
+    ASSERT_TRUE(Game::DealDamage(striker, target, 1.0f, 0, 1.0f));
+    EXPECT_EQ(SoundTest::SampleSounds::Playing(), (std::vector<std::string>{"interface/click.wav", "units/hero_cry.wav"}))
+        << "the sample's sword on metal, then the target's cry";
+    for (const auto& sound : xScene::xSound::eSceneSound::Get()->Sounds())
+        EXPECT_EQ(sound.position, target->Position()) << sound.name << " plays at the target";
+
+    // Struck by one without a blow of its own, the target only cries.
+    xScene::xSound::eSceneSound::Get()->Destroy();
+    ASSERT_TRUE(Game::DealDamage(target, target, 1.0f, 0, 1.0f));
+    EXPECT_EQ(SoundTest::SampleSounds::Playing(), (std::vector<std::string>{"units/hero_cry.wav"}));
 }
 
 TEST_F(DamageTest, OrdersNeedABehaviourAndAProtectOrderWithoutSensorKeeps12And18) {

@@ -1,6 +1,8 @@
 // Orders under the money rule, the payments of attack and protect orders, and what a side change
 // ends.
 #include "Game/Flags/FlagsFixture.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
 
 namespace {
 
@@ -180,6 +182,35 @@ TEST_F(OrderFlagTest, OrdersSurviveStoreLoadStoreAndAVanishedHeroIsDropped) {
     EXPECT_EQ(loaded.AttackOrders()[0].heroes.size(), 1u);
     EXPECT_FLOAT_EQ(loaded.AttackOrders()[0].info.prize, 100.0f);
     EXPECT_EQ(loaded.ProtectOrders()[0].info.days, 2);
+}
+
+// A list holds one order per kingdom: a saved list with two of one kingdom is an error of its
+// file, for the check a save goes through before the running game is closed and for the load.
+TEST_F(OrderFlagTest, ASavedListWithTwoOrdersOfOneKingdomIsAnErrorOfTheFile) {
+    const std::string order = "{info {prize 10.0} {descriptor {kingdomdescriptor \"red\"}}} {heroes}";
+    const std::string twice = "{attackorders {attackorder " + order + "} {attackorder " + order + "}}";
+    const std::string once = "{attackorders {attackorder " + order + "}} {protectorders {protectorder " + order + "}}";
+    for (const bool check : {true, false}) {
+        SCOPED_TRACE(check ? "check" : "load");
+        const auto read = [&](const std::string& text, Game::Flags::OrderFlag& flag) {
+            auto reader = xIo::xSdl::eReader::FromText(text, "@/saves/one/mission.sav");
+            if (check)
+                Game::Flags::OrderFlag::CheckSavedBlock(reader);
+            else
+                flag.Load(reader);
+        };
+        Game::Flags::OrderFlag one;
+        EXPECT_NO_THROW(read(once, one)) << "one order of a kingdom in each list";
+        Game::Flags::OrderFlag two;
+        try {
+            read(twice, two);
+            ADD_FAILURE() << "accepted";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), "@/saves/one/mission.sav");
+            EXPECT_EQ(error.Message(), "a second attackorder of the kingdom \"red\": a flag holds one order per kingdom");
+        }
+        EXPECT_LE(two.AttackOrders().size(), 1u);
+    }
 }
 
 }  // namespace

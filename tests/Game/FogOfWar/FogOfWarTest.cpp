@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "FogFixture.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Flags.h"
 #include "engine/entity/Opacity.h"
+#include "engine/io/Repository.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/Scene.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -93,6 +100,29 @@ TEST_F(FogOfWarTest, TheEnabledStateIsStoredAndTheProhibitionKeepsALoadedFogOff)
     auto again = xIo::xSdl::eReader::FromText("true\n", "/map/test/test.mi");
     Fow().LoadFrom(again, xScene::PLACE_MISSION);
     EXPECT_TRUE(Fog().Enabled());
+}
+
+// The fog file goes with a game's save; the level editor's store of a level leaves none beside it
+// for the next game to start from.
+TEST_F(FogOfWarTest, AGameSaveWritesTheFogFileAndAnEditorSaveOfTheLevelWritesNone) {
+    TestSupport::TempFolder folder;
+    for (const char* sub : {"editor", "game"}) std::filesystem::create_directories(folder.Path() / sub);
+    ASSERT_TRUE(xIo::xRepository::Mount(folder.Path().string(), "/map/fogsave/"));
+    const auto write = [](int mode, const char* at) {
+        xScene::eManager manager(mode);
+        manager.MapName(std::string(at) + "x.map");
+        manager.MissionName(std::string(at) + "x.mi");
+        manager.StateName(std::string(at) + "state.sav");
+        return mode == xScene::eManager::MODE_SAVE ? manager.Process() : manager.Store();
+    };
+    xScene::eScene::the->GameMode(false);
+    ASSERT_TRUE(write(xScene::eManager::MODE_TEMPORARY, "/map/fogsave/editor/"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "editor" / "kingdoms.fogmap.tga"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "editor" / "x.mi"));
+
+    xScene::eScene::the->GameMode(true);
+    ASSERT_TRUE(write(xScene::eManager::MODE_SAVE, "/map/fogsave/game/"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "game" / "kingdoms.fogmap.tga"));
 }
 
 }  // namespace

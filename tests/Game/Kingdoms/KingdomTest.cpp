@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/PlayerManagement/KingdomEventData.h"
@@ -75,6 +76,8 @@ TEST_F(KingdomTest, ARefusedAmountChangesNothingAndSendsNothing) {
               "Negative value of treasures set");
     EXPECT_THROW(kingdom.AddTreasure(MONEY, -11.0f), Game::TreasureKeeper::ENegativeValue);
     EXPECT_THROW(kingdom.AddTreasure(MONEY, std::nanf("")), Game::TreasureKeeper::ENegativeValue);
+    EXPECT_THROW(kingdom.SetTreasure(MONEY, std::numeric_limits<float>::infinity()), Game::TreasureKeeper::ENotFiniteValue);
+    EXPECT_THROW(kingdom.AddTreasure(MONEY, std::numeric_limits<float>::infinity()), Game::TreasureKeeper::ENotFiniteValue);
     EXPECT_EQ(kingdom.Get(MONEY), 10.0f);
     EXPECT_EQ(kingdom.GetSpendableMoney(MONEY), 10.0f);
     EXPECT_TRUE(changes.empty());

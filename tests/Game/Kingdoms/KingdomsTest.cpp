@@ -10,6 +10,8 @@
 #include "Game/PlayerManagement/KingdomEventData.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
 #include "support/MessageOf.h"
 #include "support/SdlRoundTrip.h"
 
@@ -72,6 +74,36 @@ TEST_F(KingdomList, TheEditorCannotAddASeventeenthKingdom) {
     EXPECT_EQ(Kingdoms().Count(), 16);
     EXPECT_EQ(Diplomacy().KingdomCount(), 16);
     EXPECT_TRUE(recorder.received.empty());
+}
+
+// Each kingdom holds a fog map: a saved block of 17 is an error of its file, found by the check a
+// save goes through before the running game is closed and by the load alike.
+TEST_F(KingdomList, ASeventeenthKingdomInASavedBlockIsAnErrorOfTheFile) {
+    std::string block;
+    for (int i = 0; i < 17; ++i) block += "{kingdom {kingdomdescriptor {kingdomdescriptor \"k" + std::to_string(i) + "\"}}}\n";
+    const std::string sixteen = block.substr(0, block.rfind("{kingdom "));
+    for (const bool check : {true, false}) {
+        SCOPED_TRACE(check ? "check" : "load");
+        OpenScene();
+        const auto read = [&](const std::string& text) {
+            auto reader = xIo::xSdl::eReader::FromText(text, "@/saves/one/mission.sav");
+            if (check)
+                Game::Kingdoms::CheckSavedBlock(reader);
+            else
+                Kingdoms().Load(reader);
+        };
+        EXPECT_NO_THROW(read(sixteen));
+        OpenScene();
+        try {
+            read(block);
+            ADD_FAILURE() << "accepted";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), "@/saves/one/mission.sav");
+            EXPECT_EQ(error.Line(), 17);
+            EXPECT_EQ(error.Message(), "Too much kingdoms: 17 where a mission holds at most 16");
+        }
+        EXPECT_LE(Kingdoms().Count(), 16);
+    }
 }
 
 TEST_F(KingdomList, FindAKingdomByItsRelation) {

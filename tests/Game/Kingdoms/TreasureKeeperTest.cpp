@@ -6,8 +6,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DebugCapture.h"
@@ -82,8 +85,22 @@ TEST_F(TreasureKeeperTest, KindsAreNamedByTheirTable) {
     EXPECT_EQ(TreasureKeeper::KindByName("gold"), TreasureKeeper::NO_KIND);
 }
 
-TEST_F(TreasureKeeperTest, ANegativeOrNaNAmountIsRefusedBeforeAnythingChanges) {
+TEST_F(TreasureKeeperTest, ANegativeNaNOrInfiniteAmountIsRefusedBeforeAnythingChanges) {
     TreasureKeeper keeper = Keeper(true, 30.0f, false, 0.0f);
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const auto& infinite : std::vector<std::function<void()>>{[&] { keeper.Set(KEEPER_MONEY, infinity); },
+                                                                  [&] { keeper.Add(KEEPER_MONEY, infinity); }}) {
+        EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>(infinite), "Value of treasures set is not a finite number");
+        EXPECT_EQ(MessageOf<TreasureKeeper::ENotFiniteValue>(infinite), "Value of treasures set is not a finite number");
+        EXPECT_EQ(keeper.Get(KEEPER_MONEY), 30.0f);
+    }
+    // Sums and products of finite amounts past the largest float stay at it: a full treasury stays full.
+    keeper.Add(KEEPER_MONEY, 3.0e38f);
+    keeper.Add(KEEPER_MONEY, 3.0e38f);
+    EXPECT_EQ(keeper.Get(KEEPER_MONEY), FLT_MAX);
+    keeper *= 2.0f;
+    EXPECT_EQ(keeper.Get(KEEPER_MONEY), FLT_MAX);
+    keeper.Set(KEEPER_MONEY, 30.0f);
     EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.Set(KEEPER_MONEY, -5.0f); }), "Negative value of treasures set");
     EXPECT_EQ(MessageOf<TreasureKeeper::ENegativeValue>([&] { keeper.SetAmount(KEEPER_MONEY, std::nanf("")); }),
               "Negative value of treasures set");
@@ -244,17 +261,21 @@ TEST_F(TreasureKeeperTest, LoadsTheOlderFormAndSkipsUnknownKinds) {
     EXPECT_FALSE(TreasureKeeper::IsRegisteredId(12)) << "the previous entry goes";
 }
 
-TEST_F(TreasureKeeperTest, ANegativeLoadedAmountIsAnErrorOfTheFile) {
-    TreasureKeeper keeper;
-    keeper.SetAmount(KEEPER_MONEY, 3.0f);
-    try {
-        LoadText(keeper, "\"money\" -5.0");
-        FAIL() << "accepted";
-    } catch (const xIo::xSdl::EFormat& error) {
-        EXPECT_EQ(error.Resource(), "keeper.sav");
-        EXPECT_NE(error.Message().find("Negative value of treasures set"), std::string::npos) << error.what();
+TEST_F(TreasureKeeperTest, ANegativeOrInfiniteLoadedAmountIsAnErrorOfTheFile) {
+    for (const auto& [text, why] : {std::pair{"\"money\" -5.0", "Negative value of treasures set"},
+                                    std::pair{"\"money\" inf", "Value of treasures set is not a finite number"}}) {
+        SCOPED_TRACE(text);
+        TreasureKeeper keeper;
+        keeper.SetAmount(KEEPER_MONEY, 3.0f);
+        try {
+            LoadText(keeper, text);
+            FAIL() << "accepted";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), "keeper.sav");
+            EXPECT_NE(error.Message().find(why), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(keeper.Get(KEEPER_MONEY), 3.0f);
     }
-    EXPECT_EQ(keeper.Get(KEEPER_MONEY), 3.0f);
 }
 
 TEST_F(TreasureKeeperTest, ACostAlwaysSavesBothKindsAndLoadsThroughSet) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/DebugCapture.h"
@@ -40,7 +41,8 @@ TEST(MultiplayerGameOptionsTest, TheGoldThenTheLimitLittleEndian) {
 }
 
 TEST(MultiplayerGameOptionsTest, APeerRefusesOptionsNoGameCanUse) {
-    for (const std::string& bytes : {std::string("\x00\x40\x1c", 3), Bytes(-1.0f, 5), Bytes(std::nanf(""), 5), Bytes(5.0f, -1)}) {
+    for (const std::string& bytes : {std::string("\x00\x40\x1c", 3), Bytes(-1.0f, 5), Bytes(std::nanf(""), 5),
+                                     Bytes(std::numeric_limits<float>::infinity(), 5), Bytes(5.0f, -1)}) {
         MultiplayerGameOptions::ResetDefaults();
         xDebug::eCapture reports;
         LoadBytes(bytes);

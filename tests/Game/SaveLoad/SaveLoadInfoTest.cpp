@@ -113,7 +113,7 @@ TEST(SaveLoadInfoTest, WhatTheReaderTakesAndRefuses) {
     for (const Case& c : cases) {
         auto reader = xIo::xSdl::eReader::FromText(c.text, "info.sav");
         SaveLoadInfo info;
-        info.Load(reader);
+        EXPECT_EQ(info.Load(reader), c.campaign) << c.text;
         EXPECT_EQ(info.isCampaign, c.campaign) << c.text;
         EXPECT_EQ(info.name, c.name) << c.text;
     }

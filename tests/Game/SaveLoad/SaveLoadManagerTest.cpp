@@ -3,15 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "Game/Flags/RegisterFlags.h"
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/scene/State.h"
 #include "engine/script/Console.h"
 #include "support/FileSizeLimit.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -93,6 +102,43 @@ TEST_F(SaveLoadManagerTest, ASaveThatFailsLeavesTheOldOneLoadable) {
     EXPECT_EQ(xScene::eScene::the->EntityCount(), 18);
     EXPECT_TRUE(xScene::state.GameMode()) << "the restored game is played on";
     EXPECT_TRUE(Game::SaveLoad::SaveGame("after the load", 2));
+}
+
+// A save the game could not load whole - a seventeenth kingdom, a second order of one kingdom on a
+// flag - is refused naming its file before the running game is touched.
+TEST_F(SaveLoadManagerTest, ASaveWithASeventeenthKingdomOrTwoOrdersOfOneKingdomOnAFlagIsRefusedAndTheGameGoesOn) {
+    Game::RegisterFlags();
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    const std::string mission = TestSupport::TempFolder::Read(Singles("save0/mission.sav"));
+    std::string kingdoms = mission;
+    std::string more;
+    for (int i = 0; i < 16; ++i) more += "{kingdom {kingdomdescriptor {kingdomdescriptor \"extra" + std::to_string(i) + "\"}}}\n";
+    ASSERT_NE(kingdoms.find("{kingdoms\n"), std::string::npos) << mission;
+    kingdoms.insert(kingdoms.find("{kingdoms\n") + 10, more);
+    std::string orders = mission;
+    const std::string order = "{attackorder {info {prize 5.0} {descriptor {kingdomdescriptor \"k1\"}}} {heroes}}";
+    orders.insert(orders.find('\n', orders.find("{entity ")) + 1, "{\"orderflag\" {attackorders " + order + " " + order + "}}\n");
+    xScene::eScene::the->Quant(16);
+    xScene::eScene* scene = xScene::eScene::the;
+    const auto store = [] { return xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) { xScene::WriteMission(w, *xScene::eScene::the); }); };
+    const std::string before = store();
+    for (const auto& [text, message] : {std::pair{kingdoms, "Too much kingdoms: 17 where a mission holds at most 16"},
+                                        std::pair{orders, "a second attackorder of the kingdom \"k1\""}}) {
+        SCOPED_TRACE(message);
+        std::ofstream(Singles("save0/mission.sav"), std::ios::binary | std::ios::trunc) << text;
+        xDebug::eCapture reports;
+        xConsole::eCapture console;
+        EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
+        ASSERT_EQ(reports.Errors().size(), 1u);
+        EXPECT_TRUE(reports.Errors()[0].file.ends_with("/saves/singles/save0/mission.sav")) << reports.Errors()[0].file;
+        EXPECT_NE(reports.Errors()[0].text.find(message), std::string::npos) << reports.Errors()[0].text;
+        ASSERT_FALSE(console.Lines().empty());
+        EXPECT_EQ(console.Lines().back(), "Cannot load game first");
+        EXPECT_EQ(xScene::eScene::the, scene);
+        EXPECT_EQ(store(), before);
+        EXPECT_TRUE(xScene::state.GameMode());
+    }
 }
 
 TEST_F(SaveLoadManagerTest, OutsideGameModeNothingIsSaved) {

@@ -101,9 +101,17 @@ TEST_F(UnitDecourTest, AGroupReadAgainReplacesItsWeaponsAndTheirNames) {
     EXPECT_EQ(decour.GetWeaponGroups().at(eTag("axes")).size(), 1u);
 }
 
-TEST_F(UnitDecourTest, AGroupWithoutAFirstTextValueLeavesTheLoad) {
+TEST_F(UnitDecourTest, AGroupWithoutAFirstTextValueOrAPriceBelowZeroOrEndlessLeavesTheLoad) {
     EXPECT_THROW(Load("<Weapons><G><i_n>3</i_n>" + WeaponNode("a") + "</G></Weapons>"), TXML::TXMLException);
     EXPECT_THROW(Load("<Units><U/></Units>"), TXML::TXMLException);
+    // A price is the document's value: its fault leaves in the document library's words.
+    for (const std::string price : {"-5", "inf"}) {
+        SCOPED_TRACE(price);
+        const std::string weapon = "<W><s_name>a</s_name><f_cost>" + price + "</f_cost><s_soundtype>axe</s_soundtype><f_timeDiff>1</f_timeDiff></W>";
+        EXPECT_THROW(Load("<Weapons><G><s_g>axes</s_g>" + weapon + "</G></Weapons>"), TXML::EInvalidArgument);
+        EXPECT_THROW(Load("<Units><U><s_t>knight</s_t><Armour><A><i_grade>1</i_grade><f_cost>" + price + "</f_cost></A></Armour></U></Units>"),
+                     TXML::EInvalidArgument);
+    }
 }
 
 TEST_F(UnitDecourTest, ClearingTheTablesLeavesListedPrototypesAlive) {

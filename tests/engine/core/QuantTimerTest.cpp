@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/QuantClock.h"
 #include "engine/core/QuantTimer.h"
 #include "engine/core/Units.h"
@@ -29,6 +33,18 @@ TEST_F(QuantTimerTest, DueMomentIsNowPlusTruncatedMilliseconds) {
     EXPECT_EQ(0u, timer.Left());
     timer.Stop();
     EXPECT_FALSE(timer.Expired());
+}
+
+TEST_F(QuantTimerTest, AMomentAfterSecondsStaysWithinTheClock) {
+    eQuantImpl::current = 1000;
+    const struct {
+        float seconds;
+        uint32_t moment;
+    } cases[] = {{1.2345f, 2234u}, {0.0f, 1000u}, {-3.0f, 1000u}, {std::nanf(""), 1000u},
+                 {1e30f, UINT32_MAX}, {std::numeric_limits<float>::infinity(), UINT32_MAX}, {4294966.0f, 4294967000u}};
+    for (const auto& c : cases) EXPECT_EQ(eQuantImpl::After(c.seconds), c.moment) << c.seconds;
+    eQuantImpl::current = UINT32_MAX - 5;
+    EXPECT_EQ(eQuantImpl::After(1.0f), UINT32_MAX);
 }
 
 TEST_F(QuantTimerTest, SavedAsItsAbsoluteDueMoment) {

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/DebugCapture.h"
@@ -28,6 +29,7 @@
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/SceneEvents.h"
+#include "engine/scene/SavedBlockChecks.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/State.h"
 #include "SceneTestSupport.h"
@@ -435,6 +437,52 @@ INSTANTIATE_TEST_SUITE_P(
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
+
+// What the game checks of its own blocks, of scene extenders and of an entity's extenders, is
+// checked before the running scene closes: a block a check refuses is refused as a damaged save.
+TEST_F(SaveGameTest, ABlockTheGamesChecksRefuseIsRefusedBeforeTheRunningSceneCloses) {
+    xScene::RegisterSceneBlockCheck("land", [](xIo::xSdl::eReader& reader) {
+        reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+            if (!it.Named() || it.Token() != "size") return;
+            int width = 0;
+            reader >> width;
+            if (width < 5) reader.Fail("a land narrower than 5");
+        });
+    });
+    xScene::RegisterEntityBlockCheck("Guarded", [](xIo::xSdl::eReader& reader) { reader.Fail("a guarded block"); });
+    LoadSample();
+    ASSERT_TRUE(SaveGame());
+    Run(5);
+    const std::string before = SceneText();
+    xScene::eScene* scene = xScene::eScene::the;
+    const std::string map = SaveFile("map.sav");
+    const std::string mission = SaveFile("mission.sav");
+    std::string narrow = map;
+    narrow.replace(narrow.find("{size 9 9}"), 10, "{size 3 3}");
+    std::string guarded = mission;
+    guarded.insert(guarded.find('\n', guarded.find("{entity ")), " {guarded 1}");
+    for (const auto& [file, text, message] : {std::tuple{"map.sav", narrow, "a land narrower than 5"},
+                                              std::tuple{"mission.sav", guarded, "a guarded block"}}) {
+        SCOPED_TRACE(file);
+        WriteSaveFile("map.sav", map);
+        WriteSaveFile("mission.sav", mission);
+        WriteSaveFile(file, text);
+        Trace().clear();
+        xDebug::eCapture capture;
+        EXPECT_FALSE(RestoreGame());
+        ASSERT_EQ(capture.Errors().size(), 1u);
+        EXPECT_EQ(capture.Errors()[0].file, std::string(SAVE) + file);
+        EXPECT_NE(capture.Errors()[0].text.find(message), std::string::npos) << capture.Errors()[0].text;
+        EXPECT_TRUE(Trace().empty());
+        EXPECT_EQ(xScene::eScene::the, scene);
+        EXPECT_EQ(SceneText(), before);
+    }
+    xScene::RegisterSceneBlockCheck("land", nullptr);
+    xScene::RegisterEntityBlockCheck("guarded", nullptr);
+    WriteSaveFile("map.sav", map);
+    WriteSaveFile("mission.sav", mission);
+    EXPECT_TRUE(RestoreGame());
+}
 
 TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsEndsItAsABadLevelDoes) {
     LoadSample();

@@ -280,9 +280,13 @@ TEST_F(StackTest, AnInstanceKeepsAWaitingThreadAcrossStoreAndLoad) {
     EXPECT_FALSE(restored.Executing(id));
     EXPECT_EQ(Log().size(), 1u);
 
-    // A thread whose code the collection does not hold is refused.
-    auto reader = xIo::xSdl::eReader::FromText("{thread 0 {code 7} {stack {at 0}}}", "quests.sav");
-    EXPECT_THROW(restored.Load(reader), xIo::xSdl::EFormat);
+    // A thread whose code the collection does not hold is refused, as is the last id, which would
+    // leave no id for the next thread.
+    for (const char* refused : {"{thread 0 {code 7} {stack {at 0}}}", "{thread 2147483647 {code 0} {stack {at 0}}}",
+                                "{next 2147483647}"}) {
+        auto reader = xIo::xSdl::eReader::FromText(refused, "quests.sav");
+        EXPECT_THROW(restored.Load(reader), xIo::xSdl::EFormat) << refused;
+    }
 }
 
 TEST_F(StackTest, AStackThatEndsAtOnceStartsNoThread) {

@@ -1,5 +1,6 @@
 #include "Game/gui/interface/ui_controls/Control.h"
 
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "engine/core/SetRegistry.h"
 
@@ -11,7 +12,7 @@ xSet::eFloat& ControlPauseTime() {
 }
 }  // namespace
 
-void Control::RegisterTunables() { ControlPauseTime(); }
+void Control::RegisterTunables() { LocalTunable(ControlPauseTime()); }
 
 void Control::Activate() { m_active = true; }
 

@@ -4,6 +4,7 @@
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "Game/GameStates/StateEvent.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiMainPage.h"
@@ -41,7 +42,7 @@ int HeightOf(GUI::ScrollText& text) { return text.GetPropertyValue<int>("height"
 
 void CreditsWindow::RegisterActions() { GUI::ActionsManager::Instance().RegisterAction(new CreditsWindow_Cancel); }
 
-void CreditsWindow::RegisterTunables() { ScrollSpeed(); }
+void CreditsWindow::RegisterTunables() { LocalTunable(ScrollSpeed()); }
 
 CreditsWindow::CreditsWindow()
     : BaseWindow(kWindowName),

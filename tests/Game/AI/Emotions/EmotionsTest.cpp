@@ -85,6 +85,8 @@ TEST(EmotionsDBTest, AnUnreadableTableSaysWhatIsWrongWithIt) {
         {"no file", nullptr, "not opened stream"},
         {"cut short", "<Emotions><Emotion><s_name>attack", ""},
         {"not a document", "attack 1.5 0.5", ""},
+        // The fault quotes the file's own text, line break and all: it stays one line.
+        {"a line break quoted", "<Emotions><E><s_name>a&zz;\nb</s_name></E></Emotions>", "invalid entity"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

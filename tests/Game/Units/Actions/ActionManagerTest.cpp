@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "Game/Units/Unit.h"
@@ -173,6 +174,11 @@ TEST_F(ActionManagerTest, AnUnknownActionNameLoadsWithoutDescriptionAndTheRestLo
     EXPECT_EQ(actions.GetActions()[0].GetStaticData(), nullptr);
     EXPECT_NEAR(actions.GetActions()[1].GetCoolDownLeft(), 2.0f, 1e-3f);
     EXPECT_EQ(actions.IndexOf(eTag("quick")), 1);
+
+    // A cool-down longer than the game clock reaches ends at the clock's last moment.
+    LoadInto(actions, R"({actions {action {name "quick"} {cool_down 1e30}}})");
+    ASSERT_EQ(actions.GetActions().size(), 1u);
+    EXPECT_NEAR(actions.GetActions()[0].GetCoolDownLeft(), static_cast<float>(UINT32_MAX - eQuantImpl::current) * 0.001f, 1.0f);
 }
 
 TEST_F(ActionManagerTest, AManagerSavedMidActionLoadsAlikeAndFinishesAlike) {

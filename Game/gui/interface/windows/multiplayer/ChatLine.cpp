@@ -25,7 +25,10 @@ std::string MakeChatLine(const std::string& colour, const std::string& sender, c
     const bool system = text.find("<bot>") != std::string::npos;
     const std::string message = StripChatMarkup(text);
     if (system) return "<" + colour + ">" + message + "</>|";
-    return "<" + colour + ">" + StripChatMarkup(sender) + ": " + message + " </>|";
+    // A "<" left in the sender would open a tag that a ">" of the text closes.
+    std::string name = StripChatMarkup(sender);
+    std::erase(name, '<');
+    return "<" + colour + ">" + name + ": " + message + " </>|";
 }
 
 std::string MakeNoticeLine(const std::string& colour, const std::string& name, const char* key) {

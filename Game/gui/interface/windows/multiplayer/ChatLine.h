@@ -11,7 +11,8 @@ namespace Game::Ui {
 std::string StripChatMarkup(const std::string& text);
 
 // The log line of a chat message: "<colour>sender: text </>|", or "<colour>text</>|" for a
-// system line (the text held "<bot>" before stripping). Sender and text are stripped here.
+// system line (the text held "<bot>" before stripping). Sender and text are stripped here, and the
+// sender loses every "<" left, which the text could otherwise close into a tag.
 std::string MakeChatLine(const std::string& colour, const std::string& sender, const std::string& text);
 
 // "<colour>name key</>|" for the session notices ("#uiMultJoined", ...); the name is stripped.

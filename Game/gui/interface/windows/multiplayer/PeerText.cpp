@@ -22,6 +22,9 @@ bool IsSafeMissionLocation(const std::string& text) {
     if (folder.front() == '/' || folder.front() == '\\' || folder.front() == '@') return false;
     if (name.find_first_of("/\\") != std::string::npos) return false;
     const xScene::eLocation location(text);
+    // The names made from the text hold no "..": a level named "x." would make "/map/f/x..mi".
+    if (location.MissionResource().find("..") != std::string::npos || location.MapResource().find("..") != std::string::npos)
+        return false;
     const std::string mission = xIo::xRepository::Name(location.MissionResource());
     return !mission.empty() && mission.rfind("/map/", 0) == 0;
 }

@@ -136,7 +136,7 @@ TEST_F(MultiplayerWindows, ChatLinesLoseThePeersMarkup) {
     };
     for (const Case& c : {Case{"P", "a<b>c|d", "<WHITE>P: ac d </>|"}, Case{"P", "<bot>Go", "<WHITE>Go</>|"},
                           Case{"P", "x<y", "<WHITE>P: x<y </>|"}, Case{"<RED>Q", "hi", "<WHITE>Q: hi </>|"},
-                          Case{"R|S", "<bot>", "<WHITE></>|"}}) {
+                          Case{"R|S", "<bot>", "<WHITE></>|"}, Case{"<R", "x>y", "<WHITE>R: x>y </>|"}}) {
         Lobby().Refresh();
         Lobby().HandleEvent(eEvent(MultiplayerWindowBase::EV_CHAT, new MP::ChatEventData(c.sender, c.text)));
         EXPECT_EQ(Lobby().ChatLog(), c.line) << c.sender << " " << c.text;
@@ -397,7 +397,8 @@ TEST_F(MultiplayerWindows, ASessionOutsideTheMissionsIsNotJoined) {
     };
     for (const Case& c : {Case{"multiplayer_missions/four_kings:four_kings", true}, Case{"../secret:x", false},
                           Case{"/etc:passwd", false}, Case{"@/profiles:x", false}, Case{"a:b/c", false},
-                          Case{"c:d:e", false}, Case{"nocolon", false}, Case{"", false}})
+                          Case{"c:d:e", false}, Case{"nocolon", false}, Case{"", false}, Case{"maps:level.", false},
+                          Case{"maps:.", false}})
         EXPECT_EQ(IsSafeMissionLocation(c.location), c.safe) << c.location;
 }
 
