@@ -31,6 +31,11 @@ function(tarvane_batches out target)
     if(content AND (NOT dir STREQUAL folder OR count EQUAL TARVANE_BATCH_SIZE))
       set(batch ${CMAKE_CURRENT_BINARY_DIR}/batches/${target}/batch_${index}.cpp)
       file(CONFIGURE OUTPUT ${batch} CONTENT "// Made by tarvane_batches (cmake/Tarvane.cmake).\n${content}" @ONLY)
+      # GCC keeps quiet about a class deriving from a file-local type only in the main file, and
+      # no source is the main file of its batch.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        set_source_files_properties(${batch} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+      endif()
       list(APPEND result ${batch})
       math(EXPR index "${index} + 1")
       set(content "")
