@@ -67,7 +67,8 @@ void ChangeHealth(xEntity::eEntity* entity, int damageKind, float strength) {
     Health* health = GetHealthExtender(entity);
     if (!health) return;
     const float before = health->GetValue();
-    if (std::fabs((before + amount) - before) <= HEALTH_STEP) return;
+    // The change asked for and the one the float value can hold: 0.00001 or less is no change.
+    if (std::fabs(amount) <= HEALTH_STEP || std::fabs((before + amount) - before) <= HEALTH_STEP) return;
     health->SetValue(before + amount);
     const float now = health->GetValue();
     if (now < before) eEvent(EV_SPELL_HIT, new xEntity::eEntityEventData(entity)).Send();
