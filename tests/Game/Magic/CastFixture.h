@@ -13,6 +13,7 @@
 #include "Game/Death/DeathFixture.h"
 #include "Game/EntitySelect/GameEntitySelectionControl.h"
 #include "Game/EntitySelect/RegisterEntitySelect.h"
+#include "Game/EntityExtenders/Health.h"
 #include "Game/FogOfWar/RegisterFogOfWar.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Magic/MagicCursor.h"
