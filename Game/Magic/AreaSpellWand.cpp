@@ -6,10 +6,8 @@
 namespace Game::Magic {
 
 void AreaSpellWand::Aim() {
-    if (!Frozen()) {
+    if (RestartAim()) {
         SpellCastContext& context = Context();
-        context.ClearTargets();
-        context.point = CursorPoint();
         CollectEntitiesInArea(context.point, GetSpell().area, context.targets);
         if (context.kingdom.GetName() != eTag::ZERO) {
             const Spell& spell = GetSpell();

@@ -9,10 +9,8 @@
 namespace Game::Magic {
 
 void PointSpellWand::Aim() {
-    if (!Frozen()) {
+    if (RestartAim()) {
         SpellCastContext& context = Context();
-        context.ClearTargets();
-        context.point = CursorPoint();
         // Under the fog nothing is known of the point: the cursor keeps what it showed.
         if (const xScene::xFog::eFog* fog = xScene::xFog::eFog::Get(); fog && fog->IsPointFogged(context.point)) return;
         if (GameEntitySelectionControl* selection = GameEntitySelectionControl::Current()) {

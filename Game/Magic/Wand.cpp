@@ -95,6 +95,13 @@ void Wand::UpdateCastability() {
     RedrawCursor();
 }
 
+bool Wand::RestartAim() {
+    if (m_frozen) return false;
+    m_context.ClearTargets();
+    m_context.point = CursorPoint();
+    return true;
+}
+
 Vec3 Wand::CursorPoint() const {
     const std::array<float, 4> point = m_caster->GetCastPoint();
     return Vec3(point[0], point[1], point[2]);

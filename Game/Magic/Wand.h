@@ -76,6 +76,8 @@ protected:
     void UpdateCastability();
     // The aim point: the world point under the caster's cursor.
     Vec3 CursorPoint() const;
+    // Unless frozen: no targets, the point under the cursor; false when frozen.
+    bool RestartAim();
     GameEntitySelectionControl* Selection() const { return m_selection; }
 
 private:
