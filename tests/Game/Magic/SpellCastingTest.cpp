@@ -10,6 +10,8 @@
 #include "Game/EntityExtenders/SoftDeleter.h"
 #include "Game/Magic/CastEffects.h"
 #include "Game/Magic/MoneyPreview.h"
+#include "Game/RPG/PerksDB.h"
+#include "Game/Units/TableText.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/World.h"
@@ -61,6 +63,21 @@ TEST_F(SpellCastingTest, AHitTellsTheWorldAndTheTarget) {
     EXPECT_EQ(Linked(wounded), std::vector<std::string>{"hit_fx@root"}) << "the visual on the root bone";
     EXPECT_FLOAT_EQ(HealthOf(inside), 100.0f) << "a unit in a building is never hit";
     EXPECT_TRUE(Linked(inside).empty());
+}
+
+TEST_F(SpellCastingTest, APerkGoesToEveryTargetButAUnitInABuilding) {
+    Game::PerksDB perks;
+    perks.LoadFromRoot(UnitsTest::Document(R"(<Perks><Perk><s_name>mark</s_name><f_liveTime>60</f_liveTime>
+        <Effect><s_type>meleeskill</s_type><f_value>3</f_value></Effect></Perk></Perks>)")->GetRoot());
+    Game::PerksDB::SetInstance(&perks);
+    const auto& curse = AddSpell("curse", "enemy", 5.0f, 0, "<Blocks><PerkBlock><s_perkName>mark</s_perkName></PerkBlock></Blocks>");
+    xEntity::eEntity* enemy = SpawnOf("soldier", "blue");
+    xEntity::eEntity* inside = SpawnOf("soldier_inside", "blue");
+    auto context = Context("red", {enemy, inside});
+    EXPECT_TRUE(curse.Apply(context));
+    EXPECT_EQ(Game::RPGModule::Find(enemy)->GetPerks().size(), 1u);
+    EXPECT_TRUE(Game::RPGModule::Find(inside)->GetPerks().empty());
+    Game::PerksDB::SetInstance(nullptr);
 }
 
 TEST_F(SpellCastingTest, AHealBelowTheStepSendsNothing) {
