@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Game/Magic/SpellCastContext.h"
 #include "StdLibrary/Std/Assert.h"
 #include "txml/Node.h"
 
@@ -73,7 +72,5 @@ void Spell::Load(const TXML::Node& node) {
 void Spell::Validate() const {
     if (name == eTag::ZERO) StdLib::AssertSite::Failed("!name.empty()", __FILE__, __LINE__, __PRETTY_FUNCTION__);
 }
-
-bool Spell::Apply(SpellCastContext&) const { return false; }
 
 }  // namespace Game::Magic

@@ -21,6 +21,8 @@
 // BldMoneyPercentMulti (percent, held in 0..100); other elements are passed over. A missing
 // required value ("strength", "perkName", the unit's "name") is the document library's error.
 // Entity definition names are taken in lower case with '/' for '\'.
+#include <vector>
+
 #include "Game/Magic/SpellTarget.h"
 #include "StdLibrary/Std/StackArray.h"
 #include "engine/core/String.h"
@@ -30,10 +32,17 @@
 namespace TXML {
 class Node;
 }
+namespace xEntity {
+class eEntity;
+}
+namespace Game::EntitySelect {
+struct SelectionItem;
+}
 
 namespace Game::Magic {
 
 struct SpellCastContext;
+struct MoneyPreview;
 
 // The effects a spell carries to its targets and to the world.
 struct SpellEffects {
@@ -67,9 +76,21 @@ public:
     void Validate() const;
     void CopyFrom(const Spell& other) { *this = other; }
 
-    // Casts the spell in the context; true when it took effect. The casting itself comes with the
-    // spells' targets: until then nothing happens.
-    virtual bool Apply(SpellCastContext& context) const;
+    // Whether the spell can be cast in the context: a summons wants a passable aim point and
+    // nothing else; a spell for any target always can; otherwise the context needs targets, an
+    // existing kingdom with at least cost_money gold (the distance is not priced here) and one
+    // target that IsValidTargetForKingdom takes.
+    bool CanCast(const SpellCastContext& context) const;
+    // The context's targets that IsValidTargetForKingdom takes, in order.
+    std::vector<xEntity::eEntity*> SelectTargets(const SpellCastContext& context) const;
+    // Keeps the picked candidates the spell could be cast on alone (zones never), in order.
+    void FilterCandidates(std::vector<EntitySelect::SelectionItem>& candidates, const SpellCastContext& context) const;
+    // Casts the spell in the context (false, and nothing done, when CanCast fails): the money
+    // collection, then - unless the preview is preview-only - the summons, the kingdom's money
+    // percent for the cool-down's time, and per target the perk, the health change (the living,
+    // never a unit in a building) and the target visual on its root bone. Paying and the cool-down
+    // are the caller's.
+    bool Apply(SpellCastContext& context, MoneyPreview* preview = nullptr) const;
 
     bool IsPointSpell() const { return area == 0.0f; }
 

@@ -6,9 +6,10 @@
 //   validated and asked; shipped data: the graph reader's assertion boxes and the fatal error of
 //   a 97th invention end the input;
 // - 2: a saved game's blocks, the same bytes read as a spell book, the "inventions" extender, a
-//   temple's laboratory and the "culldown_manager" (a refusal, EFormat, is a good outcome; no box
-//   may appear); research then plays a few quanta and the extenders store, load into fresh ones and
-//   store again the same.
+//   temple's laboratory, the "culldown_manager" and a spell's cast context (a refusal, EFormat, is a
+//   good outcome; no box may appear; a cast's point stays finite and its targets live); research
+//   then plays a few quanta and the extenders store, load into fresh ones and store again the same.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 #include "Game/Magic/CostCache.h"
 #include "Game/Magic/CulldownManager.h"
 #include "Game/Magic/SpellBook.h"
+#include "Game/Magic/SpellCastContext.h"
 #include "Game/Magic/Spells.h"
 #include "StdLibrary/IO/MemoryStreamIn.h"
 #include "engine/entity/Definitions.h"
@@ -131,6 +133,15 @@ void SavedBlocks(const std::string& bytes) {
         FuzzSupport::Read(bytes, [&](xIo::xSdl::eReader& r) { laboratory->Load(r); });
         FuzzSupport::Read(bytes, [&](xIo::xSdl::eReader& r) { culldowns->Load(r); });
         FuzzSupport::Check(culldowns->Count() <= Game::Magic::CulldownManager::MAX_SPELLS);
+        Game::Magic::SpellCastContext cast;
+        FuzzSupport::Read(bytes, [&](xIo::xSdl::eReader& r) { cast.Load(r); });
+        FuzzSupport::Check(std::isfinite(cast.point.x) && std::isfinite(cast.point.y) && std::isfinite(cast.point.z));
+        for (const xEntity::eEntity* target : cast.targets) FuzzSupport::Check(target != nullptr);
+        const std::string castText = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { cast.Save(w); });
+        Game::Magic::SpellCastContext castAgain;
+        auto castReader = xIo::xSdl::eReader::FromText(castText, FuzzSupport::SAVE);
+        castAgain.Load(castReader);
+        FuzzSupport::Check(castText == xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { castAgain.Save(w); }));
         for (const eTag& name : laboratory->GetInvented()) FuzzSupport::Check(db.Find(name) != nullptr);
 
         StoreLoadStore(*inventions, [] { return std::make_unique<Game::Inventions>(); });

@@ -213,8 +213,9 @@ TEST_F(AppRunTest, AReadySceneRunsThePreloadsInOrderOnlyInAMultiplayerGame) {
     Game::RegisterGamePreloadAction("zzRecordingPreload", [] { return std::unique_ptr<Game::GamePreloadAction>(new RecordingPreload); });
     std::vector<std::string> names;
     for (const Game::GamePreloadEntry& entry : Game::GamePreloadActions()) names.push_back(entry.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"PreloadBuildingsPlus", "PreloadHeroes", "PreloadFakeFlags", "PreloadFxEntities",
-                                               "zzRecordingPreload"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"MagicFXs", "PreloadBuildingsPlus", "PreloadHeroes", "PreloadFakeFlags",
+                                               "PreloadFxEntities", "zzRecordingPreload"}))
+        << "the magic's registration comes before the application's";
     ASSERT_TRUE(EngineControlTest::MountSample());
     ASSERT_TRUE(Host::LoadLevel("single_missions/sample"));
     ASSERT_NE(Game::GamePreloadManager::Get(), nullptr) << "every scene has its preload manager";

@@ -1,0 +1,14 @@
+#pragma once
+// The preload "MagicFXs": the player visual of every spell of the table, in table order, is loaded
+// before the mission plays, so that the first cast does not stop the game to load it.
+#include "Game/engine_control/GamePreloadAction.h"
+
+namespace Game::Magic {
+
+class GamePreloadAction_MagicFXs : public GamePreloadAction {
+public:
+    void Do() override;
+    const char* Name() const override { return "MagicFXs"; }
+};
+
+}  // namespace Game::Magic
