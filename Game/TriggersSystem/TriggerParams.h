@@ -77,6 +77,7 @@ class DDATemplatedBrowserParam : public DDATemplatedParam<T, Name, Init> {
 public:
     // What the dialog shows beside the chosen key.
     string& Display() { return m_display; }
+    const string& Display() const { return m_display; }
     // Stored data carries the key; loading or storing it works the shown text out again (the
     // key's localised text without its markup).
     bool HandleDDA() {
