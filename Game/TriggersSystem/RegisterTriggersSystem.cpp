@@ -29,6 +29,7 @@
 #include "Game/TriggersSystem/Conditions/SC_CheckUpgrade.h"
 #include "Game/TriggersSystem/Conditions/SC_FlagExist.h"
 #include "Game/TriggersSystem/Conditions/ST_CheckPlayerGold.h"
+#include "Game/TriggersSystem/eLocalizeBox.h"
 #include "engine/script/Base.h"
 
 namespace Game {
@@ -57,6 +58,8 @@ const xEnumWithNames::ePair kSwitchStates[] = {{"on", 0}, {"off", 1}, {nullptr, 
 void RegisterTriggersSystem() {
     using namespace TriggerSystem;
     xEnumWithNames::eTable<SC_SwitchState>::Set(kSwitchStates);
+    // The editor's localization-key browser, which the parameters holding a key open.
+    RegisterLocalizeBox();
     // The terms first.
     // "Annihilation"
     SetAnnihilationNames();

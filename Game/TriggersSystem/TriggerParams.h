@@ -17,6 +17,7 @@
 #include "Game/TriggersSystem/BrowserDisplayText.h"
 #include "Game/TriggersSystem/StoreQuotedParam.h"
 #include "Game/Utility/DDATemplatedParam.h"
+#include "Game/Utility/MakeBrowserValueInfo.h"
 #include "engine/dda/Context.h"
 #include "engine/dda/ValueInfo.h"
 #include "engine/scene/ScriptCompiler.h"
@@ -88,10 +89,10 @@ public:
     }
 
 protected:
+    // The dialog writes the key it chose into the parameter.
     xDda::eValueInfo Info() const override {
-        xDda::eValueInfo info = DDATemplatedParam<T, Name, Init>::Info();
-        info.name = Dialog::Name();
-        info.browseContext = const_cast<string*>(&m_display);
+        xDda::eValueInfo info = Utility::MakeBrowserValueInfo(Dialog::Name(), const_cast<string*>(&this->m_value));
+        info.word1 = DDATemplatedParam<T, Name, Init>::Info().word1;
         return info;
     }
 
