@@ -18,7 +18,9 @@ MessageWaitAtom::MessageWaitAtom() { SetHandler(Ui::StdMessagesQueue::EV_MESSAGE
 void MessageWaitAtom::HandleEvent(const eEvent& event) {
     if (event.Id() != Ui::StdMessagesQueue::EV_MESSAGE_CLOSED) return;
     const auto* closed = event.DataAs<xScene::eIntEventData>();
-    if (!closed || closed->value != m_messageId) return;
+    // A message no run waits for (an advisor without pause) closes nothing: a later run of the
+    // atom would otherwise complete without showing its message.
+    if (!closed || !m_waiting || closed->value != m_messageId) return;
     m_waiting = false;
     m_closed = true;
 }

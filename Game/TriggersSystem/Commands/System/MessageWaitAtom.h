@@ -3,8 +3,8 @@
 // id of the message they queued, whether it is waiting to be closed and whether it has been
 // closed. The state lives in the atom itself, so the stacks that run one compiled atom share it.
 // The game message box sends 7200053 with a message's id when the player closes it; the atom
-// that queued that id is then closed, and its next run completes. Events for other ids are
-// ignored.
+// that queued that id and waits for it is then closed, and its next run completes. Events for
+// other ids, or for a message no run waits for, are ignored.
 //
 // Run data for saved games: the atom's message id. A waiting stack stores -1, so after a load the
 // atom runs again from the start and queues its message once more.

@@ -12,6 +12,7 @@
 #include "Game/TriggersSystem/TriggersFixture.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "engine/dda/Service.h"
+#include "support/SdlRoundTrip.h"
 #include "engine/io/Sdl/StoreText.h"
 
 namespace {
@@ -181,13 +182,19 @@ TEST_F(MessageCommandsTest, TheAdvisorHoldsOnlyWithPause) {
     EXPECT_TRUE(Queued().front().IsAdvisor());
     EXPECT_EQ(Queued().front().image.name, "IMG_ADV");
     EXPECT_EQ(Marks(), 1.0f) << "without pause the command completes at once";
+    Close(Queued().front().id);
+    ASSERT_TRUE(triggers.Turn(0, true));
+    Pass();
+    EXPECT_EQ(Queued().size(), 2u) << "a message closed that nobody waited for: the next run shows it again";
+    StdMessagesQueue::ResetForTests();
+    Kingdoms().FindKingdomByName("k1")->SetTreasure(0, 1.0f);
 
     xHelper::eTriggers paused;
     auto reader = xIo::xSdl::eReader::FromText(Mission(Advisor(true)), "talk.mi");
     paused.LoadFrom(reader, xScene::PLACE_MISSION);
     paused.Trigger(0)->Quant();
     paused.Trigger(0)->Quant();
-    ASSERT_EQ(Queued().size(), 2u);
+    ASSERT_EQ(Queued().size(), 1u);
     const int id = Queued().back().id;
     EXPECT_EQ(Marks(), 1.0f);
     Close(id - 1);
@@ -201,7 +208,7 @@ TEST_F(MessageCommandsTest, TheAdvisorHoldsOnlyWithPause) {
     auto otherReader = xIo::xSdl::eReader::FromText(Mission(Advisor(true, "k2")), "talk.mi");
     other.LoadFrom(otherReader, xScene::PLACE_MISSION);
     other.Trigger(0)->Quant();
-    EXPECT_EQ(Queued().size(), 2u) << "nothing for another kingdom's player, even with pause";
+    EXPECT_EQ(Queued().size(), 1u) << "nothing for another kingdom's player, even with pause";
     EXPECT_EQ(Marks(), 3.0f);
 }
 
@@ -221,6 +228,35 @@ TEST_F(MessageCommandsTest, AWaitingStackSavesMinusOneAndShowsItsBoxAgainAfterAL
     restored.Trigger(0)->Quant();
     EXPECT_EQ(Queued().size(), 1u) << "the box is queued again";
     EXPECT_EQ(Marks(), 0.0f);
+}
+
+TEST_F(MessageCommandsTest, EveryPresentationItemsPageStoresLoadsAndStoresTheSame) {
+    const struct {
+        const char* item;
+        const char* page;
+    } cases[] = {
+        {"Show Advisor", R"({title "#t"} {message "#m"} {picture "IMG"} {kingdom "k1"} {pause_script true})"},
+        {"Message box", R"({title "#t"} {message "#m"} {picture ""} {video "v"} {kingdom "k2"})"},
+        {"camera.linked_trajectory", R"({type "raw"} {entities "a b"} {trajectory "intro_flyover"})"},
+        {"css.play", R"({css "intro"})"},
+        {"game.set_speed", R"({speed 2.5})"},
+        {"Play music", R"({type "fallback"} {music "a b"} {pause_min 1.0} {pause_max 2.0} {tag "t"})"},
+        {"Play ambient", R"({ambient "/music/tavern.mp3"})"},
+        {"gui.lock_item", R"({button "~sample_build x"} {mode "unlock"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        std::unique_ptr<xHelper::eScriptCommand> original = xHelper::CreateCommand(c.item);
+        std::unique_ptr<xHelper::eScriptCommand> fresh = xHelper::CreateCommand(c.item);
+        ASSERT_TRUE(original && fresh);
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{properties ") + c.page + "}", "mission");
+        xDda::xService::Load(*original, reader);
+        std::string stored;
+        EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+            *original, *fresh, [](xHelper::eScriptCommand& item, xIo::xSdl::eWriter& w) { xDda::xService::Store(item, w); },
+            [](xHelper::eScriptCommand& item, xIo::xSdl::eReader& r) { xDda::xService::Load(item, r); }, &stored));
+        EXPECT_EQ(Compiled(*fresh), Compiled(*original));
+    }
 }
 
 }  // namespace
