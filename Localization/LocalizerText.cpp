@@ -1,5 +1,6 @@
 #include "Localization/LocalizerText.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "Localization/EntityKeys.h"
@@ -180,17 +181,33 @@ void LocalizerText::GetAllKeys(KeyList& keys) const {
     }
 }
 
-void LocalizerText::GetSheetKeys(const std::string& sheetName, KeyList& keys) const {
+bool LocalizerText::ForEachSheetKey(const std::string& sheetName, const std::function<bool(std::string)>& take) const {
     std::string wanted = sheetName;
     StdLib::ToUpper(wanted);
     for (std::uint32_t i = 0; i < data->entryCount; ++i) {
         std::string sheet = PooledText(data->entries[i].sheet);
         StdLib::ToUpper(sheet);
         if (sheet != wanted) continue;
-        if (keys.Full()) StdLib::FatalError("StackArray<%d>: overflow %d", 16384, keys.Size() + 1);
         const KeyRefString& ref = data->pool.Ref(data->entries[i].key.refId);
-        keys.Add(KeyConvertBack(data->pool.Text(ref), ref.len));
+        if (!take(KeyConvertBack(data->pool.Text(ref), ref.len))) return false;
     }
+    return true;
+}
+
+void LocalizerText::GetSheetKeys(const std::string& sheetName, KeyList& keys) const {
+    ForEachSheetKey(sheetName, [&](std::string key) {
+        if (keys.Full()) StdLib::FatalError("StackArray<%d>: overflow %d", 16384, keys.Size() + 1);
+        keys.Add(std::move(key));
+        return true;
+    });
+}
+
+bool LocalizerText::ListTableKeys(const std::string& tableName, std::vector<std::string>& keys, std::size_t capacity) const {
+    return ForEachSheetKey(tableName, [&](std::string key) {
+        if (keys.size() >= capacity) return false;
+        keys.push_back(std::move(key));
+        return true;
+    });
 }
 
 void LocalizerText::DumpRecords() const {

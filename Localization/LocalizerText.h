@@ -9,8 +9,10 @@
 // Localization errors add to a process-wide counter; with the strict flag on they throw
 // std::runtime_error with their "ERROR: ..." text, with it off they end the program. Lookups
 // reuse work buffers, so the localizer is not reentrant: observers must not call back into it.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Localization/IEntityValidator.h"
 #include "Localization/LocChecker.h"
@@ -98,6 +100,10 @@ public:
     std::string GetComment(const std::string& key);
     void GetAllKeys(KeyList& keys) const;
     void GetSheetKeys(const std::string& sheetName, KeyList& keys) const;
+    // Appends the keys of the table (sheet) of that name, the names compared upper-cased, in
+    // entry order; false, with `capacity` keys in the list, when the table holds more keys than
+    // fit (the caller reports it: a list never grows past its capacity).
+    bool ListTableKeys(const std::string& tableName, std::vector<std::string>& keys, std::size_t capacity) const;
     static int GetErrorCount();
     void DumpRecords() const;
 
@@ -111,6 +117,9 @@ public:
     static int MergedRowCount(int mergeDown) { return mergeDown + 1; }
 
 private:
+    // Hands each key of the sheet, in entry order, to `take` until it answers false; false then.
+    bool ForEachSheetKey(const std::string& sheetName, const std::function<bool(std::string)>& take) const;
+
     [[noreturn]] void ReportError(const std::string& text);
     [[noreturn]] void ReportCodePageError();
     [[noreturn]] void ReportFileError(const std::string& text) const;

@@ -1,5 +1,6 @@
 #include "Game/CSS/CSSDataBase.h"
 
+#include "Game/Utility/BinarySearchString.h"
 #include <algorithm>
 
 #include "Game/Utility/RawEntitiesInFolder.h"
@@ -33,9 +34,6 @@ void CSSDataBase::Rebuild() {
     std::sort(m_names.begin(), m_names.end());
 }
 
-bool CSSDataBase::Contains(std::string_view name) const {
-    return std::binary_search(m_names.begin(), m_names.end(), name,
-                              [](std::string_view a, std::string_view b) { return a < b; });
-}
+bool CSSDataBase::Contains(std::string_view name) const { return Utility::BinarySearchString(m_names, name); }
 
 }  // namespace Game

@@ -78,6 +78,12 @@ Trajectories::~Trajectories() {
 Trajectories* Trajectories::Instance() { return g_instance; }
 void Trajectories::SetInstance(Trajectories* trajectories) { g_instance = trajectories; }
 
+void GetAllCameraTrajectories(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
+    const Trajectories* trajectories = GetTrajectories();
+    if (!trajectories) return;
+    for (size_t i = 0; i < trajectories->Count(); ++i) items.push_back(trajectories->At(i).Name());
+}
+
 void Trajectories::HandleEvent(const eEvent& event) {
     switch (event.Id()) {
         case EV_DELETE_PREFIXED:

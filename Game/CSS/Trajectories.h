@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/dda/ValueInfo.h"
+
 #include "engine/core/EventData.h"
 #include "engine/core/Eventable.h"
 #include "engine/render/CameraTrajectory.h"
@@ -88,5 +90,9 @@ private:
 };
 
 inline Trajectories* GetTrajectories() { return Trajectories::Instance(); }
+
+// The mission editor's choice list of camera trajectories: every name of the application's data
+// base, in its order (nothing without one).
+void GetAllCameraTrajectories(xDda::eBrowseItems& items, void* context, xDda::eGetItemsReason reason);
 
 }  // namespace Game

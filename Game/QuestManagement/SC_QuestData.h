@@ -8,6 +8,7 @@
 
 #include "Game/TriggersSystem/BrowserDisplayText.h"
 #include "Game/TriggersSystem/ScriptCounter.h"
+#include "Game/TriggersSystem/LocalizeBoxDialog.h"
 #include "Game/TriggersSystem/TriggerParams.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "engine/dda/Server.h"
@@ -23,8 +24,6 @@ struct QuestParamName_Type { static constexpr const char* Name() { return "Quest
 struct QuestParamName_Kingdom { static constexpr const char* Name() { return "Kingdom"; } };
 struct QuestParamName_CounterText { static constexpr const char* Name() { return "Counter_text"; } };
 struct QuestParamName_CounterType { static constexpr const char* Name() { return "Counter_type"; } };
-// The editor's localisation-key dialog.
-struct QuestLocalizeBox { static constexpr const char* Name() { return "eLocalizeBox"; } };
 
 class SC_Quest_Data : public xDda::eServer {
 public:
@@ -45,8 +44,8 @@ public:
     void MakeCounter();
 
 private:
-    TriggerSystem::DDATemplatedBrowserParam<string, QuestParamName_Name, QuestLocalizeBox> m_name;
-    TriggerSystem::DDATemplatedBrowserParam<string, QuestParamName_Description, QuestLocalizeBox> m_description;
+    TriggerSystem::DDATemplatedBrowserParam<string, QuestParamName_Name, TriggerSystem::LocalizeBoxDialog> m_name;
+    TriggerSystem::DDATemplatedBrowserParam<string, QuestParamName_Description, TriggerSystem::LocalizeBoxDialog> m_description;
     TriggerSystem::DDATemplatedParam<SC_Quest_TypeState, QuestParamName_Type> m_type;
     TriggerSystem::DDATemplatedSelectParam<string, QuestParamName_Kingdom, &Game::GetKingdomsWithSpace> m_kingdom;
     TriggerSystem::DDATemplatedParam<string, QuestParamName_CounterText> m_counterText;

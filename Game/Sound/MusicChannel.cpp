@@ -121,7 +121,6 @@ void MusicChannel::SetList(const MusicList& list) {
         return;
     }
     const eTag single = songs.Empty() ? eTag() : songs[0];
-    // A list of 7 songs does not fit beside slot 0: the array's fatal overflow.
     songs.Resize(count + 1 < 2 ? 2 : count + 1);
     songs[0] = single;
     if (count == 0) songs[1] = eTag();

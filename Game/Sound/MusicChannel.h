@@ -18,7 +18,8 @@ namespace Game::Sound {
 
 class MusicChannel {
 public:
-    static constexpr int MAX_SONGS = 7;
+    // Slot 0 and a full song list (MusicList::MAX_SONGS) beside it.
+    static constexpr int MAX_SONGS = MusicList::MAX_SONGS + 1;
     using Songs = StackArray<eTag, MAX_SONGS>;
 
     // Two empty song slots.

@@ -1,5 +1,7 @@
 #include "Game/Sound/MusicEntryPoints.h"
 
+#include <algorithm>
+
 #include "Game/Sound/VoiceNotifier.h"
 #include "Game/Sound/ZQMusic.h"
 #include "engine/core/Event.h"
@@ -32,6 +34,12 @@ void PlayTag(const eTag& tag) { PlayList(OneSong(tag)); }
 
 void PlayList(const MusicList& list) {
     if (MusicChannel* channel = Channel(CHANNEL_MAIN)) channel->SetList(list);
+}
+
+void PlayMainMusicList(const MusicList& list) {
+    MusicList bounded = list;
+    bounded.count = std::clamp(list.count, 0, MusicList::MAX_SONGS);
+    PlayList(bounded);
 }
 
 void PlayAmbience(const std::string& name) {

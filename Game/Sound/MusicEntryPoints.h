@@ -21,6 +21,9 @@ void PlayDefault(const MusicDesc& desc);
 // A list of that one song on "main_music", no pauses.
 void PlayTag(const eTag& tag);
 void PlayList(const MusicList& list);
+// A play list of 0 to 7 songs on "main_music" (mission scripts); a count outside that range is
+// taken as the nearest end of it.
+void PlayMainMusicList(const MusicList& list);
 // A list of one song on "ambience"; an empty name silences the ambience.
 void PlayAmbience(const std::string& name);
 // By bits, in this order: 1 ends the main single song, 2 clears the main song list, 4 silences

@@ -8,9 +8,16 @@
 #include "Game/TriggersSystem/Commands/Entity/SC_MakeGuardPoint.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_PlayerRegalArtefact.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_UnitArtefact.h"
+#include "Game/TriggersSystem/Commands/System/LockGUITrigger.h"
 #include "Game/TriggersSystem/Commands/System/SC_ChangePlayerGold.h"
 #include "Game/TriggersSystem/Commands/System/SC_DaysDelay.h"
+#include "Game/TriggersSystem/Commands/System/SC_LinkedCameraTrajectory.h"
 #include "Game/TriggersSystem/Commands/System/SC_LoseMission.h"
+#include "Game/TriggersSystem/Commands/System/SC_MessageBox.h"
+#include "Game/TriggersSystem/Commands/System/SC_PlayCSS.h"
+#include "Game/TriggersSystem/Commands/System/SC_PlayMusic.h"
+#include "Game/TriggersSystem/Commands/System/SC_SetGameSpeed.h"
+#include "Game/TriggersSystem/Commands/System/SC_ShowAdvosor.h"
 #include "Game/TriggersSystem/Commands/System/SC_UpdateQuest.h"
 #include "Game/TriggersSystem/Commands/System/SC_UpdateTrigger.h"
 #include "Game/TriggersSystem/Commands/System/SC_WinMission.h"
@@ -22,6 +29,7 @@
 #include "Game/TriggersSystem/Conditions/SC_CheckUpgrade.h"
 #include "Game/TriggersSystem/Conditions/SC_FlagExist.h"
 #include "Game/TriggersSystem/Conditions/ST_CheckPlayerGold.h"
+#include "Game/TriggersSystem/eLocalizeBox.h"
 #include "engine/script/Base.h"
 
 namespace Game {
@@ -50,6 +58,8 @@ const xEnumWithNames::ePair kSwitchStates[] = {{"on", 0}, {"off", 1}, {nullptr, 
 void RegisterTriggersSystem() {
     using namespace TriggerSystem;
     xEnumWithNames::eTable<SC_SwitchState>::Set(kSwitchStates);
+    // The editor's localization-key browser, which the parameters holding a key open.
+    RegisterLocalizeBox();
     // The terms first.
     // "Annihilation"
     SetAnnihilationNames();
@@ -103,6 +113,9 @@ void RegisterTriggersSystem() {
     RegisterAtom<eAtom_SC_Change_pl_gold>(eAtom_SC_Change_pl_gold::NAME);
     RegisterCommand<SC_ChangePlayerGold>();
     RegisterCommand<SC_ChangePlayerGold2>();
+    // "Show Advisor"
+    RegisterAtom<eAtom_show_advisor>(eAtom_show_advisor::NAME);
+    RegisterCommand<SC_ShowAdvosor>();
     // "Update quest"
     RegisterAtom<QuestSystem::eAtom_Update_Quest>(QuestSystem::eAtom_Update_Quest::NAME);
     RegisterCommand<QuestSystem::SC_UpdateQuest>();
@@ -153,6 +166,29 @@ void RegisterTriggersSystem() {
     RegisterAtom<eAtom_sc_guard_point_tag>(eAtom_sc_guard_point_tag::NAME);
     RegisterAtom<eAtom_sc_guard_point_name>(eAtom_sc_guard_point_name::NAME);
     RegisterCommand<SC_MakeGuardPoint>();
+    // "camera.linked_trajectory", "css.play", "game.set_speed"
+    SetLinkedCameraTrajectoryNames();
+    RegisterAtom<eAtom_sc_linked_camera_trajectory_tag>(eAtom_sc_linked_camera_trajectory_tag::NAME);
+    RegisterAtom<eAtom_sc_linked_camera_trajectory_raw>(eAtom_sc_linked_camera_trajectory_raw::NAME);
+    RegisterAtom<eAtom_sc_linked_camera_trajectory_script>(eAtom_sc_linked_camera_trajectory_script::NAME);
+    RegisterAtom<eAtom_sc_play_css>(eAtom_sc_play_css::NAME);
+    RegisterAtom<eAtom_sc_set_game_speed>(eAtom_sc_set_game_speed::NAME);
+    RegisterCommand<SC_LinkedCameraTrajectory>();
+    RegisterCommand<SC_PlayCSS>();
+    RegisterCommand<SC_SetGameSpeed>();
+    // "Play music", "Play ambient"
+    SetPlayMusicNames();
+    RegisterAtom<eAtom_sc_play_action_music>(eAtom_sc_play_action_music::NAME);
+    RegisterAtom<eAtom_sc_play_fallback_music>(eAtom_sc_play_fallback_music::NAME);
+    RegisterAtom<eAtom_sc_play_ambient_music>(eAtom_sc_play_ambient_music::NAME);
+    RegisterCommand<SC_PlayMusic>();
+    RegisterCommand<SC_PlayAmbient>();
+    // "Message box", "gui.lock_item"
+    SetLockGUINames();
+    RegisterAtom<eAtom_Message_Box>(eAtom_Message_Box::NAME);
+    RegisterAtom<eAtom_sc_lock_gui_item>(eAtom_sc_lock_gui_item::NAME);
+    RegisterCommand<SC_MessageBox>();
+    RegisterCommand<LockGUITrigger>();
     // "Link fx"
     SetLinkFxNames();
     RegisterAtom<eAtom_sc_link_fx_tag>(eAtom_sc_link_fx_tag::NAME);

@@ -24,6 +24,9 @@ inline bool ReadOne(string& target, const xDda::eValue& value, std::string_view 
 inline bool ReadOne(int& target, const xDda::eValue& value, std::string_view position) {
     return xScript::GetIntArgument(target, value, position);
 }
+inline bool ReadOne(bool& target, const xDda::eValue& value, std::string_view position) {
+    return xScript::GetBoolArgument(target, value, position);
+}
 inline bool ReadOne(float& target, const xDda::eValue& value, std::string_view position) {
     return xScript::GetFloatArgument(target, value, position);
 }

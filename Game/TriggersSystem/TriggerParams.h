@@ -17,6 +17,7 @@
 #include "Game/TriggersSystem/BrowserDisplayText.h"
 #include "Game/TriggersSystem/StoreQuotedParam.h"
 #include "Game/Utility/DDATemplatedParam.h"
+#include "Game/Utility/MakeBrowserValueInfo.h"
 #include "engine/dda/Context.h"
 #include "engine/dda/ValueInfo.h"
 #include "engine/scene/ScriptCompiler.h"
@@ -77,6 +78,7 @@ class DDATemplatedBrowserParam : public DDATemplatedParam<T, Name, Init> {
 public:
     // What the dialog shows beside the chosen key.
     string& Display() { return m_display; }
+    const string& Display() const { return m_display; }
     // Stored data carries the key; loading or storing it works the shown text out again (the
     // key's localised text without its markup).
     bool HandleDDA() {
@@ -87,10 +89,10 @@ public:
     }
 
 protected:
+    // The dialog writes the key it chose into the parameter.
     xDda::eValueInfo Info() const override {
-        xDda::eValueInfo info = DDATemplatedParam<T, Name, Init>::Info();
-        info.name = Dialog::Name();
-        info.browseContext = const_cast<string*>(&m_display);
+        xDda::eValueInfo info = Utility::MakeBrowserValueInfo(Dialog::Name(), const_cast<string*>(&this->m_value));
+        info.word1 = DDATemplatedParam<T, Name, Init>::Info().word1;
         return info;
     }
 

@@ -11,6 +11,11 @@ namespace Utility {
 
 bool EntityChecker::Check(const EntityLink& entity) const { return entity.Get() != nullptr; }
 
+unsigned short EntityNameModifier::EntityId(const string& entry) const {
+    const xEntity::eEntity* entity = Find(entry).Get();
+    return entity ? entity->ActorId() : 0;
+}
+
 string EntityNameWithIDModifier::Name(const xEntity::eEntity* entity) const {
     if (!entity) return {};
     char id[8];

@@ -36,6 +36,8 @@ public:
     virtual string Name(const xEntity::eEntity* entity) const = 0;
     // Empty when the entry names no live entity.
     virtual EntityLink Find(const string& entry) const = 0;
+    // The 16-bit object id of the entity the entry names; 0 when it names none.
+    unsigned short EntityId(const string& entry) const;
 };
 
 // "<name>-<id in lower-case hexadecimal>": hut 31 is "hut-1f".

@@ -78,4 +78,22 @@ bool eComboBox::Choose(int index) {
     return true;
 }
 
+void eInput::Type(std::string text) {
+    SetText(std::move(text));
+    m_allSelected = false;
+    NotifyParent(NOTIFY_CHANGE);
+}
+
+void eTree::Insert(const std::string& path) {
+    if (path.empty() || Contains(path)) return;
+    m_items.insert(std::lower_bound(m_items.begin(), m_items.end(), path), path);
+}
+
+void eTree::Clear() {
+    m_items.clear();
+    Select(std::string());
+}
+
+bool eTree::Contains(const std::string& path) const { return std::binary_search(m_items.begin(), m_items.end(), path); }
+
 }  // namespace xUi

@@ -7,6 +7,7 @@
 //     auto* square = box->AddChild(std::make_unique<xUi::ColorQuad>("cell"));
 //     square->Skin(xUi::SKIN_COLOR, xColors::RED);
 //     square->Click(xUi::xInput::MOUSE_RIGHT);   // the box hears {265, square, 512}
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,69 @@ public:
     explicit eComboBox(std::string name = {}) : eList(std::move(name)) {}
     // A user's choice: chooses the row and tells the parent; false out of range.
     bool Choose(int index);
+};
+
+// A line of text the user types into. Typing tells the parent NOTIFY_CHANGE, the enter key
+// NOTIFY_ENTER; SelectAll marks the whole text as selected (typing replaces it).
+class eInput : public Text {
+public:
+    static constexpr int NOTIFY_CHANGE = 264;
+    static constexpr int NOTIFY_ENTER = 260;
+
+    explicit eInput(std::string name = {}) : Text(std::move(name)) {}
+    void SelectAll() { m_allSelected = true; }
+    bool AllSelected() const { return m_allSelected; }
+    // A user's typing: the field's new text; tells the parent.
+    void Type(std::string text);
+    // A user's enter key; tells the parent.
+    void Enter() { NotifyParent(NOTIFY_ENTER); }
+
+private:
+    bool m_allSelected = false;
+};
+
+// A tree of items named by paths: each item's path parts are its folders and its name ("a/b/c" is
+// the item "c" in the folder "b" of the folder "a"). One path is selected, with a flag word
+// (FLAG_FOLDER: a folder, not an item); the empty path selects nothing. A user's choice tells the
+// parent NOTIFY_SELECT.
+class eTree : public eDialog {
+public:
+    static constexpr uint32_t FLAG_FOLDER = 0x1;
+    static constexpr int NOTIFY_SELECT = 265;
+
+    explicit eTree(std::string name = {}) : eDialog(std::move(name)) {}
+
+    // Adds the item of the path (parts joined with "/"), once.
+    void Insert(const std::string& path);
+    void Clear();
+    const std::vector<std::string>& Items() const { return m_items; }
+    bool Contains(const std::string& path) const;
+    void SortMode(int mode) { m_sortMode = mode; }
+    int SortMode() const { return m_sortMode; }
+    const std::string& Skin() const { return m_skin; }
+    void Skin(std::string skin) { m_skin = std::move(skin); }
+
+    // Selects without telling anyone: an item's path, a folder's (FLAG_FOLDER), or "" for none.
+    void Select(std::string path, uint32_t flags = 0) {
+        m_selected = std::move(path);
+        m_selectedFlags = flags;
+    }
+    const std::string& Selected() const { return m_selected; }
+    uint32_t SelectedFlags() const { return m_selectedFlags; }
+    // An item (not a folder) is selected.
+    bool ItemSelected() const { return !m_selected.empty() && !(m_selectedFlags & FLAG_FOLDER); }
+    // A user's choice: selects and tells the parent.
+    void Choose(std::string path, uint32_t flags = 0) {
+        Select(std::move(path), flags);
+        NotifyParent(NOTIFY_SELECT);
+    }
+
+private:
+    std::vector<std::string> m_items;
+    std::string m_selected;
+    uint32_t m_selectedFlags = 0;
+    int m_sortMode = 0;
+    std::string m_skin;
 };
 
 }  // namespace xUi

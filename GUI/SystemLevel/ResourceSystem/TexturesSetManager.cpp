@@ -39,4 +39,11 @@ GUITexture* TexturesSetManager::GetTexture(const std::string& name) {
     return GUITexturesManager::Instance().GetTexture(name);
 }
 
+std::vector<std::string> TexturesSetManager::GetNames() const {
+    std::vector<std::string> names;
+    names.reserve(m_sets.size());
+    for (const auto& entry : m_sets) names.push_back(entry.first);
+    return names;
+}
+
 }  // namespace GUI

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GUI/GUIUtils/ProcessInstance.h"
 #include "GUI/SystemLevel/ResourceSystem/TexturesSet.h"
@@ -23,6 +24,8 @@ public:
     bool LoadTexturesSetsFromXMLFile(const std::string& fileName, IFileStreamProvider* provider);
     // By exact (upper-cased) name, or null.
     TexturesSet* Find(const std::string& name) const;
+    // The registered (upper-cased) names in the registry's order.
+    std::vector<std::string> GetNames() const;
     // GUI::GUITexturesManager::GetTexture, under the name the controls use.
     static GUITexture* GetTexture(const std::string& name);
 

@@ -1,5 +1,7 @@
 #include "Game/gui/dynamic/ControlNames.h"
 
+#include <algorithm>
+
 #include "Game/gui/dynamic/ControlGroupManager.h"
 
 namespace GUI::Dynamic {
@@ -18,6 +20,23 @@ void ExpandName(const std::string& name, std::vector<std::string>& out) {
         ControlGroupManager::Instance().CollectControlsByTexture(name.substr(1), out);
     else
         out.push_back(name);
+}
+
+void ExpandControlName(const std::string& name, std::vector<std::string>& out) {
+    if (name.empty() || name[0] != '~') {
+        ExpandName(name, out);
+        return;
+    }
+    const ControlGroup* group = ControlGroupManager::Instance().FindGroup(name.substr(1));
+    if (!group) {
+        ExpandName(name, out);
+        return;
+    }
+    for (const auto& item : group->Items()) {
+        const BaseComponent* control = item->GetControl();
+        if (!control || item->IsDummy()) continue;
+        if (std::find(out.begin(), out.end(), control->GetName()) == out.end()) out.push_back(control->GetName());
+    }
 }
 
 void CollectControlNamesByClass(const std::string& className, std::vector<std::string>& out, bool stable) {

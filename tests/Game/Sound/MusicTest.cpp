@@ -184,7 +184,7 @@ TEST_F(MusicTest, SavedBlocksOfOtherChannelsOlderFormsAndTooManySongs) {
     auto reader = xIo::xSdl::eReader::FromText(
         "{music 1 2} {tag_v2 x}"
         "{playlist \"nowhere\" {fadein 3.0} {songs \"\" \"/music/battle\"} {vol 1} {advance 2}}"
-        "{playlist \"ambience\" {fadein 4.0} {songs a b c d e f g h}}",
+        "{playlist \"ambience\" {fadein 4.0} {songs a b c d e f g h i}}",
         "state.sav");
     storer.Load(reader);
     EXPECT_EQ(Channel(CHANNEL_MAIN).fadein, 3.0f) << "an unknown channel's block goes to the first";
@@ -193,7 +193,7 @@ TEST_F(MusicTest, SavedBlocksOfOtherChannelsOlderFormsAndTooManySongs) {
     EXPECT_EQ(Channel(CHANNEL_AMBIENCE).songs.Size(), 2);
     ASSERT_EQ(reports.Errors().size(), 1u);
     EXPECT_EQ(reports.Errors()[0].file, "state.sav");
-    EXPECT_NE(reports.Errors()[0].text.find("8 songs"), std::string::npos) << reports.Errors()[0].text;
+    EXPECT_NE(reports.Errors()[0].text.find("9 songs"), std::string::npos) << "slot 0 and seven fit" << reports.Errors()[0].text;
 }
 
 }  // namespace

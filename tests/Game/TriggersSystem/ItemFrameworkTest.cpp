@@ -129,7 +129,7 @@ TEST_F(ItemFrameworkTest, TheEditorShowsEachParameterWithWhatItNeeds) {
     const xDda::ePage browsed = xDda::ShowPage(keyPage);
     ASSERT_EQ(browsed.rows.size(), 1u);
     EXPECT_EQ(browsed.rows[0].info.name, "key_box");
-    EXPECT_EQ(browsed.rows[0].info.browseContext, &key.Display());
+    EXPECT_EQ(browsed.rows[0].info.browseContext, &key.Value()) << "the dialog writes the chosen key into the parameter";
 }
 
 TEST_F(ItemFrameworkTest, AnEnumerationTakesPositionsInTheEditorAndTextsInTheFile) {

@@ -36,8 +36,9 @@ TEST_F(UpdateSwitchCommandsTest, RegisteredBetweenTheGoldCommandsAndTheDayDelay)
     for (const auto& info : xHelper::eScriptCommand::Registry()) names.push_back(info.Key());
     const auto at = std::find(names.begin(), names.end(), "player.change_gold");
     ASSERT_NE(at, names.end());
-    EXPECT_EQ(std::vector<std::string>(at, at + 4),
-              (std::vector<std::string>{"player.change_gold", "Update quest", "Update trigger", "delay_days"}));
+    ASSERT_GE(names.end() - at, 5);
+    EXPECT_EQ(std::vector<std::string>(at, at + 5),
+              (std::vector<std::string>{"player.change_gold", "Show Advisor", "Update quest", "Update trigger", "delay_days"}));
 }
 
 TEST_F(UpdateSwitchCommandsTest, UpdateQuestTurnsOffFreezesAndTurnsOnRestarts) {

@@ -249,6 +249,35 @@ TEST_F(ControlGroupStatesTest, StableNamesExpandToEveryControlOfTheirTexture) {
     EXPECT_EQ(names, (std::vector<std::string>{"~A", "~C"}));
 }
 
+TEST_F(ControlGroupStatesTest, AScriptsGroupNameExpandsToTheGroupsControls) {
+    Load(R"(<groups><g id="k"><controlsLayout><rectangularLayout/></controlsLayout><controlItems>
+        <i class="ButtonWithText"><l texture="a"/></i><i class="dummy"/><i class="button"><l texture="b"/></i>
+        </controlItems></g><g id="other"><controlsLayout><rectangularLayout/></controlsLayout><controlItems>
+        <i class="button"><l texture="a"/></i></controlItems></g></groups>)");
+    ShowActive("k");
+    ShowActive("other");
+    const struct {
+        const char* name;
+        std::vector<std::string> expanded;
+    } cases[] = {
+        {"~k", {"BUTTONWITHTEXT_1_k_dynamic", "BUTTON_2_k_dynamic"}},  // the group's controls, no gap
+        {"~A", {"BUTTONWITHTEXT_1_k_dynamic", "BUTTON_1_other_dynamic"}},  // no such group: a stable name
+        {"~none", {}},
+        {"plain", {"plain"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        GUI::Dynamic::ExpandControlName(c.name, names);
+        GUI::Dynamic::ExpandControlName(c.name, names);
+        if (c.expanded.size() == 1 && c.expanded[0] == "plain") {
+            EXPECT_EQ(names, (std::vector<std::string>{"plain", "plain"})) << "a plain name is added as it is";
+            continue;
+        }
+        EXPECT_EQ(names, c.expanded) << c.name << ": each once";
+    }
+}
+
 TEST_F(ControlGroupStatesTest, ClosingFollowsTransitionsAndVisitsEachGroupOnce) {
     LoadTwoGroups("");
     ControlGroup& g = ShowActive("g");

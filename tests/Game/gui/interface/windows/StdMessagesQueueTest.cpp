@@ -76,9 +76,11 @@ TEST_F(StdMessagesQueueTest, IdsGrowByOneAndTheSecondMessageWaitsForTheFirstToCl
     EXPECT_EQ(second, 2);
     EXPECT_FALSE(Queue().IsBusy()) << "queued messages alone are not busy";
     EXPECT_FALSE(Box().IsOpened()) << "nothing before the main window's update";
+    EXPECT_FALSE(Game::Ui::IsGameMessageBoxOpen()) << "what the scripts' camera and cut scenes wait on";
 
     Update();
     ASSERT_TRUE(Box().IsTopWindow());
+    EXPECT_TRUE(Game::Ui::IsGameMessageBoxOpen());
     EXPECT_EQ(Box().GetMessageId(), first);
     EXPECT_TRUE(Queue().IsBusy());
     Update(3);
@@ -88,6 +90,7 @@ TEST_F(StdMessagesQueueTest, IdsGrowByOneAndTheSecondMessageWaitsForTheFirstToCl
     ZQMessageBox::CloseCurrent();
     EXPECT_THAT(closed.ids, testing::ElementsAre(first));
     EXPECT_FALSE(Box().IsOpened());
+    EXPECT_FALSE(Game::Ui::IsGameMessageBoxOpen());
     Update();
     EXPECT_EQ(Box().GetMessageId(), second);
     EXPECT_EQ(BoxText("win_title_text"), Localized("#uiStdYes"));

@@ -8,6 +8,9 @@
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"
+#include "engine/script/Console.h"
+#include "engine/script/RegisterScript.h"
+#include "Game/CSS/CSSCommands.h"
 
 namespace {
 
@@ -81,6 +84,22 @@ TEST_F(GameSpeedSwitcherTest, SetSpeedShowsOneDigitAndRestoreNeedsACounterUpdate
     Switcher().RestoreSpeed();
     EXPECT_FLOAT_EQ(Control()->Speed(), 1.0f);
     EXPECT_EQ(CounterValue(), "1x");
+}
+
+TEST_F(GameSpeedSwitcherTest, TheScriptsSpeedAtomSetsAPositiveSpeedOnly) {
+    // "zqSetGameSpeed" is also the mission scripts' "sc_set_game_speed".
+    xScript::RegisterScript();
+    Game::RegisterCSSCommands();
+    const struct {
+        const char* text;
+        float speed;
+        const char* shown;
+    } cases[] = {{"{zqSetGameSpeed 2.0}", 2.0f, "2x"}, {"{zqSetGameSpeed 0}", 2.0f, "2x"}, {"{zqSetGameSpeed -1.0}", 2.0f, "2x"}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(xConsole::ExecString(c.text)) << c.text;
+        EXPECT_FLOAT_EQ(Control()->Speed(), c.speed) << c.text;
+        EXPECT_EQ(CounterValue(), c.shown) << c.text;
+    }
 }
 
 TEST_F(GameSpeedSwitcherTest, DeactivationEndsTheSwitchersPauseAndSpeed) {
