@@ -51,6 +51,8 @@ bool StandInRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, int r
 
 }  // namespace
 
+float Tunables::RadiusPresentPrize() { return PrizeRadius(); }
+
 void RegisterPrizeTunables() {
     PrizeRadius();
     PercentKept();
