@@ -41,11 +41,23 @@ public:
     std::map<std::string, int> asked;
 };
 
+// A behaviour that lives by counting (as the test behaviour does) and whose party slot a test sets.
+class PartyBehaviour : public BehaviourTest::TestBehaviour {
+public:
+    static constexpr const char* NAME = "behaviour.partybehaviour";
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new PartyBehaviour; }
+    int GetPartyId() const override { return partyId; }
+    void SetPartyId(int id) override { partyId = id; }
+    int partyId = -1;
+};
+
 class HeroTasks : public AttackTest::FightFixture {
 protected:
     void SetUp() override {
         FightFixture::SetUp();
         Game::RegisterFlags();
+        Utility::RegisterEntityExtender<PartyBehaviour>();
         // The scene again, now that the flags' observer is registered.
         OpenScene();
         GameMode(true);
@@ -78,10 +90,10 @@ protected:
                           {"entityclasses" "building"} {"parts_builder"} {"health" {value_new {max 100.0} {current 100.0}}}})");
     }
 
-    // A shooter that carries a personal purse (empty) and an inventory.
+    // A shooter that carries a personal purse (empty) and an inventory, and whose party a test sets.
     void DefineHero(const std::string& type, const std::string& actions, const std::string& sight, const std::string& classes) {
         Define(type, R"({skeleton {bone "root" {bone "chest_fx_point" {at 0.0 0.0 1.2}} {bone "head_fx_point"}}}
-            {extenders {"ideath.testdeath"} {"behaviour.testbehaviour"} {"health" {value_new {max 100.0} {current 100.0}}}
+            {extenders {"ideath.testdeath"} {"behaviour.partybehaviour"} {"health" {value_new {max 100.0} {current 100.0}}}
                        {"rpgmodule"} {"notify_log"} {"unit" {personalcashcard {treasurekeeper "money" 0.0}}} {"entitynationality"}
                        {"entityclasses" )" + classes + R"(} {"zqinventory"} {"actionmanager" {actions )" + actions +
                          R"(}} {"mana" {value_new {max 100.0} {current 50.0}}} {"attacker"} {"mover.pathmover" {pathprofile "half"}} )" +
@@ -115,6 +127,7 @@ protected:
         std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned>(entity->Id()));
         return text;
     }
+    static PartyBehaviour& PartyOf(xEntity::eEntity* unit) { return *static_cast<PartyBehaviour*>(Game::AI::Behaviour::Find(unit)); }
     static float Purse(const xEntity::eEntity* unit) { return Game::Unit::GetPersonalMoney(unit); }
     // A task of the unit, initialised with the flat scorer.
     template <class T>
