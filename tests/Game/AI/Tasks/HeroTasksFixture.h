@@ -19,12 +19,17 @@
 
 #include "Game/AI/Parts/PartsBuilder.h"
 #include "Game/AI/Task/TargetManager.h"
+#include "Game/AI/Tasks/CollectLootTask/CollectLootTask.h"
 #include "Game/AI/Tasks/FightFixture.h"
 #include "Game/Flags/FlagOperations.h"
 #include "Game/Flags/OrderFlag.h"
 #include "Game/Flags/RegisterFlags.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/CashMachine.h"
+#include "Game/RPG/ZQInventory.h"
+#include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
@@ -69,6 +74,7 @@ protected:
         for (const char* name : {"red", "blue", "green"}) Kingdoms().FindKingdom(K(name))->SetTreasure(Game::TreasureKeeper::MONEY, 5000.0f);
         xRnd::Reset();
         eQuantImpl::current = 1000;
+        WorldModelTest::NotifyLog::Codes() = {Game::AI::LootMoneyNotify::ID};
         const std::string sight = R"({"zqsensor" {viewradius 30.0} {visors {"EnemyVisor"} {"AllyVisor"} {"FellowVisor"} {"NeutralVisor"}}})";
         DefineFighter("paladin", R"({action {name "slash"}} {action {name "mend"}})", true, sight, R"("unit" "cleric")");
         DefineHero("rogue", R"({action {name "shot"}})", sight, R"("unit" "rogue")");
@@ -136,6 +142,32 @@ protected:
         task->Init(unit, nullptr, &scorer);
         return task;
     }
+
+
+
+    static void SetCash(xEntity::eEntity* building, float gold) {
+        Game::Building::FromEntity(building)->CashMachine()->GetAccount(0)->Set(Game::TreasureKeeper::MONEY, gold);
+    }
+    static float Cash(xEntity::eEntity* building) {
+        return Game::Building::FromEntity(building)->CashMachine()->GetAccount(0)->Get(Game::TreasureKeeper::MONEY);
+    }
+    static int Items(xEntity::eEntity* entity) {
+        const Game::ZQInventory* inventory = Game::ZQInventory::FromEntity(entity);
+        return inventory->Count(0) + inventory->Count(1);
+    }
+    // The collector's task on its best loot, made current and stepped once (the pursuit starts).
+    std::unique_ptr<Game::AI::CollectLootTask> StartCollecting(xEntity::eEntity* hero) {
+        auto collect = TaskOf<Game::AI::CollectLootTask>(hero);
+        std::unique_ptr<Game::AI::Success> proposal = collect->Propose(nullptr);
+        EXPECT_NE(proposal, nullptr);
+        if (!proposal) return collect;
+        collect->SetParams(nullptr, proposal.get());
+        collect->Activate();
+        EXPECT_EQ(collect->Update(), Game::AI::TASK_WORKING);
+        EXPECT_EQ(collect->GetCurrentTask(), &collect->Pursuit());
+        return collect;
+    }
+    static void Later(float seconds) { eQuantImpl::current += static_cast<uint32_t>(seconds * 1000.0f); }
 
     FlatTargetManager scorer;
 };
