@@ -2,10 +2,6 @@
 
 #include "Game/AI/AITunables.h"
 #include "Game/AI/Task/TaskCreator.h"
-#include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
-#include "Game/AI/Tasks/WalkStaticParams.h"
-#include "Game/AI/Tasks/WanderPoint.h"
-#include "engine/entity/Entity.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -20,36 +16,14 @@ std::unique_ptr<Task> HuntingTask::Clone() const {
     return copy;
 }
 
-TaskStatus HuntingTask::Update() {
-    if (m_updateTimer.Elapsed(HuntingUpdateTime().Get()) && GetCurrentTask() == &m_walk) {
-        BuffEntityStaticParams buff;
-        buff.isInfinity = false;
-        Task* found = nullptr;
-        if (ProposeAndApply(m_buff, &buff))
-            found = &m_buff;
-        else if (ProposeAndApply(m_attack, nullptr))
-            found = &m_attack;
-        if (found) {
-            ResetCurrentTask();
-            SetCurrentTask(found);
-            SetStatus(TASK_WORKING);
-            return TASK_WORKING;
-        }
-    }
-    // A loaded hunt without a sub-task has nothing left to do.
-    Task* current = GetCurrentTask();
-    const TaskStatus result = current ? current->Update() : TASK_DONE;
-    SetStatus(result);
-    return result;
-}
+float HuntingTask::LookPeriod() const { return HuntingUpdateTime().Get(); }
 
-bool HuntingTask::IsInterruptible() const {
-    const Task* current = GetCurrentTask();
-    return !current || current->IsInterruptible();
-}
-
-void HuntingTask::OnNotify(xEntity::eNotify& notify) {
-    if (GetCurrentTask()) NotifyCurrentTask(notify);
+Task* HuntingTask::FindWork() {
+    BuffEntityStaticParams buff;
+    buff.isInfinity = false;
+    if (ProposeAndApply(m_buff, &buff)) return &m_buff;
+    if (ProposeAndApply(m_attack, nullptr)) return &m_attack;
+    return nullptr;
 }
 
 void HuntingTask::OnInit() {
@@ -58,19 +32,7 @@ void HuntingTask::OnInit() {
     m_attack.Init(GetOwner(), GetPurchaser(), GetTargetManager());
 }
 
-bool HuntingTask::ReactToAttack(xEntity::eEntity* attacker) {
-    if (!attacker) return true;
-    Task* current = GetCurrentTask();
-    if (!current || !current->HandleAttack(attacker)) FightAttacker(*this, m_attack, attacker);
-    return true;
-}
-
-void HuntingTask::OnStart() {
-    const Vec2 point = WanderPoint(GetOwner()->Position().XY(), HuntingMinDistance().Get(), HuntingMaxDistance().Get());
-    const WalkStaticParams walk(point, -1.0f, true);
-    m_walk.SetParams(&walk, nullptr);
-    SetCurrentTask(&m_walk);
-}
+void HuntingTask::OnStart() { StartWalk(HuntingMinDistance().Get(), HuntingMaxDistance().Get()); }
 
 void HuntingTask::Save(xIo::xSdl::eWriter& writer) const {
     SaveBase(writer);

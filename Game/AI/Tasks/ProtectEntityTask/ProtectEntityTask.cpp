@@ -201,10 +201,7 @@ void ProtectEntityTask::OnInit() {
 }
 
 bool ProtectEntityTask::ReactToAttack(xEntity::eEntity* attacker) {
-    if (!attacker) return true;
-    Task* current = GetCurrentTask();
-    if (!current || !current->HandleAttack(attacker)) FightAttacker(*this, m_attack, attacker);
-    return true;
+    return FightUnlessHandled(*this, m_attack, attacker);
 }
 
 void ProtectEntityTask::OnStart() {

@@ -102,10 +102,7 @@ void AttackQuest::OnInit() {
 }
 
 bool AttackQuest::ReactToAttack(xEntity::eEntity* attacker) {
-    if (!attacker) return true;
-    Task* current = GetCurrentTask();
-    if (!current || !current->HandleAttack(attacker)) FightAttacker(*this, m_attack, attacker);
-    return true;
+    return FightUnlessHandled(*this, m_attack, attacker);
 }
 
 void AttackQuest::CollectCandidates(const StaticParams*, CandidateList& candidates) {

@@ -3,9 +3,6 @@
 #include "Game/AI/AITunables.h"
 #include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/Task/TaskCreator.h"
-#include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
-#include "Game/AI/Tasks/WalkStaticParams.h"
-#include "Game/AI/Tasks/WanderPoint.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/Sound/UnitVoice.h"
 #include "Game/Units/StatBlock.h"
@@ -36,41 +33,11 @@ Task* SearchAdventureTask::FindWork() {
     return nullptr;
 }
 
-TaskStatus SearchAdventureTask::Update() {
-    if (m_updateTimer.Elapsed(SearchAdventureUpdateTime().Get()) && GetCurrentTask() == &m_walk) {
-        if (Task* work = FindWork()) {
-            ResetCurrentTask();
-            SetCurrentTask(work);
-            SetStatus(TASK_WORKING);
-            return TASK_WORKING;
-        }
-    }
-    // A loaded search without a sub-task has nothing left to do.
-    Task* current = GetCurrentTask();
-    const TaskStatus result = current ? current->Update() : TASK_DONE;
-    SetStatus(result);
-    return result;
-}
-
-bool SearchAdventureTask::IsInterruptible() const {
-    const Task* current = GetCurrentTask();
-    return !current || current->IsInterruptible();
-}
-
-void SearchAdventureTask::OnNotify(xEntity::eNotify& notify) {
-    if (GetCurrentTask()) NotifyCurrentTask(notify);
-}
+float SearchAdventureTask::LookPeriod() const { return SearchAdventureUpdateTime().Get(); }
 
 void SearchAdventureTask::OnInit() {
     for (Task* task : std::initializer_list<Task*>{&m_walk, &m_buff, &m_heal, &m_collect, &m_attack})
         task->Init(GetOwner(), GetPurchaser(), GetTargetManager());
-}
-
-bool SearchAdventureTask::ReactToAttack(xEntity::eEntity* attacker) {
-    if (!attacker) return true;
-    Task* current = GetCurrentTask();
-    if (!current || !current->HandleAttack(attacker)) FightAttacker(*this, m_attack, attacker);
-    return true;
 }
 
 void SearchAdventureTask::OnStart() {
@@ -80,9 +47,7 @@ void SearchAdventureTask::OnStart() {
     if (!unitClass) xDebug::Error("Game/AI/Behaviour/Behaviour", __LINE__, "unitClass != NULL");
     const float least = unitClass ? unitClass->searchMinDistance : 0.0f;
     const float greatest = unitClass ? unitClass->searchMaxDistance : 0.0f;
-    const WalkStaticParams walk(WanderPoint(owner->Position().XY(), least, greatest), -1.0f, true);
-    m_walk.SetParams(&walk, nullptr);
-    SetCurrentTask(&m_walk);
+    StartWalk(least, greatest);
     Sound::NotifyPlayerUnitVoice(owner, eTag("search_adventure"));
     SetEmotion(owner, eTag("search"));
 }

@@ -9,51 +9,42 @@
 // Saved form: {base ...} then the current sub-task's block: {walk_task {...}},
 // {buff_entity_task {...}}, {heal_entity_task {...}}, {collect_loot_task {...}} or
 // {attack_entity_task {...}}; the look timer is not saved.
-#include "Game/AI/QuantTimer.h"
-#include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
 #include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
 #include "Game/AI/Tasks/CollectLootTask/CollectLootTask.h"
 #include "Game/AI/Tasks/HealEntityTask/HealEntityTask.h"
-#include "Game/AI/Tasks/WalkTask.h"
+#include "Game/AI/Tasks/RoamingTask.h"
 
 namespace Game::AI {
 
-class SearchAdventureTask : public Task {
+class SearchAdventureTask : public RoamingTask {
 public:
     static const char TYPE_NAME[];
     static constexpr const char* CLASS_NAME = "class Game::AI::SearchAdventureTask";
 
+    SearchAdventureTask() : RoamingTask("SearchAdventureTask update timer") {}
+
     std::unique_ptr<Task> Clone() const override;
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
-    TaskStatus Update() override;
-    bool IsInterruptible() const override;
-    void OnNotify(xEntity::eNotify& notify) override;
     void OnInit() override;
-    // An attacker that the current sub-task leaves alone is fought; always true.
-    bool ReactToAttack(xEntity::eEntity* attacker) override;
     void OnStart() override;
     void OnStop() override;
 
     void Save(xIo::xSdl::eWriter& writer) const override;
     void Load(xIo::xSdl::eReader& reader) override;
 
-    const WalkTask& Walk() const { return m_walk; }
     const BuffEntityTask& Buff() const { return m_buff; }
     const HealEntityTask& Heal() const { return m_heal; }
     const CollectLootTask& Collect() const { return m_collect; }
-    const AttackEntityTask& Attack() const { return m_attack; }
 
 private:
-    // The first of heal, buff, attack and loot that has a proposal; null when none has.
-    Task* FindWork();
+    float LookPeriod() const override;
+    // The first of heal, buff, attack and loot that has a proposal.
+    Task* FindWork() override;
 
-    QuantTimer m_updateTimer{"SearchAdventureTask update timer"};
-    WalkTask m_walk;
     BuffEntityTask m_buff;
     HealEntityTask m_heal;
     CollectLootTask m_collect;
-    AttackEntityTask m_attack;
 };
 
 }  // namespace Game::AI
