@@ -1,0 +1,167 @@
+// Two loopback peers of the combat level run a protector and a hunting monster: a user action
+// brings in a red post with a guard that protects it (its stroll direction, angles and distances
+// drawn from the synchronised generator) and a blue monster that roams to wander points (two draws
+// each) and hunts what it sees. The peers stay byte-identical with equal draw counters.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Game/AI/Behaviour/Behaviour.h"
+#include "Game/AI/Tasks/HuntingTask/HuntingTask.h"
+#include "Game/AI/Tasks/OrderSuccesses.h"
+#include "Game/AI/Tasks/ProtectEntityTask/ProtectEntityTask.h"
+#include "Game/AI/Vision/Sensor.h"
+#include "Game/AI/Vision/VisorFactory.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/Actions/ActionsDB.h"
+#include "Game/Units/Unit.h"
+#include "engine/entity/Spawn.h"
+#include "engine/net/Loopback.h"
+#include "engine/net/PeerScenes.h"
+#include "engine/net/UserActionFactory.h"
+#include "engine/pather/Profile.h"
+#include "engine/pather/RegisterPather.h"
+#include "engine/scene/Location.h"
+#include "engine/scene/Scene.h"
+#include "support/EntityUserAction.h"
+#include "tests/Game/Units/Actions/ActionsFixture.h"
+
+namespace {
+
+namespace Loopback = Game::Multiplayer::Loopback;
+using namespace Game::AI;
+
+// Protects its owner building for ever.
+class ProtectorBehaviour : public Behaviour {
+public:
+    static constexpr const char* NAME = "behaviour.protectorbehaviour";
+    ProtectorBehaviour() { AddTask(EVERYDAY, std::make_unique<ProtectEntityTask>()); }
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new ProtectorBehaviour; }
+    void ChooseWorkTask(const char*) override {
+        xEntity::eEntity* post = Game::Unit::GetOwnerBuilding(Owner());
+        if (!post) return;
+        Task* protect = FindTask(EVERYDAY, ProtectEntityTask::TYPE_NAME);
+        const ProtectEntityStaticParams radii(6.0f, 8.0f);
+        const ProtectEntitySuccess proposal(100.0f, ProtectEntityTask::TYPE_NAME, post);
+        protect->SetParams(&radii, &proposal);
+        SetCurrentTaskIfAlive(protect);
+    }
+};
+
+class HunterBehaviour : public Behaviour {
+public:
+    static constexpr const char* NAME = "behaviour.hunterbehaviour";
+    HunterBehaviour() { AddTask(EVERYDAY, std::make_unique<HuntingTask>()); }
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new HunterBehaviour; }
+    void ChooseWorkTask(const char*) override { SetCurrentTaskIfAlive(FindTask(EVERYDAY, HuntingTask::TYPE_NAME)); }
+};
+
+xEntity::eEntity* BringRoamer(const char* type, const char* kingdom, const Vec3& at) {
+    xEntity::eEntity* unit = xEntity::eSpawn(xEntity::xRaw::eId(type)).World(&xScene::eScene::the->World()).Position(at);
+    if (!unit) return nullptr;
+    Game::EntityNationality::Find(unit)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
+    if (auto* sensor = Game::AI::Vision::Sensor::Find(unit)) sensor->UpdateVisors();
+    return unit;
+}
+
+class StartGuardAndHunt : public TestSupport::EntityAction {
+public:
+    string ClassName() const override { return "StartGuardAndHunt"; }
+    void Execute() override {
+        xEntity::eEntity* post = BringRoamer("ward", "red", Vec3(0.0f, 12.0f, 0.0f));
+        xEntity::eEntity* guard = BringRoamer("protector", "red", Vec3(4.0f, 12.0f, 0.0f));
+        BringRoamer("hunter", "blue", Vec3(-14.0f, -10.0f, 0.0f));
+        if (post && guard) Game::Unit::SetOwnerBuilding(guard, post);
+    }
+};
+
+class ProtectHuntLockStepTest : public ActionsTest::ActionsFixture {
+protected:
+    void SetUp() override {
+        ActionsFixture::SetUp();
+        ASSERT_TRUE(MountSample());
+        xPather::eProfiles::Get().Reset();
+        xPather::RegisterPather();
+        visors = std::make_unique<Game::VisorFactory>();
+        Game::VisorFactory::SetInstance(visors.get());
+        const std::string harm = "<s_alignment>harm</s_alignment><s_type>attack</s_type><s_location>target</s_location>";
+        auto actions = UnitsTest::Document(
+            "<Actions>" +
+            ActionsTest::ActionXml("shot", "<b_ranged>true</b_ranged><s_used_skill>missile</s_used_skill>" + harm, "",
+                                   "<s_g>enemy_unit</s_g><s_g>enemy_building</s_g>") +
+            "</Actions>");
+        auto looks = UnitsTest::Document("<Effects>" + ActionsTest::Looks("shot", "<s_animation></s_animation><s_missile>bolt</s_missile>") +
+                                         "</Effects>");
+        fights.LoadFromRoots(actions->GetRoot(), looks->GetRoot());
+        Game::UnitActions::ActionsDB::SetInstance(&fights);
+        table.LoadFromRoot(UnitsTest::Document(R"(<P><G>
+            <Unit type="protector" maxHealth="100" maxMana="100" dps_range="4">
+                <Distance h2hDa="2" h2hDe="3" dstDa="12" dstDe="20"/></Unit>
+            <Unit type="hunter" maxHealth="100" maxMana="100" dps_range="4">
+                <Distance h2hDa="2" h2hDe="3" dstDa="12" dstDe="20"/></Unit></G></P>)")
+                               ->GetRoot());
+        Utility::RegisterEntityExtender<ProtectorBehaviour>();
+        Utility::RegisterEntityExtender<HunterBehaviour>();
+        auto unit = [](const char* behaviour) {
+            return std::string(R"({skeleton {bone "root" {bone "chest_fx_point" {at 0.0 0.0 1.2}} {bone "p_missile" {at 0.0 0.0 1.5}}}}
+                {properties {"speed_property"}}
+                {animations {clip "idle" {length 2.0}} {clip "walk" {length 1.0}}}
+                {fsm {state "idle" {active} {requests "idle"} {next "walk"}} {state "walk" {active} {requests "walk" "move"} {next "idle"}}
+                     {subset "DEFAULT" "idle" "walk"} {start "idle"}}
+                {extenders {"ideath.testdeath"} {"health" {value_new {max 100.0} {current 100.0}}} {"rpgmodule"} {"unit"}
+                           {"entitynationality"} {"entityclasses" "unit"} {"zqinventory"} {"attacker"} {"level" {maxlevel 10} {currentlevel 3}}
+                           {"mana" {value_new {max 100.0} {current 50.0}}}
+                           {"zqsensor" {viewradius 30.0} {visors {"EnemyVisor"} {"AllyVisor"} {"FellowVisor"}}}
+                           {"fsm.animationsfsm" {statework "idle" {looped} {animname "idle" {count 1}}}
+                                                {statework "walk" {looped} {syncnotifystart "MOVE_RESUME"} {syncnotifyfinish "MOVE_PAUSE"}
+                                                    {animname "walk" {count 1}}}}
+                           {"mover.footmover" {pathprofile "hero"} {speed 2.0 5.0 1.0} {anglespeed 180.0}}
+                           {"actionmanager" {actions {action {name "shot"}}}} {")") +
+                   behaviour + R"("}})";
+        };
+        Define("protector", unit(ProtectorBehaviour::NAME));
+        Define("hunter", unit(HunterBehaviour::NAME));
+        Define("ward", R"({skeleton {bone "root"}} {extenders {"building"} {"entitynationality"}})");
+        Game::RegisterUserAction<StartGuardAndHunt>("StartGuardAndHunt", "StartGuardAndHunt");
+        xRnd::synced.SetState(20261213);
+    }
+    void TearDown() override {
+        Game::UnregisterUserAction("StartGuardAndHunt");
+        xPather::eProfiles::Get().Reset();
+        Game::VisorFactory::SetInstance(nullptr);
+        ActionsFixture::TearDown();
+    }
+    static void Actions(int quant) {
+        if (quant != 0) return;
+        Loopback::SetLocalPeer(1);
+        TestSupport::Issue<StartGuardAndHunt>(0, 0);
+    }
+
+    std::unique_ptr<Game::VisorFactory> visors;
+    Game::UnitActions::ActionsDB fights;
+};
+
+TEST_F(ProtectHuntLockStepTest, TwoPeersRunningAProtectorAndAHuntingMonsterEndEqual) {
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/combat:combat")));
+    for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
+    const uint32_t before = peers.DrawCounter(0);
+    const auto report = peers.Run(500, 16, &Actions);
+    EXPECT_EQ(report.firstDifference, -1) << report.detail;
+    EXPECT_EQ(peers.Store(0), peers.Store(1));
+    EXPECT_EQ(peers.DrawCounter(0), peers.DrawCounter(1));
+    EXPECT_GT(peers.DrawCounter(0), before + 4) << "the protector and the hunter drew";
+    int roaming = 0;
+    for (xEntity::eEntity* entity : peers.Scene(0)->Entities()) {
+        const Behaviour* behaviour = entity ? Behaviour::Find(entity) : nullptr;
+        const Task* task = behaviour ? behaviour->GetCurrentTask() : nullptr;
+        if (!task) continue;
+        if (xEntity::Name(entity) == "protector" && task->GetId() == ProtectEntityTask::TYPE_NAME) ++roaming;
+        if (xEntity::Name(entity) == "hunter" && task->GetId() == HuntingTask::TYPE_NAME) ++roaming;
+    }
+    EXPECT_EQ(roaming, 2) << "both at their work";
+}
+
+}  // namespace
