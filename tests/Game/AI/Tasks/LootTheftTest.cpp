@@ -16,7 +16,11 @@
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/RPG/InventoryItem.h"
 #include "Game/RPG/ZQInventory.h"
+#include "Game/AI/PathsFinder/PathsFinder.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/RPGParamsDB.h"
 #include "Game/Units/Unit.h"
+#include "engine/pather/Profile.h"
 #include "engine/entity/Delete.h"
 #include "engine/scene/Fog.h"
 #include "support/SdlRoundTrip.h"
@@ -227,6 +231,46 @@ TEST_F(HeroTasks, ASavedTheftComesBackWithItsWalkAndTarget) {
     EXPECT_EQ(loaded->Target(), house);
     EXPECT_EQ(loaded->GetCurrentTask(), &loaded->Walk());
     EXPECT_EQ(loaded->Info().point, Vec3(13.0f, 0.0f, 0.0f));
+}
+
+}  // namespace
+}  // namespace HeroTasksTest
+
+namespace HeroTasksTest {
+namespace {
+
+using namespace Game::AI;
+
+TEST_F(HeroTasks, TheSampleRogueStopsAtItsReachFromTheDoorAndTheSampleCoinPileIsTakenWhole) {
+    ASSERT_TRUE(MountSample());
+    xPather::eProfiles::Get().Add(xPather::eProfile("hero", 0.5f));
+    Game::RPGParamsDB sample;
+    sample.Load();
+    Game::RPGParamsDB::SetInstance(&sample);
+    xEntity::eEntity* rogue = Spawn("hero_rogue");
+    ASSERT_NE(rogue, nullptr);
+    Game::EntityNationality::Find(rogue)->SetFatherland(K("red"));
+    EXPECT_TRUE(Game::EntityClasses::IsRogue(rogue));
+    xEntity::eEntity* house = Place("house", "blue", Vec3(10.0f, 0.0f, 0.0f));
+    auto theft = TaskOf<TheftTask>(rogue);
+    PathsFinder finder(rogue);
+    std::unique_ptr<Success> proposal = theft->MakeProposal(finder, 1.0f, house);
+    ASSERT_NE(proposal, nullptr);
+    EXPECT_FLOAT_EQ(static_cast<TheftSuccess&>(*proposal).info.distance, 1.2f) << "the hero_rogue record's h2hDa";
+    EXPECT_EQ(static_cast<TheftSuccess&>(*proposal).info.point, Vec3(13.0f, 0.0f, 0.0f));
+
+    xEntity::eEntity* hero = Make("collector", "red");
+    xEntity::eEntity* pile = Spawn("coin_pile");
+    ASSERT_NE(pile, nullptr);
+    MoveTo(pile, 1.0f, 0.0f);
+    EXPECT_EQ(Game::LootPickup::Find(pile), nullptr) << "no pickup: the pile goes at once";
+    auto collect = StartCollecting(hero);
+    EXPECT_EQ(collect->Update(), TASK_WORKING);
+    Later(1.0f);
+    EXPECT_EQ(collect->Update(), TASK_DONE);
+    EXPECT_FLOAT_EQ(Purse(hero), 5.0f);
+    EXPECT_TRUE(pile->Deleted());
+    Game::RPGParamsDB::SetInstance(&table);
 }
 
 }  // namespace
