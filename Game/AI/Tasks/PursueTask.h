@@ -18,7 +18,7 @@
 // {distance 2.0} {position 1.0 2.0} {limit_timer 20016}; the walk only while it runs, the target
 // only when set, the timer as its due moment (0: none).
 #include "Game/AI/PathsFinder/PathInfo.h"
-#include "Game/AI/Task/Success.h"
+#include "Game/AI/Tasks/PathTargetSuccess.h"
 #include "Game/AI/Tasks/WalkTask.h"
 #include "engine/core/QuantTimer.h"
 #include "engine/core/SoftLink.h"
@@ -36,12 +36,9 @@ public:
     static constexpr float REPATH_SLACK = 0.5f;
 
     // A proposal to walk to an entity: the path info to go by and the entity (the explore quest's).
-    class PursueSuccess : public Success {
+    class PursueSuccess : public PathTargetSuccess {
     public:
-        PursueSuccess(float score, string taskId, const PathInfo& info, xEntity::eEntity* target)
-            : Success(score, std::move(taskId)), info(info), target(target) {}
-        PathInfo info;
-        eSoftLink<xEntity::eEntity> target;
+        using PathTargetSuccess::PathTargetSuccess;
     };
 
     std::unique_ptr<Task> Clone() const override;

@@ -93,7 +93,7 @@ void CollectLootTask::SetParams(const StaticParams*, const Success* proposal) {
     const auto* chosen = dynamic_cast<const CollectLootSuccess*>(proposal);
     if (!chosen) return;
     m_info = chosen->info;
-    m_loot = chosen->loot.Get();
+    m_loot = chosen->target.Get();
     m_resetPursueTask = true;
 }
 

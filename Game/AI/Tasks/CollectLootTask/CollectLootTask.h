@@ -14,7 +14,7 @@
 // Saved form: {base ...} {pursuetask {...}} or {rotatetask {...}} {resetpursuetask true}
 // {collecttimer 12345} (the due moment, only while picking up) {targetentity 0x0012}.
 #include "Game/AI/PathsFinder/PathInfo.h"
-#include "Game/AI/Task/Success.h"
+#include "Game/AI/Tasks/PathTargetSuccess.h"
 #include "Game/AI/Tasks/PursueTask.h"
 #include "Game/AI/Tasks/RotateTask.h"
 #include "engine/core/QuantTimer.h"
@@ -37,12 +37,10 @@ public:
     int value;
 };
 
-class CollectLootSuccess : public Success {
+// The loot is the target.
+class CollectLootSuccess : public PathTargetSuccess {
 public:
-    CollectLootSuccess(float score, string taskId, const PathInfo& info, xEntity::eEntity* loot)
-        : Success(score, std::move(taskId)), info(info), loot(loot) {}
-    PathInfo info;
-    eSoftLink<xEntity::eEntity> loot;
+    using PathTargetSuccess::PathTargetSuccess;
 };
 
 class CollectLootTask : public Task {

@@ -13,19 +13,16 @@
 // Saved form: {base ...} {walk_task {...}} or {rotate_task {...}} {target_id 0x0012}
 // {info {index -1} {point 1.0 2.0 0.0} {distance 2.0}}.
 #include "Game/AI/PathsFinder/PathInfo.h"
-#include "Game/AI/Task/Success.h"
+#include "Game/AI/Tasks/PathTargetSuccess.h"
 #include "Game/AI/Tasks/RotateTask.h"
 #include "Game/AI/Tasks/WalkTask.h"
 #include "engine/core/SoftLink.h"
 
 namespace Game::AI {
 
-class TheftSuccess : public Success {
+class TheftSuccess : public PathTargetSuccess {
 public:
-    TheftSuccess(float score, string taskId, const PathInfo& info, xEntity::eEntity* target)
-        : Success(score, std::move(taskId)), info(info), target(target) {}
-    PathInfo info;
-    eSoftLink<xEntity::eEntity> target;
+    using PathTargetSuccess::PathTargetSuccess;
 };
 
 class TheftTask : public Task {

@@ -27,6 +27,7 @@
 #include "engine/scene/Location.h"
 #include "engine/scene/Scene.h"
 #include "support/EntityUserAction.h"
+#include "tests/Game/AI/Tasks/CombatLevelUnits.h"
 #include "tests/Game/Units/Actions/ActionsFixture.h"
 
 namespace {
@@ -55,14 +56,7 @@ public:
     }
 };
 
-xEntity::eEntity* Bring(const char* type, const char* kingdom, const Vec3& at) {
-    xEntity::eEntity* unit = xEntity::eSpawn(xEntity::xRaw::eId(type)).World(&xScene::eScene::the->World()).Position(at);
-    if (!unit) return nullptr;
-    Game::EntityNationality::Find(unit)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
-    // The unit sees with its kingdom from the start, not only from its sensor's next look.
-    if (auto* sensor = Game::AI::Vision::Sensor::Find(unit)) sensor->UpdateVisors();
-    return unit;
-}
+using CombatLevelTest::Bring;
 
 class StartPatrol : public TestSupport::EntityAction {
 public:
@@ -116,23 +110,7 @@ protected:
                                ->GetRoot());
         Utility::RegisterEntityExtender<PatrolBehaviour>();
         Utility::RegisterEntityExtender<HealerBehaviour>();
-        auto unit = [](const char* classes, const char* extenders) {
-            return std::string(R"({skeleton {bone "root" {bone "chest_fx_point" {at 0.0 0.0 1.2}} {bone "p_missile" {at 0.0 0.0 1.5}}}}
-                {properties {"speed_property"}}
-                {animations {clip "idle" {length 2.0}} {clip "walk" {length 1.0}}}
-                {fsm {state "idle" {active} {requests "idle"} {next "walk"}} {state "walk" {active} {requests "walk" "move"} {next "idle"}}
-                     {subset "DEFAULT" "idle" "walk"} {start "idle"}}
-                {extenders {"ideath.testdeath"} {"health" {value_new {max 100.0} {current 100.0}}} {"rpgmodule"} {"unit"}
-                           {"entitynationality"} {"entityclasses" )") +
-                   classes + R"(} {"zqinventory"} {"attacker"} {"level" {maxlevel 10} {currentlevel 3}}
-                           {"mana" {value_new {max 100.0} {current 50.0}}}
-                           {"zqsensor" {viewradius 30.0} {visors {"EnemyVisor"} {"FellowVisor"}}}
-                           {"fsm.animationsfsm" {statework "idle" {looped} {animname "idle" {count 1}}}
-                                                {statework "walk" {looped} {syncnotifystart "MOVE_RESUME"} {syncnotifyfinish "MOVE_PAUSE"}
-                                                    {animname "walk" {count 1}}}}
-                           {"mover.footmover" {pathprofile "hero"} {speed 2.0 5.0 1.0} {anglespeed 180.0}} )" +
-                   extenders + "}";
-        };
+        const auto unit = [](const char* classes, const char* extenders) { return CombatLevelTest::SoldierDefinition(classes, extenders); };
         Define("guard", unit(R"("unit")", R"({"behaviour.patrolbehaviour"} {"actionmanager" {actions {action {name "shot"}}}})"));
         Define("bowman", unit(R"("unit")", R"({"behaviour.testbehaviour"} {"actionmanager" {actions {action {name "shot"}}}})"));
         Define("priest", unit(R"("unit" "priest")", R"({"behaviour.healerbehaviour"} {"actionmanager" {actions {action {name "self_mend"}}}})"));

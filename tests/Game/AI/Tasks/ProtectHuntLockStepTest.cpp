@@ -24,6 +24,7 @@
 #include "engine/scene/Location.h"
 #include "engine/scene/Scene.h"
 #include "support/EntityUserAction.h"
+#include "tests/Game/AI/Tasks/CombatLevelUnits.h"
 #include "tests/Game/Units/Actions/ActionsFixture.h"
 
 namespace {
@@ -58,21 +59,15 @@ public:
     void ChooseWorkTask(const char*) override { SetCurrentTaskIfAlive(FindTask(EVERYDAY, HuntingTask::TYPE_NAME)); }
 };
 
-xEntity::eEntity* BringRoamer(const char* type, const char* kingdom, const Vec3& at) {
-    xEntity::eEntity* unit = xEntity::eSpawn(xEntity::xRaw::eId(type)).World(&xScene::eScene::the->World()).Position(at);
-    if (!unit) return nullptr;
-    Game::EntityNationality::Find(unit)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
-    if (auto* sensor = Game::AI::Vision::Sensor::Find(unit)) sensor->UpdateVisors();
-    return unit;
-}
+using CombatLevelTest::Bring;
 
 class StartGuardAndHunt : public TestSupport::EntityAction {
 public:
     string ClassName() const override { return "StartGuardAndHunt"; }
     void Execute() override {
-        xEntity::eEntity* post = BringRoamer("ward", "red", Vec3(0.0f, 12.0f, 0.0f));
-        xEntity::eEntity* guard = BringRoamer("protector", "red", Vec3(4.0f, 12.0f, 0.0f));
-        BringRoamer("hunter", "blue", Vec3(-14.0f, -10.0f, 0.0f));
+        xEntity::eEntity* post = Bring("ward", "red", Vec3(0.0f, 12.0f, 0.0f));
+        xEntity::eEntity* guard = Bring("protector", "red", Vec3(4.0f, 12.0f, 0.0f));
+        Bring("hunter", "blue", Vec3(-14.0f, -10.0f, 0.0f));
         if (post && guard) Game::Unit::SetOwnerBuilding(guard, post);
     }
 };
@@ -104,22 +99,9 @@ protected:
                                ->GetRoot());
         Utility::RegisterEntityExtender<ProtectorBehaviour>();
         Utility::RegisterEntityExtender<HunterBehaviour>();
-        auto unit = [](const char* behaviour) {
-            return std::string(R"({skeleton {bone "root" {bone "chest_fx_point" {at 0.0 0.0 1.2}} {bone "p_missile" {at 0.0 0.0 1.5}}}}
-                {properties {"speed_property"}}
-                {animations {clip "idle" {length 2.0}} {clip "walk" {length 1.0}}}
-                {fsm {state "idle" {active} {requests "idle"} {next "walk"}} {state "walk" {active} {requests "walk" "move"} {next "idle"}}
-                     {subset "DEFAULT" "idle" "walk"} {start "idle"}}
-                {extenders {"ideath.testdeath"} {"health" {value_new {max 100.0} {current 100.0}}} {"rpgmodule"} {"unit"}
-                           {"entitynationality"} {"entityclasses" "unit"} {"zqinventory"} {"attacker"} {"level" {maxlevel 10} {currentlevel 3}}
-                           {"mana" {value_new {max 100.0} {current 50.0}}}
-                           {"zqsensor" {viewradius 30.0} {visors {"EnemyVisor"} {"AllyVisor"} {"FellowVisor"}}}
-                           {"fsm.animationsfsm" {statework "idle" {looped} {animname "idle" {count 1}}}
-                                                {statework "walk" {looped} {syncnotifystart "MOVE_RESUME"} {syncnotifyfinish "MOVE_PAUSE"}
-                                                    {animname "walk" {count 1}}}}
-                           {"mover.footmover" {pathprofile "hero"} {speed 2.0 5.0 1.0} {anglespeed 180.0}}
-                           {"actionmanager" {actions {action {name "shot"}}}} {")") +
-                   behaviour + R"("}})";
+        const auto unit = [](const char* behaviour) {
+            return CombatLevelTest::SoldierDefinition(R"("unit")", std::string(R"({"actionmanager" {actions {action {name "shot"}}}} {")") + behaviour + "\"}",
+                                                      R"({"EnemyVisor"} {"AllyVisor"} {"FellowVisor"})");
         };
         Define("protector", unit(ProtectorBehaviour::NAME));
         Define("hunter", unit(HunterBehaviour::NAME));
