@@ -1,4 +1,4 @@
-// The three reward quests: whose flags are candidates, the attack quest's order, its fights with
+// The heroes' tasks made by name with their keys, and the three reward quests: whose flags are candidates, the attack quest's order, its fights with
 // an attacker and its heal before the flagged target, the withdrawn reward (while walking, and in
 // a fight against an armed or a harmless target), the explore quest's reach and misses and its
 // walk resumed after a fight, and the protect quest's radii and its end when the order goes.
@@ -9,6 +9,11 @@
 #include "Game/AI/Tasks/Quest/AttackQuest.h"
 #include "Game/AI/Tasks/Quest/ExploreQuest.h"
 #include "Game/AI/Tasks/Quest/ProtectQuest.h"
+#include "Game/AI/Task/TaskRegistry.h"
+#include "Game/AI/Tasks/HuntingTask/HuntingTask.h"
+#include "Game/AI/Tasks/ProtectEntityTask/CastingTask.h"
+#include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
+#include "Game/AI/Tasks/TheftTask/TheftTask.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/Flags/ExploreFlag.h"
 #include "Game/Flags/Order.h"
@@ -255,6 +260,41 @@ TEST_F(HeroTasks, AProtectQuestGuardsWithinRadiiByTheTargetsKindAndEndsWhenTheOr
         EXPECT_EQ(quest->Update(), TASK_DONE);
         quest->Deactivate();
         Kill(hero);
+    }
+}
+
+}  // namespace
+}  // namespace HeroTasksTest
+
+namespace HeroTasksTest {
+namespace {
+
+using namespace Game::AI;
+
+TEST_F(HeroTasks, TheHeroesTasksAreMadeByNameWithTheirKeys) {
+    const struct {
+        const char* name;
+        const char* id;
+        const char* image;
+    } rows[] = {{"CollectLootTask", CollectLootTask::TYPE_NAME, "IMG_CollectLootTask"},
+                {"TheftTask", TheftTask::TYPE_NAME, "IMG_TheftTask"},
+                {"ProtectEntityTask", ProtectEntityTask::TYPE_NAME, ""},
+                {"CastingTask", CastingTask::TYPE_NAME, "IMG_CastingTask"},
+                {"SearchAdventureTask", SearchAdventureTask::TYPE_NAME, "IMG_SearchAdventureTask"},
+                {"HuntingTask", HuntingTask::TYPE_NAME, ""},
+                {"AttackQuest", AttackQuest::TYPE_NAME, "IMG_AttackQuest"},
+                {"ExploreQuest", ExploreQuest::TYPE_NAME, "IMG_ExploreQuest"},
+                {"ProtectQuest", ProtectQuest::TYPE_NAME, "IMG_ProtectQuest"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(TaskRegistry::GetIdByName(row.name), row.id);
+        std::unique_ptr<Task> made = TaskRegistry::CreateTask(row.name);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetId(), row.id);
+        EXPECT_EQ(made->GetTypeName(), std::string(row.name));
+        EXPECT_EQ(made->GetTextKey(), std::string("#ai_") + row.name);
+        EXPECT_EQ(made->GetImageKey(), row.image);
+        EXPECT_EQ(made->Clone()->GetId(), row.id);
     }
 }
 
