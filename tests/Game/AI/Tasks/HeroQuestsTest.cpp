@@ -1,5 +1,6 @@
-// The heroes' tasks made by name with their keys, and the three reward quests: whose flags are candidates, the attack quest's order, its fights with
-// an attacker and its heal before the flagged target, the withdrawn reward (while walking, and in
+// The heroes' tasks made by name with their keys, and the three reward quests: whose flags are
+// candidates, the attack quest's order, its fights with an attacker and its heal before the
+// flagged target, the withdrawn reward (while walking, and in
 // a fight against an armed or a harmless target), the explore quest's reach and misses and its
 // walk resumed after a fight, and the protect quest's radii and its end when the order goes.
 #include <gtest/gtest.h>

@@ -8,7 +8,11 @@
 #include "Game/AI/Tasks/CollectLootTask/CollectLootTask.h"
 #include "Game/AI/Tasks/HeroTasksFixture.h"
 #include "Game/AI/Tasks/TheftTask/TheftTask.h"
+#include <algorithm>
+
 #include "Game/Buildings/Building.h"
+#include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/Death/RegisterDeath.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/LootPickup.h"
@@ -153,7 +157,8 @@ TEST_F(HeroTasks, AHeroBeyondReachTurnsToTheLootWhenFacingAwayAndASavedPickupCom
     EXPECT_FALSE(collect->CollectTimer().Running()) << "a stop drops the pickup's deadline";
 }
 
-TEST_F(HeroTasks, OnlyRoguesRobAndOnlyAliveEnemyBuildingsThatAreNeitherCastleNorTower) {
+TEST_F(HeroTasks, OnlyRoguesRobAliveEnemyBuildingsThatAreNeitherCastleNorTowerAndCorpsesOfAnySide) {
+    Game::RegisterDeath();
     xEntity::eEntity* rogue = Make("rogue", "red");
     xEntity::eEntity* house = Place("house", "blue", Vec3(10.0f, 0.0f, 0.0f));
     xEntity::eEntity* ruin = Place("house", "blue", Vec3(12.0f, 0.0f, 0.0f));
@@ -163,11 +168,30 @@ TEST_F(HeroTasks, OnlyRoguesRobAndOnlyAliveEnemyBuildingsThatAreNeitherCastleNor
     Place("house", "red", Vec3(20.0f, 0.0f, 0.0f));
     Make("brute", "blue", Vec3(22.0f, 0.0f, 0.0f));
     Kill(ruin);
+    // Fallen units: corpses of either side in death phase 4 (lying in their grave), and one
+    // still dying.
+    Define("fallen", R"({skeleton {bone "root" {bone "head_fx_point"}}} {extenders {"ideath.unitdeath"} {"health" {value_new {max 100.0}}}
+                          {"unit" {personalcashcard {treasurekeeper "money" 20.0}}} {"entitynationality"} {"entityclasses" "unit"}})");
+    std::vector<xEntity::eEntity*> fallen;
+    for (const auto& [kingdom, phase] : {std::pair<const char*, int>{"blue", Game::UnitDeath::GRAVE_ALIVE},
+                                         std::pair<const char*, int>{"red", Game::UnitDeath::GRAVE_ALIVE},
+                                         std::pair<const char*, int>{"blue", Game::UnitDeath::GRAVE_ALIVE - 1}}) {
+        xEntity::eEntity* body = Spawn("fallen");
+        MoveTo(body, 5.0f, static_cast<float>(fallen.size()) + 2.0f);
+        Game::EntityNationality::Find(body)->SetFatherland(K(kingdom));
+        auto* death = Game::FindExtender<Game::UnitDeath>(body);
+        death->Die();
+        death->SetPhase(phase);
+        fallen.push_back(body);
+    }
     LookAround(rogue);
     auto theft = TaskOf<TheftTask>(rogue);
     Task::CandidateList candidates;
     theft->CollectCandidates(nullptr, candidates);
-    EXPECT_EQ(candidates, Task::CandidateList{house});
+    std::sort(candidates.begin(), candidates.end());
+    Task::CandidateList expected{house, fallen[0], fallen[1]};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(candidates, expected) << "the enemy house and both corpses in phase 4";
 
     xEntity::eEntity* honest = Make("collector", "red");
     LookAround(honest);
