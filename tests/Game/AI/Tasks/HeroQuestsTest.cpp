@@ -74,10 +74,8 @@ TEST_F(HeroTasks, AnAttackQuestJoinsTheOrderAndEndsWhenTheRewardIsWithdrawnWhile
     xEntity::eEntity* monster = Make("brute", "blue", Vec3(40.0f, 0.0f, 0.0f));
     Reward("red", monster, KIND_ATTACK);
     auto quest = TaskOf<AttackQuest>(hero);
-    std::unique_ptr<Success> proposal = quest->Propose(nullptr);
+    std::unique_ptr<Success> proposal = StartProposed(*quest);
     ASSERT_NE(proposal, nullptr);
-    quest->SetParams(nullptr, proposal.get());
-    quest->Activate();
     EXPECT_TRUE(AttackOrderOf(monster, "red")->heroes.Contains(hero));
     ASSERT_EQ(quest->GetCurrentTask(), &quest->Attack());
     EXPECT_EQ(quest->Attack().Target(), monster);
@@ -107,10 +105,8 @@ TEST_F(HeroTasks, AWithdrawnAttackQuestFinishesAFightAgainstAnArmedTargetOnly) {
         xEntity::eEntity* monster = Make(c.target, "blue", Vec3(8.0f, 0.0f, 0.0f));
         Reward("red", monster, KIND_ATTACK);
         auto quest = TaskOf<AttackQuest>(hero);
-        std::unique_ptr<Success> proposal = quest->Propose(nullptr);
+        std::unique_ptr<Success> proposal = StartProposed(*quest);
         ASSERT_NE(proposal, nullptr);
-        quest->SetParams(nullptr, proposal.get());
-        quest->Activate();
         Quant();
         ASSERT_EQ(AttackerOf(hero).GetStatus(), Game::Attacker::Attacking);
         EXPECT_EQ(quest->Update(), TASK_WORKING);
@@ -129,10 +125,8 @@ TEST_F(HeroTasks, AnAttackQuestFightsItsAttackerHealsACompanionThenReturnsToTheF
     xEntity::eEntity* companion = Make("brute", "red", Vec3(0.0f, 4.0f, 0.0f));
     Reward("red", monster, KIND_ATTACK);
     auto quest = TaskOf<AttackQuest>(hero);
-    std::unique_ptr<Success> proposal = quest->Propose(nullptr);
+    std::unique_ptr<Success> proposal = StartProposed(*quest);
     ASSERT_NE(proposal, nullptr);
-    quest->SetParams(nullptr, proposal.get());
-    quest->Activate();
     Quant();
     EXPECT_EQ(quest->Update(), TASK_WORKING);
 
@@ -161,9 +155,7 @@ TEST_F(HeroTasks, AnAttackQuestSavedWithItsFightLoadsItBackAndOneSavedWithoutASu
     xEntity::eEntity* monster = Make("brute", "blue", Vec3(40.0f, 0.0f, 0.0f));
     Reward("red", monster, KIND_ATTACK);
     auto quest = TaskOf<AttackQuest>(hero);
-    std::unique_ptr<Success> proposal = quest->Propose(nullptr);
-    quest->SetParams(nullptr, proposal.get());
-    quest->Activate();
+    ASSERT_NE(StartProposed(*quest), nullptr);
     Quant();
     quest->Update();
     auto loaded = TaskOf<AttackQuest>(hero);
@@ -222,9 +214,7 @@ TEST_F(HeroTasks, AnExploreQuestResumesItsWalkToTheFlagAfterFightingAnAttacker) 
     Task::CandidateList candidates;
     quest->CollectCandidates(nullptr, candidates);
     EXPECT_EQ(candidates, Task::CandidateList{flag}) << "another kingdom's flag is no candidate";
-    std::unique_ptr<Success> proposal = quest->Propose(nullptr);
-    quest->SetParams(nullptr, proposal.get());
-    quest->Activate();
+    ASSERT_NE(StartProposed(*quest), nullptr);
     EXPECT_EQ(quest->Update(), TASK_WORKING);
     xEntity::eEntity* raider = Make("brute", "blue", Vec3(4.0f, 0.0f, 0.0f));
     EXPECT_TRUE(quest->HandleAttack(raider));

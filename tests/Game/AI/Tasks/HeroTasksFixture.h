@@ -135,6 +135,15 @@ protected:
     }
     static PartyBehaviour& PartyOf(xEntity::eEntity* unit) { return *static_cast<PartyBehaviour*>(Game::AI::Behaviour::Find(unit)); }
     static float Purse(const xEntity::eEntity* unit) { return Game::Unit::GetPersonalMoney(unit); }
+    // The task's own proposal (no static parameters) given to it, and the task started; null, and
+    // nothing started, when it has none.
+    static std::unique_ptr<Game::AI::Success> StartProposed(Game::AI::Task& task) {
+        std::unique_ptr<Game::AI::Success> proposal = task.Propose(nullptr);
+        if (!proposal) return nullptr;
+        task.SetParams(nullptr, proposal.get());
+        task.Activate();
+        return proposal;
+    }
     // A task of the unit, initialised with the flat scorer.
     template <class T>
     std::unique_ptr<T> TaskOf(xEntity::eEntity* unit) {
@@ -158,11 +167,10 @@ protected:
     // The collector's task on its best loot, made current and stepped once (the pursuit starts).
     std::unique_ptr<Game::AI::CollectLootTask> StartCollecting(xEntity::eEntity* hero) {
         auto collect = TaskOf<Game::AI::CollectLootTask>(hero);
-        std::unique_ptr<Game::AI::Success> proposal = collect->Propose(nullptr);
-        EXPECT_NE(proposal, nullptr);
-        if (!proposal) return collect;
-        collect->SetParams(nullptr, proposal.get());
-        collect->Activate();
+        if (!StartProposed(*collect)) {
+            ADD_FAILURE() << "no loot proposed";
+            return collect;
+        }
         EXPECT_EQ(collect->Update(), Game::AI::TASK_WORKING);
         EXPECT_EQ(collect->GetCurrentTask(), &collect->Pursuit());
         return collect;

@@ -246,10 +246,8 @@ TEST_F(HeroTasks, ASavedTheftComesBackWithItsWalkAndTarget) {
     SetCash(house, 50.0f);
     LookAround(rogue);
     auto theft = TaskOf<TheftTask>(rogue);
-    std::unique_ptr<Success> proposal = theft->Propose(nullptr);
+    std::unique_ptr<Success> proposal = StartProposed(*theft);
     ASSERT_NE(proposal, nullptr);
-    theft->SetParams(nullptr, proposal.get());
-    theft->Activate();
     auto loaded = TaskOf<TheftTask>(rogue);
     EXPECT_TRUE(TestSupport::SdlStoreLoadStore(*theft, *loaded));
     EXPECT_EQ(loaded->Target(), house);

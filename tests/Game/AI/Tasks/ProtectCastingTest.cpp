@@ -11,6 +11,7 @@
 #include "Game/AI/Tasks/OrderSuccesses.h"
 #include "Game/AI/Tasks/ProtectEntityTask/CastingTask.h"
 #include "Game/EntityExtenders/EntityReference.h"
+#include "engine/core/ConsoleCapture.h"
 #include "engine/entity/Notify.h"
 #include "support/SdlRoundTrip.h"
 
@@ -20,7 +21,7 @@ namespace {
 using namespace Game::AI;
 
 // Starts the unit's protection of the ward with the radii.
-void Protect(ProtectEntityTask& task, xEntity::eEntity* ward, float inner, float outer) {
+void StartProtecting(ProtectEntityTask& task, xEntity::eEntity* ward, float inner, float outer) {
     const ProtectEntityStaticParams radii(inner, outer);
     const ProtectEntitySuccess proposal(100.0f, "ProtectEntityTask", ward);
     task.SetParams(&radii, &proposal);
@@ -43,6 +44,12 @@ TEST_F(HeroTasks, ProtectionRadiiAreValidWhenBothAreSetAndTheInnerIsNotTheLarger
     params.SetDefaults();
     EXPECT_FALSE(params.IsValid());
     EXPECT_EQ(params.internalRadius, -1.0f);
+
+    auto inverted = TaskOf<ProtectEntityTask>(Make("sentry", "red"));
+    xConsole::eCapture console;
+    StartProtecting(*inverted, Place("house", "red", Vec3(10.0f, 0.0f, 0.0f)), 8.0f, 6.0f);
+    EXPECT_NE(console.Text().find("Incorrect starting task: ProtectEntityTask <validate is fail>."), std::string::npos) << console.Text();
+    EXPECT_TRUE(inverted->IsActive()) << "reported, and started anyway";
 }
 
 TEST_F(HeroTasks, AProtectorStrollsAroundABuildingAtHalfItsInnerRadiusPlusAWholeNumberBelow045OfIt) {
@@ -56,7 +63,7 @@ TEST_F(HeroTasks, AProtectorStrollsAroundABuildingAtHalfItsInnerRadiusPlusAWhole
         xEntity::eEntity* house = Place("house", "red", Vec3(50.0f, 50.0f, 0.0f));
         xEntity::eEntity* guard = Make("sentry", "red", Vec3(40.0f, 50.0f, 0.0f));
         auto protect = TaskOf<ProtectEntityTask>(guard);
-        Protect(*protect, house, c.inner, c.inner + 5.0f);
+        StartProtecting(*protect, house, c.inner, c.inner + 5.0f);
         ASSERT_EQ(protect->GetCurrentTask(), &protect->Walk()) << "a building gets a stroll first";
         const int sign = protect->Dir() == 1 ? 1 : -1;
         for (int i = 0; i < 20; ++i) {
@@ -79,7 +86,7 @@ TEST_F(HeroTasks, AProtectorWaitsBesideAUnitFollowsItWhenItWalksAwayAndSavesItsO
     xEntity::eEntity* ward = Make("archer", "red");
     xEntity::eEntity* guard = Make("sentry", "red", Vec3(2.0f, 0.0f, 0.0f));
     auto protect = TaskOf<ProtectEntityTask>(guard);
-    Protect(*protect, ward, 17.0f, 20.0f);
+    StartProtecting(*protect, ward, 17.0f, 20.0f);
     ASSERT_EQ(protect->GetCurrentTask(), &protect->Waiting()) << "2 from the unit: within 5, it waits";
     std::string text;
     auto copy = TaskOf<ProtectEntityTask>(guard);
@@ -113,7 +120,7 @@ TEST_F(HeroTasks, AProtectorAttacksAnIntruderInTheZoneAndFightsBackWhenAttacked)
     xEntity::eEntity* house = Place("house", "red", Vec3(0.0f, 0.0f, 0.0f));
     xEntity::eEntity* guard = Make("sentry", "red", Vec3(6.0f, 0.0f, 0.0f));
     auto protect = TaskOf<ProtectEntityTask>(guard);
-    Protect(*protect, house, 8.0f, 10.0f);
+    StartProtecting(*protect, house, 8.0f, 10.0f);
     ASSERT_EQ(protect->GetCurrentTask(), &protect->Walk());
     xEntity::eEntity* intruder = Make("brute", "blue", Vec3(0.0f, 5.0f, 0.0f));
     LookAround(guard);
@@ -127,7 +134,7 @@ TEST_F(HeroTasks, AProtectorAttacksAnIntruderInTheZoneAndFightsBackWhenAttacked)
     protect->Deactivate();
 
     auto byOrder = TaskOf<ProtectEntityTask>(guard);
-    Protect(*byOrder, house, 1.0f, 2.0f);
+    StartProtecting(*byOrder, house, 1.0f, 2.0f);
     ASSERT_NE(byOrder->GetCurrentTask(), &byOrder->Zone());
     EXPECT_TRUE(byOrder->HandleAttack(raider));
     ASSERT_EQ(byOrder->GetCurrentTask(), &byOrder->Attack());
@@ -141,7 +148,7 @@ TEST_F(HeroTasks, AProtectorInAPartyThatLostItsOwnerBuildingFailsWhenItsStepEnds
         xEntity::eEntity* hero = Make("collector", "red", Vec3(10.0f, 0.0f, 0.0f));
         PartyOf(hero).partyId = party;
         auto protect = TaskOf<ProtectEntityTask>(hero);
-        Protect(*protect, house, 4.0f, 6.0f);
+        StartProtecting(*protect, house, 4.0f, 6.0f);
         ASSERT_EQ(protect->GetCurrentTask(), &protect->Walk());
         Legs(hero).state = 0x10;
         EXPECT_EQ(protect->Update(), party == -1 ? TASK_WORKING : TASK_FAILED);
