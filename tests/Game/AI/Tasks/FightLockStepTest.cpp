@@ -27,7 +27,7 @@
 #include "engine/scene/Location.h"
 #include "engine/scene/Scene.h"
 #include "support/EntityUserAction.h"
-#include "tests/Game/AI/Tasks/CombatLevelUnits.h"
+#include "tests/Game/AI/Tasks/CombatLevelFixture.h"
 #include "tests/Game/Units/Actions/ActionsFixture.h"
 
 namespace {
@@ -78,29 +78,15 @@ public:
     }
 };
 
-class FightLockStepTest : public ActionsTest::ActionsFixture {
+class FightLockStepTest : public CombatLevelTest::CombatLevelFixture {
 protected:
     void SetUp() override {
-        ActionsFixture::SetUp();
-        ASSERT_TRUE(MountSample());
-        xPather::eProfiles::Get().Reset();
-        xPather::RegisterPather();
-        visors = std::make_unique<Game::VisorFactory>();
-        Game::VisorFactory::SetInstance(visors.get());
-        const std::string harm = "<s_alignment>harm</s_alignment><s_type>attack</s_type><s_location>target</s_location>";
-        auto actions = UnitsTest::Document(
-            "<Actions>" +
-            ActionsTest::ActionXml("shot", "<b_ranged>true</b_ranged><s_used_skill>missile</s_used_skill>" + harm, "",
-                                   "<s_g>enemy_unit</s_g><s_g>enemy_building</s_g>") +
-            ActionsTest::ActionXml("self_mend",
-                                   "<b_ranged>false</b_ranged><s_alignment>help</s_alignment><s_type>heal</s_type>"
-                                   "<s_used_skill>magic</s_used_skill><s_location>target</s_location>",
-                                   "<f_healSelf>5.0</f_healSelf>", "<s_g>self</s_g>") +
-            "</Actions>");
-        auto looks = UnitsTest::Document("<Effects>" + ActionsTest::Looks("shot", "<s_animation></s_animation><s_missile>bolt</s_missile>") +
-                                         "</Effects>");
-        fights.LoadFromRoots(actions->GetRoot(), looks->GetRoot());
-        Game::UnitActions::ActionsDB::SetInstance(&fights);
+        CombatLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        LoadFights(ActionsTest::ActionXml("self_mend",
+                                          "<b_ranged>false</b_ranged><s_alignment>help</s_alignment><s_type>heal</s_type>"
+                                          "<s_used_skill>magic</s_used_skill><s_location>target</s_location>",
+                                          "<f_healSelf>5.0</f_healSelf>", "<s_g>self</s_g>"));
         table.LoadFromRoot(UnitsTest::Document(R"(<P><G>
             <Unit type="guard" maxHealth="100" maxMana="100" dps_range="4">
                 <Angle h2hDa="90" h2hDe="45" dstDa="10" dstDe="30"/>
@@ -123,9 +109,7 @@ protected:
     void TearDown() override {
         Game::UnregisterUserAction("StartPatrol");
         Game::UnregisterUserAction("StartHeal");
-        xPather::eProfiles::Get().Reset();
-        Game::VisorFactory::SetInstance(nullptr);
-        ActionsFixture::TearDown();
+        CombatLevelFixture::TearDown();
     }
     static void Actions(int quant) {
         if (quant == 0) {
@@ -136,9 +120,6 @@ protected:
             TestSupport::Issue<StartHeal>(0, 0);
         }
     }
-
-    std::unique_ptr<Game::VisorFactory> visors;
-    Game::UnitActions::ActionsDB fights;
 };
 
 TEST_F(FightLockStepTest, TwoPeersRunningAPatrolAndAHealEndEqual) {

@@ -24,7 +24,7 @@
 #include "engine/scene/Location.h"
 #include "engine/scene/Scene.h"
 #include "support/EntityUserAction.h"
-#include "tests/Game/AI/Tasks/CombatLevelUnits.h"
+#include "tests/Game/AI/Tasks/CombatLevelFixture.h"
 #include "tests/Game/Units/Actions/ActionsFixture.h"
 
 namespace {
@@ -72,25 +72,12 @@ public:
     }
 };
 
-class ProtectHuntLockStepTest : public ActionsTest::ActionsFixture {
+class ProtectHuntLockStepTest : public CombatLevelTest::CombatLevelFixture {
 protected:
     void SetUp() override {
-        ActionsFixture::SetUp();
-        ASSERT_TRUE(MountSample());
-        xPather::eProfiles::Get().Reset();
-        xPather::RegisterPather();
-        visors = std::make_unique<Game::VisorFactory>();
-        Game::VisorFactory::SetInstance(visors.get());
-        const std::string harm = "<s_alignment>harm</s_alignment><s_type>attack</s_type><s_location>target</s_location>";
-        auto actions = UnitsTest::Document(
-            "<Actions>" +
-            ActionsTest::ActionXml("shot", "<b_ranged>true</b_ranged><s_used_skill>missile</s_used_skill>" + harm, "",
-                                   "<s_g>enemy_unit</s_g><s_g>enemy_building</s_g>") +
-            "</Actions>");
-        auto looks = UnitsTest::Document("<Effects>" + ActionsTest::Looks("shot", "<s_animation></s_animation><s_missile>bolt</s_missile>") +
-                                         "</Effects>");
-        fights.LoadFromRoots(actions->GetRoot(), looks->GetRoot());
-        Game::UnitActions::ActionsDB::SetInstance(&fights);
+        CombatLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        LoadFights();
         table.LoadFromRoot(UnitsTest::Document(R"(<P><G>
             <Unit type="protector" maxHealth="100" maxMana="100" dps_range="4">
                 <Distance h2hDa="2" h2hDe="3" dstDa="12" dstDe="20"/></Unit>
@@ -111,18 +98,13 @@ protected:
     }
     void TearDown() override {
         Game::UnregisterUserAction("StartGuardAndHunt");
-        xPather::eProfiles::Get().Reset();
-        Game::VisorFactory::SetInstance(nullptr);
-        ActionsFixture::TearDown();
+        CombatLevelFixture::TearDown();
     }
     static void Actions(int quant) {
         if (quant != 0) return;
         Loopback::SetLocalPeer(1);
         TestSupport::Issue<StartGuardAndHunt>(0, 0);
     }
-
-    std::unique_ptr<Game::VisorFactory> visors;
-    Game::UnitActions::ActionsDB fights;
 };
 
 TEST_F(ProtectHuntLockStepTest, TwoPeersRunningAProtectorAndAHuntingMonsterEndEqual) {
