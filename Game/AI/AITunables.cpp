@@ -15,6 +15,12 @@ xSet::eFloat& HealEntityPercentHealth() { return xSet::RegisterFloat("zqHealEnti
 xSet::eFloat& WaypointBoldUpdateTime() { return xSet::RegisterFloat("zqWaypointBoldTask_UpdateTime", 1.0f); }
 xSet::eFloat& WaypointBoldInternalRadius() { return xSet::RegisterFloat("zqWaypointBoldTask_InternalRadius", 15.0f); }
 xSet::eFloat& WaypointBoldExternalRadius() { return xSet::RegisterFloat("zqWaypointBoldTask_ExternalRadius", 20.0f); }
+xSet::eFloat& ProtectEntityDeltaDistance() { return xSet::RegisterFloat("zqProtectEntityTask_DeltaDistance", 5.0f); }
+xSet::eFloat& ProtectFlagGuardRadius() { return xSet::RegisterFloat("zqProtectFlag_GuardRadius", 20.0f); }
+xSet::eFloat& HuntingUpdateTime() { return xSet::RegisterFloat("zqHuntingTask_UpdateTime", 0.5f); }
+xSet::eFloat& HuntingMinDistance() { return xSet::RegisterFloat("zqHuntingTask_MinDistance", 12.0f); }
+xSet::eFloat& HuntingMaxDistance() { return xSet::RegisterFloat("zqHuntingTask_MaxDistance", 20.0f); }
+xSet::eFloat& SearchAdventureUpdateTime() { return xSet::RegisterFloat("zqSearchAdventureTask_UpdateTime", 0.5f); }
 
 void RegisterAITunables() {
     // Every one of these steers what units decide: the same on every peer of a multiplayer game.

@@ -27,6 +27,18 @@ xSet::eFloat& HealEntityPercentHealth();
 xSet::eFloat& WaypointBoldUpdateTime();
 xSet::eFloat& WaypointBoldInternalRadius();
 xSet::eFloat& WaypointBoldExternalRadius();
+// The protector's leash to a unit it follows ("zqProtectEntityTask_DeltaDistance", 5.0) and the
+// guard radius of a protect reward ("zqProtectFlag_GuardRadius", 20.0; 1.5 times around a building).
+xSet::eFloat& ProtectEntityDeltaDistance();
+xSet::eFloat& ProtectFlagGuardRadius();
+// The roaming of hero-like monsters: seconds between two looks for work ("zqHuntingTask_UpdateTime",
+// 0.5) and the bounds of the distance walked ("zqHuntingTask_MinDistance" 12.0,
+// "zqHuntingTask_MaxDistance" 20.0); the heroes' roaming looks every
+// "zqSearchAdventureTask_UpdateTime" seconds (0.5).
+xSet::eFloat& HuntingUpdateTime();
+xSet::eFloat& HuntingMinDistance();
+xSet::eFloat& HuntingMaxDistance();
+xSet::eFloat& SearchAdventureUpdateTime();
 
 // Every tunable of the behaviours and the tasks, with its default. The five behaviour tunables and
 // the tasks' floats steer the simulation: a change is refused in a multiplayer game.

@@ -18,7 +18,16 @@
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
 #include "Game/AI/BlackOut.h"
+#include "Game/AI/Parts/PartsBuilder.h"
 #include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
+#include "Game/AI/Tasks/CollectLootTask/CollectLootTask.h"
+#include "Game/AI/Tasks/HuntingTask/HuntingTask.h"
+#include "Game/AI/Tasks/ProtectEntityTask/CastingTask.h"
+#include "Game/AI/Tasks/Quest/AttackQuest.h"
+#include "Game/AI/Tasks/Quest/ExploreQuest.h"
+#include "Game/AI/Tasks/Quest/ProtectQuest.h"
+#include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
+#include "Game/AI/Tasks/TheftTask/TheftTask.h"
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
 #include "Game/AI/Tasks/GuardTask/GuardTask.h"
 #include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
@@ -57,20 +66,29 @@ void CreateAnimationStateTags() {
 
 // The task classes, in the order the registry lists them (each later task at its row).
 void RegisterTasks() {
+    AI::TaskRegistry::RegisterTask<AI::CollectLootTask>();
     AI::TaskRegistry::RegisterTask<AI::GuardTask>();
     AI::TaskRegistry::RegisterTask<AI::PatrolTask>();
     AI::TaskRegistry::RegisterTask<AI::AttackEntityInZoneTask>();
     AI::TaskRegistry::RegisterTask<AI::WaypointTimidTask>();
     AI::TaskRegistry::RegisterTask<AI::WaypointBoldTask>();
     AI::TaskRegistry::RegisterTask<AI::WalkTask>();
+    AI::TaskRegistry::RegisterTask<AI::TheftTask>();
     AI::TaskRegistry::RegisterTask<AI::RotateTask>();
     AI::TaskRegistry::RegisterTask<AI::StationaryAttackTask>();
+    AI::TaskRegistry::RegisterTask<AI::ProtectEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::WaitingTask>();
+    AI::TaskRegistry::RegisterTask<AI::CastingTask>();
     AI::TaskRegistry::RegisterTask<AI::AttackEntityTask>();
+    AI::TaskRegistry::RegisterTask<AI::SearchAdventureTask>();
+    AI::TaskRegistry::RegisterTask<AI::HuntingTask>();
     AI::TaskRegistry::RegisterTask<AI::BuffEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::HealEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::PursueTask>();
     AI::TaskRegistry::RegisterTask<AI::RandomWalkTask>();
+    AI::TaskRegistry::RegisterTask<AI::AttackQuest>();
+    AI::TaskRegistry::RegisterTask<AI::ExploreQuest>();
+    AI::TaskRegistry::RegisterTask<AI::ProtectQuest>();
 }
 
 }  // namespace
@@ -100,6 +118,8 @@ void RegisterAI() {
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqDumpSatietyField>("zqDumpSatietyField");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqGetSafetyFieldValue>("zqGetSafetyFieldValue");
     Utility::RegisterEntityExtender<Attacker>();
+    // The party casting that heroes answer.
+    Utility::RegisterEntityExtender<AI::PartsBuilder>();
 }
 
 }  // namespace Game

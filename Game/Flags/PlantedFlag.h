@@ -22,6 +22,7 @@ public:
     const Order* GetOrder(const Kingdom& kingdom) const override;
 
     const Order& TheOrder() const { return m_order; }
+    Order& TheOrder() { return m_order; }
     // Sends 7000390 {order's kingdom, flag entity}, then the gone event, then deletes the entity.
     void Withdraw();
 

@@ -1,6 +1,9 @@
 #pragma once
-// What the protection of an entity is given: the inner radius the guard keeps to and the outer
-// one it chases attackers to. The task itself comes with the unit AI's tasks.
+// What the protection of an entity is given: the inner radius within which the protector strolls
+// and attacks intruders, and the outer one to which it follows them. Valid when both are 0 or more
+// and the inner one is not the larger; the defaults (-1) are not.
+//
+// Saved form: {internal_radius 17.0} {external_radius 20.0}.
 #include "Game/AI/Task/StaticParams.h"
 
 namespace Game::AI {
@@ -10,8 +13,13 @@ public:
     ProtectEntityStaticParams() = default;
     ProtectEntityStaticParams(float internal, float external) : internalRadius(internal), externalRadius(external) {}
 
-    float internalRadius = 0.0f;
-    float externalRadius = 0.0f;
+    void Load(xIo::xSdl::eReader& reader) override;
+    void Save(xIo::xSdl::eWriter& writer) const override;
+    void SetDefaults() override { internalRadius = externalRadius = -1.0f; }
+    bool IsValid() const override { return internalRadius >= 0.0f && externalRadius >= 0.0f && internalRadius <= externalRadius; }
+
+    float internalRadius = -1.0f;
+    float externalRadius = -1.0f;
 };
 
 }  // namespace Game::AI

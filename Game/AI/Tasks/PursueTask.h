@@ -18,6 +18,7 @@
 // {distance 2.0} {position 1.0 2.0} {limit_timer 20016}; the walk only while it runs, the target
 // only when set, the timer as its due moment (0: none).
 #include "Game/AI/PathsFinder/PathInfo.h"
+#include "Game/AI/Tasks/PathTargetSuccess.h"
 #include "Game/AI/Tasks/WalkTask.h"
 #include "engine/core/QuantTimer.h"
 #include "engine/core/SoftLink.h"
@@ -33,6 +34,12 @@ public:
     // The walk is redirected when the goal moved by more than left x REPATH_SHARE + REPATH_SLACK.
     static constexpr float REPATH_SHARE = 0.2f;
     static constexpr float REPATH_SLACK = 0.5f;
+
+    // A proposal to walk to an entity: the path info to go by and the entity (the explore quest's).
+    class PursueSuccess : public PathTargetSuccess {
+    public:
+        using PathTargetSuccess::PathTargetSuccess;
+    };
 
     std::unique_ptr<Task> Clone() const override;
     // The base part, the info, the target, the time limit, the last destination and the walk (not

@@ -1,10 +1,13 @@
 // libFuzzer target: a behaviour's saved block as a saved game holds it (the pending order, lock,
 // flags, timers, the current task with its own blocks - a wait, a walk, a turn, a random walk, a
 // pursuit with its walk, or one of the fighting tasks: an attack, a zone attack, a guard, a
-// patrol, the two waypoint walks, a heal, a stationary attack, a buff -, the strategies, the linked entities, and the older keys), and from the
+// patrol, the two waypoint walks, a heal, a stationary attack, a buff -, or one of the heroes'
+// tasks: a protection, a casting, a theft, a loot pickup, a hunt, a search for adventure, the
+// three quests -, the strategies, the linked entities, and the older keys), and from the
 // same bytes the unit's attacker block (status, alignment, point, activity, target, locks, the
 // older keys). The unit then thinks and walks through a few quanta of play, is ordered to wait, to
-// walk and to pursue, to attack the other unit, to hold a zone and to follow waypoints, attacks
+// walk and to pursue, to attack the other unit, to hold a zone, to follow waypoints and to
+// protect the other unit, attacks
 // the other unit, goes back to its own life, and is stored again. Any
 // bytes end in data or in EFormat, never in a crash, a hang, another exception or the end of the
 // program (a save is the player's data).
@@ -19,7 +22,15 @@
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
 #include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
 #include "Game/AI/Tasks/GuardTask/GuardTask.h"
+#include "Game/AI/Tasks/CollectLootTask/CollectLootTask.h"
 #include "Game/AI/Tasks/HealEntityTask/HealEntityTask.h"
+#include "Game/AI/Tasks/HuntingTask/HuntingTask.h"
+#include "Game/AI/Tasks/ProtectEntityTask/CastingTask.h"
+#include "Game/AI/Tasks/Quest/AttackQuest.h"
+#include "Game/AI/Tasks/Quest/ExploreQuest.h"
+#include "Game/AI/Tasks/Quest/ProtectQuest.h"
+#include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
+#include "Game/AI/Tasks/TheftTask/TheftTask.h"
 #include "Game/AI/Tasks/PursueStaticParams.h"
 #include "Game/AI/Tasks/PursueTask.h"
 #include "Game/AI/Tasks/RandomWalkTask.h"
@@ -56,6 +67,15 @@ public:
         AddTask(GOLEM, std::make_unique<Game::AI::HealEntityTask>());
         AddTask(GOLEM, std::make_unique<Game::AI::StationaryAttackTask>());
         AddTask(GOLEM, std::make_unique<Game::AI::BuffEntityTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::ProtectEntityTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::CastingTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::TheftTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::CollectLootTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::HuntingTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::SearchAdventureTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::AttackQuest>());
+        AddTask(GOLEM, std::make_unique<Game::AI::ExploreQuest>());
+        AddTask(GOLEM, std::make_unique<Game::AI::ProtectQuest>());
         AddTask(EVERYDAY, std::make_unique<Game::AI::WaitingTask>());
         AddTask(EVERYDAY, std::make_unique<Game::AI::RandomWalkTask>());
     }
@@ -120,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Game::AI::Order fights[] = {Game::AI::Order("AttackEntityTask", other.Get()),
                                           Game::AI::Order("AttackEntityInZoneTask", nullptr, 5.0f, 8.0f),
                                           Game::AI::Order("WaypointBoldTask", "fuzz_path", true),
-                                          Game::AI::Order("WaypointTimidTask", "fuzz_path", false)};
+                                          Game::AI::Order("WaypointTimidTask", "fuzz_path", false),
+                                          Game::AI::Order("ProtectEntityTask", other.Get(), 4.0f, 6.0f)};
         for (const Game::AI::Order& order : fights) {
             if (!alive.Get()) break;
             behaviour->ExecuteOrder(order);

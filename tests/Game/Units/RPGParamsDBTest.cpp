@@ -102,7 +102,8 @@ TEST_F(RPGParamsDBTest, TheSampleTableLoads) {
     EXPECT_EQ(warrior->strength, 12.0f) << "the first of the two records";
     EXPECT_NEAR(warrior->angle.h2hDa, 1.5707964f, 1e-6f);
     EXPECT_EQ(warrior->distance.h2hDa, 1.5f);
-    EXPECT_EQ(warrior->searchMaxDistance, 40.0f);
+    EXPECT_EQ(warrior->searchMinDistance, 10.0f);
+    EXPECT_EQ(warrior->searchMaxDistance, 30.0f);
 }
 
 }  // namespace

@@ -112,6 +112,13 @@ bool FightAttacker(Task& container, AttackEntityTask& attack, xEntity::eEntity* 
     return true;
 }
 
+bool FightUnlessHandled(Task& container, AttackEntityTask& attack, xEntity::eEntity* attacker) {
+    if (!attacker) return true;
+    Task* current = container.GetCurrentTask();
+    if (!current || !current->HandleAttack(attacker)) FightAttacker(container, attack, attacker);
+    return true;
+}
+
 void AttackEntityInZoneTask::CollectCandidates(const StaticParams* params, CandidateList& candidates) {
     const auto* zone = dynamic_cast<const AttackEntityInZoneStaticParams*>(params);
     if (!zone) return;

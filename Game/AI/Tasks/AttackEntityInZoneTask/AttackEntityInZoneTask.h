@@ -20,6 +20,9 @@ namespace Game::AI {
 // score an order's proposal has (100); false, and nothing changed, when the owner has no attack
 // path to it.
 bool FightAttacker(Task& container, AttackEntityTask& attack, xEntity::eEntity* attacker);
+// The container fights the attacker (FightAttacker) unless its current sub-task takes the attack
+// itself; the answer of a container that never lets its behaviour react: always true.
+bool FightUnlessHandled(Task& container, AttackEntityTask& attack, xEntity::eEntity* attacker);
 
 class AttackEntityInZoneTask : public Task {
 public:

@@ -7,7 +7,7 @@
 // {params {is_infinity false}} {resetpursuetask true}.
 #include "Game/AI/PathsFinder/PathInfo.h"
 #include "Game/AI/Task/StaticParams.h"
-#include "Game/AI/Task/Success.h"
+#include "Game/AI/Tasks/PathTargetSuccess.h"
 #include "Game/AI/Tasks/AttackerGuidedTask.h"
 
 namespace Game::AI {
@@ -22,12 +22,9 @@ public:
     bool isInfinity = false;
 };
 
-class BuffEntitySuccess : public Success {
+class BuffEntitySuccess : public PathTargetSuccess {
 public:
-    BuffEntitySuccess(float score, string taskId, const PathInfo& info, xEntity::eEntity* target)
-        : Success(score, std::move(taskId)), info(info), target(target) {}
-    PathInfo info;
-    eSoftLink<xEntity::eEntity> target;
+    using PathTargetSuccess::PathTargetSuccess;
 };
 
 class BuffEntityTask : public AttackerGuidedTask {

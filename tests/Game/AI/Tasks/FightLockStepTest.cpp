@@ -27,6 +27,7 @@
 #include "engine/scene/Location.h"
 #include "engine/scene/Scene.h"
 #include "support/EntityUserAction.h"
+#include "tests/Game/AI/Tasks/CombatLevelFixture.h"
 #include "tests/Game/Units/Actions/ActionsFixture.h"
 
 namespace {
@@ -55,14 +56,7 @@ public:
     }
 };
 
-xEntity::eEntity* Bring(const char* type, const char* kingdom, const Vec3& at) {
-    xEntity::eEntity* unit = xEntity::eSpawn(xEntity::xRaw::eId(type)).World(&xScene::eScene::the->World()).Position(at);
-    if (!unit) return nullptr;
-    Game::EntityNationality::Find(unit)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
-    // The unit sees with its kingdom from the start, not only from its sensor's next look.
-    if (auto* sensor = Game::AI::Vision::Sensor::Find(unit)) sensor->UpdateVisors();
-    return unit;
-}
+using CombatLevelTest::Bring;
 
 class StartPatrol : public TestSupport::EntityAction {
 public:
@@ -84,29 +78,15 @@ public:
     }
 };
 
-class FightLockStepTest : public ActionsTest::ActionsFixture {
+class FightLockStepTest : public CombatLevelTest::CombatLevelFixture {
 protected:
     void SetUp() override {
-        ActionsFixture::SetUp();
-        ASSERT_TRUE(MountSample());
-        xPather::eProfiles::Get().Reset();
-        xPather::RegisterPather();
-        visors = std::make_unique<Game::VisorFactory>();
-        Game::VisorFactory::SetInstance(visors.get());
-        const std::string harm = "<s_alignment>harm</s_alignment><s_type>attack</s_type><s_location>target</s_location>";
-        auto actions = UnitsTest::Document(
-            "<Actions>" +
-            ActionsTest::ActionXml("shot", "<b_ranged>true</b_ranged><s_used_skill>missile</s_used_skill>" + harm, "",
-                                   "<s_g>enemy_unit</s_g><s_g>enemy_building</s_g>") +
-            ActionsTest::ActionXml("self_mend",
-                                   "<b_ranged>false</b_ranged><s_alignment>help</s_alignment><s_type>heal</s_type>"
-                                   "<s_used_skill>magic</s_used_skill><s_location>target</s_location>",
-                                   "<f_healSelf>5.0</f_healSelf>", "<s_g>self</s_g>") +
-            "</Actions>");
-        auto looks = UnitsTest::Document("<Effects>" + ActionsTest::Looks("shot", "<s_animation></s_animation><s_missile>bolt</s_missile>") +
-                                         "</Effects>");
-        fights.LoadFromRoots(actions->GetRoot(), looks->GetRoot());
-        Game::UnitActions::ActionsDB::SetInstance(&fights);
+        CombatLevelFixture::SetUp();
+        if (HasFatalFailure()) return;
+        LoadFights(ActionsTest::ActionXml("self_mend",
+                                          "<b_ranged>false</b_ranged><s_alignment>help</s_alignment><s_type>heal</s_type>"
+                                          "<s_used_skill>magic</s_used_skill><s_location>target</s_location>",
+                                          "<f_healSelf>5.0</f_healSelf>", "<s_g>self</s_g>"));
         table.LoadFromRoot(UnitsTest::Document(R"(<P><G>
             <Unit type="guard" maxHealth="100" maxMana="100" dps_range="4">
                 <Angle h2hDa="90" h2hDe="45" dstDa="10" dstDe="30"/>
@@ -116,23 +96,7 @@ protected:
                                ->GetRoot());
         Utility::RegisterEntityExtender<PatrolBehaviour>();
         Utility::RegisterEntityExtender<HealerBehaviour>();
-        auto unit = [](const char* classes, const char* extenders) {
-            return std::string(R"({skeleton {bone "root" {bone "chest_fx_point" {at 0.0 0.0 1.2}} {bone "p_missile" {at 0.0 0.0 1.5}}}}
-                {properties {"speed_property"}}
-                {animations {clip "idle" {length 2.0}} {clip "walk" {length 1.0}}}
-                {fsm {state "idle" {active} {requests "idle"} {next "walk"}} {state "walk" {active} {requests "walk" "move"} {next "idle"}}
-                     {subset "DEFAULT" "idle" "walk"} {start "idle"}}
-                {extenders {"ideath.testdeath"} {"health" {value_new {max 100.0} {current 100.0}}} {"rpgmodule"} {"unit"}
-                           {"entitynationality"} {"entityclasses" )") +
-                   classes + R"(} {"zqinventory"} {"attacker"} {"level" {maxlevel 10} {currentlevel 3}}
-                           {"mana" {value_new {max 100.0} {current 50.0}}}
-                           {"zqsensor" {viewradius 30.0} {visors {"EnemyVisor"} {"FellowVisor"}}}
-                           {"fsm.animationsfsm" {statework "idle" {looped} {animname "idle" {count 1}}}
-                                                {statework "walk" {looped} {syncnotifystart "MOVE_RESUME"} {syncnotifyfinish "MOVE_PAUSE"}
-                                                    {animname "walk" {count 1}}}}
-                           {"mover.footmover" {pathprofile "hero"} {speed 2.0 5.0 1.0} {anglespeed 180.0}} )" +
-                   extenders + "}";
-        };
+        const auto unit = [](const char* classes, const char* extenders) { return CombatLevelTest::SoldierDefinition(classes, extenders); };
         Define("guard", unit(R"("unit")", R"({"behaviour.patrolbehaviour"} {"actionmanager" {actions {action {name "shot"}}}})"));
         Define("bowman", unit(R"("unit")", R"({"behaviour.testbehaviour"} {"actionmanager" {actions {action {name "shot"}}}})"));
         Define("priest", unit(R"("unit" "priest")", R"({"behaviour.healerbehaviour"} {"actionmanager" {actions {action {name "self_mend"}}}})"));
@@ -145,9 +109,7 @@ protected:
     void TearDown() override {
         Game::UnregisterUserAction("StartPatrol");
         Game::UnregisterUserAction("StartHeal");
-        xPather::eProfiles::Get().Reset();
-        Game::VisorFactory::SetInstance(nullptr);
-        ActionsFixture::TearDown();
+        CombatLevelFixture::TearDown();
     }
     static void Actions(int quant) {
         if (quant == 0) {
@@ -158,9 +120,6 @@ protected:
             TestSupport::Issue<StartHeal>(0, 0);
         }
     }
-
-    std::unique_ptr<Game::VisorFactory> visors;
-    Game::UnitActions::ActionsDB fights;
 };
 
 TEST_F(FightLockStepTest, TwoPeersRunningAPatrolAndAHealEndEqual) {
