@@ -48,8 +48,6 @@ bool StandInRelation(const xEntity::eEntity* a, const xEntity::eEntity* b, int r
 
 }  // namespace
 
-float Tunables::RadiusPresentPrize() { return PrizeRadius(); }
-
 void RegisterPrizeTunables() {
     Tunables::RadiusPresentPrize();
     PercentKept();

@@ -17,11 +17,6 @@ class eEntity;
 
 namespace Game {
 
-namespace Tunables {
-// The current value of "zqRadius_PresentPrize".
-float RadiusPresentPrize();
-}  // namespace Tunables
-
 namespace Flags {
 
 // The living heroes (class "hero", a unit not inside a building, alive) within the radius of the

@@ -10,7 +10,7 @@
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Death/Death.h"
 #include "Game/Diplomacy/Diplomacy.h"
-#include "Game/Flags/PrizeTakers.h"
+#include "Game/Flags/Tunables.h"
 #include "engine/core/Tag.h"
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
