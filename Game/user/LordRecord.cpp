@@ -44,9 +44,9 @@ std::vector<uint8_t> CaptureItemState(const InventoryItem& item) {
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
-// The item of that class with its state read back; null, reported, when the class is unknown or
-// the state does not read.
-std::unique_ptr<InventoryItem> RestoreItem(const LordItem& stored) {
+}  // namespace
+
+std::unique_ptr<InventoryItem> RestoreLordItem(const LordItem& stored) {
     try {
         std::unique_ptr<InventoryItem> item = InventoryItemFactory().Create(stored.className);
         xIo::eBufferStream stream(stored.state.data(), stored.state.size());
@@ -61,8 +61,6 @@ std::unique_ptr<InventoryItem> RestoreItem(const LordItem& stored) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 void LordRecord::Store(xIo::xSdl::eWriter& writer) const {
     writer["mission"] << mission;
@@ -110,7 +108,6 @@ LordRecord LordRecord::Load(xIo::xSdl::eReader& reader) {
             readAmount(record.experience);
         } else if (key == "max_health") {
             reader >> record.maxHealth;
-            if (!(record.maxHealth >= 1.0f)) record.maxHealth = 1.0f;
         } else if (key == "max_mana") {
             readAmount(record.maxMana);
         } else if (key == "gold") {
@@ -140,6 +137,8 @@ LordRecord LordRecord::Load(xIo::xSdl::eReader& reader) {
         }
         // "perk" and anything else: passed over by the walk.
     });
+    // Also for a block without it, so that what is read stores and reads back the same.
+    if (!(record.maxHealth >= 1.0f)) record.maxHealth = 1.0f;
     return record;
 }
 
@@ -212,7 +211,7 @@ void LordRecord::RestoreLord(xEntity::eEntity* hero) const {
     for (int list = 0; list < ZQInventory::LISTS; ++list)
         while (inventory->Count(list) > 0) inventory->DeleteFromInventory(inventory->Item(list, inventory->Count(list) - 1));
     for (const LordItem& stored : items)
-        if (std::unique_ptr<InventoryItem> item = RestoreItem(stored)) inventory->AddItem(std::move(item));
+        if (std::unique_ptr<InventoryItem> item = RestoreLordItem(stored)) inventory->AddItem(std::move(item));
 }
 
 void CrownRecord::Store(xIo::xSdl::eWriter& writer) const {

@@ -9,6 +9,7 @@
 //     {gold 0.0} {agilityrnd 1.0} {strengthrnd 0.0} {staminarnd 0.0} {intellectrnd 0.0}
 //     {action "test_shot"} ... {inventory_item "Weapon" "<Base64 of the item's own block>"} ...
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ class eWriter;
 }  // namespace xIo::xSdl
 
 namespace Game {
+
+class InventoryItem;
 
 struct LordItem {
     std::string className;
@@ -58,7 +61,8 @@ public:
     // The items of the lord block. A number that is not at least 0 is written as 0.
     void Store(xIo::xSdl::eWriter& writer) const;
     // Reads the items of the block the reader stands in, in any order, and leaves it: the level,
-    // the experience and the other amounts are raised to 0 (the maximum health to 1), a "perk"
+    // the experience and the other amounts are raised to 0, the maximum health (also a missing
+    // one) to 1, a "perk"
     // block is skipped, items past the 80th are ignored. A profile is player data: a 21st action
     // or a value of the wrong type throws xIo::xSdl::EFormat naming the file, line and column.
     static LordRecord Load(xIo::xSdl::eReader& reader);
@@ -75,6 +79,10 @@ public:
     // others are restored.
     void RestoreLord(xEntity::eEntity* hero) const;
 };
+
+// The stored item made again: an item of its class with its state read back; null, reported on
+// the console, when the class is unknown ("Class <name> not found") or the state does not read.
+std::unique_ptr<InventoryItem> RestoreLordItem(const LordItem& stored);
 
 // A crown won with a mission: a spell the level start gives the player, except in the missions
 // listed. The "crown" block: {name "crown_fire"} {hide_in_mission "m1"} ...
