@@ -218,12 +218,13 @@ void CollectItemRow(const InventoryItem& item, std::vector<ItemListRow>* rows[5]
     const int category = item.GetCategory();
     if (category < 0 || category > 4 || !rows[category]) return;
     std::vector<ItemListRow>& target = *rows[category];
+    const ItemListRow fresh{entry.key, entry.description, entry.icon, 1, entry.second};
     for (ItemListRow& row : target)
-        if (row.name == entry.key) {
-            row.count += entry.first;
+        if (row.name == fresh.name) {
+            row.count += fresh.count;
             return;
         }
-    target.push_back(ItemListRow{entry.key, entry.description, entry.icon, entry.first, entry.second});
+    target.push_back(fresh);
 }
 
 void FillItemList(std::vector<ItemListRow>& rows, const std::string& listName, const std::string& windowName) {

@@ -69,7 +69,9 @@ void FillHeroOfferRow(const ControlsListWrap& list, int row, const xEntity::eEnt
 // The same on the control of a path ("WINDOW/control") instead of a list row.
 void FillHeroOfferInControl(const std::string& windowName, const std::string& control, const xEntity::eEntity* hero,
                             bool withPrice);
-// The item's row, merged into the vector of its category (0 to 4; a null vector is skipped).
+// The item's row (its name, tag, icon and sort order as the item describes itself, count 1),
+// merged into the vector of its category (0 to 4; a null vector is skipped). Nothing for an item
+// that describes no row.
 void CollectItemRow(const InventoryItem& item, std::vector<ItemListRow>* rows[5]);
 // The rows sorted by order (stable) as object rows of the window's list, the count shown when at
 // least 1; the list keeps its scroll position and loses the items beyond the rows.
