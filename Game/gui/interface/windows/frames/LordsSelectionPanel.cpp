@@ -13,6 +13,7 @@
 #include "Game/gui/interface/windows/utils/ListRowFillers.h"
 #include "Game/gui/interface/windows/utils/SelectedEntityInfo.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/net/Multiplayer.h"
 
@@ -30,6 +31,13 @@ const LordRecord* FindListedLord(const std::vector<LordRecord>& lords, const std
     for (const LordRecord& lord : lords)
         if (lord.mission.str() == tag) return &lord;
     return nullptr;
+}
+
+// A summon changes the world on this peer only: refused in a multiplayer game.
+bool RefusedInMultiplayer() {
+    if (!Multiplayer::Initialized()) return false;
+    xConsole::eWriter(xConsole::MODE_ERROR) << "Lords cannot be summoned in a multiplayer game" << xConsole::endl;
+    return true;
 }
 
 LordsSelectionPanel* MainWindowLordsPanel() {
@@ -52,8 +60,7 @@ void LordsSelectionPanel::SetVisible(bool visible) {
 }
 
 void LordsSelectionPanel::Open(xEntity::eEntity* building) {
-    // A summon changes the world on this peer only.
-    if (Multiplayer::Initialized()) return;
+    if (RefusedInMultiplayer()) return;
     m_building.Set(building);
     SetVisible(true);
     FillList(false);
@@ -107,7 +114,7 @@ bool LordsSelectionPanel::CanSummon(xEntity::eEntity* building, bool needAfforda
 }
 
 void LordsSelectionPanel::OnSummonSelectedLord() {
-    if (Multiplayer::Initialized()) return;
+    if (RefusedInMultiplayer()) return;
     if (!CanSummon(m_building.Get(), true)) {
         xDebug::Warning(0, kLordsPanelSource, __LINE__, "attampt to summon lord when it is impossible!");
         return;

@@ -76,6 +76,18 @@ TEST_F(LordsSelectionPanelTest, ASummonedLordStandsAtTheDoorIsThePlayersAndCosts
     EXPECT_FALSE(Panel().IsOpen()) << "nothing is left to summon";
 }
 
+TEST_F(LordsSelectionPanelTest, ASummonThatSpawnsNothingTakesNoGold) {
+    Define("doorless_hall", R"({extenders {"entitynationality"} {"entityclasses" "hall_lords"} {"health" {value_new {max 600.0}}}
+                                           {"building" {building_value 40.0}} {"ideath.buildingdeath"}})");
+    Panel().Open(Place("doorless_hall", "red"));
+    Panel().SelectLord("m3");
+    xDebug::eCapture reports;
+    Panel().OnSummonSelectedLord();
+    EXPECT_THAT(reports.Texts(), ElementsAre("building without door-p, can not spawn entity at door-p!"));
+    EXPECT_FLOAT_EQ(Gold(), 500.0f);
+    EXPECT_EQ(LordsPresent(), 0);
+}
+
 TEST_F(LordsSelectionPanelTest, AnUnaffordableOrUnknownLordLeavesTheButtonInactive) {
     Kingdom()->SetTreasure(Game::TreasureKeeper::MONEY, 150.0f);
     Panel().Open(hall);
@@ -122,7 +134,9 @@ TEST_F(LordsSelectionPanelTest, InAMultiplayerGameTheControlIsHiddenAndNothingIs
     Panel().Open(hall);
     Panel().SelectLord("m3");
     StartMultiplayer();
+    xConsole::eCapture console;
     Panel().OnSummonSelectedLord();
+    EXPECT_THAT(console.Text(), testing::HasSubstr("Lords cannot be summoned in a multiplayer game"));
     EXPECT_FLOAT_EQ(Gold(), 500.0f);
     EXPECT_EQ(LordsPresent(), 0);
     Panel().Close();
