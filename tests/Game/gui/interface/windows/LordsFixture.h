@@ -78,7 +78,9 @@ protected:
         MainGameWindowFixture::TearDown();
     }
 
+    // A definition installed once per process (a benchmark brings the fixture up twice).
     static void Define(const std::string& id, const std::string& text) {
+        if (xEntity::xRaw::Definition(xEntity::xRaw::eId(id))) return;
         auto reader = xIo::xSdl::eReader::FromText(text, id + ".def");
         xEntity::xRaw::Install(xEntity::xRaw::eId(id), reader);
     }

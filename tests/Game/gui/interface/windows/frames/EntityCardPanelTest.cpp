@@ -57,7 +57,7 @@ TEST_F(EntityCardPanelTest, EachKindOfEntityOpensOnItsPage) {
     EXPECT_EQ(Card().GetTab(), Game::Ui::Stats);
     EXPECT_EQ(Text("card_stats_visible"), "true");
     EXPECT_EQ(Text("card_visitors_visible"), "false");
-    EXPECT_EQ(Text("tab_title"), "Statistics");
+    EXPECT_EQ(Text("tab_title"), "Stats");
     Card().ShowTab(Game::Ui::Backpack);
 
     xEntity::eEntity* hall = Place("upgraded_hall", "red");
