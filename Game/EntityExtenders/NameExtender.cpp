@@ -69,6 +69,9 @@ void NameExtender::Store(xIo::xSdl::eWriter& writer, const eResource* prototype)
     xEntity::eExtender::Store(writer, prototype);
     const auto* source = dynamic_cast<const NameExtender*>(prototype);
     if (!source || source->m_name != m_name) writer["name"] << m_name << xIo::xSdl::endl;
+    xIo::xSdl::eWriter::eBlock block(writer, "locname");
+    writer << xIo::xSdl::endl;
+    m_locname.Save(writer);
 }
 
 void NameExtender::LoadIt(xIo::xSdl::eReaderIterator& it) {
@@ -77,6 +80,9 @@ void NameExtender::LoadIt(xIo::xSdl::eReaderIterator& it) {
         string name;
         it.reader >> name;
         SetName(name, true);
+    } else if (cursor.Accept("locname")) {
+        m_locname.Load(it.reader);
+        m_locname.ComposeLocalizedName();
     }
     xEntity::eExtender::LoadIt(it);
 }
@@ -84,7 +90,10 @@ void NameExtender::LoadIt(xIo::xSdl::eReaderIterator& it) {
 void NameExtender::MakeInstance(const eResource* prototype, unsigned long flags) {
     xEntity::eExtender::MakeInstance(prototype, flags);
     const auto* source = dynamic_cast<const NameExtender*>(prototype);
-    if (source && source != this) SetName(source->m_name, false);
+    if (source && source != this) {
+        SetName(source->m_name, false);
+        m_locname = source->m_locname;
+    }
 }
 
 }  // namespace Game

@@ -5,9 +5,14 @@
 // gets the first free number ("gate_2", "gate_3", ...), as a level loading duplicate names does.
 // The extender's destruction gives its name back.
 //
-// Saved form: {name "north_gate"} when the name differs from the definition's.
+// A hero's or a tavern's shown name is kept beside it (LocalizeUnitName): the references of its
+// prefix, personal name and surname.
+//
+// Saved form: {name "north_gate"} when the name differs from the definition's, then always
+// {locname {prefixid 0} {nameid 0} {surnameid 0} {prefix ""} {name ""} {surname ""}}.
 //
 //     if (auto* names = Game::NameExtender::FromEntity(tower)) names->SetName("north_tower", false);
+#include "Game/EntityExtenders/LocalizeUnitName.h"
 #include "engine/core/String.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
@@ -44,6 +49,12 @@ public:
     // scene (a definition's prototype) just holds the name.
     void SetName(const string& name, bool numbered);
 
+    // The shown name's references and text.
+    LocalizeUnitName& GetLocName() { return m_locname; }
+    const LocalizeUnitName& GetLocName() const { return m_locname; }
+    // The composed shown name (empty without a name reference).
+    const string& GetLocalizedName() const { return m_locname.localizedName; }
+
     void DDA_Handle() override;
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
@@ -52,6 +63,7 @@ public:
 
 private:
     string m_name;
+    LocalizeUnitName m_locname;
 };
 
 }  // namespace Game

@@ -118,6 +118,8 @@ bool IsSelectableUnit(const xEntity::eEntity* entity) {
     return first && first->ActorId() == entity->ActorId();
 }
 
+bool IsPartyLeader(const xEntity::eEntity*) { return false; }
+
 bool IsAlive(const xEntity::eEntity* entity) {
     const Death* death = FindExtender<Death>(entity);
     return entity && (!death || death->IsAlive());

@@ -30,6 +30,9 @@ Vec3 ZoneCenter(const xHelper::eZone* zone);
 // The entity leads its party: its behaviour names a party that the parties observer holds for its
 // kingdom, and the party's first member is the entity.
 bool IsSelectableUnit(const xEntity::eEntity* entity);
+// Whether the entity leads its party (the party of its behaviour's party id in its kingdom names it
+// in the leader slot). The party records come with the parties: until then no entity leads one.
+bool IsPartyLeader(const xEntity::eEntity* entity);
 // The is-alive flag of the entity's death extender; an entity without one counts as alive.
 bool IsAlive(const xEntity::eEntity* entity);
 // The entity's position, else the zone's centre.

@@ -207,6 +207,10 @@ void Inventions::ListInventedForBuilding(const Building* building, std::vector<e
         if (IsInvented(name, building)) names.push_back(name);
 }
 
+void Inventions::GetAvailableGoods(const Building* building, std::vector<eTag>& goods) {
+    if (const Inventions* inventions = Get()) inventions->ListInventedForBuilding(building, goods);
+}
+
 void Inventions::ListInventedForBuildingLevel(const Building* building, int level, std::vector<eTag>& names) const {
     std::vector<eTag> all;
     if (const InventionsDB* db = InventionsDB::Instance()) db->ListForBuildingLevel(building, level, all);

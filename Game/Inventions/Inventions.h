@@ -99,6 +99,9 @@ public:
     // now with that payer; the names of the global queue, in order; those of the building's
     // researches in it.
     void ListInventedForBuilding(const Building* building, std::vector<eTag>& names) const;
+    // Appends the goods the building offers in the inventions tree that are invented for its
+    // kingdom, in the data base's order; nothing without the scene's extender.
+    static void GetAvailableGoods(const Building* building, std::vector<eTag>& goods);
     void ListInventedForBuildingLevel(const Building* building, int level, std::vector<eTag>& names) const;
     void ListAvailable(const Building* building, std::vector<eTag>& names, const TreasureKeeper& payer) const;
     void ListGlobalInventing(std::vector<eTag>& names) const;

@@ -9,7 +9,9 @@
 #include "Game/gui/interface/windows/CampaignSelectWindow.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/interface/windows/MessageBoxActions.h"
+#include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
+#include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
 #include "Game/gui/interface/windows/MainMenuActions.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "Game/gui/interface/windows/OptionsWindow.h"
@@ -41,6 +43,7 @@ void RegisterGUIActions() {
     GUI::ActionsManager::Instance().RegisterAction(new SaveReminderStayAction);
     RegisterMessageBoxActions();
     GUI::Dynamic::RegisterDynamicControlActions();
+    RegisterEntityCardActions();
     OptionsWindow::RegisterActions();
     ProfileWindow::RegisterActions();
     LoadingScreenWindow::RegisterActions();
@@ -50,6 +53,7 @@ void RegisterGUIActions() {
     StrategicMapWindow::RegisterActions();
     CreditsWindow::RegisterActions();
     RegisterGameSpeedSwitcherActions();
+    RegisterLordsSelectionActions();
     RegisterMultiplayerActions();
 }
 

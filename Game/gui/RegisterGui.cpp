@@ -8,6 +8,7 @@
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/ui_controls/Control.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
+#include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/gui/video/Video.h"
 
 namespace Game {
@@ -22,6 +23,7 @@ void RegisterGui() {
     ViewOptions::SharedDefault();
     Ui::CreditsWindow::RegisterTunables();
     Ui::Control::RegisterTunables();
+    Ui::RegisterLordTunables();
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "Game/user/CampaignStatisticInfo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Game/Campaigns/CampaignLimits.h"
@@ -49,6 +50,36 @@ void CampaignStatisticInfo::Store(xIo::xSdl::eWriter& writer) const {
         writer["last_complete_result"] << state.lastCompleteResult;
         if (state.hidden) writer["hidden"] << xIo::xSdl::endl;
     }
+    for (const LordRecord& lord : lords) {
+        xIo::xSdl::eWriter::eBlock block(writer, "lord");
+        writer << xIo::xSdl::endl;
+        lord.Store(writer);
+    }
+    for (const CrownRecord& crown : crowns) {
+        xIo::xSdl::eWriter::eBlock block(writer, "crown");
+        writer << xIo::xSdl::endl;
+        crown.Store(writer);
+    }
+}
+
+LordRecord& CampaignStatisticInfo::FindOrAddLord(const eTag& mission) {
+    for (LordRecord& lord : lords)
+        if (lord.mission == mission) return lord;
+    if (static_cast<int>(lords.size()) < kMaxLords) return lords.emplace_back(mission);
+    return lords.back();
+}
+
+CrownRecord& CampaignStatisticInfo::FindOrAddCrown(const eTag& crown) {
+    for (CrownRecord& record : crowns)
+        if (record.name == crown) return record;
+    if (static_cast<int>(crowns.size()) < kMaxCrowns) return crowns.emplace_back(crown);
+    return crowns.back();
+}
+
+void CampaignStatisticInfo::CollectCrownsForMission(const eTag& mission, std::vector<eTag>& out) const {
+    for (const CrownRecord& crown : crowns)
+        if (std::find(crown.hideInMission.begin(), crown.hideInMission.end(), mission) == crown.hideInMission.end())
+            out.push_back(crown.name);
 }
 
 void CampaignStatisticInfo::Load(xIo::xSdl::eReader& reader) {
@@ -75,6 +106,12 @@ void CampaignStatisticInfo::Load(xIo::xSdl::eReader& reader) {
             } else {
                 read.levels.Add(state);
             }
+        } else if (item.Token() == "lord") {
+            LordRecord lord = LordRecord::Load(reader);
+            read.FindOrAddLord(lord.mission) = std::move(lord);
+        } else if (item.Token() == "crown") {
+            CrownRecord crown = CrownRecord::Load(reader);
+            read.FindOrAddCrown(crown.name) = std::move(crown);
         }
     });
     *this = read;

@@ -12,6 +12,8 @@ namespace Game {
 class CampaignStatistics {
 public:
     static constexpr int kMaxCampaigns = 2;
+    using LordRecord = Game::LordRecord;
+    using CrownRecord = Game::CrownRecord;
 
     // One "campaign" block per entry in entry order, then the console lines "<n> states stored"
     // after each block and "<n> stats stored" at the end.

@@ -43,6 +43,10 @@ public:
     // The first occupied member slot of the kingdom's party of that id. No unit leads a party
     // until the parties themselves form them, so there is none yet.
     xEntity::eEntity* FindPartyFirstMember(int partyId, const KingdomDescriptor& kingdom) const;
+    // 0 when the unit fills one of the four member slots of its kingdom's party record, 1 when it
+    // is in the record's further list, 2 otherwise. The party records come with the parties: until
+    // then every unit is 2.
+    int GetMemberStatus(const xEntity::eEntity*) const { return 2; }
 
     const eIR_Info& E_StaticInfo() const override;
 

@@ -1,11 +1,14 @@
 // libFuzzer target: any bytes read as a profile's "campaigns" block end in campaign statistics or
 // in xIo::xSdl::EFormat, never in a crash, a hang, a failed check, the end of the program or
-// another exception. What was read writes back to a text that reads back the same.
+// another exception. What was read writes back to a text that reads back the same, and every
+// item state of a lord is made again into an item of its class, or refused.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/FuzzChecks.h"
+#include "Game/InventoryItems/RegisterInventoryItems.h"
+#include "Game/RPG/InventoryItem.h"
 #include "Game/user/CampaignStatistics.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Format.h"
@@ -27,6 +30,7 @@ std::string Text(const Game::CampaignStatistics& statistics) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzSupport::TrapBoxesAndCountIds();
+    Game::RegisterInventoryItems();
     Game::CampaignStatistics statistics;
     try {
         auto reader = xIo::xSdl::eReader::FromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.profile");
@@ -39,5 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto reader = xIo::xSdl::eReader::FromText(written, "fuzz.profile");
     again.Load(reader);
     FuzzSupport::Check(Text(again) == written);
+    for (int i = 0; i < statistics.Count(); ++i)
+        for (const Game::LordRecord& lord : statistics.At(i).lords)
+            for (const Game::LordItem& item : lord.items) Game::RestoreLordItem(item);
     return 0;
 }

@@ -76,7 +76,7 @@ TEST_F(NameExtenderTest, TheDefinitionsNameIsNotStoredAndAGoneExtenderGivesItsNa
     xEntity::eEntity* chief = Spawn("chief");
     EXPECT_EQ(NameOf(chief).Name(), "chief");
     EXPECT_EQ(Game::FindEntityByName("chief"), chief);
-    EXPECT_EQ(Store(chief).find("{name \""), std::string::npos) << Store(chief);
+    EXPECT_EQ(Store(chief).find("{name \"chief\"}"), std::string::npos) << Store(chief);
     xEntity::eEntity* second = Spawn("chief");
     EXPECT_EQ(NameOf(second).Name(), "") << "refused: held by the first";
     EXPECT_EQ(Game::FindEntityByName("chief"), chief);
@@ -85,6 +85,27 @@ TEST_F(NameExtenderTest, TheDefinitionsNameIsNotStoredAndAGoneExtenderGivesItsNa
     EXPECT_EQ(Game::FindEntityByName("chief"), nullptr);
     NameOf(second).SetName("chief", false);
     EXPECT_EQ(Game::FindEntityByName("chief"), second) << "the name is free again";
+}
+
+TEST_F(NameExtenderTest, TheShownNameIsKeptAsItsReferencesAndComposedAgain) {
+    xEntity::eEntity* hero = Spawn("orc");
+    Game::LocalizeUnitName& locname = NameOf(hero).GetLocName();
+    locname.prefixid = 2;
+    locname.nameid = 5;
+    locname.name = "Brann";
+    locname.surname = ", the Bold";
+    const std::string saved = Store(hero);
+    EXPECT_NE(saved.find("{prefixid 2}"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("{surname \", the Bold\"}"), std::string::npos) << saved;
+    xEntity::eEntity* loaded = LoadHere(saved, 100);
+    EXPECT_EQ(NameOf(loaded).GetLocName().nameid, 5);
+    EXPECT_EQ(NameOf(loaded).GetLocalizedName(), "Brann, the Bold") << "leading blanks cut, \" ,\" made \",\"";
+
+    Game::LocalizeUnitName nameless;
+    nameless.prefix = "#orcP1";
+    nameless.localizedName = "kept";
+    nameless.ComposeLocalizedName();
+    EXPECT_EQ(nameless.localizedName, "kept") << "nothing is composed without a name reference";
 }
 
 }  // namespace

@@ -148,12 +148,18 @@ TEST_F(CampaignStatisticsTest, IdsThatDoNotParseAreTheNullId) {
 TEST_F(CampaignStatisticsTest, ABadProfileIsRefusedNamingTheFileAndChangesNothing) {
     std::string levels;
     for (int i = 0; i < 29; ++i) levels += "{level {name \"l" + std::to_string(i) + "\"} {last_complete_result 1}}";
+    std::string actions;
+    for (int i = 0; i < 21; ++i) actions += "{action \"a" + std::to_string(i) + "\"}";
     struct Case {
         const char* what;
         std::string text;
         const char* says;
     };
     const Case cases[] = {
+        {"a 21st action of a lord", "{campaign {name \"c\"} {lord {mission \"m1\"} " + actions + "}}",
+         "more than 20 actions for lord \"m1\""},
+        {"a lord's level that is no number", "{campaign {name \"c\"} {lord {mission \"m1\"} {unit_level \"x\"}}}", ""},
+        {"a lord's health that is no number", "{campaign {name \"c\"} {lord {max_health true}}}", ""},
         {"a 29th level state", "{campaign {name \"c\"} " + levels + "}", "more than 28 level states in campaign \"c\""},
         {"a third campaign", "{campaign {name \"a\"}} {campaign {name \"b\"}} {campaign {name \"c\"}}",
          "a third campaign \"c\": a profile holds at most 2"},

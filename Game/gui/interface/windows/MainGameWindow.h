@@ -115,6 +115,7 @@ public:
     EntityInfoPanel& GetEntityInfoPanel() { return *m_entityInfoPanel; }
     EntityListPanel& GetEntityListPanel() { return *m_entityListPanel; }
     EntityCardPanel& GetEntityCardPanel() { return *m_entityCardPanel; }
+    LordsSelectionPanel& GetLordsPanel() { return *m_lordsPanel; }
     GraveyardPanel& GetGraveyardPanel() { return *m_graveyardPanel; }
     EventLogPanel& GetEventLogPanel() { return *m_eventLogPanel; }
     MagicPanel& GetMagicPanel() { return *m_magicPanel; }

@@ -1,0 +1,72 @@
+// The entity card of the main game window on a hero with 80 items (two kinds of potion, 40 each,
+// and 40 armours) and up to 10 perks of the sample's perk table: the 0.2-s refresh (Refresh
+// without the header's texts, every list rewritten) and a full ShowEntity (µs). The window is the
+// sample skin's own, brought up with the interface as the interface's tests do.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "Game/RPG/InventoryItem.h"
+#include "Game/RPG/PerksDB.h"
+#include "Game/RPG/RPGModule.h"
+#include "Game/RPG/ZQInventory.h"
+#include "Game/gui/interface/windows/LordsFixture.h"
+#include "Game/gui/interface/windows/frames/EntityCardPanel.h"
+#include "engine/io/Repository.h"
+
+namespace {
+
+using Game::Ui::EntityCardPanel;
+
+class CardScene : public MainGameWindowTest::LordsFixture {
+public:
+    // The window open and the hero on the card; false, with the benchmark skipped, when the
+    // interface did not come up.
+    bool Start(benchmark::State& state) {
+        setenv("TARVANE_SAMPLE_DATA", TARVANE_SOURCE_DIR "/data/sample", 0);
+        SetUp();
+        if (HasFailure() || !Window().OpenInGame()) {
+            state.SkipWithError("the interface did not come up");
+            return false;
+        }
+        hero = PlaceLord("m1");
+        Game::ZQInventory& inventory = *Game::ZQInventory::FromEntity(hero);
+        for (int i = 0; i < 40; ++i) {
+            inventory.AddItem(Game::InventoryItemFactory().Create(i % 2 ? "HealthPotion" : "ManaPotion"));
+            inventory.AddItem(Game::InventoryItemFactory().Create("Armour"));
+        }
+        Game::PerksDB::SetInstance(&perks);
+        perks.Load();
+        std::vector<eTag> names;
+        perks.GetAllNames(names);
+        for (size_t i = 0; i < names.size() && i < 10; ++i) Game::RPGModule::Find(hero)->AddPerk(names[i]);
+        Card().ShowEntity(hero);
+        return true;
+    }
+    ~CardScene() override {
+        TearDown();
+        Game::PerksDB::SetInstance(nullptr);
+    }
+    void TestBody() override {}
+    static EntityCardPanel& Card() { return Window().GetEntityCardPanel(); }
+
+    Game::PerksDB perks;
+    xEntity::eEntity* hero = nullptr;
+};
+
+void BM_CardRefreshOfAHeroWith80Items(benchmark::State& state) {
+    CardScene scene;
+    if (!scene.Start(state)) return;
+    for (auto _ : state) CardScene::Card().Refresh(false);
+}
+BENCHMARK(BM_CardRefreshOfAHeroWith80Items)->Unit(benchmark::kMicrosecond);
+
+void BM_CardShowEntity(benchmark::State& state) {
+    CardScene scene;
+    if (!scene.Start(state)) return;
+    for (auto _ : state) CardScene::Card().ShowEntity(scene.hero);
+}
+BENCHMARK(BM_CardShowEntity)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
