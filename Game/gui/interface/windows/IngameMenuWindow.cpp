@@ -112,20 +112,8 @@ int IngameMenuWindow::OnInput(const GUI::InputEvent& event) {
     if (BasicWindow::OnInput(event) == 2) return 2;
     if (!event.IsKey()) return 0;
     if (m_escapeKey.Process(event) || m_backspaceKey.Process(event)) return 2;
-    GUI::VisualWindow* visual = GetVisualWindow();
-    GUI::InputEvent upKey = MenuKeys::Key(MenuKeys::KEY_UP);
-    upKey.flags = GUI::InputEvent::RELEASE;
-    GUI::InputEvent downKey = MenuKeys::Key(MenuKeys::KEY_DOWN);
-    downKey.flags = GUI::InputEvent::RELEASE;
-    if (GUI::HotKey(upKey).MatchesWithModifiers(event)) {
-        if (visual) visual->FocusPrevious();
-    } else if (GUI::HotKey(downKey).MatchesWithModifiers(event)) {
-        if (visual) visual->FocusNext();
-    }
-    GUI::HotKey enter(MenuKeys::Key(MenuKeys::KEY_RETURN));
-    if (enter.Matches(event)) {
-        if (GUI::VisualComponent* focused = visual ? visual->GetFocusedComponent() : nullptr) enter.Process(focused, event);
-    }
+    MenuKeys::MoveFocusOnPlainRelease(*this, event);
+    MenuKeys::WorkFocusedOnEnter(*this, event);
     return 2;
 }
 

@@ -57,6 +57,16 @@ constexpr int kSaveSpriteFormat2 = 50;
 
 SaveLoad::SaveLoadManager* ActiveProfileSaves() { return SaveLoad::ActiveSaves(); }
 
+xRender::xSprite::eSprite* CreateScreenshotSprite(const std::string& resource) {
+    return xRender::xSprite::eSprite::Create(resource, kSaveSpriteFormat0, kSaveSpriteFormat1, kSaveSpriteFormat2);
+}
+
+void DrawSpriteInControl(xRender::xSprite::eSprite* sprite, const std::string& windowName, const std::string& control) {
+    if (!sprite) return;
+    GUI_ZOR_Texture texture(sprite->Name(), sprite->Width(), sprite->Height(), sprite);
+    DrawTextureInControl(&texture, windowName, control, true);
+}
+
 MissionSaveLoadBaseWindow::MissionSaveLoadBaseWindow(const char* windowId, const char* listName, const char* pictureName,
                                                      const char* confirmButton, uint32_t confirmLetter)
     : BasicWindow(windowId),
@@ -173,8 +183,7 @@ void MissionSaveLoadBaseWindow::ShowScreenshot(const std::string& file) {
         xConsole::eWriter(kSaveLoadConsoleError) << "Image file does not exist: '" << file << "'." << xConsole::endl;
         return;
     }
-    xRender::xSprite::eSprite* sprite =
-        xRender::xSprite::eSprite::Create(resource, kSaveSpriteFormat0, kSaveSpriteFormat1, kSaveSpriteFormat2);
+    xRender::xSprite::eSprite* sprite = CreateScreenshotSprite(resource);
     if (!sprite) return;
     ReleaseScreenshot();
     m_screenshot = sprite;
@@ -183,8 +192,7 @@ void MissionSaveLoadBaseWindow::ShowScreenshot(const std::string& file) {
 void MissionSaveLoadBaseWindow::OnAfterDraw(float) {
     if (!m_screenshot || !IsOpened() || !DrawsScreenshot()) return;
     if (LoadingScreenWindow* loading = LoadingScreenWindow::Existing(); loading && loading->IsOpened()) return;
-    GUI_ZOR_Texture texture(m_screenshot->Name(), m_screenshot->Width(), m_screenshot->Height(), m_screenshot);
-    DrawTextureInControl(&texture, GetName(), m_pictureName, true);
+    DrawSpriteInControl(m_screenshot, GetName(), m_pictureName);
 }
 
 int MissionSaveLoadBaseWindow::OnInput(const GUI::InputEvent& event) {

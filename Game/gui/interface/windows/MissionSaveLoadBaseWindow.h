@@ -103,6 +103,11 @@ private:
 
 // The active profile's saves; null without a profile.
 SaveLoad::SaveLoadManager* ActiveProfileSaves();
+// A sprite of a picture resource in the format of the save screenshots and mission pictures; null
+// when it cannot be made.
+xRender::xSprite::eSprite* CreateScreenshotSprite(const std::string& resource);
+// Draws the sprite stretched over the rectangle of the window's control; nothing for no sprite.
+void DrawSpriteInControl(xRender::xSprite::eSprite* sprite, const std::string& windowName, const std::string& control);
 
 // The save windows' registrator joined to the base: keeps the single instance of T.
 template <class T>

@@ -13,11 +13,10 @@
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "Game/GameStates/LocationEventData.h"
 #include "Game/GameStates/StringEventData.h"
-#include "Game/guiInterfacesImpl/GUI_ZOR_Texture.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
-#include "Game/gui/guiHelpers/DrawTextureInControl.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/MenuKeys.h"
+#include "Game/gui/interface/windows/MissionSaveLoadBaseWindow.h"
 #include "Game/gui/interface/windows/SingleMissionMenuWinow.h"
 #include "Game/gui/interface/windows/utils/ListRowFillers.h"
 #include "engine/core/Event.h"
@@ -29,11 +28,6 @@ namespace Game::Ui {
 namespace {
 
 constexpr uint32_t kMissionChoiceKeyS = 31;
-
-// The sprite format the save screenshots use too.
-constexpr int kMissionImageFormat0 = 1;
-constexpr int kMissionImageFormat1 = 321;
-constexpr int kMissionImageFormat2 = 50;
 
 void MissionChoiceSelectRow(GUI::BaseComponent* row) {
     if (SelectSingleMissionWindow* window = SelectSingleMissionWindow::Instance())
@@ -131,14 +125,12 @@ void SelectSingleMissionWindow::SelectMission(const std::string& id) {
     ReleaseMissionImage();
     const std::string picture = MissionImageOf(*mission);
     if (!picture.empty() && xIo::xRepository::Exist(picture))
-        m_missionImage = xRender::xSprite::eSprite::Create(picture, kMissionImageFormat0, kMissionImageFormat1, kMissionImageFormat2);
+        m_missionImage = CreateScreenshotSprite(picture);
     eEvent(EV_SELECT_MISSION, new LocationEventData(xScene::eLocation(mission->LocationText()))).Send();
 }
 
 void SelectSingleMissionWindow::OnAfterDraw(float) {
-    if (!m_missionImage) return;
-    GUI_ZOR_Texture texture(m_missionImage->Name(), m_missionImage->Width(), m_missionImage->Height(), m_missionImage);
-    DrawTextureInControl(&texture, GetName(), "psmi_bg", true);
+    DrawSpriteInControl(m_missionImage, GetName(), "psmi_bg");
 }
 
 int SelectSingleMissionWindow::OnInput(const GUI::InputEvent& event) {
@@ -152,11 +144,7 @@ int SelectSingleMissionWindow::OnInput(const GUI::InputEvent& event) {
     } else if (GUI::HotKey(MissionChoiceKey(MenuKeys::KEY_DOWN, GUI::InputEvent::RELEASE)).MatchesWithModifiers(event)) {
         list.SelectNextItem();
     }
-    GUI::HotKey enter(MenuKeys::Key(MenuKeys::KEY_RETURN));
-    if (enter.Matches(event)) {
-        GUI::VisualWindow* visual = GetVisualWindow();
-        if (GUI::VisualComponent* focused = visual ? visual->GetFocusedComponent() : nullptr) enter.Process(focused, event);
-    }
+    MenuKeys::WorkFocusedOnEnter(*this, event);
     return 2;
 }
 

@@ -41,12 +41,6 @@ void SingleMenuContinue() {
     if (MissionLoadWindow* load = MissionLoadWindow::Instance()) load->LoadLastSave(false);
 }
 
-GUI::InputEvent SingleMenuKey(uint32_t code, uint32_t flags) {
-    GUI::InputEvent key = MenuKeys::Key(code);
-    key.flags = flags;
-    return key;
-}
-
 }  // namespace
 
 void SingleMissionMenuWinow::RegisterActions() {
@@ -73,17 +67,9 @@ bool SingleMissionMenuWinow::OpenSingleMenu() {
 int SingleMissionMenuWinow::OnInput(const GUI::InputEvent& event) {
     if (guiMainPage::IsEditorShown() || BasicWindow::OnInput(event) == 2) return 2;
     if (!event.IsKey()) return 0;
-    GUI::VisualWindow* visual = GetVisualWindow();
-    if (GUI::HotKey(SingleMenuKey(MenuKeys::KEY_UP, GUI::InputEvent::RELEASE)).MatchesWithModifiers(event)) {
-        if (visual) visual->FocusPrevious();
-    } else if (GUI::HotKey(SingleMenuKey(MenuKeys::KEY_DOWN, GUI::InputEvent::RELEASE)).MatchesWithModifiers(event)) {
-        if (visual) visual->FocusNext();
-    }
+    MenuKeys::MoveFocusOnPlainRelease(*this, event);
     if (m_backspaceKey.Process(event) || m_escapeKey.Process(event)) return 2;
-    GUI::HotKey enter(MenuKeys::Key(MenuKeys::KEY_RETURN));
-    if (enter.Matches(event)) {
-        if (GUI::VisualComponent* focused = visual ? visual->GetFocusedComponent() : nullptr) enter.Process(focused, event);
-    }
+    MenuKeys::WorkFocusedOnEnter(*this, event);
     return 2;
 }
 
