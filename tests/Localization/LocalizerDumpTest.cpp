@@ -79,7 +79,7 @@ TEST_F(Dump, AReloadedLocalizerAnswersAsBefore) {
 
     Localization::KeyList keys;
     sample.localizer->GetAllKeys(keys);
-    ASSERT_EQ(168, keys.Size());
+    ASSERT_EQ(173, keys.Size());
     for (const std::string& key : keys) {
         std::string text;
         loaded->LocalizeKey(key.c_str(), static_cast<int>(key.size()), text);

@@ -56,10 +56,12 @@ TEST_F(GameWindows, UnderABlockingCutSceneEveryGameWindowTakesAllInput) {
         ++windows;
         css->SetInterfaceBlocked(false);
         // The option and profile windows' own shortcuts take every key, as do the loading screen, the
-        // two menus, the credits, the multiplayer menu and the lobby.
+        // menus, the credits, the multiplayer lobby and the save, load and mission choice windows.
         const bool takesKeys = record.name == "OPTIONS" || record.name == "PROFILES" || record.name == "LOADING_SCR" ||
                                record.name == "MENU_MAIN" || record.name == "MENU_CAMPAIGN" || record.name == "CREDITS" ||
-                               record.name == "MENU_MULTIPLAYER" || record.name == "MPLAYER_LOBBY_NEW";
+                               record.name == "MENU_MULTIPLAYER" || record.name == "MPLAYER_LOBBY_NEW" ||
+                               record.name == "MENU_INGAME" || record.name == "LOAD_GAME" || record.name == "SAVE_GAME" ||
+                               record.name == "MENU_SINGLE" || record.name == "MISSION_SINGLE";
         EXPECT_EQ(takesKeys ? 2 : 0, window->OnInput(key)) << record.name;
         css->SetInterfaceBlocked(true);
         EXPECT_EQ(2, window->OnInput(key)) << record.name;

@@ -115,7 +115,8 @@ TEST_F(MainGameWindowUpdateTest, AWindowOnTopPausesSinglePlayAtTheNextUpdateAndC
     Game::Ui::IngameMenuWindow& menu = *Game::Ui::IngameMenuWindow::Instance();
     ASSERT_TRUE(menu.Open(2, 0));
     ASSERT_FALSE(Window().IsOnTop());
-    EXPECT_FALSE(Control()->Paused()) << "not before the update";
+    EXPECT_TRUE(Control()->Paused()) << "the in-game menu pauses as it opens";
+    EXPECT_FALSE(Window().IsPaused()) << "the main window notices only at its next update";
     Update();
     EXPECT_TRUE(Control()->Paused());
     EXPECT_TRUE(Window().IsPaused());
