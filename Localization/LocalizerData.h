@@ -75,7 +75,9 @@ public:
     std::uint32_t bucketCount = kBucketCount;
     PoolBucket buckets[kBucketCount];
     std::uint32_t charsUsed = 0;
-    char chars[kCharCapacity] = {};
+    // Left as they lie by a default-initialized pool (a dump's load fills all of them); a pool made
+    // with value initialization (LocalizerData{} or make_unique) starts with every character 0.
+    char chars[kCharCapacity];
 };
 
 struct LocalizerData {

@@ -1,6 +1,7 @@
 // The compiled dump: the localizer's block behind an 8-byte header, written and read field by
 // field as 32-bit little-endian numbers (or byte-reversed for a big-endian reader).
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "Localization/FileSystemInterface.h"
@@ -250,11 +251,14 @@ void LocalizerText::LoadMemoryDump(const std::string& fileName) {
         StdLib::FatalError("Wrong file data version in '%s'!\r\nTry to rebuild file and start again", fileName.c_str());
     if (size < kDumpSize) DumpTooShort(fileName, size);
 
-    std::vector<std::uint8_t> block(kBlockSize);
-    if (ReadAll(*in, block.data(), static_cast<int>(kBlockSize)) != static_cast<int>(kBlockSize))
+    // Neither the read buffer nor the block decoded into is filled first: every byte of both is
+    // written by the read and the decode (a short read is refused), and filling them made most of
+    // the load's time.
+    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
+    if (ReadAll(*in, block.get(), static_cast<int>(kBlockSize)) != static_cast<int>(kBlockSize))
         DumpTooShort(fileName, size);
-    auto loaded = std::make_unique<LocalizerData>();
-    Decode(block.data(), *loaded);
+    std::unique_ptr<LocalizerData> loaded(new LocalizerData);
+    Decode(block.get(), *loaded);
     const std::string problem = Check(*loaded);
     if (!problem.empty()) StdLib::FatalError("Localization dump '%s' is damaged: %s", fileName.c_str(), problem.c_str());
     data = std::move(loaded);

@@ -47,8 +47,13 @@ void ColoredTextPainter::ParseColorTags(std::string& text, uint32_t current, std
     std::size_t from = 0;
     for (const auto& [open, close] : m_tagSpans) {
         plain.append(text, from, open - from);
-        runs.push_back(Run{TagColour(text.substr(open + 1, close - open - 1)), plain.size()});
         from = close + 1;
+        // The tag of a "<" shown as itself (kLessThanTag) changes no colour.
+        if (close == open + 2 && text[open + 1] == '<') {
+            plain += '<';
+            continue;
+        }
+        runs.push_back(Run{TagColour(text.substr(open + 1, close - open - 1)), plain.size()});
     }
     plain.append(text, from, std::string::npos);
     text.swap(plain);

@@ -37,7 +37,8 @@ public:
     // The text in one colour; the font's answer.
     bool Draw(const std::string& text, Font& font, const Point& position, uint32_t colour, int kerning,
               int spaceAdvance);
-    // Removes the tags from the text and gives the runs: (current, 0) first, then one per tag.
+    // Removes the tags from the text and gives the runs: (current, 0) first, then one per tag; a
+    // "<<>" (kLessThanTag, TextSplitting.h) leaves its "<" in the text and makes no run.
     void ParseColorTags(std::string& text, uint32_t current, std::vector<Run>& runs);
     // Draws the tagged text run by run and answers the colour in force at its end.
     uint32_t DrawColored(const std::string& text, uint32_t current, Font& font, const Point& position, int kerning,

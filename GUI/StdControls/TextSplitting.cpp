@@ -16,6 +16,7 @@ void StripTags(std::string& text) {
             break;
         }
         kept.append(text, from, open - from);
+        if (close == open + 2 && text[open + 1] == '<') kept += '<';
         from = close + 1;
     }
     text.swap(kept);

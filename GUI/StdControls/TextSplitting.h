@@ -10,7 +10,12 @@ namespace GUI {
 // The modes of TrimAll and the splits.
 enum TrimMode { TRIM_NONE = 0, TRIM_BOTH = 1, TRIM_RIGHT = 2 };
 
-// Removes every complete tag, from the start; stops at a "<" with no ">" after it.
+// The tag that stands for a "<" of the text itself: a tag holding a lone "<". Every other tag
+// searches the next ">", so a text with each of its "<" written so shows no markup at all.
+inline constexpr const char* kLessThanTag = "<<>";
+
+// Removes every complete tag, from the start (a "<<>" leaves its "<"); stops at a "<" with no ">"
+// after it.
 void StripTags(std::string& text);
 std::string StrippedOfTags(const std::string& text);
 

@@ -186,17 +186,44 @@ bool SaveLoadManager::Save(const std::string& name, int saveMethod) {
     return true;
 }
 
+std::string SaveOriginProblem(const xScene::eLocation& origin) {
+    if (origin.Empty()) return "it names no origin";
+    const std::string text = xScene::ToString(origin);
+    if (origin.Folder().empty() || origin.Level().empty())
+        return "its origin \"" + text + "\" is no level";
+    for (const std::string& part : {origin.Folder(), origin.Level()})
+        if (part == ".." || part.starts_with("../") || part.ends_with("/..") || part.find("/../") != std::string::npos)
+            return "its origin \"" + text + "\" leaves the map folder";
+    if (!xIo::xRepository::Exist(origin.MapResource()) || !xIo::xRepository::Exist(origin.MissionResource()))
+        return "its origin \"" + text + "\" names no level of the data";
+    return {};
+}
+
 bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     const auto found = FindByName(record.name, record.isCampaign);
     if (found == m_list.end()) return false;
     const std::string folder = Join(FolderOfKind(found->isCampaign), found->folder + "/");
+    // The origin becomes the running level's location and the next save's: one that names no
+    // level is refused before anything closes.
+    if (const std::string problem = SaveOriginProblem(found->origin); !problem.empty()) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << Join(folder, kInfoFile) << ": " << problem
+                                                << xConsole::endl;
+        return false;
+    }
+    const bool levelRan = xScene::eScene::the && !xScene::eScene::the->Location().Empty();
     xScene::eManager manager(xScene::eManager::MODE_RESTORE);
     manager.MapName(Join(folder, "map.sav"));
     manager.MissionName(Join(folder, "mission.sav"));
     manager.StateName(Join(folder, "state.sav"));
     manager.LocationPath(found->origin.Path());
     manager.Prepare(found->origin);
-    if (!manager.Process()) return false;
+    if (!manager.Process()) {
+        // A fault only the load itself finds comes after the running level closed for it.
+        if (levelRan && (!xScene::eScene::the || xScene::eScene::the->Location().Empty()))
+            xConsole::eWriter(xConsole::MODE_ERROR) << "The running level was closed: the save " << found->name
+                                                    << " could not be restored" << xConsole::endl;
+        return false;
+    }
     // A game is saved only while it is played: the restored one goes on being played.
     if (xScene::eScene::the) xScene::eScene::the->GameMode(true);
     return true;

@@ -54,7 +54,10 @@ public:
     // name; see above. False when nothing was saved.
     bool Save(const std::string& name, int saveMethod);
     // Restores the save of the record's name and kind from the folder of its kind; the restored
-    // scene is in game mode, as it was saved.
+    // scene is in game mode, as it was saved. A save whose origin is unfit (SaveOriginProblem) is
+    // refused naming its "info.sav", and damaged scene files are refused before the running level
+    // closes (xScene::eManager); a fault found only later is reported with the news that the running
+    // level was closed.
     bool Load(const SaveLoadInfo& record);
     // Removes the save's folder from the disk and its entry.
     bool Delete(const SaveLoadInfo& record);
@@ -74,6 +77,10 @@ private:
     std::string m_singlesFolder;
     std::string m_campaignsFolder;
 };
+
+// What makes a save's origin unfit to restore ("" when it is fit): none or an empty one, a ".."
+// part, or a location whose map or mission the data lacks.
+std::string SaveOriginProblem(const xScene::eLocation& origin);
 
 // Whether a campaign is running now (the campaigns manager's current campaign).
 const Campaigns::Campaign* RunningCampaign();

@@ -32,6 +32,15 @@ bool Profile::Store(const std::string& profileRoot) const {
         StdLib::LogStream() << "Profile::Store " << file << " left as it is: it could not be read" << '\n';
         return false;
     }
+    if (m_newer) {
+        // Written as version 1 it would lose what the newer game stored in it.
+        if (!m_newerSaid)
+            xConsole::eWriter(xConsole::MODE_NORMAL) << "Profile " << file
+                                                     << " is of a newer version: it is kept as it is and not written"
+                                                     << xConsole::endl;
+        m_newerSaid = true;
+        return true;
+    }
     StdLib::LogStream() << "Profile::Store Save " << file << '\n';
     xIo::xSdl::eWriter writer(file);
     if (!writer.IsOpen()) return false;
@@ -71,6 +80,8 @@ bool Profile::Load(const std::string& profileRoot) {
     const std::string folder = Folder(profileRoot);
     const std::string file = FileName(profileRoot);
     m_refused = false;
+    m_newer = false;
+    m_newerSaid = false;
     bool read = true;
     if (!xIo::xRepository::Exist(file)) {
         // A new profile is nobody's account yet and has no saves: it does not inherit those of
@@ -99,6 +110,7 @@ bool Profile::Load(const std::string& profileRoot) {
 
 void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
     CampaignStatistics statistics;
+    bool newer = false;
     std::string readNick = nick, readEmail = email;
     std::string single = SaveLoad::LastSingleSaveName().Get(), campaign = SaveLoad::LastCampaignSaveName().Get();
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
@@ -107,7 +119,8 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
         if (key == "version") {
             int version = 0;
             reader >> version;
-            if (version > kVersion) xDebug::Error("Game/user/Profile", __LINE__, "Newer version!");
+            newer = version > kVersion;
+            if (newer) xDebug::Error("Game/user/Profile", __LINE__, "Newer version!");
         } else if (key == "campaigns") {
             statistics.Load(reader);
         } else if (key == "gamespy") {
@@ -118,6 +131,7 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
     });
     // Nothing changes unless the whole file was read.
     m_statistics = statistics;
+    m_newer = newer;
     nick = readNick;
     email = readEmail;
     SaveLoad::LastSingleSaveName().Set(single);
@@ -128,6 +142,8 @@ void Profile::Reset(bool withSaves) {
     m_index = -1;
     m_statistics.Clear();
     m_refused = false;
+    m_newer = false;
+    m_newerSaid = false;
     if (withSaves) m_saves.Clear();
 }
 

@@ -49,7 +49,7 @@ public:
     // Writes the items of a profile file.
     void StoreTo(xIo::xSdl::eWriter& writer) const;
     // Reads the items of a profile file (the whole data at the top level). A "version" above 1
-    // is reported ("Newer version!") and read anyway; unknown items are passed over. Broken text
+    // is reported ("Newer version!") and read anyway (Newer); unknown items are passed over. Broken text
     // throws xIo::xSdl::EFormat naming the file, line and column, and nothing changes.
     void LoadFrom(xIo::xSdl::eReader& reader);
     // Index -1, the campaign progress and the mission results cleared; with saves, every saved
@@ -57,6 +57,9 @@ public:
     void Reset(bool withSaves);
     // Whether the file was refused when read (and is left alone).
     bool Refused() const { return m_refused; }
+    // Whether the file read is of a version above 1: it is kept as it is, never written back in
+    // the old version without the blocks this game does not know (said once on the console).
+    bool Newer() const { return m_newer; }
 
     void StoreOnlineAccount(xIo::xSdl::eWriter& writer) const;
     void LoadOnlineAccount(xIo::xSdl::eReader& reader);
@@ -72,6 +75,8 @@ private:
     CampaignStatistics m_statistics;
     SaveLoad::SaveLoadManager m_saves;
     bool m_refused = false;
+    bool m_newer = false;
+    mutable bool m_newerSaid = false;
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/MissionCheck.h"
 
+#include <charconv>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/io/GetStream.h"
 #include "engine/io/Repository.h"
 #include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Lexer.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/IOProgress.h"
@@ -90,6 +92,21 @@ std::optional<std::string> ReadWhole(const std::string& name) {
     std::unique_ptr<xIo::eStream> stream = xIo::GetStream(name, xIo::STREAM_READ);
     if (!stream) return std::nullopt;
     return stream->ReadAll();
+}
+
+// Every float written in a saved file: the game writes none out of a float's range, and no block
+// can read one that is, so such a number refuses the file before anything closes.
+void CheckSavedNumbers(std::string_view text, const std::string& resource) {
+    xIo::xSdl::eLexer lexer(text, resource);
+    for (xIo::xSdl::eLexeme lex = lexer.Next(); lex.type != xIo::xSdl::LEX_END; lex = lexer.Next()) {
+        if (lex.type != xIo::xSdl::LEX_NUMBER || !lex.isFloat) continue;
+        std::string_view number = lex.text;
+        if (number.starts_with('+')) number.remove_prefix(1);
+        float value = 0.0f;
+        const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+        if (parsed.ec != std::errc() || parsed.ptr != number.data() + number.size())
+            lexer.Fail(lex.line, lex.column, "a float out of range: " + std::string(lex.text));
+    }
 }
 
 std::string Canonical(const std::string& name) {
@@ -174,6 +191,7 @@ bool eManager::Restore(bool withState) {
         std::optional<std::string> text = name.empty() ? std::nullopt : ReadWhole(name);
         if (!text) return Fail(resource.empty() ? SOURCE : resource, 0, sources.what + ": the file does not exist");
         try {
+            CheckSavedNumbers(*text, resource);
             xIo::xSdl::eReader check = xIo::xSdl::eReader::FromText(*text, resource);
             CheckSavedFile(check, place, &sources.saved);
         } catch (const xIo::xSdl::EFormat& error) {

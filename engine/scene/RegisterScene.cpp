@@ -14,6 +14,8 @@
 #include "engine/scene/MissionZones.h"
 #include "engine/scene/Players.h"
 #include "engine/scene/QuantControl.h"
+#include "engine/scene/SavedBlockChecks.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/scene/SceneFunction.h"
 #include "engine/scene/Sound.h"
 #include "engine/scene/Spatial.h"
@@ -28,12 +30,21 @@ template <typename T>
 eExtender* Create() {
     return new (std::nothrow) T;
 }
+
+// A saved land block is read into a land of its own, outside any scene: whatever its load would
+// refuse (a size, a cell or a height count out of place) refuses the save before the running scene
+// closes.
+void CheckSavedLand(xIo::xSdl::eReader& reader) {
+    xLand::eLand trial;
+    trial.LoadFrom(reader, PLACE_MAP);
+}
 }  // namespace
 
 void RegisterScene() {
     eExtender::RegisterStaticInfo(eQuantControl::static_info, {-1, "quant_control", &Create<eQuantControl>, nullptr, 1});
     eExtender::RegisterStaticInfo(eClipper::static_info, {-1, "clippers", &Create<eClipper>, nullptr, 1});
     eExtender::RegisterStaticInfo(xLand::eLand::static_info, {-1, "land", &Create<xLand::eLand>, nullptr, 1});
+    RegisterSceneBlockCheck("land", &CheckSavedLand);
     eExtender::RegisterStaticInfo(xHelper::eMissionZones::static_info,
                                   {-1, "helper/zones", &Create<xHelper::eMissionZones>, nullptr, 1});
     eExtender::RegisterStaticInfo(eGrassManager::static_info, {-1, "grass", &Create<eGrassManager>, nullptr, 1});

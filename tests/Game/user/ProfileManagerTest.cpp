@@ -179,12 +179,23 @@ TEST_F(ProfileManagerTest, FilesThatCannotBeReadAreReportedAndLeftAsTheyAre) {
     Profiles().Save();
     EXPECT_EQ(Read("profiles/0/0.profile"), file);
 
-    // A later version is read, with a warning.
-    profile.Folder().Write("profiles/0/0.profile", "{version 2}{gamespy {nick \"n\"}}");
+    // A later version is read, with a warning, and kept as it is: written back it would be
+    // version 1 without the block this game does not know. Saying so once is enough.
+    const std::string newer = "{version 2}{gamespy {nick \"n\"}}\n{heroes_of_tomorrow {x 1}}\n";
+    profile.Folder().Write("profiles/0/0.profile", newer);
     xDebug::eCapture reports;
     Profiles().SetActiveProfile(0);
     EXPECT_EQ(Profiles().GetProfile().nick, "n");
+    EXPECT_TRUE(Profiles().GetProfile().Newer());
     EXPECT_EQ(reports.Texts(), (std::vector<string>{"Newer version!"}));
+    console.Clear();
+    EXPECT_TRUE(Profiles().Save());
+    Profiles().Save();
+    EXPECT_EQ(Read("profiles/0/0.profile"), newer);
+    EXPECT_EQ(Profiles().Name(0), "Alice") << "the list still names it";
+    const std::string said = console.Text();
+    EXPECT_NE(said.find("is of a newer version: it is kept as it is"), std::string::npos) << said;
+    EXPECT_EQ(said.find("newer version"), said.rfind("newer version")) << said;
 }
 
 TEST_F(ProfileManagerTest, ArgumentsOfTheWrongTypeChangeNothing) {

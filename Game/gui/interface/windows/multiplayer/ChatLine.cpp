@@ -1,5 +1,6 @@
 #include "Game/gui/interface/windows/multiplayer/ChatLine.h"
 
+#include "GUI/StdControls/TextSplitting.h"
 #include "StdLibrary/Std/StringSearch.h"
 
 namespace Game::Ui {
@@ -21,18 +22,21 @@ std::string StripChatMarkup(const std::string& text) {
     return out;
 }
 
+std::string ChatTextShownAsIs(const std::string& text) {
+    std::string stripped = StripChatMarkup(text);
+    StdLib::ReplaceAll(stripped, "<", GUI::kLessThanTag);
+    return stripped;
+}
+
 std::string MakeChatLine(const std::string& colour, const std::string& sender, const std::string& text) {
     const bool system = text.find("<bot>") != std::string::npos;
-    const std::string message = StripChatMarkup(text);
+    const std::string message = ChatTextShownAsIs(text);
     if (system) return "<" + colour + ">" + message + "</>|";
-    // A "<" left in the sender would open a tag that a ">" of the text closes.
-    std::string name = StripChatMarkup(sender);
-    std::erase(name, '<');
-    return "<" + colour + ">" + name + ": " + message + " </>|";
+    return "<" + colour + ">" + ChatTextShownAsIs(sender) + ": " + message + " </>|";
 }
 
 std::string MakeNoticeLine(const std::string& colour, const std::string& name, const char* key) {
-    return "<" + colour + ">" + StripChatMarkup(name) + " " + key + "</>|";
+    return "<" + colour + ">" + ChatTextShownAsIs(name) + " " + key + "</>|";
 }
 
 }  // namespace Game::Ui

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "GUI/StdControls/ColoredTextPainter.h"
+#include "GUI/StdControls/TextSplitting.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
@@ -135,13 +137,22 @@ TEST_F(MultiplayerWindows, ChatLinesLoseThePeersMarkup) {
         const char* line;
     };
     for (const Case& c : {Case{"P", "a<b>c|d", "<WHITE>P: ac d </>|"}, Case{"P", "<bot>Go", "<WHITE>Go</>|"},
-                          Case{"P", "x<y", "<WHITE>P: x<y </>|"}, Case{"<RED>Q", "hi", "<WHITE>Q: hi </>|"},
-                          Case{"R|S", "<bot>", "<WHITE></>|"}, Case{"<R", "x>y", "<WHITE>R: x>y </>|"}}) {
+                          Case{"P", "x<y", "<WHITE>P: x<<>y </>|"}, Case{"<RED>Q", "hi", "<WHITE>Q: hi </>|"},
+                          Case{"R|S", "<bot>", "<WHITE></>|"}, Case{"<R", "x>y", "<WHITE><<>R: x>y </>|"},
+                          // Four bytes of two peer texts that would join into a tag.
+                          Case{"Q<", ">x", "<WHITE>Q<<>: >x </>|"}}) {
         Lobby().Refresh();
         Lobby().HandleEvent(eEvent(MultiplayerWindowBase::EV_CHAT, new MP::ChatEventData(c.sender, c.text)));
         EXPECT_EQ(Lobby().ChatLog(), c.line) << c.sender << " " << c.text;
         EXPECT_EQ(Text(kLobby, "chat_text"), c.line);
     }
+    // The control shows what the peers wrote: one coloured run, the "<" and ">" as characters.
+    std::string shown = "<WHITE>Q<<>: >x </>|";
+    std::vector<GUI::ColoredTextPainter::Run> runs;
+    GUI::ColoredTextPainter(nullptr, 0xFF000000u).ParseColorTags(shown, 0xFF000000u, runs);
+    EXPECT_EQ(shown, "Q<: >x |");
+    EXPECT_EQ(runs.size(), 3u) << "the start, WHITE and the closing tag";
+    EXPECT_EQ(GUI::StrippedOfTags("<WHITE>Q<<>: >x </>|"), "Q<: >x |");
     Lobby().Refresh();
     MP::SessionClient bob;
     bob.id = 1;

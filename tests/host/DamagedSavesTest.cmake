@@ -1,0 +1,73 @@
+# Damaged saves and profiles given to a running level, in a profile folder that starts empty:
+#   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P DamagedSavesTest.cmake
+# A damaged scene file and an "info.sav" whose origin names no level are refused naming the file,
+# and the running level plays on; the next save writes the running level as its origin. A profile
+# of a newer version is left byte for byte as it was by a run that activates it and quits.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/profile)
+include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
+
+profile_run(0 --level single_missions/sample --quanta 5 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first")
+set(save ${WORK}/profile/profiles/0/saves/singles/save0)
+foreach(file map.sav info.sav)
+  file(READ ${save}/${file} original_${file})
+endforeach()
+
+# Refused, naming `file`, and the level still loaded: the --quanta after the load plays it.
+function(expect_refused file what)
+  profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
+  string(FIND "${out}" "save0/${file}" named)
+  string(FIND "${out}" "quanta: 3 " played)
+  if(named EQUAL -1 OR played EQUAL -1 OR err MATCHES "no level is loaded")
+    message(FATAL_ERROR "${what} was not refused with the level kept:\n${out}\n${err}")
+  endif()
+endfunction()
+
+# Scene files the load could only refuse once the running level had closed.
+string(REPLACE "\t{cell 8.0}\n" "" damaged "${original_map.sav}")
+string(REPLACE "{size 9 9}" "{size -1 9}" too_small "${original_map.sav}")
+string(REGEX REPLACE "{fov [^}]*}" "{fov 1e39}" out_of_range "${original_map.sav}")
+foreach(map damaged too_small out_of_range)
+  if("${${map}}" STREQUAL "${original_map.sav}")
+    message(FATAL_ERROR "the save's map has changed: the ${map} case damages nothing")
+  endif()
+  file(WRITE ${save}/map.sav "${${map}}")
+  expect_refused(map.sav "the map ${map}")
+endforeach()
+file(WRITE ${save}/map.sav "${original_map.sav}")
+
+# Origins that name no level: none, an empty one, a level the data lacks, one leaving the maps.
+string(REGEX REPLACE "{origin [^}]*}\n" "" no_origin "${original_info.sav}")
+string(REGEX REPLACE "{origin [^}]*}" "{origin \"\"}" empty_origin "${original_info.sav}")
+string(REGEX REPLACE "{origin [^}]*}" "{origin \"single_missions/nowhere:nowhere\"}" missing_origin "${original_info.sav}")
+string(REGEX REPLACE "{origin [^}]*}" "{origin \"single_missions/sample/../sample:sample\"}" dotdot_origin "${original_info.sav}")
+foreach(info no_origin empty_origin missing_origin dotdot_origin)
+  file(WRITE ${save}/info.sav "${${info}}")
+  expect_refused(info.sav "the ${info} save")
+endforeach()
+# After a refusal the next save holds the running level as its origin.
+profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --exec "zqSaveGame second")
+file(GLOB_RECURSE infos ${WORK}/profile/profiles/0/saves/singles/*/info.sav)
+set(found "")
+foreach(info ${infos})
+  file(READ ${info} text)
+  if(text MATCHES "{name \"second\"}")
+    set(found "${text}")
+  endif()
+endforeach()
+if(NOT found MATCHES "{origin \"single_missions/sample:sample\"}")
+  message(FATAL_ERROR "the save after a refused load holds no valid origin:\n${found}")
+endif()
+
+# A profile of a newer version, with a block this game does not know, stays as it was.
+set(newer "{version 2}\n{campaigns}\n{gamespy {nick \"n\"} {email \"e\"}}\n{last_saves {single \"\"} {campaign \"\"}}\n{tomorrows_block {x 1}}\n")
+file(WRITE ${WORK}/profile/profiles/0/0.profile "${newer}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA}
+                        --exec "zqSetActiveProfile 0" --exec zqGetActiveProfile
+                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+file(READ ${WORK}/profile/profiles/0/0.profile kept)
+string(FIND "${out}${err}" "Newer version!" warned)
+string(FIND "${out}" "is of a newer version: it is kept as it is" said)
+if(NOT kept STREQUAL "${newer}" OR warned EQUAL -1 OR said EQUAL -1 OR err MATCHES "Sanitizer|runtime error")
+  message(FATAL_ERROR "the newer profile was not kept as it was:\n${kept}\n${out}\n${err}")
+endif()
