@@ -185,9 +185,13 @@ void EntitySeller::Refund(const TradeOrder& order) {
         if (!order.GetCommodity()) return;
         order.GetCommodity()->GetPrice(paid, SellerKingdom(), nullptr);
     }
-    if (order.GetPayerId() >= 0) {
-        if (TreasureKeeper* payer = TreasureKeeper::FindById(static_cast<uint32_t>(order.GetPayerId()))) *payer += paid;
+    TreasureKeeper* payer = order.GetPayerId() >= 0 ? TreasureKeeper::FindById(static_cast<uint32_t>(order.GetPayerId())) : nullptr;
+    if (!payer) {
+        // Taking the share back with nobody to give it to would lose it: the building keeps it.
+        ConsoleError(format("Trade order %1%: its payer %2% is gone; nothing was paid back", order.GetOrderId(), order.GetPayerId()).str());
+        return;
     }
+    *payer += paid;
     const TreasureKeeper& share = order.GetBuildingShare();
     if (!HasAmount(share)) return;
     TreasureKeeper* account = BuildingAccount(Owner());

@@ -131,7 +131,8 @@ private:
     void SetAllStale() { m_stale.set(); }
     // The kingdom of the seller's entity (empty without nationality).
     KingdomDescriptor SellerKingdom() const;
-    // Gives the order's payer what it paid and takes the building's share back.
+    // Gives the order's payer what it paid and takes the building's share back; with the payer gone
+    // nothing moves and the console says so.
     void Refund(const TradeOrder& order);
     void LoadOrder(xIo::xSdl::eReader& reader);
     void SendOrderEvent(int id, const std::string& tag, int kind);

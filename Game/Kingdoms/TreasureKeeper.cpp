@@ -239,8 +239,14 @@ void TreasureKeeper::UnregisterId(uint32_t id) { Registry().erase(id); }
 
 void TreasureKeeper::ClearRegistry() { Registry().clear(); }
 
-void TreasureKeeper::TakeLoadedId(uint32_t id) {
-    if (id == NO_ID || !IsIdFree(id)) return;
+void TreasureKeeper::TakeLoadedId(xIo::xSdl::eReader& reader, uint32_t id, const std::string& block) {
+    if (id == NO_ID || RegisteredId() == id) return;
+    // Saved orders find their payer by this id: with two holders a refund could reach the wrong
+    // keeper, so the save is refused rather than guessed at.
+    if (!IsIdFree(id)) {
+        const std::string where = block.empty() ? std::string() : "block \"" + block + "\": ";
+        reader.Fail(where + format("treasure keeper id %1% is already held by another keeper", id).str());
+    }
     RegisterId(id, this);
 }
 
@@ -281,15 +287,16 @@ void Apply(TreasureKeeper& keeper, xIo::xSdl::eReader& reader, const std::string
 
 }  // namespace
 
-void TreasureKeeper::LoadIdBlock(xIo::xSdl::eReader& reader) {
+void TreasureKeeper::LoadIdBlock(xIo::xSdl::eReader& reader, const std::string& block) {
     reader.EnterBlock();
     unsigned id = NO_ID;
     reader >> id;
     reader.endb();
-    TakeLoadedId(id);
+    TakeLoadedId(reader, id, block);
 }
 
 void TreasureKeeper::Load(xIo::xSdl::eReader& reader) {
+    const std::string block = reader.Token();
     if (reader.Peek() == xIo::xSdl::LEX_OPEN) {
         // The older form: {values <count> {<name> <amount>}...} {id <id>}
         reader.EnterBlock();
@@ -302,7 +309,7 @@ void TreasureKeeper::Load(xIo::xSdl::eReader& reader) {
             Apply(*this, reader, name, amount, &TreasureKeeper::SetAmount);
         }
         reader.endb();
-        if (reader.Peek() == xIo::xSdl::LEX_OPEN) LoadIdBlock(reader);
+        if (reader.Peek() == xIo::xSdl::LEX_OPEN) LoadIdBlock(reader, block);
         return;
     }
     while (!reader.End()) {
@@ -310,7 +317,7 @@ void TreasureKeeper::Load(xIo::xSdl::eReader& reader) {
         if (name == "id") {
             unsigned id = NO_ID;
             reader >> id;
-            TakeLoadedId(id);
+            TakeLoadedId(reader, id, block);
             continue;
         }
         Apply(*this, reader, name, reader.GetFloat(), &TreasureKeeper::SetAmount);
@@ -357,9 +364,10 @@ void Cost::Save(xIo::xSdl::eWriter& writer) const {
 }
 
 void Cost::Load(xIo::xSdl::eReader& reader) {
+    const std::string block = reader.Token();
     while (!reader.End()) {
         if (reader.Peek() == xIo::xSdl::LEX_OPEN) {
-            LoadIdBlock(reader);
+            LoadIdBlock(reader, block);
             continue;
         }
         const std::string name = reader.GetString();

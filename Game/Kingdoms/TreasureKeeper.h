@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "Game/Utility/ISDLSerialized.h"
@@ -149,10 +150,11 @@ public:
     static void EditPage(std::string_view pageName, TreasureKeeper& keeper);
 
 protected:
-    // Registers under a loaded id when it is free (the previous entry goes); a taken id is ignored.
-    void TakeLoadedId(uint32_t id);
+    // Registers under a loaded id when it is free (the previous entry goes). An id another keeper
+    // holds is a format error naming the block the keeper is read from (ids are unique in a scene).
+    void TakeLoadedId(xIo::xSdl::eReader& reader, uint32_t id, const std::string& block);
     // The same with the id of the next block, {id <id>} (its name is not compared).
-    void LoadIdBlock(xIo::xSdl::eReader& reader);
+    void LoadIdBlock(xIo::xSdl::eReader& reader, const std::string& block);
 
 private:
     Treasure m_treasures[KIND_COUNT];

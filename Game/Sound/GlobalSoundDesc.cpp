@@ -26,16 +26,15 @@ std::string Normalized(std::string text) {
     return text;
 }
 
-// Loads a document of the sound folder; false when it cannot be read, reported in two lines as the
-// attack-hit table's faults are: which file, then the library's text saying what is wrong.
+// Loads a document of the sound folder; false when it cannot be read, reported in one line: which
+// file, then the library's text saying what is wrong.
 bool LoadDocument(TXML::Document& document, const std::string& path, const char* what) {
     try {
         Utility::LoadGameDataTable(document, path);
         return true;
     } catch (const std::exception& error) {
-        xConsole::eWriter(0) << "GlobalSoundDesc::InitLoad can't load " << what << " file \"" << path << "\""
-                             << xConsole::endl;
-        xConsole::eWriter(0) << error.what() << xConsole::endl;
+        xConsole::eWriter(0) << "GlobalSoundDesc::InitLoad can't load " << what << " file \"" << path << "\": "
+                             << error.what() << xConsole::endl;
         return false;
     }
 }

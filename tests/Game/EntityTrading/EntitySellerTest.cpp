@@ -21,6 +21,8 @@
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
 
 namespace {
 
@@ -154,6 +156,85 @@ TEST_F(EntitySellerTest, ACancelPaysBackWhatWasPaidAndTakesTheBuildingsShare) {
         TavernAccount().Set(SELLER_MONEY, 7.0f);
     }
     Seller().CancelTradeOrder("no_such_order", CT_POTION);
+}
+
+// A delivery that finds nothing to hand over: the order pays back as a cancel does.
+class NothingDeliveredCallback : public TradeOrderCallback {
+public:
+    const char* GetClassName() const override { return "NothingDeliveredCallback"; }
+    bool Process(Commodity*) override { return false; }
+    Vec3 GetPosition() const override { return {}; }
+    Vec3 GetDirection() const override { return {}; }
+    std::unique_ptr<TradeOrderCallback> Clone() const override { return std::make_unique<NothingDeliveredCallback>(); }
+    void Load(xIo::xSdl::eReader&) override {}
+    void Save(xIo::xSdl::eWriter&) const override {}
+};
+
+TEST_F(EntitySellerTest, APaybackWithThePayerGoneMovesNoMoneyAndSaysSo) {
+    SellPotion("ale_mug", 5.0f);
+    xEntity::eEntity* hero = Place("walker");
+    struct Case {
+        const char* name;
+        bool cancel;  // else the delivery fails
+        bool payerGone;
+    };
+    for (const Case c : {Case{"cancel", true, false}, Case{"cancel, payer gone", true, true},
+                         Case{"failed delivery", false, false}, Case{"failed delivery, payer gone", false, true}}) {
+        SCOPED_TRACE(c.name);
+        TavernAccount().Set(SELLER_MONEY, 7.0f);
+        auto purse = std::make_unique<TreasureKeeper>(Purse(50.0f));
+        const NothingDeliveredCallback nothing;
+        const std::string id = Seller().MakeTradeOrder(eTag("ale_mug"), CT_POTION, *purse, &nothing, hero);
+        ASSERT_EQ(TavernAccount().Get(SELLER_MONEY), 12.0f);
+        if (c.payerGone) purse.reset();
+        // All the money of the scene: the kingdom's, the building's and the payer's while it exists.
+        auto total = [&] { return Red().Get(SELLER_MONEY) + TavernAccount().Get(SELLER_MONEY) + (purse ? purse->Get(SELLER_MONEY) : 0.0f); };
+        const float before = total();
+        xConsole::eCapture console;
+        if (c.cancel) {
+            Seller().CancelTradeOrder(id, CT_POTION);
+        } else {
+            for (int i = 0; i < 10 && !Seller().GetQueue(CT_POTION).empty(); ++i) Tick(1, 100);
+            ASSERT_TRUE(Seller().GetQueue(CT_POTION).empty()) << "the order completed";
+        }
+        EXPECT_EQ(total(), before) << "no money vanishes or appears";
+        EXPECT_EQ(Seller().FindTradeOrder(id, CT_POTION), nullptr);
+        if (c.payerGone) {
+            EXPECT_EQ(TavernAccount().Get(SELLER_MONEY), 12.0f) << "the building keeps the share nobody could receive";
+            ASSERT_EQ(console.Lines().size(), 1u) << console.Text();
+            EXPECT_NE(console.Lines()[0].find(id), std::string::npos) << console.Lines()[0];
+        } else {
+            EXPECT_EQ(purse->Get(SELLER_MONEY), 50.0f) << "paid back in full";
+            EXPECT_EQ(TavernAccount().Get(SELLER_MONEY), 7.0f);
+            EXPECT_TRUE(console.Lines().empty()) << console.Text();
+        }
+    }
+}
+
+TEST_F(EntitySellerTest, AKeeperLoadedWithAPayersIdIsRefusedAndTheRefundReachesThePayer) {
+    SellPotion("ale_mug", 5.0f);
+    xEntity::eEntity* hero = Place("walker");
+    TreasureKeeper purse = Purse(50.0f);
+    const std::string id = Seller().MakeTradeOrder(eTag("ale_mug"), CT_POTION, purse, nullptr, hero);
+    const uint32_t payerId = purse.RegisteredId();
+    ASSERT_NE(payerId, TreasureKeeper::NO_ID);
+    // A second keeper of the same save block carrying the payer's id.
+    TreasureKeeper impostor;
+    impostor.SetEnabled(SELLER_MONEY, true);
+    auto reader = xIo::xSdl::eReader::FromText("{treasurekeeper \"money\" 3.0 \"id\" " + std::to_string(payerId) + "}", "two.sav");
+    try {
+        reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+            if (it.Named()) impostor.Load(reader);
+        });
+        ADD_FAILURE() << "a second holder of one id was accepted";
+    } catch (const xIo::xSdl::EFormat& error) {
+        EXPECT_EQ(error.Resource(), "two.sav");
+        EXPECT_NE(error.Message().find("block \"treasurekeeper\""), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(TreasureKeeper::FindById(payerId), &purse);
+    Seller().CancelTradeOrder(id, CT_POTION);
+    EXPECT_EQ(purse.Get(SELLER_MONEY), 50.0f);
+    EXPECT_EQ(impostor.Get(SELLER_MONEY), 3.0f) << "the refused keeper received nothing";
 }
 
 TEST_F(EntitySellerTest, AnIncompleteBuildingRefusesTheOrderBeforeAnythingIsPaid) {

@@ -127,6 +127,8 @@ TEST_F(KingdomTest, InAMultiplayerGameTheSessionSetsTheGoldAndTheFlagLimit) {
     saved.SetTreasure(MONEY, 123.0f);
     const std::string text = Saved(saved);
 
+    // Each load begins a mission: the saved treasury's id is free again.
+    Game::TreasureKeeper::ClearRegistry();
     Kingdom single;
     auto reader = xIo::xSdl::eReader::FromText(text, "mission.mi");
     single.Load(reader);
@@ -136,6 +138,7 @@ TEST_F(KingdomTest, InAMultiplayerGameTheSessionSetsTheGoldAndTheFlagLimit) {
 
     Game::MultiplayerGameOptions::SetFlagLimit(2);
     Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    Game::TreasureKeeper::ClearRegistry();
     Kingdom multi;
     EventRecorder recorder = Treasury();
     auto again = xIo::xSdl::eReader::FromText(text, "mission.mi");

@@ -234,11 +234,8 @@ TEST_F(TreasureKeeperTest, SavesTheEnabledKindsAndTheRegisteredId) {
     TreasureKeeper::RegisterId(7, &keeper);
     EXPECT_EQ(Saved(keeper), "\"money\" 150.0\n\"id\" 7\n");
 
-    TreasureKeeper loaded;
-    loaded.SetEnabled(KEEPER_MONEY, true);
-    LoadText(loaded, Saved(keeper));
-    EXPECT_EQ(loaded.Get(KEEPER_MONEY), 150.0f);
-    EXPECT_EQ(loaded.RegisteredId(), TreasureKeeper::NO_ID) << "7 belongs to another keeper";
+    LoadText(keeper, Saved(keeper));
+    EXPECT_EQ(keeper.RegisteredId(), 7u) << "a keeper reads its own id again";
 
     TreasureKeeper fresh;
     fresh.SetEnabled(KEEPER_MONEY, true);
@@ -247,6 +244,38 @@ TEST_F(TreasureKeeperTest, SavesTheEnabledKindsAndTheRegisteredId) {
                                                    TreasureKeeper::ClearRegistry();
                                                    k.Load(r);
                                                }));
+}
+
+TEST_F(TreasureKeeperTest, AnIdAnotherKeeperHoldsIsAnErrorOfTheFileNamingTheBlock) {
+    // Saved orders find their payer by id: a second holder is refused, in every saved form.
+    struct Case {
+        const char* text;
+        bool cost;
+        const char* block;
+    };
+    for (const Case c : {Case{"{treasurekeeper \"money\" 5.0 \"id\" 7}", false, "treasurekeeper"},
+                         Case{"{kingdomtreasure {values 1 {money 5.0}} {id 7}}", false, "kingdomtreasure"},
+                         Case{"{price \"money\" 5.0 \"wood\" 0.0 {id 7}}", true, "price"}}) {
+        SCOPED_TRACE(c.text);
+        TreasureKeeper holder;
+        ASSERT_EQ(TreasureKeeper::RegisterId(7, &holder), 7u);
+        TreasureKeeper plain;
+        Game::Cost cost;
+        TreasureKeeper& second = c.cost ? cost : plain;
+        auto reader = xIo::xSdl::eReader::FromText(c.text, "two.sav");
+        try {
+            reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+                if (it.Named()) second.Load(reader);
+            });
+            ADD_FAILURE() << "accepted";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), "two.sav");
+            EXPECT_NE(error.Message().find(std::string("block \"") + c.block + "\""), std::string::npos) << error.what();
+            EXPECT_NE(error.Message().find("id 7"), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(TreasureKeeper::FindById(7), &holder);
+        EXPECT_EQ(second.RegisteredId(), TreasureKeeper::NO_ID);
+    }
 }
 
 TEST_F(TreasureKeeperTest, LoadsTheOlderFormAndSkipsUnknownKinds) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "SoundTestSupport.h"
@@ -100,34 +101,44 @@ TEST_F(GlobalSoundDescTest, APlayListWithoutANameEndsTheLoadNamingTheFile) {
     }
 }
 
-TEST_F(GlobalSoundDescTest, AnUnreadablePlayListOrEffectsFileIsReportedWithWhatIsWrong) {
-    UseTempRoot();
-    // A document cut short and one that is no XML: the file's line, then the library's text
-    // naming the file and the fault; the table stays empty, the other one loads.
-    Write("snd_playlists.xml", "<PlayLists><G><P><s_name>click");
-    Write("snd_effect.xml", "effect=playlist");
-    GlobalSoundDesc catalogue;
-    xConsole::eCapture console;
-    catalogue.InitLoad();
-    const auto lines = console.Lines();
-    ASSERT_GE(lines.size(), 4u) << console.Text();
+TEST_F(GlobalSoundDescTest, AnUnreadablePlayListOrEffectsFileIsReportedInOneLineWithWhatIsWrong) {
+    // Each case is one file's fault: the Part's line, and on the same line the library's text naming
+    // the file and the fault. The attack-hit table is given so that every line is the faulty file's.
+    const std::string attackHits = SoundTest::SpreadsheetXml("attack_hit", {{"", "sword"}, {"metal", "s_m"}});
+    const std::string playLists = "<L><G><P><s_name>click</s_name><S><s_name>a.wav</s_name></S></P></G></L>";
+    const std::string effects = "<E><X><s_effect>loot/chest</s_effect><s_playlist>click</s_playlist></X></E>";
+    const std::string playListsLine = "GlobalSoundDesc::InitLoad can't load playlists file \"/tsound/snd_playlists.xml\": ";
+    const std::string effectsLine = "GlobalSoundDesc::InitLoad can't load effect - playlists file \"/tsound/snd_effect.xml\": ";
     const struct {
-        const char* line;
-        const char* path;
+        const char* name;
+        const char* playLists;  // null: no such file
+        const char* effects;
+        const std::string& line;
         const char* fault;
-    } reported[] = {
-        {"GlobalSoundDesc::InitLoad can't load playlists file \"/tsound/snd_playlists.xml\"", "/tsound/snd_playlists.xml",
-         "incomplete value"},
-        {"GlobalSoundDesc::InitLoad can't load effect - playlists file \"/tsound/snd_effect.xml\"", "/tsound/snd_effect.xml",
-         "Root item expected"}};
-    for (size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(lines[2 * i], reported[i].line);
-        EXPECT_NE(lines[2 * i + 1].find(reported[i].path), std::string::npos) << lines[2 * i + 1];
-        EXPECT_NE(lines[2 * i + 1].find(reported[i].fault), std::string::npos) << lines[2 * i + 1];
+    } cases[] = {
+        {"missing play lists", nullptr, effects.c_str(), playListsLine, "/tsound/snd_playlists.xml"},
+        {"play lists cut short", "<PlayLists><G><P><s_name>click", effects.c_str(), playListsLine, "incomplete value"},
+        {"missing effects", playLists.c_str(), nullptr, effectsLine, "/tsound/snd_effect.xml"},
+        {"effects no XML", playLists.c_str(), "effect=playlist", effectsLine, "Root item expected"},
+    };
+    for (const auto& c : cases) {
+        UseTempRoot();
+        for (const char* file : {"snd_playlists.xml", "snd_effect.xml"}) std::filesystem::remove(m_folder.Path() / file);
+        Write("snd_material_playlists.xml", attackHits);
+        if (c.playLists) Write("snd_playlists.xml", c.playLists);
+        if (c.effects) Write("snd_effect.xml", c.effects);
+        GlobalSoundDesc catalogue;
+        xConsole::eCapture console;
+        catalogue.InitLoad();
+        const auto lines = console.Lines();
+        ASSERT_EQ(lines.size(), 1u) << c.name << ": " << console.Text();
+        EXPECT_EQ(lines[0].rfind(c.line, 0), 0u) << c.name << ": " << lines[0];
+        EXPECT_NE(lines[0].find(c.fault, c.line.size()), std::string::npos) << c.name << ": " << lines[0];
+        std::string playList;
+        EXPECT_EQ(catalogue.PlayLists().empty(), c.playLists != playLists.c_str()) << c.name;
+        EXPECT_EQ(catalogue.GetEffectPlayList("loot/chest", playList), c.effects == effects.c_str()) << c.name;
+        EXPECT_EQ(catalogue.AttackHits().size(), 1u) << c.name;
     }
-    EXPECT_TRUE(catalogue.PlayLists().empty());
-    std::string playList;
-    EXPECT_FALSE(catalogue.GetEffectPlayList("loot/chest", playList));
 }
 
 TEST_F(GlobalSoundDescTest, ADuplicateAttackHitKeyStopsThereKeepingEarlierKeys) {

@@ -35,9 +35,11 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// A period written after a word: from the first non-blank character after the word and one more.
+// A period written after a word: one character past the word (a blank or a sign such as "="), then
+// past blanks. Nothing readable there keeps the current period.
 float ReadPeriod(const std::string& setting, size_t wordEnd, float current) {
-    size_t at = setting.find_first_not_of(" \t", wordEnd);
+    if (wordEnd + 1 > setting.size()) return current;
+    size_t at = setting.find_first_not_of(" \t", wordEnd + 1);
     if (at == std::string::npos) return current;
     const char* start = setting.c_str() + at;
     char* end = nullptr;

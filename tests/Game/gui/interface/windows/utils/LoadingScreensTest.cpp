@@ -55,17 +55,23 @@ TEST_F(LoadingScreensTest, SettingLines) {
         const char* text;
         bool shuffle;
         float slide;
+        float tip;
         int width;
         int height;
         const char* console;
     };
     const Case cases[] = {
-        {"; only a comment", false, 3.0f, 0, 0, nullptr},
-        {"@shuffle\n@!shuffle", false, 3.0f, 0, 0, nullptr},
-        {"@SHUFFLE", true, 3.0f, 0, 0, nullptr},
-        {"@slideshow 5  ; five seconds", false, 5.0f, 0, 0, nullptr},
-        {"@target 320 240", false, 3.0f, 320, 240, nullptr},
-        {"@target 320 240\n@target 1 x", false, 3.0f, 0, 0, "Cannot parse attribute '@target [Width] [Height]'"},
+        {"; only a comment", false, 3.0f, 3.0f, 0, 0, nullptr},
+        {"@shuffle\n@!shuffle", false, 3.0f, 3.0f, 0, 0, nullptr},
+        {"@SHUFFLE", true, 3.0f, 3.0f, 0, 0, nullptr},
+        {"@slideshow 5  ; five seconds", false, 5.0f, 3.0f, 0, 0, nullptr},
+        // The period starts one character past the word, whatever that character is, then past blanks.
+        {"@slideshow=4", false, 4.0f, 3.0f, 0, 0, nullptr},
+        {"@slideshow   6\n@tipshow 7", false, 6.0f, 7.0f, 0, 0, nullptr},
+        {"@tipshow=2.5", false, 3.0f, 2.5f, 0, 0, nullptr},
+        {"@slideshow9\n@tipshow", false, 3.0f, 3.0f, 0, 0, nullptr},
+        {"@target 320 240", false, 3.0f, 3.0f, 320, 240, nullptr},
+        {"@target 320 240\n@target 1 x", false, 3.0f, 3.0f, 0, 0, "Cannot parse attribute '@target [Width] [Height]'"},
     };
     for (const Case& c : cases) {
         console.Clear();
@@ -73,6 +79,7 @@ TEST_F(LoadingScreensTest, SettingLines) {
         list.ParseText(c.text, "case.pls");
         EXPECT_EQ(list.shuffle, c.shuffle) << c.text;
         EXPECT_FLOAT_EQ(list.slidePeriod, c.slide) << c.text;
+        EXPECT_FLOAT_EQ(list.tipPeriod, c.tip) << c.text;
         EXPECT_EQ(list.targetWidth, c.width) << c.text;
         EXPECT_EQ(list.targetHeight, c.height) << c.text;
         if (c.console) {

@@ -1,0 +1,3 @@
+@slideshow=4
+@tipshow 7
+slide1.dds
