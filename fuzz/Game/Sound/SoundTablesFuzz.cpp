@@ -4,7 +4,7 @@
 // spreadsheet "snd_material_playlists.xml" (through the spreadsheet reader, its sheet
 // "attack_hit"); the other two are the sample's. The tables are shipped data: a load ends whole,
 // or in the document library's exception naming the file; whatever the console is told names the
-// file too, and a refused document is followed by the library's text saying what is wrong. What
+// file too, and a refused document's line ends in the library's text saying what is wrong. What
 // was read then answers every look-up of its own names.
 #include <cstddef>
 #include <cstdint>
@@ -47,11 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The sample's tables load without a word: whatever is said is about the input's table.
     if (tables.Complete() && !console.Text().empty()) FuzzSupport::Check(console.Text().find(path) != std::string::npos);
-    // A refused document is followed by what is wrong with it, which names the file again.
-    const auto lines = console.Lines();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find("can't load") != std::string::npos)
-            FuzzSupport::Check(i + 1 < lines.size() && lines[i + 1].find(path) != std::string::npos);
+    // A refused document is told in one line: the file, then what is wrong with it.
+    for (const std::string& line : console.Lines()) {
+        if (line.find("can't load") == std::string::npos) continue;
+        const std::string named = "\"" + path + "\": ";
+        const std::size_t at = line.find(named);
+        FuzzSupport::Check(at != std::string::npos && line.size() > at + named.size());
+    }
 
     std::vector<std::string> names;
     catalogue.GetPlayListNames(names);

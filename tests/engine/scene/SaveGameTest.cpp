@@ -487,7 +487,9 @@ TEST_F(SaveGameTest, ABlockTheGamesChecksRefuseIsRefusedBeforeTheRunningSceneClo
 TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsEndsItAsABadLevelDoes) {
     LoadSample();
     ASSERT_TRUE(SaveGame());
-    // Well formed, but the land's heights do not fit its size: found when the land reads them.
+    // Well formed, but the land's heights do not fit its size. The land's own check finds that before
+    // the level closes; without it the fault is found only when the land reads its heights.
+    xScene::RegisterSceneBlockCheck("land", nullptr);
     std::string map = SaveFile("map.sav");
     map.replace(map.find("{size 9 9}"), 10, "{size 3 3}");
     WriteSaveFile("map.sav", map);

@@ -1,7 +1,7 @@
 // libFuzzer target: what other players' libraries send the multiplayer front end, as the windows
 // take it. The first byte chooses the reader, the rest is split at zero bytes:
 //   0 a chat line (sender, text): the log line keeps its frame, and neither the sender nor the text
-//     leaves a tag ("<" ... ">") or a line break ("|") in it;
+//     leaves a tag ("<" ... ">") or a line break ("|") in it but the tag that shows one '<';
 //   1 a lobby player (name, then statistic records of a type byte and a value text): the hint keeps
 //     its own braces only, and every value text is produced without a crash;
 //   2 a mission location: a location taken as safe names a mission below "/map/".
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GUI/StdControls/TextSplitting.h"
 #include "Game/gui/interface/windows/multiplayer/ChatLine.h"
 #include "Game/gui/interface/windows/multiplayer/LobbyLists.h"
 #include "Game/gui/interface/windows/multiplayer/PeerText.h"
@@ -35,6 +36,14 @@ bool HasMarkup(const std::string& text) {
     return text.find('|') != std::string::npos || (open != std::string::npos && text.find('>', open) != std::string::npos);
 }
 
+// The text as the label shows it with its '<' characters left out: a peer's '<' is shown through
+// the one tag that stands for it.
+std::string WithoutLessThanTags(std::string text) {
+    for (size_t at = text.find(GUI::kLessThanTag); at != std::string::npos; at = text.find(GUI::kLessThanTag, at))
+        text.erase(at, std::string(GUI::kLessThanTag).size());
+    return text;
+}
+
 void Check(bool condition) {
     if (!condition) std::abort();
 }
@@ -51,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!HasMarkup(Game::Ui::StripChatMarkup(sender)) && !HasMarkup(Game::Ui::StripChatMarkup(text)));
         const std::string line = Game::Ui::MakeChatLine("WHITE", sender, text);
         Check(line.rfind("<WHITE>", 0) == 0 && line.size() >= 11 && line.compare(line.size() - 4, 4, "</>|") == 0);
-        Check(!HasMarkup(line.substr(7, line.size() - 11)));
+        Check(!HasMarkup(WithoutLessThanTags(line.substr(7, line.size() - 11))));
         break;
     }
     case 1: {
