@@ -1,5 +1,6 @@
 // The compiled dump: the localizer's block behind an 8-byte header, written and read field by
 // field as 32-bit little-endian numbers (or byte-reversed for a big-endian reader).
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -12,8 +13,6 @@
 
 namespace Localization {
 namespace {
-
-constexpr size_t kBlockSize = sizeof(LocalizerData);
 
 class DumpWriter {
 public:
@@ -35,24 +34,81 @@ private:
     std::vector<std::uint8_t>& out;
 };
 
-class DumpReader {
+std::uint32_t LoadU32(const std::uint8_t* in) {
+    return static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
+           static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+}
+
+// Reads up to `count` bytes; the number read.
+int ReadAll(StdLib::IStreamIn& in, void* buffer, int count) {
+    int done = 0;
+    while (done < count) {
+        const int got = in.ReadBuf(static_cast<std::uint8_t*>(buffer) + done, count - done);
+        if (got <= 0) break;
+        done += got;
+    }
+    return done;
+}
+
+// Fields of one record, taken from bytes the stream reader made contiguous.
+class RecordReader {
 public:
-    explicit DumpReader(const std::uint8_t* bytes) : in(bytes) {}
+    explicit RecordReader(const std::uint8_t* bytes) : in(bytes) {}
 
     std::uint32_t U32() {
-        const std::uint32_t value = static_cast<std::uint32_t>(in[0]) | static_cast<std::uint32_t>(in[1]) << 8 |
-                                    static_cast<std::uint32_t>(in[2]) << 16 | static_cast<std::uint32_t>(in[3]) << 24;
+        const std::uint32_t value = LoadU32(in);
         in += 4;
         return value;
     }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
-    void Bytes(void* data, size_t count) {
-        std::memcpy(data, in, count);
-        in += count;
-    }
 
 private:
     const std::uint8_t* in;
+};
+
+// The block is decoded as it streams through a small buffer: a block-sized read buffer, fresh on
+// every load, cost more in first touches of its pages than the decode itself.
+class DumpReader {
+public:
+    explicit DumpReader(StdLib::IStreamIn& stream) : stream(stream) {}
+
+    // The next `count` bytes (at most a record) as one run; zeros once the stream has ended, which
+    // `Short` then tells.
+    RecordReader Record(size_t count) {
+        if (static_cast<size_t>(end - at) < count) Refill();
+        if (static_cast<size_t>(end - at) < count) {
+            shortRead = true;
+            return RecordReader(kZeros);
+        }
+        const std::uint8_t* record = at;
+        at += count;
+        return RecordReader(record);
+    }
+    void Bytes(void* data, size_t count) {
+        const size_t buffered = std::min(count, static_cast<size_t>(end - at));
+        std::memcpy(data, at, buffered);
+        at += buffered;
+        const int rest = static_cast<int>(count - buffered);
+        if (rest > 0 && ReadAll(stream, static_cast<std::uint8_t*>(data) + buffered, rest) != rest) shortRead = true;
+    }
+    bool Short() const { return shortRead; }
+
+    static constexpr size_t kLongestRecord = 4 + kSlotsPerBucket * 12;
+
+private:
+    void Refill() {
+        const size_t left = static_cast<size_t>(end - at);
+        std::memmove(buffer, at, left);
+        at = buffer;
+        end = buffer + left + ReadAll(stream, buffer + left, static_cast<int>(sizeof(buffer) - left));
+    }
+
+    static constexpr std::uint8_t kZeros[kLongestRecord] = {};
+    StdLib::IStreamIn& stream;
+    std::uint8_t buffer[64 * 1024];
+    const std::uint8_t* at = buffer;
+    const std::uint8_t* end = buffer;
+    bool shortRead = false;
 };
 
 void WriteRef(DumpWriter& out, const PooledString& ref, bool reversed) {
@@ -60,7 +116,7 @@ void WriteRef(DumpWriter& out, const PooledString& ref, bool reversed) {
     out.U32(ref.pool, reversed);
 }
 
-PooledString ReadRef(DumpReader& in) {
+PooledString ReadRef(RecordReader& in) {
     PooledString ref;
     ref.refId = in.I32();
     ref.pool = in.U32();
@@ -103,39 +159,48 @@ void Encode(const LocalizerData& data, bool reversed, std::vector<std::uint8_t>&
         WriteRef(out, data.sheets[i], reversed && i < data.sheetCount);
 }
 
-void Decode(const std::uint8_t* block, LocalizerData& data) {
-    DumpReader in(block);
-    data.codePage = in.I32();
-    data.entryCount = in.U32();
+void Decode(DumpReader& in, LocalizerData& data) {
+    RecordReader head = in.Record(8);
+    data.codePage = head.I32();
+    data.entryCount = head.U32();
     for (KeyInfo& entry : data.entries) {
-        entry.key = ReadRef(in);
-        entry.value = ReadRef(in);
-        entry.comment = ReadRef(in);
-        entry.sheet = ReadRef(in);
-        entry.checkerIndex = in.I32();
+        RecordReader record = in.Record(36);
+        entry.key = ReadRef(record);
+        entry.value = ReadRef(record);
+        entry.comment = ReadRef(record);
+        entry.sheet = ReadRef(record);
+        entry.checkerIndex = record.I32();
     }
     StringPool& pool = data.pool;
-    pool.bucketCount = in.U32();
+    pool.bucketCount = in.Record(4).U32();
     for (PoolBucket& bucket : pool.buckets) {
-        bucket.used = in.U32();
+        RecordReader record = in.Record(DumpReader::kLongestRecord);
+        bucket.used = record.U32();
         for (KeyRefString& slot : bucket.slots) {
-            slot.text = in.U32();
-            slot.len = in.I32();
-            slot.valueIdx = in.I32();
+            slot.text = record.U32();
+            slot.len = record.I32();
+            slot.valueIdx = record.I32();
         }
     }
-    pool.charsUsed = in.U32();
+    pool.charsUsed = in.Record(4).U32();
     in.Bytes(pool.chars, sizeof(pool.chars));
-    data.sheetCount = in.U32();
-    for (PooledString& sheet : data.sheets) sheet = ReadRef(in);
+    data.sheetCount = in.Record(4).U32();
+    for (PooledString& sheet : data.sheets) {
+        RecordReader record = in.Record(8);
+        sheet = ReadRef(record);
+    }
 }
 
+// The slots used in each bucket, copied out of the buckets: the entries' references are checked
+// against this small table, which stays in cache where the buckets themselves do not.
+using UsedSlots = std::vector<std::uint8_t>;
+
 // Whether the reference names a used slot.
-bool ValidRef(const StringPool& pool, const PooledString& ref) {
+bool ValidRef(const UsedSlots& used, const PooledString& ref) {
     if (ref.refId < 0) return false;
     const std::uint32_t bucket = static_cast<std::uint32_t>(ref.refId) % kBucketCount;
     const std::uint32_t slot = static_cast<std::uint32_t>(ref.refId) / kBucketCount;
-    return slot < pool.buckets[bucket].used;
+    return slot < used[bucket];
 }
 
 // What is wrong with a block read from a file; empty when every count, offset and reference
@@ -150,10 +215,12 @@ std::string Check(const LocalizerData& data) {
         return StdLib::FormatString("character count %u exceeds %d", pool.charsUsed, kCharCapacity);
     if (data.sheetCount > static_cast<std::uint32_t>(kMaxSheets))
         return StdLib::FormatString("sheet count %u exceeds %d", data.sheetCount, kMaxSheets);
+    UsedSlots used(kBucketCount);
     for (int b = 0; b < kBucketCount; ++b) {
         const PoolBucket& bucket = pool.buckets[b];
         if (bucket.used > static_cast<std::uint32_t>(kSlotsPerBucket))
             return StdLib::FormatString("bucket %d holds %u slots", b, bucket.used);
+        used[b] = static_cast<std::uint8_t>(bucket.used);
         for (std::uint32_t s = 0; s < bucket.used; ++s) {
             const KeyRefString& slot = bucket.slots[s];
             const std::uint64_t start = static_cast<std::uint64_t>(slot.text) - StringPool::kCharsOffset;
@@ -167,25 +234,14 @@ std::string Check(const LocalizerData& data) {
     }
     for (std::uint32_t i = 0; i < data.entryCount; ++i) {
         const KeyInfo& entry = data.entries[i];
-        if (!ValidRef(pool, entry.key) || !ValidRef(pool, entry.value) ||
-            (entry.comment.IsSet() && !ValidRef(pool, entry.comment)) ||
-            (entry.sheet.IsSet() && !ValidRef(pool, entry.sheet)))
+        if (!ValidRef(used, entry.key) || !ValidRef(used, entry.value) ||
+            (entry.comment.IsSet() && !ValidRef(used, entry.comment)) ||
+            (entry.sheet.IsSet() && !ValidRef(used, entry.sheet)))
             return StdLib::FormatString("entry %u refers to a missing string", i);
     }
     for (std::uint32_t i = 0; i < data.sheetCount; ++i)
-        if (!ValidRef(pool, data.sheets[i])) return StdLib::FormatString("sheet %u refers to a missing string", i);
+        if (!ValidRef(used, data.sheets[i])) return StdLib::FormatString("sheet %u refers to a missing string", i);
     return std::string();
-}
-
-// Reads up to `count` bytes; the number read.
-int ReadAll(StdLib::IStreamIn& in, void* buffer, int count) {
-    int done = 0;
-    while (done < count) {
-        const int got = in.ReadBuf(static_cast<std::uint8_t*>(buffer) + done, count - done);
-        if (got <= 0) break;
-        done += got;
-    }
-    return done;
 }
 
 [[noreturn]] void DumpTooShort(const std::string& fileName, int size) {
@@ -246,19 +302,15 @@ void LocalizerText::LoadMemoryDump(const std::string& fileName) {
                            fileName.c_str(), header[0], header[1], header[2], header[3], kDumpMagic[0], kDumpMagic[1],
                            kDumpMagic[2], kDumpMagic[3]);
     if (ReadAll(*in, header, 4) != 4) DumpTooShort(fileName, size);
-    const std::uint32_t version = DumpReader(header).U32();
+    const std::uint32_t version = LoadU32(header);
     if (version != kDumpVersion)
         StdLib::FatalError("Wrong file data version in '%s'!\r\nTry to rebuild file and start again", fileName.c_str());
     if (size < kDumpSize) DumpTooShort(fileName, size);
 
-    // Neither the read buffer nor the block decoded into is filled first: every byte of both is
-    // written by the read and the decode (a short read is refused), and filling them made most of
-    // the load's time.
-    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(kBlockSize);
-    if (ReadAll(*in, block.get(), static_cast<int>(kBlockSize)) != static_cast<int>(kBlockSize))
-        DumpTooShort(fileName, size);
     std::unique_ptr<LocalizerData> loaded(new LocalizerData);
-    Decode(block.get(), *loaded);
+    DumpReader reader(*in);
+    Decode(reader, *loaded);
+    if (reader.Short()) DumpTooShort(fileName, size);
     const std::string problem = Check(*loaded);
     if (!problem.empty()) StdLib::FatalError("Localization dump '%s' is damaged: %s", fileName.c_str(), problem.c_str());
     data = std::move(loaded);
