@@ -8,7 +8,8 @@
 namespace xPlatform {
 
 // The text itself when it is at most `limit` bytes long; otherwise its first bytes (at most
-// `limit`, backing off a character the cut would split) followed by "...".
+// `limit`, backing off a character the cut would split) followed by "...". Line breaks are shown
+// as "\n" and "\r", so the message stays on one line.
 std::string CutText(std::string_view text, std::size_t limit);
 
 }  // namespace xPlatform

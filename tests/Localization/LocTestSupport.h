@@ -17,6 +17,9 @@
 
 namespace LocTest {
 
+// The keys of the sample's listed tables: every interface text added to the sample adds one.
+constexpr int kSampleKeys = 173;
+
 inline std::string SampleRoot() {
     const char* root = std::getenv("TARVANE_SAMPLE_DATA");
     return root ? root : "data/sample";

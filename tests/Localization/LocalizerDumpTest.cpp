@@ -58,7 +58,7 @@ TEST_F(Dump, TheFileIsTheBlockAsItLiesInMemory) {
     EXPECT_EQ(0, std::memcmp(bytes.data() + 8, &sample.localizer->GetData(), sizeof(Localization::LocalizerData)));
 
     const std::uint32_t entries = Word(bytes, 12);
-    EXPECT_EQ(168u, entries);
+    EXPECT_EQ(static_cast<std::uint32_t>(LocTest::kSampleKeys), entries);
     for (std::uint32_t i = 0; i < entries; ++i)
         for (int field = 0; field < 4; ++field) EXPECT_EQ(0u, Word(bytes, 16 + i * 36 + field * 8 + 4));
     for (size_t bucket = 0; bucket < 21760; ++bucket) {
@@ -79,7 +79,7 @@ TEST_F(Dump, AReloadedLocalizerAnswersAsBefore) {
 
     Localization::KeyList keys;
     sample.localizer->GetAllKeys(keys);
-    ASSERT_EQ(173, keys.Size());
+    ASSERT_EQ(LocTest::kSampleKeys, keys.Size());
     for (const std::string& key : keys) {
         std::string text;
         loaded->LocalizeKey(key.c_str(), static_cast<int>(key.size()), text);
@@ -100,7 +100,7 @@ TEST_F(Dump, TheByteReversedFormIsRefusedByTheLoader) {
     const std::string bytes = TestSupport::TempFolder::Read(path);
     ASSERT_EQ(4490268u, bytes.size());
     EXPECT_EQ(std::string("pmdm\x00\x20\x51\x89", 8), bytes.substr(0, 8));
-    EXPECT_EQ(168u, Word(bytes, 12) >> 24);  // the entry count reversed
+    EXPECT_EQ(static_cast<std::uint32_t>(LocTest::kSampleKeys), Word(bytes, 12) >> 24);  // the entry count reversed
     EXPECT_EQ("Invalid memory data file '" + path +
                   "' - loaded signature 'pmdm', but reader's signature is 'mdmp'!",
               MessageOf<LocTest::FatalBox>([&] { Reload(path); }));
@@ -136,8 +136,9 @@ TEST_F(Dump, DamagedFilesEndTheProgram) {
               MessageOf<LocTest::FatalBox>([&] { Reload(folder.Write("tiny.md", "md")); }));
 
     std::string count = bytes;
-    count[14] = 0x01;  // 65,704 entries
-    EXPECT_EQ("Localization dump '" + folder / "count.md" + "' is damaged: entry count 65704 exceeds 17408",
+    count[14] = 0x01;  // 65,536 more entries
+    EXPECT_EQ("Localization dump '" + folder / "count.md" + "' is damaged: entry count " +
+                  std::to_string(65536 + LocTest::kSampleKeys) + " exceeds 17408",
               MessageOf<LocTest::FatalBox>([&] { Reload(folder.Write("count.md", count)); }));
 
     std::string offset = bytes;

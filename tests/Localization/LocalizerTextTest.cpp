@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(SampleTexts, LoadsEveryListedTable) {
-    EXPECT_EQ(168, loc.GetEntryCount());
+    EXPECT_EQ(LocTest::kSampleKeys, loc.GetEntryCount());
     EXPECT_EQ(65001, loc.GetCodePage());
     EXPECT_EQ("pc", loc.GetPlatform());
     EXPECT_EQ(LocalizerText::TextModeLocalized, loc.GetTextMode());
@@ -72,9 +72,9 @@ TEST_F(SampleTexts, ValuesAsAuthored) {
 TEST_F(SampleTexts, KeyListsAndSheets) {
     Localization::KeyList all;
     loc.GetAllKeys(all);
-    ASSERT_EQ(168, all.Size());
+    ASSERT_EQ(LocTest::kSampleKeys, all.Size());
     EXPECT_EQ("#UIOK", all[0]);
-    EXPECT_EQ("#HERO_ROLAND", all[160]);
+    EXPECT_EQ("#HERO_ROLAND", all[165]);  // after the interface sheet's keys
 
     Localization::KeyList units;
     loc.GetSheetKeys("units", units);
