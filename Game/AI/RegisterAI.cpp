@@ -28,6 +28,7 @@
 #include "Game/AI/Tasks/Quest/ProtectQuest.h"
 #include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
 #include "Game/AI/Tasks/TheftTask/TheftTask.h"
+#include "Game/AI/Tasks/UseBuildingTask/UseBuildingTask.h"
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
 #include "Game/AI/Tasks/GuardTask/GuardTask.h"
 #include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
@@ -72,6 +73,7 @@ void RegisterTasks() {
     AI::TaskRegistry::RegisterTask<AI::AttackEntityInZoneTask>();
     AI::TaskRegistry::RegisterTask<AI::WaypointTimidTask>();
     AI::TaskRegistry::RegisterTask<AI::WaypointBoldTask>();
+    AI::TaskRegistry::RegisterTask<AI::UseBuildingTask>();
     AI::TaskRegistry::RegisterTask<AI::WalkTask>();
     AI::TaskRegistry::RegisterTask<AI::TheftTask>();
     AI::TaskRegistry::RegisterTask<AI::RotateTask>();
