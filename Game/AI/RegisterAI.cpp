@@ -38,6 +38,7 @@
 #include "Game/AI/Tasks/StationaryAttackTask/StationaryAttackTask.h"
 #include "Game/AI/Tasks/RandomWalkTask.h"
 #include "Game/AI/Tasks/RotateTask.h"
+#include "Game/AI/Tasks/SleepTask.h"
 #include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/AI/Tasks/WalkTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
@@ -91,6 +92,7 @@ void RegisterTasks() {
     AI::TaskRegistry::RegisterTask<AI::AttackQuest>();
     AI::TaskRegistry::RegisterTask<AI::ExploreQuest>();
     AI::TaskRegistry::RegisterTask<AI::ProtectQuest>();
+    AI::TaskRegistry::RegisterTask<AI::SleepTask>();
 }
 
 }  // namespace
@@ -107,6 +109,7 @@ void RegisterAI() {
     Utility::RegisterSceneExtender<AI::FootFXRender>(1);
     AI::RegisterPathsFinderTunables();
     RegisterTasks();
+    AI::SleepTask::RegisterTunables();
     RegisterInventoryItem<Enchant>(Enchant::CLASS_NAME, "class Game::Enchant");
     // Motives, emotions, sight and the safety field.
     Utility::RegisterEntityExtender<AI::Motivator>();
