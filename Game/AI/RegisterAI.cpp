@@ -18,6 +18,7 @@
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
 #include "Game/AI/BlackOut.h"
+#include "Game/AI/SleepInGuild.h"
 #include "Game/AI/Parts/PartsBuilder.h"
 #include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
 #include "Game/AI/Tasks/CollectLootTask/CollectLootTask.h"
@@ -100,6 +101,7 @@ void RegisterTasks() {
 void RegisterAI() {
     Utility::RegisterProperty<SpeedProperty>();
     Utility::RegisterProperty<BlackOut>();
+    Utility::RegisterProperty<SleepInGuild>();
     AI::RegisterAITunables();
     CreateAITags();
     CreateAnimationStateTags();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/AI/SleepInGuild.h"
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/Tasks/HeroTasksFixture.h"
 #include "Game/RPG/PerksDB.h"
@@ -152,6 +153,14 @@ TEST_F(SleepTaskTest, ALoadKeepsTheSecondsLeftAndRefusesTimersThatAreNoTime) {
     auto olderReader = xIo::xSdl::eReader::FromText("{timer 2.0}", "@/saves/sleep.sav");
     older.Load(olderReader);
     EXPECT_EQ(older.SleepTimer(), eQuantImpl::current + 2000u) << "\"timer\" of older saves is the sleep timer";
+}
+
+TEST_F(SleepTaskTest, AHeroSleepsInAGuildForItsPropertysTimeOrTenSeconds) {
+    Define("sleepy", R"({skeleton {bone "root"}} {properties {"sleep_in_guild" {time 4.0}}})");
+    Define("sleepless", R"({skeleton {bone "root"}})");
+    EXPECT_EQ(Game::SleepInGuild::SecondsFor(Spawn("sleepy")), 4.0f);
+    EXPECT_EQ(Game::SleepInGuild::SecondsFor(Spawn("sleepless")), 10.0f);
+    EXPECT_EQ(Game::SleepInGuild::SecondsFor(nullptr), 10.0f);
 }
 
 }  // namespace
