@@ -31,6 +31,7 @@
 #include "Game/AI/Tasks/TheftTask/TheftTask.h"
 #include "Game/AI/Tasks/UseBuildingTask/UseBuildingTask.h"
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
+#include "Game/AI/Tasks/GoHomeTask/GoHomeTask.h"
 #include "Game/AI/Tasks/GuardTask/GuardTask.h"
 #include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
 #include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
@@ -82,6 +83,7 @@ void RegisterTasks() {
     AI::TaskRegistry::RegisterTask<AI::StationaryAttackTask>();
     AI::TaskRegistry::RegisterTask<AI::ProtectEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::WaitingTask>();
+    AI::TaskRegistry::RegisterTask<AI::GoHomeTask>();
     AI::TaskRegistry::RegisterTask<AI::CastingTask>();
     AI::TaskRegistry::RegisterTask<AI::AttackEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::SearchAdventureTask>();

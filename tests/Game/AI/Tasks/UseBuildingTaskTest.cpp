@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/Task/TaskRegistry.h"
+#include "Game/AI/Tasks/GoHomeStaticParams.h"
+#include "Game/AI/Tasks/GoHomeTask/GoHomeTask.h"
 #include "Game/AI/Tasks/HeroTasksFixture.h"
 #include "Game/Buildings/BuildingState.h"
 #include "Game/EntityExtenders/Home.h"
@@ -325,6 +328,50 @@ TEST_F(UseBuilding, APhaseOperationInTheWrongPhaseWritesItsMisuseLineAndGoesOn) 
     ASSERT_EQ(console.Lines().size(), 1u);
     EXPECT_EQ(console.Lines()[0].rfind("\"!IsActive()\"", 0), 0u);
     EXPECT_EQ(movement.GetPhase(), UseBuildingMovement::PHASE_GOTO);
+}
+
+// Going home: inside at the order's position for as long as no order comes; notification 83 lets
+// the unit out and the task ends done, ready to run again; attacks on the way are ignored; a save
+// taken inside keeps the unit there.
+TEST_F(UseBuilding, AUnitSentHomeStaysAtTheOrdersPositionUntilItsNextOrder) {
+    xEntity::eEntity* inn = Place("inn", Vec3(10.0f, 0.0f, 0.0f));
+    xEntity::eEntity* foe = Make("rogue", "blue");
+    auto home = TaskOf<GoHomeTask>(unit);
+    GoHomeStaticParams params;
+    params.home.Set(inn);
+    params.outPosition = Vec2(12.0f, 4.0f);
+    home->SetParams(&params, nullptr);
+    home->Activate();
+    EXPECT_EQ(home->GetCurrentTask(), &home->Use());
+    EXPECT_TRUE(home->HandleAttack(foe)) << "ignored on the way";
+    Arrive();
+    for (int i = 0; i < 20 && !home->Use().InBuilding(); ++i) home->Update();
+    ASSERT_TRUE(home->Use().InBuilding());
+    EXPECT_TRUE(Game::GetHome(inn)->HasUnit(unit));
+    EXPECT_EQ(unit->Position().x, 12.0f);
+    EXPECT_EQ(unit->Position().y, 4.0f);
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(home->Update(), TASK_WORKING) << "stays while no order comes";
+    EXPECT_FALSE(home->IsInterruptible());
+
+    auto save = [](const Task& t, xIo::xSdl::eWriter& w) { t.Save(w); };
+    const std::string text = TestSupport::SdlStoreText(*home, save);
+    auto loaded = TaskOf<GoHomeTask>(unit);
+    ASSERT_TRUE(LoadText(*loaded, text));
+    EXPECT_TRUE(loaded->Movement().isOrder);
+    EXPECT_TRUE(loaded->Use().InBuilding());
+    EXPECT_EQ(loaded->Update(), TASK_WORKING) << "the loaded unit stays inside";
+    EXPECT_EQ(TestSupport::SdlStoreText(*loaded, save), text);
+
+    xEntity::eNotify order(Behaviour::NC_ORDER_GIVEN);
+    home->OnNotify(order);
+    EXPECT_FALSE(home->Movement().isOrder);
+    TaskStatus status = TASK_WORKING;
+    for (int i = 0; i < 20 && status == TASK_WORKING; ++i) status = home->Update();
+    EXPECT_EQ(status, TASK_DONE);
+    EXPECT_FALSE(Game::GetHome(inn)->HasUnit(unit));
+    EXPECT_FALSE(Game::Unit::FromEntity(unit)->IsInBuilding());
+    EXPECT_TRUE(home->Movement().isOrder) << "ready for the next order";
+    EXPECT_EQ(home->Movement().position, Vec2());
 }
 
 }  // namespace

@@ -193,7 +193,7 @@ TEST_F(WalkTaskTest, TheMovementTasksAreRegisteredAtTheirRowsAndMadeByName) {
     const auto& names = TaskRegistry::GetFactory()->Names();
     const std::vector<std::string> rows = {"CollectLootTask",     "GuardTask",      "PatrolTask",     "AttackEntityInZoneTask",
                                            "WaypointTimidTask",   "WaypointBoldTask", "UseBuildingTask", "WalkTask", "TheftTask",
-                                           "RotateTask",          "StationaryAttackTask", "ProtectEntityTask", "WaitingTask",
+                                           "RotateTask",          "StationaryAttackTask", "ProtectEntityTask", "WaitingTask", "GoHomeTask",
                                            "CastingTask",         "AttackEntityTask", "SearchAdventureTask", "HuntingTask",
                                            "BuffEntityTask",      "HealEntityTask", "PursueTask",     "RandomWalkTask",
                                            "AttackQuest",         "ExploreQuest",   "ProtectQuest",   "SleepTask"};
