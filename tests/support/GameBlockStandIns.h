@@ -46,7 +46,7 @@ public:
 };
 
 // The entity properties the sample's definitions name.
-inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit", "emotiocons", "speed_property", "black_out"};
+inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit", "emotiocons", "speed_property", "black_out", "sleep_in_guild"};
 
 template <int N>
 class eGameProperty : public xEntity::eProperty {
