@@ -8,7 +8,12 @@
 #include "Game/gui/interface/windows/BriefingWindow.h"
 #include "Game/gui/interface/windows/CampaignSelectWindow.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
+#include "Game/gui/interface/windows/IngameMenuWindow.h"
 #include "Game/gui/interface/windows/MessageBoxActions.h"
+#include "Game/gui/interface/windows/MissionLoadWindow.h"
+#include "Game/gui/interface/windows/MissionSaveWindow.h"
+#include "Game/gui/interface/windows/SelectSingleMissionWindow.h"
+#include "Game/gui/interface/windows/SingleMissionMenuWinow.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
@@ -50,6 +55,12 @@ void RegisterGUIActions() {
     RegisterMainMenuActions();
     CampaignSelectWindow::RegisterActions();
     BriefingWindow::RegisterActions();
+    IngameMenuWindow::RegisterActions();
+    MissionLoadWindow::RegisterActions();
+    MissionLoadWindow::RegisterListActions();
+    MissionSaveWindow::RegisterActions();
+    SingleMissionMenuWinow::RegisterActions();
+    SelectSingleMissionWindow::RegisterActions();
     StrategicMapWindow::RegisterActions();
     CreditsWindow::RegisterActions();
     RegisterGameSpeedSwitcherActions();

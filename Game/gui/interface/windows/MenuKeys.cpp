@@ -35,4 +35,28 @@ bool MenuKeys::Process(GUI::LogicWindow& window, const GUI::InputEvent& event) {
     return m_enter.Process(focused, event) != 0;
 }
 
+bool MenuKeys::MoveFocusOnPlainRelease(GUI::LogicWindow& window, const GUI::InputEvent& event) {
+    GUI::InputEvent up = Key(KEY_UP);
+    up.flags = GUI::InputEvent::RELEASE;
+    GUI::InputEvent down = Key(KEY_DOWN);
+    down.flags = GUI::InputEvent::RELEASE;
+    const bool previous = GUI::HotKey(up).MatchesWithModifiers(event);
+    if (!previous && !GUI::HotKey(down).MatchesWithModifiers(event)) return false;
+    if (GUI::VisualWindow* visual = window.GetVisualWindow()) {
+        if (previous) {
+            visual->FocusPrevious();
+        } else {
+            visual->FocusNext();
+        }
+    }
+    return true;
+}
+
+void MenuKeys::WorkFocusedOnEnter(GUI::LogicWindow& window, const GUI::InputEvent& event) {
+    GUI::HotKey enter(Key(KEY_RETURN));
+    if (!enter.Matches(event)) return;
+    GUI::VisualWindow* visual = window.GetVisualWindow();
+    if (GUI::VisualComponent* focused = visual ? visual->GetFocusedComponent() : nullptr) enter.Process(focused, event);
+}
+
 }  // namespace Game::Ui

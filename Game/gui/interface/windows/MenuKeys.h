@@ -27,6 +27,12 @@ public:
     // True when the event was one of the three keys and acted.
     bool Process(GUI::LogicWindow& window, const GUI::InputEvent& event);
 
+    // The stricter forms of the in-game and single missions' menus: Up and Down move the focus
+    // only when released without modifiers (true then).
+    static bool MoveFocusOnPlainRelease(GUI::LogicWindow& window, const GUI::InputEvent& event);
+    // Enter works the focused control: pressing presses it, releasing clicks it.
+    static void WorkFocusedOnEnter(GUI::LogicWindow& window, const GUI::InputEvent& event);
+
 private:
     GUI::HotKey m_enter;
 };
