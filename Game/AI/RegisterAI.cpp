@@ -32,6 +32,8 @@
 #include "Game/AI/Tasks/UseBuildingTask/UseBuildingTask.h"
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
 #include "Game/AI/Tasks/GoHomeTask/GoHomeTask.h"
+#include "Game/AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingFearTask.h"
+#include "Game/AI/Tasks/UndergoTreatmentTask/UndergoTreatmentTask.h"
 #include "Game/AI/Tasks/GuardTask/GuardTask.h"
 #include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
 #include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
@@ -81,12 +83,15 @@ void RegisterTasks() {
     AI::TaskRegistry::RegisterTask<AI::TheftTask>();
     AI::TaskRegistry::RegisterTask<AI::RotateTask>();
     AI::TaskRegistry::RegisterTask<AI::StationaryAttackTask>();
+    AI::TaskRegistry::RegisterTask<AI::GoSafetyBuildingTask>();
+    AI::TaskRegistry::RegisterTask<AI::GoSafetyBuildingFearTask>();
     AI::TaskRegistry::RegisterTask<AI::ProtectEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::WaitingTask>();
     AI::TaskRegistry::RegisterTask<AI::GoHomeTask>();
     AI::TaskRegistry::RegisterTask<AI::CastingTask>();
     AI::TaskRegistry::RegisterTask<AI::AttackEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::SearchAdventureTask>();
+    AI::TaskRegistry::RegisterTask<AI::UndergoTreatmentTask>();
     AI::TaskRegistry::RegisterTask<AI::HuntingTask>();
     AI::TaskRegistry::RegisterTask<AI::BuffEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::HealEntityTask>();

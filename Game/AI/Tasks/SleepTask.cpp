@@ -18,23 +18,6 @@ namespace Game::AI {
 
 const char SleepTask::TYPE_NAME[] = "SleepTask";
 
-namespace {
-
-// The deadline as saved: the seconds still to run, 0 for none. One already due is written as a
-// moment that is due again at once, so that it survives as a timer.
-float SleepSecondsToSave(uint32_t deadline) {
-    if (deadline == 0) return 0.0f;
-    return std::max(SecondsLeft(deadline), 0.001f);
-}
-
-uint32_t ReadSleepDeadline(xIo::xSdl::eReader& reader, const char* item) {
-    const float seconds = Utility::ReadFiniteFloat(reader, item);
-    if (seconds < 0.0f) reader.Fail("\"" + std::string(item) + "\" must not be negative");
-    return seconds == 0.0f ? 0u : DeadlineIn(seconds);
-}
-
-}  // namespace
-
 xSet::eFloat& SleepTask::StandTime() { return xSet::RegisterFloat("zqSleepTask_StandTime", 2.0f); }
 xSet::eFloat& SleepTask::SleepTime() { return xSet::RegisterFloat("zqSleepTask_SleepTime", 10.0f); }
 xSet::eString& SleepTask::ApplyPerk() { return xSet::RegisterString("zqSleepTask_ApplyPerk", "ogre_regeneration"); }
@@ -125,8 +108,8 @@ void SleepTask::OnStart() {
 void SleepTask::Save(xIo::xSdl::eWriter& writer) const {
     using xIo::xSdl::endl;
     SaveBase(writer);
-    writer["stand_timer"] << SleepSecondsToSave(m_standTimer) << endl;
-    writer["sleep_timer"] << SleepSecondsToSave(m_sleepTimer) << endl;
+    writer["stand_timer"] << SecondsToSave(m_standTimer) << endl;
+    writer["sleep_timer"] << SecondsToSave(m_sleepTimer) << endl;
     if (const char* phase = PhaseName(m_phase)) writer["phase"] << string(phase) << endl;
     writer["is_attack"] << m_isAttack << endl;
     writer["is_finish"] << m_isFinish << endl;
@@ -139,9 +122,9 @@ void SleepTask::Load(xIo::xSdl::eReader& reader) {
         item.consumed = 1;
         if (LoadBaseKey(reader, key)) return;
         if (key == "stand_timer") {
-            m_standTimer = ReadSleepDeadline(reader, "stand_timer");
+            m_standTimer = ReadSavedDeadline(reader, "stand_timer");
         } else if (key == "sleep_timer" || key == "timer") {
-            m_sleepTimer = ReadSleepDeadline(reader, key == "timer" ? "timer" : "sleep_timer");
+            m_sleepTimer = ReadSavedDeadline(reader, key == "timer" ? "timer" : "sleep_timer");
         } else if (key == "phase") {
             string text;
             reader >> text;

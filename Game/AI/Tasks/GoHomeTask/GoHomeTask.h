@@ -7,14 +7,16 @@
 //
 // Saved form: {base ...} {use_building_task {...}} {go_home_movement {...}}
 #include "Game/AI/Tasks/GoHomeTask/GoHomeMovement.h"
-#include "Game/AI/Tasks/UseBuildingTask/UseBuildingTask.h"
+#include "Game/AI/Tasks/UseBuildingTask/BuildingVisitTask.h"
 
 namespace Game::AI {
 
-class GoHomeTask : public Task {
+class GoHomeTask : public BuildingVisitTask {
 public:
     static const char TYPE_NAME[];
     static constexpr const char* CLASS_NAME = "class Game::AI::GoHomeTask";
+
+    GoHomeTask() : BuildingVisitTask(m_movement, "use_building_task", "go_home_movement") {}
 
     std::unique_ptr<Task> Clone() const override;
     // The base part, the movement's fields, the inner task.
@@ -22,25 +24,16 @@ public:
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
     string GetImageKey() const override { return string(); }
-    bool Validate() const override { return m_use.Validate(); }
     void SetParams(const StaticParams* params, const Success* proposal) override;
-    TaskStatus Update() override;
-    bool IsInterruptible() const override { return m_use.IsInterruptible(); }
-    void OnNotify(xEntity::eNotify& notify) override;
-    void OnInit() override;
+    bool RequiresPositiveScore() const override { return true; }
     bool ReactToAttack(xEntity::eEntity*) override { return true; }
-    void OnStart() override { SetCurrentTask(&m_use); }
-    void OnStop() override { ResetCurrentTask(); }
-
-    void Save(xIo::xSdl::eWriter& writer) const override;
-    void Load(xIo::xSdl::eReader& reader) override;
 
     const GoHomeMovement& Movement() const { return m_movement; }
-    const UseBuildingTask& Use() const { return m_use; }
 
 private:
+    void OnVisitNotify(xEntity::eNotify& notify) override;
+
     GoHomeMovement m_movement;
-    UseBuildingTask m_use;
 };
 
 }  // namespace Game::AI

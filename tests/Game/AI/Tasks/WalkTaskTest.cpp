@@ -193,8 +193,9 @@ TEST_F(WalkTaskTest, TheMovementTasksAreRegisteredAtTheirRowsAndMadeByName) {
     const auto& names = TaskRegistry::GetFactory()->Names();
     const std::vector<std::string> rows = {"CollectLootTask",     "GuardTask",      "PatrolTask",     "AttackEntityInZoneTask",
                                            "WaypointTimidTask",   "WaypointBoldTask", "UseBuildingTask", "WalkTask", "TheftTask",
-                                           "RotateTask",          "StationaryAttackTask", "ProtectEntityTask", "WaitingTask", "GoHomeTask",
-                                           "CastingTask",         "AttackEntityTask", "SearchAdventureTask", "HuntingTask",
+                                           "RotateTask",          "StationaryAttackTask", "GoSafetyBuildingTask", "GoSafetyBuildingFearTask",
+                                           "ProtectEntityTask",   "WaitingTask",    "GoHomeTask",     "CastingTask",
+                                           "AttackEntityTask",    "SearchAdventureTask", "UndergoTreatmentTask", "HuntingTask",
                                            "BuffEntityTask",      "HealEntityTask", "PursueTask",     "RandomWalkTask",
                                            "AttackQuest",         "ExploreQuest",   "ProtectQuest",   "SleepTask"};
     ASSERT_GE(names.size(), rows.size());
