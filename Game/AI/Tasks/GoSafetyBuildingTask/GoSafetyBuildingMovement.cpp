@@ -15,7 +15,7 @@
 #include "Game/EntityTrading/BuyRest.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Units/Unit.h"
-#include "Game/user/StoreCampaignLord.h"
+#include "Game/SaveLoad/StoreCampaignLord.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Delete.h"
 #include "engine/io/Sdl/Reader.h"

@@ -1,4 +1,4 @@
-#include "Game/user/StoreCampaignLord.h"
+#include "Game/SaveLoad/StoreCampaignLord.h"
 
 
 #include "Game/Campaigns/Campaign.h"
