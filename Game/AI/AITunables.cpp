@@ -21,6 +21,9 @@ xSet::eFloat& HuntingUpdateTime() { return xSet::RegisterFloat("zqHuntingTask_Up
 xSet::eFloat& HuntingMinDistance() { return xSet::RegisterFloat("zqHuntingTask_MinDistance", 12.0f); }
 xSet::eFloat& HuntingMaxDistance() { return xSet::RegisterFloat("zqHuntingTask_MaxDistance", 20.0f); }
 xSet::eFloat& SearchAdventureUpdateTime() { return xSet::RegisterFloat("zqSearchAdventureTask_UpdateTime", 0.5f); }
+xSet::eFloat& DisappearanceTimeInBuilding() { return xSet::RegisterFloat("zqUnit_DisappearanceTimeInBuilding", 1.0f); }
+xSet::eFloat& UseBuildingMinVisibility() { return xSet::RegisterFloat("zqUseBuildingMovement_MinVisibility", 0.0f); }
+xSet::eFloat& UseBuildingMaxVisibility() { return xSet::RegisterFloat("zqUseBuildingMovement_MaxVisibility", 1.0f); }
 
 void RegisterAITunables() {
     // Every one of these steers what units decide: the same on every peer of a multiplayer game.

@@ -42,6 +42,13 @@ xSet::eFloat& SearchAdventureUpdateTime();
 
 // Every tunable of the behaviours and the tasks, with its default. The five behaviour tunables and
 // the tasks' floats steer the simulation: a change is refused in a multiplayer game.
+// A unit going into or out of a building: seconds to fade out or in fully
+// ("zqUnit_DisappearanceTimeInBuilding", 1.0) and the opacity bounds of the fade
+// ("zqUseBuildingMovement_MinVisibility" 0.0, "zqUseBuildingMovement_MaxVisibility" 1.0).
+xSet::eFloat& DisappearanceTimeInBuilding();
+xSet::eFloat& UseBuildingMinVisibility();
+xSet::eFloat& UseBuildingMaxVisibility();
+
 void RegisterAITunables();
 
 }  // namespace Game::AI

@@ -1,6 +1,11 @@
 #include "Game/AI/Deadline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "Game/Utility/SdlNumbers.h"
+#include "engine/io/Sdl/Reader.h"
 
 #include "engine/core/QuantClock.h"
 
@@ -22,6 +27,17 @@ float SecondsLeft(uint32_t deadline) {
 
 bool DeadlineReached(uint32_t deadline) {
     return deadline != 0 && static_cast<int32_t>(eQuantImpl::current - deadline) >= 0;
+}
+
+float SecondsToSave(uint32_t deadline) {
+    if (deadline == 0) return 0.0f;
+    return std::max(SecondsLeft(deadline), 0.001f);
+}
+
+uint32_t ReadSavedDeadline(xIo::xSdl::eReader& reader, const char* item) {
+    const float seconds = Utility::ReadFiniteFloat(reader, item);
+    if (seconds < 0.0f) reader.Fail("\"" + std::string(item) + "\" must not be negative");
+    return seconds == 0.0f ? 0u : DeadlineIn(seconds);
 }
 
 }  // namespace Game::AI

@@ -5,6 +5,10 @@
 // clock's reach is as far as it reaches.
 #include <cstdint>
 
+namespace xIo::xSdl {
+class eReader;
+}
+
 namespace Game::AI {
 
 // now + trunc(seconds x 1000), never 0.
@@ -13,5 +17,12 @@ uint32_t DeadlineIn(float seconds);
 float SecondsLeft(uint32_t deadline);
 // Whether the game clock has reached a set deadline.
 bool DeadlineReached(uint32_t deadline);
+
+// A deadline as timers of a save write it: the seconds still to run, 0 for none. One already due
+// is written as a moment that is due again at once, so that it survives as a timer.
+float SecondsToSave(uint32_t deadline);
+// Reads such seconds (the item's name for the error) into a deadline from now: refused as bad
+// data (xIo::xSdl::EFormat) when not finite or negative; 0 reads as no deadline.
+uint32_t ReadSavedDeadline(xIo::xSdl::eReader& reader, const char* item);
 
 }  // namespace Game::AI

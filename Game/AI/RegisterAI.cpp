@@ -18,6 +18,7 @@
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
 #include "Game/AI/BlackOut.h"
+#include "Game/AI/SleepInGuild.h"
 #include "Game/AI/Parts/PartsBuilder.h"
 #include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
 #include "Game/AI/Tasks/CollectLootTask/CollectLootTask.h"
@@ -28,7 +29,11 @@
 #include "Game/AI/Tasks/Quest/ProtectQuest.h"
 #include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
 #include "Game/AI/Tasks/TheftTask/TheftTask.h"
+#include "Game/AI/Tasks/UseBuildingTask/UseBuildingTask.h"
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
+#include "Game/AI/Tasks/GoHomeTask/GoHomeTask.h"
+#include "Game/AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingFearTask.h"
+#include "Game/AI/Tasks/UndergoTreatmentTask/UndergoTreatmentTask.h"
 #include "Game/AI/Tasks/GuardTask/GuardTask.h"
 #include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
 #include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
@@ -37,6 +42,7 @@
 #include "Game/AI/Tasks/StationaryAttackTask/StationaryAttackTask.h"
 #include "Game/AI/Tasks/RandomWalkTask.h"
 #include "Game/AI/Tasks/RotateTask.h"
+#include "Game/AI/Tasks/SleepTask.h"
 #include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/AI/Tasks/WalkTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
@@ -72,15 +78,20 @@ void RegisterTasks() {
     AI::TaskRegistry::RegisterTask<AI::AttackEntityInZoneTask>();
     AI::TaskRegistry::RegisterTask<AI::WaypointTimidTask>();
     AI::TaskRegistry::RegisterTask<AI::WaypointBoldTask>();
+    AI::TaskRegistry::RegisterTask<AI::UseBuildingTask>();
     AI::TaskRegistry::RegisterTask<AI::WalkTask>();
     AI::TaskRegistry::RegisterTask<AI::TheftTask>();
     AI::TaskRegistry::RegisterTask<AI::RotateTask>();
     AI::TaskRegistry::RegisterTask<AI::StationaryAttackTask>();
+    AI::TaskRegistry::RegisterTask<AI::GoSafetyBuildingTask>();
+    AI::TaskRegistry::RegisterTask<AI::GoSafetyBuildingFearTask>();
     AI::TaskRegistry::RegisterTask<AI::ProtectEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::WaitingTask>();
+    AI::TaskRegistry::RegisterTask<AI::GoHomeTask>();
     AI::TaskRegistry::RegisterTask<AI::CastingTask>();
     AI::TaskRegistry::RegisterTask<AI::AttackEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::SearchAdventureTask>();
+    AI::TaskRegistry::RegisterTask<AI::UndergoTreatmentTask>();
     AI::TaskRegistry::RegisterTask<AI::HuntingTask>();
     AI::TaskRegistry::RegisterTask<AI::BuffEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::HealEntityTask>();
@@ -89,6 +100,7 @@ void RegisterTasks() {
     AI::TaskRegistry::RegisterTask<AI::AttackQuest>();
     AI::TaskRegistry::RegisterTask<AI::ExploreQuest>();
     AI::TaskRegistry::RegisterTask<AI::ProtectQuest>();
+    AI::TaskRegistry::RegisterTask<AI::SleepTask>();
 }
 
 }  // namespace
@@ -96,6 +108,7 @@ void RegisterTasks() {
 void RegisterAI() {
     Utility::RegisterProperty<SpeedProperty>();
     Utility::RegisterProperty<BlackOut>();
+    Utility::RegisterProperty<SleepInGuild>();
     AI::RegisterAITunables();
     CreateAITags();
     CreateAnimationStateTags();
@@ -105,6 +118,7 @@ void RegisterAI() {
     Utility::RegisterSceneExtender<AI::FootFXRender>(1);
     AI::RegisterPathsFinderTunables();
     RegisterTasks();
+    AI::SleepTask::RegisterTunables();
     RegisterInventoryItem<Enchant>(Enchant::CLASS_NAME, "class Game::Enchant");
     // Motives, emotions, sight and the safety field.
     Utility::RegisterEntityExtender<AI::Motivator>();

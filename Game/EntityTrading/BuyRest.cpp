@@ -29,6 +29,20 @@ bool NeedsRestStay(const xEntity::eEntity* unit) {
 
 }  // namespace
 
+namespace {
+
+// The first offer of the list that the purse can pay at the kingdom's prices.
+const Commodity* FirstRestWithin(const std::vector<Commodity*>& rests, const TreasureKeeper& purse, const KingdomDescriptor& kingdom) {
+    for (const Commodity* rest : rests) {
+        TreasureKeeper price;
+        rest->GetPrice(price, kingdom, nullptr);
+        if (purse.Get(TreasureKeeper::MONEY) >= price.Get(TreasureKeeper::MONEY)) return rest;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 bool BuyRest(xEntity::eEntity* buyer, xEntity::eEntity* building) {
     if (!buyer || !NeedsRestStay(buyer)) return false;
     EntitySeller* seller = GetEntitySeller(building);
@@ -46,10 +60,7 @@ bool BuyRest(xEntity::eEntity* buyer, xEntity::eEntity* building) {
         const std::vector<Commodity*> rests = seller->GetPriceList(CT_REST);
         KingdomDescriptor kingdom;
         EntityKingdom(buyer, kingdom);
-        for (const Commodity* rest : rests) {
-            TreasureKeeper price;
-            rest->GetPrice(price, kingdom, nullptr);
-            if (purse.Get(TreasureKeeper::MONEY) < price.Get(TreasureKeeper::MONEY)) continue;
+        if (const Commodity* rest = FirstRestWithin(rests, purse, kingdom)) {
             seller->MakeTradeOrder(rest->GetId(), CT_REST, purse, callback, buyer);
             return true;
         }
@@ -57,6 +68,16 @@ bool BuyRest(xEntity::eEntity* buyer, xEntity::eEntity* building) {
         DeliveryError(error.what());
     }
     return false;
+}
+
+const Commodity* FirstAffordableRest(const xEntity::eEntity* unit, const xEntity::eEntity* building) {
+    EntitySeller* seller = building ? GetEntitySeller(building) : nullptr;
+    const Unit* extender = unit ? Unit::FromEntity(unit) : nullptr;
+    const Utils::CashCard* card = extender ? extender->PersonalCard() : nullptr;
+    if (!seller || !card) return nullptr;
+    KingdomDescriptor kingdom;
+    EntityKingdom(unit, kingdom);
+    return FirstRestWithin(seller->GetPriceList(CT_REST), card->Keeper(), kingdom);
 }
 
 }  // namespace Game::Trading

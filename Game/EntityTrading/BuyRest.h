@@ -14,6 +14,11 @@ class eEntity;
 
 namespace Game::Trading {
 
+class Commodity;
+
 bool BuyRest(xEntity::eEntity* buyer, xEntity::eEntity* building);
+// The first rest offer of the building's seller whose gold, priced for the unit's kingdom, the
+// unit's personal purse holds; null when there is none, or no seller or purse (nothing reported).
+const Commodity* FirstAffordableRest(const xEntity::eEntity* unit, const xEntity::eEntity* building);
 
 }  // namespace Game::Trading

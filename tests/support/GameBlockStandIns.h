@@ -46,7 +46,7 @@ public:
 };
 
 // The entity properties the sample's definitions name.
-inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit", "emotiocons", "speed_property", "black_out"};
+inline constexpr const char* GAME_PROPERTIES[] = {"splash_hit", "emotiocons", "speed_property", "black_out", "sleep_in_guild"};
 
 template <int N>
 class eGameProperty : public xEntity::eProperty {
@@ -87,12 +87,14 @@ template <std::size_t... N>
 void RegisterGameEntityBlockStandIns(std::index_sequence<N...>) {
     (xEntity::RegisterExtender(eGameEntityBlock<static_cast<int>(N)>::Entry()), ...);
 }
+template <std::size_t... N>
+void RegisterGamePropertyStandIns(std::index_sequence<N...>) {
+    (eGameProperty<static_cast<int>(N)>::Register(), ...);
+}
 inline void RegisterGameEntityBlockStandIns() {
     RegisterGameEntityBlockStandIns(std::make_index_sequence<std::size(GAME_ENTITY_BLOCKS)>());
-    eGameProperty<0>::Register();
-    eGameProperty<1>::Register();
-    eGameProperty<2>::Register();
-    eGameProperty<3>::Register();
+    // Every name of the list, so that a property added to it is registered too.
+    RegisterGamePropertyStandIns(std::make_index_sequence<std::size(GAME_PROPERTIES)>());
 }
 inline void RegisterGameBlockStandIns() {
     RegisterGameEntityBlockStandIns();

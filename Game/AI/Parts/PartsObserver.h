@@ -47,6 +47,10 @@ public:
     // is in the record's further list, 2 otherwise. The party records come with the parties: until
     // then every unit is 2.
     int GetMemberStatus(const xEntity::eEntity*) const { return 2; }
+    // A hero went into a building / came out of it: when it leads its party, the party follows.
+    // No unit leads a party until the parties themselves form, so nothing happens yet.
+    void LeaderEntersBuilding(xEntity::eEntity*, xEntity::eEntity*) {}
+    void LeaderLeavesBuilding(xEntity::eEntity*, xEntity::eEntity*) {}
 
     const eIR_Info& E_StaticInfo() const override;
 

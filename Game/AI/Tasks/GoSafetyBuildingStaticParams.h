@@ -1,7 +1,7 @@
 #pragma once
-// What the go-safety-building tasks are given: whether to head for a castle of the unit's kingdom
-// instead of its usual shelter, and whether the trip was ordered (true for an order; both false
-// when the unit flees).
+// What the go-safety-building tasks are given: whether the unit goes into a castle of its kingdom
+// to leave the game (`isDie`), and whether the trip was ordered, so that the unit stays inside
+// until its next order (`isOrder`). Both false when the unit rests or flees.
 #include "Game/AI/Task/StaticParams.h"
 
 namespace Game::AI {
@@ -9,10 +9,10 @@ namespace Game::AI {
 class GoSafetyBuildingStaticParams : public StaticParams {
 public:
     GoSafetyBuildingStaticParams() = default;
-    GoSafetyBuildingStaticParams(bool castle, bool ordered) : castle(castle), ordered(ordered) {}
+    GoSafetyBuildingStaticParams(bool isDie, bool isOrder) : isDie(isDie), isOrder(isOrder) {}
 
-    bool castle = false;
-    bool ordered = false;
+    bool isDie = false;
+    bool isOrder = false;
 };
 
 }  // namespace Game::AI

@@ -3,7 +3,7 @@
 // pursuit with its walk, or one of the fighting tasks: an attack, a zone attack, a guard, a
 // patrol, the two waypoint walks, a heal, a stationary attack, a buff -, or one of the heroes'
 // tasks: a protection, a casting, a theft, a loot pickup, a hunt, a search for adventure, the
-// three quests -, the strategies, the linked entities, and the older keys), and from the
+// three quests -, a building use, going home, a refuge, a flight, a treatment, a sleep, the strategies, the linked entities, and the older keys), and from the
 // same bytes the unit's attacker block (status, alignment, point, activity, target, locks, the
 // older keys). The unit then thinks and walks through a few quanta of play, is ordered to wait, to
 // walk and to pursue, to attack the other unit, to hold a zone, to follow waypoints and to
@@ -22,6 +22,11 @@
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
 #include "Game/AI/Tasks/BuffEntityTask/BuffEntityTask.h"
 #include "Game/AI/Tasks/GuardTask/GuardTask.h"
+#include "Game/AI/Tasks/GoHomeTask/GoHomeTask.h"
+#include "Game/AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingFearTask.h"
+#include "Game/AI/Tasks/SleepTask.h"
+#include "Game/AI/Tasks/UndergoTreatmentTask/UndergoTreatmentTask.h"
+#include "Game/AI/Tasks/UseBuildingTask/UseBuildingTask.h"
 #include "Game/AI/Tasks/CollectLootTask/CollectLootTask.h"
 #include "Game/AI/Tasks/HealEntityTask/HealEntityTask.h"
 #include "Game/AI/Tasks/HuntingTask/HuntingTask.h"
@@ -76,6 +81,12 @@ public:
         AddTask(GOLEM, std::make_unique<Game::AI::AttackQuest>());
         AddTask(GOLEM, std::make_unique<Game::AI::ExploreQuest>());
         AddTask(GOLEM, std::make_unique<Game::AI::ProtectQuest>());
+        AddTask(GOLEM, std::make_unique<Game::AI::UseBuildingTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::GoHomeTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::GoSafetyBuildingTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::GoSafetyBuildingFearTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::UndergoTreatmentTask>());
+        AddTask(GOLEM, std::make_unique<Game::AI::SleepTask>());
         AddTask(EVERYDAY, std::make_unique<Game::AI::WaitingTask>());
         AddTask(EVERYDAY, std::make_unique<Game::AI::RandomWalkTask>());
     }

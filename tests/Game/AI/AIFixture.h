@@ -60,7 +60,7 @@ public:
         if (auto* p = dynamic_cast<const AttackEntityInZoneStaticParams*>(params))
             text << "zone " << p->isAggressive << " " << p->centre.x << "," << p->centre.y << " " << p->internalRadius << " " << p->externalRadius;
         if (auto* p = dynamic_cast<const ProtectEntityStaticParams*>(params)) text << "protect " << p->internalRadius << " " << p->externalRadius;
-        if (auto* p = dynamic_cast<const GoSafetyBuildingStaticParams*>(params)) text << "safety " << p->castle << p->ordered;
+        if (auto* p = dynamic_cast<const GoSafetyBuildingStaticParams*>(params)) text << "safety " << p->isDie << p->isOrder;
         if (proposal) text << " | " << proposal->score << " " << proposal->taskId;
         if (auto* s = dynamic_cast<const GoSafetyBuildingSuccess*>(proposal)) target = s->building.Get();
         if (auto* s = dynamic_cast<const ProtectEntitySuccess*>(proposal)) target = s->protectee.Get();

@@ -192,11 +192,12 @@ TEST_F(WalkTaskTest, ATurnLooksAtThePointAndGivesItsHandleBackWhenStopped) {
 TEST_F(WalkTaskTest, TheMovementTasksAreRegisteredAtTheirRowsAndMadeByName) {
     const auto& names = TaskRegistry::GetFactory()->Names();
     const std::vector<std::string> rows = {"CollectLootTask",     "GuardTask",      "PatrolTask",     "AttackEntityInZoneTask",
-                                           "WaypointTimidTask",   "WaypointBoldTask", "WalkTask",     "TheftTask",
-                                           "RotateTask",          "StationaryAttackTask", "ProtectEntityTask", "WaitingTask",
-                                           "CastingTask",         "AttackEntityTask", "SearchAdventureTask", "HuntingTask",
+                                           "WaypointTimidTask",   "WaypointBoldTask", "UseBuildingTask", "WalkTask", "TheftTask",
+                                           "RotateTask",          "StationaryAttackTask", "GoSafetyBuildingTask", "GoSafetyBuildingFearTask",
+                                           "ProtectEntityTask",   "WaitingTask",    "GoHomeTask",     "CastingTask",
+                                           "AttackEntityTask",    "SearchAdventureTask", "UndergoTreatmentTask", "HuntingTask",
                                            "BuffEntityTask",      "HealEntityTask", "PursueTask",     "RandomWalkTask",
-                                           "AttackQuest",         "ExploreQuest",   "ProtectQuest"};
+                                           "AttackQuest",         "ExploreQuest",   "ProtectQuest",   "SleepTask"};
     ASSERT_GE(names.size(), rows.size());
     EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<long>(rows.size())), rows) << "first, in the order of their rows";
     const struct {
