@@ -39,4 +39,15 @@ void LocalizeUnitName::Save(xIo::xSdl::eWriter& writer) const {
     writer["surname"] << surname;
 }
 
+void LocalizeUnitName::SetLocalizedName(const string& text) {
+    localizedName = text;
+    name = text;
+    surname.clear();
+}
+
+void LocalizeUnitName::TakeNameFrom(const LocalizeUnitName& other) {
+    name = other.name;
+    ComposeLocalizedName();
+}
+
 }  // namespace Game

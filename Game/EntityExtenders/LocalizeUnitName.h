@@ -24,6 +24,11 @@ public:
     // localized (the references themselves when that gives nothing), leading blanks cut and every
     // " ," made ",".
     void ComposeLocalizedName();
+    // The player's own name for a lord: shown as given, the surname dropped (prefix and ids stay).
+    void SetLocalizedName(const string& text);
+    // The other's personal name, composed with this record's prefix and surname (an upgraded hero
+    // keeps his name).
+    void TakeNameFrom(const LocalizeUnitName& other);
 
     // The six keys, each when present.
     void Load(xIo::xSdl::eReader& reader) override;

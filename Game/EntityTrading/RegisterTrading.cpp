@@ -12,9 +12,12 @@
 #include "Game/EntityTrading/BuyElixirOrderCallback.h"
 #include "Game/EntityTrading/BuyEnchantOrderCallback.h"
 #include "Game/EntityTrading/BuyRestOrderCallback.h"
+#include "Game/EntityTrading/BuyTemporaryActionOrderCallback.h"
+#include "Game/EntityTrading/BuyUnitUpgradeOrderCallback.h"
 #include "Game/EntityTrading/BuyWeaponOrderCallback.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/InventionOrderCallback.h"
+#include "Game/EntityTrading/Management/ProductionManager.h"
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/EntityTrading/TradingEditor.h"
@@ -34,6 +37,7 @@ void RegisterTradeCallbackClass() {
 
 void RegisterTrading() {
     Utility::RegisterSceneExtender<Trading::Shops>(1);
+    Utility::RegisterSceneExtender<ProductionManager>(1);
     Utility::RegisterEntityExtender<Trading::EntitySeller>();
     RegisterTradeCallbackClass<Trading::RecruitHeroOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyBuildingOrderCallback>();
@@ -46,6 +50,10 @@ void RegisterTrading() {
     RegisterTradeCallbackClass<Trading::BuyRestOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyWeaponOrderCallback>();
     RegisterTradeCallbackClass<Trading::InventionOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyTemporaryActionOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyUnitUpgradeOrderCallback>();
+    Trading::UnitUpgradeFx();
+    Trading::UnitUpgradeDelay();
     Trading::RegisterTradingTunables();
     Trading::InstallBuildingOfferFinder();
     Trading::RegisterTradingEditors();

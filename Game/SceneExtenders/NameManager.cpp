@@ -1,7 +1,9 @@
 #include "Game/SceneExtenders/NameManager.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/EntityEvents.h"
 
 namespace Game {
 
@@ -12,6 +14,23 @@ const xScene::eExtender::eIR_Info& NameManager::E_StaticInfo() const { return Ut
 xEntity::eEntity* NameManager::FindEntityByName(const string& name) const {
     const auto found = m_names.find(name);
     return found == m_names.end() ? nullptr : found->second.Get();
+}
+
+void NameManager::Init() { SetHandler(xEntity::EVENT_ENTITY_REMOVED, true); }
+
+void NameManager::Destroy() { SetHandler(xEntity::EVENT_ENTITY_REMOVED, false); }
+
+void NameManager::HandleEvent(const eEvent& event) {
+    if (event.Id() != xEntity::EVENT_ENTITY_REMOVED) return;
+    const auto* data = event.DataAs<xEntity::eEntityEventData>();
+    const xEntity::eEntity* removed = data ? data->Entity() : nullptr;
+    if (!removed) return;
+    // The event comes before the entity's links empty; names of entities gone earlier (their
+    // links already empty) are freed with it.
+    std::erase_if(m_names, [removed](const auto& entry) {
+        const xEntity::eEntity* holder = entry.second.Get();
+        return holder == removed || holder == nullptr;
+    });
 }
 
 bool NameManager::Rename(xEntity::eEntity* entity, const string& oldName, const string& newName) {

@@ -10,6 +10,7 @@
 // page come with the name extender's editor.
 #include <map>
 
+#include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"
 #include "engine/core/String.h"
 #include "engine/dda/ValueInfo.h"
@@ -21,7 +22,7 @@ class eEntity;
 
 namespace Game {
 
-class NameManager : public xScene::eExtenderDDA {
+class NameManager : public xScene::eExtenderDDA, public eEventable {
 public:
     static constexpr const char* NAME = "NameManager";
 
@@ -41,6 +42,11 @@ public:
     int DdaFlags() const override { return 2; }
     int StorePlace() const override { return xScene::PLACE_MAP | xScene::PLACE_MISSION | xScene::PLACE_STATE; }
     const eIR_Info& E_StaticInfo() const override;
+    void Init() override;
+    void Destroy() override;
+    // A removed entity (13031) gives its names back at once, so a new entity may take them in the
+    // same quant (an upgraded unit keeps its name).
+    void HandleEvent(const eEvent& event) override;
 
 private:
     std::map<string, eSoftLink<xEntity::eEntity>> m_names;
