@@ -91,6 +91,9 @@ bool ProductionManager::RequestTemporaryAction(const eTag& action, int sellerId,
 }
 
 bool ProductionManager::CreateRequest(int type, int kind, int sellerId, const eTag& commodity, int32_t purseId, const std::string& uid) {
+    // A request places (and pays) its order as it is made: a queue without room refuses before.
+    const xEntity::eEntity* seller = ProductionSellerEntity(sellerId);
+    if (const Queue* queue = QueueOf(sellerId); !seller || (queue && queue->size() >= REQUEST_LIMIT)) return false;
     if (!AddToQueue(sellerId, std::make_unique<ProductionOrderRequest>(type, kind, commodity, sellerId, purseId, uid))) return false;
     SendProductionEvent(EV_REQUEST_ADDED, QueueOf(sellerId), std::string(), sellerId);
     return true;
