@@ -17,7 +17,9 @@
 #include "Game/EntityTrading/BuyWeaponOrderCallback.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/InventionOrderCallback.h"
+#include "Game/EntityTrading/Management/FakeProductionGUIExtender.h"
 #include "Game/EntityTrading/Management/ProductionManager.h"
+#include "Game/EntityTrading/Management/ProductionUserActions.h"
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/EntityTrading/TradingEditor.h"
@@ -38,6 +40,8 @@ void RegisterTradeCallbackClass() {
 void RegisterTrading() {
     Utility::RegisterSceneExtender<Trading::Shops>(1);
     Utility::RegisterSceneExtender<ProductionManager>(1);
+    Utility::RegisterSceneExtender<Ui::Fake_ProductionGUIExtender>(1);
+    Ui::RegisterProductionUserActions();
     Utility::RegisterEntityExtender<Trading::EntitySeller>();
     RegisterTradeCallbackClass<Trading::RecruitHeroOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyBuildingOrderCallback>();
