@@ -26,6 +26,8 @@
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/net/Library.h"
+#include "engine/net/Loopback.h"
 #include "engine/net/UserActionFactory.h"
 
 namespace Game::Ui {
@@ -56,13 +58,20 @@ bool IsCurrentKingdom(const KingdomDescriptor& kingdom) {
 }
 
 ProductionPanel* Panel() {
-    MainGameWindow* window = MainGameWindow::Instance();
+    MainGameWindow* window = GUI::LogicWindowRegistrator<MainGameWindow>::GetIfCreated();
     return window ? &window->GetProductionPanel() : nullptr;
 }
 
-// The issuing peer made the reservation: the record holds an amount and names this peer's kingdom.
-bool IsIssuer(const Trading::CostRecord& cost) {
-    return std::fabs(cost.GetAmount()) >= PRODUCTION_EPSILON && IsCurrentKingdom(cost.GetKingdom());
+// The issuing peer made the reservation: the record holds an amount, names this peer's kingdom and
+// the transport stamped the command with this peer's client (two peers may show one kingdom).
+bool IsIssuer(const UserAction& action, const Trading::CostRecord& cost) {
+    return std::fabs(cost.GetAmount()) >= PRODUCTION_EPSILON && IsCurrentKingdom(cost.GetKingdom()) &&
+           action.Sender() == Multiplayer::Library::SenderOf(Multiplayer::Loopback::CurrentPeer());
+}
+
+// Gives the reservation back where it was made, and only there.
+void ReturnReservation(const UserAction& action, Trading::CostRecord& cost) {
+    if (IsIssuer(action, cost)) cost.ReturnToCurrentKingdom();
 }
 
 // The money of the commodity's price for the kingdom.
@@ -162,12 +171,12 @@ void RecruitHeroUserAction::Load(xIo::xSdl::eReader& reader) {
 }
 
 void RecruitHeroUserAction::Execute() {
-    const bool issuer = IsIssuer(m_cost);
+    const bool issuer = IsIssuer(*this, m_cost);
     ProductionPanel* panel = Panel();
     if (issuer && panel && panel->FindPendingRow(m_building, m_uid))
         if (auto* marks = Fake_ProductionGUIExtender::Get()) marks->TakePendingRecruit(m_building);
     // Only the peer that reserved gives back: another peer's spendable money was never lowered.
-    m_cost.ReturnToCurrentKingdom();
+    ReturnReservation(*this, m_cost);
     xEntity::eEntity* building = CommandEntity(m_building);
     ProductionManager* production = GetProductionManager();
     if (!production || !MayOrderFor(*this, building, m_purse) || !SellerCanSell(building, m_hero, Trading::CT_UNIT, m_purse)) return;
@@ -199,8 +208,8 @@ void InventUserAction::Load(xIo::xSdl::eReader& reader) {
 }
 
 void InventUserAction::Execute() {
-    const bool issuer = IsIssuer(m_cost);
-    m_cost.ReturnToCurrentKingdom();
+    const bool issuer = IsIssuer(*this, m_cost);
+    ReturnReservation(*this, m_cost);
     xEntity::eEntity* building = CommandEntity(m_building);
     ProductionManager* production = GetProductionManager();
     if (!production || !MayOrderFor(*this, building, m_purse) || !SellerCanSell(building, m_invention, Trading::CT_INVENTION, m_purse))
@@ -278,7 +287,7 @@ void UpgradeUnitActionUserAction::Load(xIo::xSdl::eReader& reader) {
 }
 
 void UpgradeUnitActionUserAction::Execute() {
-    m_cost.ReturnToCurrentKingdom();
+    ReturnReservation(*this, m_cost);
     xEntity::eEntity* unit = CommandEntity(m_unit);
     if (!MayOrderFor(*this, unit, m_purse)) return;
     Trading::UnitUpgradeOffers offers;
@@ -345,7 +354,7 @@ void DeleteProductionRequestUserAction::Execute() {
     bool deleted = false;
     if (request && SenderControlsKingdom(GetEntityKingdom(CommandEntity(request->GetSellerId())).GetName().str()))
         deleted = production->DeleteRequest(m_uid);
-    if (!IsCurrentKingdom(m_kingdom)) return;
+    if (!IsCurrentKingdom(m_kingdom) || Sender() != Multiplayer::Library::SenderOf(Multiplayer::Loopback::CurrentPeer())) return;
     if (Kingdom* current = CurrentKingdom(); current && std::fabs(m_amount) >= PRODUCTION_EPSILON)
         current->AdjustSpendableMoney(TreasureKeeper::MONEY, -m_amount);
     ProductionPanel* panel = Panel();
