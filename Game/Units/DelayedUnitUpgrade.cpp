@@ -77,13 +77,16 @@ void DelayedUnitUpgrade::Update() {
 }
 
 xEntity::eEntity* DelayedUnitUpgrade::Replace(xEntity::eEntity* unit, xEntity::eEntity* guild) {
-    xEntity::eEntity* upgraded = xEntity::eSpawn(m_target).Manager(0).Position(unit->Position());
+    // The spawn's announcement waits until the new unit has its kingdom: the units' observer asks
+    // for it.
+    xEntity::eEntity* upgraded = xEntity::eSpawn(m_target).Manager(0).Position(unit->Position()).DisableSpawn();
     if (!upgraded) return nullptr;
     if (const EntityNationality* old = EntityNationality::Find(unit)) {
         auto* nationality = EntityNationality::Find(upgraded);
         if (!nationality) nationality = dynamic_cast<EntityNationality*>(upgraded->ExtenderCreate(EntityNationality::NAME));
         if (nationality) nationality->SetFatherland(old->GetFatherland());
     }
+    upgraded->Spawn();
     Unit::SetOwnerBuilding(upgraded, guild);
     const NameExtender* oldName = NameExtender::FromEntity(unit);
     NameExtender* newName = NameExtender::FromEntity(upgraded);
