@@ -1,4 +1,5 @@
 #include "Game/EntityTrading/Management/ProductionManager.h"
+#include "Game/EntityTrading/Management/ProductionEntity.h"
 
 #include <algorithm>
 
@@ -21,10 +22,6 @@ namespace Game {
 
 namespace {
 
-xEntity::eEntity* ProductionSellerEntity(int id) {
-    return id < 0 || id >= eEntityObjectId::NONE ? nullptr : xEntity::Find(eEntityObjectId(static_cast<unsigned short>(id)));
-}
-
 void SendProductionEvent(int id, const ProductionManager::Queue* queue, std::string uid, int sellerId) {
     eEvent(id, new ProductionRequestEventData(queue, std::move(uid), sellerId)).Send();
 }
@@ -40,7 +37,7 @@ ProductionManager* GetProductionManager() { return ProductionManager::Get(); }
 const xScene::eExtender::eIR_Info& ProductionManager::E_StaticInfo() const { return Utility::SceneExtenderRecord<ProductionManager>(); }
 
 ProductionManager::Queue* ProductionManager::QueueOf(int sellerId) const {
-    const xEntity::eEntity* seller = ProductionSellerEntity(sellerId);
+    const xEntity::eEntity* seller = ProductionEntityOfId(sellerId);
     if (!seller) return nullptr;
     const auto kingdom = m_requests.find(GetEntityKingdom(seller));
     if (kingdom == m_requests.end()) return nullptr;
@@ -55,7 +52,7 @@ const ProductionManager::Queue* ProductionManager::FindRequestsOfEntity(const xE
 }
 
 bool ProductionManager::CanAddRequest(int kind, int sellerId, const eTag& commodity, int32_t purseId) const {
-    xEntity::eEntity* seller = ProductionSellerEntity(sellerId);
+    xEntity::eEntity* seller = ProductionEntityOfId(sellerId);
     if (!seller) return false;
     if (const Queue* queue = QueueOf(sellerId)) {
         if (queue->size() >= REQUEST_LIMIT) return false;
@@ -92,7 +89,7 @@ bool ProductionManager::RequestTemporaryAction(const eTag& action, int sellerId,
 
 bool ProductionManager::CreateRequest(int type, int kind, int sellerId, const eTag& commodity, int32_t purseId, const std::string& uid) {
     // A request places (and pays) its order as it is made: a queue without room refuses before.
-    const xEntity::eEntity* seller = ProductionSellerEntity(sellerId);
+    const xEntity::eEntity* seller = ProductionEntityOfId(sellerId);
     if (const Queue* queue = QueueOf(sellerId); !seller || (queue && queue->size() >= REQUEST_LIMIT)) return false;
     if (!AddToQueue(sellerId, std::make_unique<ProductionOrderRequest>(type, kind, commodity, sellerId, purseId, uid))) return false;
     SendProductionEvent(EV_REQUEST_ADDED, QueueOf(sellerId), std::string(), sellerId);
@@ -100,7 +97,7 @@ bool ProductionManager::CreateRequest(int type, int kind, int sellerId, const eT
 }
 
 bool ProductionManager::AddToQueue(int sellerId, std::unique_ptr<ProductionOrderRequest> request) {
-    const xEntity::eEntity* seller = ProductionSellerEntity(sellerId);
+    const xEntity::eEntity* seller = ProductionEntityOfId(sellerId);
     if (!seller || !request) return false;
     Queue& queue = m_requests[GetEntityKingdom(seller)][static_cast<unsigned short>(sellerId)];
     if (queue.size() >= REQUEST_LIMIT) return false;

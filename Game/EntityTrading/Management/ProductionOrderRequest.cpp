@@ -1,4 +1,5 @@
 #include "Game/EntityTrading/Management/ProductionOrderRequest.h"
+#include "Game/EntityTrading/Management/ProductionEntity.h"
 
 #include <array>
 #include <cmath>
@@ -30,10 +31,6 @@ namespace {
 
 constexpr const char* REQUEST_SOURCE = "EntityTrading/Management/ProductionOrderRequest";
 constexpr std::array<const char*, 3> REQUEST_TYPE_NAMES = {"recruit", "invent", "tmpaction"};
-
-xEntity::eEntity* EntityOfId(int id) {
-    return id < 0 || id >= eEntityObjectId::NONE ? nullptr : xEntity::Find(eEntityObjectId(static_cast<unsigned short>(id)));
-}
 
 // A saved seller id: validated like every entity id, none when it names no object.
 int ReadRequestSeller(xIo::xSdl::eReader& reader) {
@@ -74,7 +71,7 @@ ProductionOrderRequest::ProductionOrderRequest(int type, int kind, const eTag& c
     }
 }
 
-xEntity::eEntity* ProductionOrderRequest::Seller() const { return EntityOfId(m_seller); }
+xEntity::eEntity* ProductionOrderRequest::Seller() const { return ProductionEntityOfId(m_seller); }
 
 Trading::EntitySeller* ProductionOrderRequest::SellerExtender() const { return Trading::GetEntitySeller(Seller()); }
 

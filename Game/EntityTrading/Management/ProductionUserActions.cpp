@@ -12,6 +12,7 @@
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Management/FakeProductionGUIExtender.h"
 #include "Game/EntityTrading/Management/ProductionManager.h"
+#include "Game/EntityTrading/Management/ProductionEntity.h"
 #include "Game/EntityTrading/UnitUpgradeOffers.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
@@ -35,10 +36,6 @@ namespace Game::Ui {
 namespace {
 
 constexpr float PRODUCTION_EPSILON = 0.00001f;
-
-xEntity::eEntity* CommandEntity(int id) {
-    return id < 0 || id >= eEntityObjectId::NONE ? nullptr : xEntity::Find(eEntityObjectId(static_cast<unsigned short>(id)));
-}
 
 void WriteCommandId(xIo::xSdl::eWriter& writer, int id) { writer << xIo::xSdl::hex << static_cast<unsigned short>(id); }
 
@@ -110,7 +107,7 @@ bool SellerCanSell(xEntity::eEntity* building, const eTag& tag, int kind, uint32
 
 // The issuing constructor of recruit and invent: reserve the price and show the pending row.
 void ReserveAndShow(Trading::CostRecord& cost, int buildingId, const eTag& tag, int kind, const std::string& uid, int rowType) {
-    xEntity::eEntity* building = CommandEntity(buildingId);
+    xEntity::eEntity* building = ProductionEntityOfId(buildingId);
     Trading::EntitySeller* seller = Trading::GetEntitySeller(building);
     const Trading::Commodity* commodity = seller ? seller->FindCommodity(tag, kind) : nullptr;
     if (!commodity) return;
@@ -177,7 +174,7 @@ void RecruitHeroUserAction::Execute() {
         if (auto* marks = Fake_ProductionGUIExtender::Get()) marks->TakePendingRecruit(m_building);
     // Only the peer that reserved gives back: another peer's spendable money was never lowered.
     ReturnReservation(*this, m_cost);
-    xEntity::eEntity* building = CommandEntity(m_building);
+    xEntity::eEntity* building = ProductionEntityOfId(m_building);
     ProductionManager* production = GetProductionManager();
     if (!production || !MayOrderFor(*this, building, m_purse) || !SellerCanSell(building, m_hero, Trading::CT_UNIT, m_purse)) return;
     if (!production->CanRecruitHero(m_building, m_hero, static_cast<int32_t>(m_purse))) return;
@@ -210,7 +207,7 @@ void InventUserAction::Load(xIo::xSdl::eReader& reader) {
 void InventUserAction::Execute() {
     const bool issuer = IsIssuer(*this, m_cost);
     ReturnReservation(*this, m_cost);
-    xEntity::eEntity* building = CommandEntity(m_building);
+    xEntity::eEntity* building = ProductionEntityOfId(m_building);
     ProductionManager* production = GetProductionManager();
     if (!production || !MayOrderFor(*this, building, m_purse) || !SellerCanSell(building, m_invention, Trading::CT_INVENTION, m_purse))
         return;
@@ -239,7 +236,7 @@ void BuyTmpActionUserAction::Load(xIo::xSdl::eReader& reader) {
 }
 
 void BuyTmpActionUserAction::Execute() {
-    xEntity::eEntity* building = CommandEntity(m_building);
+    xEntity::eEntity* building = ProductionEntityOfId(m_building);
     if (!MayOrderFor(*this, building, m_purse)) return;
     if (m_throughQueue) {
         ProductionManager* production = GetProductionManager();
@@ -288,7 +285,7 @@ void UpgradeUnitActionUserAction::Load(xIo::xSdl::eReader& reader) {
 
 void UpgradeUnitActionUserAction::Execute() {
     ReturnReservation(*this, m_cost);
-    xEntity::eEntity* unit = CommandEntity(m_unit);
+    xEntity::eEntity* unit = ProductionEntityOfId(m_unit);
     if (!MayOrderFor(*this, unit, m_purse)) return;
     Trading::UnitUpgradeOffers offers;
     Trading::GetUnitUpgradeOffers(false, unit, offers);
@@ -352,7 +349,7 @@ void DeleteProductionRequestUserAction::Execute() {
     const ProductionOrderRequest* request = production ? production->FindRequestByUid(m_uid) : nullptr;
     // Only the kingdom's own player cancels its requests.
     bool deleted = false;
-    if (request && SenderControlsKingdom(GetEntityKingdom(CommandEntity(request->GetSellerId())).GetName().str()))
+    if (request && SenderControlsKingdom(GetEntityKingdom(ProductionEntityOfId(request->GetSellerId())).GetName().str()))
         deleted = production->DeleteRequest(m_uid);
     if (!IsCurrentKingdom(m_kingdom) || Sender() != Multiplayer::Library::SenderOf(Multiplayer::Loopback::CurrentPeer())) return;
     if (Kingdom* current = CurrentKingdom(); current && std::fabs(m_amount) >= PRODUCTION_EPSILON)
