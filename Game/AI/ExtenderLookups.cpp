@@ -2,6 +2,7 @@
 
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/Fighting/Knockback.h"
 #include "Game/Units/Actions/ActionManager.h"
 
 namespace Game {
@@ -14,5 +15,7 @@ UnitActions::ActionManager* GetActionManager(const xEntity::eEntity* entity) {
 AI::Behaviour* AI::GetBehaviour(const xEntity::eEntity* entity) {
     return FindExtenderOrReport<Behaviour>(entity, "AI/Behaviour/Behaviour", 62, MissingExtenderText("Behaviour"));
 }
+
+Knockback* AI::FindKnockback(const xEntity::eEntity* entity) { return Knockback::FromEntity(entity); }
 
 }  // namespace Game

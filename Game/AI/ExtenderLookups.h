@@ -9,6 +9,7 @@ class eEntity;
 }
 
 namespace Game {
+class Knockback;
 namespace UnitActions {
 class ActionManager;
 }
@@ -19,6 +20,8 @@ namespace AI {
 class Behaviour;
 
 Behaviour* GetBehaviour(const xEntity::eEntity* entity);
+// The unit's knock-back extender, or null without a report (most units are never thrown).
+Knockback* FindKnockback(const xEntity::eEntity* entity);
 }  // namespace AI
 
 }  // namespace Game

@@ -5,6 +5,8 @@
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/CameraControl/CameraTunables.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "GUI/SystemLevel/Input/HotKey.h"
+#include "GUI/SystemLevel/Input/InputEvent.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Delete.h"
@@ -90,8 +92,19 @@ void CSSManager::Rewind() {
 
 int CSSManager::OnKey(int code, uint32_t flags, uint32_t modifiers) {
     if (m_state != STATE_PLAYING) return 0;
-    const bool released = (flags & 0x2u) != 0;
-    if (released && modifiers == 0 && (code == 1 || code == 28 || code == 57)) Rewind();
+    // Escape, Enter and Space released, compared as the interface compares hot keys: a release
+    // that also repeats (0x4) or carries a modifier is none of them; the window's own repeat
+    // mark 0x10 does not count.
+    static const GUI::HotKey skipKeys[] = {
+        GUI::HotKey(GUI::InputEvent{1, GUI::InputEvent::RELEASE, 0, 0, 0, GUI::InputEvent::KEYBOARD}),
+        GUI::HotKey(GUI::InputEvent{28, GUI::InputEvent::RELEASE, 0, 0, 0, GUI::InputEvent::KEYBOARD}),
+        GUI::HotKey(GUI::InputEvent{57, GUI::InputEvent::RELEASE, 0, 0, 0, GUI::InputEvent::KEYBOARD})};
+    const GUI::InputEvent key{static_cast<uint32_t>(code), flags, modifiers, 0, 0, GUI::InputEvent::KEYBOARD};
+    for (const GUI::HotKey& skip : skipKeys)
+        if (skip.MatchesWithModifiers(key)) {
+            Rewind();
+            break;
+        }
     return 2;
 }
 

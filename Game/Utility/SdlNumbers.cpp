@@ -20,6 +20,14 @@ void RequireFinite(xIo::xSdl::eReader& reader, std::string_view item, float valu
         reader.Fail("\"" + std::string(item) + "\" must be a finite number, found " + ToString(value));
 }
 
+float ReadFloatInRange(xIo::xSdl::eReader& reader, std::string_view item, float least, float most) {
+    const float value = ReadFiniteFloat(reader, item);
+    if (value < least || value > most)
+        reader.Fail("\"" + std::string(item) + "\" must be from " + ToString(least) + " to " + ToString(most) + ", found " +
+                    ToString(value));
+    return value;
+}
+
 Vec3 ReadFinitePoint(xIo::xSdl::eReader& reader, std::string_view item) {
     Vec3 point;
     point.x = ReadFiniteFloat(reader, item);

@@ -19,6 +19,9 @@ namespace Utility {
 float ReadFiniteFloat(xIo::xSdl::eReader& reader, std::string_view item);
 // Refuses a value read before in the same way (the error stands where the reader is).
 void RequireFinite(xIo::xSdl::eReader& reader, std::string_view item, float value);
+// The next float when it is finite and lies in [least, most]; another is refused: "\"<item>\" must
+// be from <least> to <most>, found <value>".
+float ReadFloatInRange(xIo::xSdl::eReader& reader, std::string_view item, float least, float most);
 // The next three floats as a point (x, y, z), each refused like ReadFiniteFloat.
 Vec3 ReadFinitePoint(xIo::xSdl::eReader& reader, std::string_view item);
 // The next two floats as a point on the ground (x, y), each refused like ReadFiniteFloat.

@@ -12,11 +12,7 @@ namespace xHelper {
 namespace {
 template <class Info, class Registry>
 Info* FindIn(Registry& registry, std::string_view name) {
-    for (Info& info : registry) {
-        const char* key = info.Key();
-        if (key && std::string_view(key) == name) return &info;
-    }
-    return nullptr;
+    return FindRegistration<Info>(registry.First(), nullptr, name);
 }
 
 template <class Info, class Registry>

@@ -18,6 +18,7 @@
 //   command   Store writes "{" + CommandName() + the OnStore text + "}"; CommandName is the display
 //             name; CopyPasteSignature "helper.script.command"; OnMenu nothing.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/IntrusiveRegistrator.h"
@@ -75,6 +76,18 @@ public:
     virtual string CopyPasteSignature() const { return "helper.script.command"; }
     virtual void OnMenu() {}
 };
+
+// The registry walk every look-up by display name shares: from `first` up to `end` (not
+// included), the first node whose name equals `name` exactly (case-sensitive), else `end`. Nodes
+// without a name never match.
+template <class Info>
+Info* FindRegistration(Info* first, Info* end, std::string_view wanted) {
+    for (Info* node = first; node && node != end; node = node->Next()) {
+        const char* key = node->Key();
+        if (key && std::string_view(key) == wanted) return node;
+    }
+    return end;
+}
 
 // The first registration node of that display name (exact, case-sensitive), or null.
 eScriptTerm::eInfo* FindTermRegistration(std::string_view name);

@@ -6,6 +6,7 @@
 #include "Game/AI/Behaviour/Order.h"
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Deadline.h"
+#include "Game/AI/ExtenderLookups.h"
 #include "Game/AI/Motivation/MotivationModifierExtender.h"
 #include "Game/AI/Motivation/Motivator.h"
 #include "Game/AI/Task/TaskRegistry.h"
@@ -16,7 +17,9 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/Fighting/Knockback.h"
 #include "Game/Sound/UnitVoice.h"
+#include "Game/Units/Unit.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "Game/animation/AnimationNotifies.h"
 #include "engine/core/ConsoleWriter.h"
@@ -153,9 +156,16 @@ void Behaviour::OnNotify(xEntity::eNotify& notify) {
 
 void Behaviour::Tick() {
     if (m_lock != 0) {
-        // Only a knock-back ends by itself, when its extender says so; none is known yet, so the
-        // lock holds until its giver unlocks.
-        return;
+        // Only a knock-back ends by itself: once the unit's knock-back is over, its reason goes
+        // here even when the knock-back did not give it back (a game loaded with the reason set).
+        if (!(m_lock & LOCK_KNOCKBACK)) return;
+        const Knockback* knockback = FindKnockback(Owner());
+        if (!knockback || knockback->IsActive()) return;
+        m_lock &= ~static_cast<unsigned>(LOCK_KNOCKBACK);
+        if (m_lock == 0) Unlock();
+        if (Unit* unit = Unit::FromEntity(Owner()); unit && !unit->CanInteract()) unit->UnlockInteract();
+        // A stun left over still holds the unit still.
+        if (m_lock != 0) return;
     }
     if (!m_isStart) {
         if (m_newStrategy != NO_STRATEGY) {

@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* REACTIONS_SOURCE = "ai/behaviour/Behaviour";
 constexpr unsigned NC_SPAWNED_BY_SPAWNER = 71;
-// A hero this hurt calls for help unless it carries a health potion.
+// A hero this hurt calls for help unless it drinks a health potion instead.
 constexpr float HELP_HEALTH_PERCENT = 60.0f;
 
 xEntity::eEntity* AttackerOf(const xEntity::eNotify& notify) {
@@ -42,15 +42,13 @@ xEntity::eEntity* AttackerOf(const xEntity::eNotify& notify) {
     return nullptr;
 }
 
-// Potions come with the inventory's bottles; until then no unit carries one.
-bool HoldsHealthPotion(const xEntity::eEntity*) { return false; }
-
 void CallForHelpIfHurt(xEntity::eEntity* owner) {
     if (!EntityClasses::IsHero(owner) || EntityClasses::IsCleric(owner) || EntityClasses::IsPriest(owner)) return;
     const Health* health = FindExtender<Health>(owner);
     if (!health || health->GetMax() <= 0.0f) return;
     if (health->GetValue() / health->GetMax() * 100.0f > HELP_HEALTH_PERCENT) return;
-    if (!HoldsHealthPotion(owner)) Sound::NotifyPlayerUnitVoice(owner, eTag("help"));
+    // A hero low enough to drink ("zqHealth_MinPercent") helps itself with a potion it carries.
+    if (!Health::UsePotionIfLow(owner)) Sound::NotifyPlayerUnitVoice(owner, eTag("help"));
 }
 
 void StopMover(xEntity::eEntity* owner, int speedMode) {
@@ -247,6 +245,8 @@ void Behaviour::LockKnockback() {
 }
 
 void Behaviour::UnlockKnockback() {
+    // The tick may have given the reason back already: the unit is unlocked once.
+    if (!(m_lock & LOCK_KNOCKBACK)) return;
     m_lock &= ~static_cast<unsigned>(LOCK_KNOCKBACK);
     if (m_lock == 0) Unlock();
 }

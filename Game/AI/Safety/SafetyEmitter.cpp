@@ -87,7 +87,7 @@ void SafetyEmitter::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (cursor.Accept("power") || cursor.Accept("emissionpower")) {
         m_power = Utility::ReadFiniteFloat(it.reader, "power");
     } else if (cursor.Accept("radius") || cursor.Accept("emissionradius")) {
-        m_radius = Utility::ReadFiniteFloat(it.reader, "radius");
+        m_radius = Utility::ReadFloatInRange(it.reader, "radius", 0.0f, MAX_RADIUS);
     }
     xEntity::eExtender::LoadIt(it);
 }

@@ -35,6 +35,10 @@ public:
     const char* ExtenderName() const override { return NAME; }
     eResource* NewObject(unsigned long) const override { return new SafetyEmitter; }
 
+    // The largest radius a definition or a save may give: far wider than any map, while a
+    // stored number can still not reach sizes whose arithmetic stops meaning anything.
+    static constexpr float MAX_RADIUS = 100000.0f;
+
     // The entity's emitter, or null.
     static SafetyEmitter* Find(const xEntity::eEntity* entity);
 

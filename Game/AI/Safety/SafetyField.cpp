@@ -124,11 +124,12 @@ void SafetyField::Emit(const KingdomDescriptor& kingdom, const Vec3& position, f
     const float yc = (m_height * 0.5f + position.y) / m_heightCellSpacing;
     const float dx = radius / m_widthCellSpacing;
     const float dy = radius / m_heightCellSpacing;
-    // Truncated toward zero, then held inside the grid (a NaN bound takes the first cell).
-    const int column0 = ClampIndex(static_cast<float>(Truncate(xc - dx)), columns);
-    const int column1 = ClampIndex(static_cast<float>(Truncate(xc + dx)), columns);
-    const int row0 = ClampIndex(static_cast<float>(Truncate(yc - dy)), rows);
-    const int row1 = ClampIndex(static_cast<float>(Truncate(yc + dy)), rows);
+    // Held inside the grid while still a float, then truncated toward zero: a bound far outside
+    // the grid never reaches an int conversion it does not fit (a NaN bound takes the first cell).
+    const int column0 = ClampIndex(xc - dx, columns);
+    const int column1 = ClampIndex(xc + dx, columns);
+    const int row0 = ClampIndex(yc - dy, rows);
+    const int row1 = ClampIndex(yc + dy, rows);
     const auto add = [&](Record& record, float amount) {
         for (int c = column0; c <= column1 && c < static_cast<int>(record.grid.size()); ++c) {
             std::vector<float>& cells = record.grid[static_cast<size_t>(c)];

@@ -52,8 +52,10 @@ public:
     virtual const char* GetTypeName() const = 0;
     // "#ai_" + the registered name.
     virtual string GetTextKey() const { return string("#ai_") + GetTypeName(); }
-    // The key of the task's picture in the interface: "IMG_" + the registered name.
-    virtual string GetImageKey() const { return string("IMG_") + GetTypeName(); }
+    // The key of the task's picture in the interface; empty for a task without one, so that the
+    // interface asks for no picture. The tasks that have one override it (usually with
+    // TypeImageKey).
+    virtual string GetImageKey() const { return string(); }
     virtual bool Validate() const { return true; }
     // Takes the task's own parameter and proposal classes by dynamic cast; either may be null.
     virtual void SetParams(const StaticParams*, const Success*) {}
@@ -103,6 +105,8 @@ public:
 
 protected:
     void SetStatus(TaskStatus status) { m_status = status; }
+    // The picture key of a task that has one: "IMG_" + the registered name.
+    string TypeImageKey() const { return string("IMG_") + GetTypeName(); }
     // A container's embedded sub-tasks with their keys in the saved form ({"walktask", &m_walk}).
     // Saving writes the block of the current sub-task when it is one of them and active, and warns
     // "Undefined current task." when the current sub-task is none of them.

@@ -57,6 +57,35 @@ TEST_F(CSSManagerTest, KeysAreTakenWhilePlayingAndEscapeSkipsOnce) {
     EXPECT_EQ(scripts, (std::vector<std::string>{"{zqRewind}", "{zqFadeIn 1.0}{delay 1.0}{zqRewindImpl}"}));
 }
 
+TEST_F(CSSManagerTest, OnlyAPlainReleaseOfASkipKeySkips) {
+    const struct {
+        const char* name;
+        int code;
+        uint32_t flags;
+        uint32_t modifiers;
+        bool skips;
+    } cases[] = {
+        {"Space released", 57, 0x2, 0, true},
+        {"Space released, repeated by the window", 57, 0x12, 0, true},
+        {"Enter released", 28, 0x2, 0, true},
+        {"Escape released with the repeat bit", 1, 0x6, 0, false},
+        {"Space pressed and released at once", 57, 0x3, 0, false},
+        {"Space released with Shift", 57, 0x2, 1u << 24, false},
+        {"Escape held (repeat)", 1, 0x4, 0, false},
+        {"A released", 30, 0x2, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xEntity::eEntity* scene = Spawn("intro");
+        ASSERT_EQ(Manager().GetState(), CSSManager::STATE_PLAYING);
+        EXPECT_EQ(Manager().OnKey(c.code, c.flags, c.modifiers), 2) << "taken either way";
+        EXPECT_EQ(Manager().GetState(), c.skips ? CSSManager::STATE_REWINDING : CSSManager::STATE_PLAYING);
+        xEntity::Delete(scene, 0);
+        ASSERT_EQ(Manager().GetState(), CSSManager::STATE_IDLE);
+        xConsole::ResetQueue();
+    }
+}
+
 TEST_F(CSSManagerTest, ASecondCutSceneIsRefusedAndDeleted) {
     xEntity::eEntity* first = Spawn("intro");
     xConsole::eCapture console;

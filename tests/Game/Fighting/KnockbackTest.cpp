@@ -17,8 +17,10 @@
 #include "Game/Fighting/Knockback.h"
 #include "Game/Fighting/LogicEffects.h"
 #include "Game/RPG/PerksDB.h"
+#include "Game/Units/Unit.h"
 #include "Game/Weapon/Missile.h"
 #include "Game/animation/AnimationNotifies.h"
+#include "engine/core/ConsoleCapture.h"
 #include "engine/core/Random.h"
 #include "engine/dda/CallRequest.h"
 #include "engine/dda/Value.h"
@@ -45,7 +47,8 @@ protected:
         Game::PerksDB::SetInstance(&perks);
         table.LoadFromRoot(UnitsTest::Document(R"(<P><G>
             <Unit type="striker" maxHealth="100" dps_hth="10" dps_range="4"/>
-            <Unit type="knight" maxHealth="100"/></G></P>)")
+            <Unit type="knight" maxHealth="100"/>
+            <Unit type="footman" maxHealth="100"/></G></P>)")
                                ->GetRoot());
         Define("knight", R"({skeleton {bone "root" {bone "chest_fx_point"} {bone "head_fx_point"}}}
             {physics {rigid} {mass 100}}
@@ -264,6 +267,55 @@ TEST_F(KnockbackTest, AUnitSavedBeforeItsThrowGetsEverythingBackAfterTheLoad) {
     EXPECT_FLOAT_EQ(HealthOf(loaded).GetValue(), 50.0f) << "the hit is not lost";
     EXPECT_FALSE(Game::FindExtender<Game::Level>(loaded)->IsLocked());
     EXPECT_FALSE(BehaviourOf(loaded).IsLocked());
+}
+
+// A loaded unit's behaviour ticks with the knock-back's reason set: the knock-back's end and the
+// tick together unlock the behaviour and the unit's interaction once; a reason left without a
+// knock-back running is given back by the tick.
+TEST_F(KnockbackTest, ATickingBehaviourIsUnlockedOnceWhenItsKnockbackIsOver) {
+    Define("footman", R"({skeleton {bone "root" {bone "chest_fx_point"} {bone "head_fx_point"}}}
+        {physics {rigid} {mass 100}}
+        {extenders {"ideath.testdeath"} {"behaviour.testbehaviour"} {"health" {value_new {max 100.0} {current 100.0}}}
+                   {"rpgmodule"} {"level" {maxlevel 10} {currentlevel 3}} {"notify_log"} {"knockback"} {"unit"}
+                   {"mana" {value_new {max 100.0} {current 50.0}}}})");
+    xEntity::eEntity* striker = Fighter("striker");
+    xEntity::eEntity* thrown = Fighter("footman", Vec3(5.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(Apply(Hit(striker, thrown, {Effect::DAMAGE, Effect::KNOCKBACK})));
+    Animation(thrown, "MASS_FLY");
+    Quant(2);
+    ASSERT_TRUE(KnockbackOf(thrown).IsFlying());
+    ASSERT_FALSE(Game::Unit::FromEntity(thrown)->CanInteract());
+
+    auto store = [](xEntity::eEntity*& entity, xIo::xSdl::eWriter& w) { entity->Store(w); };
+    const std::string saved = TestSupport::SdlStoreText(thrown, store);
+    Game::DeleteEntity(thrown);
+    Quant();
+    xConsole::eCapture console;
+    auto reader = xIo::xSdl::eReader::FromText(saved, "<saved unit>");
+    reader.EnterBlock();
+    xEntity::eEntity* loaded = xEntity::LoadEntity(reader, &xScene::eScene::the->World());
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_TRUE(BehaviourOf(loaded).IsLocked());
+    Quant(5);
+    EXPECT_FALSE(KnockbackOf(loaded).IsActive());
+    EXPECT_FALSE(BehaviourOf(loaded).IsLocked());
+    EXPECT_TRUE(Game::Unit::FromEntity(loaded)->CanInteract());
+    EXPECT_EQ(console.Text().find("twice"), std::string::npos) << "nothing unlocked twice: " << console.Text();
+
+    // The reason alone, as an older save may hold it, with the interaction locked.
+    Game::Unit::FromEntity(loaded)->LockInteract();
+    LoadInto(BehaviourOf(loaded), "{lock 1}");
+    ASSERT_TRUE(BehaviourOf(loaded).IsLocked());
+    Quant();
+    EXPECT_FALSE(BehaviourOf(loaded).IsLocked());
+    EXPECT_TRUE(Game::Unit::FromEntity(loaded)->CanInteract());
+    Quant(2);
+    EXPECT_EQ(console.Text().find("twice"), std::string::npos) << console.Text();
+
+    // A stun beside it keeps the unit still.
+    LoadInto(BehaviourOf(loaded), "{lock 3}");
+    Quant();
+    EXPECT_EQ(BehaviourOf(loaded).LockReasons(), unsigned(Game::AI::Behaviour::LOCK_STUN));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // selector with its variants, the editor's menus of items, and the comparisons the checks share.
 #include <gtest/gtest.h>
 
+#include "Game/TriggersSystem/FindRegistrationByName.h"
 #include "Game/TriggersSystem/SC_Item.h"
 #include "Game/TriggersSystem/SC_Variants.h"
 #include "Game/TriggersSystem/TriggerParams.h"
@@ -256,6 +257,27 @@ TEST_F(ItemFrameworkTest, TheTermMenuListsADottedNameAsASubMenuAndCreatesItBack)
     EXPECT_NE(xHelper::eTermList().CreateItemByName("a/b"), nullptr);
     EXPECT_EQ(xHelper::eTermList().CreateItemByName("a.c"), nullptr);
     xHelper::eScriptTerm::Registry().Remove(dotted);
+}
+
+TEST_F(ItemFrameworkTest, ARegistrationIsFoundByItsExactNameBetweenTheGivenNodes) {
+    using Info = xHelper::eScriptTerm::eInfo;
+    static Info unnamed(nullptr, [] { return static_cast<xHelper::eScriptTerm*>(new SelectorTerm); });
+    static Info building("Building exist", [] { return static_cast<xHelper::eScriptTerm*>(new SelectorTerm); });
+    static Info later("Building exist", [] { return static_cast<xHelper::eScriptTerm*>(new SelectorTerm); });
+    auto& registry = xHelper::eScriptTerm::Registry();
+    for (Info* info : {&unnamed, &building, &later}) registry.Append(*info);
+    Info* const first = registry.First();
+    using Game::TriggerSystem::FindRegistrationByName;
+    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "Building exist"), &building) << "the first of two";
+    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "building exist"), nullptr);
+    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "Building exist "), nullptr);
+    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "Building"), nullptr);
+    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), nullptr), nullptr);
+    EXPECT_EQ(FindRegistrationByName(first, &later, "building exist"), &later) << "no match answers the end";
+    EXPECT_EQ(FindRegistrationByName(&unnamed, &later, "Building exist"), &building);
+    EXPECT_EQ(FindRegistrationByName(&later, static_cast<Info*>(nullptr), "Building exist"), &later);
+    EXPECT_EQ(xHelper::FindTermRegistration("Building exist"), &building) << "the engine's look-up is the same walk";
+    for (Info* info : {&unnamed, &building, &later}) registry.Remove(*info);
 }
 
 TEST(CompareByOperationTest, OperatorsWithADoubledLessThan) {

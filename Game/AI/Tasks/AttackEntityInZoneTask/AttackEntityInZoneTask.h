@@ -33,6 +33,7 @@ public:
     void CopyFrom(const Task& other) override;
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
+    string GetImageKey() const override { return TypeImageKey(); }
     bool Validate() const override { return m_params.IsValid() && m_attack.Validate(); }
     // The zone from the AttackEntityInZoneStaticParams; the proposal goes to the attack.
     void SetParams(const StaticParams* params, const Success* proposal) override;

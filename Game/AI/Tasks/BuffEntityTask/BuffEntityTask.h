@@ -36,6 +36,7 @@ public:
     void CopyFrom(const Task& other) override;
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
+    string GetImageKey() const override { return TypeImageKey(); }
     bool Validate() const override { return m_target.Get() != nullptr && m_params.IsValid(); }
     void SetParams(const StaticParams* params, const Success* proposal) override;
     void OnNotify(xEntity::eNotify& notify) override;

@@ -54,6 +54,7 @@ public:
     void CopyFrom(const Task& other) override;
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
+    string GetImageKey() const override { return TypeImageKey(); }
     bool Validate() const override;
     void SetParams(const StaticParams* params, const Success* proposal) override;
     TaskStatus Update() override;

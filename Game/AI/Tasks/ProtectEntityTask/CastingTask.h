@@ -21,6 +21,7 @@ public:
     std::unique_ptr<Task> Clone() const override;
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
+    string GetImageKey() const override { return TypeImageKey(); }
     bool Validate() const override { return m_protection.Validate(); }
     // The protection gets the radii and the proposal.
     void SetParams(const StaticParams* params, const Success* proposal) override;

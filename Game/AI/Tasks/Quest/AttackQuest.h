@@ -31,6 +31,7 @@ public:
     std::unique_ptr<Task> Clone() const override;
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
+    string GetImageKey() const override { return TypeImageKey(); }
     bool Validate() const override { return m_target.Get() != nullptr; }
     // The AttackEntitySuccess's entity becomes the target; the attack gets it without time limit.
     void SetParams(const StaticParams* params, const Success* proposal) override;

@@ -26,6 +26,7 @@ public:
     void CopyFrom(const Task& other) override;
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
+    string GetImageKey() const override { return TypeImageKey(); }
     bool Validate() const override { return m_target.Get() != nullptr; }
     // The PursueSuccess's entity becomes the target; the walk goes there without time limit.
     void SetParams(const StaticParams* params, const Success* proposal) override;

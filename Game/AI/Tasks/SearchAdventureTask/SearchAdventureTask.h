@@ -26,6 +26,7 @@ public:
     std::unique_ptr<Task> Clone() const override;
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
+    string GetImageKey() const override { return TypeImageKey(); }
     void OnInit() override;
     void OnStart() override;
     void OnStop() override;

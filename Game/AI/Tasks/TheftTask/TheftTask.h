@@ -34,6 +34,7 @@ public:
     void CopyFrom(const Task& other) override;
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
+    string GetImageKey() const override { return TypeImageKey(); }
     bool Validate() const override { return m_target.Get() != nullptr; }
     // The TheftSuccess's info and target; the walk goes to the info's point.
     void SetParams(const StaticParams* params, const Success* proposal) override;

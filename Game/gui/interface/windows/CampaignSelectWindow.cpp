@@ -4,11 +4,11 @@
 
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/Windows/SystemMessage.h"
+#include "Game/Campaigns/AssertText.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/GameStates/StateEvent.h"
 #include "Game/engine_control/Application.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
-#include "StdLibrary/Std/Assert.h"
 #include "engine/scene/SceneEvents.h"
 
 namespace Game::Ui {
@@ -43,7 +43,8 @@ void CampaignSelectWindow::RegisterActions() {
 bool CampaignSelectWindow::Show(CampaignsManager& campaigns) {
     campaigns.data.currentCampaign = Campaigns::CampaignGraphStruct::noCampaignsSelected;
     const int count = campaigns.CampaignCount();
-    Assert(count <= m_listed.MaxSize());
+    // More than the window lists is a programming error; past the check the list stops at its size.
+    CAMPAIGN_ASSERT_TEXT(count <= m_listed.MaxSize(), "elems <= static_size");
 
     const ControlsListWrap list = GetList(*this, kList, true);
     m_listed.Clear();

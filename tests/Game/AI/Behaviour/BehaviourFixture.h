@@ -26,6 +26,8 @@ public:
     std::unique_ptr<Task> Clone() const override { return std::make_unique<CountingTask>(); }
     const char* GetId() const override { return TYPE_NAME; }
     const char* GetTypeName() const override { return TYPE_NAME; }
+    // A task with a picture, as the interface's tests need one.
+    string GetImageKey() const override { return TypeImageKey(); }
     void OnStart() override { SetStatus(Game::AI::TASK_WORKING); }
     Game::AI::TaskStatus Update() override {
         steps.push_back(eQuantImpl::current);

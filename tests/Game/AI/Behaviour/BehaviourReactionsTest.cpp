@@ -7,6 +7,9 @@
 #include "Game/AI/Parts/PartyEventData.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Health.h"
+#include "Game/InventoryItems/Bottle/HealthPotion.h"
+#include "Game/RPG/ZQInventory.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Notify.h"
@@ -215,6 +218,42 @@ TEST_F(BehaviourReactionsTest, ADissolvedPartyFreesItsMembersOnly) {
     eEvent(Behaviour::EV_PARTY_DISSOLVED, new Game::AI::PartyEventData(4)).Send();
     EXPECT_EQ(mind.GetPartyId(), -1);
     EXPECT_EQ(mind.GetPartyRank(), -1);
+}
+
+// A hurt hero low enough to drink ("zqHealth_MinPercent", 30 % by default) drinks the health
+// potion it carries instead of calling for help; healing runs the same check.
+TEST_F(BehaviourReactionsTest, AHurtHeroDrinksItsHealthPotionWhenLowEnough) {
+    Define("squire", R"({extenders {"entitynationality"} {"entityclasses" "unit" "hero"} {"health" {value_new {max 100.0}}}
+                        {"ideath.testdeath"} {"behaviour.knightbehaviour"} {"mover.testmover"} {"zqinventory"}})");
+    const struct {
+        const char* name;
+        float health;
+        float amount;
+        bool potion;
+        float healthAfter;
+        int potionsAfter;
+    } cases[] = {
+        {"low, with a potion", 20.0f, 5.0f, true, 70.0f, 0},
+        {"low, healed, with a potion", 20.0f, -5.0f, true, 70.0f, 0},
+        {"hurt but above the drinking threshold", 50.0f, 5.0f, true, 50.0f, 1},
+        {"low, without a potion", 20.0f, 5.0f, false, 20.0f, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xEntity::eEntity* squire = Spawn("squire");
+        Game::EntityNationality::Find(squire)->SetFatherland(Game::KingdomDescriptor(eTag("red")));
+        Game::ZQInventory& inventory = *Game::ZQInventory::FromEntity(squire);
+        if (c.potion) {
+            auto potion = std::make_unique<Game::HealthPotion>();
+            potion->SetEffect(50.0f);
+            inventory.AddItem(std::move(potion));
+        }
+        Game::Health& health = *Game::FindExtender<Game::Health>(squire);
+        health.SetValue(c.health);
+        Tell(squire, Behaviour::NC_DAMAGED, Knight("blue"), c.amount);
+        EXPECT_FLOAT_EQ(health.GetValue(), c.healthAfter);
+        EXPECT_EQ(inventory.Count(Game::InventoryItem::CONSUMABLES), c.potionsAfter);
+    }
 }
 
 }  // namespace

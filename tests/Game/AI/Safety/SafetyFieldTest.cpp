@@ -80,6 +80,26 @@ TEST_F(SafetyFieldTest, AnEmissionAtTheEdgeIsHeldInsideTheGrid) {
     EXPECT_EQ(Field().GetValueAt(K("red"), Vec3(500.0f, 0.0f, 0.0f)), 2.0f) << "reads are held inside too";
 }
 
+TEST_F(SafetyFieldTest, AHugeRadiusCoversTheWholeGridAndAStoredOneIsBounded) {
+    xEntity::eEntity* knight = Emitting("knight", "red", 0.0f);
+    SafetyEmitter& emitter = *SafetyEmitter::Find(knight);
+    emitter.SetRadius(1e12f);
+    Rebuild();
+    for (int column = 0; column < 32; ++column)
+        for (int row = 0; row < 32; ++row) ASSERT_EQ(Field().GetValue(K("red"), column, row), 2.0f) << column << ", " << row;
+
+    try {
+        LoadInto(emitter, "{radius 1e30}");
+        FAIL() << "a radius of 1e30 was read";
+    } catch (const xIo::xSdl::EFormat& error) {
+        EXPECT_NE(std::string(error.what()).find("\"radius\" must be from 0.0 to 1.0e+05, found 1.0e+30"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_THROW(LoadInto(emitter, "{emissionradius -1.0}"), xIo::xSdl::EFormat);
+    LoadInto(emitter, "{radius 100000.0}");
+    EXPECT_EQ(emitter.GetRadius(), SafetyEmitter::MAX_RADIUS);
+}
+
 TEST_F(SafetyFieldTest, EnemiesLowerTheGridNeutralsLeaveItAndAlliesRaiseIt) {
     Diplomacy().SetRelation(K("red"), K("grey"), 0);
     Emitting("knight", "blue", 0.0f);

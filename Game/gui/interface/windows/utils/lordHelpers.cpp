@@ -13,6 +13,7 @@
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
 #include "Game/engine_control/Application.h"
@@ -29,11 +30,16 @@ namespace {
 
 constexpr const char* kLordHelpersSource = "gui/interface/windows/utils/lordHelpers";
 
+// Both price the gold a summon takes: the same on every peer.
 xSet::eFloat& LordCostCoefficient1() {
-    return xSet::RegisterFloat(kLordCostCoefficient1, 0.5f, "factor on the whole price of summoning a lord");
+    static xSet::eFloat& coefficient = Game::SimulationTunable(
+        xSet::RegisterFloat(kLordCostCoefficient1, 0.5f, "factor on the whole price of summoning a lord"));
+    return coefficient;
 }
 xSet::eFloat& LordCostCoefficient2() {
-    return xSet::RegisterFloat(kLordCostCoefficient2, 0.5f, "factor added to a lord's price per level above 1");
+    static xSet::eFloat& coefficient = Game::SimulationTunable(
+        xSet::RegisterFloat(kLordCostCoefficient2, 0.5f, "factor added to a lord's price per level above 1"));
+    return coefficient;
 }
 
 CampaignStatistics* ProfileStatistics() {
