@@ -1,5 +1,5 @@
 // The name manager: unique names entered, moved and removed by Rename, entities found by name (a
-// name whose entity is gone finds nothing and still holds the name), the editor's list of names,
+// deleted entity's name finds nothing and is free again), the editor's list of names,
 // and the empty block a level keeps for it.
 #include "Game/SceneExtenders/NameManager.h"
 
@@ -43,7 +43,7 @@ TEST_F(NameManagerTest, RenameEntersMovesAndRemovesNames) {
     EXPECT_EQ(Names().FindEntityByName("chief"), nullptr) << "renamed to nothing: removed";
     Game::DeleteEntity(grom);
     EXPECT_EQ(Names().FindEntityByName("grom"), nullptr) << "its entity is gone";
-    EXPECT_FALSE(Names().Rename(mug, "", "grom")) << "the name is still held";
+    EXPECT_TRUE(Names().Rename(mug, "", "grom")) << "a deleted entity gives its name back";
     EXPECT_EQ(Game::FindEntityByName(""), nullptr);
 }
 
