@@ -1,6 +1,7 @@
 // A bought unit upgrade: the order's callback starts the delayed upgrade, which replaces the
 // warrior by a paladin keeping what makes him the same hero; a dead unit or a gone guild waits, a
 // saved upgrade keeps the time waited. Temporary actions bought for a building go to its holder.
+// A hero type without names of its own borrows those of the type its upgrade starts from.
 #include "Game/Units/DelayedUnitUpgrade.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,11 @@
 #include "Game/EntityTrading/Commodities/CommodityUnitUpgrade.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Units/Unit.h"
+#include "Game/Utility/LocalizeHeroName.h"
+#include "Game/Utility/STDLocFileSystem.h"
+#include "Localization/LocalizerText.h"
 #include "TradingFixture.h"
+#include "engine/core/Random.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/World.h"
 #include "engine/entity/Tags.h"
@@ -140,6 +145,33 @@ TEST_F(UnitUpgradeTest, ABoughtTemporaryActionGoesToTheBuildingsHolderOnce) {
     EXPECT_FALSE(BuyTemporaryActionOrderCallback(tavern).Process(&ToPaladin()));
     EXPECT_NE(console.Text().find("because seller entity is NULL"), string::npos);
     EXPECT_NE(console.Text().find("Commodity temporary_action expected but unit_upgrade found."), string::npos) << console.Text();
+}
+
+TEST_F(UnitUpgradeTest, AnUpgradedTypeWithoutNamesBorrowsThoseOfItsBase) {
+    Game::LocalizeUnitName::CollectUnitUpgrades();
+    EXPECT_EQ(Game::LocalizeUnitName::UnitUpgrades(), (std::map<string, string>{{"hero_paladin", "hero_warrior"}}));
+    xScene::Close();
+    Game::LocalizeUnitName::CollectUnitUpgrades();
+    EXPECT_EQ(Game::LocalizeUnitName::FindUpgradeBase("hero_paladin"), "hero_warrior") << "without a scene: the global settings";
+
+    Game::STDLocFileSystem files;
+    Localization::LocalizerText loc(&files);
+    for (const char* key : {"#paladinP1", "#paladinS1", "#paladinS2", "#warriorN1", "#warriorN2", "#warriorN3"})
+        loc.PutKeyValueComment(key, 0, "x", "", "t.xml", nullptr);
+    Utility::LocalizeHeroName& names = Utility::LocalizeHeroName::Instance();
+    names.Clear();
+    names.CountNameParts(loc, "paladin");
+    names.CountNameParts(loc, "warrior");
+    xRnd::Reset();
+    Game::LocalizeUnitName paladin;
+    const std::string& shown = paladin.Choose("hero_paladin", true);
+    EXPECT_EQ(paladin.nameid, 0) << "the paladin counts no names";
+    EXPECT_EQ(paladin.prefix, "#paladinP1");
+    EXPECT_EQ(paladin.name.rfind("#warriorN", 0), 0u) << paladin.name;
+    EXPECT_EQ(paladin.surname.rfind("#paladinS", 0), 0u) << paladin.surname;
+    EXPECT_EQ(shown, paladin.prefix + " " + paladin.name + " " + paladin.surname);
+    names.Clear();
+    xRnd::Reset();
 }
 
 }  // namespace
