@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "Game/EntityExtenders/EntityReference.h"
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/UpgradeLevel.h"
+#include "Game/Buildings/Upgrades.h"
+#include "Game/EntityTrading/BuyBuildingOrderCallback.h"
 #include "Game/EntityTrading/BuyTemporaryActionOrderCallback.h"
 #include "Game/EntityTrading/BuyUnitUpgradeOrderCallback.h"
 #include "Game/EntityTrading/Commodities/Commodity.h"
@@ -18,9 +22,12 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/gui/EntityKingdom.h"
+#include "Game/gui/dynamic/RefreshDynamicControls.h"
+#include "Game/gui/interface/ui_controls/BuildingControl.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/ProductionPanel.h"
 #include "StdLibrary/Std/GuidGen.h"
+#include "GUI/SystemLevel/Messages/MessageSending.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/ObjectId.h"
 #include "engine/entity/Entity.h"
@@ -29,7 +36,9 @@
 #include "engine/io/Sdl/Writer.h"
 #include "engine/net/Library.h"
 #include "engine/net/Loopback.h"
+#include "engine/net/Multiplayer.h"
 #include "engine/net/UserActionFactory.h"
+#include "engine/scene/Land.h"
 
 namespace Game::Ui {
 
@@ -105,6 +114,11 @@ bool SellerCanSell(xEntity::eEntity* building, const eTag& tag, int kind, uint32
     }
 }
 
+// The dynamic control groups choose their looks again with the interface's next update.
+void RefreshProductionControls() { RefreshDynamicControls(false, false); }
+
+bool IsFinitePoint(const Vec3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
+
 // The issuing constructor of recruit and invent: reserve the price and show the pending row.
 void ReserveAndShow(Trading::CostRecord& cost, int buildingId, const eTag& tag, int kind, const std::string& uid, int rowType) {
     xEntity::eEntity* building = ProductionEntityOfId(buildingId);
@@ -124,6 +138,7 @@ void ReserveAndShow(Trading::CostRecord& cost, int buildingId, const eTag& tag, 
         image = "IMG_" + name;
     }
     if (ProductionPanel* panel = Panel()) panel->AddPendingRow(buildingId, uid, image, name, price, rowType);
+    RefreshProductionControls();
 }
 
 KingdomDescriptor CurrentDescriptor() {
@@ -180,6 +195,7 @@ void RecruitHeroUserAction::Execute() {
     if (!production->CanRecruitHero(m_building, m_hero, static_cast<int32_t>(m_purse))) return;
     if (issuer && panel) panel->RemovePendingRow(m_building, m_uid, true);
     production->RequestHeroRecruit(m_building, m_hero, static_cast<int32_t>(m_purse), m_uid);
+    if (issuer) RefreshProductionControls();
 }
 
 // --- invent -------------------------------------------------------------------------------------------
@@ -214,6 +230,7 @@ void InventUserAction::Execute() {
     if (!production->CanInvent(m_invention, m_building, static_cast<int32_t>(m_purse))) return;
     if (ProductionPanel* panel = Panel(); issuer && panel) panel->RemovePendingRow(m_building, m_uid, true);
     production->RequestInvention(m_invention, m_building, static_cast<int32_t>(m_purse), m_uid);
+    if (issuer) RefreshProductionControls();
 }
 
 // --- temporary action ---------------------------------------------------------------------------------
@@ -254,6 +271,91 @@ void BuyTmpActionUserAction::Execute() {
     }
 }
 
+// --- building -----------------------------------------------------------------------------------------
+
+BuildingUserAction::BuildingUserAction(const eTag& building, const Vec3& point, xEntity::eEntity* seller, uint32_t purse)
+    : m_seller(seller ? seller->ActorId() : -1), m_building(building), m_point(point), m_purse(purse) {}
+
+void BuildingUserAction::Save(xIo::xSdl::eWriter& writer) {
+    writer << m_building.str() << m_point.x << m_point.y << m_point.z;
+    WriteCommandId(writer, m_seller);
+    writer << m_purse;
+}
+
+void BuildingUserAction::Load(xIo::xSdl::eReader& reader) {
+    m_building = eTag(reader.GetString());
+    reader >> m_point.x >> m_point.y >> m_point.z;
+    m_seller = ReadCommandId(reader);
+    reader >> m_purse;
+}
+
+void BuildingUserAction::Execute() {
+    xEntity::eEntity* seller = ProductionEntityOfId(m_seller);
+    const PlayerManager* players = PlayerManager::Get();
+    if (!seller || !players || !players->HasCurrentPlayer()) return;
+    if (!IsFinitePoint(m_point) || !MayOrderFor(*this, seller, m_purse)) return;
+    if (Multiplayer::Initialized() && IsCurrentKingdom(GetEntityKingdom(seller)))
+        if (BuildingControl* control = BuildingControl::Find()) control->PopOldestPlaceholder();
+    Trading::EntitySeller* entitySeller = Trading::GetEntitySeller(seller);
+    if (!entitySeller) return;
+    Vec3 point = m_point;
+    point.z = xScene::LandAltitude(point.x, point.y);
+    try {
+        TreasureKeeper* keeper = TreasureKeeper::FindById(m_purse);
+        if (keeper && entitySeller->CanSell(m_building, Trading::CT_BUILDING, *keeper))
+            entitySeller->MakeTradeOrder(m_building, Trading::CT_BUILDING, *keeper, Trading::BuyBuildingOrderCallback(seller, point), nullptr);
+    } catch (const std::exception& error) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << error.what() << xConsole::endl;
+    }
+}
+
+// --- building upgrade ---------------------------------------------------------------------------------
+
+MakeUpgradeAction::MakeUpgradeAction(xEntity::eEntity* building)
+    : m_building(building ? building->ActorId() : -1), m_cost(GetEntityKingdom(building), TreasureKeeper::MONEY) {
+    Kingdoms* kingdoms = Kingdoms::Get();
+    Kingdom* kingdom = kingdoms && building ? kingdoms->FindKingdom(m_cost.GetKingdom()) : nullptr;
+    if (!kingdom || !IsCurrentKingdom(m_cost.GetKingdom())) return;
+    if (auto* marks = Fake_ProductionGUIExtender::Get()) marks->AddPendingUpgrade(m_building);
+    RefreshProductionControls();
+    const Upgrades* upgrades = Upgrades::FromEntity(building);
+    if (const UpgradeLevel* next = upgrades ? upgrades->GetUpgradeDescription() : nullptr)
+        m_cost.ReserveFrom(*kingdom, next->cost.Get(TreasureKeeper::MONEY));
+}
+
+void MakeUpgradeAction::Save(xIo::xSdl::eWriter& writer) {
+    WriteCommandId(writer, m_building);
+    m_cost.Write(writer);
+}
+
+void MakeUpgradeAction::Load(xIo::xSdl::eReader& reader) {
+    m_building = ReadCommandId(reader);
+    m_cost.Read(reader);
+}
+
+void MakeUpgradeAction::Execute() {
+    ReturnReservation(*this, m_cost);
+    xEntity::eEntity* building = ProductionEntityOfId(m_building);
+    if (building && !SenderControlsKingdom(GetEntityKingdom(building).GetName().str())) return;
+    auto* marks = Fake_ProductionGUIExtender::Get();
+    const Building* site = Building::FromEntity(building);
+    if (!building || (site && site->InBuild())) {
+        // Gone, or still being built: no upgrade starts.
+        if (marks) marks->RemovePendingUpgrade(m_building);
+        return;
+    }
+    Upgrades* upgrades = Upgrades::FromEntity(building);
+    if (!upgrades || !upgrades->GotoNextUpgrade()) {
+        if (marks) marks->RemovePendingUpgrade(m_building);
+        if (MainGameWindow* window = MainGameWindow::Current()) {
+            window->BeginChangeProperties();
+            GUI::ChangeProperty("but_build_upgrade_active", false);
+            window->EndChangeProperties();
+        }
+    }
+    RefreshProductionControls();
+}
+
 // --- unit upgrade -------------------------------------------------------------------------------------
 
 UpgradeUnitActionUserAction::UpgradeUnitActionUserAction(const KingdomDescriptor& kingdom, xEntity::eEntity* unit, const eTag& upgrade,
@@ -261,6 +363,7 @@ UpgradeUnitActionUserAction::UpgradeUnitActionUserAction(const KingdomDescriptor
     : m_purse(purse), m_upgrade(upgrade), m_unit(unit ? unit->ActorId() : -1), m_cost(kingdom, TreasureKeeper::MONEY) {
     if (!unit || !IsCurrentKingdom(kingdom)) return;
     if (auto* marks = Fake_ProductionGUIExtender::Get()) marks->AddPendingUpgrade(m_unit);
+    RefreshProductionControls();
     Trading::UnitUpgradeOffers offers;
     Trading::GetUnitUpgradeOffers(true, unit, offers);
     for (const Trading::UnitUpgradeOffer& offer : offers) {
@@ -322,6 +425,7 @@ DeleteProductionRequestUserAction::DeleteProductionRequestUserAction(int buildin
         m_counted = true;
     }
     if (panel) panel->RemovePendingRow(buildingId, uid, false);
+    RefreshProductionControls();
 }
 
 void DeleteProductionRequestUserAction::Save(xIo::xSdl::eWriter& writer) {
@@ -360,12 +464,15 @@ void DeleteProductionRequestUserAction::Execute() {
         if (auto* marks = Fake_ProductionGUIExtender::Get()) marks->AddPendingRecruit(panel->GetShownBuildingId());
         panel->Refresh();
     }
+    RefreshProductionControls();
 }
 
 void RegisterProductionUserActions() {
     RegisterProductionAction<RecruitHeroUserAction>();
     RegisterProductionAction<InventUserAction>();
     RegisterProductionAction<BuyTmpActionUserAction>();
+    RegisterProductionAction<BuildingUserAction>();
+    RegisterProductionAction<MakeUpgradeAction>();
     RegisterProductionAction<UpgradeUnitActionUserAction>();
     RegisterProductionAction<DeleteProductionRequestUserAction>();
 }

@@ -11,6 +11,8 @@
 //     RecruitHeroUserAction          building id (hex), hero tag, purse, uid, cost record
 //     InventUserAction               building id (hex), invention, purse, uid, cost record
 //     BuyTmpActionUserAction         action, building id (hex), purse, false, through-queue flag, uid
+//     BuildingUserAction             building tag, x, y, z, seller id (hex), purse
+//     MakeUpgradeAction              building id (hex), cost record
 //     UpgradeUnitActionUserAction    unit id (hex), upgrade, purse, cost record
 //     DeleteProductionRequestUserAction  uid, kingdom, amount, recruit flag, counted flag, building id
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "Game/EntityTrading/CostRecord.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/core/Tag.h"
+#include "engine/geometry/Vec3.h"
 #include "engine/net/UserAction.h"
 
 namespace xEntity {
@@ -86,6 +89,45 @@ private:
     bool m_reserved = false;
     bool m_throughQueue = false;
     std::string m_uid;
+};
+
+// Buys a building to stand at a point: the seller's building order, its callback raising the
+// building there (on the ground). In a multiplayer game the placeholder the player placed on the
+// issuing peer goes when the purchase executes there.
+class BuildingUserAction : public UserAction {
+public:
+    static constexpr const char* NAME = "BuildingUserAction";
+    BuildingUserAction() = default;
+    BuildingUserAction(const eTag& building, const Vec3& point, xEntity::eEntity* seller, uint32_t purse);
+    string ClassName() const override { return NAME; }
+    void Load(xIo::xSdl::eReader& reader) override;
+    void Save(xIo::xSdl::eWriter& writer) override;
+    void Execute() override;
+
+private:
+    int m_seller = -1;
+    eTag m_building;
+    Vec3 m_point;
+    uint32_t m_purse = NO_PURSE_ID;
+};
+
+// Starts a building's next upgrade (paid by its kingdom). The issuing peer marks the building as
+// upgrading and reserves the upgrade's money at once; the mark goes when the upgrade could not
+// start, or with the building's upgrade complete or the building gone.
+class MakeUpgradeAction : public UserAction {
+public:
+    static constexpr const char* NAME = "MakeUpgradeAction";
+    MakeUpgradeAction() = default;
+    explicit MakeUpgradeAction(xEntity::eEntity* building);
+    string ClassName() const override { return NAME; }
+    void Load(xIo::xSdl::eReader& reader) override;
+    void Save(xIo::xSdl::eWriter& writer) override;
+    void Execute() override;
+    const Trading::CostRecord& Cost() const { return m_cost; }
+
+private:
+    int m_building = -1;
+    Trading::CostRecord m_cost;
 };
 
 class UpgradeUnitActionUserAction : public UserAction {
