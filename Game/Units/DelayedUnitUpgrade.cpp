@@ -1,5 +1,6 @@
 #include "Game/Units/DelayedUnitUpgrade.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,7 +14,14 @@
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Campaigns/Campaign.h"
+#include "Game/Campaigns/CampaignsManager.h"
+#include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/Units/Unit.h"
+#include "Game/engine_control/Application.h"
+#include "Game/gui/SelectionQueries.h"
+#include "Game/user/CampaignStatistics.h"
+#include "Game/user/ProfileManager.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
@@ -37,6 +45,20 @@ float ReadUpgradeSeconds(xIo::xSdl::eReader& reader, const char* key) {
     reader >> seconds;
     if (!std::isfinite(seconds)) reader.Fail(std::string("a delayed upgrade's ") + key + " is no number");
     return seconds;
+}
+
+// A lord carried through a campaign is now the upgraded unit: the running campaign's entry of the
+// current profile drops the old record of the lord and records the new unit under the same id.
+void RecordUpgradedLord(const std::string& lordId, const xEntity::eEntity* upgraded) {
+    CampaignsManager* campaigns = Application::Instance().GetCampaignsManager();
+    const Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
+    ProfileManager* profiles = Application::Instance().GetProfileManager();
+    if (!campaign || !profiles) return;
+    CampaignStatisticInfo* entry = profiles->GetProfile().Statistics().FindOrAddCampaign(campaign->Name());
+    if (!entry) return;
+    const auto old = std::find_if(entry->lords.begin(), entry->lords.end(), [&](const LordRecord& lord) { return lord.mission.str() == lordId; });
+    if (old != entry->lords.end()) entry->lords.erase(old);
+    entry->FindOrAddLord(eTag(lordId)).StoreLord(upgraded);
 }
 
 }  // namespace
@@ -103,12 +125,19 @@ xEntity::eEntity* DelayedUnitUpgrade::Replace(xEntity::eEntity* unit, xEntity::e
     if (newName && !uniqueName.empty()) newName->SetName(uniqueName, true);
     if (Level* newLevel = GetLevelExtender(upgraded); newLevel && level > 0) newLevel->SetLevel(level);
     xEntity::Tags(upgraded, tags);
+    const KingdomDescriptor& current = GetCurrentPlayerKingdom();
+    if (const EntityNationality* nationality = EntityNationality::Find(upgraded);
+        nationality && !current.GetName().str().empty() && nationality->GetFatherland().GetName() == current.GetName())
+        Ui::SelectEntity(upgraded, 2, 2, 0);
     if (Unit* newUnit = Unit::FromEntity(upgraded)) {
         if (Utils::CashCard* card = newUnit->PersonalCard()) {
             card->Keeper().SetEnabled(0, true);
             card->Keeper().Set(0, xSet::ValueOr<float>("zqDefaultUpgradedUnitTreasures", 100.0f));
         }
-        if (!lordId.empty()) newUnit->SetLordId(lordId);
+        if (!lordId.empty()) {
+            newUnit->SetLordId(lordId);
+            RecordUpgradedLord(lordId, upgraded);
+        }
     }
     eEvent(EV_UNIT_UPGRADED, new UnitUpgradedEventData(old, upgraded)).Send();
     return upgraded;
