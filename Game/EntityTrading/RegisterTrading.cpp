@@ -1,3 +1,4 @@
+#include "Game/EntityTrading/DDAFunctionsHelper.h"
 #include "Game/EntityTrading/RegisterTrading.h"
 
 #include <string>
@@ -43,6 +44,7 @@ void RegisterTrading() {
     Utility::RegisterSceneExtender<Ui::Fake_ProductionGUIExtender>(1);
     Ui::RegisterProductionUserActions();
     Utility::RegisterEntityExtender<Trading::EntitySeller>();
+    Utility::RegisterEntityExtender<DDAFunctionsHelper>();
     RegisterTradeCallbackClass<Trading::RecruitHeroOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyBuildingOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyActionOrderCallback>();

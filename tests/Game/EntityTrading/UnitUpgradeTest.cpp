@@ -13,6 +13,8 @@
 #include "Game/EntityExtenders/TemporaryActionHolder.h"
 #include "Game/EntityTrading/BuyTemporaryActionOrderCallback.h"
 #include "Game/EntityTrading/BuyUnitUpgradeOrderCallback.h"
+#include "Game/EntityTrading/DDAFunctionsHelper.h"
+#include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Commodities/CommodityTemporaryAction.h"
 #include "Game/EntityTrading/Commodities/CommodityUnitUpgrade.h"
 #include "Game/Nationality/EntityNationality.h"
@@ -22,6 +24,8 @@
 #include "Localization/LocalizerText.h"
 #include "TradingFixture.h"
 #include "engine/core/Random.h"
+#include "engine/dda/CallRequest.h"
+#include "engine/net/Multiplayer.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/World.h"
 #include "engine/entity/Tags.h"
@@ -172,6 +176,39 @@ TEST_F(UnitUpgradeTest, AnUpgradedTypeWithoutNamesBorrowsThoseOfItsBase) {
     EXPECT_EQ(shown, paladin.prefix + " " + paladin.name + " " + paladin.surname);
     names.Clear();
     xRnd::Reset();
+}
+
+TEST_F(UnitUpgradeTest, TheEditorUpgradesAUnitAndTestsTemporaryActionsPaidByNoOne) {
+    const float treasury = Red().Get(Game::TreasureKeeper::MONEY);
+    ASSERT_NE(warrior->ExtenderCreate(Game::DDAFunctionsHelper::NAME), nullptr);
+    auto& helper = *dynamic_cast<Game::DDAFunctionsHelper*>(warrior->Extenders().Find(Game::DDAFunctionsHelper::NAME));
+    xEntity::eEntity* loner = Place("hero_paladin", "red");
+    ASSERT_NE(loner->ExtenderCreate(Game::DDAFunctionsHelper::NAME), nullptr);
+    EXPECT_FALSE(dynamic_cast<Game::DDAFunctionsHelper*>(loner->Extenders().Find(Game::DDAFunctionsHelper::NAME))->UpgradeUnit())
+        << "no offer for a paladin: no order";
+
+    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    {
+        xConsole::eCapture console;
+        EXPECT_FALSE(helper.UpgradeUnit());
+        EXPECT_NE(console.Text().find("refused in a multiplayer game"), string::npos);
+    }
+    Game::Multiplayer::Done();
+    EXPECT_TRUE(xDda::CallFunction(helper, "Upgrade unit", {}));
+    EXPECT_EQ(SellerOf(tavern).CountQueuedOrders(eTag("warrior_to_paladin"), CT_UNIT_UPGRADE), 1);
+    EXPECT_EQ(ToPaladin().GetUpgradingUnit(), warrior);
+
+    xEntity::eEntity* castle = Place("castle", "red");
+    ASSERT_NE(castle->ExtenderCreate("entity_seller"), nullptr);
+    EXPECT_TRUE(xDda::CallFunction(SellerOf(castle), "Test temporary actions", {}));
+    EXPECT_EQ(SellerOf(castle).CountQueuedOrders(eTag("test_shot"), CT_TEMPORARY_ACTION), 1);
+    Tick(5, 100);
+    const Game::TemporaryActionHolder* holder = Game::TemporaryActionHolder::FromEntity(castle);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->GetAction(), nullptr) << "the castle holds the action bought";
+    Tick(20, 100);
+    EXPECT_EQ(Red().Get(Game::TreasureKeeper::MONEY), treasury) << "the unlimited keeper paid both";
+    EXPECT_TRUE(AllOf("hero_warrior").empty()) << "upgraded";
 }
 
 }  // namespace
