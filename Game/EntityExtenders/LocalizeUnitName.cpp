@@ -1,10 +1,38 @@
 #include "Game/EntityExtenders/LocalizeUnitName.h"
 
+#include "Game/EntityTrading/Commodities/CommodityType.h"
+#include "Game/EntityTrading/Commodities/CommodityUnitUpgrade.h"
+#include "Game/EntityTrading/PriceList.h"
+#include "Game/EntityTrading/Shops.h"
+#include "Game/Utility/LocalizeHeroName.h"
 #include "Game/gui/Localize.h"
+#include "engine/core/Format.h"
+#include "engine/core/Random.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace Game {
+
+namespace {
+
+constexpr size_t HERO_TYPE_PREFIX_LENGTH = 5;  // "hero_"
+
+std::map<string, string>& UpgradeBases() {
+    static std::map<string, string> bases;
+    return bases;
+}
+
+// One part's number: a draw of the game's generator below the count, from 1.
+int DrawNamePart(int count) { return static_cast<int>(xRnd::randomizer->Next() % static_cast<uint32_t>(count)) + 1; }
+
+// An empty reference made from its own id, else drawn from the base type's parts.
+void FillNamePart(string& reference, int id, const char* pattern, const string& type, const string& baseType, int baseCount) {
+    if (!reference.empty()) return;
+    if (id >= 1) reference = (::format(pattern) % type % id).str();
+    else if (baseCount > 0) reference = (::format(pattern) % baseType % DrawNamePart(baseCount)).str();
+}
+
+}  // namespace
 
 void LocalizeUnitName::ComposeLocalizedName() {
     if (name.empty()) return;
@@ -38,5 +66,76 @@ void LocalizeUnitName::Save(xIo::xSdl::eWriter& writer) const {
     writer["name"] << name;
     writer["surname"] << surname;
 }
+
+void LocalizeUnitName::SetLocalizedName(const string& text) {
+    localizedName = text;
+    name = text;
+    surname.clear();
+}
+
+void LocalizeUnitName::TakeNameFrom(const LocalizeUnitName& other) {
+    name = other.name;
+    ComposeLocalizedName();
+}
+
+const string& LocalizeUnitName::Choose(const string& rawType, bool hero) {
+    static const string noName;
+    if (!localizedName.empty()) return localizedName;
+    string type = rawType;
+    string baseType;
+    const Utility::LocalizeHeroName::HeroInfo* fallback = nullptr;
+    const Utility::LocalizeHeroName& table = Utility::LocalizeHeroName::Instance();
+    if (hero) {
+        const string base = FindUpgradeBase(type);
+        type.erase(0, HERO_TYPE_PREFIX_LENGTH);
+        if (base.size() > HERO_TYPE_PREFIX_LENGTH) {
+            baseType = base.substr(HERO_TYPE_PREFIX_LENGTH);
+            fallback = table.GetHeroInfo(baseType);
+        }
+    } else if (type != "tavern") {
+        return noName;
+    }
+    if (const Utility::LocalizeHeroName::HeroInfo* counts = table.GetHeroInfo(type)) {
+        if (prefixid == 0 || nameid == 0 || surnameid == 0) {
+            if (counts->prefixes > 0) prefixid = DrawNamePart(counts->prefixes);
+            if (counts->names > 0) nameid = DrawNamePart(counts->names);
+            if (counts->surnames > 0) surnameid = DrawNamePart(counts->surnames);
+        }
+        FillNamePart(surname, surnameid, "#%sS%d", type, baseType, fallback ? fallback->surnames : 0);
+        FillNamePart(prefix, prefixid, "#%sP%d", type, baseType, fallback ? fallback->prefixes : 0);
+        FillNamePart(name, nameid, "#%sN%d", type, baseType, fallback ? fallback->names : 0);
+    }
+    ComposeLocalizedName();
+    return localizedName;
+}
+
+void LocalizeUnitName::CollectUnitUpgrades() {
+    if (const Trading::Shops* shops = Trading::Shops::Get()) {
+        CollectUnitUpgrades(*shops);
+        return;
+    }
+    // At start-up there is no scene yet: the shops come from the global settings.
+    Trading::ShopsVector shops;
+    Trading::LoadGlobalTradingSettings(shops, Trading::GlobalTradingSettingsPath());
+    CollectUnitUpgrades(shops);
+}
+
+void LocalizeUnitName::CollectUnitUpgrades(const Trading::ShopsVector& shops) {
+    std::map<string, string>& bases = UpgradeBases();
+    bases.clear();
+    for (int i = 0; i < shops.Count(); ++i) {
+        const Trading::PriceListBase* upgrades = shops.Item(i) ? shops.Item(i)->GetPriceList(Trading::CT_UNIT_UPGRADE) : nullptr;
+        for (int j = 0; upgrades && j < upgrades->Count(); ++j)
+            if (const auto* upgrade = Trading::CommodityUnitUpgrade::Cast(upgrades->At(j)))
+                bases[upgrade->GetTargetEntity()] = upgrade->GetBaseEntity();
+    }
+}
+
+string LocalizeUnitName::FindUpgradeBase(const string& target) {
+    const auto found = UpgradeBases().find(target);
+    return found == UpgradeBases().end() ? string() : found->second;
+}
+
+const std::map<string, string>& LocalizeUnitName::UnitUpgrades() { return UpgradeBases(); }
 
 }  // namespace Game

@@ -1,12 +1,14 @@
 #include "Game/EntityExtenders/NameExtender.h"
 
 #include "Game/EntityExtenders/DDAParams.h"
+#include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -53,6 +55,23 @@ void NameExtender::SetName(const string& name, bool numbered) {
             return;
         }
     }
+}
+
+const string& NameExtender::GetLocalizedName(const xEntity::eEntity* entity) {
+    if (!entity) return m_locname.localizedName;
+    return m_locname.Choose(entity->RawId().Text(), EntityClasses::IsHero(entity));
+}
+
+void NameExtender::OnNotify(xEntity::eNotify& notify) {
+    xEntity::eExtender::OnNotify(notify);
+    if (notify.Code() == xEntity::NC_Attach::Id()) {
+        Notify(xEntity::NC_Dda::Id());
+        Notify(xEntity::NC_Spawn::Id());
+        return;
+    }
+    if (notify.Code() != xEntity::NC_Spawn::Id()) return;
+    const xEntity::eEntity* owner = Owner();
+    if (owner && !owner->Raw() && (EntityClasses::IsHero(owner) || owner->RawId().Text() == "tavern")) GetLocalizedName(owner);
 }
 
 void NameExtender::DDA_Handle() {

@@ -54,6 +54,11 @@ public:
     const LocalizeUnitName& GetLocName() const { return m_locname; }
     // The composed shown name (empty without a name reference).
     const string& GetLocalizedName() const { return m_locname.localizedName; }
+    // The shown name of the entity (the owner), its parts chosen first when it has none: a hero
+    // or a tavern gets one at its spawn, drawn alike on every peer.
+    const string& GetLocalizedName(const xEntity::eEntity* entity);
+
+    void OnNotify(xEntity::eNotify& notify) override;
 
     void DDA_Handle() override;
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;

@@ -57,7 +57,10 @@ void CostRecord::Write(xIo::xSdl::eWriter& writer) const {
 
 void CostRecord::Read(xIo::xSdl::eReader& reader) {
     m_amount = 0.0f;
-    m_amount = reader.GetFloat();
+    const float amount = reader.GetFloat();
+    // A peer's reservation is given back to spendable money: only a bounded number may be.
+    if (!std::isfinite(amount) || std::fabs(amount) > 1.0e9f) reader.Fail("a cost record's amount is no bounded number");
+    m_amount = amount;
     m_kind = reader.GetInt();
     reader.EnterBlock();
     m_kingdom.Load(reader);

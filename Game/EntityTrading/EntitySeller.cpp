@@ -4,6 +4,7 @@
 
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/CashMachine.h"
+#include "Game/EntityTrading/BuyTemporaryActionOrderCallback.h"
 #include "Game/Buildings/DoorPoint.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityReference.h"
@@ -301,6 +302,17 @@ void EntitySeller::EnumCommodities() const {
     }
 }
 
+void EntitySeller::TestTemporaryActions() {
+    const auto& actions = GetPriceList(CT_TEMPORARY_ACTION);
+    if (actions.empty()) return;
+    try {
+        MakeTradeOrder(actions.front()->GetId(), CT_TEMPORARY_ACTION, TreasureKeeper::Unlimited(), BuyTemporaryActionOrderCallback(Owner()),
+                       nullptr);
+    } catch (const std::exception& error) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << error.what() << xConsole::endl;
+    }
+}
+
 void EntitySeller::EnumAllowedCommodities(int kind) {
     for (const Commodity* commodity : GetPriceList(kind)) xConsole::eWriter() << "Commodity allowed : " << commodity->GetId() << xConsole::endl;
 }
@@ -308,6 +320,9 @@ void EntitySeller::EnumAllowedCommodities(int kind) {
 void EntitySeller::DDA_Handle() {
     xDda::eServer::DDA_Handle();
     if (!Utility::DDACloseIfDone()) return;
+    if (Utility::DDAFunction function("Test temporary actions", xDda::Type<void>()); function) {
+        if (Utility::DDAFunctionPopContext()) TestTemporaryActions();
+    }
     if (Utility::DDAFunction function("Enum commodities", xDda::Type<void>()); function) {
         if (Utility::DDAFunctionPopContext()) EnumCommodities();
     }

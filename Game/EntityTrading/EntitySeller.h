@@ -137,6 +137,9 @@ private:
     void LoadOrder(xIo::xSdl::eReader& reader);
     void SendOrderEvent(int id, const std::string& tag, int kind);
     void EnumCommodities() const;
+    // The editor's "Test temporary actions": orders the first temporary action of the seller's
+    // list, paid by no one, for the owning building; nothing when the list is empty.
+    void TestTemporaryActions();
     void EnumAllowedCommodities(int kind);
 
     std::array<Queue, CT_COUNT> m_queues;

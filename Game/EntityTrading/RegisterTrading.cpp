@@ -1,3 +1,4 @@
+#include "Game/EntityTrading/DDAFunctionsHelper.h"
 #include "Game/EntityTrading/RegisterTrading.h"
 
 #include <string>
@@ -12,9 +13,14 @@
 #include "Game/EntityTrading/BuyElixirOrderCallback.h"
 #include "Game/EntityTrading/BuyEnchantOrderCallback.h"
 #include "Game/EntityTrading/BuyRestOrderCallback.h"
+#include "Game/EntityTrading/BuyTemporaryActionOrderCallback.h"
+#include "Game/EntityTrading/BuyUnitUpgradeOrderCallback.h"
 #include "Game/EntityTrading/BuyWeaponOrderCallback.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/InventionOrderCallback.h"
+#include "Game/EntityTrading/Management/FakeProductionGUIExtender.h"
+#include "Game/EntityTrading/Management/ProductionManager.h"
+#include "Game/EntityTrading/Management/ProductionUserActions.h"
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/EntityTrading/TradingEditor.h"
@@ -34,7 +40,11 @@ void RegisterTradeCallbackClass() {
 
 void RegisterTrading() {
     Utility::RegisterSceneExtender<Trading::Shops>(1);
+    Utility::RegisterSceneExtender<ProductionManager>(1);
+    Utility::RegisterSceneExtender<Ui::Fake_ProductionGUIExtender>(1);
+    Ui::RegisterProductionUserActions();
     Utility::RegisterEntityExtender<Trading::EntitySeller>();
+    Utility::RegisterEntityExtender<DDAFunctionsHelper>();
     RegisterTradeCallbackClass<Trading::RecruitHeroOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyBuildingOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyActionOrderCallback>();
@@ -46,6 +56,10 @@ void RegisterTrading() {
     RegisterTradeCallbackClass<Trading::BuyRestOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyWeaponOrderCallback>();
     RegisterTradeCallbackClass<Trading::InventionOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyTemporaryActionOrderCallback>();
+    RegisterTradeCallbackClass<Trading::BuyUnitUpgradeOrderCallback>();
+    Trading::UnitUpgradeFx();
+    Trading::UnitUpgradeDelay();
     Trading::RegisterTradingTunables();
     Trading::InstallBuildingOfferFinder();
     Trading::RegisterTradingEditors();

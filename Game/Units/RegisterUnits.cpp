@@ -3,6 +3,7 @@
 #include "Game/Death/RegisterDeath.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Fighting/RegisterFighting.h"
+#include "Game/Units/DelayedUnitUpgrade.h"
 #include "Game/Units/FXAttachment.h"
 #include "Game/Units/Actions/ActionManager.h"
 #include "Game/Units/ItemsAttachment.h"
@@ -18,6 +19,7 @@ void RegisterUnits() {
     Utility::RegisterEntityExtender<Unit>();
     Utility::RegisterEntityExtender<ItemsAttachment>();
     Utility::RegisterEntityExtender<FXAttachment>();
+    Utility::RegisterEntityExtender<DelayedUnitUpgrade>();
     Utility::RegisterSceneExtender<UnitsObserver>(1);
     RegisterDeath();
     // The units' death, animation and fighting live in areas of their own.

@@ -27,6 +27,7 @@
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/FindMouseDevice.h"
 #include "Game/guiInterfacesImpl/GUI_ZOR_Mouse.h"
+#include "Game/EntityExtenders/LocalizeUnitName.h"
 #include "Game/Utility/LocalizeHeroName.h"
 #include "GUI/GUIUtils/Point.h"
 #include "Game/user/ProfileManager.h"
@@ -199,6 +200,8 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     STARTUP_STEP(timer, "Show main page");
     if (Localization::LocalizerText* localizer = Game::GetLocalizerText())
         Utility::LocalizeHeroName::Instance().CalculateHeroInfo(*localizer);
+    // Hero types without names of their own borrow those of the type their upgrade starts from.
+    Game::LocalizeUnitName::CollectUnitUpgrades();
     STARTUP_STEP(timer, "CalculateHeroInfo");
     xHid::Reset();
     STARTUP_STEP(timer, "Reset HID");

@@ -49,6 +49,9 @@ public:
     static LogicWindow* WR_Get() { return Find("WR_Get", __LINE__); }
     // What every window class's own Instance asks.
     static Window* Get() { return Find("Get", __LINE__); }
+    // The window, or null while it does not exist (no report): for callers that also run without
+    // an interface, such as commands executed on a peer.
+    static Window* GetIfCreated() { return WR_singlet; }
 
     static void Registrate(const char* name, bool replace = false) {
         LogicWindowManager::Registrate(name, &WR_Initialize, &WR_Release, &WR_Get, replace);

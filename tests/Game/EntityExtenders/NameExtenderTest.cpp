@@ -1,6 +1,7 @@
 // Unique names on entities: entered in the scene's name manager, numbered when a loaded entity
 // brings a name held already, refused with a warning from the editor, stored only where they
-// differ from the definition's, and given back when the extender goes.
+// differ from the definition's, and given back when the extender goes. Heroes and taverns draw
+// their shown names from the synchronised generator as they spawn.
 #include "Game/EntityExtenders/NameExtender.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,10 @@
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/WorldManagersFixture.h"
+#include "Game/Utility/LocalizeHeroName.h"
+#include "Game/Utility/STDLocFileSystem.h"
+#include "Localization/LocalizerText.h"
+#include "engine/core/Random.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/Service.h"
 #include "engine/entity/Spawn.h"
@@ -106,6 +111,97 @@ TEST_F(NameExtenderTest, TheShownNameIsKeptAsItsReferencesAndComposedAgain) {
     nameless.localizedName = "kept";
     nameless.ComposeLocalizedName();
     EXPECT_EQ(nameless.localizedName, "kept") << "nothing is composed without a name reference";
+}
+
+// The localization's name parts: knight P1..P3, N1..N2, no surnames; archer P1..P3, no names,
+// S1..S5; the tavern N1..N4.
+class HeroNamesTest : public NameExtenderTest {
+protected:
+    void SetUp() override {
+        NameExtenderTest::SetUp();
+        xRnd::Reset();
+        Game::STDLocFileSystem files;
+        Localization::LocalizerText loc(&files);
+        for (const char* key : {"#knightP1", "#knightP2", "#knightP3", "#knightN1", "#knightN2", "#archerP1", "#archerP2", "#archerP3",
+                                "#archerS1", "#archerS2", "#archerS3", "#archerS4", "#archerS5", "#tavernN1", "#tavernN2",
+                                "#tavernN3", "#tavernN4"})
+            loc.PutKeyValueComment(key, 0, "x", "", "t.xml", nullptr);
+        Utility::LocalizeHeroName& names = Utility::LocalizeHeroName::Instance();
+        names.Clear();
+        for (const char* heroClass : {"knight", "archer", "tavern"}) names.CountNameParts(loc, heroClass);
+        Define("hero_knight", R"({skeleton {bone "root"}} {extenders {"entityclasses" "unit" "hero"} {"name"}})");
+    }
+    void TearDown() override {
+        Utility::LocalizeHeroName::Instance().Clear();
+        xRnd::Reset();
+        NameExtenderTest::TearDown();
+    }
+};
+
+TEST_F(HeroNamesTest, PartsAreDrawnFromTheTypesCountsAndComposed) {
+    struct Case {
+        const char* type;
+        bool hero;
+        bool prefix, name, surname;  // which references are made
+    };
+    for (const Case& c : {Case{"hero_knight", true, true, true, false}, Case{"hero_archer", true, true, false, true},
+                          Case{"tavern", false, false, true, false}, Case{"orc", false, false, false, false},
+                          Case{"hero_nobody", true, false, false, false}}) {
+        Game::LocalizeUnitName locname;
+        const std::string type = std::string(c.type).substr(c.hero ? 5 : 0);
+        const std::string& shown = locname.Choose(c.type, c.hero);
+        EXPECT_EQ(!locname.prefix.empty(), c.prefix) << c.type << " " << locname.prefix;
+        EXPECT_EQ(!locname.name.empty(), c.name) << c.type << " " << locname.name;
+        EXPECT_EQ(!locname.surname.empty(), c.surname) << c.type << " " << locname.surname;
+        if (c.prefix) {
+            EXPECT_EQ(locname.prefix, "#" + type + "P" + std::to_string(locname.prefixid)) << c.type;
+        }
+        if (c.name) {
+            EXPECT_EQ(locname.name, "#" + type + "N" + std::to_string(locname.nameid)) << c.type;
+        }
+        EXPECT_EQ(shown.empty(), !c.name) << c.type << ": composing needs a personal name";
+    }
+
+    // An archer without names of his own: prefix and surname drawn, his nameid stays 0.
+    Game::LocalizeUnitName archer;
+    archer.Choose("hero_archer", true);
+    EXPECT_GE(archer.prefixid, 1);
+    EXPECT_LE(archer.prefixid, 3);
+    EXPECT_EQ(archer.nameid, 0);
+    EXPECT_GE(archer.surnameid, 1);
+    EXPECT_LE(archer.surnameid, 5);
+
+    // A composed name is kept; a loaded one comes back from its ids without a draw.
+    Game::LocalizeUnitName loaded;
+    loaded.prefixid = 2;
+    loaded.nameid = 1;
+    loaded.surnameid = 0;
+    loaded.name = "Brann";
+    const uint32_t draws = xRnd::synced.Counter();
+    loaded.Choose("tavern", false);
+    EXPECT_EQ(xRnd::synced.Counter(), draws + 1) << "an id of 0 draws the counted parts anew (the tavern counts names only)";
+    loaded.prefixid = 2;
+    loaded.nameid = 3;
+    loaded.surnameid = 1;
+    loaded.prefix.clear();
+    loaded.localizedName.clear();
+    loaded.Choose("hero_knight", true);
+    EXPECT_EQ(xRnd::synced.Counter(), draws + 1) << "every id set: nothing drawn";
+    EXPECT_EQ(loaded.prefix, "#knightP2") << "an empty reference is made from its id";
+    EXPECT_EQ(loaded.name, "Brann") << "a reference given stays";
+    EXPECT_EQ(loaded.localizedName, "#knightP2 Brann #knightS1");
+}
+
+TEST_F(HeroNamesTest, ASpawnedHeroIsNamedAlikeFromOneSeed) {
+    std::vector<std::string> names;
+    for (int run = 0; run < 2; ++run) {
+        xRnd::synced.SetState(20261213);
+        xEntity::eEntity* hero = Spawn("hero_knight");
+        names.push_back(NameOf(hero).GetLocalizedName());
+        EXPECT_FALSE(names.back().empty()) << "named at its spawn";
+    }
+    EXPECT_EQ(names[0], names[1]);
+    EXPECT_TRUE(NameOf(Spawn("orc")).GetLocalizedName().empty()) << "no hero, no tavern: no name";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "Game/gui/interface/ui_controls/BuildingControl.h"
 #include "Game/gui/interface/ui_controls/FlagControl.h"
 #include "Game/gui/interface/ui_controls/InteractionControls.h"
 #include "Game/gui/interface/windows/BasicWindow.h"
@@ -110,6 +111,7 @@ public:
     GameSpeedSwitcher& GetSpeedSwitcher() { return *m_speedSwitcher; }
     InteractionControls& GetInteractionControls() { return m_controls; }
     FlagControl& GetFlagControl() { return m_flagControl; }
+    BuildingControl& GetBuildingControl() { return m_buildingControl; }
     HintPanel& GetHintPanel() { return *m_hintPanel; }
     ProductionPanel& GetProductionPanel() { return *m_productionPanel; }
     EntityInfoPanel& GetEntityInfoPanel() { return *m_entityInfoPanel; }
@@ -152,6 +154,7 @@ private:
 
     InteractionControls m_controls;
     FlagControl m_flagControl;
+    BuildingControl m_buildingControl;
     bool m_firstUpdatePending = false;
     bool m_focused = true;
     float m_controlCooldown = 0.0f;

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Game/Campaigns/CampaignsManager.h"
+#include "Game/Units/DelayedUnitUpgrade.h"
+#include "Game/gui/SelectionQueries.h"
+#include "support/EventRecorder.h"
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
@@ -104,6 +107,28 @@ TEST_F(LordHelpersTest, TheKingdomsLordsAreStoredIntoTheRunningCampaign) {
     EXPECT_EQ(Lord(0).unitLevel, 4);
     EXPECT_EQ(Lord(1).unitLevel, 3);
     campaigns.SelectCampaign("");
+}
+
+TEST_F(LordHelpersTest, AnUpgradedLordTakesHisRecordInTheRunningCampaignAndIsSelected) {
+    Define("hero_lord_knight", R"({extenders {"entitynationality"} {"entityclasses" "unit" "hero"} {"name"} {"level" {maxlevel 10}}
+                                               {"unit"}})");
+    Game::CampaignsManager& campaigns = *Game::Application::Instance().GetCampaignsManager();
+    campaigns.LoadCampaignGraph();
+    ASSERT_NE(campaigns.SelectCampaign("sample_main"), nullptr);
+    xEntity::eEntity* hero = PlaceLord("m1");
+    auto* upgrade = dynamic_cast<Game::DelayedUnitUpgrade*>(hero->ExtenderCreate(Game::DelayedUnitUpgrade::NAME));
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->Start(0.0f, xEntity::xRaw::eId("hero_lord_knight"), Place("hall_lords", "red"));
+    TestSupport::EventRecorder events{Game::DelayedUnitUpgrade::EV_UNIT_UPGRADED, Game::Ui::EV_SELECTION_CHANGED};
+    xScene::eScene::the->Quant(16);
+    campaigns.SelectCampaign("");
+    ASSERT_EQ(events.received.size(), 2u) << "selected (red is the current player's), then announced";
+    EXPECT_EQ(events.received[0], Game::Ui::EV_SELECTION_CHANGED);
+    const auto& lords = Profiles().GetProfile().Statistics().At(0).lords;
+    ASSERT_EQ(lords.size(), 2u);
+    EXPECT_EQ(lords[0].mission.str(), "m3");
+    EXPECT_EQ(lords[1].mission.str(), "m1") << "the old record dropped, the new one added";
+    EXPECT_EQ(lords[1].unitType.str(), "hero_lord_knight");
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+// The production commands on two loopback peers of the sample town: a recruit issued on peer 1
+// reserves there only, pays alike on both and becomes a request and a hero; a cancel gives the
+// money back; a sender who does not play the tavern's kingdom is refused on both. A building bought
+// at the castle and the tavern's upgrade are paid alike everywhere.
+#include "Game/EntityTrading/Management/ProductionUserActions.h"
+
+#include <gtest/gtest.h>
+
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/Upgrades.h"
+#include "Game/EntityTrading/EntitySeller.h"
+#include "Game/EntityTrading/Management/FakeProductionGUIExtender.h"
+#include "Game/EntityTrading/Management/ProductionEntity.h"
+#include "Game/EntityTrading/Management/ProductionManager.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
+#include "TradingFixture.h"
+#include "engine/core/Random.h"
+#include "engine/net/ApplyUserAction.h"
+#include "engine/net/Loopback.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/net/PeerScenes.h"
+#include "engine/scene/Land.h"
+#include "engine/scene/Location.h"
+#include "support/EventRecorder.h"
+#include "support/SdlRoundTrip.h"
+
+namespace {
+
+namespace Loopback = Game::Multiplayer::Loopback;
+using Game::TreasureKeeper;
+
+constexpr int TOWN_CASTLE = 1;
+constexpr int TOWN_TAVERN = 2;
+
+class ProductionCommandsTest : public TradingTest::TradingFixture {
+protected:
+    void SetUp() override {
+        TradingFixture::SetUp();
+        xRnd::Reset();
+        xRnd::synced.SetState(20261213);
+    }
+    void TearDown() override {
+        Loopback::SetLocalPeer(0);
+        if (Game::Multiplayer::Initialized()) Game::Multiplayer::Done();
+        xRnd::Reset();
+        TradingFixture::TearDown();
+    }
+    static Game::Kingdom& RedHere() { return *Game::Kingdoms::Get()->FindKingdomByName("red"); }
+    static void StartMultiplayer() { Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr); }
+    static void Recruit() {
+        Game::Ui::RecruitHeroUserAction recruit(TOWN_TAVERN, eTag("hero_warrior"), RedHere().GetId());
+        Game::ApplyUserAction(recruit);
+    }
+    static int Heroes(Loopback::ePeerScenes& peers, int peer) {
+        int count = 0;
+        for (const xEntity::eEntity* e : peers.Scene(peer)->Entities()) count += e && e->RawId().Text() == "hero_warrior";
+        return count;
+    }
+};
+
+TEST_F(ProductionCommandsTest, ARecruitReservesOnItsPeerPaysAlikeAndBringsTheHero) {
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
+    int heroesBefore = 0;
+    float treasury = 0.0f, spendableIssued = 0.0f, spendableOther = 0.0f;
+    std::vector<int> added;
+    const auto report = peers.Run(16, 1000, [&](int quant) {
+        if (quant == 0) {
+            heroesBefore = Heroes(peers, 0);
+            peers.With(0, [&] { treasury = RedHere().Get(TreasureKeeper::MONEY); });
+        }
+        if (quant != 1) return;
+        Loopback::SetLocalPeer(1);
+        peers.With(1, [&] {
+            const float before = RedHere().GetSpendableMoney(TreasureKeeper::MONEY);
+            Recruit();
+            spendableIssued = before - RedHere().GetSpendableMoney(TreasureKeeper::MONEY);
+        });
+        peers.With(0, [&] { spendableOther = RedHere().GetSpendableMoney(TreasureKeeper::MONEY) - RedHere().Get(TreasureKeeper::MONEY); });
+    });
+    ASSERT_EQ(report.firstDifference, -1) << report.detail;
+    EXPECT_EQ(spendableIssued, 100.0f) << "reserved on the issuing peer";
+    EXPECT_EQ(spendableOther, 0.0f) << "nothing on the other";
+    for (int peer = 0; peer < 2; ++peer) {
+        peers.With(peer, [&] {
+            EXPECT_EQ(RedHere().Get(TreasureKeeper::MONEY), treasury - 100.0f) << peer;
+            EXPECT_EQ(RedHere().GetSpendableMoney(TreasureKeeper::MONEY), RedHere().Get(TreasureKeeper::MONEY)) << "the reservation is back";
+            EXPECT_EQ(Game::GetProductionManager()->FindRequestsOfSeller(TOWN_TAVERN)->size(), 0u) << "retired";
+        });
+        EXPECT_EQ(Heroes(peers, peer), heroesBefore + 1) << peer;
+    }
+}
+
+TEST_F(ProductionCommandsTest, AForgedSenderIsRefusedOnEveryPeer) {
+    Loopback::SetLocalPeer(0);
+    StartMultiplayer();
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    Loopback::SetClientKingdom(0, "red");
+    Loopback::SetClientKingdom(1, "blue");
+    float treasury = 0.0f;
+    const auto report = peers.Run(4, 1000, [&](int quant) {
+        if (quant == 0) peers.With(0, [&] { treasury = RedHere().Get(TreasureKeeper::MONEY); });
+        if (quant != 1) return;
+        Loopback::SetLocalPeer(1);
+        peers.With(1, [&] { Recruit(); });
+    });
+    ASSERT_EQ(report.firstDifference, -1) << report.detail;
+    for (int peer = 0; peer < 2; ++peer) {
+        peers.With(peer, [&] {
+            EXPECT_EQ(RedHere().Get(TreasureKeeper::MONEY), treasury) << peer;
+            const auto* queue = Game::GetProductionManager()->FindRequestsOfSeller(TOWN_TAVERN);
+            EXPECT_TRUE(!queue || queue->empty()) << peer;
+        });
+    }
+}
+
+TEST_F(ProductionCommandsTest, AnUpgradeIsPaidAlikeOnEveryPeerAndABusyBuildingStartsNone) {
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
+    float treasury = 0.0f, reserved = 0.0f;
+    bool markedThere = false, markedElsewhere = true, markLeft = true;
+    const auto building = [] { return Game::ProductionEntityOfId(TOWN_TAVERN); };
+    const auto report = peers.Run(6, 100, [&](int quant) {
+        if (quant == 0) peers.With(0, [&] { treasury = RedHere().Get(TreasureKeeper::MONEY); });
+        if (quant == 1) {
+            Loopback::SetLocalPeer(1);
+            peers.With(1, [&] {
+                const float before = RedHere().GetSpendableMoney(TreasureKeeper::MONEY);
+                Game::Ui::MakeUpgradeAction upgrade(building());
+                reserved = before - RedHere().GetSpendableMoney(TreasureKeeper::MONEY);
+                markedThere = Game::Ui::Fake_ProductionGUIExtender::Get()->IsUpgradePending(TOWN_TAVERN);
+                Game::ApplyUserAction(upgrade);
+            });
+            peers.With(0, [&] { markedElsewhere = Game::Ui::Fake_ProductionGUIExtender::Get()->IsUpgradePending(TOWN_TAVERN); });
+        }
+        if (quant == 3) {
+            // The tavern is being upgraded: a second upgrade starts nothing and drops the mark.
+            peers.With(1, [&] {
+                Game::Ui::MakeUpgradeAction again(building());
+                Game::ApplyUserAction(again);
+            });
+        }
+        if (quant == 5) peers.With(1, [&] { markLeft = Game::Ui::Fake_ProductionGUIExtender::Get()->IsUpgradePending(TOWN_TAVERN); });
+    });
+    ASSERT_EQ(report.firstDifference, -1) << report.detail;
+    EXPECT_EQ(reserved, 100.0f) << "the upgrade's money, reserved on the issuing peer";
+    EXPECT_TRUE(markedThere);
+    EXPECT_FALSE(markedElsewhere);
+    EXPECT_FALSE(markLeft) << "the second upgrade found the tavern busy";
+    for (int peer = 0; peer < 2; ++peer) {
+        peers.With(peer, [&] {
+            EXPECT_EQ(Game::Upgrades::FromEntity(building())->GetCurrentUpgrade(), 1) << peer << ": one upgrade, the second refused";
+            EXPECT_EQ(RedHere().Get(TreasureKeeper::MONEY), treasury - 100.0f) << peer;
+            EXPECT_EQ(RedHere().GetSpendableMoney(TreasureKeeper::MONEY), RedHere().Get(TreasureKeeper::MONEY)) << peer;
+        });
+    }
+}
+
+TEST_F(ProductionCommandsTest, ABuildingIsBoughtToStandOnTheGround) {
+    Loopback::ePeerScenes peers(1);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    peers.Scene(0)->GameMode(true);
+    float treasury = 0.0f;
+    const auto castle = [] { return Game::ProductionEntityOfId(TOWN_CASTLE); };
+    peers.Run(3, 100, [&](int quant) {
+        if (quant != 1) return;
+        peers.With(0, [&] {
+            ASSERT_NE(castle()->ExtenderCreate("entity_seller"), nullptr) << "the castle sells buildings";
+            treasury = RedHere().Get(TreasureKeeper::MONEY);
+            // Not finite, then a purse of no one: nothing is bought.
+            Game::Ui::BuildingUserAction nowhere(eTag("tavern"), Vec3(NAN, 40.0f, 0.0f), castle(), RedHere().GetId());
+            Game::ApplyUserAction(nowhere);
+            Game::Ui::BuildingUserAction unpaid(eTag("tavern"), Vec3(40.0f, 40.0f, 0.0f), castle(), 9999);
+            Game::ApplyUserAction(unpaid);
+            Game::Ui::BuildingUserAction buy(eTag("tavern"), Vec3(40.0f, 40.0f, 99.0f), castle(), RedHere().GetId());
+            Game::ApplyUserAction(buy);
+        });
+    });
+    peers.With(0, [&] {
+        const Game::Trading::EntitySeller& seller = *Game::Trading::GetEntitySeller(castle());
+        ASSERT_EQ(seller.CountQueuedOrders(eTag("tavern"), 1), 1) << "one of three bought";
+        EXPECT_EQ(RedHere().Get(TreasureKeeper::MONEY), treasury - 600.0f) << "the second tavern of red costs twice the first";
+        const Vec3 at = seller.GetQueue(1).front()->GetCallback()->GetPosition();
+        EXPECT_EQ(at.x, 40.0f);
+        EXPECT_EQ(at.z, xScene::LandAltitude(40.0f, 40.0f)) << "on the ground";
+    });
+}
+
+TEST_F(ProductionCommandsTest, CommandsKeepTheirFieldsOnTheWire) {
+    Game::Ui::DeleteProductionRequestUserAction cancel(4, "uid-1");
+    Game::Ui::DeleteProductionRequestUserAction copy;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(cancel, copy, [](auto& a, xIo::xSdl::eWriter& w) { a.Save(w); },
+                                               [](auto& a, xIo::xSdl::eReader& r) { a.Load(r); }));
+    Game::Ui::BuyTmpActionUserAction shot(4, eTag("test_shot"), 7, true);
+    Game::Ui::BuyTmpActionUserAction shotCopy;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(shot, shotCopy, [](auto& a, xIo::xSdl::eWriter& w) { a.Save(w); },
+                                               [](auto& a, xIo::xSdl::eReader& r) { a.Load(r); }));
+    EXPECT_EQ(shotCopy.Uid(), shot.Uid());
+    Game::Ui::BuildingUserAction build(eTag("tavern"), Vec3(1.5f, 2.5f, 0.0f), nullptr, 3);
+    Game::Ui::BuildingUserAction buildCopy;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(build, buildCopy, [](auto& a, xIo::xSdl::eWriter& w) { a.Save(w); },
+                                               [](auto& a, xIo::xSdl::eReader& r) { a.Load(r); }));
+    Game::Ui::MakeUpgradeAction upgrade(nullptr);
+    Game::Ui::MakeUpgradeAction upgradeCopy;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(upgrade, upgradeCopy, [](auto& a, xIo::xSdl::eWriter& w) { a.Save(w); },
+                                               [](auto& a, xIo::xSdl::eReader& r) { a.Load(r); }));
+    EXPECT_EQ(shot.Uid().size(), 36u);
+}
+
+}  // namespace
