@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "GUI/SystemLevel/Actions/Action.h"
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
@@ -101,6 +102,7 @@ MissionRoute::eStep MissionRoute::Advance() {
     const std::string state = leaf ? leaf->StateClassName() : std::string();
     if (!m_requested) {
         const auto load = [this] {
+            m_errors = std::make_unique<xDebug::eCapture>();
             GameStates::evLoadSelectedMission.Send(std::make_unique<Game::LocationEventData>(xScene::eLocation(m_level)));
         };
         if (state == "GameStateMainMenu") {
@@ -119,9 +121,15 @@ MissionRoute::eStep MissionRoute::Advance() {
     // The loading screen waits for its start once the level announced its play.
     if (!level || !level->PlayStarted()) return eStep::Going;
     if (!LevelLoaded()) {
-        std::fprintf(stderr, "tarvane: the level \"%s\" did not load\n", m_level.c_str());
+        const std::vector<xDebug::eReport> errors = m_errors ? m_errors->Errors() : std::vector<xDebug::eReport>();
+        if (errors.empty())
+            std::fprintf(stderr, "tarvane: the level \"%s\" did not load\n", m_level.c_str());
+        else
+            std::fprintf(stderr, "tarvane: the level \"%s\" did not load: %s(%d): %s\n", m_level.c_str(),
+                         errors.back().file.c_str(), errors.back().line, errors.back().text.c_str());
         return eStep::Failed;
     }
+    m_errors.reset();
     // The start also opens the in-game window, which a load that closed its loading screen by
     // itself leaves to it.
     const Game::Ui::LoadingScreenWindow* loading = Game::Ui::LoadingScreenWindow::Existing();

@@ -1,7 +1,10 @@
 #pragma once
 // The host's headless level run on the running application: `tarvane --level NAME --quanta N`.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "engine/core/DebugCapture.h"
 
 namespace Host {
 
@@ -38,6 +41,8 @@ public:
 
 private:
     std::string m_level;
+    // The load's error reports, for the message when the level did not load.
+    std::unique_ptr<xDebug::eCapture> m_errors;
     bool m_requested = false;
     int m_frames = 0;
 };

@@ -312,9 +312,10 @@ private:
             Host::PrintLevel(false);
             return true;
         }
+        // The level may have played some of its quanta on the way: the count is checked at once.
         m_quantaTarget = m_routeQuanta;
         m_printPending = true;
-        return false;
+        return true;
     }
 
     // The level plays `quanta` frames, then it is printed.
