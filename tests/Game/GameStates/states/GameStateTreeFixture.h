@@ -71,5 +71,6 @@ inline constexpr const char* kMainMenu = ".\\GameStateMain\\GameStateMainMenu";
 inline constexpr const char* kSingle = ".\\GameStateMain\\GameStateSingleGame\\";
 inline constexpr const char* kCampaign = ".\\GameStateMain\\GameStateCampaignGame\\";
 inline constexpr const char* kSampleLevel = "single_missions/sample";
+inline std::string CampaignState(const char* leaf) { return std::string(kCampaign) + leaf; }
 
 }  // namespace GameStatesTest

@@ -28,9 +28,8 @@ RouteStep OnLoad(std::string expected) { return {RouteStep::eKind::Load, nullptr
 const char* const kCampaignContainer = ".\\GameStateMain\\GameStateCampaignGame";
 std::string RootLeaf(const char* leaf) { return std::string(".\\GameStateMain\\") + leaf; }
 std::string Single(const char* leaf) { return std::string(kSingle) + leaf; }
-std::string Campaign(const char* leaf) { return std::string(kCampaign) + leaf; }
-std::string Intermission(const char* leaf) { return Campaign("GameStateCampaignIntermission\\") + leaf; }
-std::string Playing(const char* leaf) { return Campaign("GameStatePlayCampaignGame\\") + leaf; }
+std::string Intermission(const char* leaf) { return CampaignState("GameStateCampaignIntermission\\") + leaf; }
+std::string Playing(const char* leaf) { return CampaignState("GameStatePlayCampaignGame\\") + leaf; }
 
 TEST_F(GameStateTree, EveryRouteLeavesAndReentersItsContainersWithoutAStaleChild) {
     const std::vector<std::pair<const char*, std::vector<RouteStep>>> routes = {
@@ -58,10 +57,10 @@ TEST_F(GameStateTree, EveryRouteLeavesAndReentersItsContainersWithoutAStaleChild
           On(evSingleGame, Single("GameStateSelectMission")), On(evBackToMainMenu, kMainMenu)}},
         {"the campaign: map, its options, a level, its options, the after-match screen with the credits, the next map",
          {On(evCampaign, Intermission("GameStateCampaignMissionSelect")), On(evOptions, Intermission("GameStateOptions")),
-          On(evBack, Intermission("GameStateCampaignMissionSelect")), OnLoad(Campaign("GameStateLoadLevel")),
+          On(evBack, Intermission("GameStateCampaignMissionSelect")), OnLoad(CampaignState("GameStateLoadLevel")),
           AfterTick(Playing("GameStateLevel")), On(evOptions, Playing("GameStateOptions")), On(evBack, Playing("GameStateLevel")),
           On(evAftermath, Playing("GameStateAftermath")), On(evCredits, Playing("GameStateCredits")),
-          On(evBackToMainMenu, Playing("GameStateAftermath")), On(evDone, Campaign("GameStateUnloadCampaignLevel")),
+          On(evBackToMainMenu, Playing("GameStateAftermath")), On(evDone, CampaignState("GameStateUnloadCampaignLevel")),
           AfterTick(Intermission("GameStateCampaignMissionSelect")), On(evBackToMainMenu, kMainMenu),
           On(evCampaign, Intermission("GameStateCampaignMissionSelect")),
           // evBack leaves the campaign's children; the root moves on the evBackToPreviousState that
@@ -69,13 +68,13 @@ TEST_F(GameStateTree, EveryRouteLeavesAndReentersItsContainersWithoutAStaleChild
           On(evBack, kCampaignContainer), On(evBackToPreviousState, kMainMenu)}},
         {"the campaign's saves from the map, from a level and from the main menu",
          {On(evCampaign, Intermission("GameStateCampaignMissionSelect")),
-          On(evLoadMissionDlg, Campaign("GameStateSelectCampaignSave")),
-          On(evSelectCampaignMission, Intermission("GameStateCampaignMissionSelect")), OnLoad(Campaign("GameStateLoadLevel")),
-          AfterTick(Playing("GameStateLevel")), On(evLoadMissionDlg, Campaign("GameStateSelectCampaignSave")),
-          On(evBackToGame, Playing("GameStateLevel")), OnLoad(Campaign("GameStateUnloadCampaignLevel")),
-          AfterTick(Campaign("GameStateLoadLevel")), AfterTick(Playing("GameStateLevel")),
-          On(evBackToMainMenu, Campaign("GameStateUnloadCampaignLevel")), AfterTick(kMainMenu),
-          On(evLoadCampaignDlg, Campaign("GameStateSelectCampaignSave")), On(evBack, kCampaignContainer),
+          On(evLoadMissionDlg, CampaignState("GameStateSelectCampaignSave")),
+          On(evSelectCampaignMission, Intermission("GameStateCampaignMissionSelect")), OnLoad(CampaignState("GameStateLoadLevel")),
+          AfterTick(Playing("GameStateLevel")), On(evLoadMissionDlg, CampaignState("GameStateSelectCampaignSave")),
+          On(evBackToGame, Playing("GameStateLevel")), OnLoad(CampaignState("GameStateUnloadCampaignLevel")),
+          AfterTick(CampaignState("GameStateLoadLevel")), AfterTick(Playing("GameStateLevel")),
+          On(evBackToMainMenu, CampaignState("GameStateUnloadCampaignLevel")), AfterTick(kMainMenu),
+          On(evLoadCampaignDlg, CampaignState("GameStateSelectCampaignSave")), On(evBack, kCampaignContainer),
           On(evBackToPreviousState, kMainMenu), On(evCampaignNew, Intermission("GameStateCampaignMissionSelect")),
           On(evBackToMainMenu, kMainMenu)}},
         {"the editor and its simulation",
