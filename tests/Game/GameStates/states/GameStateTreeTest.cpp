@@ -139,3 +139,49 @@ TEST_F(GameStateTree, ChildrenAreStoredUnderTheirParentsPathAndTheLevelLogsItsAc
 
 }  // namespace
 }  // namespace GameStatesTest
+
+namespace GameStatesTest {
+namespace {
+
+using namespace GameStates;
+
+// The application releases the interface before it deletes the state manager: no state touches
+// a window on its way out (the sanitizer would report it).
+TEST_F(GameStateTree, ShutDownFromEachTopLevelStateFreesTheTreeAfterTheInterfaceIsGone) {
+    const std::vector<std::pair<const char*, std::vector<const StateEvent*>>> places = {
+        {"main menu", {}},
+        {"options", {&evOptions}},
+        {"credits", {&evCredits}},
+        {"profiles", {&evProfiles}},
+        {"single missions", {&evSingleGame}},
+        {"single level", {&evSingleGame, nullptr}},
+        {"campaign map", {&evCampaign}},
+        {"campaign level", {&evCampaign, nullptr}},
+        {"campaign saves", {&evLoadCampaignDlg}},
+    };
+    bool first = true;
+    for (const auto& [name, events] : places) {
+        SCOPED_TRACE(name);
+        // Each place in a fresh game: the interface comes up once per process run of the fixture.
+        if (!first) SetUp();
+        first = false;
+        StartToMainMenu();
+        for (const StateEvent* event : events) {
+            if (event) {
+                Send(*event);
+            } else {
+                LoadMission(kSampleLevel);
+                Tick();
+            }
+        }
+        Game::ReleaseGUI();
+        Send(evDone);  // the application's shut-down
+        manager.reset();
+        root = nullptr;
+        TearDown();
+    }
+    SetUp();
+}
+
+}  // namespace
+}  // namespace GameStatesTest
