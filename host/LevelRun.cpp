@@ -1,8 +1,20 @@
 #include "host/LevelRun.h"
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
+#include "GUI/SystemLevel/Actions/Action.h"
+#include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "Game/CameraControl/CameraSerializer.h"
+#include "Game/GameStates/LocationEventData.h"
+#include "Game/GameStates/StateEvent.h"
+#include "Game/GameStates/states/GameStateLevel.h"
+#include "Game/engine_control/Application.h"
+#include "Game/gui/interface/windows/LoadingScreenWindow.h"
+#include "Game/gui/interface/windows/MainGameWindow.h"
+#include "gamestates/StateContainer.h"
+#include "gamestates/StateManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/QuantClock.h"
@@ -59,6 +71,75 @@ void PrintLevel(bool contentPrinted) {
 void CloseLevel() {
     Game::ReleaseCamera();
     xScene::Close();
+}
+
+namespace {
+
+// The active leaf of the tree, or null.
+GameStates::IStateTreeItem* ActiveLeaf() {
+    const GameStates::StateManager* manager = Game::Application::Instance().GetStateManager();
+    GameStates::IStateTreeItem* item = manager ? manager->MainState() : nullptr;
+    while (auto* container = dynamic_cast<GameStates::StateContainer*>(item)) item = container->ActiveChild();
+    return item;
+}
+
+// A route that has not reached the level after this many frames is stuck.
+constexpr int kMissionRouteFrames = 600;
+
+}  // namespace
+
+std::string ActiveStatePath() {
+    const GameStates::IStateTreeItem* leaf = ActiveLeaf();
+    return leaf ? leaf->GetName() : std::string();
+}
+
+MissionRoute::eStep MissionRoute::Advance() {
+    if (++m_frames > kMissionRouteFrames) {
+        std::fprintf(stderr, "tarvane: the level \"%s\" was not reached from \"%s\"\n", m_level.c_str(), ActiveStatePath().c_str());
+        return eStep::Failed;
+    }
+    const GameStates::IStateTreeItem* leaf = ActiveLeaf();
+    const std::string state = leaf ? leaf->StateClassName() : std::string();
+    if (!m_requested) {
+        const auto load = [this] {
+            m_errors = std::make_unique<xDebug::eCapture>();
+            GameStates::evLoadSelectedMission.Send(std::make_unique<Game::LocationEventData>(xScene::eLocation(m_level)));
+        };
+        if (state == "GameStateMainMenu") {
+            GameStates::evSingleGame.Send();
+            load();
+            m_requested = true;
+        } else if (state == "GameStateLevel" && leaf->StoredName().find("GameStateSingleGame") != std::string::npos) {
+            load();
+            m_requested = true;
+        } else if (state == "GameStateProfile") {
+            GameStates::evBackToMainMenu.Send();
+        }
+        return eStep::Going;
+    }
+    const auto* level = dynamic_cast<const GameStates::GameStateLevel*>(leaf);
+    // The loading screen waits for its start once the level announced its play.
+    if (!level || !level->PlayStarted()) return eStep::Going;
+    if (!LevelLoaded()) {
+        const std::vector<xDebug::eReport> errors = m_errors ? m_errors->Errors() : std::vector<xDebug::eReport>();
+        if (errors.empty())
+            std::fprintf(stderr, "tarvane: the level \"%s\" did not load\n", m_level.c_str());
+        else
+            std::fprintf(stderr, "tarvane: the level \"%s\" did not load: %s(%d): %s\n", m_level.c_str(),
+                         errors.back().file.c_str(), errors.back().line, errors.back().text.c_str());
+        return eStep::Failed;
+    }
+    m_errors.reset();
+    // The start also opens the in-game window, which a load that closed its loading screen by
+    // itself leaves to it.
+    const Game::Ui::LoadingScreenWindow* loading = Game::Ui::LoadingScreenWindow::Existing();
+    const Game::Ui::MainGameWindow* game = Game::Ui::MainGameWindow::Existing();
+    if ((loading && loading->IsOpened()) || (game && !game->IsOpened())) {
+        if (GUI::Action* start = GUI::ActionsManager::Instance().FindRegisteredAction("StartGameProcess"))
+            start->ActionExecute(nullptr, nullptr, nullptr, nullptr);
+        if (loading && loading->IsOpened()) return eStep::Going;
+    }
+    return eStep::Playing;
 }
 
 }  // namespace Host

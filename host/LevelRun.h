@@ -1,7 +1,10 @@
 #pragma once
 // The host's headless level run on the running application: `tarvane --level NAME --quanta N`.
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "engine/core/DebugCapture.h"
 
 namespace Host {
 
@@ -18,5 +21,34 @@ bool LevelLoaded();
 void PrintLevel(bool contentPrinted);
 // Closes the loaded level, if any.
 void CloseLevel();
+
+}  // namespace Host
+
+namespace Host {
+
+// The single-mission route a player takes to a level, driven one frame at a time: from the main
+// menu (evSingleGame, then evLoadSelectedMission with the location; the profiles screen is left
+// for the menu first), or from a running level (evLoadSelectedMission: unloaded, then loaded).
+// The loading screen's start ("StartGameProcess") is pressed when it is shown.
+class MissionRoute {
+public:
+    enum class eStep { Going, Playing, Failed };
+
+    explicit MissionRoute(std::string level) : m_level(std::move(level)) {}
+    // Called once a frame until it answers Playing (the level state runs, the loading screen is
+    // gone) or Failed (after a message: the level did not load, or the route is closed).
+    eStep Advance();
+
+private:
+    std::string m_level;
+    // The load's error reports, for the message when the level did not load.
+    std::unique_ptr<xDebug::eCapture> m_errors;
+    bool m_requested = false;
+    int m_frames = 0;
+};
+
+// The full path of the game-state tree's active leaf (".\GameStateMain\GameStateMainMenu"), or
+// empty before the tree runs.
+std::string ActiveStatePath();
 
 }  // namespace Host

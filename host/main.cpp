@@ -9,11 +9,15 @@
 //   tarvane --list                     prints the registered atoms and the tunables with values
 //   tarvane --resources DIR            mounts DIR as the resource root (--data is the same);
 //                                      the default is the bundled data/sample
-//   tarvane --level NAME --quanta N    loads a level headless ("folder:level", or a folder
-//                                      under /map/ whose last part names the level), plays it
-//                                      in game mode for N quanta and prints its entities and
-//                                      scene extenders; the level stays loaded for the --exec
-//                                      and --script actions after it, until the host exits
+//   tarvane --level NAME --quanta N    plays a level headless ("folder:level", or a folder
+//                                      under /map/ whose last part names the level) as a player
+//                                      starts a single mission: from the main menu (or the
+//                                      running level) through the game's states, the loading
+//                                      screen's start pressed; once the level has played N
+//                                      quanta it prints its entities and scene extenders; the
+//                                      level stays loaded for the --exec and --script actions
+//                                      after it, until the host exits. With -editor the level
+//                                      loads directly and plays in game mode.
 //   ... --exec TEXT --quanta N         a --quanta after another action plays N more quanta of
 //                                      the loaded level (console commands waiting on game time,
 //                                      "{delay T}", go on in them)
@@ -46,6 +50,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/render/DrawLog.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
 #include "engine/core/ConsoleOutput.h"
 #include "engine/core/SetRegistry.h"
@@ -215,7 +220,8 @@ bool RunScript(const std::string& name) {
 // game quits.
 class eActionRunner : public eEventable {
 public:
-    explicit eActionRunner(std::vector<eAction> actions) : m_actions(std::move(actions)) {
+    // `editor`: the game runs its editor, which has no missions to walk to: levels load directly.
+    eActionRunner(std::vector<eAction> actions, bool editor) : m_actions(std::move(actions)), m_editor(editor) {
         SetHandler(xScene::EV_FRAME, true);
     }
     ~eActionRunner() override { SetHandler(xScene::EV_FRAME, false); }
@@ -231,6 +237,13 @@ public:
 
 private:
     void Step() {
+        if (m_route && !Route()) return;
+        if (m_quantaTarget > 0) {
+            // The level started through the game's states plays until it has run its quanta.
+            const xScene::eScene* scene = xScene::eScene::the;
+            if (scene && scene->Quants() < m_quantaTarget) return;
+            m_quantaTarget = 0;
+        }
         if (m_framesLeft > 0 && --m_framesLeft > 0) return;
         if (m_printPending) {
             Host::PrintLevel(m_contentPrinted);
@@ -263,6 +276,11 @@ private:
                 return false;
             case eAction::eKind::List: List(); return false;
             case eAction::eKind::Level:
+                if (!m_editor) {
+                    m_route = std::make_unique<Host::MissionRoute>(action.text);
+                    m_routeQuanta = action.quanta;
+                    return true;
+                }
                 if (!Host::LoadLevel(action.text)) {
                     m_ok = false;
                     return false;
@@ -279,6 +297,27 @@ private:
         return false;
     }
 
+    // The mission route's frame; true once the level plays (its quanta are then counted) or the
+    // route failed.
+    bool Route() {
+        const Host::MissionRoute::eStep step = m_route->Advance();
+        if (step == Host::MissionRoute::eStep::Going) return false;
+        m_route.reset();
+        if (step == Host::MissionRoute::eStep::Failed) {
+            m_ok = false;
+            return true;
+        }
+        m_contentPrinted = false;
+        if (m_routeQuanta == 0) {
+            Host::PrintLevel(false);
+            return true;
+        }
+        // The level may have played some of its quanta on the way: the count is checked at once.
+        m_quantaTarget = m_routeQuanta;
+        m_printPending = true;
+        return true;
+    }
+
     // The level plays `quanta` frames, then it is printed.
     bool Play(uint32_t quanta, bool contentPrinted) {
         m_contentPrinted = contentPrinted;
@@ -292,6 +331,10 @@ private:
     }
 
     std::vector<eAction> m_actions;
+    bool m_editor = false;
+    std::unique_ptr<Host::MissionRoute> m_route;
+    uint32_t m_routeQuanta = 0;
+    uint64_t m_quantaTarget = 0;
     std::size_t m_next = 0;
     uint32_t m_framesLeft = 0;
     bool m_printPending = false;
@@ -351,7 +394,9 @@ int main(int argc, char** argv) {
     output.m_next = application.GetConsoleLogger();
     xConsole::SetOutput(xConsole::GetDisplay(), &output);
     application.SetClock(std::make_unique<xApp::eFixedFrameClock>(FRAME_MS));
-    eActionRunner runner(std::move(options.actions));
+    const bool editor = std::any_of(options.gameSwitches.begin(), options.gameSwitches.end(),
+                                    [](const std::string& the) { return StdLib::EqualsIgnoringCase(the, "-editor"); });
+    eActionRunner runner(std::move(options.actions), editor);
     bool started = false;
     // evAppInitialized (7000066) tells that the start-up ran to its end; a start-up that failed
     // (shipped data the game cannot start with) was shown in the "Error" box.

@@ -28,6 +28,7 @@
 #include "engine/scene/Land.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
+#include "Game/engine_control/ConsoleVisible.h"
 #include "engine/ui/Desktop.h"
 #include "engine/ui/Hid.h"
 #include "engine/ui/Input.h"
@@ -334,9 +335,7 @@ void ZQCameraControl::HandleEvent(const eEvent& event) {
 }
 
 bool ZQCameraControl::InputMayMoveCamera() {
-    if (const xUi::eDialog* desktop = xUi::GetDesktop())
-        for (const auto& child : desktop->Children())
-            if (child && child->Name() == "console" && child->Enable()) return false;
+    if (IsConsoleVisible()) return false;
     const xScene::eScene* scene = xScene::eScene::the;
     if (!scene || scene->Location().Empty()) return false;
     const GameWorkspace* workspace = guiMainPage::GetGameWorkspace();

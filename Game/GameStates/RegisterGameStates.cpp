@@ -3,6 +3,8 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/GameStates/AfterMatchMultiplayerManager.h"
 #include "Game/GameStates/AfterMatchUserAction.h"
+#include "Game/GameStates/states/GameStateMainMenu.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/net/UserActionFactory.h"
 
 namespace Game {
@@ -12,6 +14,9 @@ void RegisterGameStates() {
     if (!factory || !factory->Has(AfterMatchUserAction::NAME))
         RegisterUserAction<AfterMatchUserAction>(AfterMatchUserAction::NAME, "class Game::AfterMatchUserAction");
     Utility::RegisterSceneExtender<AfterMatchMultiplayerManager>(1);
+    // The main menu's videos: presentation only.
+    LocalTunable(GameStates::GameStateMainMenu::PlayStartupVideo());
+    LocalTunable(GameStates::GameStateMainMenu::IdleVideoPeriod());
 }
 
 }  // namespace Game

@@ -15,8 +15,9 @@ namespace GameStates {
 
 class GameStateInitEngine : public State {
 public:
-    GameStateInitEngine() : State("GameStateInitEngine") {}
-    string StateClassName() const override { return "GameStates::GameStateInitEngine"; }
+    // `name`: the full path of the container.
+    explicit GameStateInitEngine(string name) : State(std::move(name)) {}
+    string StateClassName() const override { return "GameStateInitEngine"; }
 
     bool OnActivate(const eEvent& event) override;
     // The frame tick (7000063) sends evEditor or evBackToMainMenu; the console's load-level

@@ -1,29 +1,27 @@
 #include "Game/engine_control/GameStateTree.h"
 
-#include <memory>
-
-#include "Game/GameStates/GameStateMain.h"
-#include "Game/GameStates/StateEvent.h"
-#include "Game/engine_control/GameStateInitEngine.h"
+#include "Game/GameStates/states/GameStateMain.h"
 
 namespace GameStates {
 
 namespace {
+
 bool startupState = false;
-}
+
+// The root of an application run without its start-up (tests): no state, every event ignored.
+class GameStateBareRoot : public StateContainer {
+public:
+    GameStateBareRoot() : StateContainer(".") {}
+    string StateClassName() const override { return "GameStateMain"; }
+};
+
+}  // namespace
 
 void EnableStartupState(bool on) { startupState = on; }
 
 IStateTreeItem* BuildGameStateTree() {
-    auto root = std::make_unique<GameStateMain>();
-    if (startupState) {
-        GameStateInitEngine* initEngine = root->AddChild(std::make_unique<GameStateInitEngine>());
-        root->RegisterTransition(nullptr, evStartup.id, evStartup.name, initEngine);
-        // The menus and the editor take over from here as they come.
-        root->RegisterTransition(initEngine, evBackToMainMenu.id, evBackToMainMenu.name, nullptr);
-        root->RegisterTransition(initEngine, evEditor.id, evEditor.name, nullptr);
-    }
-    return root.release();
+    if (startupState) return new GameStateMain(".");
+    return new GameStateBareRoot;
 }
 
 }  // namespace GameStates

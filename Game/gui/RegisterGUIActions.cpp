@@ -1,5 +1,6 @@
 #include "Game/gui/RegisterGUIActions.h"
 
+#include "Game/GameStates/states/LevelCloseActions.h"
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "Game/gui/CommonActions.h"
 #include "Game/gui/SaveReminderDialog.h"
@@ -66,6 +67,8 @@ void RegisterGUIActions() {
     RegisterGameSpeedSwitcherActions();
     RegisterLordsSelectionActions();
     RegisterMultiplayerActions();
+    GameStates::RegisterCampaignCloseActions();
+    GameStates::RegisterLevelCloseActions();
 }
 
 }  // namespace Game::Ui

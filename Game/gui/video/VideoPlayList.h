@@ -25,6 +25,9 @@ public:
     // A list of one track.
     bool PlayFile(const std::string& track, int mode);
     void Stop();
+    // Stops and empties the tracks but keeps the active flag: a started list so cleared counts
+    // as finished.
+    void Clear();
     bool IsPlaying() const;
 
     void HandleEvent(const eEvent& event) override;
@@ -37,7 +40,6 @@ public:
     int Mode() const { return m_mode; }
 
 private:
-    void Clear();
     void StartNext();
 
     bool m_active = false;

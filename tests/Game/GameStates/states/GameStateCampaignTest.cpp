@@ -1,0 +1,127 @@
+// The campaign's own behaviour: progress cleared or restored on entry and stored on 7000118, a
+// lone movie level started at once, the saved-game list cancelled back where it was opened.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game/GameStates/BoolEventData.h"
+#include "Game/GameStates/states/GameStateCampaignGame.h"
+#include "Game/GameStates/states/GameStateTreeFixture.h"
+#include "Game/gui/interface/windows/IngameMenuWindow.h"
+#include "Game/gui/interface/windows/StrategicMapWindow.h"
+#include "Game/user/ProfileManager.h"
+#include "engine/io/Repository.h"
+#include "engine/scene/SceneEvents.h"
+#include "support/EventRecorder.h"
+
+namespace GameStatesTest {
+namespace {
+
+using namespace GameStates;
+
+const std::string kMapState = CampaignState("GameStateCampaignIntermission\\GameStateCampaignMissionSelect");
+
+TEST_F(GameStateTree, ANewCampaignClearsTheStatisticsAndSavesTheProfilesAndALevelsChangeIsStored) {
+    Game::CampaignStatistics& statistics = Profiles().GetProfile().Statistics();
+    statistics.FindOrAddCampaign("sample_main")->FindOrAddCrown(eTag("fireball"));
+    const std::string list = xIo::xRepository::File(Game::ProfileManager::ListFileName());
+    std::error_code error;
+    std::filesystem::remove(list, error);
+    StartToMainMenu();
+    Send(evCampaignNew);
+    ASSERT_EQ(Active(), kMapState);
+    const Game::CampaignStatisticInfo* record = statistics.FindCampaign("sample_main");
+    ASSERT_NE(record, nullptr) << "the reset progress is written back";
+    EXPECT_TRUE(record->crowns.empty()) << "the statistics were cleared";
+    EXPECT_TRUE(std::filesystem::exists(list, error)) << "the profile list was saved";
+
+    Campaigns::Campaign* campaign = Campaigns().GetCurrentCampaign();
+    ASSERT_NE(campaign, nullptr);
+    Campaigns::Campaign::LevelPtrList available;
+    campaign->CollectAvailableLevels(available);
+    ASSERT_GT(available.Size(), 0);
+    campaign->CompleteLevel(available[0]->levelName, 1);
+    std::filesystem::remove(list, error);
+    eEvent(GameStateCampaignGame::EV_CAMPAIGN_LEVEL_STATE).Send();
+    EXPECT_EQ(Active(), kMapState) << "no transition follows";
+    record = statistics.FindCampaign("sample_main");
+    ASSERT_NE(record, nullptr);
+    bool stored = false;
+    for (const auto& level : record->levels)
+        stored = stored || (level.name == campaign->Text(available[0]->levelName) && level.lastCompleteResult == 1);
+    EXPECT_TRUE(stored) << "the completed level is in the profile";
+    EXPECT_TRUE(std::filesystem::exists(list, error));
+}
+
+TEST_F(GameStateTree, ALoneMovieLevelOffTheMapStartsOnTheNextTick) {
+    StartToMainMenu();
+    Campaigns::Campaign& campaign = Main();
+    Campaigns::Campaign::LevelPtrList available;
+    campaign.CollectAvailableLevels(available);
+    ASSERT_EQ(available.Size(), 1) << "the sample's main campaign starts with one level";
+    available[0]->isMovieOnly = true;
+    available[0]->showOnStrategicMap = false;
+    Send(evCampaign);
+    EXPECT_EQ(Active(), kMapState);
+    const Game::Ui::StrategicMapWindow* map = Game::Ui::StrategicMapWindow::Existing();
+    EXPECT_TRUE(!map || !map->IsOpened()) << "the map does not open";
+    Tick();
+    EXPECT_EQ(Active(), CampaignState("GameStateLoadLevel"));
+    ASSERT_FALSE(locations.empty());
+    EXPECT_NE(locations.back().find(std::string(campaign.Text(available[0]->levelName))), std::string::npos);
+}
+
+// The list windows send their opening event twice: the first delivery moves the container, the
+// second gives the opened list its opener.
+void OpenSaves(const StateEvent& event, std::unique_ptr<eEventData> (*data)()) {
+    event.Send(data());
+    event.Send(data());
+}
+
+TEST_F(GameStateTree, TheCampaignsSaveListCancelledGoesBackWhereItWasOpened) {
+    StartToMainMenu();
+    TestSupport::EventRecorder events{evSelectCampaignMission.id, evBack.id, evBackToGame.id};
+    const auto fromMenus = [] { return std::unique_ptr<eEventData>(new xScene::eIntEventData(1)); };
+
+    // From the strategic map.
+    Send(evCampaign);
+    Game::Ui::StrategicMapWindow* map = Game::Ui::StrategicMapWindow::Instance();
+    ASSERT_NE(map, nullptr);
+    if (!map->IsOpened()) map->Open(2, 0);
+    OpenSaves(evLoadMissionDlg, +fromMenus);
+    ASSERT_EQ(Active(), CampaignState("GameStateSelectCampaignSave"));
+    Send(evBackToPreviousState);
+    EXPECT_EQ(Active(), kMapState);
+    EXPECT_EQ(events.received, (std::vector<int>{evSelectCampaignMission.id}));
+    Send(evBackToMainMenu);
+
+    // From the main menu's load dialog: the map is closed.
+    events.received.clear();
+    if (map->IsOpened()) map->Close();
+    OpenSaves(evLoadCampaignDlg, +fromMenus);
+    ASSERT_EQ(Active(), CampaignState("GameStateSelectCampaignSave"));
+    Send(evBackToPreviousState);
+    EXPECT_EQ(events.received, (std::vector<int>{evBack.id}));
+    EXPECT_EQ(Active(), kMainMenu);
+
+    // From a running level (the in-game menu sends whether the map is open: no).
+    events.received.clear();
+    Send(evCampaign);
+    LoadMission(kSampleLevel);
+    Tick();
+    Game::Ui::IngameMenuWindow* menu = Game::Ui::IngameMenuWindow::Instance();
+    ASSERT_NE(menu, nullptr);
+    menu->Open(2, 0);
+    OpenSaves(evLoadMissionDlg, [] { return std::unique_ptr<eEventData>(new Game::BoolEventData(false)); });
+    ASSERT_EQ(Active(), CampaignState("GameStateSelectCampaignSave"));
+    Send(evBackToPreviousState);
+    EXPECT_EQ(events.received, (std::vector<int>{evBackToGame.id}));
+    EXPECT_EQ(Active(), CampaignState("GameStatePlayCampaignGame\\GameStateLevel"));
+    EXPECT_FALSE(menu->IsOpened()) << "the in-game menu closes";
+}
+
+}  // namespace
+}  // namespace GameStatesTest

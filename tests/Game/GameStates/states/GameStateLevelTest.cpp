@@ -1,0 +1,131 @@
+// A single mission from its selection to the main menu, the level's two announcing ticks, the
+// in-game menu key, and the campaign's crowns on the second tick.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/GameStates/StringEventData.h"
+#include "Game/GameStates/states/GameStateLevel.h"
+#include "Game/GameStates/states/GameStateTreeFixture.h"
+#include "Game/PlayerManagement/Player.h"
+#include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/gui/interface/windows/IngameMenuWindow.h"
+#include "Game/gui/interface/windows/MainGameWindow.h"
+#include "Game/gui/interface/windows/StdMessagesQueue.h"
+#include "Game/user/ProfileManager.h"
+#include "support/EventRecorder.h"
+
+namespace GameStatesTest {
+namespace {
+
+using namespace GameStates;
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& line : lines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST_F(GameStateTree, ASingleMissionLoadsPlaysAnnouncesItselfTwiceAndUnloadsToTheMainMenu) {
+    StartToMainMenu();
+    Send(evSingleGame);
+    TestSupport::EventRecorder events{evDone.id, GameStateLevel::EV_PLAY_STARTED, GameStateLevel::EV_PLAY_SECOND_UPDATE};
+    log.Record(0);
+    LoadMission("single_missions/sample:sample");
+    Tick();
+    const std::vector<std::string> lines = LogMessages();
+    EXPECT_TRUE(HasLine(lines, "**** GameStateLoadLevel - BEGIN LOADING LEVEL single_missions/sample:sample"));
+    bool timed = false;
+    for (const std::string& line : lines) {
+        const std::size_t at = line.find("LEVEL LOADED in ");
+        if (at == std::string::npos) continue;
+        const std::string rest = line.substr(at + 16);
+        const std::size_t dot = rest.find('.');
+        timed = dot != std::string::npos && rest.substr(dot + 5, 8) == " seconds";
+    }
+    EXPECT_TRUE(timed) << "the load time has four decimals";
+    EXPECT_EQ(events.received, (std::vector<int>{evDone.id}));
+    ASSERT_EQ(Active(), std::string(kSingle) + "GameStateLevel");
+    ASSERT_NE(xScene::eScene::the, nullptr);
+    EXPECT_TRUE(xScene::eScene::the->GameMode());
+
+    Tick();
+    Tick();
+    Tick();
+    EXPECT_EQ(events.received, (std::vector<int>{evDone.id, 7000077, 7000079})) << "7000077 on the first tick, 7000079 on the second";
+    Send(evOptions);
+    Send(evBack);
+    Tick();
+    Tick();
+    EXPECT_EQ(events.received, (std::vector<int>{evDone.id, 7000077, 7000079, 7000077, 7000079}))
+        << "again after the options";
+
+    Send(evBackToMainMenu);
+    EXPECT_EQ(Active(), std::string(kSingle) + "GameStateUnloadLevel");
+    Tick();
+    EXPECT_EQ(Active(), kMainMenu);
+    EXPECT_TRUE(xScene::eScene::the == nullptr || xScene::eScene::the->Location().Empty()) << "the scene was emptied";
+}
+
+TEST_F(GameStateTree, TheMenuKeyClosesAPendingMessageThenOpensTheInGameMenuThenClosesIt) {
+    StartToMainMenu();
+    Send(evSingleGame);
+    LoadMission(kSampleLevel);
+    Tick();
+    Game::Ui::MainGameWindow* game = Game::Ui::MainGameWindow::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->OpenInGame());
+    Game::Ui::StdMessagesQueue& queue = Game::Ui::StdMessagesQueue::Instance();
+    // An advisor's message waits in its panel over the in-game window.
+    Game::Ui::ShowAdvisorMessage("#uiStdYes", "text", "img_taxer");
+    queue.ShowNext();
+    ASSERT_TRUE(queue.IsBusy());
+    Game::Ui::IngameMenuWindow* menu = Game::Ui::IngameMenuWindow::Instance();
+    ASSERT_NE(menu, nullptr);
+
+    const auto key = [] { eEvent(GameStateLevel::EV_MENU_KEY).Send(); };
+    ASSERT_TRUE(Game::Ui::IsMainGameWindowOnTop());
+    key();
+    EXPECT_FALSE(queue.IsBusy()) << "the first press closes the message";
+    EXPECT_FALSE(menu->IsOpened());
+    key();
+    EXPECT_TRUE(menu->IsOpened()) << "the second press opens the in-game menu";
+    key();
+    EXPECT_FALSE(menu->IsOpened()) << "the third closes it";
+}
+
+TEST_F(GameStateTree, TwoCrownsOfTheRunningCampaignOneHiddenInThisLevelAddOneSpellOnTheSecondTick) {
+    Game::ProfileManager& profiles = Profiles();
+    Game::CampaignStatisticInfo* record = profiles.GetProfile().Statistics().FindOrAddCampaign("sample_main");
+    ASSERT_NE(record, nullptr);
+    StartToMainMenu();
+    Send(evCampaign);
+    Campaigns::Campaign* campaign = Campaigns().GetCurrentCampaign();
+    ASSERT_NE(campaign, nullptr);
+    Campaigns::Campaign::LevelPtrList available;
+    campaign->CollectAvailableLevels(available);
+    ASSERT_GT(available.Size(), 0);
+    const std::string levelName(campaign->Text(available[0]->levelName));
+    record->FindOrAddCrown(eTag("fireball"));
+    record->FindOrAddCrown(eTag("blessing")).hideInMission.push_back(eTag(levelName));
+    LoadMission(kSampleLevel);
+    Campaigns().SetCurrentMission(available[0]->levelName);
+    Tick();
+    ASSERT_EQ(Active(), std::string(kCampaign) + "GameStatePlayCampaignGame\\GameStateLevel");
+    ASSERT_NE(Game::PlayerManager::Get(), nullptr);
+    ASSERT_NE(Game::PlayerManager::Get()->GetCurrentPlayer(), nullptr);
+
+    std::vector<std::string> added;
+    KingdomsTest::EventRecorder spells{{Game::Player::EV_SPELL_ADDED}, [&](const eEvent& event) {
+                                           if (const auto* text = dynamic_cast<const Game::StringEventData*>(event.Data()))
+                                               added.push_back(text->Text());
+                                       }};
+    Tick();
+    EXPECT_TRUE(added.empty()) << "nothing on the first tick";
+    Tick();
+    EXPECT_EQ(added, (std::vector<std::string>{"fireball"}));
+}
+
+}  // namespace
+}  // namespace GameStatesTest
