@@ -42,6 +42,14 @@ bool GameStateLevel::OnActivate(const eEvent& event) {
 }
 
 bool GameStateLevel::ReceiveEvent(const eEvent& event) {
+    if (event.Id() == evDone.id) {
+        // No container leaves a running level on evDone (a victory message's close sends it): its
+        // parent would move on with the level still recorded as its child. The way out goes
+        // through the after-match state, whose evDone every container takes.
+        evAftermath.Send();
+        evDone.Send();
+        return true;
+    }
     switch (event.Id()) {
         case EVENT_QUANT:
             if (m_firstUpdate) {

@@ -66,6 +66,16 @@ TEST_F(GameStateTree, EveryRouteLeavesAndReentersItsContainersWithoutAStaleChild
           // evBack leaves the campaign's children; the root moves on the evBackToPreviousState that
           // the saved-game list sends after it.
           On(evBack, kCampaignContainer), On(evBackToPreviousState, kMainMenu)}},
+        {"a level's victory message closed while the level runs: through the after-match state, no stale level",
+         {On(evSingleGame, Single("GameStateSelectMission")), OnLoad(Single("GameStateLoadLevel")),
+          AfterTick(Single("GameStateLevel")), On(evDone, Single("GameStateUnloadLevel")),
+          AfterTick(Single("GameStateSelectMission")), OnLoad(Single("GameStateLoadLevel")),
+          AfterTick(Single("GameStateLevel")), On(evBackToMainMenu, Single("GameStateUnloadLevel")), AfterTick(kMainMenu),
+          On(evCampaign, Intermission("GameStateCampaignMissionSelect")), OnLoad(CampaignState("GameStateLoadLevel")),
+          AfterTick(Playing("GameStateLevel")), On(evDone, CampaignState("GameStateUnloadCampaignLevel")),
+          AfterTick(Intermission("GameStateCampaignMissionSelect")), OnLoad(CampaignState("GameStateLoadLevel")),
+          AfterTick(Playing("GameStateLevel")), On(evBackToMainMenu, CampaignState("GameStateUnloadCampaignLevel")),
+          AfterTick(kMainMenu)}},
         {"the campaign's saves from the map, from a level and from the main menu",
          {On(evCampaign, Intermission("GameStateCampaignMissionSelect")),
           On(evLoadMissionDlg, CampaignState("GameStateSelectCampaignSave")),
