@@ -16,6 +16,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
 #include "engine/io/Sdl/ReaderIterator.h"
+#include "engine/scene/Manager.h"
 #include "fuzz/Game/SavedBlocks.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "engine/entity/Spawn.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/scene/Manager.h"
 #include "fuzz/Game/SavedBlocks.h"
 
 namespace {
