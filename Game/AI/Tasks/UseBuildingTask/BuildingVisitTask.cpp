@@ -91,11 +91,14 @@ void TellPartyOfLeader(xEntity::eEntity* unit, xEntity::eEntity* building, bool 
 }
 
 void PayTaxCardIn(xEntity::eEntity* unit, xEntity::eEntity* building) {
+    // An entity without the unit part (a monster of a kingdom, a broken definition) carries no tax
+    // card: it pays nothing in, rather than ending the quant in a missing-part error.
+    const Unit* extender = Unit::FromEntity(unit);
+    if (!extender) return;
     Utils::CashCard* card = Unit::GetTaxCashCard(unit);
     Utils::CashMachine* machine = Building::GetCashMachine(building);
     if (!card || !machine) return;
-    const Unit* extender = Unit::FromEntity(unit);
-    machine->PutWithCard(*card, -1.0f, extender && extender->IsLord());
+    machine->PutWithCard(*card, -1.0f, extender->IsLord());
 }
 
 }  // namespace Game::AI
