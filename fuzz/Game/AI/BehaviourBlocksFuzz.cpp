@@ -136,8 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         behaviour->SetStrategy(Game::AI::Behaviour::GOLEM);
         behaviour->ExecuteOrder(Game::AI::Order("WaitingTask", nullptr));
         for (int quant = 0; quant < 4 && alive.Get(); ++quant) scene.Quant(100);
+        // A unit that leaves the game inside a refuge is gone with its behaviour.
+        if (!alive.Get()) return 0;
         behaviour->ExecuteOrder(Game::AI::Order("WalkTask", nullptr));
         scene.Quant(100);
+        if (!alive.Get()) return 0;
         if (auto* pursue = static_cast<Game::AI::PursueTask*>(behaviour->FindTask(Game::AI::Behaviour::GOLEM, Game::AI::PursueTask::TYPE_NAME));
             pursue && other.Get()) {
             Game::AI::PursueStaticParams params;
