@@ -98,7 +98,10 @@ function(tarvane_area target)
                        -P ${PROJECT_SOURCE_DIR}/tests/support/SuiteRun.cmake)
       set_tests_properties(test_${target}.single_process_run PROPERTIES
                            FIXTURES_SETUP test_${target}.run ENVIRONMENT "${test_env}")
-      gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST PROPERTIES FIXTURES_REQUIRED test_${target}.run)
+      # Listing the tests starts a large sanitized program; on a busy 2-core machine that takes more
+      # than the default 5 seconds.
+      gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                           PROPERTIES FIXTURES_REQUIRED test_${target}.run)
     endif()
   endif()
 

@@ -60,12 +60,9 @@
 #include "engine/script/Base.h"
 #include "engine/script/Console.h"
 #include "engine/script/Quoted.h"
+#include "host/BuildPaths.h"
 #include "host/LevelRun.h"
 #include "host/Register.h"
-
-#ifndef TARVANE_SOURCE_DIR
-#define TARVANE_SOURCE_DIR ""
-#endif
 
 namespace {
 
@@ -179,7 +176,7 @@ bool Parse(int argc, char** argv, eOptions& options) {
 std::string DefaultResources() {
     namespace fs = std::filesystem;
     std::error_code error;
-    for (const fs::path& candidate : {fs::path(TARVANE_SOURCE_DIR) / "data/sample", fs::path("data/sample")}) {
+    for (const fs::path& candidate : {fs::path(Host::BuildSourceDir()) / "data/sample", fs::path("data/sample")}) {
         if (!candidate.empty() && fs::is_directory(candidate, error)) return candidate.string();
     }
     return {};
@@ -345,10 +342,9 @@ private:
 
 // The built localization dump of the bundled sample, when the host was built with one.
 void MountLocalizationDump() {
-#ifdef TARVANE_LOCDATA
+    const char* dump = Host::BuildLocalizationDump();
     std::error_code error;
-    if (std::filesystem::is_regular_file(TARVANE_LOCDATA, error)) xIo::xRepository::Mount(TARVANE_LOCDATA, "/");
-#endif
+    if (*dump && std::filesystem::is_regular_file(dump, error)) xIo::xRepository::Mount(dump, "/");
 }
 
 }  // namespace

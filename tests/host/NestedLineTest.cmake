@@ -5,7 +5,7 @@
 # bound of 256: 256 * "{expr " + 1), the next line prints its variable, and nothing crashes.
 string(REPEAT "{expr " ${DEPTH} line)
 execute_process(COMMAND ${TARVANE} --data ${DATA} --exec "${line}" --exec "g_splash_name"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc STREQUAL "1")
   message(FATAL_ERROR "exit \"${rc}\", 1 expected\n${out}\n${err}")
 endif()

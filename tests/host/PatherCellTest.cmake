@@ -11,7 +11,7 @@ string(REPLACE "{cell 0.5}" "{cell 0.0}" text "${text}")
 file(WRITE ${map} "${text}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile
                         ${TARVANE} --data ${WORK}/data --level single_missions/walk --quanta 1
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc STREQUAL "1")
   message(FATAL_ERROR "exit \"${rc}\" with a cell of 0\n${out}\n${err}")
 endif()

@@ -12,6 +12,7 @@
 #include "engine/render/DrawLog.h"
 #include "host/LevelRun.h"
 #include "host/Register.h"
+#include "bench/SampleData.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ public:
 
 std::string SampleFolder() {
     if (const char* folder = std::getenv("TARVANE_SAMPLE_DATA")) return folder;
-    return std::string(TARVANE_SOURCE_DIR) + "/data/sample";
+    return Bench::SampleData();
 }
 
 void BM_SampleLevelFrames(benchmark::State& state) {

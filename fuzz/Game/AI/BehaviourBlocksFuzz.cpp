@@ -118,6 +118,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool registered = (Utility::RegisterEntityExtender<FuzzBehaviour>(), true);
     (void)registered;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    // Every way out closes the scene and forgets the definition, or the next input in this
+    // process finds "fuzz_unit" already installed.
+    struct Cleanup {
+        ~Cleanup() {
+            xScene::Close();
+            xEntity::xRaw::ResetDefinitions();
+        }
+    } cleanup;
     xScene::eScene& scene = FuzzSupport::FreshScene();
     FuzzSupport::Install("fuzz_unit", UNIT);
     xEntity::eEntity* first = xEntity::eSpawn(xEntity::xRaw::eId("fuzz_unit")).World(&scene.World());
@@ -175,7 +183,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         attacker->Deactivate();
     }
     if (xEntity::eEntity* still = alive.Get()) Write([&](xIo::xSdl::eWriter& w) { still->Store(w); });
-    xScene::Close();
-    xEntity::xRaw::ResetDefinitions();
     return 0;
 }

@@ -10,6 +10,7 @@
 
 #include "Game/gui/interface/windows/MissionLoadWindow.h"
 #include "Game/gui/interface/windows/SaveWindowsFixture.h"
+#include "bench/SampleData.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using Game::Ui::MissionLoadWindow;
 class SaveListFrontEnd : public FrontEndTest::SaveWindows {
 public:
     bool Start(benchmark::State& state, int saves) {
-        setenv("TARVANE_SAMPLE_DATA", TARVANE_SOURCE_DIR "/data/sample", 0);
+        setenv("TARVANE_SAMPLE_DATA", Bench::SampleData(), 0);
         SetUp();
         if (HasFailure() || !MissionLoadWindow::Instance()) {
             state.SkipWithError("the interface did not come up");

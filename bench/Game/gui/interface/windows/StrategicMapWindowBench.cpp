@@ -15,6 +15,7 @@
 #include "Game/gui/InitGUI.h"
 #include "Game/gui/interface/windows/FrontEndCampaignsFixture.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
+#include "bench/SampleData.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ public:
     // Opens the map; false, with the benchmark skipped, when the interface did not come up (the
     // fixture's checks failed).
     bool Start(benchmark::State& state) {
-        setenv("TARVANE_SAMPLE_DATA", TARVANE_SOURCE_DIR "/data/sample", 0);
+        setenv("TARVANE_SAMPLE_DATA", Bench::SampleData(), 0);
         SetUp();
         if (!HasFailure() && StrategicMapWindow::Instance() && StrategicMapWindow::Instance()->Show()) return true;
         state.SkipWithError("the interface did not come up");

@@ -14,6 +14,7 @@
 #include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "engine/io/Repository.h"
+#include "bench/SampleData.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ public:
     // The window open and the hero on the card; false, with the benchmark skipped, when the
     // interface did not come up.
     bool Start(benchmark::State& state) {
-        setenv("TARVANE_SAMPLE_DATA", TARVANE_SOURCE_DIR "/data/sample", 0);
+        setenv("TARVANE_SAMPLE_DATA", Bench::SampleData(), 0);
         SetUp();
         if (HasFailure() || !Window().OpenInGame()) {
             state.SkipWithError("the interface did not come up");

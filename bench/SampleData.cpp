@@ -1,0 +1,7 @@
+#include "bench/SampleData.h"
+
+namespace Bench {
+
+const char* SampleData() { return TARVANE_SOURCE_DIR "/data/sample"; }
+
+}  // namespace Bench
