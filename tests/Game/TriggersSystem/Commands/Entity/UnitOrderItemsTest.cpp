@@ -20,14 +20,7 @@ namespace {
 
 using namespace Game::TriggerSystem;
 
-class UnitOrderItemsTest : public EntityCommandsTest::EntityCommandsFixture {
-protected:
-    static std::unique_ptr<xHelper::eScriptCommand> Item(const char* name, const std::string& page = "") {
-        std::unique_ptr<xHelper::eScriptCommand> item = xHelper::CreateCommand(name);
-        if (item && !page.empty()) LoadProperties(*item, page);
-        return item;
-    }
-};
+class UnitOrderItemsTest : public EntityCommandsTest::EntityCommandsFixture {};
 
 TEST_F(UnitOrderItemsTest, EveryVariantCompilesAndLabelsItsParameters) {
     struct eCase {
@@ -66,20 +59,7 @@ TEST_F(UnitOrderItemsTest, EveryVariantCompilesAndLabelsItsParameters) {
         {"Change fraction", R"({type name} {name n} {new_kingdom k} {zone z})", R"({sc_change_fraction_name "n" "k" "z"})",
          "T: n; K: k; Z: z"},
     };
-    for (const eCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::unique_ptr<xHelper::eScriptCommand> item = Item(c.item, c.page);
-        ASSERT_NE(item, nullptr) << c.item;
-        EXPECT_EQ(Compiled(*item), c.text);
-        EXPECT_EQ(item->DDA_Export(), c.label);
-        std::unique_ptr<xHelper::eScriptCommand> again = Item(c.item);
-        auto reader = xIo::xSdl::eReader::FromText(Stored(*item), "mission");
-        xDda::xService::Load(*again, reader);
-        EXPECT_EQ(Stored(*again), Stored(*item));
-        EXPECT_EQ(Compiled(*again), c.text);
-        auto script = xIo::xSdl::eReader::FromText(c.text, "script");
-        EXPECT_NO_THROW(xScript::LoadCall(script, xScript::StaticBase()));
-    }
+    for (const eCase& c : cases) ExpectCompiledAndLabelled(c.item, c.page, c.text, c.label);
 }
 
 TEST_F(UnitOrderItemsTest, NewItemsAndTheirTypeListsInTheEditorsOrder) {
