@@ -179,10 +179,10 @@ TEST_F(AttackTest, TheSharedRoutineFiltersAndReordersTheCallersVectors) {
     AddGuards();
     xRnd::synced.SetState(3);
     std::vector<xEntity::eEntity*> attackers = {red[0], Entity(2), red[1]};
-    std::vector<xEntity::eEntity*> targets = {blue[0], Entity(3), blue[1]};
+    std::vector<xEntity::eEntity*> targets = {blue[0], nullptr, Entity(3), blue[1]};
     Game::TriggerSystem::AssignAttackTargets(attackers, targets, "", "k2", xEntity::xRaw::eId("soldier"));
     EXPECT_EQ(attackers, (std::vector<xEntity::eEntity*>{red[0], red[1]})) << "the hero is of another type";
-    ASSERT_EQ(targets.size(), 3u) << "the k2 hero is a target too";
+    ASSERT_EQ(targets.size(), 3u) << "the k2 hero is a target too; an empty entry is not";
     EXPECT_EQ(TakeOrders(), (std::vector<std::string>{Attack(red[0], targets[0]), Attack(red[1], targets[1])}))
         << "the last target gets nobody";
 }

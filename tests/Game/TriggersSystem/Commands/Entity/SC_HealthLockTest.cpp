@@ -8,7 +8,7 @@
 #include "Game/EntityExtenders/EntityToString.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
-#include "Game/SceneExtenders/HealthLocker.h"
+#include "Game/SceneExtenders/HealthManager.h"
 #include "OrdersFixture.h"
 #include "engine/core/ConsoleCapture.h"
 
@@ -33,8 +33,10 @@ TEST_F(HealthLockTest, LockAndUnlockEachTaggedEntity) {
     EXPECT_TRUE(HealthOf(Entity(2)).LocalLock());
     EXPECT_TRUE(HealthOf(Entity(3)).LocalLock());
 
-    // The global lock (zqGlobalHealthLock's) goes with the local one.
-    Game::HealthLocker::LockGlobal(Entity(3));
+    // The mission's global lock (what zqGlobalHealthLock switches) goes with the local one.
+    ASSERT_NE(Game::HealthManager::Get(), nullptr);
+    Game::HealthManager::Get()->GlobalLock();
+    ASSERT_TRUE(HealthOf(Entity(3)).GlobalLock());
     EXPECT_EQ(Lines(R"({sc_unit_health_lock_tag 1 "hero" "tavern_yard"})"),
               (std::vector<string>{"Health unlocked to entity{name = 'hero_warrior', id = '2'}",
                                    "Health unlocked to entity{name = 'hero_warrior', id = '3'}"}));
