@@ -4,6 +4,8 @@
 //
 //     const Game::RawIdFilter ofType(xEntity::xRaw::eId("hero_warrior"));
 //     if (ofType(unit)) ...
+#include <utility>
+
 #include "engine/entity/Entity.h"
 #include "engine/entity/RawId.h"
 
