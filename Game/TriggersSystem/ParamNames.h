@@ -96,4 +96,29 @@ struct ParamNameGenerated_Costname {
     static constexpr const char* Name() { return "Cost"; }
 };
 
+struct ParamNameGenerated_Attacker_tagname {
+    static constexpr const char* Name() { return "Attacker_tag"; }
+};
+struct ParamNameGenerated_Attacker_rawname {
+    static constexpr const char* Name() { return "Attacker_raw"; }
+};
+struct ParamNameGenerated_Attacking_kingdomname {
+    static constexpr const char* Name() { return "Attacking_kingdom"; }
+};
+struct ParamNameGenerated_Attacking_tagname {
+    static constexpr const char* Name() { return "Attacking_tag"; }
+};
+struct ParamNameGenerated_Attacking_rawname {
+    static constexpr const char* Name() { return "Attacking_raw"; }
+};
+struct ParamNameGenerated_Attacking_zonename {
+    static constexpr const char* Name() { return "Attacking_zone"; }
+};
+struct ParamNameGenerated_Pathname {
+    static constexpr const char* Name() { return "Path"; }
+};
+struct ParamNameGenerated_New_kingdomname {
+    static constexpr const char* Name() { return "New_kingdom"; }
+};
+
 }  // namespace Game::TriggerSystem

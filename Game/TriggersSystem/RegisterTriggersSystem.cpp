@@ -1,13 +1,18 @@
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 
+#include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_ChangeFraction.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeKingdomsDiplomacy.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_DeleteEntity.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Eperience.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_HealthLock.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_LinkFx.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_LinkZone.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_MakeGuardPoint.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_PlayerRegalArtefact.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_UnitArtefact.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_UpdateBehaviour.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Waypoint.h"
 #include "Game/TriggersSystem/Commands/System/LockGUITrigger.h"
 #include "Game/TriggersSystem/Commands/System/SC_ChangePlayerGold.h"
 #include "Game/TriggersSystem/Commands/System/SC_DaysDelay.h"
@@ -109,6 +114,38 @@ void RegisterTriggersSystem() {
     // "Win mission"
     RegisterAtom<eAtom_Win_Mission>(eAtom_Win_Mission::NAME);
     RegisterCommand<SC_WinMission>();
+    // "Attack entity"
+    SetAttackNames();
+    RegisterAtom<eAtom_sc_attack_tag>(eAtom_sc_attack_tag::NAME);
+    RegisterAtom<eAtom_sc_attack_raw>(eAtom_sc_attack_raw::NAME);
+    RegisterAtom<eAtom_sc_attack_zone>(eAtom_sc_attack_zone::NAME);
+    RegisterCommand<SC_Attack>();
+    // "Health lock"
+    SetHealthLockNames();
+    RegisterAtom<eAtom_sc_unit_health_lock_tag>(eAtom_sc_unit_health_lock_tag::NAME);
+    RegisterAtom<eAtom_sc_unit_health_lock_class>(eAtom_sc_unit_health_lock_class::NAME);
+    RegisterAtom<eAtom_sc_unit_health_lock_name>(eAtom_sc_unit_health_lock_name::NAME);
+    RegisterAtom<eAtom_sc_unit_health_lock_zone>(eAtom_sc_unit_health_lock_zone::NAME);
+    RegisterCommand<SC_HealthLock>();
+    // "Update behaviour"
+    SetUpdateBehaviourNames();
+    RegisterAtom<eAtom_sc_everyday_behaviour_tag>(eAtom_sc_everyday_behaviour_tag::NAME);
+    RegisterAtom<eAtom_sc_everyday_behaviour_class>(eAtom_sc_everyday_behaviour_class::NAME);
+    RegisterAtom<eAtom_sc_everyday_behaviour_name>(eAtom_sc_everyday_behaviour_name::NAME);
+    RegisterCommand<SC_UpdateBehaviour>();
+    // "Waypoint"
+    SetWaypointNames();
+    RegisterAtom<eAtom_sc_waypoint_name>(eAtom_sc_waypoint_name::NAME);
+    RegisterAtom<eAtom_sc_waypoint_tag>(eAtom_sc_waypoint_tag::NAME);
+    RegisterAtom<eAtom_sc_waypoint_raw>(eAtom_sc_waypoint_raw::NAME);
+    RegisterAtom<eAtom_sc_waypoint_script>(eAtom_sc_waypoint_script::NAME);
+    RegisterCommand<SC_Waypoint>();
+    // "Change fraction"
+    SetChangeFractionNames();
+    RegisterAtom<eAtom_sc_change_fraction_raw>(eAtom_sc_change_fraction_raw::NAME);
+    RegisterAtom<eAtom_sc_change_fraction_tag>(eAtom_sc_change_fraction_tag::NAME);
+    RegisterAtom<eAtom_sc_change_fraction_name>(eAtom_sc_change_fraction_name::NAME);
+    RegisterCommand<SC_ChangeFraction>();
     // "Change player gold" and "player.change_gold", one atom
     RegisterAtom<eAtom_SC_Change_pl_gold>(eAtom_SC_Change_pl_gold::NAME);
     RegisterCommand<SC_ChangePlayerGold>();

@@ -5,6 +5,7 @@
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Nationality/EntityNationality.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/Units/UnitsObserver.h"
 #include "Game/gui/EntityKingdom.h"
@@ -35,11 +36,11 @@ std::vector<string> SplitScriptList(std::string_view list) {
     return pieces;
 }
 
-RawTypes ParseRawTypes(std::string_view list) {
+RawTypes ParseRawTypes(std::string_view list, Repeats repeats) {
     RawTypes types;
     for (const string& piece : SplitScriptList(list)) {
         xEntity::xRaw::eId id(piece);
-        if (std::find(types.begin(), types.end(), id) == types.end()) types.push_back(std::move(id));
+        if (repeats == Repeats::Kept || std::find(types.begin(), types.end(), id) == types.end()) types.push_back(std::move(id));
     }
     return types;
 }
@@ -54,6 +55,10 @@ std::vector<KingdomDescriptor> KingdomsOfArgument(const string& kingdom) {
 
 void ScriptTargets::Add(xEntity::eEntity* entity) {
     if (!entity) return;
+    if (m_repeats == Repeats::Kept) {
+        m_entities.emplace_back(entity);
+        return;
+    }
     if (m_gathered.empty()) m_gathered.resize(0x10000 / 64);
     const unsigned id = entity->ActorId();
     std::uint64_t& word = m_gathered[id / 64];
@@ -115,7 +120,24 @@ void ScriptTargets::AddBuildingsOfTypes(const RawTypes& types, const string& kin
         }
 }
 
+void ScriptTargets::AddBuildingsOfFatherland(const string& kingdom, const xHelper::eZone* zone) {
+    const BuildingObserver* observer = BuildingObserver::Get();
+    if (!observer) return;
+    const eTag wanted(kingdom);
+    for (xEntity::eEntity* building : observer->GetBuildings()) {
+        const EntityNationality* nationality = building ? EntityNationality::Find(building) : nullptr;
+        if (nationality && nationality->GetFatherland().GetName() == wanted && InZone(zone, building)) Add(building);
+    }
+}
+
 void ScriptTargets::AddScriptContext() { Add(xEntity::ScriptContextEntity()); }
+
+std::vector<xEntity::eEntity*> ScriptTargets::Entities() const {
+    std::vector<xEntity::eEntity*> entities;
+    entities.reserve(m_entities.size());
+    ForEach([&](xEntity::eEntity* entity) { entities.push_back(entity); });
+    return entities;
+}
 
 void ScriptTargets::ForEach(const std::function<void(xEntity::eEntity*)>& act) const {
     for (const eSoftLink<xEntity::eEntity>& link : m_entities)

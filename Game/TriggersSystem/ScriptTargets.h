@@ -21,6 +21,8 @@
 //   "kingdoms" extender, in its order. A kingdom's units are those the unit observer lists for it
 //   (none for a kingdom it does not list);
 // - the script's context entity (none for a trigger's script).
+// Commands that act once per match (a target named by two raw types is attacked twice, an entity
+// listed twice changes side twice) gather with repeats kept: each match is appended in order.
 // Nothing here draws from a random generator, so every peer gathers alike.
 #include <cstdint>
 #include <functional>
@@ -43,27 +45,30 @@ namespace Game::TriggerSystem {
 
 using RawTypes = std::vector<xEntity::xRaw::eId>;
 
+// Whether a gathering keeps an entity (or a raw type) each time it matches, or once.
+enum class Repeats { Once, Kept };
+
 // The mission zone of that id, or null (an empty id, an id no mission zone has, no scene).
 const xHelper::eZone* FindZoneArgument(std::string_view id);
 // Within the zone; anything is within no zone.
 bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity);
 // The pieces of a blank-separated list, in order (empty pieces skipped).
 std::vector<string> SplitScriptList(std::string_view list);
-// The raw ids of a blank-separated list, in order, each once.
-RawTypes ParseRawTypes(std::string_view list);
+// The raw ids of a blank-separated list, in order, each once (or as often as listed).
+RawTypes ParseRawTypes(std::string_view list, Repeats repeats = Repeats::Once);
 // The kingdom of that name; with an empty name every kingdom of the "kingdoms" extender, in order.
 std::vector<KingdomDescriptor> KingdomsOfArgument(const string& kingdom);
 
 class ScriptTargets {
 public:
-    ScriptTargets() = default;
+    explicit ScriptTargets(Repeats repeats = Repeats::Once) : m_repeats(repeats) {}
     ScriptTargets(const ScriptTargets&) = delete;
     ScriptTargets& operator=(const ScriptTargets&) = delete;
 
     // AddTagged or AddNamed, for the atoms that differ only in how their text finds entities.
     using TextLookup = void (ScriptTargets::*)(const string& text, const xHelper::eZone* zone);
 
-    // Appends the entity unless it is null or gathered already.
+    // Appends the entity unless it is null or (gathering each once) gathered already.
     void Add(xEntity::eEntity* entity);
     // Every entity carrying the tag that is within the zone, in the tag list's order.
     void AddTagged(const string& tag, const xHelper::eZone* zone);
@@ -79,6 +84,9 @@ public:
     // nationality reports it on the console and has the empty kingdom); it is taken when it is
     // within the zone and, unless the kingdom argument is empty, of that kingdom.
     void AddBuildingsOfTypes(const RawTypes& types, const string& kingdom, const xHelper::eZone* zone);
+    // Every building of the building observer, in its order, within the zone, whose nationality
+    // names that kingdom (asked quietly: a building without one is of no kingdom).
+    void AddBuildingsOfFatherland(const string& kingdom, const xHelper::eZone* zone);
     // The entity the running script acts for, when there is one.
     void AddScriptContext();
 
@@ -86,8 +94,11 @@ public:
     std::size_t Size() const { return m_entities.size(); }
     // Acts on every gathered entity that is still there, in the order gathered.
     void ForEach(const std::function<void(xEntity::eEntity*)>& act) const;
+    // The gathered entities still there, in the order gathered.
+    std::vector<xEntity::eEntity*> Entities() const;
 
 private:
+    Repeats m_repeats;
     std::vector<eSoftLink<xEntity::eEntity>> m_entities;
     // One bit per entity id (ids are 16 bits and unique in the world), made on the first Add.
     std::vector<std::uint64_t> m_gathered;

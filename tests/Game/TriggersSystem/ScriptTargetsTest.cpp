@@ -113,6 +113,19 @@ TEST_F(ScriptTargetsTest, RawTypesTakeUnitsKingdomByKingdomThenBuildingsEachOnce
     EXPECT_EQ(Ids(ofNobody), (std::vector<unsigned>{2, 3}));
 }
 
+TEST_F(ScriptTargetsTest, AGatheringWithRepeatsKeepsEveryMatch) {
+    const RawTypes types = ParseRawTypes("Hero_Warrior tavern hero_warrior", Repeats::Kept);
+    ASSERT_EQ(types.size(), 3u);
+    EXPECT_EQ(types[2].Text(), "hero_warrior");
+    ScriptTargets kept(Repeats::Kept);
+    kept.AddUnitsOfTypes(types, "k2", nullptr);
+    kept.AddTagged("hero", FindZoneArgument("tavern_yard"));
+    kept.AddBuildingsOfFatherland("k1", FindZoneArgument("tavern_yard"));
+    kept.AddBuildingsOfFatherland("k1", FindZoneArgument("market"));
+    EXPECT_EQ(Ids(kept), (std::vector<unsigned>{3, 3, 2, 3, 1}));
+    EXPECT_EQ(kept.Entities().size(), 5u);
+}
+
 TEST_F(ScriptTargetsTest, AnEntityGoneBeforeItsTurnIsPassedOver) {
     ScriptTargets targets;
     targets.AddTagged("hero", nullptr);

@@ -28,11 +28,6 @@ using namespace Game::TriggerSystem;
 
 class EntityCommandItemsTest : public EntityCommandsTest::EntityCommandsFixture {
 protected:
-    static std::unique_ptr<xHelper::eScriptCommand> Item(const char* name, const std::string& page = "") {
-        std::unique_ptr<xHelper::eScriptCommand> item = xHelper::CreateCommand(name);
-        if (item && !page.empty()) LoadProperties(*item, page);
-        return item;
-    }
     // The scene as a saved mission holds it, and how many entities it has.
     static std::string World() {
         return StoreText([](xIo::xSdl::eWriter& w) { xScene::WriteMission(w, *xScene::eScene::the); }) +
@@ -85,22 +80,7 @@ TEST_F(EntityCommandItemsTest, EveryVariantCompilesAndLabelsItsParameters) {
         {"Link fx", R"({type script} {mode remove} {fx hero_glow} {bone head_fx_point})",
          R"({sc_link_fx_script 1 "hero_glow" "head_fx_point"})", "FX: hero_glow"},
     };
-    for (const eCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::unique_ptr<xHelper::eScriptCommand> item = Item(c.item, c.page);
-        ASSERT_NE(item, nullptr) << c.item;
-        EXPECT_EQ(Compiled(*item), c.text);
-        EXPECT_EQ(item->DDA_Export(), c.label);
-        // The mission file keeps the page: stored, loaded into a new item and stored the same.
-        std::unique_ptr<xHelper::eScriptCommand> again = Item(c.item);
-        auto reader = xIo::xSdl::eReader::FromText(Stored(*item), "mission");
-        xDda::xService::Load(*again, reader);
-        EXPECT_EQ(Stored(*again), Stored(*item));
-        EXPECT_EQ(Compiled(*again), c.text);
-        // The script machine reads the text back into the family's atom.
-        auto script = xIo::xSdl::eReader::FromText(c.text, "script");
-        EXPECT_NO_THROW(xScript::LoadCall(script, xScript::StaticBase()));
-    }
+    for (const eCase& c : cases) ExpectCompiledAndLabelled(c.item, c.page, c.text, c.label);
 }
 
 TEST_F(EntityCommandItemsTest, NewItemsAndTheirTypeListsInTheEditorsOrder) {

@@ -5,9 +5,11 @@
 // sign 4 of k1, the heroes 2 (k1) and 3 (k2), the chest 5 and the zones "tavern_yard" (round
 // (32, 28), radius 6: both heroes and the tavern stand in it), "market" and "pond_shore".
 // Helpers spawn more heroes and buildings of a kingdom, name entities, run script text and list
-// what hangs on an entity's bones, load an item's page and store it.
+// what hangs on an entity's bones, make an item, load its page and store it, and check what an
+// item's page compiles to.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@
 #include "engine/entity/Linking.h"
 #include "engine/entity/Spawn.h"
 #include "engine/io/Sdl/StoreText.h"
+#include "engine/scene/ScriptItems.h"
+#include "engine/script/Base.h"
+#include "engine/script/Load.h"
 
 namespace EntityCommandsTest {
 
@@ -67,6 +72,29 @@ protected:
     // The page as a mission stores it.
     static std::string Stored(xDda::eServer& server) {
         return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { xDda::xService::Store(server, writer); });
+    }
+    // A new command item of the display name, its page loaded from the text when one is given.
+    static std::unique_ptr<xHelper::eScriptCommand> Item(const char* name, const std::string& page = "") {
+        std::unique_ptr<xHelper::eScriptCommand> item = xHelper::CreateCommand(name);
+        if (item && !page.empty()) LoadProperties(*item, page);
+        return item;
+    }
+    // The item of that page compiles to the text and shows the label; the mission file keeps the
+    // page (stored, loaded into a new item and stored the same), and the script machine reads the
+    // text back into the family's atom.
+    static void ExpectCompiledAndLabelled(const char* name, const char* page, const char* text, const char* label) {
+        SCOPED_TRACE(text);
+        std::unique_ptr<xHelper::eScriptCommand> item = Item(name, page);
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_EQ(Compiled(*item), text);
+        EXPECT_EQ(item->DDA_Export(), label);
+        std::unique_ptr<xHelper::eScriptCommand> again = Item(name);
+        auto reader = xIo::xSdl::eReader::FromText(Stored(*item), "mission");
+        xDda::xService::Load(*again, reader);
+        EXPECT_EQ(Stored(*again), Stored(*item));
+        EXPECT_EQ(Compiled(*again), text);
+        auto script = xIo::xSdl::eReader::FromText(text, "script");
+        EXPECT_NO_THROW(xScript::LoadCall(script, xScript::StaticBase()));
     }
     static void Name(xEntity::eEntity* entity, const char* name) { Game::NameManager::Get()->Rename(entity, "", name); }
     // The names of the entities hung on the entity's bones, as "<name>@<bone>".

@@ -1,0 +1,30 @@
+#include "Game/TriggersSystem/Commands/Entity/AssignAttackTargets.h"
+
+#include <algorithm>
+
+#include "Game/AI/Tasks/Utils/DefaultTaskSetters.h"
+#include "Game/EntitySelect/AttackTargetFilter.h"
+#include "Game/Utility/RandomBelow.h"
+#include "Game/Utility/RandomShuffle.h"
+#include "Game/Utility/RawIdFilter.h"
+
+namespace Game::TriggerSystem {
+
+void AssignAttackTargets(std::vector<xEntity::eEntity*>& attackers, std::vector<xEntity::eEntity*>& targets, const string& zone,
+                         const string& kingdom, const xEntity::xRaw::eId& attackerRaw) {
+    if (targets.empty()) return;
+    const AttackTargetFilter fits(kingdom, zone);
+    std::erase_if(targets, [&](const xEntity::eEntity* target) { return !fits(target); });
+    if (targets.empty()) return;
+    const RawIdFilter ofType(attackerRaw);
+    std::erase_if(attackers, [&](const xEntity::eEntity* attacker) { return !ofType(attacker); });
+    Utility::RandomShuffle(targets.begin(), targets.end(), [](uint32_t n) { return RandomBelow(n); });
+    const AI::Functional::SetAttackEntityTask attack;
+    std::size_t cursor = 0;
+    for (xEntity::eEntity* attacker : attackers) {
+        if (attacker && targets[cursor]) attack(attacker, targets[cursor]);
+        cursor = (cursor + 1) % targets.size();
+    }
+}
+
+}  // namespace Game::TriggerSystem
