@@ -96,4 +96,29 @@ struct ParamNameGenerated_Costname {
     static constexpr const char* Name() { return "Cost"; }
 };
 
+struct ParamNameGenerated_MaxRndValuename {
+    static constexpr const char* Name() { return "MaxRndValue"; }
+};
+struct ParamNameGenerated_Taskname {
+    static constexpr const char* Name() { return "Task"; }
+};
+struct ParamNameGenerated_Spellname {
+    static constexpr const char* Name() { return "Spell"; }
+};
+struct ParamNameGenerated_quest_lowername {
+    static constexpr const char* Name() { return "quest"; }
+};
+struct ParamNameGenerated_statename {
+    static constexpr const char* Name() { return "state"; }
+};
+struct ParamNameGenerated_Inventionname {
+    static constexpr const char* Name() { return "Invention"; }
+};
+struct ParamNameGenerated_Rawname {
+    static constexpr const char* Name() { return "Raw"; }
+};
+struct ParamNameGenerated_Perkname {
+    static constexpr const char* Name() { return "Perk"; }
+};
+
 }  // namespace Game::TriggerSystem

@@ -5,6 +5,7 @@
 
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/TriggersSystem/Conditions/ConditionKingdom.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/Utility/CompareByOperation.h"
 #include "engine/core/ConsoleWriter.h"
@@ -44,12 +45,8 @@ int eAtom_st_check_player_gold::Execute(xDda::eValue& result, std::span<const xD
     string name, operation;
     int value = 0;
     if (!ReadScriptArguments(args, name, operation, value)) return 0;
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    const Kingdom* kingdom = kingdoms ? kingdoms->FindKingdomByName(name) : nullptr;
-    if (!kingdom) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "error in trigger condition. Kingdom <" << name << "> not found" << xConsole::endl;
-        return 0;
-    }
+    const Kingdom* kingdom = FindConditionKingdom(name);
+    if (!kingdom) return 0;
     PackVerdict(result, Utility::CompareByOperation(operation, WholeGold(kingdom->Get(TreasureKeeper::MONEY)), value));
     return 0;
 }

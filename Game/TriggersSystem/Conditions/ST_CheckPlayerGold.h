@@ -14,7 +14,7 @@ namespace Game::TriggerSystem {
 inline constexpr char CHECK_PLAYER_GOLD_ATOM[] = "st_check_player_gold";
 
 class ST_CheckGoldParams
-    : public SC_Variant<CHECK_PLAYER_GOLD_ATOM, TriggerParams<ConditionParams::Kingdom, ConditionParams::Operation, ConditionParams::Value>> {
+    : public SC_Variant<CHECK_PLAYER_GOLD_ATOM, ConditionParams::KingdomOperationValue> {
 public:
     void Describe(string& label) override;
 };
