@@ -12,11 +12,6 @@
 
 namespace Game::TriggerSystem {
 
-void SC_CheckCityValueParams::Describe(string& label) {
-    label = "K: " + ConditionParams::Kingdom::Value() + "; O: " + ConditionParams::Operation::Value() +
-            "; V: " + std::to_string(ConditionParams::Value::Value());
-}
-
 ST_CheckCityValue::eInfo& ST_CheckCityValue::Info() {
     static eInfo info("Check city value", []() -> xHelper::eScriptTerm* { return new ST_CheckCityValue; });
     return info;

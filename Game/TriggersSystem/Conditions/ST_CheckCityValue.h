@@ -6,19 +6,15 @@
 // Kingdom <name> not found" and leaves the error value.
 //
 // "zqShowBuildingValue" (bool, false), registered with it, switches nothing.
-#include "Game/TriggersSystem/Conditions/ConditionParams.h"
+#include "Game/TriggersSystem/Conditions/KingdomOperationValueParams.h"
 #include "Game/TriggersSystem/Conditions/TermAtom.h"
 #include "Game/TriggersSystem/SC_ParamsItem.h"
-#include "Game/TriggersSystem/SC_TypeBase.h"
 
 namespace Game::TriggerSystem {
 
 inline constexpr char CHECK_CITY_VALUE_ATOM[] = "sc_chack_city_value";
 
-class SC_CheckCityValueParams : public SC_Variant<CHECK_CITY_VALUE_ATOM, ConditionParams::KingdomOperationValue> {
-public:
-    void Describe(string& label) override;
-};
+class SC_CheckCityValueParams : public KingdomOperationValueParams<CHECK_CITY_VALUE_ATOM> {};
 
 class ST_CheckCityValue : public SC_ParamsItem<SC_CheckCityValueParams> {
 public:

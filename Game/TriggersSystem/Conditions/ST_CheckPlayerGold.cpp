@@ -24,20 +24,9 @@ int WholeGold(float gold) {
 
 }  // namespace
 
-void ST_CheckGoldParams::Describe(string& label) {
-    label = "K: " + ConditionParams::Kingdom::Value() + "; O: " + ConditionParams::Operation::Value() +
-            "; V: " + std::to_string(ConditionParams::Value::Value());
-}
-
 ST_CheckPlayerGold::eInfo& ST_CheckPlayerGold::Info() {
     static eInfo info("Check player gold", []() -> xHelper::eScriptTerm* { return new ST_CheckPlayerGold; });
     return info;
-}
-
-string ST_CheckPlayerGold::DDA_Export() const {
-    string label;
-    const_cast<ST_CheckGoldParams&>(m_params).Describe(label);
-    return label;
 }
 
 int eAtom_st_check_player_gold::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
