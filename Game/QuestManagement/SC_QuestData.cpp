@@ -26,7 +26,7 @@ void SC_Quest_Data::DDA_Handle() {
     const bool loading = ctx && ctx->RequireLoad();
     if (typeSet || loading) MakeCounter();
     if (loading && m_counter) m_counter->Start();
-    if (m_counter) m_counter->HandleDDA();
+    if (m_counter) m_counter->HandleParams();
 }
 
 }  // namespace Game

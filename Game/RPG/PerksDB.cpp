@@ -1,4 +1,5 @@
 #include "Game/RPG/PerksDB.h"
+#include "Game/RPG/PerkBrowseList.h"
 
 #include <algorithm>
 
@@ -94,6 +95,14 @@ void PerksDB::GetAllNames(std::vector<eTag>& names) const {
 void PerksDB::Clear() {
     m_perks.clear();
     m_maxEffects = 0;
+}
+
+void GetAllPerks(xDda::eBrowseItems& items, void*, xDda::eGetItemsReason) {
+    const PerksDB* db = PerksDB::Instance();
+    if (!db) return;
+    std::vector<eTag> names;
+    db->GetAllNames(names);
+    for (const eTag& name : names) items.push_back(name.str());
 }
 
 }  // namespace Game

@@ -120,5 +120,29 @@ struct ParamNameGenerated_Pathname {
 struct ParamNameGenerated_New_kingdomname {
     static constexpr const char* Name() { return "New_kingdom"; }
 };
+struct ParamNameGenerated_MaxRndValuename {
+    static constexpr const char* Name() { return "MaxRndValue"; }
+};
+struct ParamNameGenerated_Taskname {
+    static constexpr const char* Name() { return "Task"; }
+};
+struct ParamNameGenerated_Spellname {
+    static constexpr const char* Name() { return "Spell"; }
+};
+struct ParamNameGenerated_quest_lowername {
+    static constexpr const char* Name() { return "quest"; }
+};
+struct ParamNameGenerated_statename {
+    static constexpr const char* Name() { return "state"; }
+};
+struct ParamNameGenerated_Inventionname {
+    static constexpr const char* Name() { return "Invention"; }
+};
+struct ParamNameGenerated_Rawname {
+    static constexpr const char* Name() { return "Raw"; }
+};
+struct ParamNameGenerated_Perkname {
+    static constexpr const char* Name() { return "Perk"; }
+};
 
 }  // namespace Game::TriggerSystem

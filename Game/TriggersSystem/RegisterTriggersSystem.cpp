@@ -34,6 +34,18 @@
 #include "Game/TriggersSystem/Conditions/SC_CheckUpgrade.h"
 #include "Game/TriggersSystem/Conditions/SC_FlagExist.h"
 #include "Game/TriggersSystem/Conditions/ST_CheckPlayerGold.h"
+#include "Game/TriggersSystem/Conditions/SC_CheckAITask.h"
+#include "Game/TriggersSystem/Conditions/SC_Counter.h"
+#include "Game/TriggersSystem/Conditions/SC_InventionExist.h"
+#include "Game/TriggersSystem/Conditions/SC_PalyerSpellCasted.h"
+#include "Game/TriggersSystem/Conditions/SC_PerkExist.h"
+#include "Game/TriggersSystem/Conditions/SC_QuestComplete.h"
+#include "Game/TriggersSystem/Conditions/SC_TriggerComplete.h"
+#include "Game/TriggersSystem/Conditions/ST_Building_Exist.h"
+#include "Game/TriggersSystem/Conditions/ST_CheckCityValue.h"
+#include "Game/TriggersSystem/Conditions/ST_Random.h"
+#include "Game/TriggersSystem/Conditions/ST_TagsCount.h"
+#include "Game/TriggersSystem/Conditions/ST_TestTerm.h"
 #include "Game/TriggersSystem/eLocalizeBox.h"
 #include "engine/script/Base.h"
 
@@ -164,6 +176,46 @@ void RegisterTriggersSystem() {
     RegisterCommand<SC_DaysDelay>();
 
     // The further items, after the list above.
+    // "Counter": the counter kinds, their atoms, the item.
+    RegisterScriptCounterKinds();
+    RegisterAtom<AtomClassCounter>(AtomClassCounter::NAME);
+    RegisterAtom<AtomDaysCounter>(AtomDaysCounter::NAME);
+    RegisterAtom<AtomRawCounter>(AtomRawCounter::NAME);
+    RegisterAtom<AtomTagsCounter>(AtomTagsCounter::NAME);
+    RegisterTerm<SC_Counter>();
+    // "Building exist", "Check city value", "Tags count", "Random", "Mission start"
+    RegisterAtom<eAtom_ST_Building_Exist>(eAtom_ST_Building_Exist::NAME);
+    RegisterAtom<eAtom_sc_chack_city_value>(eAtom_sc_chack_city_value::NAME);
+    RegisterAtom<eAtom_st_tags_count>(eAtom_st_tags_count::NAME);
+    RegisterAtom<eAtom_st_random>(eAtom_st_random::NAME);
+    RegisterAtom<eAtom_is_mission_started>(eAtom_is_mission_started::NAME);
+    RegisterTerm<ST_Building_Exist>();
+    RegisterTerm<ST_CheckCityValue>();
+    ST_CheckCityValue::RegisterTunable();
+    RegisterTerm<ST_TagsCount>();
+    RegisterTerm<ST_Random>();
+    RegisterTerm<ST_TestTerm>();
+    // "AI task active", "Player spell casted", "Quest complete", "Trigger complete"
+    SetCheckAITaskNames();
+    RegisterAtom<eAtom_sc_check_ai_task_all_tag>(eAtom_sc_check_ai_task_all_tag::NAME);
+    RegisterAtom<eAtom_sc_check_ai_task_any_tag>(eAtom_sc_check_ai_task_any_tag::NAME);
+    RegisterAtom<eAtom_sc_player_spell_casted_cls>(eAtom_sc_player_spell_casted_cls::NAME);
+    RegisterAtom<eAtom_SC_QuestComplete>(eAtom_SC_QuestComplete::NAME);
+    RegisterAtom<eAtom_SC_TriggerComplete>(eAtom_SC_TriggerComplete::NAME);
+    RegisterTerm<SC_CheckAITask>();
+    RegisterTerm<SC_PalyerSpellCasted>();
+    RegisterTerm<SC_QuestComplete>();
+    RegisterTerm<SC_TriggerComplete>();
+    // "Invention exist", "Perk exist"
+    SetInventionExistNames();
+    SetPerkExistNames();
+    RegisterAtom<eAtom_sc_invention_exist_tag>(eAtom_sc_invention_exist_tag::NAME);
+    RegisterAtom<eAtom_sc_invention_exist_raw>(eAtom_sc_invention_exist_raw::NAME);
+    RegisterAtom<eAtom_sc_perk_exist_any_tag>(eAtom_sc_perk_exist_any_tag::NAME);
+    RegisterAtom<eAtom_sc_perk_exist_all_tag>(eAtom_sc_perk_exist_all_tag::NAME);
+    RegisterAtom<eAtom_sc_perk_exist_zone>(eAtom_sc_perk_exist_zone::NAME);
+    RegisterTerm<SC_InventionExist>();
+    RegisterTerm<SC_PerkExist>();
     // "Unit artefact"
     SetUnitArtefactNames();
     RegisterAtom<eAtom_sc_unit_artefact_tag>(eAtom_sc_unit_artefact_tag::NAME);

@@ -1,18 +1,45 @@
 #include "Game/TriggersSystem/ScriptCounter.h"
 
-#include <cmath>
+#include "Game/Utility/DDATemplatedParam.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/scene/ScriptCompiler.h"
 
 namespace Game {
 
-void ScriptCounter::Load(xIo::xSdl::eReader& reader) {
-    float count = 0.0f;
-    reader >> count;
-    if (!std::isfinite(count) || count < 0.0f || count != std::floor(count))
-        reader.Fail("a script counter holds a whole count of at least 0");
-    m_started = true;
-    m_current = count;
+void ScriptCounter::ExchangeChoice(const char* name, string& value, xDda::eBrowseFunction browse) {
+    xDda::eValueInfo info = xDda::eValueInfo::Default();
+    info.browse = browse;
+    Utility::ExchangeScriptText(name, value, info);
 }
 
-void ScriptCounter::Save(xIo::xSdl::eWriter& writer) const { writer << m_current; }
+void ScriptCounter::ExchangeCount() { Utility::ExchangeFloat("count", m_count, xDda::eValueInfo::Default()); }
+
+void ScriptCounter::SaveTexts(xIo::xSdl::eWriter& writer, std::initializer_list<std::pair<const char*, const string*>> texts) {
+    for (const auto& [name, text] : texts) writer[name] << *text << xIo::xSdl::endl;
+}
+
+void ScriptCounter::LoadTexts(xIo::xSdl::eReader& reader, std::initializer_list<NamedText> texts) {
+    while (!reader.End()) {
+        const std::string block = reader.PeekBlockName();
+        string* target = nullptr;
+        for (const auto& [name, text] : texts)
+            if (block == name) target = text;
+        if (!target) {
+            reader.SkipBlock(true);
+            continue;
+        }
+        reader.EnterBlock();
+        reader >> *target;
+        reader.endb();
+    }
+}
+
+void ScriptCounter::StoreCall(xHelper::eCompiler& compiler, const char* atom, std::initializer_list<const string*> texts) const {
+    compiler << "{" << atom << " ";
+    compiler.StoreFloat(m_count);
+    for (const string* text : texts) compiler.StoreQuoted(*text);
+    compiler << "}";
+}
 
 }  // namespace Game

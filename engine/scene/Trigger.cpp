@@ -8,6 +8,7 @@
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/ScriptCompiler.h"
 #include "engine/scene/ScriptItemIO.h"
+#include "engine/script/AtomTreeData.h"
 #include "engine/script/Base.h"
 #include "engine/script/Evaluate.h"
 
@@ -165,6 +166,9 @@ void eTrigger::StoreState(xIo::xSdl::eWriter& writer) const {
         m_stack->Store(writer);
         writer.endbl();
     }
+    // What the condition's atoms keep between evaluations (a days counter's count), once it has
+    // been compiled: {condition {data <n> ...}} (AtomTreeData.h).
+    if (m_conditionAtom) xScript::StoreAtomTreeData(*m_conditionAtom, writer, "condition");
 }
 
 void eTrigger::LoadState(xIo::xSdl::eReader& reader) {
@@ -182,6 +186,9 @@ void eTrigger::LoadState(xIo::xSdl::eReader& reader) {
             stack->SetCode(m_code);
             stack->Load(reader);
             m_stack = std::move(stack);
+        } else if (item == "condition") {
+            if (!Compile() || !m_conditionAtom) reader.Fail("trigger \"" + m_name + "\" has a saved condition but does not compile");
+            xScript::LoadAtomTreeData(*m_conditionAtom, reader);
         } else {
             reader.Fail("trigger \"" + m_name + "\": unknown item \"" + item + "\"");
         }

@@ -24,5 +24,7 @@ using Upgrade = DDATemplatedParam<int, ParamNameGenerated_Upgradename, One>;
 using Count = DDATemplatedParam<int, ParamNameGenerated_Countname, One>;
 using Level = DDATemplatedParam<int, ParamNameGenerated_Levelname, One>;
 using Value = DDATemplatedParam<int, ParamNameGenerated_Valuename>;
+// "Kingdom", "Operation", "Value": the gold check's list, shared with the city value check.
+using KingdomOperationValue = TriggerParams<Kingdom, Operation, Value>;
 
 }  // namespace Game::TriggerSystem::ConditionParams

@@ -1,5 +1,6 @@
 #include "Game/TriggersSystem/Conditions/SC_CheckUnitLevel.h"
 
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/Units/UnitsObserver.h"

@@ -5,6 +5,7 @@
 
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/TriggersSystem/Conditions/ConditionKingdom.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/Utility/CompareByOperation.h"
 #include "engine/core/ConsoleWriter.h"
@@ -23,20 +24,9 @@ int WholeGold(float gold) {
 
 }  // namespace
 
-void ST_CheckGoldParams::Describe(string& label) {
-    label = "K: " + ConditionParams::Kingdom::Value() + "; O: " + ConditionParams::Operation::Value() +
-            "; V: " + std::to_string(ConditionParams::Value::Value());
-}
-
 ST_CheckPlayerGold::eInfo& ST_CheckPlayerGold::Info() {
     static eInfo info("Check player gold", []() -> xHelper::eScriptTerm* { return new ST_CheckPlayerGold; });
     return info;
-}
-
-string ST_CheckPlayerGold::DDA_Export() const {
-    string label;
-    const_cast<ST_CheckGoldParams&>(m_params).Describe(label);
-    return label;
 }
 
 int eAtom_st_check_player_gold::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
@@ -44,12 +34,8 @@ int eAtom_st_check_player_gold::Execute(xDda::eValue& result, std::span<const xD
     string name, operation;
     int value = 0;
     if (!ReadScriptArguments(args, name, operation, value)) return 0;
-    const Kingdoms* kingdoms = Kingdoms::Get();
-    const Kingdom* kingdom = kingdoms ? kingdoms->FindKingdomByName(name) : nullptr;
-    if (!kingdom) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "error in trigger condition. Kingdom <" << name << "> not found" << xConsole::endl;
-        return 0;
-    }
+    const Kingdom* kingdom = FindConditionKingdom(name);
+    if (!kingdom) return 0;
     PackVerdict(result, Utility::CompareByOperation(operation, WholeGold(kingdom->Get(TreasureKeeper::MONEY)), value));
     return 0;
 }

@@ -112,10 +112,14 @@ TEST_F(QuestsTest, AQuestWithoutTermsNeverLaunches) {
     EXPECT_FALSE(quest.Launched());
 }
 
+// A kind no counter of the game registers under.
+constexpr int UNUSED_COUNTER_KIND = 7;
+
 class TestCounter : public Game::ScriptCounter {
 public:
-    static constexpr int KIND = 2;
+    static constexpr int KIND = UNUSED_COUNTER_KIND;
     int Kind() const override { return KIND; }
+    float GetValue() const override { return 0.0f; }
     void Start() override {
         ++starts;
         ScriptCounter::Start();
@@ -165,7 +169,7 @@ TEST_F(QuestsTest, OffFreezesAQuestAndOnStartsItOverWithItsCounter) {
 
 TEST_F(QuestsTest, AnUnregisteredCounterKindLeavesTheQuestWithoutCounter) {
     SC_Quest& quest = AddQuest("q1");
-    quest.Data().CounterType() = Game::QC_CLASS;
+    quest.Data().CounterType() = UNUSED_COUNTER_KIND;
     quest.Data().MakeCounter();
     EXPECT_EQ(quest.Data().Counter(), nullptr);
     flags[0] = true;

@@ -262,21 +262,21 @@ TEST_F(ItemFrameworkTest, TheTermMenuListsADottedNameAsASubMenuAndCreatesItBack)
 TEST_F(ItemFrameworkTest, ARegistrationIsFoundByItsExactNameBetweenTheGivenNodes) {
     using Info = xHelper::eScriptTerm::eInfo;
     static Info unnamed(nullptr, [] { return static_cast<xHelper::eScriptTerm*>(new SelectorTerm); });
-    static Info building("Building exist", [] { return static_cast<xHelper::eScriptTerm*>(new SelectorTerm); });
-    static Info later("Building exist", [] { return static_cast<xHelper::eScriptTerm*>(new SelectorTerm); });
+    static Info building("Tower exist", [] { return static_cast<xHelper::eScriptTerm*>(new SelectorTerm); });
+    static Info later("Tower exist", [] { return static_cast<xHelper::eScriptTerm*>(new SelectorTerm); });
     auto& registry = xHelper::eScriptTerm::Registry();
     for (Info* info : {&unnamed, &building, &later}) registry.Append(*info);
     Info* const first = registry.First();
     using Game::TriggerSystem::FindRegistrationByName;
-    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "Building exist"), &building) << "the first of two";
-    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "building exist"), nullptr);
-    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "Building exist "), nullptr);
-    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "Building"), nullptr);
+    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "Tower exist"), &building) << "the first of two";
+    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "tower exist"), nullptr);
+    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "Tower exist "), nullptr);
+    EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), "Tower"), nullptr);
     EXPECT_EQ(FindRegistrationByName(first, static_cast<Info*>(nullptr), nullptr), nullptr);
-    EXPECT_EQ(FindRegistrationByName(first, &later, "building exist"), &later) << "no match answers the end";
-    EXPECT_EQ(FindRegistrationByName(&unnamed, &later, "Building exist"), &building);
-    EXPECT_EQ(FindRegistrationByName(&later, static_cast<Info*>(nullptr), "Building exist"), &later);
-    EXPECT_EQ(xHelper::FindTermRegistration("Building exist"), &building) << "the engine's look-up is the same walk";
+    EXPECT_EQ(FindRegistrationByName(first, &later, "tower exist"), &later) << "no match answers the end";
+    EXPECT_EQ(FindRegistrationByName(&unnamed, &later, "Tower exist"), &building);
+    EXPECT_EQ(FindRegistrationByName(&later, static_cast<Info*>(nullptr), "Tower exist"), &later);
+    EXPECT_EQ(xHelper::FindTermRegistration("Tower exist"), &building) << "the engine's look-up is the same walk";
     for (Info* info : {&unnamed, &building, &later}) registry.Remove(*info);
 }
 

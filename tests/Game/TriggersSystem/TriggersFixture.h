@@ -21,6 +21,7 @@
 #include "engine/scene/ScriptCompiler.h"
 #include "engine/scene/ScriptItems.h"
 #include "engine/scene/Triggers.h"
+#include "engine/script/Arguments.h"
 #include "engine/script/Base.h"
 #include "engine/script/Evaluate.h"
 #include "engine/script/Load.h"
@@ -79,6 +80,14 @@ protected:
         xDda::eValue result;
         xScript::Evaluate(*atom, result);
         return result;
+    }
+    // The verdict of a term's call: "true", "false", "error" (the script error value) or "no bool".
+    static std::string Verdict(const std::string& text) {
+        const xDda::eValue result = Run(text);
+        if (result.Type() == xScript::ErrorType()) return "error";
+        bool verdict = false;
+        if (!result.Get(verdict)) return "no bool";
+        return verdict ? "true" : "false";
     }
     // The script text an item compiles to.
     static std::string Compiled(xHelper::eScriptItem<xHelper::eScriptCommand>& item) {

@@ -117,6 +117,25 @@ TEST_F(OrderPreparationTest, GoSafetyBuildingOrdersSayWhyTheyFail) {
     }
 }
 
+TEST_F(OrderPreparationTest, ASecondShelterOrderAndAMissingStrategySayWhyNothingChanged) {
+    Define("refuge", R"({extenders {"building"} {"home"}})");
+    xEntity::eEntity* knight = Knight();
+    KnightBehaviour& mind = Mind(knight);
+    const std::string who = "<\"knight\", id " + std::to_string(knight->ActorId()) + ">.";
+    mind.SetStrategy(Behaviour::GOLEM);
+    mind.ExecuteOrder(Order("GoSafetyBuildingTask", Spawn("refuge")));
+    ASSERT_STREQ(CurrentName(knight), "GoSafetyBuildingTask");
+    xConsole::eCapture console;
+    mind.ExecuteOrder(Order("GoSafetyBuildingTask", Spawn("refuge")));
+    EXPECT_NE(console.Text().find("Behaviour: execute order \"go safety building\" failed, current task as \"GoSafetyBuildingTask\" " + who),
+              std::string::npos)
+        << console.Text();
+    mind.SetStrategy(7);
+    EXPECT_NE(console.Text().find("Strategy \""), std::string::npos) << console.Text();
+    EXPECT_NE(console.Text().find(", id " + std::to_string(knight->ActorId()) + ">."), std::string::npos) << console.Text();
+    EXPECT_EQ(mind.CurrentStrategy(), Behaviour::GOLEM);
+}
+
 TEST_F(OrderPreparationTest, TheShelterIsDrawnAmongTheFirstEightOnly) {
     Define("shelter", R"({extenders {"building"} {"home"}})");
     std::vector<xEntity::eEntity*> shelters;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "Game/QuestManagement/RegisterQuestManagement.h"
 #include "Game/QuestManagement/SearchQuestBanner.h"
 #include "Game/TriggersSystem/Commands/Entity/EntityCommandsFixture.h"
 #include "Game/TriggersSystem/Conditions/SC_AnnihilationCondition.h"
@@ -26,6 +27,11 @@ using Strings = std::vector<std::string>;
 class ConditionItemsTest : public EntityCommandsTest::EntityCommandsFixture {
 protected:
     std::string Mission() const override { return "conditions"; }
+    void SetUp() override {
+        EntityCommandsFixture::SetUp();
+        // The names of the quests' states, which "Quest complete" shows.
+        Game::RegisterQuestManagement();
+    }
     static std::unique_ptr<xHelper::eScriptTerm> Term(const char* name, const std::string& page = "") {
         std::unique_ptr<xHelper::eScriptTerm> item = xHelper::CreateTerm(name);
         if (item && !page.empty()) LoadProperties(*item, page);
@@ -77,6 +83,30 @@ TEST_F(ConditionItemsTest, EachItemCompilesAndLabelsItsPage) {
          "F: fear; R: a b; Z: "},
         {"Flag exist", R"({type "zone"} {zone "gate"})", R"({sc_flag_exist_zone 0 "gate" 0.0 ""})", "F: attack; Z: gate"},
         {"Autolaunch", "", " {SC_Autolaunch}", " {SC_Autolaunch}"},
+        {"Counter", R"({count 2.0})", "{sc_days_counter  2.0}", "C: 2.0"},
+        {"Counter", R"({type "raw"} {raw "x"} {kingdom "k1"} {count 3.0})", R"({sc_raw_counter  3.0 "x" "k1"})", "R: xC: 3.0"},
+        {"Counter", R"({type "class"} {class "archer"} {kingdom "k1"} {count 3.0})", R"({sc_class_counter  3.0 "archer" "k1"})",
+         "Cl: archer C: 3.0"},
+        {"Counter", R"({type "tags"} {tag "t"} {count 1.0})", R"({sc_tags_counter  1.0 "t"})", "T: tC: 1.0"},
+        {"Counter", R"({type "none"} {count 1.0})", "", ""},
+        {"Building exist", R"({kingdom "k1"} {building "tavern"})", R"( {ST_Building_Exist "k1" "tavern" "" 1 "=="})", "K:k1; B:tavern; Z:; C:1"},
+        {"Check city value", R"({kingdom "k1"} {operation ">="} {value 100})", R"({sc_chack_city_value "k1" ">=" 100})",
+         "K: k1; O: >=; V: 100"},
+        {"Tags count", R"({tag "t"} {operation "=="} {value 2})", R"({st_tags_count "t" "==" 2})", "T: t; O: ==; V: 2"},
+        {"Random", R"({maxrndvalue 99} {operation "<<"} {value 30})", R"({st_random 99 "<<" 30})", "R: 99; O: <<; V: 30"},
+        {"Mission start", "", " {is_mission_started}", " {is_mission_started}"},
+        {"AI task active", R"({type "all tagged"} {tag "t"} {task "sleep"} {zone "z"})", R"({sc_check_ai_task_all_tag "t" 1 "z"})",
+         "T: t; T: sleep; Z: z"},
+        {"AI task active", R"({tag "t"})", R"({sc_check_ai_task_any_tag "t" 0 ""})", "T: t; T: protect; Z: "},
+        {"Player spell casted", R"({spell "fireball"})", R"({sc_player_spell_casted "fireball"})", "S: fireball"},
+        {"Quest complete", R"({quest "q"} {state "Active"})", R"({SC_QuestComplete  "q" 0})", "Q: qS: Active"},
+        {"Quest complete", R"({quest "q"})", R"({SC_QuestComplete  "q" 1})", "Q: qS: Victory"},
+        {"Trigger complete", R"({trigger "t1"})", R"({SC_TriggerComplete  "t1"})", "T: t1"},
+        {"Invention exist", R"({invention "i"} {tag "t"})", R"({sc_invention_exist_tag "i" "t"})", "I: i; T: t"},
+        {"Invention exist", R"({type "raw"} {invention "i"} {raw "r"} {kingdom "k"})", R"({sc_invention_exist_raw "i" "r" "k"})", "P: i; B: r"},
+        {"Perk exist", R"({perk "p"} {tag "t"} {zone "z"})", R"({sc_perk_exist_any_tag "p" "t" "z"})", "P: p; T: t; Z: z"},
+        {"Perk exist", R"({type "all_tagged"} {perk "p"} {tag "t"})", R"({sc_perk_exist_all_tag "p" "t" ""})", "P: p; T: t; Z: "},
+        {"Perk exist", R"({type "zone"} {perk "p"} {kingdom "k1"} {zone "z"})", R"({sc_perk_exist_zone "p" "k1" "z"})", "P: p; Z: z"},
     };
     for (const eCase& c : cases) {
         std::unique_ptr<xHelper::eScriptTerm> item = Term(c.item, c.page);

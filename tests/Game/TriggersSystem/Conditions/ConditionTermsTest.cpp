@@ -37,14 +37,6 @@ protected:
                        {"upgrades" {available {{cost "money" 0.0}} {{cost "money" 0.0}}} {max_upgrade 2}}})");
         Define("post", R"({skeleton {bone "root"}} {extenders {"entitynationality"} {"health" {value_new {max 0.0}}} {"orderflag"}})");
     }
-    // "true", "false" or "error".
-    static std::string Verdict(const std::string& text) {
-        const xDda::eValue result = Run(text);
-        if (result.Type() == xScript::ErrorType()) return "error";
-        bool verdict = false;
-        if (!result.Get(verdict)) return "no bool";
-        return verdict ? "true" : "false";
-    }
     static void Kill(xEntity::eEntity* entity) { Game::FindExtender<Game::Death>(entity)->Die(); }
     static void Tag(xEntity::eEntity* entity, std::vector<eTag> tags) { xEntity::Tags(entity, tags); }
     static void SetHealth(xEntity::eEntity* entity, float percent) {
@@ -55,14 +47,8 @@ protected:
 };
 
 TEST_F(ConditionTermsTest, EachWorldGivesItsVerdict) {
-    struct eCase {
-        const char* what;
-        std::function<void()> setUp;
-        const char* text;
-        const char* verdict;
-    };
     const auto nothing = [] {};
-    const eCase cases[] = {
+    ExpectVerdicts({
         // Annihilation.
         {"a living listed unit", nothing, R"({SC_Annihilation "hero_warrior" "k1"})", "false"},
         {"a dead listed unit", [] { Kill(Entity(3)); }, R"({SC_Annihilation "tavern hero_warrior" "k2"})", "true"},
@@ -195,14 +181,8 @@ TEST_F(ConditionTermsTest, EachWorldGivesItsVerdict) {
         {"flag: a kind out of range", nothing, R"({sc_flag_exist_tag 7 "hero" "" -5.0 "k1"})", "false"},
         // Autolaunch.
         {"autolaunch", nothing, R"({SC_Autolaunch})", "true"},
-    };
-    for (const eCase& c : cases) {
-        TearDown();
-        SetUp();
-        Tag(Entity(2), {eTag("unit"), eTag("hero"), eTag("lord")});
-        c.setUp();
-        EXPECT_EQ(Verdict(c.text), c.verdict) << c.what << ": " << c.text;
-    }
+    },
+                   [] { Tag(Entity(2), {eTag("unit"), eTag("hero"), eTag("lord")}); });
 }
 
 TEST_F(ConditionTermsTest, AnEmptyPlayerKingdomIsTheFirstHumanOneInAMultiplayerGame) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,24 @@ protected:
         EXPECT_NO_THROW(xScript::LoadCall(script, xScript::StaticBase()));
     }
     static void Name(xEntity::eEntity* entity, const char* name) { Game::NameManager::Get()->Rename(entity, "", name); }
+    // A term's call in a world: what the case is, how the world differs from the level, the call,
+    // and the verdict expected ("true", "false", "error").
+    struct eVerdictCase {
+        const char* what;
+        std::function<void()> setUp;
+        const char* text;
+        const char* verdict;
+    };
+    // Each case on the level loaded afresh: `before` (when given), the case's world, the verdict.
+    void ExpectVerdicts(const std::vector<eVerdictCase>& cases, const std::function<void()>& before = {}) {
+        for (const eVerdictCase& c : cases) {
+            TearDown();
+            SetUp();
+            if (before) before();
+            c.setUp();
+            EXPECT_EQ(Verdict(c.text), c.verdict) << c.what << ": " << c.text;
+        }
+    }
     // The names of the entities hung on the entity's bones, as "<name>@<bone>".
     static std::vector<std::string> Linked(const xEntity::eEntity* entity) {
         std::vector<std::string> names;

@@ -1,0 +1,26 @@
+#pragma once
+// The data atoms keep between evaluations of a compiled call that is evaluated again and again
+// rather than run by a stack (a trigger's condition): the atoms of the call, its arguments and
+// theirs in pre-order, numbered from 0, each of which has data (DataCreate answers some) stored
+// as {data <number> ...its DataStore...} inside a block of the caller's name. Nothing is written
+// when no atom has data. Loading hands each {data} to the atom of its number through DataLoad;
+// a number no atom has, a block other than {data}, or a number that is not an int is an EFormat
+// error at its place.
+//
+//     StoreAtomTreeData(*condition, writer, "condition");   // {condition {data 1 2.0}}
+//     LoadAtomTreeData(*condition, reader);                 // inside {condition ...}
+#include <string_view>
+
+namespace xIo::xSdl {
+class eReader;
+class eWriter;
+}  // namespace xIo::xSdl
+
+namespace xScript {
+
+class eAtom;
+
+void StoreAtomTreeData(eAtom& root, xIo::xSdl::eWriter& writer, std::string_view blockName);
+void LoadAtomTreeData(eAtom& root, xIo::xSdl::eReader& reader);
+
+}  // namespace xScript
