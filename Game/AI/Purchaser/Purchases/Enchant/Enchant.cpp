@@ -4,6 +4,7 @@
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Fighting/Weapon.h"
+#include "Game/InventoryItems/PricedPerkItem.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/ZQInventory.h"
 #include "Game/gui/MakeIconName.h"
@@ -86,14 +87,7 @@ bool Enchant::Describe(InventoryItemEntry& entry) const {
 }
 
 void Enchant::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("base_inventory");
-    InventoryItem::Save(writer);
-    writer.endbl();
-    writer.begb("cost");
-    m_price.Save(writer);
-    writer.endbl();
-    writer["name"] << m_name.str() << xIo::xSdl::endl;
-    writer["perk"] << m_perk.str() << xIo::xSdl::endl;
+    SavePricedPerkItem(writer, *this, m_price, m_name, m_perk);
     // Only the table's kinds have a name: an enchant of another type is written without one.
     if (m_type >= 0 && m_type < AI::PT_COUNT) writer["type"] << string(kPurchaseKindNames[static_cast<std::size_t>(m_type)]) << xIo::xSdl::endl;
 }
@@ -105,20 +99,11 @@ void Enchant::Load(xIo::xSdl::eReader& reader) {
         if (!item.Named()) return;
         const std::string& key = item.Token();
         item.consumed = 1;
-        if (key == "base_inventory") {
-            InventoryItem::Load(reader);
-        } else if (key == "cost") {
-            m_price.Load(reader);
-        } else if (key == "name") {
-            reader >> m_name;
-        } else if (key == "perk") {
-            reader >> m_perk;
-        } else if (key == "type") {
-            const string name = reader.GetString();
-            m_type = PurchaseKindFromName(name);
+        if (key == "type") {
+            unknownType = reader.GetString();
+            m_type = PurchaseKindFromName(unknownType);
             m_refused = m_type < 0;
-            unknownType = name;
-        } else {
+        } else if (!LoadPricedPerkItemKey(reader, key, *this, m_price, m_name, m_perk)) {
             item.consumed = 0;
         }
     });
