@@ -3,8 +3,6 @@
 #include "Game/InventoryItems/ArtefactsDB.h"
 #include "Game/InventoryItems/PricedPerkItem.h"
 #include "Game/RPG/RPGModule.h"
-#include "Game/gui/MakeIconName.h"
-#include "Localization/EntityKeys.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -28,15 +26,7 @@ void Artefact::Deactivate() {
     if (GetOwner()) GetRPGModule(GetOwner())->RemovePerk(m_perk);
 }
 
-bool Artefact::Describe(InventoryItemEntry& entry) const {
-    entry.key = "sell_" + m_name.str();
-    entry.first = 0;
-    entry.second = 14;
-    entry.icon = Ui::MakeIconName(entry.key);
-    entry.description.clear();
-    Localization::MakeNameAboutProperty(entry.key, entry.description);
-    return InventoryItem::Describe(entry);
-}
+bool Artefact::Describe(InventoryItemEntry& entry) const { return DescribePricedPerkItem(*this, entry, m_name, 14); }
 
 void Artefact::CopyArtefact(const Artefact& other) {
     InventoryItem::CopyFrom(other);

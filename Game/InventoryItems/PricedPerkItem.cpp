@@ -2,6 +2,8 @@
 
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/RPG/InventoryItem.h"
+#include "Game/gui/MakeIconName.h"
+#include "Localization/EntityKeys.h"
 #include "engine/core/Tag.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -28,6 +30,16 @@ bool LoadPricedPerkItemKey(xIo::xSdl::eReader& reader, const string& key, Invent
     else if (key == "perk") reader >> perk;
     else return false;
     return true;
+}
+
+bool DescribePricedPerkItem(const InventoryItem& item, InventoryItemEntry& entry, const eTag& name, int second) {
+    entry.key = "sell_" + name.str();
+    entry.first = 0;
+    entry.second = second;
+    entry.icon = Ui::MakeIconName(entry.key);
+    entry.description.clear();
+    Localization::MakeNameAboutProperty(entry.key, entry.description);
+    return item.InventoryItem::Describe(entry);
 }
 
 }  // namespace Game

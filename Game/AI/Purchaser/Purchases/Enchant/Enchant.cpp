@@ -7,8 +7,6 @@
 #include "Game/InventoryItems/PricedPerkItem.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/ZQInventory.h"
-#include "Game/gui/MakeIconName.h"
-#include "Localization/EntityKeys.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
@@ -76,15 +74,7 @@ void Enchant::EditProperties(eEventable*) {
     }
 }
 
-bool Enchant::Describe(InventoryItemEntry& entry) const {
-    entry.key = "sell_" + m_name.str();
-    entry.first = 0;
-    entry.second = 13;
-    entry.icon = Ui::MakeIconName(entry.key);
-    entry.description.clear();
-    Localization::MakeNameAboutProperty(entry.key, entry.description);
-    return InventoryItem::Describe(entry);
-}
+bool Enchant::Describe(InventoryItemEntry& entry) const { return DescribePricedPerkItem(*this, entry, m_name, 13); }
 
 void Enchant::Save(xIo::xSdl::eWriter& writer) const {
     SavePricedPerkItem(writer, *this, m_price, m_name, m_perk);

@@ -91,6 +91,16 @@ TEST_F(EnchantTest, AnEnchantOfAnotherTypeIsReportedAndDoesNothing) {
     EXPECT_FALSE(Module().HasPerk(eTag("haste")));
 }
 
+TEST_F(EnchantTest, TheInventoryListsItAsGoodsSoldUnderItsName) {
+    Game::InventoryItemEntry entry;
+    ASSERT_TRUE(Carry(Enchant::TYPE_HELP, "stone_ward", "stone_skin")->Describe(entry));
+    EXPECT_EQ(entry.key, "sell_stone_ward");
+    EXPECT_EQ(entry.second, 13);
+    EXPECT_EQ(entry.icon, "IMG_sell_stone_ward");
+    EXPECT_EQ(entry.description.rfind("name{#sell_stone_ward_name}about{#sell_stone_ward_desc}", 0), 0u) << entry.description;
+    EXPECT_FALSE(Enchant().Describe(entry)) << "without name and owner";
+}
+
 TEST_F(EnchantTest, TheSavedFormKeepsNamePerkTypeAndCost) {
     Enchant original;
     original.SetName(eTag("stone_ward"));
