@@ -1,5 +1,6 @@
 #include "Game/AI/AITunables.h"
 
+#include "Game/AI/Purchaser/Purchaser.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 
@@ -46,6 +47,8 @@ void RegisterAITunables() {
         {"zqProtectFlag_GuardRadius", 20.0f},
     };
     for (const auto& tunable : TASK_FLOATS) RegisterSimulationFloat(tunable.name, tunable.value);
+    // What a hero's actions count for when it weighs what to buy.
+    SimulationTunable(Purchaser::ActionCost());
     // Debug output only.
     LocalTunable(xSet::RegisterInt("zqPursueTask_DumpInfo", -1));
     LocalTunable(xSet::RegisterBool("zqPursueTask_DumpInfoAll", false));

@@ -1,6 +1,8 @@
 #include "Game/AI/KingdomRelation.h"
 
 #include "Game/Diplomacy/Diplomacy.h"
+#include "Game/EntityTrading/Prerequisites/HelperKingdom.h"
+#include "Game/PlayerManagement/KingdomDescriptor.h"
 
 namespace Game::AI {
 
@@ -13,6 +15,12 @@ int KingdomRelation(const KingdomDescriptor& from, const KingdomDescriptor& to) 
     } catch (const Diplomacy::EKingdomNotFound&) {
         return -1;
     }
+}
+
+bool OfTheSameKingdom(const xEntity::eEntity* unit, const xEntity::eEntity* building) {
+    KingdomDescriptor own, other;
+    if (!Trading::EntityKingdom(unit, own) || !Trading::EntityKingdom(building, other)) return false;
+    return KingdomRelation(own, other) == Diplomacy::SAME;
 }
 
 }  // namespace Game::AI

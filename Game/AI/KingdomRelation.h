@@ -1,6 +1,10 @@
 #pragma once
 // The diplomatic relation from one kingdom to another as sight and safety weigh it: 0 neutral,
 // 1 enemy, 2 ally, 3 the same kingdom; -1 when the scene has no diplomacy or it holds neither.
+namespace xEntity {
+class eEntity;
+}
+
 namespace Game {
 class KingdomDescriptor;
 }
@@ -8,5 +12,7 @@ class KingdomDescriptor;
 namespace Game::AI {
 
 int KingdomRelation(const KingdomDescriptor& from, const KingdomDescriptor& to);
+// Whether both entities name a kingdom through their nationality and it is the same (relation 3).
+bool OfTheSameKingdom(const xEntity::eEntity* unit, const xEntity::eEntity* building);
 
 }  // namespace Game::AI

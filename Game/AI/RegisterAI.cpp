@@ -7,6 +7,7 @@
 #include "Game/AI/Chassis/PathTunables.h"
 #include "Game/AI/Chassis/SpeedProperty.h"
 #include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
+#include "Game/AI/Purchaser/Purchases/Enchant/EnchantCommands.h"
 #include "Game/AI/Emotions/EmotionsManager.h"
 #include "Game/AI/Motivation/MotivationModifierExtender.h"
 #include "Game/AI/Motivation/MotivationModifierFactory.h"
@@ -28,6 +29,7 @@
 #include "Game/AI/Tasks/Quest/ExploreQuest.h"
 #include "Game/AI/Tasks/Quest/ProtectQuest.h"
 #include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
+#include "Game/AI/Tasks/PurchaseTask/PurchaseTask.h"
 #include "Game/AI/Tasks/TheftTask/TheftTask.h"
 #include "Game/AI/Tasks/UseBuildingTask/UseBuildingTask.h"
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
@@ -81,6 +83,7 @@ void RegisterTasks() {
     AI::TaskRegistry::RegisterTask<AI::UseBuildingTask>();
     AI::TaskRegistry::RegisterTask<AI::WalkTask>();
     AI::TaskRegistry::RegisterTask<AI::TheftTask>();
+    AI::TaskRegistry::RegisterTask<AI::PurchaseTask>();
     AI::TaskRegistry::RegisterTask<AI::RotateTask>();
     AI::TaskRegistry::RegisterTask<AI::StationaryAttackTask>();
     AI::TaskRegistry::RegisterTask<AI::GoSafetyBuildingTask>();
@@ -120,6 +123,7 @@ void RegisterAI() {
     RegisterTasks();
     AI::SleepTask::RegisterTunables();
     RegisterInventoryItem<Enchant>(Enchant::CLASS_NAME, "class Game::Enchant");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqEnumEnchants>("zqEnumEnchants");
     // Motives, emotions, sight and the safety field.
     Utility::RegisterEntityExtender<AI::Motivator>();
     Utility::RegisterEntityExtender<AI::MotivationModifierExtender>();

@@ -1,9 +1,8 @@
 #include "Game/InventoryItems/Artefact.h"
 
 #include "Game/InventoryItems/ArtefactsDB.h"
+#include "Game/InventoryItems/PricedPerkItem.h"
 #include "Game/RPG/RPGModule.h"
-#include "Game/gui/MakeIconName.h"
-#include "Localization/EntityKeys.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -27,15 +26,7 @@ void Artefact::Deactivate() {
     if (GetOwner()) GetRPGModule(GetOwner())->RemovePerk(m_perk);
 }
 
-bool Artefact::Describe(InventoryItemEntry& entry) const {
-    entry.key = "sell_" + m_name.str();
-    entry.first = 0;
-    entry.second = 14;
-    entry.icon = Ui::MakeIconName(entry.key);
-    entry.description.clear();
-    Localization::MakeNameAboutProperty(entry.key, entry.description);
-    return InventoryItem::Describe(entry);
-}
+bool Artefact::Describe(InventoryItemEntry& entry) const { return DescribePricedPerkItem(*this, entry, m_name, 14); }
 
 void Artefact::CopyArtefact(const Artefact& other) {
     InventoryItem::CopyFrom(other);
@@ -49,34 +40,11 @@ void Artefact::CopyFrom(const InventoryItem& other) {
     else InventoryItem::CopyFrom(other);
 }
 
-void Artefact::Save(xIo::xSdl::eWriter& writer) const {
-    writer.begb("base_inventory");
-    InventoryItem::Save(writer);
-    writer.endbl();
-    writer.begb("cost");
-    m_price.Save(writer);
-    writer.endbl();
-    writer["name"] << m_name.str() << xIo::xSdl::endl;
-    writer["perk"] << m_perk.str() << xIo::xSdl::endl;
-}
+void Artefact::Save(xIo::xSdl::eWriter& writer) const { SavePricedPerkItem(writer, *this, m_price, m_name, m_perk); }
 
 void Artefact::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
-        if (!item.Named()) return;
-        const std::string& key = item.Token();
-        if (key == "base_inventory") {
-            item.consumed = 1;
-            InventoryItem::Load(reader);
-        } else if (key == "cost") {
-            item.consumed = 1;
-            m_price.Load(reader);
-        } else if (key == "name") {
-            item.consumed = 1;
-            reader >> m_name;
-        } else if (key == "perk") {
-            item.consumed = 1;
-            reader >> m_perk;
-        }
+        if (item.Named() && LoadPricedPerkItemKey(reader, item.Token(), *this, m_price, m_name, m_perk)) item.consumed = 1;
     });
 }
 

@@ -92,6 +92,9 @@ public:
     // answers false (not shown) for an item without name or owner and otherwise links the
     // description to the item: "invent{<name>}entity{<owner's object id>}".
     virtual bool Describe(InventoryItemEntry& entry) const;
+    // True for an item whose Load refused what it read (it reported why): the inventory leaves
+    // it out.
+    virtual bool IsRefused() const { return false; }
 
     bool IsActive() const { return m_active; }
     xEntity::eEntity* GetOwner() const { return m_owner.Get(); }

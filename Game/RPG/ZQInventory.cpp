@@ -350,7 +350,7 @@ void ZQInventory::LoadItems(xIo::xSdl::eReader& reader) {
         }
         std::unique_ptr<InventoryItem> item = InventoryItemFactory().Create(*registered);
         item->Load(reader);
-        m_pending.push_back(std::move(item));
+        if (!item->IsRefused()) m_pending.push_back(std::move(item));
     });
     if (!m_pending.empty())
         for (Items& list : m_items) list.clear();

@@ -9,7 +9,8 @@
 // Saved form:
 //     {effectorcash {strength 2.0} ...}
 //     {allitems {Armour {active 1} {effectorparams ...}} {HealthPotion ...}}
-// A block naming a class the item factory does not know is reported on the console and skipped.
+// A block naming a class the item factory does not know is reported on the console and skipped;
+// so is an item that refuses what it read (IsRefused, reported by the item).
 //
 // After the items waiting at spawn are added, the first weapon (unless something already hangs at
 // "p_weapon") and the first armour are activated. Artefacts are activated when the unit comes

@@ -20,3 +20,27 @@ inline int PurchaseKindFromName(std::string_view name) {
 }
 
 }  // namespace Game
+
+namespace Game::AI {
+
+// The purchase kinds by index; PT_EXCLUDED marks an entry of a hero's need list that may not be
+// bought (its limit is reached): it is no kind.
+enum PurchaseType : int {
+    PT_MONEY = 0,
+    PT_ARMOUR = 1,
+    PT_WEAPON = 2,
+    PT_ACTION = 3,
+    PT_ARTEFACT = 4,
+    PT_ENCHANT_HELP = 5,
+    PT_ENCHANT_BUFF = 6,
+    PT_ENCHANT_ATTACK = 7,
+    PT_ENCHANT_STATIC = 8,
+    PT_POTION_MANA = 9,
+    PT_POTION_HEALTH = 10,
+    PT_ELIXIR_FIRST = 11,
+    PT_ELIXIR_LAST = 19,
+    PT_COUNT = 20,
+    PT_EXCLUDED = 20
+};
+
+}  // namespace Game::AI

@@ -1,6 +1,7 @@
 #pragma once
 // The scorer of a unit's candidates: how much the unit wants to run a task on an entity. Units
-// without one take the first candidate a task can serve.
+// without one take the first candidate a task can serve. (What a hero shops with is its
+// purchaser, Game/AI/Purchaser/Purchaser.h.)
 #include "engine/core/Tag.h"
 
 namespace xEntity {
@@ -14,19 +15,6 @@ public:
     virtual ~TargetManager() = default;
     // The score of the candidate for the task of that id (Task::GetId).
     virtual float Evaluate(xEntity::eEntity* candidate, const char* taskId) = 0;
-};
-
-// What a unit shops with (its purchaser); tasks that buy know it. The shopping itself comes with
-// the heroes' purchaser: until then nothing is chosen and nothing bought.
-class Purchaser {
-public:
-    virtual ~Purchaser() = default;
-    // Whether the unit wants something the building sells; then its commodity kind and item tag.
-    virtual bool ChooseCommodity(xEntity::eEntity* /*unit*/, xEntity::eEntity* /*building*/, int& /*kind*/, eTag& /*tag*/) {
-        return false;
-    }
-    // Places the purchase as a trade order of the building's seller; true when it was placed.
-    virtual bool Buy(xEntity::eEntity* /*unit*/, xEntity::eEntity* /*building*/, int /*kind*/, const eTag& /*tag*/) { return false; }
 };
 
 }  // namespace Game::AI

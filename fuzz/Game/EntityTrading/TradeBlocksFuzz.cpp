@@ -3,14 +3,19 @@
 // core's, the goods a hero buys, an invention's - and payments, the ordered counts, the older
 // keys) and as the saved parameters of a potion, a weapon (with its invention), a rest stay, a
 // recruit, a building (with its helpers and upgrade sets), an invention, a lord, a timed action
-// and a unit upgrade; then the seller plays a few quanta (its orders advance and deliver, a stay
-// heals its buyer), cancels what is left, and all are stored again. Any bytes end in data or in EFormat, never in a crash,
+// and a unit upgrade, and as the goods heroes buy for themselves: an enchant, a hero's purchase
+// movement and a purchaser's definition block; then the seller plays a few quanta (its orders
+// advance and deliver, a stay heals its buyer), cancels what is left, the enchant is given to the
+// recruit, applied and removed, and all are stored again. Any bytes end in data or in EFormat, never in a crash,
 // a hang, another exception or the end of the program (a save is the player's data).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "Game/AI/Purchaser/Purchaser.h"
+#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
+#include "Game/AI/Tasks/PurchaseTask/PurchaseMovement.h"
 #include "Game/EntityTrading/Commodities/CommodityBuilding.h"
 #include "Game/EntityTrading/Commodities/CommodityInvention.h"
 #include "Game/EntityTrading/Commodities/CommodityLord.h"
@@ -23,6 +28,7 @@
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
+#include "Game/RPG/ZQInventory.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
 #include "engine/scene/Manager.h"
@@ -66,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         shop->GetPriceList(Game::Trading::CT_LORD)->Add("lord");
     }
     // A unit that may be a buyer in the orders read (the guild is the first entity, this the second).
-    xEntity::eSpawn(xEntity::xRaw::eId("fuzz_recruit")).World(&scene.World());
+    xEntity::eEntity* recruit = xEntity::eSpawn(xEntity::xRaw::eId("fuzz_recruit")).World(&scene.World());
+    const eSoftLink<xEntity::eEntity> recruitAlive(recruit);
     Game::Trading::CommodityPotion potion;
     Read(bytes, [&](xIo::xSdl::eReader& r) { potion.Load(r); });
     Game::Trading::CommodityWeapon weapon;
@@ -85,6 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Read(bytes, [&](xIo::xSdl::eReader& r) { action.Load(r); });
     Game::Trading::CommodityUnitUpgrade upgrade;
     Read(bytes, [&](xIo::xSdl::eReader& r) { upgrade.Load(r); });
+    Game::Enchant enchant;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { enchant.Load(r); });
+    Game::AI::PurchaseMovement movement;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { movement.Load(r); });
+    Game::AI::Purchaser purchaser;
+    Read(bytes, [&](xIo::xSdl::eReader& r) { purchaser.Load(r); });
     if (seller) Read(bytes, [&](xIo::xSdl::eReader& r) { seller->Load(r); });
 
     scene.GameMode(true);
@@ -96,6 +109,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& [id, kind] : left) seller->CancelTradeOrder(id, kind);
         Write([&](xIo::xSdl::eWriter& w) { guild->Store(w); });
     }
+    if (Game::ZQInventory* inventory = recruitAlive.Get() ? Game::ZQInventory::FromEntity(recruitAlive.Get()) : nullptr) {
+        if (Game::InventoryItem* carried = inventory->AddItem(enchant.Clone())) {
+            carried->Activate();
+            carried->Activate();
+            inventory->DeleteFromInventory(carried);
+        }
+    }
+    Write([&](xIo::xSdl::eWriter& w) { enchant.Save(w); });
+    Write([&](xIo::xSdl::eWriter& w) { movement.Save(w); });
     Write([&](xIo::xSdl::eWriter& w) { potion.Save(w); });
     Write([&](xIo::xSdl::eWriter& w) { weapon.Save(w); });
     Write([&](xIo::xSdl::eWriter& w) { rest.Save(w); });

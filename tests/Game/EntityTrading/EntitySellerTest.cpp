@@ -336,7 +336,8 @@ TEST_F(EntitySellerTest, TheEditorListsTheShopsGoodsAndWhatIsOffered) {
                                                          "Commodity allowed : mana_potion", "Commodity allowed : axe1",
                                                          "Commodity allowed : night_stay", "Commodity allowed : lesson",
                                                          "Commodity allowed : war_cry", "Commodity allowed : elixir_speed",
-                                                         "Commodity allowed : ring_of_haste", "Commodity allowed : stunning_blow"}))
+                                                         "Commodity allowed : ring_of_haste", "Commodity allowed : stunning_blow",
+                                                         "Commodity allowed : stone_ward"}))
         << "the disabled potion is not offered";
 }
 

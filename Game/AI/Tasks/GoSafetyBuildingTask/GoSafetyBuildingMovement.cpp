@@ -6,7 +6,7 @@
 #include "Game/AI/Motivation/Motivator.h"
 #include "Game/AI/Parts/PartsObserver.h"
 #include "Game/AI/SleepInGuild.h"
-#include "Game/AI/Task/TargetManager.h"
+#include "Game/AI/Purchaser/Purchaser.h"
 #include "Game/AI/Tasks/UseBuildingTask/BuildingVisitTask.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
@@ -111,7 +111,7 @@ bool GoSafetyBuildingMovement::PartyPurchase(xEntity::eEntity* unit, xEntity::eE
     Purchaser* purchaser = behaviour->GetPurchaser();
     int kind = -1;
     eTag tag;
-    if (purchaser && purchaser->ChooseCommodity(unit, building, kind, tag) && purchaser->Buy(unit, building, kind, tag))
+    if (purchaser && purchaser->ChooseCommodity(unit, building, kind, tag) && purchaser->MakePurchase(unit, building, kind, tag))
         isComplete = false;
     return !isComplete;
 }

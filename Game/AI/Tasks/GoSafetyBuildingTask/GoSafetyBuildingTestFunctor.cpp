@@ -7,23 +7,9 @@
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityTrading/BuyRest.h"
-#include "Game/EntityTrading/Prerequisites/HelperKingdom.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/Units/Unit.h"
 
 namespace Game::AI {
-
-namespace {
-
-constexpr int SAME_KINGDOM = 3;
-
-bool OfTheSameKingdom(const xEntity::eEntity* unit, const xEntity::eEntity* building) {
-    KingdomDescriptor own, other;
-    if (!Trading::EntityKingdom(unit, own) || !Trading::EntityKingdom(building, other)) return false;
-    return KingdomRelation(own, other) == SAME_KINGDOM;
-}
-
-}  // namespace
 
 bool MayRestIn(const xEntity::eEntity* unit, const xEntity::eEntity* building, bool lordsCase) {
     if (!unit || !building || IsDead(building) || !OfTheSameKingdom(unit, building)) return false;

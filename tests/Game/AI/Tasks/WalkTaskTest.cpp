@@ -193,7 +193,7 @@ TEST_F(WalkTaskTest, TheMovementTasksAreRegisteredAtTheirRowsAndMadeByName) {
     const auto& names = TaskRegistry::GetFactory()->Names();
     const std::vector<std::string> rows = {"CollectLootTask",     "GuardTask",      "PatrolTask",     "AttackEntityInZoneTask",
                                            "WaypointTimidTask",   "WaypointBoldTask", "UseBuildingTask", "WalkTask", "TheftTask",
-                                           "RotateTask",          "StationaryAttackTask", "GoSafetyBuildingTask", "GoSafetyBuildingFearTask",
+                                           "PurchaseTask",        "RotateTask",          "StationaryAttackTask", "GoSafetyBuildingTask", "GoSafetyBuildingFearTask",
                                            "ProtectEntityTask",   "WaitingTask",    "GoHomeTask",     "CastingTask",
                                            "AttackEntityTask",    "SearchAdventureTask", "UndergoTreatmentTask", "HuntingTask",
                                            "BuffEntityTask",      "HealEntityTask", "PursueTask",     "RandomWalkTask",
