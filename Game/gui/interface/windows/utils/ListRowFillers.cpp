@@ -24,6 +24,7 @@
 #include "Game/Units/Unit.h"
 #include "Game/gui/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
+#include "Game/gui/guiHelpers/IconTexts.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/user/LordRecord.h"
 #include "engine/entity/Entity.h"
@@ -64,7 +65,7 @@ struct UnitCard {
 
 UnitCard MakeUnitCard(const xEntity::eEntity* unit) {
     UnitCard card;
-    card.image = "IMG_" + xEntity::Name(unit);
+    card.image = EntityImageKey(unit);
     card.rip = Death::IsUnitDead(unit);
     if (const Level* level = FindExtender<Level>(unit)) card.level = std::to_string(level->GetLevel());
     if (const Health* health = FindExtender<Health>(unit); health && health->GetMax() > 0.0f)
@@ -150,6 +151,14 @@ void FillPartyMemberCard(GUI::BaseComponent* component, const xEntity::eEntity* 
     component->SetPropertyValue("panel_lord_status_vis", GUI::PropertyValue(card.lord));
     component->SetPropertyValue("panel_leader_status_vis", GUI::PropertyValue(card.leader));
     component->SetPropertyValue("visible", GUI::PropertyValue(true));
+}
+
+void FillUnitSlot(const std::string& windowName, const std::string& control, const xEntity::eEntity* unit, int) {
+    const UnitCard card = unit ? MakeUnitCard(unit) : UnitCard();
+    GUI::AutoChangeProperty batch(windowName, control);
+    batch.SetString("unit_image", card.image).SetBool("unit_state_RIP_vis", card.rip).SetString("unit_lvl", card.level);
+    batch.SetInt("unit_hp_pbar", card.health).SetString("tag", card.tag);
+    batch.SetBool("panel_lord_status_vis", card.lord).SetBool("panel_leader_status_vis", card.leader);
 }
 
 void FillLordRow(const ControlsListWrap& list, int row, const LordRecord& lord) {
