@@ -192,7 +192,7 @@ void WriteHeroOffer(Batch& batch, const xEntity::eEntity* hero, bool withPrice, 
     const float price = graves ? graves->GetResurrectionCost(hero).Get(TreasureKeeper::MONEY) : 0.0f;
     const float gold = kingdom.Get(TreasureKeeper::MONEY);
     const Level* level = FindExtender<Level>(hero);
-    batch.SetLocalized("obj_name", HeroOfferName(hero).c_str()).SetString("obj_icon", "IMG_" + xEntity::Name(hero));
+    batch.SetLocalized("obj_name", HeroOfferName(hero).c_str()).SetString("obj_icon", EntityImageKey(hero));
     batch.SetString("obj_level", level ? std::to_string(level->GetLevel()) : std::string());
     batch.SetString("tag", std::to_string(hero->ActorId()));
     if (withPrice) {
