@@ -14,7 +14,8 @@
 //                                      starts a single mission: from the main menu (or the
 //                                      running level) through the game's states, the loading
 //                                      screen's start pressed; once the level has played N
-//                                      quanta it prints its entities and scene extenders; the
+//                                      quanta (or fewer, when the mission's end pauses it) it
+//                                      prints its entities and scene extenders; the
 //                                      level stays loaded for the --exec and --script actions
 //                                      after it, until the host exits. With -editor the level
 //                                      loads directly and plays in game mode.
@@ -50,6 +51,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/render/DrawLog.h"
+#include "engine/scene/QuantControl.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
 #include "engine/core/ConsoleOutput.h"
@@ -236,9 +238,11 @@ private:
     void Step() {
         if (m_route && !Route()) return;
         if (m_quantaTarget > 0) {
-            // The level started through the game's states plays until it has run its quanta.
+            // The level started through the game's states plays until it has run its quanta, or
+            // until a window holds the game (the mission ended: the aftermath pauses it).
             const xScene::eScene* scene = xScene::eScene::the;
-            if (scene && scene->Quants() < m_quantaTarget) return;
+            const xScene::eQuantControl* control = xScene::eQuantControl::Get();
+            if (scene && scene->Quants() < m_quantaTarget && !(control && control->Paused())) return;
             m_quantaTarget = 0;
         }
         if (m_framesLeft > 0 && --m_framesLeft > 0) return;

@@ -5,14 +5,23 @@
 #include "Game/GameStates/AfterMatchMultiplayerManager.h"
 #include "Game/GameStates/StateEvent.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Event.h"
 #include "engine/core/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/net/Replies.h"
 #include "engine/scene/SceneEvents.h"
 
 namespace Game {
+
+namespace {
+
+// The system line the multiplayer windows show when a player lost, followed by the name.
+constexpr const char* LOST_LINE = "<bot>ПРОИГРАЛ ИГРОК ";
+
+}  // namespace
 
 void AfterMatchUserAction::Load(xIo::xSdl::eReader& reader) {
     unsigned long client = 0;
@@ -43,6 +52,11 @@ void AfterMatchUserAction::Execute() {
         return;
     }
     if (AfterMatchMultiplayerManager* manager = AfterMatchMultiplayerManager::Get()) manager->AddResult(m_client, m_result);
+    if (m_result == 1) {
+        const Multiplayer::SessionClient* client = Multiplayer::GetSessionClient(m_client);
+        const string name = client ? client->Name : string();
+        eEvent(Multiplayer::EV_CHAT, std::make_unique<Multiplayer::ChatEventData>(name, string(LOST_LINE) + name)).Send();
+    }
 }
 
 }  // namespace Game

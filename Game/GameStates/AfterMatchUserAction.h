@@ -5,7 +5,8 @@
 //
 // On every peer: in single play (the multiplayer library not initialised) it ends the mission at
 // once - evAftermath (7000098) with the result; in a multiplayer game the scene's after-match
-// record takes the result for the client. A client id that is not the transport's stamp of the
+// record takes the result for the client (AfterMatchMultiplayerManager.h), and a loss is told in
+// the chat (7100033) as the system line "<bot>ПРОИГРАЛ ИГРОК " and the player's name. A client id that is not the transport's stamp of the
 // sender, or a result other than 0 and 1, is refused alike on every peer (reported once).
 #include <cstdint>
 

@@ -3,9 +3,11 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/GameSpecificOptions.h"
+#include "Game/SaveLoad/GameStatistic.h"
 #include "Game/SaveLoad/MiniMap.h"
 #include "Game/SaveLoad/OptionCommands.h"
 #include "Game/SaveLoad/OptionValues.h"
+#include "Game/SaveLoad/PrintGameStatisticCommand.h"
 #include "Game/SaveLoad/SaveCommands.h"
 #include "Game/SaveLoad/SceneSaveMiniMapListener.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
@@ -29,6 +31,8 @@ void RegisterSaveLoad() {
     if (!eOptions::FindGroup("game_specific")) static eGameOptions gameOptions;
     Options::RegisterValueTables();
     Utility::RegisterConsoleCommand<eAtom_zqFlagShowEmote>("zqFlagShowEmote");
+    Utility::RegisterSceneExtender<GameStatistic>(1);
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqPrintGameStatistic>("zqPrintGameStatistic");
 }
 
 }  // namespace Game

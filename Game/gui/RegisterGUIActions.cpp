@@ -6,10 +6,12 @@
 #include "Game/gui/SaveReminderDialog.h"
 #include "Game/gui/dynamic/DynamicControlActions.h"
 #include "Game/gui/interface/windows/LoadingScreenWindow.h"
+#include "Game/gui/interface/windows/AftermathWindow.h"
 #include "Game/gui/interface/windows/BriefingWindow.h"
 #include "Game/gui/interface/windows/CampaignSelectWindow.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/interface/windows/IngameMenuWindow.h"
+#include "Game/gui/interface/windows/LordsTransferWindow.h"
 #include "Game/gui/interface/windows/MessageBoxActions.h"
 #include "Game/gui/interface/windows/MissionLoadWindow.h"
 #include "Game/gui/interface/windows/MissionSaveWindow.h"
@@ -56,6 +58,7 @@ void RegisterGUIActions() {
     RegisterMainMenuActions();
     CampaignSelectWindow::RegisterActions();
     BriefingWindow::RegisterActions();
+    AftermathWindow::RegisterActions();
     IngameMenuWindow::RegisterActions();
     MissionLoadWindow::RegisterActions();
     MissionLoadWindow::RegisterListActions();
@@ -64,6 +67,7 @@ void RegisterGUIActions() {
     SelectSingleMissionWindow::RegisterActions();
     StrategicMapWindow::RegisterActions();
     CreditsWindow::RegisterActions();
+    LordsTransferWindow::RegisterActions();
     RegisterGameSpeedSwitcherActions();
     RegisterLordsSelectionActions();
     RegisterMultiplayerActions();

@@ -50,7 +50,24 @@ std::unique_ptr<UserAction> Rebuild(const string& bytes, string& why) {
     }
 }
 
+struct eDeferred {
+    int peer;
+    std::function<void()> work;
+};
+bool g_executing = false;
+std::vector<eDeferred> g_deferred;
+
 }  // namespace
+
+bool Executing() { return g_executing; }
+
+void AfterBatch(int peer, std::function<void()> work) {
+    if (g_executing) {
+        g_deferred.push_back({peer, std::move(work)});
+        return;
+    }
+    work();
+}
 
 void Push(uint32_t sender, string bytes) { Queue().push_back({sender, std::move(bytes)}); }
 
@@ -64,6 +81,7 @@ void Flush() {
     Queue().clear();
     std::vector<bool> dropped(batch.size(), false);
     const int local = Loopback::LocalPeer();
+    g_executing = true;
     for (int peer = 0; peer < Loopback::Peers(); ++peer) {
         Loopback::SwitchTo(peer);
         for (std::size_t i = 0; i < batch.size(); ++i) {
@@ -85,6 +103,13 @@ void Flush() {
                               format("user action \"%1%\" failed on peer %2%: %3%", action->ClassName(), peer, error.what()));
             }
         }
+    }
+    g_executing = false;
+    std::vector<eDeferred> deferred = std::move(g_deferred);
+    g_deferred.clear();
+    for (eDeferred& piece : deferred) {
+        Loopback::SwitchTo(piece.peer);
+        piece.work();
     }
     Loopback::SwitchTo(local);
 }

@@ -2,6 +2,7 @@
 // The written user actions waiting for the next Update, and their execution on every peer.
 // Library side of engine/net.
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/String.h"
 
@@ -14,6 +15,12 @@ void Push(uint32_t sender, string bytes);
 // flush. Each action is stamped with its sender before it executes (UserAction::Sender). An action that cannot be rebuilt (unknown name, fields that do not read back) is reported
 // once and dropped on every peer; an exception of Execute is reported and the next action runs.
 void Flush();
+// True while Flush executes actions.
+bool Executing();
+// Work that must wait until every peer has executed the batch (a peer leaving its session: the
+// others have not heard of it while they execute the same step); runs right away outside a batch.
+// Each piece runs with its peer current, in the order given.
+void AfterBatch(int peer, std::function<void()> work);
 void Clear();
 std::size_t Size();
 

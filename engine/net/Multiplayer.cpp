@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/net/ActionQueue.h"
+#include "engine/net/Competition.h"
 #include "engine/net/Library.h"
 #include "engine/net/Loopback.h"
 #include "engine/platform/Guid.h"
@@ -184,6 +185,11 @@ bool GameSpyJoinSession(const GUID& session, const string& password) {
 }
 
 void LeaveSession() {
+    if (ActionQueue::Executing()) {
+        // Left during a step every peer executes: the others take the same step in the same session.
+        ActionQueue::AfterBatch(Me(), [] { LeaveSession(); });
+        return;
+    }
     Log("LeaveSession()");
     eSession* session = Library::CurrentSession();
     if (!session) return;
@@ -255,6 +261,14 @@ bool SetClientsTeam(uint32_t client, int team) {
     eMember* member = session ? Library::FindMember(*session, client) : nullptr;
     if (!member || team < 1 || team > MAX_PLAYERS) return false;
     member->client.Team = team;
+    return true;
+}
+
+bool SetCurrentSessionCompetitionMode(int mode) {
+    Log(format("SetCurrentSessionCompetitionMode(%1%)", mode).str());
+    eSession* session = Library::CurrentSession();
+    if (!session || mode < 0 || mode > 3) return false;
+    session->card.competitionMode = mode;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Game/gui/guiHelpers/IconTexts.h"
 
 #include "Game/gui/dynamic/ControlGroupManager.h"
+#include "engine/entity/Entity.h"
 
 namespace Game::Ui {
 
@@ -15,5 +16,9 @@ std::string GetButtonNameFromControl(const std::string& objectName) {
     if (appearance->autoTexture != GUI::Dynamic::Appearance::AUTO_TEXTURE_SINGLE) return texture + "_N";
     return texture;
 }
+
+std::string EntityImageKey(const xEntity::eEntity* entity) { return "IMG_" + xEntity::Name(entity); }
+
+std::string EntityImageKeyOrEmpty(const xEntity::eEntity* entity) { return entity ? EntityImageKey(entity) : std::string(); }
 
 }  // namespace Game::Ui

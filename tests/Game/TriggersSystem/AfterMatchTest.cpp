@@ -1,6 +1,6 @@
 // The end of a match: the user action that carries a client's result - its wire form, single play,
 // what every peer refuses alike - and two peers of a session whose mission script ends the match,
-// each recording both results.
+// each recording both results and ending with its own.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -102,8 +102,10 @@ TEST_F(AfterMatchTest, TwoPeersRecordBothResultsAlike) {
     for (int quant = 0; quant < 4; ++quant) peers.Quant(16);
     for (int peer = 0; peer < 2; ++peer)
         EXPECT_EQ(ResultsOf(peers, peer), (Results{{0, 0}, {1, 1}})) << "peer " << peer << ": client 0 won, client 1 lost";
-    // Both peers announced k1's win and k2's loss; no single-play aftermath.
-    EXPECT_EQ(events.Take(), (std::vector<string>{"won k1", "lost k2 (human)", "won k1", "lost k2 (human)"}));
+    // Both peers announced k1's win and k2's loss; once both results were in, each peer's own
+    // result ended its mission (peer 0 plays client 0, the winner).
+    EXPECT_EQ(events.Take(),
+              (std::vector<string>{"won k1", "lost k2 (human)", "won k1", "lost k2 (human)", "aftermath 0", "aftermath 1"}));
 }
 
 TEST_F(AfterMatchTest, AResultForAnotherClientOrOutOfRangeIsRefusedOnEveryPeer) {

@@ -91,7 +91,7 @@ void UnitRowsOf(const std::string& window, const char* name, const std::vector<x
     int row = 0;
     for (const xEntity::eEntity* unit : units) {
         if (!unit) continue;
-        FillStatusObjectRow(list, row++, "IMG_" + xEntity::Name(unit), std::to_string(unit->ActorId()), "", CarriesLord(unit),
+        FillStatusObjectRow(list, row++, EntityImageKey(unit), std::to_string(unit->ActorId()), "", CarriesLord(unit),
                             LeadsParty(unit));
     }
     list.SetItemsCount(row);

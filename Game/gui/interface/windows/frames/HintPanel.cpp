@@ -109,4 +109,8 @@ void SetupLobbyHintPanel(HintPanel& panel) { panel.LoadSettings("/set/ui_hint_lo
 
 void SetupGameHintPanel(HintPanel& panel) { panel.LoadSettings("/set/ui_hint_panel.set"); }
 
+void SetupLordTransferHintPanel(HintPanel& panel) { panel.LoadSettings("/set/ui_hint_lord_transfer_panel.set"); }
+
+void HintPanel::SetupForLordsTransfer() { SetupLordTransferHintPanel(*this); }
+
 }  // namespace Game::Ui

@@ -52,6 +52,8 @@ public:
     void SetActive(bool on);
     // Hides at once.
     void Reset();
+    // The lords transfer window's panel (SetupLordTransferHintPanel).
+    void SetupForLordsTransfer();
 
     bool IsActive() const { return m_active; }
     bool IsVisible() const { return m_visible; }
@@ -70,5 +72,8 @@ void SetupLobbyHintPanel(HintPanel& panel);
 // The main game window's panel: the settings "/set/ui_hint_panel.set" (its subscribers come with
 // the hints they show).
 void SetupGameHintPanel(HintPanel& panel);
+// The lords transfer window's panel: the settings "/set/ui_hint_lord_transfer_panel.set" (its
+// subscribers come with the hints they show).
+void SetupLordTransferHintPanel(HintPanel& panel);
 
 }  // namespace Game::Ui

@@ -24,6 +24,7 @@
 #include "Game/Units/Unit.h"
 #include "Game/gui/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
+#include "Game/gui/guiHelpers/IconTexts.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/user/LordRecord.h"
 #include "engine/entity/Entity.h"
@@ -64,7 +65,7 @@ struct UnitCard {
 
 UnitCard MakeUnitCard(const xEntity::eEntity* unit) {
     UnitCard card;
-    card.image = "IMG_" + xEntity::Name(unit);
+    card.image = EntityImageKey(unit);
     card.rip = Death::IsUnitDead(unit);
     if (const Level* level = FindExtender<Level>(unit)) card.level = std::to_string(level->GetLevel());
     if (const Health* health = FindExtender<Health>(unit); health && health->GetMax() > 0.0f)
@@ -152,6 +153,14 @@ void FillPartyMemberCard(GUI::BaseComponent* component, const xEntity::eEntity* 
     component->SetPropertyValue("visible", GUI::PropertyValue(true));
 }
 
+void FillUnitSlot(const std::string& windowName, const std::string& control, const xEntity::eEntity* unit, int) {
+    const UnitCard card = unit ? MakeUnitCard(unit) : UnitCard();
+    GUI::AutoChangeProperty batch(windowName, control);
+    batch.SetString("unit_image", card.image).SetBool("unit_state_RIP_vis", card.rip).SetString("unit_lvl", card.level);
+    batch.SetInt("unit_hp_pbar", card.health).SetString("tag", card.tag);
+    batch.SetBool("panel_lord_status_vis", card.lord).SetBool("panel_leader_status_vis", card.leader);
+}
+
 void FillLordRow(const ControlsListWrap& list, int row, const LordRecord& lord) {
     const Kingdom* kingdom = RowKingdom();
     if (!kingdom) return;
@@ -183,7 +192,7 @@ void WriteHeroOffer(Batch& batch, const xEntity::eEntity* hero, bool withPrice, 
     const float price = graves ? graves->GetResurrectionCost(hero).Get(TreasureKeeper::MONEY) : 0.0f;
     const float gold = kingdom.Get(TreasureKeeper::MONEY);
     const Level* level = FindExtender<Level>(hero);
-    batch.SetLocalized("obj_name", HeroOfferName(hero).c_str()).SetString("obj_icon", "IMG_" + xEntity::Name(hero));
+    batch.SetLocalized("obj_name", HeroOfferName(hero).c_str()).SetString("obj_icon", EntityImageKey(hero));
     batch.SetString("obj_level", level ? std::to_string(level->GetLevel()) : std::string());
     batch.SetString("tag", std::to_string(hero->ActorId()));
     if (withPrice) {

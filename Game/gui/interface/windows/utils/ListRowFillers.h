@@ -58,6 +58,9 @@ void FillUnitCardRow(const ControlsListWrap& list, int row, const xEntity::eEnti
 // The same card (without the in-building markers) set straight on a party member's component,
 // with "visible" true.
 void FillPartyMemberCard(GUI::BaseComponent* component, const xEntity::eEntity* unit);
+// The same card on a slot control of the window (without the task marker and party marks), in one
+// batch; for no unit the slot is emptied (no picture, level or tag).
+void FillUnitSlot(const std::string& windowName, const std::string& control, const xEntity::eEntity* unit, int flag);
 // A lord of the profile: "obj_name", "obj_icon", "obj_text", "obj_level", "tag" (its lord id),
 // "obj_money" (its price, green when the current kingdom can pay, red when not),
 // "list_unit_lord_status_vis", "list_unit_leader_status_vis". Nothing without a current kingdom.

@@ -56,12 +56,13 @@ TEST_F(GameWindows, UnderABlockingCutSceneEveryGameWindowTakesAllInput) {
         ++windows;
         css->SetInterfaceBlocked(false);
         // The option and profile windows' own shortcuts take every key, as do the loading screen, the
-        // menus, the credits, the multiplayer lobby and the save, load and mission choice windows.
+        // menus, the credits, the multiplayer lobby, the save, load and mission choice windows and
+        // the aftermath.
         const bool takesKeys = record.name == "OPTIONS" || record.name == "PROFILES" || record.name == "LOADING_SCR" ||
                                record.name == "MENU_MAIN" || record.name == "MENU_CAMPAIGN" || record.name == "CREDITS" ||
                                record.name == "MENU_MULTIPLAYER" || record.name == "MPLAYER_LOBBY_NEW" ||
                                record.name == "MENU_INGAME" || record.name == "LOAD_GAME" || record.name == "SAVE_GAME" ||
-                               record.name == "MENU_SINGLE" || record.name == "MISSION_SINGLE";
+                               record.name == "MENU_SINGLE" || record.name == "MISSION_SINGLE" || record.name == "AFTERMATH";
         EXPECT_EQ(takesKeys ? 2 : 0, window->OnInput(key)) << record.name;
         css->SetInterfaceBlocked(true);
         EXPECT_EQ(2, window->OnInput(key)) << record.name;
@@ -97,7 +98,7 @@ TEST_F(GameWindows, ShownAWindowRefreshesEvenWithoutALayout) {
     EXPECT_EQ(0, counting->GetCounterValue("title"));
     EXPECT_EQ(0, counting->GetCounterValue("nothing"));
 
-    Game::Ui::BasicWindow* options = dynamic_cast<Game::Ui::BasicWindow*>(GUI::LogicWindowManager::Find("AFTERMATH"));
+    Game::Ui::BasicWindow* options = dynamic_cast<Game::Ui::BasicWindow*>(GUI::LogicWindowManager::Find("QUEST_LOG"));
     ASSERT_NE(nullptr, options);
     EXPECT_FALSE(options->IsValid());
     options->OnOpen();
