@@ -319,11 +319,15 @@ void SceneBars::Recolour(Entry& entry) {
 }
 
 void SceneBars::AddOrRefresh(xEntity::eEntity* entity, int kind) {
+    if (!entity) {
+        // The first entry whose entity is gone goes.
+        RemoveEntry(nullptr);
+        return;
+    }
     if (Entry* entry = FindEntry(entity)) {
         Recolour(*entry);
         return;
     }
-    if (!entity) return;
     auto entry = std::make_unique<Entry>();
     entry->entity.Set(entity);
     entry->kind = kind;

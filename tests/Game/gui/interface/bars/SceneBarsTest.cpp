@@ -11,6 +11,8 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntitySelect/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
+#include "Game/SaveLoad/GameSpecificOptions.h"
+#include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Units/Unit.h"
 #include "Game/gui/interface/windows/LordsFixture.h"
 #include "engine/core/ConsoleCapture.h"
@@ -87,6 +89,16 @@ TEST_F(SceneBarsTest, AllShowsEveryBarCursorTheHoveredAndTheSelectedOne) {
     EXPECT_EQ(Bars()->GetMode(), Game::Ui::HBVM_ALL);
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{
                                    "unknown bars view mode, \"all\", \"cursor\" or \"in_combat\" mode expected"}));
+}
+
+TEST_F(SceneBarsTest, TheOptionsModeReachesTheBars) {
+    Game::ZQOptions* options = Game::ZQOptions::Instance();
+    ASSERT_NE(options, nullptr);
+    options->GameSpecific().SetOption("healthbar_mode", Game::Ui::HBVM_ALL);
+    ASSERT_TRUE(options->GameSpecific().SetOption("healthbar_mode", Game::Ui::HBVM_OVER_CURSORS));
+    EXPECT_EQ(Bars()->GetMode(), Game::Ui::HBVM_OVER_CURSORS);
+    options->GameSpecific().SetOption("healthbar_mode", Game::Ui::HBVM_ALL);
+    EXPECT_EQ(Bars()->GetMode(), Game::Ui::HBVM_ALL);
 }
 
 TEST_F(SceneBarsTest, AUnitInABuildingHasNoBarsUntilItLeavesAndADeadOnesGo) {

@@ -27,6 +27,7 @@ public:
     static xEntity::eEntity* Unit(int i) {
         return Place("hero_lord", i % 2 ? "red" : "blue", Vec3(static_cast<float>(i % 200), static_cast<float>((i * 7) % 200), 0.0f));
     }
+    static void Hall(int i) { Place("hall_lords", "red", Vec3(static_cast<float>(i * 10), 20.0f, 0.0f)); }
     static void Frame() {
         Render().GetRenderCache()->Clear();
         Map().Draw(Render());
@@ -54,7 +55,7 @@ void BM_MinimapFrameOf300UnitsAnd20Buildings(benchmark::State& state) {
     MinimapScene scene;
     if (!scene.Start(state)) return;
     for (int i = 0; i < 300; ++i) MinimapScene::Unit(i);
-    for (int i = 0; i < 20; ++i) MinimapScene::Place("hall_lords", "red", Vec3(static_cast<float>(i * 10), 20.0f, 0.0f));
+    for (int i = 0; i < 20; ++i) MinimapScene::Hall(i);
     MinimapScene::Frame();
     for (auto _ : state) MinimapScene::Frame();
 }

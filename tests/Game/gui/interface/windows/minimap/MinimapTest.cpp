@@ -92,6 +92,15 @@ TEST_F(MinimapMarksTest, EventsAboutOneEntityTouchItsMarksOnly) {
     EXPECT_EQ(Map().GetMarkCount(), 0) << "a fatherland changed: all built again";
 }
 
+TEST_F(MinimapMarksTest, ShowingTheMainWindowTakesTheKingdomsColours) {
+    Map().GetColorizer().Clear();
+    Game::Ui::ShowMainGameWindow(true);
+    EXPECT_EQ(Map().GetColorizer().Count(), 2);
+    GUI::Color colour;
+    ASSERT_TRUE(Map().GetColorizer().GetColour(blue, colour));
+    EXPECT_EQ(colour.Packed(), 0xFF0000FFu);
+}
+
 class MinimapClickTest : public MinimapFixture {
 protected:
     class CameraListener : public eEventable {
