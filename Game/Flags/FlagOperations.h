@@ -65,4 +65,13 @@ void SetViewKingdoms(const std::vector<KingdomDescriptor>& kingdoms, xEntity::eE
 xEntity::eEntity* CreatePendingFlagEntity(const KingdomDescriptor& kingdom, const Vec3& position, int kind);
 xEntity::eEntity* AttachPendingFlagView(const KingdomDescriptor& kingdom, xEntity::eEntity* entity, int kind);
 
+// The names the interface knows these by.
+inline bool CanPlaceGroundFlag(Kingdom& kingdom, const Vec3& position, int kind) { return CanPlaceFlagAt(kingdom, position, kind); }
+inline xEntity::eEntity* CreateGroundFlagMarker(const KingdomDescriptor& kingdom, const Vec3& position, int kind) {
+    return CreatePendingFlagEntity(kingdom, position, kind);
+}
+inline xEntity::eEntity* CreateEntityFlagMarker(const KingdomDescriptor& kingdom, xEntity::eEntity* entity, int kind) {
+    return AttachPendingFlagView(kingdom, entity, kind);
+}
+
 }  // namespace Game::Flags

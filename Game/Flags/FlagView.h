@@ -80,6 +80,10 @@ public:
     FlagViewEntry DisplayedEntry() const;
     // The entity the view's owner hangs on, else the owner.
     xEntity::eEntity* FlaggedEntity() const;
+    // The names the interface knows these by.
+    FlagViewEntry GetShownEntry() const { return DisplayedEntry(); }
+    bool HasFlagKind(FlagKind kind) const { return HasKind(kind); }
+    xEntity::eEntity* GetTargetEntity() const { return FlaggedEntity(); }
 
     int Count() const { return m_count; }
     const FlagViewEntry& Entry(int index) const { return m_entries[static_cast<std::size_t>(index)]; }

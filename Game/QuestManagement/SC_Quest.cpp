@@ -53,6 +53,12 @@ void SC_Quest::DDA_Handle() {
     Sublevel("atoms_data", nullptr);
 }
 
+KingdomDescriptor SC_Quest::GetKingdom() {
+    const string& name = m_data.Kingdom();
+    if (name.find_first_not_of(' ') == string::npos) return KingdomDescriptor();
+    return KingdomDescriptor(eTag(name));
+}
+
 Kingdom* SC_Quest::QuestKingdom() {
     const Kingdoms* kingdoms = Kingdoms::Get();
     return kingdoms ? kingdoms->FindKingdomByName(m_data.Kingdom()) : nullptr;

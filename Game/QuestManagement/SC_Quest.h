@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "Game/QuestManagement/QuestComponents.h"
+#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/QuestManagement/SC_QuestData.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/core/EventData.h"
@@ -62,6 +63,8 @@ public:
     Condition& DefeatCondition() { return *m_defeatCondition; }
     Action& VictoryReaction() { return *m_victoryReaction; }
     Action& DefeatReaction() { return *m_defeatReaction; }
+    // The quest's kingdom; its name is empty for a quest of every kingdom (a blank name).
+    KingdomDescriptor GetKingdom();
 
 private:
     void Finish(Action& reaction, int state, int result);

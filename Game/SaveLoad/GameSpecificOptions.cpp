@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Game/gui/interface/bars/SceneBars.h"
 #include "engine/dda/Context.h"
 #include "engine/dda/Exchange.h"
 #include "engine/dda/Type.h"
@@ -36,7 +37,7 @@ void GameSpecificOptions::Update() {
     int mode = m_healthBarMode;
     if (xDda::Exchange("healthbar_mode", mode, modes) && mode != m_healthBarMode) {
         m_healthBarMode = static_cast<Ui::HealthBarsViewMode>(mode);
-        // The bars over units take the mode where the scene has them; this tree has no such bars yet.
+        if (Ui::SceneBars* bars = Ui::SceneBars::Get()) bars->SetMode(m_healthBarMode);
     }
     ExchangeOffOnly("auto_save", m_autoSave);
     ExchangeOffOnly("startup_video", m_startupVideo);

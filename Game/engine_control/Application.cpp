@@ -16,6 +16,7 @@
 #include "Game/Sound/ZQMusic.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
+#include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/gui/interface/windows/GamePauseFlag.h"
 #include "Game/user/ProfileManager.h"
 #include "Game/SaveLoad/ZQOptions.h"
@@ -207,6 +208,7 @@ void Application::HandleEvent(const eEvent& event) {
         case EV_IN_QUANT: Multiplayer::UpdateInQuant(); break;
         case EV_SCENE_LOADED:
             // The minimap loads its picture for the loaded scene's location.
+            Minimap::Instance();
             if (xScene::eScene::the)
                 eEvent(EV_MINIMAP_LOCATION, std::make_unique<LocationEventData>(xScene::eScene::the->Location())).Send();
             break;

@@ -40,10 +40,10 @@ ZQ_FileStreamProvider g_streamProvider;
 const char* const foldersName = "/Folders.xml";
 const char* const kLocalizationDump = "/locdata.md";
 
+// Once per interface application: one brought up anew (after a shut-down) has forgotten it.
 void RegisterMinimapPanel() {
-    static const bool registered = GUI::System::RegisterComponentClass(GUI::MinimapPanel::kClassName,
-                                                                       [] { return new GUI::MinimapPanel(); });
-    (void)registered;
+    if (GUI::Application::Instance().IsComponentClassRegistered(GUI::MinimapPanel::kClassName)) return;
+    GUI::System::RegisterComponentClass(GUI::MinimapPanel::kClassName, [] { return new GUI::MinimapPanel(); });
 }
 
 }  // namespace

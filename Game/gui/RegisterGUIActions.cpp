@@ -22,6 +22,7 @@
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
 #include "Game/gui/interface/windows/MainMenuActions.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
+#include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/OptionsWindow.h"
 #include "Game/gui/interface/windows/ProfileWindow.h"
 #include "Game/gui/interface/windows/multiplayer/RegisterMultiplayerActions.h"
@@ -56,6 +57,7 @@ void RegisterGUIActions() {
     ProfileWindow::RegisterActions();
     LoadingScreenWindow::RegisterActions();
     RegisterMainMenuActions();
+    RegisterMinimapActions();
     CampaignSelectWindow::RegisterActions();
     BriefingWindow::RegisterActions();
     AftermathWindow::RegisterActions();

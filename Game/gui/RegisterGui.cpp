@@ -3,11 +3,13 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/gui/GameGUIExtender.h"
 #include "Game/gui/dynamic/ControlGroupManagerSDLHelper.h"
+#include "Game/gui/interface/bars/SceneBars.h"
 #include "Game/gui/InterfaceCommands.h"
 #include "Game/gui/ViewOptions.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/ui_controls/Control.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
+#include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/gui/video/Video.h"
 
@@ -24,6 +26,9 @@ void RegisterGui() {
     Ui::CreditsWindow::RegisterTunables();
     Ui::Control::RegisterTunables();
     Ui::RegisterLordTunables();
+    RegisterMinimapTunables();
+    Utility::RegisterSceneExtender<Ui::SceneBars>(1);
+    Ui::SceneBars::RegisterTunables();
 }
 
 }  // namespace Game

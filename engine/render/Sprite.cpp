@@ -6,6 +6,7 @@
 #include "engine/io/GetStream.h"
 #include "engine/io/Stream.h"
 #include "engine/platform/ImageDecoder.h"
+#include "engine/render/Surface.h"
 
 namespace xRender::xSprite {
 
@@ -61,6 +62,15 @@ eSprite* eSprite::Create(int width, int height) {
     sprite->m_image.height = height;
     sprite->m_image.pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
     sprite->m_region = {0, 0, width, height};
+    return sprite;
+}
+
+eSprite* eSprite::CreateWithMaterial(const eSurface& texture, int blendMode) {
+    if (!texture.Valid()) return nullptr;
+    eSprite* sprite = Create(texture.Width(), texture.Height());
+    if (!sprite) return nullptr;
+    sprite->m_image.pixels = texture.Image().pixels;
+    sprite->materialFlags = (sprite->materialFlags & 0x1FFFFFFFu) | ((static_cast<uint32_t>(blendMode) & 7u) << 29);
     return sprite;
 }
 

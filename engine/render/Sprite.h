@@ -11,6 +11,10 @@
 
 #include "engine/platform/Image.h"
 
+namespace xRender {
+class eSurface;
+}
+
 namespace xRender::xSprite {
 
 class eSprite {
@@ -21,6 +25,12 @@ public:
     static eSprite* Create(const std::string& resource, int format0 = 1, int format1 = 0, int format2 = 0);
     // A sprite of that size, every pixel 0 (sides 1..16384; null otherwise).
     static eSprite* Create(int width, int height);
+    // A sprite over a render texture (the fog map) in a material of the given blend mode (0..7,
+    // the top three bits of the 32-bit material flags). It shows the texture's pixels as they are
+    // when it is made (the recording renderer draws nothing); null for an invalid texture.
+    static eSprite* CreateWithMaterial(const eSurface& texture, int blendMode);
+    // The blend mode of material flags: their top three bits.
+    static int BlendMode(uint32_t flags) { return static_cast<int>(flags >> 29); }
 
     void AddRef() { ++m_references; }
     // Frees the sprite when the last reference goes; answers the references left.

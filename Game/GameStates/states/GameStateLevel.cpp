@@ -16,6 +16,7 @@
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "Game/gui/interface/windows/ZQMessageBox.h"
+#include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/StartupTimer.h"
 #include "engine/core/ConsoleOutput.h"
@@ -36,6 +37,8 @@ bool GameStateLevel::OnActivate(const eEvent& event) {
     if (!Game::EnsureCurrentPlayer())
         xConsole::eWriter(xConsole::MODE_ERROR) << "Can't set current player for game mode. Check kingdoms properties"
                                                 << xConsole::endl;
+    // A game coming back from the options or the save window keeps the colours it had.
+    if (!returning) Game::Minimap::Instance().ResetColorizer();
     m_firstUpdate = true;
     m_secondUpdate = false;
     return true;

@@ -42,7 +42,9 @@ TEST_F(SampleColors, NamesAndColourTextGiveColours) {
     EXPECT_EQ(0x1234, table->GetColor("1234"));
     EXPECT_EQ(NOT_A_COLOR, table->GetColor("fff"));
     EXPECT_EQ(NOT_A_COLOR, table->GetColor("purple"));
-    EXPECT_THAT(table->Names(), ElementsAre("black", "blue", "broken", "gold", "green", "red", "transparent", "white"));
+    EXPECT_THAT(table->Names(), ElementsAre("black", "blue", "broken", "gold", "green", "red", "transparent", "white",
+                                            "zq_bar_health_ally", "zq_bar_health_enemy", "zq_bar_health_neutral",
+                                            "zq_bar_health_player"));
 
     EXPECT_TRUE(table->IsKnownColor("0xffff0000"));
     EXPECT_FALSE(table->IsKnownColor("0xffff0001"));

@@ -88,6 +88,8 @@ TEST_F(MiniMapTest, TheMinimapIsMadeForAMapBeingEditedOnly) {
 }
 
 TEST_F(MiniMapTest, TheMinimapLooksDownOnTheWholeMapIntoTheEditorsFolder) {
+    const std::string shippedBytes =
+        TestSupport::TempFolder::Read(std::string(std::getenv("TARVANE_SAMPLE_DATA")) + "/map/single_missions/sample/minimap.dds");
     ASSERT_TRUE(PlaySample());
     EditSampleMap();
     const Vec3 eye = xRender::cameraPerspective.Position();
@@ -99,9 +101,15 @@ TEST_F(MiniMapTest, TheMinimapLooksDownOnTheWholeMapIntoTheEditorsFolder) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("camera 32.0 32.0 77.2"), std::string::npos) << lines[0];
     EXPECT_NE(lines[0].find(" 32.0 32.0 0.0"), std::string::npos) << lines[0];
-    // The repository finds the new picture under the map's name; the shipped data is untouched.
-    EXPECT_EQ(xIo::xRepository::File("/map/single_missions/sample/minimap.dds"), EditorMinimap());
-    EXPECT_FALSE(fs::exists(std::string(std::getenv("TARVANE_SAMPLE_DATA")) + "/map/single_missions/sample/minimap.dds"));
+    // The sample ships its own picture: the repository keeps finding it, and it is untouched.
+    const std::string shipped = std::string(std::getenv("TARVANE_SAMPLE_DATA")) + "/map/single_missions/sample/minimap.dds";
+    EXPECT_EQ(xIo::xRepository::File("/map/single_missions/sample/minimap.dds"), shipped);
+    EXPECT_EQ(TestSupport::TempFolder::Read(shipped), shippedBytes);
+    // A map that ships none finds the new picture under the map's name.
+    xScene::eScene::the->Location(xScene::eLocation("single_missions/fog", ""));
+    xConsole::ExecString("zqSaveMinimap");
+    EXPECT_EQ(xIo::xRepository::File("/map/single_missions/fog/minimap.dds"), Disk("editor/map/single_missions/fog/minimap.dds"));
+    EXPECT_FALSE(fs::exists(std::string(std::getenv("TARVANE_SAMPLE_DATA")) + "/map/single_missions/fog/minimap.dds"));
 }
 
 TEST_F(MiniMapTest, AnArmedListenerWritesTheMinimapWhenTheEditorSavesTheMap) {

@@ -9,6 +9,7 @@
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/gui/InitGUI.h"
+#include "Game/gui/MinimapPanel.h"
 #include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/IngameMenuWindow.h"
@@ -27,6 +28,7 @@
 #include "Game/gui/interface/windows/frames/MagicPanel.h"
 #include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
 #include "Game/gui/interface/windows/frames/PartyPanel.h"
+#include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/gui/interface/windows/multiplayer/WaitingPlayersWindow.h"
 #include "StdLibrary/Std/StringCase.h"
 #include "engine/net/Multiplayer.h"
@@ -55,6 +57,7 @@ InfrequentQuantManager* MainWindowUpdateManager() { return InfrequentQuantManage
 }  // namespace
 
 MainGameWindow::MainGameWindow() : BaseWindow(kWindowName), GamePauser(kWindowName) {
+    Minimap::Instance();
     MouseLocks::Instance().Reset();
     m_speedSwitcher = std::make_unique<GameSpeedSwitcher>();
     m_entityInfoPanel = std::make_unique<EntityInfoPanel>(this);
@@ -110,6 +113,9 @@ bool MainGameWindow::OpenInGame() {
     groups.ShowAllUncreated(kWindowName, kMainWindowMenuParent);
     groups.CloseAll();
     if (InfrequentQuantManager* manager = MainWindowUpdateManager()) manager->Subscribe(this, UPDATE_PERIOD, true);
+    if (GUI::BaseComponent* root = IsValid() ? GetRootComponent() : nullptr)
+        GUI::MinimapPanel::SetDrawCallback(root->FindChild(Minimap::kPanelName, true),
+                                           [](float step) { return Minimap::Instance().DrawCallback(step) ? 1 : 0; });
     m_firstUpdatePending = true;
     m_selection.Clear();
     ResetPanels();
@@ -234,9 +240,10 @@ void ShowMainGameWindow(bool show) {
     guiMainPage::ShowEditor(!show);
     MainGameWindow* window = MainGameWindow::Existing();
     if (!window) return;
-    if (show)
+    if (show) {
         window->OpenInGame();
-    else
+        Minimap::Instance().ResetColorizer();
+    } else
         window->CloseInGame();
 }
 

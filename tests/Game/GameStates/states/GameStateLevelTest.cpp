@@ -8,11 +8,13 @@
 #include "Game/GameStates/StringEventData.h"
 #include "Game/GameStates/states/GameStateLevel.h"
 #include "Game/GameStates/states/GameStateTreeFixture.h"
+#include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/Player.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/gui/interface/windows/IngameMenuWindow.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
+#include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/user/ProfileManager.h"
 #include "support/EventRecorder.h"
 
@@ -49,13 +51,18 @@ TEST_F(GameStateTree, ASingleMissionLoadsPlaysAnnouncesItselfTwiceAndUnloadsToTh
     ASSERT_EQ(Active(), std::string(kSingle) + "GameStateLevel");
     ASSERT_NE(xScene::eScene::the, nullptr);
     EXPECT_TRUE(xScene::eScene::the->GameMode());
+    Game::Minimap& minimap = Game::Minimap::Instance();
+    EXPECT_EQ(minimap.GetColorizer().Count(), Game::Kingdoms::Get()->Count()) << "the minimap takes the kingdoms' colours";
+    EXPECT_EQ(minimap.GetPictureName(), "\\map\\single_missions\\sample\\minimap.dds");
 
     Tick();
     Tick();
     Tick();
     EXPECT_EQ(events.received, (std::vector<int>{evDone.id, 7000077, 7000079})) << "7000077 on the first tick, 7000079 on the second";
+    minimap.GetColorizer().Clear();
     Send(evOptions);
     Send(evBack);
+    EXPECT_EQ(minimap.GetColorizer().Count(), 0) << "a return from the options keeps the colours";
     Tick();
     Tick();
     EXPECT_EQ(events.received, (std::vector<int>{evDone.id, 7000077, 7000079, 7000077, 7000079}))
