@@ -7,6 +7,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/gui/interface/bars/SceneBars.h"
 #include "Game/gui/interface/windows/LordsFixture.h"
+#include "bench/SampleData.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ using Game::Ui::SceneBars;
 class BarsScene : public MainGameWindowTest::LordsFixture {
 public:
     bool Start(benchmark::State& state, int units) {
-        setenv("TARVANE_SAMPLE_DATA", TARVANE_SOURCE_DIR "/data/sample", 0);
+        setenv("TARVANE_SAMPLE_DATA", Bench::SampleData(), 0);
         SetUp();
         Utility::RegisterSceneExtender<SceneBars>(1);
         xScene::Close();

@@ -8,13 +8,14 @@
 
 #include "Game/gui/interface/windows/minimap/MinimapFixture.h"
 #include "engine/entity/Delete.h"
+#include "bench/SampleData.h"
 
 namespace {
 
 class MinimapScene : public MinimapTest::MinimapFixture {
 public:
     bool Start(benchmark::State& state) {
-        setenv("TARVANE_SAMPLE_DATA", TARVANE_SOURCE_DIR "/data/sample", 0);
+        setenv("TARVANE_SAMPLE_DATA", Bench::SampleData(), 0);
         SetUp();
         if (HasFailure()) {
             state.SkipWithError("the interface did not come up");
