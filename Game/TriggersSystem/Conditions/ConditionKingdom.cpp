@@ -2,6 +2,7 @@
 
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/TriggersSystem/ScriptArguments.h"
 #include "engine/core/ConsoleWriter.h"
 
 namespace Game::TriggerSystem {
@@ -12,6 +13,12 @@ const Kingdom* FindConditionKingdom(const string& name) {
     if (!kingdom)
         xConsole::eWriter(xConsole::MODE_ERROR) << "error in trigger condition. Kingdom <" << name << "> not found" << xConsole::endl;
     return kingdom;
+}
+
+const Kingdom* ReadKingdomComparison(std::span<const xDda::eValue> args, string& operation, int& value) {
+    string name;
+    if (!ReadScriptArguments(args, name, operation, value)) return nullptr;
+    return FindConditionKingdom(name);
 }
 
 }  // namespace Game::TriggerSystem

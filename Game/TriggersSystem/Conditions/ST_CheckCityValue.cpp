@@ -21,10 +21,9 @@ void ST_CheckCityValue::RegisterTunable() { LocalTunable(xSet::RegisterBool("zqS
 
 int eAtom_sc_chack_city_value::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);
-    string name, operation;
+    string operation;
     int value = 0;
-    if (!ReadScriptArguments(args, name, operation, value)) return 0;
-    const Kingdom* kingdom = FindConditionKingdom(name);
+    const Kingdom* kingdom = ReadKingdomComparison(args, operation, value);
     if (!kingdom) return 0;
     const float cityValue = GetCityValue(KingdomDescriptor(kingdom->GetName()));
     PackVerdict(result, Utility::CompareByOperation(operation, cityValue, static_cast<float>(value)));

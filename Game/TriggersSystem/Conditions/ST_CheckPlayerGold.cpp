@@ -31,10 +31,9 @@ ST_CheckPlayerGold::eInfo& ST_CheckPlayerGold::Info() {
 
 int eAtom_st_check_player_gold::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);
-    string name, operation;
+    string operation;
     int value = 0;
-    if (!ReadScriptArguments(args, name, operation, value)) return 0;
-    const Kingdom* kingdom = FindConditionKingdom(name);
+    const Kingdom* kingdom = ReadKingdomComparison(args, operation, value);
     if (!kingdom) return 0;
     PackVerdict(result, Utility::CompareByOperation(operation, WholeGold(kingdom->Get(TreasureKeeper::MONEY)), value));
     return 0;
