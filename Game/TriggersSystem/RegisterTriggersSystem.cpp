@@ -2,6 +2,7 @@
 
 #include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeFraction.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Protect.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeKingdomsDiplomacy.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_DeleteEntity.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Eperience.h"
@@ -158,6 +159,11 @@ void RegisterTriggersSystem() {
     RegisterAtom<eAtom_sc_change_fraction_tag>(eAtom_sc_change_fraction_tag::NAME);
     RegisterAtom<eAtom_sc_change_fraction_name>(eAtom_sc_change_fraction_name::NAME);
     RegisterCommand<SC_ChangeFraction>();
+    // "Protect entity"
+    SetProtectNames();
+    RegisterAtom<eAtom_sc_protect_tag>(eAtom_sc_protect_tag::NAME);
+    RegisterAtom<eAtom_sc_protect_raw>(eAtom_sc_protect_raw::NAME);
+    RegisterCommand<SC_Protect>();
     // "Change player gold" and "player.change_gold", one atom
     RegisterAtom<eAtom_SC_Change_pl_gold>(eAtom_SC_Change_pl_gold::NAME);
     RegisterCommand<SC_ChangePlayerGold>();
