@@ -2,6 +2,7 @@
 
 #include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeFraction.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Pocket.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Protect.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeKingdomsDiplomacy.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_DeleteEntity.h"
@@ -164,6 +165,12 @@ void RegisterTriggersSystem() {
     RegisterAtom<eAtom_sc_protect_tag>(eAtom_sc_protect_tag::NAME);
     RegisterAtom<eAtom_sc_protect_raw>(eAtom_sc_protect_raw::NAME);
     RegisterCommand<SC_Protect>();
+    // "Pocket"
+    SetPocketNames();
+    RegisterAtom<eAtom_sc_pocket_tag>(eAtom_sc_pocket_tag::NAME);
+    RegisterAtom<eAtom_sc_pocket_zone>(eAtom_sc_pocket_zone::NAME);
+    RegisterAtom<eAtom_sc_pocket_name>(eAtom_sc_pocket_name::NAME);
+    RegisterCommand<SC_Pocket>();
     // "Change player gold" and "player.change_gold", one atom
     RegisterAtom<eAtom_SC_Change_pl_gold>(eAtom_SC_Change_pl_gold::NAME);
     RegisterCommand<SC_ChangePlayerGold>();

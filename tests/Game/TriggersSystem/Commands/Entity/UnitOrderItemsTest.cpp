@@ -8,6 +8,7 @@
 #include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeFraction.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_HealthLock.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Pocket.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Protect.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_UpdateBehaviour.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Waypoint.h"
@@ -64,6 +65,10 @@ TEST_F(UnitOrderItemsTest, EveryVariantCompilesAndLabelsItsParameters) {
         {"Protect entity",
          R"({type raw} {protector_tag p} {protector_raw r} {protect_radius 8.5} {protected_kingdom k} {protected_raw "t1 t2"} {protected_zone z})",
          R"({sc_protect_raw "p" "r" 8.5 "k" "t1 t2" "z"})", "T: p; R: r; K: k"},
+        {"Pocket", R"({type raw} {units "u v"} {zone z} {kingdom k} {in_logovo_tag in} {out_logovo_tag out})",
+         R"({sc_pocket_zone "u v" "z" "k" "in" "out"})", "U: u v; Z: z; K: k; L: in"},
+        {"Pocket", R"({type tag} {tag t} {in_logovo_tag in} {out_logovo_tag out})", R"({sc_pocket_tag "t" "in" "out"})", "T: t; L: in"},
+        {"Pocket", R"({type name} {name n} {in_logovo_tag in} {out_logovo_tag out})", R"({sc_pocket_name "n" "in" "out"})", "N: n; L: in"},
     };
     for (const eCase& c : cases) ExpectCompiledAndLabelled(c.item, c.page, c.text, c.label);
 }
@@ -82,6 +87,7 @@ TEST_F(UnitOrderItemsTest, NewItemsAndTheirTypeListsInTheEditorsOrder) {
         {"Update behaviour", R"({sc_everyday_behaviour_tag "" ""})", {"raw", "tag", "name"}, {0, 1, 2}},
         {"Change fraction", R"({sc_change_fraction_tag "" "" ""})", {"raw", "tag", "name"}, {1, 0, 2}},
         {"Protect entity", R"({sc_protect_tag "" "" 20.0 "" "" ""})", {"tag", "raw"}, {0, 1}},
+        {"Pocket", R"({sc_pocket_tag "" "" ""})", {"raw", "tag", "name"}, {0, 1, 2}},
     };
     for (const eCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -134,6 +140,7 @@ TEST_F(UnitOrderItemsTest, AnArgumentOfTheWrongTypeWarnsAndChangesNothing) {
         {R"({sc_everyday_behaviour_name 2 ""})", "sc_everyday_behaviour_name: type of expr1 is wrong <int> (req <string>)"},
         {R"({sc_change_fraction_tag "hero" "k1" 0})", "sc_change_fraction_tag: type of expr3 is wrong <int> (req <string>)"},
         {R"({sc_protect_raw "hero" "" "8" "" "soldier" ""})", "sc_protect_raw: type of expr3 is wrong <string> (req <float>)"},
+        {R"({sc_pocket_zone "hero" "" "" "in" 5})", "sc_pocket_zone: type of expr5 is wrong <int> (req <string>)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
