@@ -7,6 +7,7 @@
 #include "EntityCommandsFixture.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeFraction.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_GoSafetyBuilding.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_HealthLock.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Pocket.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Protect.h"
@@ -69,6 +70,10 @@ TEST_F(UnitOrderItemsTest, EveryVariantCompilesAndLabelsItsParameters) {
          R"({sc_pocket_zone "u v" "z" "k" "in" "out"})", "U: u v; Z: z; K: k; L: in"},
         {"Pocket", R"({type tag} {tag t} {in_logovo_tag in} {out_logovo_tag out})", R"({sc_pocket_tag "t" "in" "out"})", "T: t; L: in"},
         {"Pocket", R"({type name} {name n} {in_logovo_tag in} {out_logovo_tag out})", R"({sc_pocket_name "n" "in" "out"})", "N: n; L: in"},
+        {"Go safety building", R"({type raw} {units u} {zone z} {kingdom k1} {logovo_tag l})",
+         R"({sc_go_safety_building_zone "u" "z" "k1" "l"})", "U: u; Z: z; K: k1; L: l"},
+        {"Go safety building", R"({type tag} {tag t} {logovo_tag l})", R"({sc_go_safety_building_tag "t" "l"})", "T: t; L: l"},
+        {"Go safety building", R"({type name} {name n} {logovo_tag l})", R"({sc_go_safety_building_name "n" "l"})", "N: n; L: l"},
     };
     for (const eCase& c : cases) ExpectCompiledAndLabelled(c.item, c.page, c.text, c.label);
 }
@@ -88,6 +93,7 @@ TEST_F(UnitOrderItemsTest, NewItemsAndTheirTypeListsInTheEditorsOrder) {
         {"Change fraction", R"({sc_change_fraction_tag "" "" ""})", {"raw", "tag", "name"}, {1, 0, 2}},
         {"Protect entity", R"({sc_protect_tag "" "" 20.0 "" "" ""})", {"tag", "raw"}, {0, 1}},
         {"Pocket", R"({sc_pocket_tag "" "" ""})", {"raw", "tag", "name"}, {0, 1, 2}},
+        {"Go safety building", R"({sc_go_safety_building_tag "" ""})", {"raw", "tag", "name"}, {0, 1, 2}},
     };
     for (const eCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -141,6 +147,7 @@ TEST_F(UnitOrderItemsTest, AnArgumentOfTheWrongTypeWarnsAndChangesNothing) {
         {R"({sc_change_fraction_tag "hero" "k1" 0})", "sc_change_fraction_tag: type of expr3 is wrong <int> (req <string>)"},
         {R"({sc_protect_raw "hero" "" "8" "" "soldier" ""})", "sc_protect_raw: type of expr3 is wrong <string> (req <float>)"},
         {R"({sc_pocket_zone "hero" "" "" "in" 5})", "sc_pocket_zone: type of expr5 is wrong <int> (req <string>)"},
+        {R"({sc_go_safety_building_name "hero" 1})", "sc_go_safety_building_name: type of expr2 is wrong <int> (req <string>)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
