@@ -144,5 +144,35 @@ struct ParamNameGenerated_Rawname {
 struct ParamNameGenerated_Perkname {
     static constexpr const char* Name() { return "Perk"; }
 };
+struct ParamNameGenerated_Protector_tagname {
+    static constexpr const char* Name() { return "Protector_tag"; }
+};
+struct ParamNameGenerated_Protector_rawname {
+    static constexpr const char* Name() { return "Protector_raw"; }
+};
+struct ParamNameGenerated_Protect_radiusname {
+    static constexpr const char* Name() { return "Protect_radius"; }
+};
+struct ParamNameGenerated_Protected_kingdomname {
+    static constexpr const char* Name() { return "Protected_kingdom"; }
+};
+struct ParamNameGenerated_Protected_tagname {
+    static constexpr const char* Name() { return "Protected_tag"; }
+};
+struct ParamNameGenerated_Protected_rawname {
+    static constexpr const char* Name() { return "Protected_raw"; }
+};
+struct ParamNameGenerated_Protected_zonename {
+    static constexpr const char* Name() { return "Protected_zone"; }
+};
+struct ParamNameGenerated_Logovo_tagname {
+    static constexpr const char* Name() { return "Logovo_tag"; }
+};
+struct ParamNameGenerated_In_Logovo_tagname {
+    static constexpr const char* Name() { return "In_Logovo_tag"; }
+};
+struct ParamNameGenerated_Out_Logovo_tagname {
+    static constexpr const char* Name() { return "Out_Logovo_tag"; }
+};
 
 }  // namespace Game::TriggerSystem

@@ -2,9 +2,12 @@
 
 #include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeFraction.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Pocket.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Protect.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeKingdomsDiplomacy.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_DeleteEntity.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Eperience.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_GoSafetyBuilding.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_HealthLock.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_LinkFx.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_LinkZone.h"
@@ -158,6 +161,23 @@ void RegisterTriggersSystem() {
     RegisterAtom<eAtom_sc_change_fraction_tag>(eAtom_sc_change_fraction_tag::NAME);
     RegisterAtom<eAtom_sc_change_fraction_name>(eAtom_sc_change_fraction_name::NAME);
     RegisterCommand<SC_ChangeFraction>();
+    // "Protect entity"
+    SetProtectNames();
+    RegisterAtom<eAtom_sc_protect_tag>(eAtom_sc_protect_tag::NAME);
+    RegisterAtom<eAtom_sc_protect_raw>(eAtom_sc_protect_raw::NAME);
+    RegisterCommand<SC_Protect>();
+    // "Pocket"
+    SetPocketNames();
+    RegisterAtom<eAtom_sc_pocket_tag>(eAtom_sc_pocket_tag::NAME);
+    RegisterAtom<eAtom_sc_pocket_zone>(eAtom_sc_pocket_zone::NAME);
+    RegisterAtom<eAtom_sc_pocket_name>(eAtom_sc_pocket_name::NAME);
+    RegisterCommand<SC_Pocket>();
+    // "Go safety building"
+    SetGoSafetyBuildingNames();
+    RegisterAtom<eAtom_sc_go_safety_building_tag>(eAtom_sc_go_safety_building_tag::NAME);
+    RegisterAtom<eAtom_sc_go_safety_building_zone>(eAtom_sc_go_safety_building_zone::NAME);
+    RegisterAtom<eAtom_sc_go_safety_building_name>(eAtom_sc_go_safety_building_name::NAME);
+    RegisterCommand<SC_GoSafetyBuilding>();
     // "Change player gold" and "player.change_gold", one atom
     RegisterAtom<eAtom_SC_Change_pl_gold>(eAtom_SC_Change_pl_gold::NAME);
     RegisterCommand<SC_ChangePlayerGold>();

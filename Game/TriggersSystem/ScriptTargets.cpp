@@ -120,6 +120,17 @@ void ScriptTargets::AddBuildingsOfTypes(const RawTypes& types, const string& kin
         }
 }
 
+void ScriptTargets::AddBuildingsOfTypeAndFatherland(const xEntity::xRaw::eId& type, const string& kingdom) {
+    const BuildingObserver* observer = BuildingObserver::Get();
+    if (!observer) return;
+    const eTag wanted(kingdom);
+    for (xEntity::eEntity* building : observer->GetBuildings()) {
+        if (!building || building->RawId() != type) continue;
+        const EntityNationality* nationality = kingdom.empty() ? nullptr : EntityNationality::Find(building);
+        if (kingdom.empty() || (nationality && nationality->HasFatherland() && nationality->GetFatherland().GetName() == wanted)) Add(building);
+    }
+}
+
 void ScriptTargets::AddBuildingsOfFatherland(const string& kingdom, const xHelper::eZone* zone) {
     const BuildingObserver* observer = BuildingObserver::Get();
     if (!observer) return;

@@ -87,6 +87,9 @@ public:
     // Every building of the building observer, in its order, within the zone, whose nationality
     // names that kingdom (asked quietly: a building without one is of no kingdom).
     void AddBuildingsOfFatherland(const string& kingdom, const xHelper::eZone* zone);
+    // The building observer's buildings of the raw type, in its order; with a kingdom only those
+    // whose nationality names it (asked quietly), anywhere.
+    void AddBuildingsOfTypeAndFatherland(const xEntity::xRaw::eId& type, const string& kingdom);
     // The entity the running script acts for, when there is one.
     void AddScriptContext();
 

@@ -8,6 +8,10 @@
 //
 //     std::vector<xEntity::eEntity*> attackers = ..., targets = ...;
 //     AssignAttackTargets(attackers, targets, "yard", "blue", xEntity::xRaw::eId());
+//
+// AssignTargets is the same spreading with another order in place of the attack (AssignProtectors
+// guards the targets instead).
+#include <functional>
 #include <vector>
 
 #include "engine/core/String.h"
@@ -19,7 +23,16 @@ class eEntity;
 
 namespace Game::TriggerSystem {
 
+// The order an acting unit gets on its target.
+using TargetOrder = std::function<void(xEntity::eEntity* unit, xEntity::eEntity* target)>;
+
+void AssignTargets(std::vector<xEntity::eEntity*>& units, std::vector<xEntity::eEntity*>& targets, const string& zone, const string& kingdom,
+                   const xEntity::xRaw::eId& unitRaw, const TargetOrder& order);
+
 void AssignAttackTargets(std::vector<xEntity::eEntity*>& attackers, std::vector<xEntity::eEntity*>& targets, const string& zone,
                          const string& kingdom, const xEntity::xRaw::eId& attackerRaw);
+// The same with the protect order of that radius (guarding within it, given up beyond 1.25 times it).
+void AssignProtectors(std::vector<xEntity::eEntity*>& protectors, std::vector<xEntity::eEntity*>& protectedOnes, const string& zone,
+                      const string& kingdom, const xEntity::xRaw::eId& protectorRaw, float radius);
 
 }  // namespace Game::TriggerSystem

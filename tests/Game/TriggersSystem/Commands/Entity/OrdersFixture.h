@@ -3,7 +3,8 @@
 // level) with a unit kind "soldier" whose behaviour obeys the attack, zone and waypoint orders
 // through recording stand-ins of those tasks. Every order a soldier starts is written to one log:
 // "<id> attack <target id>", "<id> zone <x>,<y> <radius>", "<id> bold <mode> <path>",
-// "<id> timid <path>". A "sheltered" soldier stands inside a building; a "fallen" one is dead.
+// "<id> timid <path>", "<id> protect <target id> <radius> <outer radius>", "<id> home <home id>
+// <x>,<y>", "<id> shelter <building id>". A "sheltered" soldier stands inside a building; a "fallen" one is dead.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,7 +16,9 @@
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/AI/Tasks/AttackEntityInZoneStaticParams.h"
+#include "Game/AI/Tasks/GoHomeStaticParams.h"
 #include "Game/AI/Tasks/OrderSuccesses.h"
+#include "Game/AI/Tasks/ProtectEntityStaticParams.h"
 #include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/AI/Tasks/WaypointBoldStaticParams.h"
 #include "Game/AI/Tasks/WaypointTimidStaticParams.h"
@@ -59,6 +62,11 @@ public:
         if (auto* p = dynamic_cast<const AttackEntityInZoneStaticParams*>(params))
             text << " zone " << p->centre.x << "," << p->centre.y << " " << p->internalRadius;
         if (auto* s = dynamic_cast<const AttackEntitySuccess*>(proposal)) text << " attack " << s->target.Get()->Id();
+        if (auto* s = dynamic_cast<const ProtectEntitySuccess*>(proposal)) text << " protect " << s->protectee.Get()->Id();
+        if (auto* p = dynamic_cast<const ProtectEntityStaticParams*>(params)) text << " " << p->internalRadius << " " << p->externalRadius;
+        if (auto* p = dynamic_cast<const GoHomeStaticParams*>(params))
+            text << " home " << p->home.Get()->Id() << " " << p->outPosition.x << "," << p->outPosition.y;
+        if (auto* s = dynamic_cast<const GoSafetyBuildingSuccess*>(proposal)) text << " shelter " << s->building.Get()->Id();
         OrderLog().push_back(text.str());
         if (OrderHook()) OrderHook()();
     }
@@ -69,10 +77,16 @@ inline constexpr char ATTACK_TASK[] = "AttackEntityTask";
 inline constexpr char ZONE_TASK[] = "AttackEntityInZoneTask";
 inline constexpr char BOLD_TASK[] = "WaypointBoldTask";
 inline constexpr char TIMID_TASK[] = "WaypointTimidTask";
+inline constexpr char PROTECT_TASK[] = "ProtectEntityTask";
+inline constexpr char HOME_TASK[] = "GoHomeTask";
+inline constexpr char SHELTER_TASK[] = "GoSafetyBuildingTask";
 using AttackOrder = LoggedOrderTask<ATTACK_TASK>;
 using ZoneOrder = LoggedOrderTask<ZONE_TASK>;
 using BoldOrder = LoggedOrderTask<BOLD_TASK>;
 using TimidOrder = LoggedOrderTask<TIMID_TASK>;
+using ProtectOrder = LoggedOrderTask<PROTECT_TASK>;
+using HomeOrder = LoggedOrderTask<HOME_TASK>;
+using ShelterOrder = LoggedOrderTask<SHELTER_TASK>;
 
 class SoldierBehaviour : public Game::AI::Behaviour {
 public:
@@ -82,6 +96,9 @@ public:
         AddTask(GOLEM, std::make_unique<ZoneOrder>());
         AddTask(GOLEM, std::make_unique<BoldOrder>());
         AddTask(GOLEM, std::make_unique<TimidOrder>());
+        AddTask(GOLEM, std::make_unique<ProtectOrder>());
+        AddTask(GOLEM, std::make_unique<HomeOrder>());
+        AddTask(GOLEM, std::make_unique<ShelterOrder>());
         AddTask(EVERYDAY, std::make_unique<Game::AI::WaitingTask>());
     }
     const char* ExtenderName() const override { return NAME; }
@@ -92,7 +109,7 @@ public:
 
 class OrdersFixture : public EntityCommandsTest::EntityCommandsFixture {
 protected:
-    static constexpr const char* ORDERED[] = {ATTACK_TASK, ZONE_TASK, BOLD_TASK, TIMID_TASK};
+    static constexpr const char* ORDERED[] = {ATTACK_TASK, ZONE_TASK, BOLD_TASK, TIMID_TASK, PROTECT_TASK, HOME_TASK, SHELTER_TASK};
 
     void SetUp() override {
         EntityCommandsFixture::SetUp();
@@ -103,6 +120,9 @@ protected:
         Game::AI::TaskRegistry::RegisterTask<ZoneOrder>();
         Game::AI::TaskRegistry::RegisterTask<BoldOrder>();
         Game::AI::TaskRegistry::RegisterTask<TimidOrder>();
+        Game::AI::TaskRegistry::RegisterTask<ProtectOrder>();
+        Game::AI::TaskRegistry::RegisterTask<HomeOrder>();
+        Game::AI::TaskRegistry::RegisterTask<ShelterOrder>();
         Utility::RegisterEntityExtender<SoldierBehaviour>();
         const std::string extenders = R"({"entitynationality"} {"entityclasses" "unit"} {"health" {value_new {max 100.0}}})"
                                       R"( {"behaviour.soldierbehaviour"})";
@@ -111,7 +131,8 @@ protected:
         Define("fallen", R"({tags "unit"} {extenders )" + extenders + R"( {"unit"} {"ideath.unitdeath" {is_alive false}}})");
         OrderLog().clear();
         OrderHook() = nullptr;
-        for (bool* flag : {&AttackOrder::interruptible, &ZoneOrder::interruptible, &BoldOrder::interruptible, &TimidOrder::interruptible})
+        for (bool* flag : {&AttackOrder::interruptible, &ZoneOrder::interruptible, &BoldOrder::interruptible, &TimidOrder::interruptible,
+                            &ProtectOrder::interruptible, &HomeOrder::interruptible, &ShelterOrder::interruptible})
             *flag = true;
     }
     void TearDown() override {

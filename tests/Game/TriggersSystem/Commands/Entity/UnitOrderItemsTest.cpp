@@ -7,7 +7,10 @@
 #include "EntityCommandsFixture.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeFraction.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_GoSafetyBuilding.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_HealthLock.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Pocket.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Protect.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_UpdateBehaviour.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Waypoint.h"
 #include "Game/gui/EntityKingdom.h"
@@ -58,6 +61,19 @@ TEST_F(UnitOrderItemsTest, EveryVariantCompilesAndLabelsItsParameters) {
          R"({sc_change_fraction_raw "a b" "k" "nk" "z"})", "R: a b; K: k; NK: nk; Z: z"},
         {"Change fraction", R"({type name} {name n} {new_kingdom k} {zone z})", R"({sc_change_fraction_name "n" "k" "z"})",
          "T: n; K: k; Z: z"},
+        {"Protect entity", R"({type tag} {protector_tag p} {protected_tag t})", R"({sc_protect_tag "p" "" 20.0 "" "t" ""})",
+         "T: p; R: ; S: "},
+        {"Protect entity",
+         R"({type raw} {protector_tag p} {protector_raw r} {protect_radius 8.5} {protected_kingdom k} {protected_raw "t1 t2"} {protected_zone z})",
+         R"({sc_protect_raw "p" "r" 8.5 "k" "t1 t2" "z"})", "T: p; R: r; K: k"},
+        {"Pocket", R"({type raw} {units "u v"} {zone z} {kingdom k} {in_logovo_tag in} {out_logovo_tag out})",
+         R"({sc_pocket_zone "u v" "z" "k" "in" "out"})", "U: u v; Z: z; K: k; L: in"},
+        {"Pocket", R"({type tag} {tag t} {in_logovo_tag in} {out_logovo_tag out})", R"({sc_pocket_tag "t" "in" "out"})", "T: t; L: in"},
+        {"Pocket", R"({type name} {name n} {in_logovo_tag in} {out_logovo_tag out})", R"({sc_pocket_name "n" "in" "out"})", "N: n; L: in"},
+        {"Go safety building", R"({type raw} {units u} {zone z} {kingdom k1} {logovo_tag l})",
+         R"({sc_go_safety_building_zone "u" "z" "k1" "l"})", "U: u; Z: z; K: k1; L: l"},
+        {"Go safety building", R"({type tag} {tag t} {logovo_tag l})", R"({sc_go_safety_building_tag "t" "l"})", "T: t; L: l"},
+        {"Go safety building", R"({type name} {name n} {logovo_tag l})", R"({sc_go_safety_building_name "n" "l"})", "N: n; L: l"},
     };
     for (const eCase& c : cases) ExpectCompiledAndLabelled(c.item, c.page, c.text, c.label);
 }
@@ -75,6 +91,9 @@ TEST_F(UnitOrderItemsTest, NewItemsAndTheirTypeListsInTheEditorsOrder) {
         {"Waypoint", R"({sc_waypoint_raw "" "" "" "" 0})", {"raw", "tag", "name", "script"}, {0, 1, 2, 3}},
         {"Update behaviour", R"({sc_everyday_behaviour_tag "" ""})", {"raw", "tag", "name"}, {0, 1, 2}},
         {"Change fraction", R"({sc_change_fraction_tag "" "" ""})", {"raw", "tag", "name"}, {1, 0, 2}},
+        {"Protect entity", R"({sc_protect_tag "" "" 20.0 "" "" ""})", {"tag", "raw"}, {0, 1}},
+        {"Pocket", R"({sc_pocket_tag "" "" ""})", {"raw", "tag", "name"}, {0, 1, 2}},
+        {"Go safety building", R"({sc_go_safety_building_tag "" ""})", {"raw", "tag", "name"}, {0, 1, 2}},
     };
     for (const eCase& c : cases) {
         SCOPED_TRACE(c.item);
@@ -126,6 +145,9 @@ TEST_F(UnitOrderItemsTest, AnArgumentOfTheWrongTypeWarnsAndChangesNothing) {
         {R"({sc_waypoint_script 7 0})", "sc_waypoint_script: type of expr1 is wrong <int> (req <string>)"},
         {R"({sc_everyday_behaviour_name 2 ""})", "sc_everyday_behaviour_name: type of expr1 is wrong <int> (req <string>)"},
         {R"({sc_change_fraction_tag "hero" "k1" 0})", "sc_change_fraction_tag: type of expr3 is wrong <int> (req <string>)"},
+        {R"({sc_protect_raw "hero" "" "8" "" "soldier" ""})", "sc_protect_raw: type of expr3 is wrong <string> (req <float>)"},
+        {R"({sc_pocket_zone "hero" "" "" "in" 5})", "sc_pocket_zone: type of expr5 is wrong <int> (req <string>)"},
+        {R"({sc_go_safety_building_name "hero" 1})", "sc_go_safety_building_name: type of expr2 is wrong <int> (req <string>)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,6 +1,7 @@
 // Two loopback peers play the sample's orders mission: its trigger locks the red guard's health,
 // fails to move the blue guards to a kingdom the mission lacks and sends the red guard at the blue
-// ones, shuffling them with the synchronised generator - alike on both peers.
+// ones, shuffling them with the synchronised generator - alike on both peers. The town's pocket
+// mission draws an exit for each of its two heroes and asks for protection without protectors.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +50,20 @@ TEST_F(UnitOrdersLockStepTest, TwoPeersRunningTheOrdersTriggerEndEqual) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(),
                          "Script command change fraction by tag can not find kingdom <nowhere>. Please check trigger params"),
               2);
+}
+
+TEST_F(UnitOrdersLockStepTest, TwoPeersRunningThePocketTriggerEndEqual) {
+    const uint32_t before = xRnd::synced.Counter();
+    xConsole::eCapture console;
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:pocket")));
+    for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
+    const auto report = peers.Run(5, 40);
+    ASSERT_EQ(report.firstDifference, -1) << report.detail;
+    EXPECT_GE(peers.DrawCounter(0), before + 2);
+    EXPECT_EQ(peers.DrawCounter(0), peers.DrawCounter(1));
+    const std::vector<string> lines = console.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Can not execute sc_protect_tag script command. Protector_tag is empty!"), 2);
 }
 
 }  // namespace
