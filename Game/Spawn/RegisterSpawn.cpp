@@ -4,6 +4,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
 #include "Game/Spawn/Building/TestBSPFCommand.h"
+#include "Game/Spawn/Prerequisites/SpawnProgramPrerequsityBase.h"
 #include "Game/Utility/ConsoleCommand.h"
 
 namespace Game {
@@ -13,6 +14,7 @@ void RegisterSpawn() {
     BuildingSpawnPlaceFinder::RegisterTunables();
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqTestBSPF>("zqTestBSPF");
     BuildingCondition_CheckSpecialZone::NeedSpecialZoneFlag();
+    RegisterSpawnPrerequsities();
 }
 
 }  // namespace Game
