@@ -4,6 +4,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
 #include "Game/Spawn/Building/TestBSPFCommand.h"
+#include "Game/Spawn/Executors/SpawnProgramExecutor.h"
 #include "Game/Spawn/Prerequisites/SpawnProgramPrerequsityBase.h"
 #include "Game/Utility/ConsoleCommand.h"
 
@@ -15,6 +16,7 @@ void RegisterSpawn() {
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqTestBSPF>("zqTestBSPF");
     BuildingCondition_CheckSpecialZone::NeedSpecialZoneFlag();
     RegisterSpawnPrerequsities();
+    RegisterSpawnExecutors();
 }
 
 }  // namespace Game
