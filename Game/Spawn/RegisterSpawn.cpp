@@ -6,6 +6,8 @@
 #include "Game/Spawn/Building/TestBSPFCommand.h"
 #include "Game/Spawn/Executors/SpawnProgramExecutor.h"
 #include "Game/Spawn/Prerequisites/SpawnProgramPrerequsityBase.h"
+#include "Game/Spawn/Programs/SpawnProgramCollection.h"
+#include "Game/Spawn/SpawnerExtender.h"
 #include "Game/Utility/ConsoleCommand.h"
 
 namespace Game {
@@ -17,6 +19,8 @@ void RegisterSpawn() {
     BuildingCondition_CheckSpecialZone::NeedSpecialZoneFlag();
     RegisterSpawnPrerequsities();
     RegisterSpawnExecutors();
+    Utility::RegisterSceneExtender<SpawnProgramCollection>(1);
+    Utility::RegisterEntityExtender<SpawnerExtender>();
 }
 
 }  // namespace Game
