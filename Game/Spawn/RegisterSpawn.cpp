@@ -8,6 +8,7 @@
 #include "Game/Spawn/Prerequisites/SpawnProgramPrerequsityBase.h"
 #include "Game/Spawn/Programs/SpawnProgramCollection.h"
 #include "Game/Spawn/SpawnerExtender.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Utility/ConsoleCommand.h"
 
 namespace Game {
@@ -21,6 +22,9 @@ void RegisterSpawn() {
     RegisterSpawnExecutors();
     Utility::RegisterSceneExtender<SpawnProgramCollection>(1);
     Utility::RegisterEntityExtender<SpawnerExtender>();
+    // The purse a unit gets when the delayed upgrade replaces it by its upgraded type.
+    static const xSet::eFloat& upgradedTreasures = RegisterSimulationFloat("zqDefaultUpgradedUnitTreasures", 100.0f);
+    (void)upgradedTreasures;
 }
 
 }  // namespace Game

@@ -11,6 +11,10 @@ public:
     static constexpr const char* PATH = "/gameData/spawn/global_spawn_settings.set";
 
     static GlobalSpawnProgramsDB* Get();
+    // Reads the file (a malformed one throws xIo::xSdl::EFormat naming it); a missing one writes
+    // "Can not find gloabla spawn settings. File <path> not exist. Global spawnSettings is NULL"
+    // and leaves the collection empty.
+    void Load();
     // The owner installs its instance (null: none).
     static void Install(GlobalSpawnProgramsDB* instance);
 };

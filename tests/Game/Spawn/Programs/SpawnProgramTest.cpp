@@ -75,3 +75,22 @@ TEST(SpawnProgramCollection, FindsProgramsByTheirNamesAndFollowsRenames) {
 
 }  // namespace
 }  // namespace SpawnTest
+
+#include "Game/Spawn/Programs/GlobalSpawnProgramsDB.h"
+
+namespace SpawnTest {
+namespace {
+
+TEST(GlobalSpawnPrograms, AMissingFileIsReportedAndLeavesNoPrograms) {
+    xConsole::eCapture console;
+    Game::GlobalSpawnProgramsDB global;
+    global.Load();
+    EXPECT_EQ(global.Count(), 0);
+    EXPECT_NE(console.Text().find("Can not find gloabla spawn settings. File /gameData/spawn/global_spawn_settings.set not exist. "
+                                  "Global spawnSettings is NULL"),
+              std::string::npos)
+        << console.Text();
+}
+
+}  // namespace
+}  // namespace SpawnTest
