@@ -134,7 +134,7 @@ std::unique_ptr<SpawnProgramExecutor> SpawnerExtender::LoadExecutor(xIo::xSdl::e
     } catch (const SpawnProgramExecutorFactory::EClassNotFound& error) {
         // A saved state of a class this build lacks cannot be resumed; the spawner starts that
         // program afresh instead of refusing the whole save.
-        xConsole::eWriter() << error.what();
+        xConsole::eWriter() << error.what() << xConsole::endl;
         return nullptr;
     }
     executor->Init(eTag(tag), Owner(), collection);

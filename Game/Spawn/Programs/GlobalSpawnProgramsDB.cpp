@@ -16,7 +16,7 @@ GlobalSpawnProgramsDB* GlobalSpawnProgramsDB::Get() { return g_globalSpawnProgra
 
 void GlobalSpawnProgramsDB::Load() {
     if (!xIo::xRepository::Exist(PATH)) {
-        xConsole::eWriter() << "Can not find gloabla spawn settings. File " << PATH << " not exist. Global spawnSettings is NULL";
+        xConsole::eWriter() << "Can not find gloabla spawn settings. File " << PATH << " not exist. Global spawnSettings is NULL" << xConsole::endl;
         return;
     }
     xIo::xSdl::eReader reader(PATH);

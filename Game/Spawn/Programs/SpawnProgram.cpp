@@ -81,7 +81,7 @@ void SpawnProgram::ParseCount() {
         m_countFirst = CountBound(std::string_view(m_countText).substr(0, space));
         if (space != string::npos) m_countSecond = CountBound(std::string_view(m_countText).substr(space));
     } catch (const std::exception& error) {
-        xConsole::eWriter() << "Error while setting spawn program <count> param. Error message = " << error.what();
+        xConsole::eWriter() << "Error while setting spawn program <count> param. Error message = " << error.what() << xConsole::endl;
         m_countFirst = 0;
         m_countSecond = 0;
     }

@@ -65,7 +65,7 @@ xEntity::eEntity* SpawnerTypeUnit::SpawnFromSpawner(xEntity::eEntity* spawner) {
     const Building* building = Building::FromEntity(spawner);
     const xBone::eBone* door = building ? building->GetCurrentStructureBone() : nullptr;
     if (!door) {
-        xConsole::eWriter() << "Can not find door_p in logovo <" << xEntity::Name(spawner) << ">";
+        xConsole::eWriter() << "Can not find door_p in logovo <" << xEntity::Name(spawner) << ">" << xConsole::endl;
         return nullptr;
     }
     return Spawn(spawner, door->WorldPosition());
