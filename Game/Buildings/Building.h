@@ -233,6 +233,9 @@ public:
     static float CanBeAttackedPercent();
     static float MagicRepairSpeed();
     static float RepairDeltaMood();
+    // One quant of the building's own update (state, repair of magic constructions, pieces by
+    // health); code that sets a building's health at once runs it to bring the pieces in step.
+    void Quant();
 
 private:
     class Members : public Utility::EntitySmartVector {
@@ -245,7 +248,6 @@ private:
     };
 
     void OnSpawn();
-    void Quant();
     void UpdateState();
     void InitPieceSets();
     void BreakPieces(float percent, const Vec3& impulse, Vec3 source);

@@ -4,6 +4,11 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
 #include "Game/Spawn/Building/TestBSPFCommand.h"
+#include "Game/Spawn/Executors/SpawnProgramExecutor.h"
+#include "Game/Spawn/Prerequisites/SpawnProgramPrerequsityBase.h"
+#include "Game/Spawn/Programs/SpawnProgramCollection.h"
+#include "Game/Spawn/SpawnerExtender.h"
+#include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Utility/ConsoleCommand.h"
 
 namespace Game {
@@ -13,6 +18,13 @@ void RegisterSpawn() {
     BuildingSpawnPlaceFinder::RegisterTunables();
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqTestBSPF>("zqTestBSPF");
     BuildingCondition_CheckSpecialZone::NeedSpecialZoneFlag();
+    RegisterSpawnPrerequsities();
+    RegisterSpawnExecutors();
+    Utility::RegisterSceneExtender<SpawnProgramCollection>(1);
+    Utility::RegisterEntityExtender<SpawnerExtender>();
+    // The purse a unit gets when the delayed upgrade replaces it by its upgraded type.
+    static const xSet::eFloat& upgradedTreasures = RegisterSimulationFloat("zqDefaultUpgradedUnitTreasures", 100.0f);
+    (void)upgradedTreasures;
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include "Game/InventoryItems/ElixirsDB.h"
 #include "Game/InventoryItems/EnchantsDB.h"
 #include "Game/RPG/PerksDB.h"
+#include "Game/Spawn/Programs/GlobalSpawnProgramsDB.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Sound/DuckingMixer.h"
 #include "Game/Sound/GlobalSoundDesc.h"
@@ -102,6 +103,7 @@ Application::~Application() {
     if (AI::EmotionsDB::Instance() == m_emotions.get()) AI::EmotionsDB::SetInstance(nullptr);
     if (InventionsDB::Instance() == m_inventions.get()) InventionsDB::SetInstance(nullptr);
     if (PerksDB::Instance() == m_perks.get()) PerksDB::SetInstance(nullptr);
+    if (GlobalSpawnProgramsDB::Get() == m_globalSpawnPrograms.get()) GlobalSpawnProgramsDB::Install(nullptr);
     if (ArtefactsDB::Instance() == m_artefacts.get()) ArtefactsDB::SetInstance(nullptr);
     if (ElixirsDB::Instance() == m_elixirs.get()) ElixirsDB::SetInstance(nullptr);
     if (EnchantsDB::Instance() == m_enchants.get()) EnchantsDB::SetInstance(nullptr);
@@ -258,6 +260,8 @@ void Application::CreateGlobalObjects() {
     InventionsDB::SetInstance(m_inventions.get());
     m_perks = std::make_unique<PerksDB>();
     PerksDB::SetInstance(m_perks.get());
+    m_globalSpawnPrograms = std::make_unique<GlobalSpawnProgramsDB>();
+    GlobalSpawnProgramsDB::Install(m_globalSpawnPrograms.get());
     CreateSoundObjects();
     m_cssDataBase = std::make_unique<CSSDataBase>();
     CSSDataBase::SetInstance(m_cssDataBase.get());

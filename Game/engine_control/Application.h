@@ -37,6 +37,7 @@ class Trajectories;
 class VisorFactory;
 class InfrequentQuantManager;
 class PerksDB;
+class GlobalSpawnProgramsDB;
 class ArtefactsDB;
 class ElixirsDB;
 class EnchantsDB;
@@ -116,6 +117,7 @@ public:
     // Empty until the start-up loads it.
     AI::EmotionsDB* GetEmotionsDB() const { return m_emotions.get(); }
     PerksDB* GetPerksDB() const { return m_perks.get(); }
+    GlobalSpawnProgramsDB* GetGlobalSpawnProgsDB() const { return m_globalSpawnPrograms.get(); }
     // The sound objects, made empty; the start-up step "Loading common sounds..." fills them.
     Sound::GlobalSoundDesc* GetGlobalSoundDesc() const { return m_globalSoundDesc.get(); }
     Sound::DuckingMixer* GetDuckingMixer() const { return m_duckingMixer.get(); }
@@ -157,6 +159,7 @@ private:
     std::unique_ptr<VisorFactory> m_visorFactory;
     std::unique_ptr<AI::EmotionsDB> m_emotions;
     std::unique_ptr<PerksDB> m_perks;
+    std::unique_ptr<GlobalSpawnProgramsDB> m_globalSpawnPrograms;
     std::unique_ptr<Sound::GlobalSoundDesc> m_globalSoundDesc;
     std::unique_ptr<Sound::DuckingMixer> m_duckingMixer;
     std::unique_ptr<Sound::ZQMusic> m_music;

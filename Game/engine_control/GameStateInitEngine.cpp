@@ -1,5 +1,7 @@
 #include "Game/engine_control/GameStateInitEngine.h"
 
+#include "Game/Spawn/Programs/GlobalSpawnProgramsDB.h"
+
 #include <ctime>
 #include <filesystem>
 
@@ -180,7 +182,8 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     SetSplashText(splash, "Loading emotions ...");
     app.GetEmotionsDB()->Load();
     STARTUP_STEP(timer, "GetEmotionsDB");
-    // The global spawn programs come with the spawning of buildings.
+    SetSplashText(splash, "Loading global spawn settings...");
+    app.GetGlobalSpawnProgsDB()->Load();
     STARTUP_STEP(timer, "GetGlobalSpawnProgsDB");
     SetSplashText(splash, "Loading css data base...");
     app.GetCSSDataBase()->Rebuild();

@@ -1,0 +1,38 @@
+#include "Game/Spawn/Prerequisites/BuildingLevelSpawnProgramPrerequsity.h"
+
+#include "Game/Buildings/Upgrades.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "engine/dda/Exchange.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+
+namespace Game {
+
+SpawnPrerequsityRegInfo& BuildingLevelSpawnProgramPrerequsity::Info() {
+    static SpawnPrerequsityRegInfo info(SPK_BUILDING_LEVEL,
+                                        []() -> SpawnProgramPrerequsityBase* { return new BuildingLevelSpawnProgramPrerequsity; });
+    return info;
+}
+
+const SpawnPrerequsityRegInfo& BuildingLevelSpawnProgramPrerequsity::IR_Info() const { return Info(); }
+
+void BuildingLevelSpawnProgramPrerequsity::Load(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        if (!it.Named() || it.Token() != "level") return;
+        it.consumed = 1;
+        reader >> m_level;
+    });
+}
+
+void BuildingLevelSpawnProgramPrerequsity::Save(xIo::xSdl::eWriter& writer) const { writer["level"] << m_level << xIo::xSdl::endl; }
+
+bool BuildingLevelSpawnProgramPrerequsity::Check(const xEntity::eEntity* spawner) const {
+    const Upgrades* upgrades = FindExtender<Upgrades>(spawner);
+    return upgrades && upgrades->GetCurrentUpgrade() + 1 == m_level;
+}
+
+void BuildingLevelSpawnProgramPrerequsity::DDA_Handle() {
+    if (xDda::Exchange("Level", m_level) && m_level < 1) m_level = 1;
+}
+
+}  // namespace Game
