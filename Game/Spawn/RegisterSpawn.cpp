@@ -9,6 +9,7 @@
 #include "Game/Spawn/Prerequisites/SpawnProgramPrerequsityBase.h"
 #include "Game/Spawn/Programs/SpawnProgramCollection.h"
 #include "Game/Spawn/SpawnerExtender.h"
+#include "Game/Spawn/Tasks/DefaultAITask.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Utility/ConsoleCommand.h"
 
@@ -21,6 +22,7 @@ void RegisterSpawn() {
     BuildingCondition_CheckSpecialZone::NeedSpecialZoneFlag();
     RegisterSpawnPrerequsities();
     RegisterSpawnExecutors();
+    RegisterDefaultAITasks();
     Utility::RegisterSceneExtender<SpawnProgramCollection>(1);
     Utility::RegisterEntityExtender<SpawnerExtender>();
     Utility::RegisterEntityExtender<EntitySpawner>();
