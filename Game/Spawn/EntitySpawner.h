@@ -37,7 +37,7 @@ public:
     static constexpr unsigned NC_SPAWNED = 71;
     static constexpr unsigned NC_ENTITY_SPAWNED = 72;
     // The largest crowd a saved spawner may describe.
-    static constexpr int MAX_CROWD = 10000;
+    static constexpr int MAX_CROWD = 100;
 
     struct Scheduled {
         xEntity::xRaw::eId type;
