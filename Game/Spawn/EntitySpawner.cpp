@@ -15,6 +15,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Spawn/SpawnOfKingdom.h"
 #include "Game/Utility/BrowseLists.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -184,7 +185,9 @@ void EntitySpawner::SpawnScheduled(const Scheduled& entry) {
         return;
     }
     if (!MayRelease(entry.type)) return;
-    xEntity::eEntity* entity = xEntity::eSpawn(entry.type).Manager(owner->Manager()).Position(door->WorldPosition()).Entity();
+    xEntity::eSpawn spawn(entry.type);
+    spawn.Manager(owner->Manager()).Position(door->WorldPosition());
+    xEntity::eEntity* entity = SpawnOfKingdom(spawn, nationality->GetFatherland());
     if (!entity) {
         xDebug::Warning(0, SOURCE, __LINE__, format("Can't spawn entity \"%1%\"", entry.type.Text()));
         return;
@@ -192,8 +195,6 @@ void EntitySpawner::SpawnScheduled(const Scheduled& entry) {
     if (!entry.tag.empty()) xEntity::Tagged(entity, entry.tag, true);
     AI::eIMover::PlaceEntity(entity, door->WorldPosition(), owner->Position());
     m_alive[entity->ActorId()] = entity;
-    if (auto* own = dynamic_cast<EntityNationality*>(entity->ExtenderCreate("entitynationality")))
-        own->SetFatherland(nationality->GetFatherland());
     xEntity::eNotify(NC_SPAWNED).Send(entity);
     xEntity::eNotifyEntity(NC_ENTITY_SPAWNED, entity).Send(owner);
 }

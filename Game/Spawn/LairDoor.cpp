@@ -2,7 +2,7 @@
 
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
-#include "Game/Nationality/EntityNationality.h"
+#include "Game/Spawn/SpawnOfKingdom.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
@@ -26,13 +26,12 @@ xEntity::eEntity* SpawnAtLairDoor(const xEntity::xRaw::eId& type, xEntity::eEnti
     const xBone::eBone* door = DoorOf(spawner);
     if (!door) return nullptr;
     const Vec3 at = door->WorldPosition();
-    xEntity::eEntity* entity = xEntity::eSpawn(type).Manager(manager).Position(at).Entity();
+    xEntity::eSpawn spawn(type);
+    spawn.Manager(manager).Position(at);
+    xEntity::eEntity* entity = SpawnOfKingdom(spawn, kingdom);
     if (!entity) return nullptr;
     if (!tag.empty()) xEntity::Tagged(entity, tag, true);
     AI::eIMover::PlaceEntity(entity, at, spawner->Position());
-    EntityNationality* nationality = EntityNationality::Find(entity);
-    if (!nationality) nationality = dynamic_cast<EntityNationality*>(entity->ExtenderCreate("entitynationality"));
-    if (nationality) nationality->SetFatherland(kingdom);
     return entity;
 }
 

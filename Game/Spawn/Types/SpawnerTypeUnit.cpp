@@ -2,14 +2,13 @@
 
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
-#include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/NameExtender.h"
-#include "Game/Nationality/EntityNationality.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/Spawn/Executors/LairSpawnProgramExecutor.h"
+#include "Game/Spawn/SpawnOfKingdom.h"
 #include "engine/core/ConsoleWriter.h"
 #include "Game/Utility/BrowseLists.h"
 #include "Game/Utility/DDATemplatedParam.h"
@@ -64,17 +63,13 @@ void SpawnerTypeUnit::DDA_Handle() {
 xEntity::eEntity* SpawnerTypeUnit::Spawn(xEntity::eEntity* spawner, const Vec3& position) {
     const KingdomDescriptor kingdom = m_nationality.Choose(spawner, GetRawId());
     if (kingdom.GetName().empty()) return nullptr;
-    xEntity::eEntity* unit = xEntity::eSpawn(GetRawId()).Manager(0).Position(position).Entity();
+    // A unique name taken already: the unit cannot be the named one, so none comes out.
+    if (!m_name.empty() && FindEntityByName(m_name)) return nullptr;
+    xEntity::eSpawn spawn(GetRawId());
+    spawn.Manager(0).Position(position);
+    xEntity::eEntity* unit = SpawnOfKingdom(spawn, kingdom);
     if (!unit) return nullptr;
-    EntityNationality* nationality = EntityNationality::Find(unit);
-    if (!nationality) nationality = dynamic_cast<EntityNationality*>(unit->ExtenderCreate("entitynationality"));
-    if (nationality) nationality->SetFatherland(kingdom);
     if (!m_name.empty()) {
-        // A unique name taken already: the unit cannot be the named one, so it does not come out.
-        if (FindEntityByName(m_name)) {
-            DeleteEntity(unit);
-            return nullptr;
-        }
         NameExtender* name = NameExtender::FromEntity(unit);
         if (!name) name = dynamic_cast<NameExtender*>(unit->ExtenderCreate("name"));
         if (name) name->SetName(m_name, false);

@@ -1,7 +1,7 @@
 #pragma once
 // The spawn type of programs that put units into the world: a unit of the raw type at the
 // spawner's door ("door_p" of its current level), for the chosen kingdom, under the unique "name"
-// (a name another entity bears already: the new unit is deleted and nothing comes out), with the
+// (a name another entity bears already: nothing comes out), with the
 // "tag", at the "level", placed facing away from the spawner, with the first order of its default
 // AI task ("AI task/task" and the task's parameters). With "postspawn" set, a lethal hit on the
 // spawner may release a burst of units at the spawner, tracked by nobody.
