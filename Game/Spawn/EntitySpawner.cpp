@@ -355,8 +355,8 @@ void EntitySpawner::LoadIt(xIo::xSdl::eReaderIterator& it) {
         int min = 0;
         int max = 0;
         reader >> min >> max;
+        if (min < 0 || max > MAX_CROWD) reader.Fail(format("a crowd's count lies outside 0..%1%", MAX_CROWD).str());
         if (min > max + 1) reader.Fail("the crowd's count minimum lies above its maximum + 1");
-        if (max > MAX_CROWD) reader.Fail(format("a crowd of more than %1% members", MAX_CROWD).str());
         SetCount(min, max);
     } else if (cursor.Accept("seccrowdperiod")) {
         ReadPeriod(reader, m_crowdPeriodMin, m_crowdPeriodMax);

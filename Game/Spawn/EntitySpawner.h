@@ -14,7 +14,7 @@
 //     {crowdmembership "caravan" "peasant"}   (one per line)
 //     {spawnschedule "caravan" 21016 ...}     (type and due moment per line; 0.001: due already)
 //     {aliveentities 0x0012 ...}
-// A saved count minimum above the maximum + 1, a crowd larger than MAX_CROWD, or a period that is
+// A saved count minimum above the maximum + 1, a count outside 0..MAX_CROWD, or a period that is
 // negative or not finite is a format error naming the file.
 #include <cstdint>
 #include <map>

@@ -277,7 +277,7 @@ TEST_F(EntitySpawnerTest, TheStateSurvivesStoreAndLoad) {
 }
 
 TEST_F(EntitySpawnerTest, ImpossibleSavedRangesAreFormatErrorsNamingTheFile) {
-    for (const char* text : {"{count 5 3}", "{count 0 101}", "{seccrowdperiod -1.0 10.0}", "{seccrowdperiod 1.0 nan}",
+    for (const char* text : {"{count 5 3}", "{count 0 101}", "{count -1 3}", "{count 0 2147483647}", "{seccrowdperiod -1.0 10.0}", "{seccrowdperiod 1.0 nan}",
                              "{secperiodincrowd 1.0 inf}", "{crowdtimer -0.5}"}) {
         Game::EntitySpawner loaded;
         try {
