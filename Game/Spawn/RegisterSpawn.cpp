@@ -4,6 +4,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
 #include "Game/Spawn/Building/TestBSPFCommand.h"
+#include "Game/Spawn/Editor/SpawnProgramEditorBar.h"
 #include "Game/Spawn/EntitySpawner.h"
 #include "Game/Spawn/Executors/SpawnProgramExecutor.h"
 #include "Game/Spawn/Prerequisites/SpawnProgramPrerequsityBase.h"
@@ -26,6 +27,7 @@ void RegisterSpawn() {
     Utility::RegisterSceneExtender<SpawnProgramCollection>(1);
     Utility::RegisterEntityExtender<SpawnerExtender>();
     Utility::RegisterEntityExtender<EntitySpawner>();
+    xSceneControl::SpawnProgramEditorBar::Register();
     // The purse a unit gets when the delayed upgrade replaces it by its upgraded type.
     static const xSet::eFloat& upgradedTreasures = RegisterSimulationFloat("zqDefaultUpgradedUnitTreasures", 100.0f);
     (void)upgradedTreasures;
