@@ -6,6 +6,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/io/ProfileResource.h"
 #include "engine/io/Repository.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
@@ -181,8 +182,13 @@ void Trajectories::Load() {
 }
 
 bool Trajectories::Store() const {
-    xIo::xSdl::eWriter writer(FILE);
-    if (!writer.IsOpen()) return false;
+    const std::string resource = xIo::EditorResource(FILE);
+    if (resource.empty()) return false;
+    xIo::xSdl::eWriter writer(resource);
+    if (!writer.IsOpen()) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Can't write " << resource << xConsole::endl;
+        return false;
+    }
     StoreTo(writer);
     return writer.Close();
 }

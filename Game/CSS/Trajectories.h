@@ -1,7 +1,8 @@
 #pragma once
 // The camera trajectories data base: the game-wide list of named camera paths, loaded from
-// "/gameData/CSS/camera_trajectories.set" at start-up and stored there when the level editor saves
-// (13073 outside game mode). Mission scripts and cut scenes play its paths; "startview" is shown
+// "/gameData/CSS/camera_trajectories.set" at start-up; when the level editor saves (13073 outside
+// game mode) the list goes whole to the editor's copy in the profile,
+// "@/editor/gameData/CSS/camera_trajectories.set", never over the shipped file. Mission scripts and cut scenes play its paths; "startview" is shown
 // when the game mode is set (13086); 13036 with a prefix deletes the paths whose names begin so.
 //
 // The file holds one block a path, in order:
@@ -63,6 +64,7 @@ public:
     // and column, and the list stays as it was); without it the console says so and the list stays
     // empty.
     void Load();
+    // Writes the editor's copy; false (said on the console) when it cannot.
     bool Store() const;
     void LoadFrom(xIo::xSdl::eReader& reader);
     void StoreTo(xIo::xSdl::eWriter& writer) const;

@@ -11,7 +11,11 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/script/Console.h"
+#include "engine/io/ProfileResource.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/scene/SceneEvents.h"
 #include "support/SdlRoundTrip.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -103,6 +107,23 @@ TEST_F(TrajectoriesTest, TheFileFormPassesStoreLoadStore) {
     ASSERT_EQ(fresh.Count(), 2u);
     EXPECT_TRUE(fresh.At(0).IsOff());
     EXPECT_EQ(fresh.At(0).Frames().size(), 2u);
+}
+
+TEST_F(TrajectoriesTest, TheEditorsSaveWritesTheProfilesCopyAndNeverTheShippedFile) {
+    TestSupport::ScopedProfileFolder profile;
+    list.Load();
+    list.Insert(list.Count(), "added");
+    if (xScene::eScene::the) xScene::eScene::the->GameMode(false);
+    eEvent(xScene::EV_EDITOR_SAVE_BEGIN).Send();
+    const std::string written = xIo::ProfileResource("/editor" + std::string(Trajectories::FILE), true);
+    ASSERT_FALSE(written.empty());
+    Trajectories copy;
+    xIo::xSdl::eReader reader(written);
+    copy.LoadFrom(reader);
+    EXPECT_EQ(Names(copy), (std::vector<std::string>{"startview", "intro_flyover", "added"}));
+    Trajectories shipped;
+    shipped.Load();
+    EXPECT_EQ(Names(shipped), (std::vector<std::string>{"startview", "intro_flyover"}));
 }
 
 TEST_F(TrajectoriesTest, TheSampleFileLoadsAndAMalformedOneIsRefusedKeepingTheList) {
