@@ -6,6 +6,8 @@
 #include "Game/gui/interface/windows/MultiplayerLobbyWindow.h"
 #include "Game/gui/interface/windows/MultiplayerMenuWindow.h"
 #include "Game/gui/interface/windows/ServerLoginWindow.h"
+#include "Game/gui/interface/windows/SysWaitWindow.h"
+#include "Game/gui/interface/windows/multiplayer/WaitingPlayersWindow.h"
 
 namespace Game::Ui {
 
@@ -15,7 +17,9 @@ void RegisterMultiplayerActions() {
     ServerLoginWindow::RegisterActions();
     ClientLoginWindow::RegisterActions();
     LoginInternetWindow::RegisterActions();
+    SysWaitWindow::RegisterActions();
     InternetStatisticsWindow::RegisterActions();
+    WaitingPlayersWindow::RegisterActions();
 }
 
 }  // namespace Game::Ui
