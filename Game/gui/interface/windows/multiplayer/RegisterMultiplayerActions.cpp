@@ -7,11 +7,13 @@
 #include "Game/gui/interface/windows/MultiplayerMenuWindow.h"
 #include "Game/gui/interface/windows/ServerLoginWindow.h"
 #include "Game/gui/interface/windows/SysWaitWindow.h"
+#include "Game/gui/interface/windows/multiplayer/MultiplayerFractionWindow.h"
 #include "Game/gui/interface/windows/multiplayer/WaitingPlayersWindow.h"
 
 namespace Game::Ui {
 
 void RegisterMultiplayerActions() {
+    MultiplayerFractionWindow::RegisterActions();
     MultiplayerLobbyWindow::RegisterActions();
     MultiplayerMenuWindow::RegisterActions();
     ServerLoginWindow::RegisterActions();
