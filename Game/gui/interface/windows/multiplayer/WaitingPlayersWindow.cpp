@@ -124,7 +124,9 @@ void WaitingPlayersWindow::OnUpdate() {
         if (!player.lagging) continue;
         ++row;
         player.progress = std::clamp(player.progress + points, 0.0f, 100.0f);
+        // Steps of a fraction of a point add up to a hair under 100: that is the full wait.
         const bool complete = player.progress >= 99.99f;
+        if (complete) player.progress = 100.0f;
         const int secondsLeft = static_cast<int>(15.0f - player.progress * 0.15f + 0.99f);
         GUI::AutoChangeProperty(m_owner, RowName(row))
             .SetString("progress_text", complete ? std::string() : std::to_string(secondsLeft))
