@@ -162,6 +162,23 @@ TEST_F(SessionRoom, KingdomsAreAskedOfTheLibraryAndComeBackWithTheirTeams) {
     (void)card;
 }
 
+TEST_F(SessionRoom, TogglingAPlayersTypeChangesNothing) {
+    Host(0, "Hal");
+    Loopback::Deliver();
+    ASSERT_TRUE(OpenRoom(MultiplayerWindowBase::SM_CREATE));
+    Loopback::ClearCallLog();
+    xConsole::eCapture console;
+    Click("TMP_FRACTION_PLACE1", "BUT_fracselect", "TogglePlayerTypeAction");
+    EXPECT_TRUE(Loopback::CallLog().empty());
+    EXPECT_TRUE(console.Text().empty()) << console.Text();
+    GUI::Action* toggle = GUI::ActionsManager::Instance().FindRegisteredAction("TogglePlayerTypeAction");
+    ASSERT_NE(toggle, nullptr);
+    toggle->ActionExecute(nullptr, nullptr, Find("but_start"), nullptr);
+    EXPECT_NE(console.Text().find("can not find parent template for GUI component: \"but_start\""), std::string::npos)
+        << console.Text();
+    EXPECT_TRUE(Loopback::CallLog().empty());
+}
+
 TEST_F(SessionRoom, TheFlagLimitFollowsTheCounterInCreateModeOnly) {
     GUI::Counter* counter = dynamic_cast<GUI::Counter*>(Find("COUNTER_flag_count"));
     ASSERT_NE(counter, nullptr);
