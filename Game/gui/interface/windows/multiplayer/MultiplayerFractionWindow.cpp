@@ -15,6 +15,7 @@
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/gui/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
+#include "Game/gui/guiHelpers/NumberTexts.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerChatState.h"
@@ -42,11 +43,7 @@ constexpr const char* kMissionMap = "panel_mission_map";
 
 std::string Numbered(const char* prefix, int i) { return prefix + std::to_string(i); }
 
-std::string Hex(uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%x", value);
-    return text;
-}
+std::string Hex(uint32_t value) { return HexText(static_cast<int>(value)); }
 
 bool FlagsSwitch() {
     bool on = true;

@@ -1,15 +1,13 @@
 #include "Game/gui/interface/windows/multiplayer/WaitingPlayersWindow.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/Windows/HintWindow.h"
 #include "GUI/SystemLevel/Windows/LogicWindowRegistrator.h"
-#include "Game/Kingdoms/Kingdom.h"
-#include "Game/Kingdoms/Kingdoms.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
+#include "Game/gui/guiHelpers/NumberTexts.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/frames/IngameChatPanel.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerChatState.h"
@@ -25,24 +23,14 @@ namespace Game::Ui {
 namespace {
 
 namespace MP = Game::Multiplayer;
-constexpr int kLeftClick = 11;
+constexpr int kKickClick = 11;
 constexpr int kLastRow = 5;
-
-std::string Hex(uint32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%x", value);
-    return text;
-}
 
 // The colour the chat state gives the client: its kingdom's in the scene ("WHITE" when the scene
 // lacks it), "WHILE" when the client holds no kingdom there.
 std::string ClientColor(uint32_t clientId) {
-    for (const auto& [kingdom, player] : GetMultiplayerChatState()) {
-        if (player.clientId != clientId) continue;
-        const Kingdoms* kingdoms = Kingdoms::Get();
-        const Kingdom* found = kingdoms ? kingdoms->FindKingdom(kingdom) : nullptr;
-        return found ? Hex(found->GetColor()) : "WHITE";
-    }
+    for (const auto& [kingdom, player] : GetMultiplayerChatState())
+        if (player.clientId == clientId) return KingdomColorText(kingdom);
     return "WHILE";
 }
 
@@ -173,7 +161,7 @@ void WaitingPlayersWindow::BindKickButtons() {
         GUI::BaseComponent* playerkick = playerplace->FindChild("but_kick_player");
         Assert(playerkick);
         if (!playerkick) return;
-        playerkick->SetEventAction(kLeftClick, "KickWaitPlayer", true);
+        playerkick->SetEventAction(kKickClick, "KickWaitPlayer", true);
     }
 }
 
