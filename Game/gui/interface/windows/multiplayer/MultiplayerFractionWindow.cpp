@@ -7,6 +7,7 @@
 
 #include "GUI/StdControls/Counter.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Interfaces/System.h"
 #include "GUI/SystemLevel/Windows/SystemMessage.h"
@@ -290,12 +291,18 @@ int MultiplayerFractionWindow::OnInput(const GUI::InputEvent& event) {
     return 2;
 }
 
-void MultiplayerFractionWindow::OnAfterDraw(float) {
+void MultiplayerFractionWindow::OnAfterDraw(float seconds) {
     GUI::FPoint size;
     GUI::FPoint origin;
     auto* render = dynamic_cast<GUI_ZOR_Render*>(GUI::System::GetRender());
     if (!render || !Minimap::GetPanelMetrics(kWindowName, kMissionMap, size, origin, 0)) return;
     Minimap::Instance().DrawBackground(origin, size, false, *render);
+    // The markers were drawn under the picture: they are drawn again over it.
+    GUI::BaseComponent* map = GUI::Application::Instance().FindComponent(kWindowName, kMissionMap);
+    if (!map) return;
+    for (GUI::BaseComponent* child : map->GetChildren())
+        if (auto* visual = dynamic_cast<GUI::VisualComponent*>(child); visual && visual->GetPropertyValue<bool>("visible"))
+            visual->DrawTree(seconds);
 }
 
 std::string MultiplayerFractionWindow::GetKingdomColor(const KingdomDescriptor& kingdom) const {
