@@ -3,8 +3,10 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/GameStates/AfterMatchMultiplayerManager.h"
 #include "Game/GameStates/AfterMatchUserAction.h"
+#include "Game/GameStates/DisconnectEventData.h"
 #include "Game/GameStates/states/GameStateMainMenu.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "engine/net/Replies.h"
 #include "engine/net/UserActionFactory.h"
 
 namespace Game {
@@ -14,6 +16,9 @@ void RegisterGameStates() {
     if (!factory || !factory->Has(AfterMatchUserAction::NAME))
         RegisterUserAction<AfterMatchUserAction>(AfterMatchUserAction::NAME, "class Game::AfterMatchUserAction");
     Utility::RegisterSceneExtender<AfterMatchMultiplayerManager>(1);
+    // The library's failure texts (7100052) carry the game's payload: one that no window shows
+    // steps the game back (evBack) with the text.
+    Multiplayer::SetConnectionMessageMaker([](const string& text) { return std::make_unique<DisconnectEventData>(text); });
     // The main menu's videos: presentation only.
     LocalTunable(GameStates::GameStateMainMenu::PlayStartupVideo());
     LocalTunable(GameStates::GameStateMainMenu::IdleVideoPeriod());

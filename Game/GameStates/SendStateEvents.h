@@ -12,5 +12,7 @@ void SendMultiplayer(std::unique_ptr<eEventData> data = nullptr);       // evMul
 void SendNewServer(std::unique_ptr<eEventData> data = nullptr);         // evNewServer
 void SendSessionLobbyServer(std::unique_ptr<eEventData> data = nullptr);  // evSessionLobbyServer (the session card)
 void SendBack(std::unique_ptr<eEventData> data = nullptr);              // evBack (a Game::BackEventData for a reason)
+// The cancel of the wait window while a session is made: evBack with an empty text.
+void SendBackEvent();
 
 }  // namespace GameStates

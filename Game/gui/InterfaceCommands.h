@@ -7,7 +7,8 @@
 //                      7200031 {"eAtom_zqLockGuiInput"} and the mask emptied; the scene's control
 //                      switch follows (off while locked)
 //   zqGuiShutter b     the scene view's "shutter/on"
-// Before the interface is up the window steps are skipped.
+// Before the interface is up the window steps are skipped. The multiplayer waiting panel's
+// "evWaitLagged" is registered after them (WaitLaggedCommand.h).
 #include <cstdint>
 #include <string>
 

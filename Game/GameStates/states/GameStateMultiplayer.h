@@ -1,14 +1,18 @@
 #pragma once
-// The multiplayer front end and its games. Still without states of its own: until they come,
-// entering it is refused as an activation without an entry transition.
+// The multiplayer branch of the tree, entered from the main menu by evMultiplayer: the choice of
+// network, the lobbies of the local network and the online service, the online statistics, the
+// creation of a session, the session rooms and the four game containers. Every way out of it ends
+// the multiplayer library (Game::Multiplayer::Done).
 #include "gamestates/StateContainer.h"
 
 namespace GameStates {
 
 class GameStateMultiplayer : public StateContainer {
 public:
-    explicit GameStateMultiplayer(string name) : StateContainer(std::move(name)) {}
+    explicit GameStateMultiplayer(string name);
     string StateClassName() const override { return "GameStateMultiplayer"; }
+
+    void Deactivate() override;
 };
 
 }  // namespace GameStates

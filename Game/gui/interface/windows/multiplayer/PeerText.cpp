@@ -1,5 +1,6 @@
 #include "Game/gui/interface/windows/multiplayer/PeerText.h"
 
+#include "Game/Utility/StripAngleTags.h"
 #include "engine/io/Repository.h"
 #include "engine/scene/Location.h"
 
@@ -10,6 +11,10 @@ bool IsSanePeerText(const std::string& text, size_t limit) {
     for (const char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     return true;
+}
+
+std::string ShownPeerName(const std::string& name) {
+    return IsSanePeerText(name, kPeerNameLimit) ? Utility::StripAngleTags(name) : std::string();
 }
 
 bool IsSafeMissionLocation(const std::string& text) {

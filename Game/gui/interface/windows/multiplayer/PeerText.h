@@ -15,5 +15,8 @@ inline constexpr size_t kLocationLimit = 128;
 // parts sane, no "..", no absolute, profile or drive path, no separator in the name.
 bool IsSafeMissionLocation(const std::string& text);
 inline constexpr size_t kPeerValueLimit = 64;
+// A peer's name as the player rows show it: a name that is not sane shows empty, and the captions
+// (which draw colour tags) get it without angle-bracket runs.
+std::string ShownPeerName(const std::string& name);
 
 }  // namespace Game::Ui
