@@ -23,6 +23,7 @@
 #include "Game/TriggersSystem/StepSelect/eASE_StepSelect.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/entity/Tags.h"
+#include "engine/io/Sdl/Format.h"
 
 namespace {
 
@@ -186,6 +187,16 @@ TEST_F(StepSelectTest, TheSettingsAreStoredAndReadBackAlike) {
     ASSERT_EQ(again->Gatherers().Count(), 6);
     EXPECT_EQ(static_cast<SelectionGathererRaw*>(again->Gatherers().Gatherer(0))->Value(), "scout tavern");
     EXPECT_EQ(static_cast<SelectionGathererAmount*>(again->Gatherers().Gatherer(5))->Value(), 2);
+
+    // The form a settings file holds; a type no gatherer has is refused.
+    const std::unique_ptr<eASE_StepSelect> written = Engine({});
+    auto text = xIo::xSdl::eReader::FromText(R"({items {kingdom {type "kingdom"} {kingdom "k1"}} {amount {type "amount"} {amount 2}}})", "settings");
+    xDda::xService::Load(*written, text);
+    ASSERT_EQ(written->Gatherers().Count(), 2);
+    EXPECT_EQ(static_cast<SelectionGathererKingdom*>(written->Gatherers().Gatherer(0))->Value(), eTag("k1"));
+    EXPECT_EQ(Selected({{"kingdom", "k1"}, {"amount", "2"}}), (Ids{1, 2}));
+    auto unknown = xIo::xSdl::eReader::FromText(R"({items {colour {type "colour"}}})", "settings");
+    EXPECT_THROW(xDda::xService::Load(*Engine({}), unknown), xIo::xSdl::EFormat);
 }
 
 }  // namespace
