@@ -155,7 +155,7 @@ TEST_F(CameraManagerBarTest, AKeyFrameSelectedTakesTheCameraAndDeselectedSwitche
     bar->KeyFramesList()->Choose({"frames"}, xUi::eDDAEditor::FLAG_FOLDER);
     EXPECT_FALSE(Enabled("kf_update"));
 
-    eEvent(xScene::EV_SCENE_RELOADED).Send();
+    eEvent(xScene::EV_SCENE_RELOADED).Send(bar.get());
     EXPECT_EQ(bar->KeyFramesList()->Object(), nullptr);
     EXPECT_EQ(bar->Manager()->Trajectory(), nullptr) << "nothing is edited once the lists are bound anew";
 }
@@ -178,14 +178,15 @@ TEST_F(CameraManagerBarTest, SwitchingTheToolOnTwiceLeavesOneMarker) {
     EXPECT_EQ(markers, 1);
     EXPECT_EQ(glides.received.size(), 2u);
 
-    eEvent(xScene::EV_SCENE_STORE).Send();
+    // Told to the tool alone: the trajectories data base would store its file on an editor save.
+    eEvent(xScene::EV_SCENE_STORE).Send(tool);
     EXPECT_NE(tool->Marker(), nullptr) << "a save while the tool is on puts a new marker";
-    eEvent(xScene::EV_EDITOR_SAVE_BEGIN).Send();
+    eEvent(xScene::EV_EDITOR_SAVE_BEGIN).Send(tool);
     EXPECT_EQ(tool->Marker(), nullptr);
     tool->Activate(true);
     tool->Activate(false);
     EXPECT_EQ(tool->Marker(), nullptr);
-    eEvent(xScene::EV_SCENE_STORE).Send();
+    eEvent(xScene::EV_SCENE_STORE).Send(tool);
     EXPECT_EQ(tool->Marker(), nullptr) << "a save with the tool off puts none";
 }
 
