@@ -6,6 +6,7 @@
 #include "Game/CSS/CSSScript.h"
 #include "Game/CSS/LinkedCameraPlayer.h"
 #include "Game/CSS/ScreenFader.h"
+#include "Game/CSS/eCameraManagerBar.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 
 namespace Game {
@@ -17,6 +18,7 @@ void RegisterCSS() {
     CSS::RegisterCSSTunables();
     RegisterCSSCommands();
     RegisterCSSRenderLayer();
+    xSceneControl::RegisterCameraManager();
 }
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/dda/Server.h"
 #include "engine/dda/ValueInfo.h"
 
 #include "engine/core/EventData.h"
@@ -25,10 +26,11 @@ class eWriter;
 
 namespace Game {
 
-// A camera path with a name and an off switch.
-class TrajectoryNamed : public xHelper::xCamera::eTrajectory {
+// A camera path with a name and an off switch; the level editor's key-frame list shows it.
+class TrajectoryNamed : public xHelper::xCamera::eTrajectory, public xDda::eServer {
 public:
     explicit TrajectoryNamed(std::string name = {}) : m_name(std::move(name)) {}
+    string DDA_Name() const override { return m_name; }
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
     bool IsOff() const { return m_off; }
@@ -49,7 +51,8 @@ public:
     std::string prefix;
 };
 
-class Trajectories : public eEventable {
+// The level editor's trajectories list shows the data base (a data-definition server).
+class Trajectories : public eEventable, public xDda::eServer {
 public:
     static constexpr const char* FILE = "/gameData/CSS/camera_trajectories.set";
     static constexpr int EV_DELETE_PREFIXED = 13036;

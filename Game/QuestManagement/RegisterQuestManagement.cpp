@@ -1,6 +1,7 @@
 #include "Game/QuestManagement/RegisterQuestManagement.h"
 
 #include "Game/QuestManagement/DumpQuestBannerManager.h"
+#include "Game/QuestManagement/QuestEditor.h"
 #include "Game/QuestManagement/QuestBannerManager.h"
 #include "Game/QuestManagement/QuestThreads.h"
 #include "Game/QuestManagement/Quests.h"
@@ -30,6 +31,7 @@ void RegisterQuestManagement() {
     xScene::eExtender::RegisterStaticInfo(QuestBannerManager::static_info,
                                           {-1, QuestBannerManager::NAME, &CreateQuestBannerManager, nullptr, 1});
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqDumpQuestBannerManager>(xConsole::eAtom_zqDumpQuestBannerManager::NAME);
+    xSceneControl::RegisterQuestEditor();
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include "Game/Sound/SceneValidListenerInstantSnd.h"
 #include "Game/Sound/SceneValidListenerInterfaceFixer.h"
 #include "Game/Sound/SoundConsoleCommands.h"
+#include "Game/Sound/SoundPage.h"
 #include "Game/Sound/ZQMusicStorer.h"
 #include "Game/Sound/eSound.h"
 #include "engine/audio/Music.h"
@@ -23,6 +24,7 @@ void RegisterSound() {
     Sound::RegisterSoundConsoleCommands();
     xAudio::xMusic::eInfo::eFlags::Register("scene");
     Sound::RegisterEntitySounds();
+    Sound::RegisterSoundPage();
 }
 
 namespace Sound {

@@ -4,7 +4,8 @@ namespace Game {
 // The sound logic's registration: the scene extenders "musicstorer", "sound_scene_valid_listener",
 // "sound_scene_valid_listener_instant_snd", "sound_scene_valid_listener_gui_fixer" and
 // "ask_manager", the console commands, the music requests' flag "scene", and the entity extenders
-// "sound" (with its entity predicate) and "snd_props". Calling it again changes nothing.
+// "sound" (with its entity predicate) and "snd_props", then the sound page "sound_page" with its
+// command "zqSound". Calling it again changes nothing.
 void RegisterSound();
 
 namespace Sound {

@@ -49,6 +49,8 @@
 #include "Game/TriggersSystem/Conditions/ST_Random.h"
 #include "Game/TriggersSystem/Conditions/ST_TagsCount.h"
 #include "Game/TriggersSystem/Conditions/ST_TestTerm.h"
+#include "Game/TriggersSystem/NeighbourRegistrations.h"
+#include "Game/TriggersSystem/StepSelect/RegisterStepSelect.h"
 #include "Game/TriggersSystem/eLocalizeBox.h"
 #include "engine/script/Base.h"
 
@@ -304,6 +306,10 @@ void RegisterTriggersSystem() {
     RegisterAtom<eAtom_sc_link_fx_raw>(eAtom_sc_link_fx_raw::NAME);
     RegisterAtom<eAtom_sc_link_fx_script>(eAtom_sc_link_fx_script::NAME);
     RegisterCommand<SC_LinkFx>();
+    // The further items' registrations of subsystem 14 after the list, in their order: the step
+    // selection engine, then the registrations of neighbouring components.
+    TriggerSystem::RegisterStepSelect();
+    TriggerSystem::RegisterNeighbourComponents();
 }
 
 }  // namespace Game

@@ -23,6 +23,8 @@
 #include "StdLibrary/Std/Assert.h"
 #include "StdLibrary/Std/StartupTimer.h"
 #include "engine/core/Event.h"
+#include "engine/io/ProfileResource.h"
+#include "engine/io/Repository.h"
 #include "txml/Document.h"
 
 namespace Game {
@@ -77,6 +79,8 @@ void InitGUI(int platform) {
 
     GUI::Application::Instance().Init(true, true, g_guiCursor, &g_streamProvider);
     STARTUP_STEP(timer, "GUI::GetApplication().Init");
+    // An interface editor writes only below the editor data root, the profile's "editor/" folder.
+    GUI::Application::Instance().SetEditorDataRoot(xIo::xRepository::File(xIo::ProfileResource("editor", false)));
 
     Ui::RegisterGUIActions();
     STARTUP_STEP(timer, "RegisterGUIActions");

@@ -35,6 +35,8 @@ public:
     explicit eTrajectory(std::string name) : m_name(std::move(name)) {}
     const std::string& Name() const { return m_name; }
     const std::vector<eKeyFrame>& Frames() const { return m_frames; }
+    // A key frame to change in place (an editor's), or null out of range; Build afterwards.
+    eKeyFrame* Frame(size_t index) { return index < m_frames.size() ? &m_frames[index] : nullptr; }
     // A key frame at its time: it replaces one of the same time, else joins in time order.
     void Update(const eKeyFrame& frame);
     // Orders the key frames by time (after they were changed in place).

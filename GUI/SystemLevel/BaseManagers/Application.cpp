@@ -35,7 +35,10 @@ Application::Application() : m_loadedWindows(m_stack) {}
 // The loaded windows go first: their components still reach the application while they die. The
 // process-wide tables that Shutdown releases may be gone before the application at exit, so the
 // host shuts the interface down itself.
-Application::~Application() { m_loadedWindows.Clear(); }
+Application::~Application() {
+    DropSelection();
+    m_loadedWindows.Clear();
+}
 
 bool Application::RegisterComponentClass(const std::string& name, ComponentCreator creator) {
     if (!creator) {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "GUI/GUIUtils/Point.h"
+#include "GUI/SystemLevel/BaseComponents/ComponentEvent.h"
 #include "GUI/SystemLevel/BaseComponents/NamedPropertyValue.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyValue.h"
 #include "GUI/SystemLevel/BaseManagers/DataSettings.h"
@@ -164,7 +165,6 @@ public:
     std::vector<NamedPropertyValue>& FindDefaultProperties(const std::string& className);
     std::vector<NamedPropertyValue>& FindDefaultRuntimeProperties(const std::string& className);
 
-    void SetEditMode(bool on) { m_editMode = on; }
     bool IsEditMode() const { return m_editMode; }
 
     // Called by a component that is about to be deleted, so that nothing keeps a pointer to it:
@@ -235,6 +235,79 @@ public:
     // Tells every active spy that lists the message's type.
     void NotifyMessageSpies(BaseComponent* component, const InterfaceMessage& message);
 
+    // ---- editing (ApplicationEditing.cpp)
+    // An interface editor's operations: the game itself never switches edit mode on. In edit mode
+    // windows load when they are asked for; the selected component carries its highlight flag (a
+    // red frame), and a component deleted by any means is no longer selected. Everything written
+    // goes below the editor data root (SetEditorDataRoot: the profile's "editor/" folder), where
+    // the skin's editor paths are resolved; without a root, or for a path that would leave it,
+    // nothing is written and the answer is false. Each file is replaced whole.
+    //
+    //   app.SetEditMode(true);
+    //   app.SelectComponent("panel");
+    //   app.SetPasteClass("Button", false);
+    //   app.PasteComponentAt({40, 30});     // "Button", then "Button1", ... under "panel"
+    //   app.SaveWindow("SAMPLE_COUNTER", "sample_counter.xml");
+    //
+    // No change when equal. Off: the selected component loses its highlight. On: the top window is
+    // opened again with its layer and flags (loading it) and the selected component is highlighted.
+    void SetEditMode(bool on);
+    // The class (or template) a paste creates, and whether the new component keeps the properties
+    // it was made with instead of taking the class's defaults.
+    void SetPasteClass(const std::string& className, bool keepProperties);
+    BaseComponent* GetSelectedComponent() const { return m_selectedComponent; }
+    // The component of that name in the top window becomes the selection (true). Not found: the
+    // selection is empty, the old component keeps its highlight, false.
+    bool SelectComponent(const std::string& name);
+    // The component of the top window under the point; false when there is none (or no top window).
+    bool SelectComponentAt(const Point& point);
+    // A new child of the paste class in the selected component, named uniquely in the top window,
+    // moved to the point and selected; false (selection empty) without a top window, a paste class
+    // or a selection.
+    bool PasteComponentAt(const Point& point);
+    // `base`, or base followed by the next number of a counter all windows share, while the root
+    // has a component of that name: Button, Button1, Button2.
+    std::string MakeUniqueChildName(BaseComponent* root, const std::string& base);
+    // Sets "left" and "top" of the component so that it stands at the screen point: the "left"
+    // and "top" of every ancestor that has both are taken off. Null does nothing.
+    void MoveComponentTo(BaseComponent* component, const Point& point);
+    std::vector<NamedPropertyValue> GetSelectedComponentOwnProperties() const;
+    std::vector<NamedPropertyValue> GetSelectedComponentLinkedProperties() const;
+    // The properties of the top window's component of that name (empty when there is none).
+    std::vector<NamedPropertyValue> GetComponentProperties(const std::string& componentName);
+    // A copy of the selected component's 55 event records (empty records without a selection).
+    std::vector<ComponentEvent> GetSelectedComponentEvents() const;
+    // Edit mode only: the class defaults read again and applied to the top window's tree.
+    void ReloadTopWindowDefaults();
+    // The component when it is among the top window's descendants whose names contain the pattern
+    // (letter case ignored), else null.
+    BaseComponent* IsTopWindowComponentOf(const std::string& pattern, BaseComponent* component);
+    // Whether a visible component of the top window under the point has one of the names.
+    bool IsPointOverNamedComponent(const Point& point, const std::vector<std::string>& names);
+
+    // The folder on disk below which the editor writes ("" none: nothing is written).
+    void SetEditorDataRoot(const std::string& folder) { m_editorDataRoot = folder; }
+    const std::string& GetEditorDataRoot() const { return m_editorDataRoot; }
+    // The file on disk of an editor path (a skin's editor folder and a file name), its folder made;
+    // "" when there is no root or the path would leave it (a ".." part, a drive).
+    std::string EditorFile(const std::string& editorPath) const;
+    // Root "Root", a child named by the component's class holding TXMLSave's output, written in
+    // text or binary form to the editor path. False when nothing could be written.
+    bool SaveComponentToFile(BaseComponent* component, const std::string& editorPath, bool binary);
+    // The loaded window's tree into the skin's editor windows folder under the file name, and the
+    // file name under `newName` into the editor's windows registry (the editor's copy when there is
+    // one, else the skin's, else a new one). A window that is not loaded: the Russian debug line
+    // and false.
+    bool SaveWindowAs(const std::string& windowName, const std::string& newName, const std::string& fileName, bool binary);
+    bool SaveWindow(const std::string& windowName, const std::string& fileName) {
+        return SaveWindowAs(windowName, windowName, fileName, false);
+    }
+    // Every window of the registry under its own name and file; true when all were written.
+    bool SaveAllWindows();
+    // The current values of every registered class's properties, a node per class, into
+    // "DefaultPropertyValues.xml" of the skin's editor folder. False when nothing was written.
+    bool SaveDefaultPropertyValues();
+
     // ---- interface messages
     static constexpr int MESSAGE_STACK_SIZE = 16;
     // Opens a message addressed by window and component name in the next slot. Opening one while
@@ -281,6 +354,10 @@ private:
     std::string ApplySettings(const TXML::Node& root, const std::string& settingsFile);
     void LoadResources();
     void ReportWindowNotFound(const std::string& windowName);
+    // The selection goes before the windows it may lie in.
+    void DropSelection();
+    // The counter of new child names, shared by all windows and bases (0 at start).
+    static int& ChildNameCounter();
 
     std::unique_ptr<DocumentCache> m_documentCache;
     ICursor* m_cursor = nullptr;
@@ -300,6 +377,10 @@ private:
     std::map<std::string, std::vector<NamedPropertyValue>> m_defaultRuntimeProperties;
     std::vector<InputMessagesSpy*> m_spies;
     bool m_editMode = false;
+    std::string m_clipboardClass;
+    bool m_keepPastedProperties = false;
+    BaseComponent* m_selectedComponent = nullptr;
+    std::string m_editorDataRoot;
 
     // The stack outlives the table, which closes it when it empties.
     StackWindow m_stack;

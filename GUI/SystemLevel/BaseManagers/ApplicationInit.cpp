@@ -150,6 +150,7 @@ void Application::Shutdown() {
     ActionsManager::Instance().DumpLog();
     TemplatesManager::Instance().Clear();
     m_classes.clear();
+    DropSelection();
     m_loadedWindows.Clear();
     m_spies.clear();
     PlainResourcesManager::Destroy();
@@ -164,6 +165,7 @@ void Application::ResetForTests() {
     application.m_stack.CloseAll();
     application.m_stack.DropSavedStack();
     application.ResetMessageStack();
+    application.DropSelection();
     application.m_loadedWindows.Clear();
     application.m_registry.clear();
     application.m_dataSettings.Clear();
@@ -179,6 +181,10 @@ void Application::ResetForTests() {
     application.m_shuttingDown = false;
     application.m_shutDown = false;
     application.m_binaryResources = true;
+    application.m_clipboardClass.clear();
+    application.m_keepPastedProperties = false;
+    application.m_editorDataRoot.clear();
+    ChildNameCounter() = 0;
     TemplatesManager::Instance().Clear();
     ResetSystemMessageActions();
     ResetResourcesForTests();

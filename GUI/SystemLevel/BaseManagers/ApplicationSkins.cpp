@@ -100,6 +100,7 @@ void Application::SetSkin(const std::string& name, bool deferred, bool loadAllWi
     STARTUP_STEP(timer, "Close windows");
 
     SafeConvertCurrentMessage();
+    DropSelection();
     m_loadedWindows.Clear();
     m_dataSettings.SetCurrentSkin(name);
     m_currentSkin = name;
@@ -262,6 +263,7 @@ bool Application::AddWindow(const std::string& name, BaseComponent* root) {
 
 void Application::UnloadWindows() {
     SafeConvertCurrentMessage();
+    DropSelection();
     m_loadedWindows.Clear();
 }
 

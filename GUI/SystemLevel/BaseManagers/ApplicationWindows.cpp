@@ -22,6 +22,12 @@ namespace GUI {
 
 void Application::ForgetComponent(BaseComponent* component) {
     if (!component) return;
+    // A deleted component (or one inside a deleted subtree) is no longer selected.
+    for (const BaseComponent* c = m_selectedComponent; c; c = c->GetParent())
+        if (c == component) {
+            m_selectedComponent = nullptr;
+            break;
+        }
     m_stack.ForgetComponent(component);
     // A window that is not open still has the component in its tab order.
     if (VisualWindow* window = component->FindOwnerLayer()) window->ForgetComponent(component);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <functional>
 #include <memory>
 
@@ -83,6 +85,10 @@ TEST_F(GuiStartup, LogsEachStepAndPlugsInTheGamesDrivers) {
     EXPECT_NE(nullptr, dynamic_cast<Game::Sound::InterfaceSoundManager*>(GUI::System::GetSoundManager()));
     EXPECT_EQ(Game::GetGUICursor(), GUI::Application::Instance().GetCursorDriver());
     EXPECT_EQ(GUI::PLATFORM_PC, GUI::Platform::GetCurrentPlatform()->platformID);
+    // An interface editor writes below the profile's "editor/" folder only.
+    const std::string editorRoot = GUI::Application::Instance().GetEditorDataRoot();
+    EXPECT_FALSE(editorRoot.empty());
+    EXPECT_EQ(std::filesystem::path(editorRoot).filename(), "editor") << editorRoot;
 
     std::string text = "#uiQuicksave";
     EXPECT_TRUE(GUI::System::GetLocalizer()->Localize(text));
