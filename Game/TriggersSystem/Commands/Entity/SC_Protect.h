@@ -29,9 +29,14 @@ enum SC_ProtectType : int { PROTECT_TAG = 0, PROTECT_RAW = 1 };
 void SetProtectNames();
 
 namespace ProtectParams {
+// A class rather than initial_value_ex<float, 20.0f>: float template arguments are not accepted by
+// every compiler we build with (the fuzz build's clang).
+struct ProtectRadiusInitial {
+    static float value() { return 20.0f; }
+};
 using ProtectorTag = DDATemplatedSelectParam<string, ParamNameGenerated_Protector_tagname, &Game::GetTags>;
 using ProtectorRaw = DDATemplatedSelectParam<string, ParamNameGenerated_Protector_rawname, &Utility::GetRawUnitsWithSpace>;
-using ProtectRadius = DDATemplatedParam<float, ParamNameGenerated_Protect_radiusname, Utility::initial_value_ex<float, 20.0f>>;
+using ProtectRadius = DDATemplatedParam<float, ParamNameGenerated_Protect_radiusname, ProtectRadiusInitial>;
 using ProtectedKingdom = DDATemplatedSelectParam<string, ParamNameGenerated_Protected_kingdomname, &Game::GetKingdomsWithSpace>;
 using ProtectedTag = DDATemplatedSelectParam<string, ParamNameGenerated_Protected_tagname, &Game::GetTags>;
 using ProtectedRaw = DDATemplatedSetParam<string, ParamNameGenerated_Protected_rawname, &Utility::GetRawUnitsAndBuildingsWithSpace>;
