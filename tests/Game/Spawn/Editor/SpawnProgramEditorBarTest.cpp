@@ -18,6 +18,7 @@
 #include "engine/scene/SceneEvents.h"
 #include "engine/ui/DDAEditor.h"
 #include "engine/ui/Widgets.h"
+#include "support/TempFolder.h"
 
 namespace SpawnTest {
 namespace {
@@ -107,6 +108,7 @@ TEST_F(SpawnEditorTest, TheBrowseListsNameProgramsSpawnersAndSpawnerTypes) {
 }
 
 TEST_F(SpawnEditorTest, TheEditorsSaveWritesTheGlobalProgramsToTheProfileOnly) {
+    TestSupport::ScopedProfileFolder profile;  // a file left by an earlier run would hide a missing write
     xScene::eScene::the->GameMode(true);
     eEvent(xScene::EV_EDITOR_SAVE_BEGIN).Send();
     EXPECT_TRUE(xIo::ProfileResource("/editor/gameData/spawn/global_spawn_settings.set", true).empty()) << "not while playing";
