@@ -197,13 +197,18 @@ SelectedEntityInfo::OfferState SelectedEntityInfo::CanRecruit(const std::string&
 SelectedEntityInfo::OfferState SelectedEntityInfo::CanBuild(const eTag& building, float& price) const {
     const xEntity::eEntity* seller = GetEntity();
     if (!IsOwnBuildingReady(seller, false, false) || !Trading::EntitySeller::HasCommodities(seller, Trading::CT_BUILDING)) return Hidden;
-    const Trading::Shop* shop = ShopOf(seller);
+    return FindBuildingOffer(ShopOf(seller), building, GetEntityKingdom(seller), price, seller);
+}
+
+SelectedEntityInfo::OfferState SelectedEntityInfo::FindBuildingOffer(const Trading::Shop* shop, const eTag& building,
+                                                                     const KingdomDescriptor& buyer, float& price,
+                                                                     const xEntity::eEntity* seller) {
     const Trading::PriceListBase* list = shop ? shop->GetPriceList(Trading::CT_BUILDING) : nullptr;
     if (!list) return Hidden;
     for (int i = 0; i < list->Count(); ++i) {
         const auto* commodity = dynamic_cast<const Trading::CommodityEntity*>(list->At(i));
         if (!commodity || eTag(commodity->GetEntityType().Text()) != building) continue;
-        const bool offered = CheckOffer(*commodity, GetEntityKingdom(seller), price, seller);
+        const bool offered = CheckOffer(*commodity, buyer, price, seller);
         if (!commodity->IsEnabled()) return Hidden;
         return offered ? Enabled : Disabled;
     }
@@ -222,17 +227,7 @@ SelectedEntityInfo::OfferState SelectedEntityInfo::CanBuildInZone(const eTag& bu
     xEntity::eEntity* castle = FindCastle();
     const Kingdom* kingdom = OfferKingdom();
     if (!castle || !kingdom) return Hidden;
-    const Trading::Shop* shop = ShopOf(castle);
-    const Trading::PriceListBase* list = shop ? shop->GetPriceList(Trading::CT_BUILDING) : nullptr;
-    if (!list) return Hidden;
-    for (int i = 0; i < list->Count(); ++i) {
-        const auto* commodity = dynamic_cast<const Trading::CommodityEntity*>(list->At(i));
-        if (!commodity || eTag(commodity->GetEntityType().Text()) != building) continue;
-        const bool offered = CheckOffer(*commodity, kingdom->GetDescriptor(), price, castle);
-        if (!commodity->IsEnabled()) return Hidden;
-        return offered ? Enabled : Disabled;
-    }
-    return Hidden;
+    return FindBuildingOffer(ShopOf(castle), building, kingdom->GetDescriptor(), price, castle);
 }
 
 void SelectedEntityInfo::DoInvent(const std::string& name) const {

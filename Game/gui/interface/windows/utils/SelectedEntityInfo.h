@@ -19,6 +19,7 @@ class KingdomDescriptor;
 }
 namespace Game::Trading {
 class Commodity;
+class Shop;
 }
 
 namespace Game::Ui {
@@ -71,6 +72,10 @@ public:
     // The buyer's kingdom has the price (written out) in gold, and the commodity is available at
     // the entity.
     static bool CheckOffer(const Trading::Commodity& commodity, const KingdomDescriptor& buyer, float& price, const xEntity::eEntity* entity);
+    // The shop's building commodity of that type: hidden when it is missing or disabled, enabled
+    // when the buyer can have it (CheckOffer), else disabled.
+    static OfferState FindBuildingOffer(const Trading::Shop* shop, const eTag& building, const KingdomDescriptor& buyer,
+                                        float& price, const xEntity::eEntity* seller);
     // The entity's shop holds an enabled commodity of the kind and name.
     static bool IsCommodityEnabled(const xEntity::eEntity* entity, const std::string& name, int kind);
     static bool IsInventionSold(const std::string& name, const xEntity::eEntity* entity);

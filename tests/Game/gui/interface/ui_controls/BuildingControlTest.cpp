@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GUI/SystemLevel/Interfaces/SoundManagerInterface.h"
 #include "GUI/SystemLevel/Interfaces/System.h"
 #include "Game/Buildings/BuildingCondition.h"
 #include "Game/Buildings/BuildingConstructor.h"
@@ -23,17 +22,12 @@
 #include "engine/entity/Entity.h"
 #include "engine/scene/Scene.h"
 #include "support/EventRecorder.h"
+#include "support/RecordingSounds.h"
 
 namespace {
 
 using Game::Ui::BuildingControl;
 using Game::Ui::InteractionControls;
-
-class RecordedSounds : public GUI::EmptySoundManager {
-public:
-    void PlaySound(const std::string& name) override { played.push_back(name); }
-    std::vector<std::string> played;
-};
 
 class BuildingControlTest : public MainGameWindowTest::LordsFixture {
 protected:
@@ -84,7 +78,7 @@ protected:
         ASSERT_EQ(constructor.CanBuild(), allowAll);
     }
 
-    RecordedSounds sounds;
+    TestSupport::RecordingSounds sounds;
     xEntity::eEntity* seller = nullptr;
     std::vector<Game::BuildingCondition::Entry*> setAside;
 };

@@ -3,7 +3,6 @@
 // the right mouse button and the markers a selection leaves, all local to this peer.
 #include <gtest/gtest.h>
 
-#include "GUI/SystemLevel/Interfaces/SoundManagerInterface.h"
 #include "GUI/SystemLevel/Interfaces/System.h"
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/Diplomacy/Diplomacy.h"
@@ -23,18 +22,13 @@
 #include "engine/entity/TexModder.h"
 #include "engine/scene/Zone.h"
 #include "support/EventRecorder.h"
+#include "support/RecordingSounds.h"
 
 namespace {
 
 using Game::EntitySelect::SelectionItem;
 using GUI::Dynamic::ControlGroup;
 using GUI::Dynamic::ControlGroupManager;
-
-class RecordedFlagSounds : public GUI::EmptySoundManager {
-public:
-    void PlaySound(const std::string& name) override { played.push_back(name); }
-    std::vector<std::string> played;
-};
 
 class MainGameWindowSelectionTest : public MainGameWindowTest::LordsFixture {
 protected:
@@ -61,7 +55,7 @@ protected:
         eEvent(Game::EntitySelect::EV_SELECTION_MADE, new Game::EntitySelect::SelectionListEventData({item}, code)).Send();
     }
 
-    RecordedFlagSounds sounds;
+    TestSupport::RecordingSounds sounds;
 };
 
 TEST_F(MainGameWindowSelectionTest, AnOwnHeroAndAZoneShowTheirMenuGroups) {

@@ -51,7 +51,9 @@ TEST_F(SelectedEntityInfoTest, ABuildingOfferIsHiddenDisabledOrEnabledWithItsPri
         Game::Trading::GetEntitySeller(selection.GetEntity())->RebuildPriceList(Game::Trading::CT_BUILDING);  // as a change of the offers does
         float price = -1.0f;
         EXPECT_EQ(selection.CanBuild(eTag("hall_lords"), price), c.state) << c.enabled << " " << c.gold;
-        if (c.enabled) EXPECT_FLOAT_EQ(price, 100.0f);
+        if (c.enabled) {
+            EXPECT_FLOAT_EQ(price, 100.0f);
+        }
     }
     float price = -1.0f;
     EXPECT_EQ(selection.CanBuild(eTag("castle"), price), SelectedEntityInfo::Hidden) << "not sold here";
