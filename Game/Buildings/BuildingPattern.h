@@ -29,3 +29,11 @@ xEntity::eEntity* CreatePendingBuildingPattern(const xEntity::xRaw::eId& type);
 void StripPatternExtenders(xEntity::eEntity* entity);
 
 }  // namespace Game
+
+namespace Game {
+
+// The placeholder of a building the player placed in a multiplayer game: the pending pattern,
+// seen by the issuing peer only while the purchase travels to the peers; the caller places it.
+inline xEntity::eEntity* CreateBuildingPlaceholder(const xEntity::xRaw::eId& type) { return CreatePendingBuildingPattern(type); }
+
+}  // namespace Game

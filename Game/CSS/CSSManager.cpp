@@ -1,10 +1,12 @@
 #include "Game/CSS/CSSManager.h"
 
+#include "Game/Buildings/BuildingConstructor.h"
 #include "Game/CSS/CSSDataBase.h"
 #include "Game/CSS/CSSScript.h"
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/CameraControl/CameraTunables.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/gui/interface/ui_controls/BuildingControl.h"
 #include "GUI/SystemLevel/Input/HotKey.h"
 #include "GUI/SystemLevel/Input/InputEvent.h"
 #include "engine/core/ConsoleWriter.h"
@@ -57,8 +59,16 @@ void CSSManager::HandleEvent(const eEvent& event) {
 
 void CSSManager::StartCSS() {
     if (m_state == STATE_PLAYING || m_state == STATE_REWINDING) return;
-    // The building placement under way is kept and resumed by the placement control's own code
-    // once it exists; the camera is kept here.
+    // A building placement under way is kept (the pattern's building and price, the menu item that
+    // started it) and resumed when the scene ends.
+    m_savedPlacementId = xEntity::xRaw::eId();
+    m_savedPlacementCost = TreasureKeeper();
+    m_savedMenuItem.clear();
+    if (const BuildingConstructor* constructor = BuildingConstructor::Get(); constructor && constructor->GetPattern()) {
+        m_savedPlacementId = constructor->GetPatternId();
+        m_savedPlacementCost = constructor->GetCost();
+    }
+    if (const Ui::BuildingControl* control = Ui::BuildingControl::Find()) m_savedMenuItem = control->GetMenuItemName();
     m_savedCamera = CameraStructure::FromCamera();
     m_interfaceBlocked = true;
     CSS::RunScript("{zqGUIVisible 0}{zqGuiShutter 1}{zqLockGuiInput 1}");
@@ -82,6 +92,13 @@ void CSSManager::FinishCSS() {
     m_state = STATE_IDLE;
     m_interfaceBlocked = false;
     m_savedCamera.ApplyToCamera();
+    if (m_savedPlacementId.Valid())
+        if (Ui::BuildingControl* control = Ui::BuildingControl::Find()) {
+            control->Deactivate(true);
+            control->SetMenuItemName(m_savedMenuItem);
+            control->BeginPlacement(m_savedPlacementId, m_savedPlacementCost);
+        }
+    m_savedPlacementId = xEntity::xRaw::eId();
 }
 
 void CSSManager::Rewind() {

@@ -3,13 +3,17 @@
 // type the cut-scene data base holds: when one arrives the game goes into cut-scene mode
 // (interface hidden and locked, camera clipping off, normal speed, health locked, the screen
 // clearing from black), a skip darkens the screen and lets the scene play out fast, and when the
-// entity goes everything comes back and 7000464 follows after the fade time.
+// entity goes everything comes back and 7000464 follows after the fade time. A building placement
+// under way when the scene starts is taken up again when it ends.
 //
 //     if (Game::CSSManager* css = Game::GetCutSceneManager(); css && css->IsInterfaceBlocked()) ...
 //     css->Rewind();   // a playing cut scene is skipped
 #include <cstdint>
+#include <string>
 
 #include "Game/CameraControl/CameraStructure.h"
+#include "Game/Kingdoms/TreasureKeeper.h"
+#include "engine/entity/RawId.h"
 #include "engine/core/SoftLink.h"
 #include "engine/entity/Entity.h"
 #include "engine/core/Eventable.h"
@@ -55,6 +59,9 @@ private:
     int m_state = STATE_IDLE;
     bool m_interfaceBlocked = false;
     CameraStructure m_savedCamera;
+    xEntity::xRaw::eId m_savedPlacementId;
+    TreasureKeeper m_savedPlacementCost;
+    std::string m_savedMenuItem;
 };
 
 // The current scene's cut-scene manager, or null without a scene.

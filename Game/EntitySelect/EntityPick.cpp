@@ -10,6 +10,7 @@
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntitySelect/MagnetCursor.h"
 #include "Game/EntitySelect/SelectionType.h"
@@ -233,6 +234,9 @@ SelectionItem Pick(const xGeometry::eBox3& box, bool commit, xSceneControl::eSel
     gathered.reserve(GATHER_RESERVE);
     Gather(box, gathered);
     for (SelectionItem& item : gathered) Admit(std::move(item), cursor.candidates, engineSelection);
+    // A running interaction control (a flag, a spell) keeps only what it can take.
+    if (Ui::MainGameWindow* window = Ui::MainGameWindow::Existing())
+        window->GetInteractionControls().FilterTargetsOfActive(cursor.candidates);
     engineSelection.OnChanged();
     engineSelection.Update();
 

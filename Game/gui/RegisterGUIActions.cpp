@@ -24,6 +24,7 @@
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/OptionsWindow.h"
+#include "Game/gui/interface/windows/ProductionPanel.h"
 #include "Game/gui/interface/windows/ProfileWindow.h"
 #include "Game/gui/interface/windows/multiplayer/RegisterMultiplayerActions.h"
 
@@ -53,6 +54,7 @@ void RegisterGUIActions() {
     RegisterMessageBoxActions();
     GUI::Dynamic::RegisterDynamicControlActions();
     RegisterEntityCardActions();
+    GUI::ActionsManager::Instance().RegisterAction(new ProductionListItemDbClickAction);
     OptionsWindow::RegisterActions();
     ProfileWindow::RegisterActions();
     LoadingScreenWindow::RegisterActions();

@@ -1,6 +1,8 @@
 #include "Game/gui/SelectionQueries.h"
 
 #include "Game/EntitySelect/GameEntitySelectionControl.h"
+#include "Game/EntitySelect/SelectionType.h"
+#include "Game/gui/interface/windows/MainGameWindow.h"
 #include "engine/core/Event.h"
 
 namespace Game::Ui {
@@ -9,6 +11,7 @@ void SelectEntity(xEntity::eEntity* entity, int flags, int focusMode, int extra)
     if (!entity) return;
     SendSelectionEvent(new SelectionEventData(flags, focusMode, extra));
     if (GameEntitySelectionControl* control = GameEntitySelectionControl::Current()) control->SetSelection(entity);
+    if (MainGameWindow* window = MainGameWindow::Existing()) window->SelectDescriptor(EntitySelect::MakeItem(entity), focusMode, extra != 0);
 }
 
 void SelectEntityPlain(xEntity::eEntity* entity) { SelectEntity(entity, 256, 0, 0); }

@@ -32,7 +32,8 @@ public:
 };
 
 // Nothing for null. Otherwise 7000268 with {3, flags, focus mode, extra}, and the game's selection
-// control, when current, holds only this entity.
+// control, when current, holds only this entity; then the main game window selects it (focus mode
+// as its focus, a non-zero extra plays the selection sound).
 void SelectEntity(xEntity::eEntity* entity, int flags, int focusMode, int extra);
 // SelectEntity with the flags 256 (and no focus, respectively the focus given).
 void SelectEntityPlain(xEntity::eEntity* entity);

@@ -18,6 +18,7 @@
 #include "GUI/SystemLevel/ResourceSystem/GUITexturesManager.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "GUI/SystemLevel/WindowTestSupport.h"
+#include "support/RecordingSounds.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ using GuiTest::MouseEvent;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class RecordingSounds : public GUI::EmptySoundManager {
-public:
-    void PlaySound(const std::string& name) override { played.push_back(name); }
-    std::vector<std::string> played;
-};
+using TestSupport::RecordingSounds;
 
 // A window (400 x 300) with a button "button" at (10, 10), 100 x 30, that wants the
 // focus; the look textures are pictures of the button's size.

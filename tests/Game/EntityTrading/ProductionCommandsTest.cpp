@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingPattern.h"
 #include "Game/Buildings/Upgrades.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Management/FakeProductionGUIExtender.h"
@@ -188,6 +189,25 @@ TEST_F(ProductionCommandsTest, ABuildingIsBoughtToStandOnTheGround) {
         EXPECT_EQ(at.x, 40.0f);
         EXPECT_EQ(at.z, xScene::LandAltitude(40.0f, 40.0f)) << "on the ground";
     });
+}
+
+TEST_F(ProductionCommandsTest, APlaceholderOnTheIssuingPeerKeepsThePeersInStep) {
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
+    xEntity::eEntity* placeholder = nullptr;
+    const auto report = peers.Run(6, 100, [&](int quant) {
+        if (quant != 1) return;
+        // What the building control shows on a confirmed click while the purchase travels.
+        peers.With(1, [&] {
+            placeholder = Game::CreateBuildingPlaceholder(xEntity::xRaw::eId("tavern"));
+            const Vec3 at(40.0f, 40.0f, 0.0f);
+            if (placeholder) placeholder->SetPlacement(&at, nullptr);
+        });
+    });
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->Local()) << "seen on the issuing peer only";
+    EXPECT_EQ(report.firstDifference, -1) << "no shared draw, id or stored state: " << report.detail;
 }
 
 TEST_F(ProductionCommandsTest, CommandsKeepTheirFieldsOnTheWire) {

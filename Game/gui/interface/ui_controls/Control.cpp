@@ -1,5 +1,6 @@
 #include "Game/gui/interface/ui_controls/Control.h"
 
+#include "Game/EntitySelect/GameEntitySelectionControl.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "engine/core/SetRegistry.h"
@@ -14,7 +15,14 @@ xSet::eFloat& ControlPauseTime() {
 
 void Control::RegisterTunables() { LocalTunable(ControlPauseTime()); }
 
-void Control::Activate() { m_active = true; }
+bool Control::IsLeftButton(int code) { return GameEntitySelectionControl::ButtonClass(code) == 0; }
+bool Control::IsRightButton(int code) { return GameEntitySelectionControl::ButtonClass(code) == 1; }
+
+void Control::Activate() {
+    m_active = true;
+    if (m_usesSelectionControl)
+        if (GameEntitySelectionControl* selection = GameEntitySelectionControl::Current()) selection->RefreshIfDirty();
+}
 
 void Control::Deactivate(bool applyPause) {
     if (m_active && applyPause) {
@@ -23,6 +31,9 @@ void Control::Deactivate(bool applyPause) {
             if (MainGameWindow* window = MainGameWindow::Existing()) window->SetControlCooldown(pause);
     }
     m_active = false;
+    // The hovered target is picked again for what the next control accepts.
+    if (m_usesSelectionControl)
+        if (GameEntitySelectionControl* selection = GameEntitySelectionControl::Current()) selection->SetPointerOverScene();
 }
 
 }  // namespace Game::Ui

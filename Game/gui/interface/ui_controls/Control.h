@@ -3,6 +3,10 @@
 // a building, posts a flag, aims a spell, recruits or steers a party. Ending an active control
 // with the pause flag (a cancel) starts the main game window's control cool-down
 // ("zq_uiControlPauseTime" seconds), during which no control may start.
+#include <vector>
+
+#include "Game/EntitySelect/SelectionItem.h"
+
 namespace Game::Ui {
 
 class Control {
@@ -20,6 +24,13 @@ public:
     virtual void HandleInput(int code, int x, int y) = 0;
     virtual void Cancel() { Deactivate(true); }
     virtual bool IsActive() const { return m_active; }
+    // Drops the candidates under the cursor this control cannot use (the selection control asks
+    // the active controls while it builds its list); the base keeps them all.
+    virtual void FilterTargets(std::vector<EntitySelect::SelectionItem>& candidates) { (void)candidates; }
+
+    // Whether the code is a left, respectively right, button press.
+    static bool IsLeftButton(int code);
+    static bool IsRightButton(int code);
 
     // Registers the tunable "zq_uiControlPauseTime" (float, 0.6 s, interface).
     static void RegisterTunables();

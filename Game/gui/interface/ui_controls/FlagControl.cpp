@@ -4,9 +4,23 @@
 
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/Flags/FlagOperations.h"
+#include "Game/Death/Death.h"
+#include "Game/Flags/FlagUserActions.h"
 #include "Game/Flags/FlagView.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/Sound/InterfaceSoundManager.h"
+#include "Game/gui/guiHelpers/ControlHelpers.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
+#include "Game/gui/interface/windows/MouseLocks.h"
+#include "Game/gui/interface/windows/SelectedGold.h"
+#include "GUI/SystemLevel/Interfaces/SoundManagerInterface.h"
+#include "GUI/SystemLevel/Interfaces/System.h"
 #include "engine/core/Event.h"
+#include "engine/net/ApplyUserAction.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/ui/CameraControl.h"
+#include "engine/ui/Cursor.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
 
@@ -16,19 +30,160 @@ namespace {
 
 constexpr float NEAR_SQUARED = 0.0001f;
 
+struct FlagTypeNames {
+    const char* button;
+    const char* cursor;
+    const char* sound;
+};
+// By flag type 0 attack, 1 protect, 2 fear, 3 explore.
+constexpr FlagTypeNames FLAG_TYPE_NAMES[] = {
+    {"but_create_flag", "cursor_flag_attack", "flag_attack"},
+    {"but_create_flag_protect", "cursor_flag_protect", "flag_protect"},
+    {"but_create_flag_fear", "cursor_flag_fear", "flag_fear"},
+    {"but_create_flag_explore", "cursor_flag_explore", "flag_explore"},
+};
+
+void PlayFlagControlSound(const std::string& name) {
+    if (GUI::SoundManagerInterface* sounds = GUI::System::GetSoundManager()) sounds->PlaySound(name);
+}
+
+Kingdom* FlaggingKingdom() {
+    const PlayerManager* players = PlayerManager::Get();
+    return players ? players->GetCurrentKingdom() : nullptr;
+}
+
 bool SameMarker(const std::pair<KingdomDescriptor, int>& marker, const KingdomDescriptor& kingdom, int kind) {
     return marker.first.GetName() == kingdom.GetName() && marker.second == kind;
 }
 
 }  // namespace
 
-FlagControl::FlagControl() { SetHandler(EV_SCENE_CLOSED, true); }
+int FlagTypeOfButton(const std::string& name) {
+    for (int type = 0; type < Flags::KIND_NONE; ++type)
+        if (name == FLAG_TYPE_NAMES[type].button) return type;
+    return FlagControl::TYPE_NONE;
+}
+
+std::string FlagButtonOfType(int type) { return Flags::IsFlagKind(type) ? FLAG_TYPE_NAMES[type].button : ""; }
+
+void PlayFlagSound(int type) {
+    if (Flags::IsFlagKind(type)) PlayFlagControlSound(FLAG_TYPE_NAMES[type].sound);
+}
+
+void PlayCannotPlaceSound() { PlayFlagControlSound(Sound::InterfaceSoundManager::BLD_CANT_PLACE); }
+
+FlagControl::FlagControl() {
+    SetHandler(EV_SCENE_CLOSED, true);
+    m_pending.reserve(100);
+}
 
 FlagControl::~FlagControl() { SetHandler(EV_SCENE_CLOSED, false); }
 
 FlagControl* FlagControl::Find() {
     MainGameWindow* window = MainGameWindow::Current();
     return window ? &window->GetFlagControl() : nullptr;
+}
+
+void FlagControl::Activate() {
+    const std::string button = FlagButtonOfType(m_flagType);
+    if (button.empty() || !IsControlActive(button)) {
+        Deactivate(false);
+        return;
+    }
+    Control::Activate();
+    eEvent(MouseLocks::EV_LOCK, new LockEventData({kLockName, LOCK_KIND})).Send();
+    xUi::xCursor::Lock(FLAG_TYPE_NAMES[m_flagType].cursor);
+}
+
+void FlagControl::Deactivate(bool applyPause) {
+    m_flagType = TYPE_NONE;
+    if (m_active) {
+        xUi::xCursor::Unlock();
+        eEvent(MouseLocks::EV_UNLOCK, new UnlockEventData(kLockName)).Send();
+    }
+    Control::Deactivate(applyPause);
+}
+
+void FlagControl::StartWithType(int type) {
+    m_flagType = Flags::IsFlagKind(type) ? type : TYPE_NONE;
+    m_startedFromButton = false;
+    if (m_flagType == TYPE_NONE)
+        Deactivate(true);
+    else
+        Activate();
+}
+
+void FlagControl::StartFromButton(const std::string& buttonName) {
+    m_startedFromButton = true;
+    m_flagType = FlagTypeOfButton(buttonName);
+    if (m_flagType == TYPE_NONE)
+        Deactivate(true);
+    else
+        Activate();
+}
+
+void FlagControl::HandleInput(int code, int x, int y) {
+    const bool place = m_startedFromButton ? IsLeftButton(code) : IsRightButton(code);
+    const bool cancel = m_startedFromButton ? IsRightButton(code) : IsLeftButton(code);
+    if (place) {
+        if (PlaceGroundFlag(m_flagType, x, y)) Deactivate(true);
+    } else if (cancel) {
+        Deactivate(true);
+    }
+}
+
+bool FlagControl::PlaceGroundFlag(int type, int x, int y) {
+    if (type != Flags::KIND_FEAR && type != Flags::KIND_EXPLORE) return false;
+    const Vec3 point = xSceneControl::ScreenToWorld(Vec2(static_cast<float>(x), static_cast<float>(y)));
+    Kingdom* kingdom = FlaggingKingdom();
+    if (!kingdom) return false;
+    if (!kingdom->CanPlaceMoreFlags() || !Flags::CanPlaceGroundFlag(*kingdom, point, type)) {
+        PlayCannotPlaceSound();
+        return false;
+    }
+    PlayFlagSound(type);
+    if (type == Flags::KIND_FEAR) {
+        Flags::SetFearFlagAction action(point, kingdom->GetDescriptor());
+        ApplyUserAction(action);
+    } else {
+        Flags::SetExploreFlagAction action(point, kingdom->GetDescriptor());
+        ApplyUserAction(action);
+    }
+    return true;
+}
+
+void FlagControl::PlaceOrderFlag(const EntitySelect::SelectionItem& selection) {
+    xEntity::eEntity* entity = selection.Entity();
+    if (!entity || !m_active) return;
+    if (m_flagType == TYPE_NONE) {
+        Deactivate(true);
+        return;
+    }
+    if (!Death::IsEntityAlive(entity)) return;
+    SetSelectedGoldText(DefaultPrize(entity));
+    Kingdom* kingdom = FlaggingKingdom();
+    if (!m_active || !kingdom) return;
+    if (!kingdom->CanPlaceMoreFlags() || !Flags::CanPlaceOrderFlag(*kingdom, entity, m_flagType)) {
+        PlayCannotPlaceSound();
+        return;
+    }
+    PlayFlagSound(m_flagType);
+    Flags::SetOrderFlagAction action(m_flagType, entity, kingdom->GetDescriptor());
+    ApplyUserAction(action);
+    Deactivate(true);
+}
+
+void FlagControl::RemoveOrder(xEntity::eEntity* entity) {
+    const Kingdom* kingdom = FlaggingKingdom();
+    if (!entity || !kingdom) return;
+    Flags::RemoveOrderAction action(entity, kingdom->GetDescriptor());
+    ApplyUserAction(action);
+}
+
+int FlagControl::DefaultPrize(xEntity::eEntity*) const {
+    const Kingdom* kingdom = FlaggingKingdom();
+    if (!kingdom || !Flags::IsFlagKind(m_flagType)) return 0;
+    return static_cast<int>(kingdom->GetDefFlagCost(m_flagType));
 }
 
 void FlagControl::HandleEvent(const eEvent& event) {

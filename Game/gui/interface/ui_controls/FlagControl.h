@@ -6,12 +6,19 @@
 // on the target. Executing the command drops its preview again. Previews are seen by this peer
 // only and are forgotten when the scene closes (13058).
 //
-// So far only these local markers; choosing places with the mouse is still to come.
+// As interaction control 0 it is started with a flag type (0 attack, 1 protect, 2 fear, 3 explore;
+// 4 none) when the type's flag button is active, holds the mouse ("FlagControl", lock kind 2) and
+// the type's cursor, posts an order on a selected entity (PlaceOrderFlag) or a fear or explore
+// flag where the mouse clicks, and ends with the control pause. Prize changes and the target
+// filter are still to come.
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "Game/EntitySelect/SelectionItem.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/gui/interface/ui_controls/Control.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"
 #include "engine/geometry/Vec3.h"
@@ -22,9 +29,12 @@ class eEntity;
 
 namespace Game::Ui {
 
-class FlagControl : public eEventable {
+class FlagControl : public Control, public eEventable {
 public:
     static constexpr int EV_SCENE_CLOSED = 13058;
+    static constexpr const char* kLockName = "FlagControl";
+    static constexpr int LOCK_KIND = 2;
+    static constexpr int TYPE_NONE = 4;
 
     FlagControl();
     ~FlagControl() override;
@@ -33,6 +43,28 @@ public:
 
     // The main game window's control, or null without a window.
     static FlagControl* Find();
+
+    // ---- the control
+    // Needs the type's flag button active (else it ends without pause); then the base step,
+    // 7200030 ("FlagControl", 2) and the type's cursor.
+    void Activate() override;
+    // Type 4; when active the cursor freed and 7200031; then the base step.
+    void Deactivate(bool applyPause) override;
+    // Started by a hot key or an action: the right button posts a fear or explore flag at the
+    // point (and ends the control), the left cancels; started from a button the roles swap.
+    void HandleInput(int code, int x, int y) override;
+    void StartWithType(int type);
+    void StartFromButton(const std::string& buttonName);
+    // While active with an order type: posts the kingdom's order on the record's live entity when
+    // the flags allow it (the type's sound, SetOrderFlagAction, the control ends), else plays
+    // "bld_cant_place" and stays.
+    void PlaceOrderFlag(const EntitySelect::SelectionItem& selection);
+    // Withdraws the current kingdom's order on the entity (RemoveOrderAction).
+    void RemoveOrder(xEntity::eEntity* entity);
+    // The prize a new order of the current type would carry: the kingdom's default, truncated.
+    int DefaultPrize(xEntity::eEntity* entity) const;
+    int GetFlagType() const { return m_flagType; }
+    bool IsStartedFromButton() const { return m_startedFromButton; }
 
     void AddPendingFlag(const Vec3& position, int kind, const KingdomDescriptor& kingdom);
     void AddPendingFlag(uint16_t target, int kind, const KingdomDescriptor& kingdom);
@@ -62,8 +94,19 @@ private:
 
     Pending* FindTarget(uint16_t target);
     void DropEmpty();
+    bool PlaceGroundFlag(int type, int x, int y);
 
+    int m_flagType = TYPE_NONE;
+    bool m_startedFromButton = false;
     std::vector<Pending> m_pending;
 };
+
+// The flag type of a flag button's name ("but_create_flag", "..._protect", "..._fear",
+// "..._explore"; 4 for any other) and back (the empty name for 4).
+int FlagTypeOfButton(const std::string& name);
+std::string FlagButtonOfType(int type);
+// The type's sound ("flag_attack", "flag_protect", "flag_fear", "flag_explore"; none for 4).
+void PlayFlagSound(int type);
+void PlayCannotPlaceSound();
 
 }  // namespace Game::Ui

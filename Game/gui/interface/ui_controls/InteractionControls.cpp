@@ -1,6 +1,48 @@
 #include "Game/gui/interface/ui_controls/InteractionControls.h"
 
+#include "Game/gui/interface/ui_controls/BuildingControl.h"
+#include "Game/gui/interface/ui_controls/FlagControl.h"
+#include "Game/gui/interface/ui_controls/PartyControl.h"
+#include "Game/gui/interface/ui_controls/RecruitControl.h"
+#include "Game/gui/interface/ui_controls/SpellCastControl.h"
+
 namespace Game::Ui {
+
+InteractionControls::InteractionControls() {
+    SetControl(UI_CONTROL_FLAG, std::make_unique<FlagControl>());
+    SetControl(UI_CONTROL_SPELL_CAST, std::make_unique<SpellCastControl>());
+    SetControl(UI_CONTROL_BUILD, std::make_unique<BuildingControl>());
+    SetControl(UI_CONTROL_RECRUIT, std::make_unique<RecruitControl>());
+    SetControl(UI_CONTROL_PARTY, std::make_unique<PartyControl>());
+}
+
+InteractionControls::~InteractionControls() = default;
+
+FlagControl* InteractionControls::GetFlagControl() const { return dynamic_cast<FlagControl*>(GetControl(UI_CONTROL_FLAG)); }
+SpellCastControl* InteractionControls::GetSpellCastControl() const {
+    return dynamic_cast<SpellCastControl*>(GetControl(UI_CONTROL_SPELL_CAST));
+}
+BuildingControl* InteractionControls::GetBuildingControl() const {
+    return dynamic_cast<BuildingControl*>(GetControl(UI_CONTROL_BUILD));
+}
+RecruitControl* InteractionControls::GetRecruitControl() const {
+    return dynamic_cast<RecruitControl*>(GetControl(UI_CONTROL_RECRUIT));
+}
+PartyControl* InteractionControls::GetPartyControl() const { return dynamic_cast<PartyControl*>(GetControl(UI_CONTROL_PARTY)); }
+
+void InteractionControls::UpdateBuildingControl() {
+    if (BuildingControl* building = GetBuildingControl()) building->Update();
+}
+
+void InteractionControls::OfferSelectionToControls(const EntitySelect::SelectionItem& selection) {
+    if (FlagControl* flag = GetFlagControl()) flag->PlaceOrderFlag(selection);
+    if (PartyControl* party = GetPartyControl()) party->OfferSelection(selection);
+}
+
+void InteractionControls::FilterTargetsOfActive(std::vector<EntitySelect::SelectionItem>& candidates) {
+    for (const auto& control : m_controls)
+        if (control && control->IsActive()) control->FilterTargets(candidates);
+}
 
 void InteractionControls::SetControl(int index, std::unique_ptr<Control> control) {
     if (index >= 0 && index < COUNT) m_controls[static_cast<size_t>(index)] = std::move(control);

@@ -199,24 +199,6 @@ void MainGameWindow::Resume() {
     SetPausePanelVisible(control && control->Paused());
 }
 
-void MainGameWindow::SelectDescriptor(const EntitySelect::SelectionItem& item, bool, bool) {
-    m_selection.Set(item);
-    m_selectionChanged = true;
-}
-
-void MainGameWindow::Deselect() {
-    if (!m_selection.IsZoneOrEntitySelected()) return;
-    m_lastSelectionKind = m_selection.GetKind();
-    m_selection.Clear();
-    m_selectionChanged = false;
-    m_areaMarker.Set(nullptr);
-    m_unitMarker.Set(nullptr);
-}
-
-void MainGameWindow::Reselect(bool) {
-    if (m_selection.IsZoneOrEntitySelected()) m_selectionChanged = true;
-}
-
 bool MainGameWindow::IsSelected(const xEntity::eEntity* entity) const {
     return entity && m_selection.GetEntity() == entity;
 }

@@ -20,6 +20,8 @@
 #include "Game/gui/interface/ui_controls/BuildingControl.h"
 #include "Game/gui/interface/ui_controls/FlagControl.h"
 #include "Game/gui/interface/ui_controls/InteractionControls.h"
+#include "Game/gui/interface/ui_controls/PartyControl.h"
+#include "Game/gui/interface/ui_controls/RecruitControl.h"
 #include "Game/gui/interface/windows/BasicWindow.h"
 #include "Game/gui/interface/windows/GamePauser.h"
 #include "Game/gui/interface/windows/IMainWindow.h"
@@ -99,19 +101,42 @@ public:
     void UpdateInfoPanelSides();
     void UpdateFlagsCounter();
 
-    // ---- the selection (the clicks that make one come later)
-    void SelectDescriptor(const EntitySelect::SelectionItem& item, bool focus, bool playSound);
+    // ---- the selection
+    // Selects what the descriptor names: its menu group, marker, sound, the information panels,
+    // the flag control's target and the camera (focus 0 none, 1 move to it and follow, 2 only
+    // while the camera already follows the selection). A descriptor not selectable of kind 128
+    // or more is refused with a warning.
+    void Select(const EntitySelect::SelectionItem& item, int focus, bool playSound, bool showMenu);
+    void SelectDescriptor(const EntitySelect::SelectionItem& item, int focus, bool playSound) { Select(item, focus, playSound, true); }
+    void SelectEntityRef(xEntity::eEntity* entity);
     void Deselect();
-    // The selection made again; `showMenu` shows the building menu of a building.
-    void Reselect(bool showMenu);
+    // The selection made again (its menu group hidden first); answers its entity.
+    xEntity::eEntity* Reselect(bool showMenu);
     const SelectedEntityInfo& GetSelection() const { return m_selection; }
     bool IsSelectionChanged() const { return m_selectionChanged; }
+    int GetLastSelectionKind() const { return m_lastSelectionKind; }
+    // Every menu group hidden, then the named one (when it exists) created under
+    // "place_but_action" and shown with its controls active, or hidden.
+    void ShowMenuGroup(const std::string& name, bool show);
+    void ShowEntityMenu(const xEntity::eEntity* entity, bool show);
+    void ShowSelectionMenu(const SelectedEntityInfo& selection, bool show);
+    // Unless the fog hides it, the camera goes to the selected entity and follows it.
+    void FocusCameraOnSelection();
+    // The quick flag of the right mouse button on the selection: attack on an enemy, protect
+    // otherwise, explore (at the point clicked next) on what the fog hides or what cannot die.
+    void RightClickFlagCommand();
+    // Starts the flag control with a type unless a lock, the cool-down or another control stops it.
+    bool StartFlagControl(int type);
+    const eSoftLink<xEntity::eEntity>& GetAreaMarker() const { return m_areaMarker; }
+    const eSoftLink<xEntity::eEntity>& GetUnitMarker() const { return m_unitMarker; }
 
     // ---- what the panels, the controls and other parts read
     GameSpeedSwitcher& GetSpeedSwitcher() { return *m_speedSwitcher; }
     InteractionControls& GetInteractionControls() { return m_controls; }
-    FlagControl& GetFlagControl() { return m_flagControl; }
-    BuildingControl& GetBuildingControl() { return m_buildingControl; }
+    FlagControl& GetFlagControl() { return *m_controls.GetFlagControl(); }
+    BuildingControl& GetBuildingControl() { return *m_controls.GetBuildingControl(); }
+    RecruitControl& GetRecruitControl() { return *m_controls.GetRecruitControl(); }
+    PartyControl& GetPartyControl() { return *m_controls.GetPartyControl(); }
     HintPanel& GetHintPanel() { return *m_hintPanel; }
     ProductionPanel& GetProductionPanel() { return *m_productionPanel; }
     EntityInfoPanel& GetEntityInfoPanel() { return *m_entityInfoPanel; }
@@ -151,10 +176,17 @@ private:
     // nothing is selected.
     bool SelectionConcerns(xEntity::eEntity* flag) const;
     void OnFocusChanged(bool focused);
+    // A building became or stays the selection: the production panel, the sound, the sellers,
+    // the area marker and the menu.
+    void OnBuildingSelected(xEntity::eEntity* building, bool playSound, bool showMenu);
+    // The recruit and building controls get the building as seller when it sells heroes,
+    // respectively buildings.
+    void UpdateSellers(xEntity::eEntity* building);
+    void OnSelectionGesture(const eEvent& event);
+    void OnSceneSelectionDropped();
+    void OnMapClicked(const eEvent& event);
 
     InteractionControls m_controls;
-    FlagControl m_flagControl;
-    BuildingControl m_buildingControl;
     bool m_firstUpdatePending = false;
     bool m_focused = true;
     float m_controlCooldown = 0.0f;

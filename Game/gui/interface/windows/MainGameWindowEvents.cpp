@@ -6,6 +6,7 @@
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntitySelect/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Flags/FlagView.h"
@@ -22,6 +23,7 @@
 #include "Game/gui/dynamic/RefreshDynamicControls.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/RefreshPricedPanels.h"
+#include "Game/gui/interface/windows/SelectionMarkers.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "Game/gui/interface/windows/frames/GraveyardPanel.h"
 #include "Game/gui/interface/windows/frames/HintPanel.h"
@@ -89,7 +91,7 @@ public:
     explicit DoSelectFlagDelayedEvent(xEntity::eEntity* flag) : m_flag(flag) {}
     void Action() override {
         MainGameWindow* window = MainGameWindow::Existing();
-        if (xEntity::eEntity* flag = m_flag.Get(); flag && window) window->SelectDescriptor(EntitySelect::MakeItem(flag), false, true);
+        if (xEntity::eEntity* flag = m_flag.Get(); flag && window) window->SelectDescriptor(EntitySelect::MakeItem(flag), 0, true);
     }
 
 private:
@@ -155,6 +157,9 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
     if (!IsOnTop()) return;
     xEntity::eEntity* entity = MainWindowEventEntity(event);
     switch (id) {
+        case EntitySelect::EV_SELECTION_MADE: OnSelectionGesture(event); break;
+        case EntitySelect::EV_SELECTION_DROPPED: OnSceneSelectionDropped(); break;
+        case EntitySelect::EV_RELEASE_HANDLED: OnMapClicked(event); break;
         case GW_CAMERA_GLIDE:
         case GW_CAMERA_STOP_FOLLOW: m_cameraFollowsSelection = false; break;
         case Flags::EV_ORDER_PLACED:
@@ -184,7 +189,7 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
         case GW_POINTER_LEFT: m_hintPanel->Reset(); break;
         case GW_ENTERED_BUILDING:
             if (IsSelected(entity)) {
-                m_unitMarker.Set(nullptr);
+                DeleteAttachedMarker(m_unitMarker);
                 if (EntityClasses::IsMonster(entity)) DeselectSceneAndWindow();
             }
             break;
@@ -202,7 +207,7 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
         case GW_UNIT_DIED:
             if (IsSelected(entity)) {
                 Reselect(true);
-                m_unitMarker.Set(nullptr);
+                DetachMarker(m_unitMarker);
             }
             break;
         case GW_UNIT_GONE:

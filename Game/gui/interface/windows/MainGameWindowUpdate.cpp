@@ -76,9 +76,11 @@ void MainGameWindow::InfrequentUpdate(float step) {
         m_controls.UpdateBuildingControl();
         if (m_selection.IsZoneOrEntitySelected()) {
             m_entityInfoPanel->ShowSelection(m_selection, m_lastSelectionKind, m_selectionChanged);
+            if (m_lastSelectionKind == EntitySelect::KIND_BUILDING && m_selection.GetEntity())
+                OnBuildingSelected(m_selection.GetEntity(), false, true);
             m_selectionChanged = false;
         }
-        m_productionPanel->UpdateProgress();
+        m_productionPanel->RefreshProgressBar();
         if (m_magicPanel->IsDirty()) m_magicPanel->Refresh();
         PartyManagerPanel::Instance().Update();
         m_chatPanel->Update(step);

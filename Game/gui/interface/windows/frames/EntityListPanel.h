@@ -1,6 +1,10 @@
 #pragma once
 // The sliding list of the main game window: heroes, residents, invented goods and parties. So far
 // it keeps only its mode and whether it is shown.
+namespace xEntity {
+class eEntity;
+}
+
 namespace Game::Ui {
 
 class BasicWindow;
@@ -19,11 +23,15 @@ public:
     int Mode() const { return m_mode; }
 
     BasicWindow* Owner() const { return m_owner; }
+    // The selected entity whose list it shows (null for none); kept only so far.
+    void SetEntity(xEntity::eEntity* entity) { m_entity = entity; }
+    xEntity::eEntity* GetEntity() const { return m_entity; }
 
 private:
     BasicWindow* m_owner;
     int m_mode = 0;
     bool m_shown = false;
+    xEntity::eEntity* m_entity = nullptr;
 };
 
 }  // namespace Game::Ui

@@ -62,6 +62,7 @@ TEST_F(InteractionControlsTest, OneControlAtATimeAndOnlyACancelStartsTheCooldown
 
 TEST_F(InteractionControlsTest, LocksAreNotLookedAtWhileTheCooldownRuns) {
     ASSERT_TRUE(Window().OpenInGame());
+    Update();  // the first update after opening ends the window's own placement (7200031)
     Game::Ui::MouseLocks& locks = Game::Ui::MouseLocks::Instance();
     eEvent(Game::Ui::MouseLocks::EV_LOCK, new Game::Ui::LockEventData({"BuildingControl", 3})).Send();
     EXPECT_TRUE(locks.IsLocked(1));

@@ -1,0 +1,170 @@
+// The main game window's selection over the lords' scene: the menu group of an own hero and of a
+// zone, the warning for what may not be selected, the camera on a double click, the quick flag of
+// the right mouse button and the markers a selection leaves, all local to this peer.
+#include <gtest/gtest.h>
+
+#include "GUI/SystemLevel/Interfaces/System.h"
+#include "Game/CameraControl/CameraEvents.h"
+#include "Game/Diplomacy/Diplomacy.h"
+#include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/EntitySelect/SelectionType.h"
+#include "Game/gui/dynamic/ControlGroup.h"
+#include "Game/gui/dynamic/ControlGroupManager.h"
+#include "Game/gui/interface/ui_controls/FlagControl.h"
+#include "Game/gui/interface/windows/LordsFixture.h"
+#include "Game/gui/interface/windows/MouseLocks.h"
+#include "Game/gui/interface/windows/SelectionMarkers.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/core/Event.h"
+#include "engine/core/Random.h"
+#include "engine/entity/Bone.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/TexModder.h"
+#include "engine/scene/Zone.h"
+#include "support/EventRecorder.h"
+#include "support/RecordingSounds.h"
+
+namespace {
+
+using Game::EntitySelect::SelectionItem;
+using GUI::Dynamic::ControlGroup;
+using GUI::Dynamic::ControlGroupManager;
+
+class MainGameWindowSelectionTest : public MainGameWindowTest::LordsFixture {
+protected:
+    void SetUp() override {
+        LordsFixture::SetUp();
+        // A living soldier that can be flagged and carries a marker.
+        Define("soldier", R"({skeleton {bone "root" {bone "head" {at 0.0 0.0 1.8}}}}
+            {extenders {"entitynationality"} {"entityclasses" "unit" "hero"} {"health" {value_new {max 100.0}}}
+                       {"ideath.unitdeath"} {"unit"}})");
+        ASSERT_TRUE(Window().OpenInGame());
+        GUI::System::RegisterSoundManager("selection_sounds", &sounds);
+        GUI::System::SelectSoundManager("selection_sounds");
+    }
+    void TearDown() override {
+        GUI::System::SelectSoundManager("ZQ_SoundManager");
+        Game::Ui::MouseLocks::Instance().Reset();
+        LordsFixture::TearDown();
+    }
+    // The interface's shut-down after each test releases the groups.
+    static ControlGroup& Group(const char* name) {
+        return ControlGroupManager::Instance().AddGroup(std::make_unique<ControlGroup>(name));
+    }
+    static void Gesture(const SelectionItem& item, int code) {
+        eEvent(Game::EntitySelect::EV_SELECTION_MADE, new Game::EntitySelect::SelectionListEventData({item}, code)).Send();
+    }
+
+    TestSupport::RecordingSounds sounds;
+};
+
+TEST_F(MainGameWindowSelectionTest, AnOwnHeroAndAZoneShowTheirMenuGroups) {
+    ControlGroup& heroMenu = Group("hero_lord_main");
+    ControlGroup& zoneMenu = Group("W_zone_main");
+    xEntity::eEntity* hero = PlaceLord("m1");
+    Window().SelectDescriptor(Game::EntitySelect::MakeItem(hero), 0, false);
+    EXPECT_EQ(Window().GetSelection().GetEntity(), hero);
+    EXPECT_TRUE(heroMenu.IsActive());
+
+    const xHelper::eZone zone(eTag("a@W"), Vec3(5.0f, 5.0f, 0.0f), 2.0f);
+    Window().SelectDescriptor(Game::EntitySelect::MakeItem(&zone), 0, false);
+    EXPECT_EQ(Window().GetSelection().GetKind(), Game::EntitySelect::KIND_ZONE);
+    EXPECT_FALSE(heroMenu.IsActive()) << "the hero's menu went with it";
+    EXPECT_TRUE(zoneMenu.IsActive());
+    Window().Deselect();
+    EXPECT_FALSE(zoneMenu.IsActive());
+}
+
+TEST_F(MainGameWindowSelectionTest, WhatMayNotBeSelectedIsRefusedWithAWarning) {
+    xEntity::eEntity* hero = PlaceLord("m1");
+    SelectionItem item = Game::EntitySelect::MakeItem(hero);
+    item.type.kind = Game::EntitySelect::KIND_UNSELECTABLE;
+    item.type.Flag(Game::EntitySelect::FLAG_SELECTABLE, false);
+    xDebug::eCapture warnings;
+    Window().SelectDescriptor(item, 0, false);
+    EXPECT_FALSE(Window().GetSelection().IsZoneOrEntitySelected());
+    ASSERT_EQ(warnings.Texts().size(), 1u);
+    EXPECT_EQ(warnings.Texts()[0], "attempt to select unselectable entity or zone: 'hero_lord', type=128");
+}
+
+TEST_F(MainGameWindowSelectionTest, ADoubleClickFollowsTheSelectionAndASingleClickStopsFollowing) {
+    xEntity::eEntity* hero = PlaceLord("m1");
+    TestSupport::EventRecorder camera{Game::Camera::EV_LOOK_AT};
+    Gesture(Game::EntitySelect::MakeItem(hero), 2);
+    EXPECT_EQ(Window().GetSelection().GetEntity(), hero);
+    EXPECT_TRUE(Window().CameraFollowsSelection());
+    EXPECT_EQ(camera.received, std::vector<int>{Game::Camera::EV_LOOK_AT});
+    Gesture(Game::EntitySelect::MakeItem(hero), 0);
+    EXPECT_FALSE(Window().CameraFollowsSelection());
+}
+
+TEST_F(MainGameWindowSelectionTest, WhileABuildingIsPlacedClicksSelectNothing) {
+    xEntity::eEntity* hero = PlaceLord("m1");
+    Window().GetBuildingControl().Activate();
+    Gesture(Game::EntitySelect::MakeItem(hero), 0);
+    EXPECT_FALSE(Window().GetSelection().IsZoneOrEntitySelected());
+    Window().GetBuildingControl().Deactivate(false);
+}
+
+TEST_F(MainGameWindowSelectionTest, TheRightButtonFlagsAnEnemyForAttackAnOwnUnitForProtectionAndTheDeadForExploring) {
+    Game::Diplomacy::Diplomacy::Get()->SetRelation(red, blue, 1);
+    struct Case {
+        const char* definition;
+        const char* kingdom;
+        int startedType;
+        const char* sound;
+    };
+    for (const Case& c : {Case{"soldier", "blue", 0, "flag_attack"}, Case{"soldier", "red", 1, "flag_protect"},
+                          Case{"dead_lord", "blue", 3, nullptr}}) {
+        sounds.played.clear();
+        xEntity::eEntity* target = Place(c.definition, c.kingdom);
+        Window().SelectEntityRef(target);
+        Window().RightClickFlagCommand();
+        Game::Ui::FlagControl& flags = Window().GetFlagControl();
+        if (c.sound) {
+            ASSERT_FALSE(sounds.played.empty()) << c.definition << " of " << c.kingdom;
+            EXPECT_EQ(sounds.played.front(), c.sound) << "posted at once";
+            EXPECT_FALSE(flags.IsActive());
+        } else {
+            EXPECT_TRUE(flags.IsActive()) << "waits for the point";
+            EXPECT_EQ(flags.GetFlagType(), c.startedType);
+            flags.Deactivate(false);
+        }
+        Window().SetControlCooldown(0.0f);
+        Window().Deselect();
+    }
+}
+
+TEST_F(MainGameWindowSelectionTest, MarkersAreLocalColouredByRelationAndScaledOnce) {
+    Game::Diplomacy::Diplomacy::Get()->SetRelation(red, blue, 1);
+    xEntity::eEntity* enemy = Place("soldier", "blue");
+    const uint32_t afterPlace = xRnd::synced.Counter();
+    Game::Ui::MarkerLink unitMarker;
+    Game::Ui::SpawnUnitMarker(unitMarker, enemy);
+    ASSERT_NE(unitMarker.Get(), nullptr);
+    EXPECT_TRUE(unitMarker.Get()->Local());
+    EXPECT_EQ(xRnd::synced.Counter(), afterPlace) << "no synchronised draw";
+    EXPECT_EQ(xEntity::Extender<xEntity::eTexModder>(unitMarker.Get())->Single(), eTag("enemy"));
+    Game::Ui::DeleteAttachedMarker(unitMarker);
+    EXPECT_EQ(unitMarker.Get(), nullptr);
+
+    xEntity::eEntity* own = Place("soldier", "red");
+    Game::Ui::SpawnUnitMarker(unitMarker, own);
+    ASSERT_NE(unitMarker.Get(), nullptr);
+    EXPECT_EQ(xEntity::Extender<xEntity::eTexModder>(unitMarker.Get())->Single(), eTag()) << "allied and own: the default";
+    Game::Ui::DeleteAttachedMarker(unitMarker);
+
+    Game::Ui::MarkerLink ring;
+    ring = xEntity::eSpawn(xEntity::xRaw::eId("selection_building")).World(&xScene::eScene::the->World()).Local().Entity();
+    ASSERT_NE(ring.Get(), nullptr);
+    Game::Ui::SetMarkerScale(ring.Get(), Vec3(2.0f, 3.0f, 1.0f));
+    Game::Ui::SetMarkerScale(ring.Get(), Vec3(4.0f, 3.0f, 1.0f));
+    int scaleBones = 0;
+    for (int i = 0; i < ring.Get()->Skeleton()->Count(); ++i) scaleBones += ring.Get()->Skeleton()->At(i)->Name() == eTag("##scaleBone##");
+    EXPECT_EQ(scaleBones, 1);
+    EXPECT_EQ(Game::Ui::GetScaleBone(ring.Get())->Children().front()->Name(), eTag("ring"));
+    EXPECT_FLOAT_EQ(Game::Ui::GetScaleBone(ring.Get())->MatrixBase().rot.row[0].x, 4.0f);
+    Game::Ui::DeleteMarker(ring);
+}
+
+}  // namespace
