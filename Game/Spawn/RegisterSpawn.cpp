@@ -4,10 +4,13 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
 #include "Game/Spawn/Building/TestBSPFCommand.h"
+#include "Game/Spawn/Editor/SpawnProgramEditorBar.h"
+#include "Game/Spawn/EntitySpawner.h"
 #include "Game/Spawn/Executors/SpawnProgramExecutor.h"
 #include "Game/Spawn/Prerequisites/SpawnProgramPrerequsityBase.h"
 #include "Game/Spawn/Programs/SpawnProgramCollection.h"
 #include "Game/Spawn/SpawnerExtender.h"
+#include "Game/Spawn/Tasks/DefaultAITask.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "Game/Utility/ConsoleCommand.h"
 
@@ -20,8 +23,11 @@ void RegisterSpawn() {
     BuildingCondition_CheckSpecialZone::NeedSpecialZoneFlag();
     RegisterSpawnPrerequsities();
     RegisterSpawnExecutors();
+    RegisterDefaultAITasks();
     Utility::RegisterSceneExtender<SpawnProgramCollection>(1);
     Utility::RegisterEntityExtender<SpawnerExtender>();
+    Utility::RegisterEntityExtender<EntitySpawner>();
+    xSceneControl::SpawnProgramEditorBar::Register();
     // The purse a unit gets when the delayed upgrade replaces it by its upgraded type.
     static const xSet::eFloat& upgradedTreasures = RegisterSimulationFloat("zqDefaultUpgradedUnitTreasures", 100.0f);
     (void)upgradedTreasures;

@@ -10,6 +10,7 @@
 #include "Game/Spawn/Programs/GlobalSpawnProgramsDB.h"
 #include "Game/Spawn/Programs/SpawnProgram.h"
 #include "Game/Spawn/Programs/SpawnProgramCollection.h"
+#include "Game/Spawn/SpawnBrowseLists.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Random.h"
 #include "engine/dda/Exchange.h"
@@ -103,10 +104,13 @@ void SpawnerExtender::OnNotify(xEntity::eNotify& notify) {
 void SpawnerExtender::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
     std::string list = m_list;
-    if (xDda::Exchange("Spawn prog", list, xDda::eValueInfo::WithFlag(1, !list.empty()))) RebuildExecutors(list);
+    xDda::eValueInfo missionInfo = xDda::eValueInfo::WithFlag(1, !list.empty());
+    missionInfo.browse = &GetSpawnPrograms;
+    if (xDda::Exchange("Spawn prog", list, missionInfo)) RebuildExecutors(list);
     std::string globalList = m_globalList;
-    if (xDda::Exchange("Global prog", globalList, xDda::eValueInfo::WithFlag(1, !globalList.empty())))
-        RebuildGlobalExecutors(globalList);
+    xDda::eValueInfo globalInfo = xDda::eValueInfo::WithFlag(1, !globalList.empty());
+    globalInfo.browse = &GetGlobalSpawnPrograms;
+    if (xDda::Exchange("Global prog", globalList, globalInfo)) RebuildGlobalExecutors(globalList);
 }
 
 void SpawnerExtender::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {

@@ -18,6 +18,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/dda/Context.h"
 #include "engine/dda/Exchange.h"
+#include "engine/io/Sdl/Reader.h"
 
 namespace Game {
 
@@ -38,7 +39,23 @@ int CountBound(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         throw std::invalid_argument("\"" + string(text) + "\" is not an integer");
+    if (value < -SpawnProgram::MAX_COUNT || value > SpawnProgram::MAX_COUNT)
+        throw std::invalid_argument("\"" + string(text) + "\" lies outside -" + std::to_string(SpawnProgram::MAX_COUNT) + ".." +
+                                    std::to_string(SpawnProgram::MAX_COUNT));
     return value;
+}
+
+// The max count as the page hands it in: one outside 0..MAX_COUNT is a format error naming the
+// file when a stored program is read, and refused on the console when edited.
+void TakeMaxCount(int value, int& field) {
+    if (value >= 0 && value <= SpawnProgram::MAX_COUNT) {
+        field = value;
+        return;
+    }
+    const std::string fault = "spawn program <max count> " + std::to_string(value) + " lies outside 0.." + std::to_string(SpawnProgram::MAX_COUNT);
+    const xDda::eContext* context = xDda::eContext::current;
+    if (context && context->Kind() == xDda::REQUEST_LOAD && context->Reader()) context->Reader()->Fail(fault);
+    xConsole::eWriter(xConsole::MODE_ERROR) << fault << xConsole::endl;
 }
 
 }  // namespace
@@ -64,7 +81,7 @@ void SpawnProgram::DDA_Handle() {
     const int kind = xDda::eContext::current ? xDda::eContext::current->Kind() : 0;
     if ((countTaken || kind == xDda::REQUEST_LOAD || kind == xDda::REQUEST_STORE) && !m_countText.empty()) ParseCount();
     xDda::Exchange("spawn time", m_spawnTime);
-    xDda::Exchange("max count", m_maxCount);
+    if (int maxCount = m_maxCount; xDda::Exchange("max count", maxCount)) TakeMaxCount(maxCount, m_maxCount);
     xDda::Exchange("First wave", m_firstWave);
 }
 

@@ -28,6 +28,9 @@ class SpawnProgramCollectionBase;
 class SpawnProgram : public xDda::eServer, public eSoftLinkable {
 public:
     enum : int { TYPE_UNITS = 0, TYPE_BUILDINGS = 1, TYPE_SLOTS = 3 };
+    // The largest count bound and max count a program may hold: a count text beyond it is
+    // refused like an unparsable one, a stored max count beyond it is a format error.
+    static constexpr int MAX_COUNT = 1000;
 
     SpawnProgram();
     ~SpawnProgram() override;

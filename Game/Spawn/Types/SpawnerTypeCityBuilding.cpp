@@ -8,6 +8,7 @@
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/Spawn/Executors/CitySpawnProgramExecutor.h"
+#include "Game/Utility/BrowseLists.h"
 #include "engine/core/Random.h"
 #include "engine/dda/Exchange.h"
 #include "engine/entity/Entity.h"
@@ -21,7 +22,9 @@ void SpawnerTypeCityBuilding::DDA_Handle() {
     if (xDda::Exchange("tag", m_tag) && !m_tag.empty())
         if (TagsCollection* tags = TagsCollection::Get()) tags->AddTag(eTag(m_tag));
     string raw = GetRawId().Text();
-    if (xDda::Exchange("raw", raw)) SetRawId(xEntity::xRaw::eId(raw));
+    xDda::eValueInfo buildings;
+    buildings.browse = &Utility::GetRawBuildings;
+    if (xDda::Exchange("raw", raw, buildings)) SetRawId(xEntity::xRaw::eId(raw));
     xDda::Exchange("Rand turn", m_randTurn);
     m_nationality.DDA_Handle();
     xDda::Exchange("Remoutness", m_remoteness);

@@ -2,16 +2,18 @@
 
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
-#include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/NameExtender.h"
-#include "Game/Nationality/EntityNationality.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/Spawn/Executors/LairSpawnProgramExecutor.h"
+#include "Game/Spawn/SpawnOfKingdom.h"
 #include "engine/core/ConsoleWriter.h"
+#include "Game/Utility/BrowseLists.h"
+#include "Game/Utility/DDATemplatedParam.h"
 #include "engine/dda/Context.h"
+#include "engine/dda/Declare.h"
 #include "engine/dda/Exchange.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
@@ -20,15 +22,36 @@
 
 namespace Game {
 
+SpawnerTypeUnit::SpawnerTypeUnit() = default;
+
+SpawnerTypeUnit::~SpawnerTypeUnit() = default;
+
+void SpawnerTypeUnit::SetTaskKind(int kind) {
+    m_taskKind = kind;
+    if (!m_task || m_task->GetKind() != kind) m_task.reset(CreateDefaultAITask(kind));
+}
+
+void SpawnerTypeUnit::HandleTask() {
+    if (!xDda::SublevelBegin("AI task")) return;
+    const bool changed = Utility::ExchangeEnum("task", m_taskKind, DefaultAITaskNames());
+    const bool loading = xDda::eContext::current && xDda::eContext::current->Kind() == xDda::REQUEST_LOAD;
+    if (changed || loading) SetTaskKind(m_taskKind);
+    if (m_task) m_task->DDA_Handle();
+    xDda::SublevelEnd();
+}
+
 void SpawnerTypeUnit::DDA_Handle() {
     m_prerequsities.DDA_Handle();
     xDda::Exchange("name", m_name, xDda::eValueInfo::WithFlag(1, !m_name.empty()));
     if (xDda::Exchange("tag", m_tag, xDda::eValueInfo::WithFlag(1, !m_tag.empty())) && !m_tag.empty())
         if (TagsCollection* tags = TagsCollection::Get()) tags->AddTag(eTag(m_tag));
     string raw = GetRawId().Text();
-    if (xDda::Exchange("raw", raw)) SetRawId(xEntity::xRaw::eId(raw));
+    xDda::eValueInfo units;
+    units.browse = &Utility::GetRawUnits;
+    if (xDda::Exchange("raw", raw, units)) SetRawId(xEntity::xRaw::eId(raw));
     m_nationality.DDA_Handle();
     xDda::Exchange("level", m_level);
+    HandleTask();
     xDda::Exchange("postspawn", m_postSpawn);
     const int kind = xDda::eContext::current ? xDda::eContext::current->Kind() : 0;
     if (kind == xDda::REQUEST_LOAD || kind == xDda::REQUEST_STORE) {
@@ -40,17 +63,13 @@ void SpawnerTypeUnit::DDA_Handle() {
 xEntity::eEntity* SpawnerTypeUnit::Spawn(xEntity::eEntity* spawner, const Vec3& position) {
     const KingdomDescriptor kingdom = m_nationality.Choose(spawner, GetRawId());
     if (kingdom.GetName().empty()) return nullptr;
-    xEntity::eEntity* unit = xEntity::eSpawn(GetRawId()).Manager(0).Position(position).Entity();
+    // A unique name taken already: the unit cannot be the named one, so none comes out.
+    if (!m_name.empty() && FindEntityByName(m_name)) return nullptr;
+    xEntity::eSpawn spawn(GetRawId());
+    spawn.Manager(0).Position(position);
+    xEntity::eEntity* unit = SpawnOfKingdom(spawn, kingdom);
     if (!unit) return nullptr;
-    EntityNationality* nationality = EntityNationality::Find(unit);
-    if (!nationality) nationality = dynamic_cast<EntityNationality*>(unit->ExtenderCreate("entitynationality"));
-    if (nationality) nationality->SetFatherland(kingdom);
     if (!m_name.empty()) {
-        // A unique name taken already: the unit cannot be the named one, so it does not come out.
-        if (FindEntityByName(m_name)) {
-            DeleteEntity(unit);
-            return nullptr;
-        }
         NameExtender* name = NameExtender::FromEntity(unit);
         if (!name) name = dynamic_cast<NameExtender*>(unit->ExtenderCreate("name"));
         if (name) name->SetName(m_name, false);
@@ -58,6 +77,7 @@ xEntity::eEntity* SpawnerTypeUnit::Spawn(xEntity::eEntity* spawner, const Vec3& 
     if (!m_tag.empty()) xEntity::Tagged(unit, eTag(m_tag), true);
     if (Level* level = FindExtender<Level>(unit)) level->SetLevel(m_level);
     AI::eIMover::PlaceEntity(unit, position, spawner ? spawner->Position() : position);
+    if (m_task) m_task->ApplyAll({unit});
     return unit;
 }
 

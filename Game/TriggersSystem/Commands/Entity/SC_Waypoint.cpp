@@ -11,7 +11,6 @@ namespace Game::TriggerSystem {
 namespace {
 
 const xEnumWithNames::ePair WAYPOINT_TYPES[] = {{"raw", 0}, {"tag", 1}, {"name", 2}, {"script", 3}, {nullptr, 0}};
-const xEnumWithNames::ePair WAYPOINT_MODES[] = {{"pacific", 0}, {"aggressive", 1}, {"ultra_agressive", 2}, {nullptr, 0}};
 
 // Offers the gathered entities to the order-giver of (zone, path, mode), which switches the ones
 // it keeps to "golem" and orders them. Script text can carry a mode the editor never offers: it
@@ -42,7 +41,7 @@ void RunWaypointByText(std::span<const xDda::eValue> args, ScriptTargets::TextLo
 
 void SetWaypointNames() {
     xEnumWithNames::eTable<SC_WaypointType>::Set(WAYPOINT_TYPES);
-    xEnumWithNames::eTable<AI::WaypointTaskType>::Set(WAYPOINT_MODES);
+    xEnumWithNames::eTable<AI::WaypointTaskType>::Set(AI::WaypointTaskTypeNames());
 }
 
 void SC_WaypointTypeRaw::Describe(string& label) {

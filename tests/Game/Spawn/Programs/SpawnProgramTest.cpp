@@ -94,3 +94,92 @@ TEST(GlobalSpawnPrograms, AMissingFileIsReportedAndLeavesNoPrograms) {
 
 }  // namespace
 }  // namespace SpawnTest
+
+#include "Game/Spawn/Prerequisites/BuildingLevelSpawnProgramPrerequsity.h"
+#include "Game/Spawn/RegisterSpawn.h"
+#include "Game/Spawn/Tasks/WaypointDefaultAITask.h"
+#include "Game/Spawn/Types/SpawnerTypeCityBuilding.h"
+#include "Game/Spawn/Types/SpawnerTypeUnit.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/StoreText.h"
+#include "tests/support/SdlRoundTrip.h"
+
+namespace SpawnTest {
+namespace {
+
+// A unit program with a prerequisite and a waypoint walk, and a building program.
+void FillPrograms(Game::SpawnProgramCollectionBase& collection) {
+    Game::RegisterSpawn();
+    Game::SpawnProgram* raiders = collection.Add("raiders");
+    auto& units = *static_cast<Game::SpawnerTypeUnit*>(raiders->GetSpawnType(Game::SpawnProgram::TYPE_UNITS));
+    units.SetRawId(xEntity::xRaw::eId("hero_warrior"));
+    units.SetName("boss");
+    units.SetTag("raider");
+    units.SetLevel(3);
+    units.Prerequsities().SetList("building_level");
+    static_cast<Game::BuildingLevelSpawnProgramPrerequsity*>(units.Prerequsities().Get(Game::SPK_BUILDING_LEVEL))->SetLevel(2);
+    units.SetTaskKind(Game::DefaultAITask::WAYPOINTS);
+    static_cast<Game::WaypointDefaultAITask*>(units.GetTask())->SetWaypoint("patrol");
+    static_cast<Game::WaypointDefaultAITask*>(units.GetTask())->SetType(2);
+    raiders->SetCountText("2 5");
+    raiders->SetSpawnTime(7.5f);
+    raiders->SetMaxCount(6);
+    raiders->SetGold(12.0f);
+    raiders->SetFirstWave(true);
+    Game::SpawnProgram* houses = collection.Add("houses");
+    houses->SetSpawnTypeIndex(Game::SpawnProgram::TYPE_BUILDINGS);
+    auto& buildings = *static_cast<Game::SpawnerTypeCityBuilding*>(houses->GetSpawnType(Game::SpawnProgram::TYPE_BUILDINGS));
+    buildings.SetRawId(xEntity::xRaw::eId("house"));
+    buildings.SetRandTurn(30.0f);
+    buildings.Nationality().SetRelation(1);
+}
+
+TEST(SpawnProgramCollection, StoresLoadsAndStoresTheSame) {
+    Game::SpawnProgramCollectionBase original;
+    FillPrograms(original);
+    Game::SpawnProgramCollectionBase fresh;
+    std::string text;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        original, fresh, [](Game::SpawnProgramCollectionBase& c, xIo::xSdl::eWriter& w) { c.StoreItems(w); },
+        [](Game::SpawnProgramCollectionBase& c, xIo::xSdl::eReader& r) { c.LoadPrograms(r); }, &text));
+    for (const char* stored : {R"({"spawn type" "units"})", R"({task "waypoints"})", R"({type "ultra_agressive"})", R"({count "2 5"})",
+                               R"({prerequsities_list "building_level"})", R"({"spawn type" "buildings"})", R"({nationality "Enemy"})"})
+        EXPECT_NE(text.find(stored), std::string::npos) << stored << "\n" << text;
+    ASSERT_EQ(fresh.Count(), 2);
+    const Game::SpawnProgram* raiders = fresh.Find("raiders");
+    ASSERT_NE(raiders, nullptr);
+    EXPECT_EQ(raiders->GetFirstBound(), 2);
+    EXPECT_EQ(raiders->GetSecondBound(), 5);
+    EXPECT_EQ(raiders->GetMaxCount(), 6);
+    const auto* units = static_cast<const Game::SpawnerTypeUnit*>(raiders->GetSpawnType(Game::SpawnProgram::TYPE_UNITS));
+    ASSERT_NE(units->GetTask(), nullptr);
+    EXPECT_EQ(units->GetTask()->GetKind(), Game::DefaultAITask::WAYPOINTS);
+    EXPECT_EQ(fresh.Find("houses")->GetSpawnTypeId(), xEntity::xRaw::eId("house"));
+}
+
+TEST(SpawnProgramCollection, CountsAndMaxCountsBeyondTheLimitAreRefused) {
+    Game::SpawnProgramCollectionBase original;
+    FillPrograms(original);
+    const std::string text = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { original.StoreItems(w); });
+    {
+        std::string bad = text;
+        bad.replace(bad.find("{\"max count\" 6}"), 15, "{\"max count\" 5000000}");
+        Game::SpawnProgramCollectionBase loaded;
+        auto reader = xIo::xSdl::eReader::FromText("{" + bad + "}", "/gameData/spawn/global_spawn_settings.set");
+        reader.Check(4);
+        try {
+            loaded.LoadPrograms(reader);
+            ADD_FAILURE() << "a max count of 5000000 loaded";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_NE(std::string(error.what()).find("global_spawn_settings.set"), std::string::npos) << error.what();
+        }
+    }
+    xConsole::eCapture console;
+    Game::SpawnProgram program;
+    program.SetCountText("1 2000000000");
+    EXPECT_EQ(program.GetSecondBound(), 0);
+    EXPECT_NE(console.Text().find("Error while setting spawn program <count> param."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace SpawnTest
