@@ -9,6 +9,7 @@
 #include "Game/Buildings/BuildingConditions.h"
 #include "Game/Buildings/BuildingConstructor.h"
 #include "Game/Buildings/BuildingObserver.h"
+#include "Game/Buildings/KeepPopulation.h"
 #include "Game/Buildings/ProhibitedBuildingsZones.h"
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffect.h"
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffect_EntityPreparer.h"
@@ -58,6 +59,8 @@ void RegisterBuildings() {
     RegisterBuildingSpawnEffects();
     Utility::RegisterSceneExtender<BuildingSpawnEffects>(1);
     xEntity::xFlags::Register(BuildingSpawnEffect_EntityPreparer::BACKGROUND_FLAG, 8);
+    // Buildings and sewers that keep their residents.
+    Utility::RegisterEntityExtender<KeepPopulation>();
     // The level editor's page of the prohibited zones; the record lists itself while it lives, so
     // it is made once, on the first registration.
     static const xSceneControl::ePanelEditorInfo zoneBar(
