@@ -10,9 +10,11 @@
 #include "Game/Buildings/KeepPopulation.h"
 #include "Game/Buildings/Sewers.h"
 #include "Game/EntityExtenders/UnitFixture.h"
+#include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Spawn/EntitySpawner.h"
 #include "Game/Spawn/RegisterSpawn.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/entity/Delete.h"
 #include "engine/entity/Notify.h"
 
 namespace {
@@ -75,6 +77,20 @@ TEST_F(KeepPopulationTest, UnitsOfTheListedTypesThatComeOutJoinTheGuild) {
     const auto& members = Game::Sewers::FromEntity(warren)->GetUnits();
     EXPECT_EQ(std::vector<xEntity::eEntity*>(members.begin(), members.end()), (std::vector<xEntity::eEntity*>{rabbit}))
         << "the sewers' guild, and only the listed type";
+}
+
+TEST_F(KeepPopulationTest, ItUpdatesEveryOneAndAHalfSecondsFromItsSpawnToItsDeletion) {
+    Game::InfrequentQuantManager manager;
+    Game::InfrequentQuantManager::SetInstance(&manager);
+    xEntity::eEntity* den = Den(R"({targetpopulation "rabbit" 1})");
+    EXPECT_EQ(manager.SubscribersCount(), 1);
+    EXPECT_TRUE(Pending(den).empty());
+    Quant(2000 / 16);
+    EXPECT_EQ(Pending(den).size(), 1u) << "asked for within the first period";
+    xEntity::Delete(den);
+    EXPECT_EQ(manager.SubscribersCount(), 0);
+    Quant();
+    Game::InfrequentQuantManager::SetInstance(nullptr);
 }
 
 TEST_F(KeepPopulationTest, AnEmptyTargetPopulationNeverSchedules) {
