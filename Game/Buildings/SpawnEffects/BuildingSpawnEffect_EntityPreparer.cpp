@@ -109,7 +109,9 @@ void BuildingSpawnEffect_EntityPreparer::Finish() {
 }
 
 bool BuildingSpawnEffect_EntityPreparer::IsClearable(const xEntity::eEntity* entity) {
-    if (!entity || entity->Raw() || HasKeptExtender(entity)) return false;
+    // Units go to the door when the building is set up; one without a mind of its own (a hero
+    // just recruited at the door) is not a prop to clear.
+    if (!entity || entity->Raw() || HasKeptExtender(entity) || EntityClasses::IsUnit(entity)) return false;
     if (FlagSet(entity, EFFECT_FLAG) || FlagSet(entity, BACKGROUND_FLAG)) return false;
     const string& type = entity->RawId().Text();
     for (const char* kept : KEPT_TYPES)

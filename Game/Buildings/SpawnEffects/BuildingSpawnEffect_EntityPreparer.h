@@ -5,7 +5,7 @@
 // - When the ground under a new building has been shaped, its ground dummy is queued; the dummies
 //   are prepared one after the other: the scene's entities are examined an eighth of the scene a
 //   quant (at least one), and small things on the site (stones, grass, props) are soft-deleted
-//   2 s later. Trees, buildings and their pieces, sewers, the ground, units with a mind, flags,
+//   2 s later. Trees, buildings and their pieces, sewers, the ground, units, flags,
 //   entities flagged "wather_entity" or "building_background", the selection marker and water
 //   splashes stay.
 // Nothing is saved: a scan in progress is not resumed after a load.

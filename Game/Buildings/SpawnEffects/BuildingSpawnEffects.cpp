@@ -7,7 +7,9 @@
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "engine/core/Event.h"
+#include "engine/entity/Entity.h"
 #include "engine/entity/EntityEvents.h"
+#include "engine/scene/Scene.h"
 
 namespace Game {
 
@@ -20,6 +22,7 @@ const xScene::eExtender::eIR_Info& BuildingSpawnEffects::E_StaticInfo() const {
 }
 
 void BuildingSpawnEffects::Init() {
+    m_world = xScene::eScene::the ? &xScene::eScene::the->World() : nullptr;
     m_effects.clear();
     m_effects.reserve(RESERVE);
     for (const BuildingSpawnEffect::Entry& entry : BuildingSpawnEffect::Registry())
@@ -42,10 +45,12 @@ void BuildingSpawnEffects::HandleEvent(const eEvent& event) {
     if (event.Id() == BuildGround::EV_GROUND_SHAPED) {
         const auto* data = event.DataAs<xEntity::eEntityEventData>();
         xEntity::eEntity* dummy = data ? data->Entity() : nullptr;
+        if (dummy && dummy->World() != m_world) return;
         for (const auto& effect : m_effects) effect->OnGroundPrepared(dummy);
     } else if (event.Id() == Building::EV_SPAWN_FINISHED) {
         const auto* data = event.DataAs<BuildingEventData>();
         xEntity::eEntity* building = data && data->building ? data->building->Owner() : nullptr;
+        if (building && building->World() != m_world) return;
         for (const auto& effect : m_effects) effect->OnBuildingPlaced(building);
     }
 }

@@ -2,13 +2,18 @@
 // The scene extender "building_spawn_effects": one instance of every registered building spawn
 // effect (BuildingSpawnEffect.h), made at Init in registry order. It passes them, in that order,
 // the ground shaped under a new building (7000316, with the ground dummy), a building set up
-// (7000308, with its entity) and the scene quant. Nothing is stored.
+// (7000308, with its entity) and the scene quant: those of entities of its own scene only (peers
+// that share a process hear each other's events). Nothing is stored.
 #include <memory>
 #include <vector>
 
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffect.h"
 #include "engine/core/Eventable.h"
 #include "engine/scene/Extender.h"
+
+namespace xEntity {
+class eWorld;
+}
 
 namespace Game {
 
@@ -34,6 +39,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<BuildingSpawnEffect>> m_effects;
+    const xEntity::eWorld* m_world = nullptr;  // the scene's, taken at Init
 };
 
 }  // namespace Game

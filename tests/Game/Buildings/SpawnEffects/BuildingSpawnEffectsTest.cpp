@@ -107,6 +107,7 @@ TEST_F(BuildingSpawnEffectsTest, SmallThingsOnTheSiteVanishTwoSecondsAfterTheSca
     xEntity::eEntity* stone = Place("stone", {21.0f, 21.0f, 0.0f});
     xEntity::eEntity* rock = Place("rock", {19.0f, 21.0f, 0.0f});
     xEntity::eEntity* outside = Place("stone", {40.0f, 40.0f, 0.0f});
+    xEntity::eEntity* walker = Place("walker", {20.5f, 19.5f, 0.0f});
     xEntity::eEntity* site = Place("site", {20.0f, 20.0f, 0.0f});
     ASSERT_TRUE(Preparer().Active());
     EXPECT_EQ(Preparer().Current(), DummyOf(site));
@@ -117,6 +118,7 @@ TEST_F(BuildingSpawnEffectsTest, SmallThingsOnTheSiteVanishTwoSecondsAfterTheSca
     EXPECT_NE(Game::FindExtender<Game::SoftDeleter>(stone), nullptr);
     EXPECT_EQ(Game::FindExtender<Game::SoftDeleter>(rock), nullptr) << "flagged \"building_background\"";
     EXPECT_EQ(Game::FindExtender<Game::SoftDeleter>(outside), nullptr);
+    EXPECT_EQ(Game::FindExtender<Game::SoftDeleter>(walker), nullptr) << "a unit goes to the door, it is not cleared";
     EXPECT_EQ(Game::FindExtender<Game::SoftDeleter>(site), nullptr);
     const eSoftLink<xEntity::eEntity> stoneLink(stone), rockLink(rock), outsideLink(outside), siteLink(site);
     Quant(1500 / 16);
