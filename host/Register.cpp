@@ -23,6 +23,7 @@
 #include "Game/Sound/RegisterSound.h"
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "Game/Units/RegisterUnits.h"
+#include "Game/VisualPatches/RegisterVisualPatches.h"
 #include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
 #include "Game/EntitySelect/RegisterEntitySelect.h"
 #include "Game/gui/RegisterGui.h"
@@ -100,6 +101,8 @@ void Register() {
     // The spells' cool-downs, then the inventions and the laboratories, appended likewise.
     Game::RegisterMagic();
     Game::RegisterInventions();
+    // The visual patches' manager, appended likewise.
+    Game::RegisterVisualPatches();
     // The application: its preloads, the screen-size limits, and the start-up state in the game's
     // state tree. Later start-up steps go into GameStateInitEngine::OnActivate at their place.
     Game::RegisterEngineControl();

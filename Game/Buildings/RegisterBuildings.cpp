@@ -9,7 +9,11 @@
 #include "Game/Buildings/BuildingConditions.h"
 #include "Game/Buildings/BuildingConstructor.h"
 #include "Game/Buildings/BuildingObserver.h"
+#include "Game/Buildings/KeepPopulation.h"
 #include "Game/Buildings/ProhibitedBuildingsZones.h"
+#include "Game/Buildings/SpawnEffects/BuildingSpawnEffect.h"
+#include "Game/Buildings/SpawnEffects/BuildingSpawnEffect_EntityPreparer.h"
+#include "Game/Buildings/SpawnEffects/BuildingSpawnEffects.h"
 #include "Game/Buildings/Sewers.h"
 #include "Game/Buildings/Upgrades.h"
 #include "Game/Buildings/UpgradesLimitations.h"
@@ -18,6 +22,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/entity/Flags.h"
 #include "engine/ui/PanelEditor.h"
 
 namespace Game {
@@ -49,6 +54,13 @@ void RegisterBuildings() {
         "zqBuildingConstructorSetBuildingPattern");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqBuildingConstructorReleaseBuildingPattern>(
         "zqBuildingConstructorReleaseBuildingPattern");
+    // What tidies a new building's site: its effects, their scene extender and the flag that keeps
+    // an entity on a site.
+    RegisterBuildingSpawnEffects();
+    Utility::RegisterSceneExtender<BuildingSpawnEffects>(1);
+    xEntity::xFlags::Register(BuildingSpawnEffect_EntityPreparer::BACKGROUND_FLAG, 8);
+    // Buildings and sewers that keep their residents.
+    Utility::RegisterEntityExtender<KeepPopulation>();
     // The level editor's page of the prohibited zones; the record lists itself while it lives, so
     // it is made once, on the first registration.
     static const xSceneControl::ePanelEditorInfo zoneBar(

@@ -17,6 +17,7 @@
 #include "Game/Sound/ZQMusic.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
+#include "Game/VisualPatches/VisualPatchesDB.h"
 #include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/gui/interface/windows/GamePauseFlag.h"
 #include "Game/user/ProfileManager.h"
@@ -107,6 +108,7 @@ Application::~Application() {
     if (ArtefactsDB::Instance() == m_artefacts.get()) ArtefactsDB::SetInstance(nullptr);
     if (ElixirsDB::Instance() == m_elixirs.get()) ElixirsDB::SetInstance(nullptr);
     if (EnchantsDB::Instance() == m_enchants.get()) EnchantsDB::SetInstance(nullptr);
+    if (VisualPatchesDB::Instance() == m_visualPatches.get()) VisualPatchesDB::SetInstance(nullptr);
 }
 
 void Application::Init() {
@@ -273,6 +275,8 @@ void Application::CreateGlobalObjects() {
     ElixirsDB::SetInstance(m_elixirs.get());
     m_enchants = std::make_unique<EnchantsDB>();
     EnchantsDB::SetInstance(m_enchants.get());
+    m_visualPatches = std::make_unique<VisualPatchesDB>();
+    VisualPatchesDB::SetInstance(m_visualPatches.get());
 }
 
 void Application::Done() {

@@ -4,7 +4,7 @@
 //
 // So far it owns the infrequent-update manager, the profile manager, the campaigns manager, the
 // unit actions data base, the unit parameter table, the inventions, the perks, the visor factory, the emotions
-// table and the sound objects (the catalogue of play lists, the ducking mixer and the music
+// table, the visual patches and the sound objects (the catalogue of play lists, the ducking mixer and the music
 // player): Init creates them among the global objects (new ones replace any earlier ones) and
 // installs them as the Instance() of their classes; Done saves the profiles and deletes the two
 // managers, the destructor the rest.
@@ -42,6 +42,7 @@ class ArtefactsDB;
 class ElixirsDB;
 class EnchantsDB;
 class InventionsDB;
+class VisualPatchesDB;
 class ProfileManager;
 class RPGParamsDB;
 namespace UnitActions {
@@ -130,6 +131,8 @@ public:
     EnchantsDB* GetEnchantsDB() const { return m_enchants.get(); }
     // Empty until the start-up loads it.
     InventionsDB* GetInventionsDB() const { return m_inventions.get(); }
+    // Empty until the start-up reads the patches into it.
+    VisualPatchesDB* GetVisualPatchesDB() const { return m_visualPatches.get(); }
     // What the multiplayer library compares between peers: the running checksum of the three
     // module files (0 until Init computes it; it stays 0 with heavy operations off or without the
     // files) and the version text of this build.
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<ElixirsDB> m_elixirs;
     std::unique_ptr<EnchantsDB> m_enchants;
     std::unique_ptr<InventionsDB> m_inventions;
+    std::unique_ptr<VisualPatchesDB> m_visualPatches;
     eCRC m_moduleChecksum{};
 
     float m_lastQuantDuration = 0.0f;

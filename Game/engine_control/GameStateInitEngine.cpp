@@ -22,6 +22,8 @@
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/Units/UnitDecour.h"
+#include "Game/VisualPatches/VisualPatchesDB.h"
+#include "StdLibrary/IO/IStreamIn.h"
 #include "Game/engine_control/Application.h"
 #include "Game/engine_control/GamePreloadManager.h"
 #include "Game/Utility/HeavyOperation.h"
@@ -191,7 +193,12 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     SetSplashText(splash, "Loading camera trajectories data base...");
     app.GetTrajectories()->Load();
     STARTUP_STEP(timer, "GetTrajectoriesDB");
-    // The visual patches come with the buildings' looks.
+    SetSplashText(splash, "Loading visual patches data base...");
+    {
+        Game::VisualPatchesDB* patches = app.GetVisualPatchesDB();
+        const std::unique_ptr<StdLib::IStreamIn> stream = patches->Load();
+        patches->Parse(*stream);
+    }
     STARTUP_STEP(timer, "GetVisualPatchesDB");
     SetSplashText(splash, "Ready...");
     xApp::xMsw::Activate(mainWindow);

@@ -152,7 +152,9 @@ void eEntity::SpawnLateExtender(eExtender* extender) {
 
 eExtender* eEntity::ExtenderAdd(eExtender* extender) {
     if (!extender) return nullptr;
-    if (m_raw || m_deleted || !Attach(extender)) {
+    // A prototype takes one too: a visual patch gives a definition another model's extenders,
+    // which the definition's later instances copy.
+    if (m_deleted || !Attach(extender)) {
         delete extender;
         return nullptr;
     }

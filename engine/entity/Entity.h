@@ -127,8 +127,8 @@ public:
     eExtender* ExtenderCreate(std::string_view name);
     // Attaches an extender made by the caller (a copy of another, already an instance of what it
     // copies): attach, 0x7FFFFFF0, 0x7FFFFFF1, and the spawn notification when the entity is
-    // spawned. The entity owns it from then on. Null, with the extender deleted, when the slot is
-    // held already or the entity is a prototype or deleted.
+    // spawned; a prototype takes one too (its later instances copy it). The entity owns it from
+    // then on. Null, with the extender deleted, when the slot is held already or the entity is deleted.
     eExtender* ExtenderAdd(eExtender* extender);
     // Detaches the extender (its subscriptions go with it); it is freed at the end of the quant.
     void ExtenderDelete(eExtender* extender);

@@ -100,9 +100,11 @@ TEST_F(LaboratoryTest, TheEditorPageListsAndCompletesInventions) {
 TEST_F(LaboratoryTest, TheChecksWriteWhatIsWrong) {
     Define("lab_alone", R"({extenders {"laboratory" {inventedinvention "alchemy"}}})");
     xEntity::eEntity* alone = Spawn("lab_alone");
+    // Placed first: a building without a build area has its own line from the site's tidying.
+    xEntity::eEntity* shrine = Place("shrine");
     xConsole::eCapture console;
     EXPECT_FALSE(LaboratoryOf(alone).Validate());
-    EXPECT_TRUE(LaboratoryOf(Place("shrine")).Validate());
+    EXPECT_TRUE(LaboratoryOf(shrine).Validate());
     EXPECT_EQ(console.Lines(), (std::vector<string>{"Laboratory extender can not find building extender in entity lab_alone_" +
                                                     std::to_string(alone->Id().Value())}));
 }

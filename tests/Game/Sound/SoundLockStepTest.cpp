@@ -52,7 +52,9 @@ protected:
         EntitySoundFixture::SetUp();
         Game::RegisterUserAction<PlaceGong>("PlaceGong", "PlaceGong");
         Game::RegisterUserAction<Batter>("Batter", "Batter");
-        Define("gong", R"({extenders {"sound" {generic {desc {template "castle_bell"}} {timer {range 0.5} {rand 1.5}}}}})");
+        // Placed on a building's site while the level's sites are being tidied: kept as a background.
+        Define("gong", R"({flags "building_background"}
+                          {extenders {"sound" {generic {desc {template "castle_bell"}} {timer {range 0.5} {rand 1.5}}}}})");
         m_eye = xRender::cameraPerspective.Position();
         m_target = xRender::cameraPerspective.Target();
         xRnd::synced.SetState(20240601);

@@ -14,6 +14,7 @@
 #include "GUI/SystemLevel/BaseManagers/Platform.h"
 #include "GUI/SystemLevel/Interfaces/Interfaces.h"
 #include "Game/GameStates/StringEventData.h"
+#include "Game/VisualPatches/VisualPatchesDB.h"
 #include "Game/engine_control/Application.h"
 #include "Game/gui/interface/windows/ClientLoginWindow.h"
 #include "Game/gui/interface/windows/ServerLoginWindow.h"
@@ -116,7 +117,7 @@ TEST_F(AppRunTest, StartsInOrderAndTheFirstTickGoesToTheMainMenu) {
     for (const char* label : {"Loading splash", "init parent APP", "subscribe messages", "Global objects constructors",
                               "stateManager->Init", "GameStateInitEngine starting", "Selecting source: loadFromDVD=0 loadFromHDD=1",
                               "MountResources started", "InitGUI started", "main window started", "CampaignManager started",
-                              "GetInventionsDB started", "GetTrajectoriesDB started", "Show main page started",
+                              "GetInventionsDB started", "GetTrajectoriesDB started", "GetVisualPatchesDB started", "Show main page started",
                               "GamePreloadManager started", "zqStartup exec started", "cursor started",
                               "GameStateInitEngine started in", "evStartup().Send()", "CRC calculation",
                               "Application::Init() started in"}) {
@@ -126,6 +127,10 @@ TEST_F(AppRunTest, StartsInOrderAndTheFirstTickGoesToTheMainMenu) {
     }
     EXPECT_EQ(events.received, (std::vector<int>{EV_BACK_TO_MAIN_MENU, EV_DONE}))
         << "the first tick leaves the start-up once; the shut-down announces itself";
+    const Game::VisualPatchesDB* patches = Game::Application::Instance().GetVisualPatchesDB();
+    ASSERT_NE(patches, nullptr);
+    ASSERT_EQ(patches->Count(), 1) << "the sample's patches";
+    EXPECT_EQ(patches->At(0).name, "winter");
 }
 
 // Sends the engine's "scene load begins" (13041) on the first frame of the game.

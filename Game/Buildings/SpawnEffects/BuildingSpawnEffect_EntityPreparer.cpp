@@ -1,0 +1,167 @@
+#include "Game/Buildings/SpawnEffects/BuildingSpawnEffect_EntityPreparer.h"
+
+#include <algorithm>
+
+#include "Game/AI/Behaviour/Behaviour.h"
+#include "Game/Buildings/BuildAreaStorage.h"
+#include "Game/Buildings/BuildGround.h"
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingPiece.h"
+#include "Game/Buildings/Sewers.h"
+#include "Game/Buildings/Upgrades.h"
+#include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/SoftDeleter.h"
+#include "Game/EntityExtenders/Tree.h"
+#include "Game/Flags/FlagView.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Event.h"
+#include "engine/entity/Bone.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/EntityEvents.h"
+#include "engine/entity/Flags.h"
+#include "engine/entity/Zones.h"
+#include "engine/geometry/BoundingObject.h"
+#include "engine/geometry/Intersecting.h"
+#include "engine/scene/Land.h"
+#include "engine/scene/Scene.h"
+#include "Game/AI/Chassis/Mover.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* KEPT_TYPES[] = {"selection_building", "unit_water_splash"};
+
+bool FlagSet(const xEntity::eEntity* entity, const char* name) {
+    const int flag = xEntity::xFlags::Find(name);
+    return flag >= 0 && xEntity::xFlags::Get(entity, flag) != 0;
+}
+
+bool HasKeptExtender(const xEntity::eEntity* entity) {
+    return xEntity::Extender<Nature::Tree>(entity) || BuildingPiece::FromEntity(entity) || Building::FromEntity(entity) ||
+           Sewers::FromEntity(entity) || BuildAreaStorage::FromEntity(entity) || xEntity::Extender<BuildGround>(entity) ||
+           AI::Behaviour::Find(entity);
+}
+
+bool IsLand(const xEntity::eEntity* entity) {
+    const xScene::xLand::eLand* land = xScene::xLand::eLand::Get();
+    return land && land->TerrainEntity() == entity;
+}
+
+// The local area's axis-aligned bounds where the dummy stands.
+xGeometry::eBoundingObb2 BoundsAt(const xGeometry::eBoundingObject& localArea, const Vec3& at) {
+    const xGeometry::eBox3 box = localArea.Box();
+    xGeometry::eBoundingObb2 bounds;
+    bounds.center = Vec2((box.min.x + box.max.x) * 0.5f + at.x, (box.min.y + box.max.y) * 0.5f + at.y);
+    bounds.extent = Vec2((box.max.x - box.min.x) * 0.5f, (box.max.y - box.min.y) * 0.5f);
+    return bounds;
+}
+
+}  // namespace
+
+void BuildingSpawnEffect_EntityPreparer::OnBuildingPlaced(xEntity::eEntity* building) {
+    const xGeometry::eBoundingObject* area = FindBuildArea(building, 231, 238);
+    if (!area) return;
+    const xEntity::eZones* zones = xEntity::Zones(building);
+    for (xEntity::eEntity* found : QueryEntitiesInBox(*area)) {
+        if (!EntityClasses::IsUnit(found)) continue;
+        for (const xEntity::eZone* zone : zones->Zones())
+            if (zone && (zone->Flags() & xEntity::eZone::FLAG_LEVEL) != 0) PlaceAtDoor(building, found);
+    }
+}
+
+void BuildingSpawnEffect_EntityPreparer::PlaceAtDoor(xEntity::eEntity* building, xEntity::eEntity* unit) {
+    const Building* extender = Building::FromEntity(building);
+    const xBone::eBone* door = extender ? extender->GetCurrentStructureBone() : nullptr;
+    if (!door) {
+        xConsole::eWriter() << "door_p bone not found in " << (building ? xEntity::Name(building) : string()) << xConsole::endl;
+        return;
+    }
+    AI::eIMover::PlaceEntity(unit, door->WorldPosition(), building->Position());
+}
+
+void BuildingSpawnEffect_EntityPreparer::OnGroundPrepared(xEntity::eEntity* entity) {
+    m_queue.RemoveNulls();
+    m_queue.push_back(entity);
+    if (!m_active) StartNext();
+}
+
+void BuildingSpawnEffect_EntityPreparer::StartNext() {
+    m_queue.RemoveNulls();
+    if (m_queue.empty()) return;
+    const xScene::eScene* scene = xScene::eScene::the;
+    m_active = true;
+    // A scene of fewer than eight entities is still scanned, one entity a quant.
+    m_batch = std::max(1, (scene ? scene->EntityCount() : 0) / BATCH_PARTS);
+    m_current.Set(m_queue.front());
+    m_queue.erase(m_queue.begin());
+    m_position = 0;
+}
+
+void BuildingSpawnEffect_EntityPreparer::Finish() {
+    m_queue.RemoveNulls();
+    if (!m_queue.empty()) {
+        StartNext();
+    } else {
+        m_active = false;
+        m_current.Set(nullptr);
+    }
+}
+
+bool BuildingSpawnEffect_EntityPreparer::IsClearable(const xEntity::eEntity* entity) {
+    // Units go to the door when the building is set up; one without a mind of its own (a hero
+    // just recruited at the door) is not a prop to clear.
+    if (!entity || entity->Raw() || HasKeptExtender(entity) || EntityClasses::IsUnit(entity)) return false;
+    if (FlagSet(entity, EFFECT_FLAG) || FlagSet(entity, BACKGROUND_FLAG)) return false;
+    const string& type = entity->RawId().Text();
+    for (const char* kept : KEPT_TYPES)
+        if (type == kept) return false;
+    return !IsLand(entity) && !Flags::GetFlagView(entity);
+}
+
+void BuildingSpawnEffect_EntityPreparer::Quant() {
+    if (!m_active) return;
+    xEntity::eEntity* current = m_current.Get();
+    // A dummy gone before its scan ended (a visual patch deletes it) lets the next one start.
+    if (!current) {
+        Finish();
+        return;
+    }
+    const xGeometry::eBoundingObject* area = FindBuildArea(current, 116, 123);
+    // Reported once: a dummy without a build area has no site to clear.
+    if (!area) {
+        Finish();
+        return;
+    }
+    const xScene::eScene* scene = xScene::eScene::the;
+    if (!scene) return;
+    const Vec3 at = current->Position();
+    const std::unique_ptr<xGeometry::eBoundingObject> around = Enlarged(*area, AREA_SCALE);
+    const xEntity::eZone* zone = xEntity::Zones(current)->Find(eTag("build_area"));
+    const xGeometry::eBoundingObb2 bounds = BoundsAt(zone->Area(), at);
+    const int end = std::min(scene->EntityCount(), m_position + m_batch);
+    for (int i = m_position; i < end; ++i) {
+        xEntity::eEntity* entity = scene->Entity(i);
+        if (!entity) continue;
+        xGeometry::eCircle2 probe;
+        probe.center = entity->Position().XY();
+        probe.radius = PROBE_RADIUS;
+        const xGeometry::eBoundingObject& probeArea = probe;
+        if (!xGeometry::Intersecting(probeArea, *around) || !IsClearable(entity) || !xGeometry::Intersecting(probe.Shape(), bounds.Shape()))
+            continue;
+        SoftDeleter::ScheduleDelete(entity, DELETE_DELAY);
+    }
+    m_position = end;
+    if (m_position >= scene->EntityCount()) Finish();
+}
+
+void BuildingSpawnEffect_EntityPreparer::HandleEvent(const eEvent& event) {
+    if (event.Id() != EV_DUMMY_DELETING) return;
+    const auto* data = event.DataAs<xEntity::eEntityEventData>();
+    xEntity::eEntity* dummy = data ? data->Entity() : nullptr;
+    if (!dummy) return;
+    m_queue.Remove(dummy);
+    if (m_current.Get() == dummy) m_current.Set(nullptr);
+}
+
+}  // namespace Game

@@ -1,0 +1,58 @@
+#pragma once
+// The building spawn effect "EntityPreparer": it clears the site of a new building.
+// - When a building has been set up, every unit standing in its build area is put by the door of
+//   its current level, once for each level-bound zone (flag 0x40) of the building.
+// - When the ground under a new building has been shaped, its ground dummy is queued; the dummies
+//   are prepared one after the other: the scene's entities are examined an eighth of the scene a
+//   quant (at least one), and small things on the site (stones, grass, props) are soft-deleted
+//   2 s later. Trees, buildings and their pieces, sewers, the ground, units, flags,
+//   entities flagged "wather_entity" or "building_background", the selection marker and water
+//   splashes stay.
+// Nothing is saved: a scan in progress is not resumed after a load.
+#include "Game/Buildings/SpawnEffects/BuildingSpawnEffect.h"
+#include "Game/EntityExtenders/EntitySmartVector.h"
+#include "engine/core/SoftLink.h"
+
+namespace Game {
+
+class BuildingSpawnEffect_EntityPreparer : public BuildingSpawnEffect {
+public:
+    static constexpr const char* NAME = "EntityPreparer";
+    static constexpr const char* BACKGROUND_FLAG = "building_background";
+    static constexpr const char* EFFECT_FLAG = "wather_entity";
+    static constexpr float AREA_SCALE = 1.5f;
+    static constexpr float DELETE_DELAY = 2.0f;
+    static constexpr float PROBE_RADIUS = 0.1f;
+    static constexpr int BATCH_PARTS = 8;
+
+    void OnGroundPrepared(xEntity::eEntity* entity) override;
+    void OnBuildingPlaced(xEntity::eEntity* entity) override;
+    void Quant() override;
+    const char* Name() const override { return NAME; }
+    void HandleEvent(const eEvent& event) override;
+
+    // Puts the unit by the building's door of its current level, facing away from the building;
+    // without such a door the console says "door_p bone not found in <building>".
+    static void PlaceAtDoor(xEntity::eEntity* building, xEntity::eEntity* unit);
+    // Whether the scan may soft-delete the entity (what it is, not where it stands).
+    static bool IsClearable(const xEntity::eEntity* entity);
+
+    bool Active() const { return m_active; }
+    int Batch() const { return m_batch; }
+    int Position() const { return m_position; }
+    xEntity::eEntity* Current() const { return m_current.Get(); }
+    const Utility::EntitySmartVector& Queue() const { return m_queue; }
+
+private:
+    void StartNext();
+    // The scan of the current dummy is over: the next queued one, or idle.
+    void Finish();
+
+    bool m_active = false;
+    int m_batch = 0;
+    int m_position = 0;
+    eSoftLink<xEntity::eEntity> m_current;
+    Utility::EntitySmartVector m_queue;
+};
+
+}  // namespace Game

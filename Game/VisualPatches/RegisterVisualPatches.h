@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game {
+
+// The scene extender "visual_patches_manager".
+void RegisterVisualPatches();
+
+}  // namespace Game
