@@ -20,7 +20,12 @@
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
 #include "Game/AI/BlackOut.h"
 #include "Game/AI/SleepInGuild.h"
+#include "Game/AI/Behaviours/HeroBehaviour.h"
 #include "Game/AI/Parts/PartsBuilder.h"
+#include "Game/AI/Parts/PartsObserver.h"
+#include "Game/AI/Parts/PartsObserverCommands.h"
+#include "Game/AI/Parts/PartyTunables.h"
+#include "Game/AI/TargetManager/TargetManagerTunables.h"
 #include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
 #include "Game/AI/Tasks/CollectLootTask/CollectLootTask.h"
 #include "Game/AI/Tasks/HuntingTask/HuntingTask.h"
@@ -136,8 +141,19 @@ void RegisterAI() {
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqDumpSatietyField>("zqDumpSatietyField");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqGetSafetyFieldValue>("zqGetSafetyFieldValue");
     Utility::RegisterEntityExtender<Attacker>();
-    // The party casting that heroes answer.
+    // The heroes' scores and minds.
+    AI::RegisterTargetManagerTunables();
+    Utility::RegisterEntityExtender<AI::HeroBehaviour>();
+    // Parties: the gathering call of a building, the parties of every kingdom, their tunables and
+    // commands.
     Utility::RegisterEntityExtender<AI::PartsBuilder>();
+    Utility::RegisterSceneExtender<AI::PartsObserver>(1);
+    AI::RegisterPartyTunables();
+    eTag{"party"};
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqPartsObserver_DestroyParties>("zqPartsObserver_DestroyParties");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqPartsObserver_CreateParty_2>("zqPartsObserver_CreateParty_2");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqPartsObserver_CreateParty_3>("zqPartsObserver_CreateParty_3");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqPartsObserver_CreateParty_4>("zqPartsObserver_CreateParty_4");
 }
 
 }  // namespace Game

@@ -26,7 +26,8 @@ inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "ideath.unitdeath",  "building", "rpgmodule", "zqinventory", "entity_seller", "treasuresgenerator",
     "buildingpiece",     "sewers",
     "motivator",         "motivationmodifier", "zqsensor", "safety_emitter", "mover.footmover",
-    "upgrades",          "sound", "snd_props", "home", "visialstatemanager", "tree_extender", "smart_spawn", "name"};
+    "upgrades",          "sound", "snd_props", "home", "visialstatemanager", "tree_extender", "smart_spawn", "name",
+    "parts_builder"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {

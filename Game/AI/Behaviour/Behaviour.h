@@ -98,6 +98,12 @@ public:
     virtual void OnAttacked(xEntity::eEntity* /*attacker*/) {}
     virtual void SetPartyId(int) {}
     virtual void SetPartyRank(int) {}
+    // The reset a member's behaviour makes when its party is dissolved: when its party id is that
+    // one, id and rank become -1 (a kind that keeps no party reports the failure).
+    void ResetParty(int partyId);
+    // While set, the unit does not flee (party members, locked units).
+    void SetLockSafetyMode(bool locked) { m_isLockSafetyMode = locked; }
+    bool IsLockSafetyMode() const { return m_isLockSafetyMode; }
 
     static const char* StrategyName(int index);
     static int StrategyByName(const string& name);
@@ -155,8 +161,10 @@ public:
     bool IsAttackMode() const { return m_isAttackMode; }
     uint32_t ThinkTimer() const { return m_thinkTimer; }
 
-    // The editor's command pages: switch the strategy, give one of the orders (BehaviourPage.cpp).
+    // The editor's command pages: switch the strategy, give one of the orders (BehaviourPage.cpp);
+    // the kind's own parameter pages (EditKindPages) come before them.
     void DDA_Handle() override;
+    virtual void EditKindPages() {}
     void OnNotify(xEntity::eNotify& notify) override;
     void HandleEvent(const eEvent& event) override;
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;

@@ -44,6 +44,7 @@ void RadiiParams(float* internal, float* external) {
 
 void Behaviour::DDA_Handle() {
     xEntity::eExtender::DDA_Handle();
+    EditKindPages();
     if (!Utility::DDACloseIfDone()) return;
 
     const auto give = [this](const Order& order) {

@@ -8,6 +8,8 @@
 #include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Deadline.h"
 #include "Game/AI/Parts/PartsObserver.h"
+#include "Game/InventoryItems/Bottle/Elixir.h"
+#include "Game/RPG/ZQInventory.h"
 #include "Game/AI/Parts/PartyEventData.h"
 #include "Game/AI/Tasks/GoSafetyBuildingStaticParams.h"
 #include "Game/AI/Task/TaskRegistry.h"
@@ -91,7 +93,7 @@ bool Behaviour::React(xEntity::eNotify& notify) {
             if (m_isSafetyMode) LeaveSafetyMode();
             if (GetPartyId() != -1) {
                 const KingdomDescriptor* kingdom = RequireFatherland(Owner(), REACTIONS_SOURCE, 1240);
-                if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->LeaveParty(Owner(), *kingdom);
+                if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->LeaveParty(GetPartyId(), *kingdom, Owner());
             }
             return true;
         case NC_REVIVED:
@@ -124,7 +126,7 @@ void Behaviour::OnKingdomChanging(const KingdomDescriptor* oldKingdom) {
     }
     if (GetPartyId() != -1) {
         const KingdomDescriptor* kingdom = oldKingdom ? oldKingdom : RequireFatherland(Owner(), REACTIONS_SOURCE, 1190);
-        if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->LeaveParty(Owner(), *kingdom);
+        if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->LeaveParty(GetPartyId(), *kingdom, Owner());
         SetPartyId(-1);
         SetPartyRank(-1);
     }
@@ -213,8 +215,17 @@ void Behaviour::RefreshSafetyParams() {
     if (Task* task = FindTask(EVERYDAY, TaskRegistry::GetIdByName("GoSafetyBuildingTask"))) task->SetDynamicParams(dynamic);
 }
 
-// Elixirs come with the inventory's bottles; until then there is none to drink.
-bool Behaviour::UseElixir() { return false; }
+bool Behaviour::UseElixir() {
+    const ZQInventory* inventory = ZQInventory::FromEntity(Owner());
+    if (!inventory) return false;
+    for (int list = 0; list < ZQInventory::LISTS; ++list)
+        for (int i = 0; i < inventory->Count(list); ++i)
+            if (auto* elixir = dynamic_cast<Elixir*>(inventory->Item(list, i)); elixir && elixir->CanDrink()) {
+                elixir->Drink();
+                return true;
+            }
+    return false;
+}
 
 // --- locks ---------------------------------------------------------------------------------------
 
@@ -234,7 +245,7 @@ void Behaviour::Unlock() {
     NotifyEnable(xEntity::NC_Quant::ID, true);
     if (GetPartyId() != -1) {
         const KingdomDescriptor* kingdom = RequireFatherland(Owner(), REACTIONS_SOURCE, 1420);
-        if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->RestoreMemberOrder(Owner(), *kingdom);
+        if (PartsObserver* parts = PartsObserver::Get(); parts && kingdom) parts->RestoreMemberOrder(GetPartyId(), *kingdom, Owner());
     }
 }
 
@@ -266,8 +277,11 @@ void Behaviour::UnlockStun() {
 
 void Behaviour::HandleEvent(const eEvent& event) {
     if (event.Id() != EV_PARTY_DISSOLVED) return;
-    const auto* party = event.DataAs<PartyEventData>();
-    if (!party || party->partyId != GetPartyId()) return;
+    if (const auto* party = event.DataAs<PartyEventData>()) ResetParty(party->partyId);
+}
+
+void Behaviour::ResetParty(int partyId) {
+    if (partyId != GetPartyId()) return;
     SetPartyId(-1);
     SetPartyRank(-1);
     if (GetPartyId() != -1) xDebug::Error(REACTIONS_SOURCE, 1470, "Incorrect reset party id: expression failed: !IsValidPartyId(GetPartyId())");

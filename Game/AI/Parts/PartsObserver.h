@@ -1,12 +1,23 @@
 #pragma once
-// The parties of heroes of every kingdom (scene extender "parts_observer"): who belongs to which
-// party, under which rank (0 the leader). So far the membership calls that the behaviours make
-// when a member dies, comes back, changes kingdom or is stunned; the parties' forming, gathering,
-// orders and saved state come with the parties, which also register the observer.
+// All parties of the scene (scene extender "parts_observer"), one record per kingdom with its
+// parties in creation order and the one building whose gathering call is open. It hands out party
+// ids (0, 1, 2, ... over the scene, never reused, kept across saves), destroys parties (at once,
+// or, while the leader is inside a building, once it comes out), runs their movement step every
+// quant and moves a membership to the entity that replaced an upgraded unit (7000359).
+//
+//     observer->CreateParty(kingdom, picks);            // 7000368 {id}
+//     observer->LeaveParty(id, kingdom, hero);          // the party goes with its last member
+//     observer->DestroyParty(id, kingdom);              // 7000369 {id}
+//
+// Kingdom records are matched by the kingdom's name. Saved form: {party_id 2} then per record
+// {kingdom_parts {descriptor {...}} {party {...}} ... {builder 0x0012}}.
+#include <functional>
 #include <utility>
 #include <vector>
 
+#include "Game/AI/Parts/Party.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"
 #include "engine/scene/Extender.h"
 
@@ -16,46 +27,82 @@ class eEntity;
 
 namespace Game::AI {
 
-class PartsObserver : public xScene::eExtender {
+class PartsObserver : public xScene::eExtender, public eEventable {
 public:
     static constexpr const char* NAME = "parts_observer";
+    static constexpr int EV_PARTY_CREATED = 7000368;
+    static constexpr int EV_PARTY_DISSOLVED = 7000369;
+    static constexpr int EV_CALL_CLOSED = 7000374;
+    // A unit was replaced by its upgrade (data: Game::UnitUpgradedEventData).
+    static constexpr int EV_UNIT_REPLACED = 7000359;
 
-    struct Member {
-        int partyId;
-        KingdomDescriptor kingdom;
-        eSoftLink<xEntity::eEntity> entity;
-        int rank;
+    class KingdomParts : public Utility::ISDLSerialized {
+    public:
+        void Load(xIo::xSdl::eReader& reader) override;
+        void Save(xIo::xSdl::eWriter& writer) const override;
+
+        std::vector<Party> parties;
+        KingdomDescriptor descriptor;
+        eSoftLink<xEntity::eEntity> builder;
     };
+
+    PartsObserver();
+    ~PartsObserver() override;
 
     // The current scene's observer, or null.
     static PartsObserver* Get();
 
-    // The member joins (or rejoins) the kingdom's party under the rank.
-    void JoinParty(int partyId, const KingdomDescriptor& kingdom, xEntity::eEntity* member, int rank);
-    // The member leaves whatever party of the kingdom holds it.
-    void LeaveParty(xEntity::eEntity* member, const KingdomDescriptor& kingdom);
-    // The party's member of rank 0; null, with a warning, when it has none.
-    xEntity::eEntity* GetPartyLeader(int partyId, const KingdomDescriptor& kingdom) const;
-    // Puts the member back in its place in the party's marching order after a lock.
-    void RestoreMemberOrder(xEntity::eEntity* member, const KingdomDescriptor& kingdom);
-    // The party's members with their ranks, in joining order.
+    // The kingdom's record, made (empty) when it has none.
+    KingdomParts& GetKingdomParts(const KingdomDescriptor& kingdom);
+    Party* FindParty(int partyId, const KingdomDescriptor& kingdom);
+    const Party* FindParty(int partyId, const KingdomDescriptor& kingdom) const;
+    // A new party of the picked members under the next id, bound and added (7000368); its id.
+    int CreateParty(const KingdomDescriptor& kingdom, const PartyData& members);
+    void AddParty(const KingdomDescriptor& kingdom, const Party& party);
+    // The member joins the party again (revived, back from a building); false without the party.
+    bool JoinParty(int partyId, const KingdomDescriptor& kingdom, xEntity::eEntity* member, int rank);
+    // The member leaves; a party left empty is destroyed at once.
+    void LeaveParty(int partyId, const KingdomDescriptor& kingdom, xEntity::eEntity* member);
+    // The leader's unit; null (with the warning "Party leader not found") when there is none.
+    xEntity::eEntity* GetPartyLeader(int partyId, const KingdomDescriptor& kingdom);
+    void RestoreMemberOrder(int partyId, const KingdomDescriptor& kingdom, xEntity::eEntity* member);
+    // Destroys the party, or, while its leader is inside a building, marks it for destruction.
+    void DestroyParty(int partyId, const KingdomDescriptor& kingdom);
+    void DestroyPartyNow(int partyId, const KingdomDescriptor& kingdom);
+    // The party's occupied members with their ranks, in slot order.
     std::vector<std::pair<xEntity::eEntity*, int>> Members(int partyId, const KingdomDescriptor& kingdom) const;
-    // The first occupied member slot of the kingdom's party of that id. No unit leads a party
-    // until the parties themselves form them, so there is none yet.
+    // The first occupied member of the party (its leader while it has one); null without.
     xEntity::eEntity* FindPartyFirstMember(int partyId, const KingdomDescriptor& kingdom) const;
-    // 0 when the unit fills one of the four member slots of its kingdom's party record, 1 when it
-    // is in the record's further list, 2 otherwise. The party records come with the parties: until
-    // then every unit is 2.
-    int GetMemberStatus(const xEntity::eEntity*) const { return 2; }
-    // A hero went into a building / came out of it: when it leads its party, the party follows.
-    // No unit leads a party until the parties themselves form, so nothing happens yet.
-    void LeaderEntersBuilding(xEntity::eEntity*, xEntity::eEntity*) {}
-    void LeaderLeavesBuilding(xEntity::eEntity*, xEntity::eEntity*) {}
 
+    // The gathering calls: at most one open call (builder) per kingdom.
+    void SetBuilder(const KingdomDescriptor& kingdom, xEntity::eEntity* building);
+    void ClearBuilder(const KingdomDescriptor& kingdom);
+    bool CanStartCasting(const KingdomDescriptor& kingdom) const;
+    // 0 picked in its kingdom's open call, 1 a candidate of it, 2 otherwise.
+    int GetCastingState(const xEntity::eEntity* unit) const;
+    // A hero went into a building or came out of it: when it leads its party, the party follows.
+    void LeaderEntersBuilding(xEntity::eEntity* hero, xEntity::eEntity* building);
+    void LeaderLeavesBuilding(xEntity::eEntity* hero, xEntity::eEntity* building);
+
+    int PartyIdCounter() const { return m_partyIdCounter; }
+    const std::vector<KingdomParts>& Kingdoms() const { return m_kingdoms; }
+
+    void HandleEvent(const eEvent& event) override;
+    void Quant(unsigned step) override;
+    int StorePlace() const override { return xScene::PLACE_MISSION; }
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override;
     const eIR_Info& E_StaticInfo() const override;
 
 private:
-    std::vector<Member> m_members;
+    const KingdomParts* FindKingdomParts(const KingdomDescriptor& kingdom) const;
+    KingdomParts* FindKingdomParts(const KingdomDescriptor& kingdom);
+    // Disband, 7000369 and removal of the parties the test picks, in order.
+    static void DestroyWhere(KingdomParts& record, const std::function<bool(const Party&)>& doomed);
+    void LeaderMoves(xEntity::eEntity* hero, xEntity::eEntity* building, bool enters);
+
+    int m_partyIdCounter = -1;
+    std::vector<KingdomParts> m_kingdoms;
 };
 
 }  // namespace Game::AI

@@ -71,12 +71,9 @@ TEST_F(BehaviourReactionsTest, AttacksReachTheUnitAndItsPartyAsEachSenderMeans) 
         xEntity::eEntity* first = Knight();
         xEntity::eEntity* mate = Knight();
         xEntity::eEntity* enemy = Knight("blue");
-        Game::AI::PartsObserver& parts = *Game::AI::PartsObserver::Get();
-        for (auto [unit, rank] : {std::pair{first, 1}, std::pair{mate, 0}}) {
-            Mind(unit).SetPartyId(7);
-            Mind(unit).SetPartyRank(rank);
-            parts.JoinParty(7, Game::KingdomDescriptor(eTag("red")), unit, rank);
-        }
+        Game::AI::PartyData members;
+        for (auto [unit, rank] : {std::pair{first, 1}, std::pair{mate, 0}}) members.AddMember(unit, rank);
+        Game::AI::PartsObserver::Get()->CreateParty(Game::KingdomDescriptor(eTag("red")), members);
         Mind(mate).attackedBy.clear();
         if (c.lockedOrDead) Mind(first).LockKnockback();
 
@@ -124,16 +121,20 @@ TEST_F(BehaviourReactionsTest, DeathResetsTheTaskLeavesSafetyModeAndTheParty) {
         mind.EnterSafetyMode();
         ASSERT_TRUE(mind.IsSafetyMode());
         ASSERT_STREQ(CurrentName(knight), "GoSafetyBuildingFearTask");
-        mind.SetPartyId(3);
-        mind.SetPartyRank(0);
-        Game::AI::PartsObserver::Get()->JoinParty(3, Game::KingdomDescriptor(eTag("red")), knight, 0);
+        // A party member does not flee (its safety mode is locked): another knight is the member.
+        xEntity::eEntity* member = Knight();
+        Game::AI::PartyData members;
+        members.AddMember(member, 0);
+        const int id = Game::AI::PartsObserver::Get()->CreateParty(Game::KingdomDescriptor(eTag("red")), members);
 
-        Game::HurtNotify death(code, nullptr, 100.0f);
-        death.Send(knight);
+        for (xEntity::eEntity* dying : {knight, member}) {
+            Game::HurtNotify death(code, nullptr, 100.0f);
+            death.Send(dying);
+        }
 
         EXPECT_EQ(mind.GetCurrentTask(), nullptr);
         EXPECT_FALSE(mind.IsSafetyMode());
-        EXPECT_TRUE(Game::AI::PartsObserver::Get()->Members(3, Game::KingdomDescriptor(eTag("red"))).empty());
+        EXPECT_TRUE(Game::AI::PartsObserver::Get()->Members(id, Game::KingdomDescriptor(eTag("red"))).empty());
     }
 }
 
@@ -198,13 +199,14 @@ TEST_F(BehaviourReactionsTest, AStunDuringATaskThatMayNotBeInterruptedOnlyAddsIt
 TEST_F(BehaviourReactionsTest, AKingdomChangeLeavesThePartyAndMakesTheUnitThinkAtOnce) {
     xEntity::eEntity* knight = Knight();
     KnightBehaviour& mind = Mind(knight);
-    mind.SetPartyId(2);
-    mind.SetPartyRank(1);
-    Game::AI::PartsObserver::Get()->JoinParty(2, Game::KingdomDescriptor(eTag("red")), knight, 1);
+    Game::AI::PartyData members;
+    members.AddMember(knight, 1);
+    const int id = Game::AI::PartsObserver::Get()->CreateParty(Game::KingdomDescriptor(eTag("red")), members);
+    ASSERT_EQ(mind.GetPartyRank(), 1);
     Game::EntityNationality::Find(knight)->SetFatherland(Game::KingdomDescriptor(eTag("blue")));
     EXPECT_EQ(mind.GetPartyId(), -1);
     EXPECT_EQ(mind.GetPartyRank(), -1);
-    EXPECT_TRUE(Game::AI::PartsObserver::Get()->Members(2, Game::KingdomDescriptor(eTag("red"))).empty());
+    EXPECT_TRUE(Game::AI::PartsObserver::Get()->Members(id, Game::KingdomDescriptor(eTag("red"))).empty());
 }
 
 TEST_F(BehaviourReactionsTest, ADissolvedPartyFreesItsMembersOnly) {

@@ -54,7 +54,10 @@ public:
     eResource* NewObject(unsigned long) const override { return new PartyBehaviour; }
     int GetPartyId() const override { return partyId; }
     void SetPartyId(int id) override { partyId = id; }
+    int GetPartyRank() const override { return partyRank; }
+    void SetPartyRank(int rank) override { partyRank = rank; }
     int partyId = -1;
+    int partyRank = -1;
 };
 
 class HeroTasks : public AttackTest::FightFixture {

@@ -164,7 +164,7 @@ TEST_F(HeroTasks, ACastingIsOfferedToHeroesOutsideAPartyAtTheirKingdomsCastingBu
     xEntity::eEntity* hall = Place("hall", "red", Vec3(10.0f, 0.0f, 0.0f));
     xEntity::eEntity* quiet = Place("hall", "red", Vec3(20.0f, 0.0f, 0.0f));
     xEntity::eEntity* foreign = Place("hall", "blue", Vec3(30.0f, 0.0f, 0.0f));
-    for (xEntity::eEntity* building : {hall, foreign}) PartsBuilder::FromEntity(building)->SetCasting(true);
+    for (xEntity::eEntity* building : {hall, foreign}) PartsBuilder::FromEntity(building)->ActivateCasting();
     EXPECT_FALSE(PartsBuilder::HasCasting(quiet));
     xEntity::eEntity* hero = Make("collector", "red");
     auto casting = TaskOf<CastingTask>(hero);
@@ -186,7 +186,7 @@ TEST_F(HeroTasks, ACastingIsOfferedToHeroesOutsideAPartyAtTheirKingdomsCastingBu
     EXPECT_EQ(casting->Update(), TASK_WORKING);
 
     PartsBuilder builder;
-    PartsBuilder::FromEntity(hall)->SetCasting(true);
+    
     auto storeBuilder = [](PartsBuilder& b, xIo::xSdl::eWriter& w) { b.Store(w, nullptr); };
     const std::string stored = TestSupport::SdlStoreText(*PartsBuilder::FromEntity(hall), storeBuilder);
     EXPECT_NE(stored.find("has_casting"), std::string::npos);

@@ -122,14 +122,18 @@ TEST_F(Purchase, ALeaderWithoutGoldFollowsHisMembersShopping) {
     xEntity::eEntity* leader = Make("walker", "red");
     Game::Unit::GetPersonalCashCard(leader)->Keeper().Set(Game::TreasureKeeper::MONEY, 0.0f);
     EXPECT_TRUE(Candidates(leader).empty()) << "in no party";
-    PartyOf(leader).SetPartyId(4);
     ASSERT_NE(PartsObserver::Get(), nullptr);
     PartsObserver& parts = *PartsObserver::Get();
-    parts.JoinParty(4, K("red"), leader, 0);
-    parts.JoinParty(4, K("red"), hero, 1);
+    PartyData leading;
+    leading.AddMember(leader, 0);
+    leading.AddMember(hero, 1);
+    const int id = parts.CreateParty(K("red"), leading);
     EXPECT_EQ(Candidates(leader), Task::CandidateList{smithy});
-    parts.JoinParty(4, K("red"), leader, 1);
-    parts.JoinParty(4, K("red"), hero, 0);
+    parts.DestroyParty(id, K("red"));
+    PartyData following;
+    following.AddMember(leader, 1);
+    following.AddMember(hero, 0);
+    parts.CreateParty(K("red"), following);
     EXPECT_TRUE(Candidates(leader).empty()) << "only the leader follows";
 }
 

@@ -1,5 +1,6 @@
 #include "Game/gui/interface/windows/frames/HintPanel.h"
 
+#include "Game/Utility/SetFileBlocks.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
@@ -44,32 +45,7 @@ void ReadBlock(xIo::xSdl::eReader& reader, HintSettings& settings) {
 
 void ReadHintSettings(xIo::xSdl::eReader& reader, HintSettings& settings) {
     // A ".set" file wraps its blocks in one unnamed block: unnamed blocks are looked into.
-    int depth = 0;
-    for (;;) {
-        if (reader.End()) {
-            if (depth == 0) break;
-            reader.endb();
-            --depth;
-            continue;
-        }
-        if (reader.Peek() != 4) {
-            reader.SkipBlock(true);
-            continue;
-        }
-        const std::string name = reader.PeekBlockName();
-        if (name.empty() && depth < kMaxDepth) {
-            reader.begb();
-            ++depth;
-            continue;
-        }
-        if (name != "hint_setting") {
-            reader.SkipBlock(true);
-            continue;
-        }
-        reader.EnterBlock();
-        ReadBlock(reader, settings);
-        reader.endb();
-    }
+    Utility::VisitSetFileBlocks(reader, "hint_setting", kMaxDepth, [&](xIo::xSdl::eReader& block) { ReadBlock(block, settings); });
 }
 
 HintPanel::HintPanel(BasicWindow* owner) : m_window(owner) {

@@ -74,7 +74,7 @@ UnitCard MakeUnitCard(const xEntity::eEntity* unit) {
     if (behaviour && behaviour->GetCurrentTask()) card.task = behaviour->GetCurrentTask()->GetImageKey();
     card.tag = std::to_string(unit->ActorId());
     const AI::PartsObserver* parties = AI::PartsObserver::Get();
-    const int status = parties ? parties->GetMemberStatus(unit) : 2;
+    const int status = parties ? parties->GetCastingState(unit) : 2;
     // Status 2 marks only the entity the main window holds for its party control, which the
     // party panels bring.
     card.partySelection = status != 2;

@@ -1,0 +1,15 @@
+#include "Game/AI/TargetManager/Managers/VisitedBy.h"
+
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Home.h"
+
+namespace Game::AI {
+
+bool IsVisitedBy(const xEntity::eEntity* candidate, const xEntity::eEntity* unit, bool report) {
+    const Home* home = report ? RequireExtender<Home>(candidate, "ai/targetmanager/managers/PeasantTargetManager", __LINE__,
+                                                       MissingExtenderText("Home"))
+                              : FindExtender<Home>(candidate);
+    return home && home->HasVisitor(unit);
+}
+
+}  // namespace Game::AI

@@ -1,0 +1,126 @@
+// A party: its four slots ordered by rank with the lowest leading, the fifth member refused, a new
+// leader when the leader goes, the soldiers' guard orders and their speed boost, and its saved form.
+#include "Game/AI/Parts/Party.h"
+
+#include "Game/AI/Parts/PartiesFixture.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "support/SdlRoundTrip.h"
+
+namespace AITest {
+namespace {
+
+using Game::AI::Party;
+using Game::AI::PartyData;
+
+class PartyTest : public PartiesFixture {};
+
+TEST_F(PartyTest, MembersSortByRankTheLowestLeadsAndVacanciesComeLast) {
+    xEntity::eEntity* a = Knight();
+    xEntity::eEntity* b = Knight();
+    xEntity::eEntity* c = Knight();
+    PartyData data;
+    ASSERT_TRUE(data.AddMember(a, 2));
+    ASSERT_TRUE(data.AddMember(b, 0));
+    ASSERT_TRUE(data.AddMember(c, 1));
+    EXPECT_FALSE(data.AddMember(c, 3)) << "already a member";
+    const std::vector<std::pair<xEntity::eEntity*, int>> expected{{b, 0}, {c, 1}, {a, 2}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(data.Slot(i).Owner(), expected[static_cast<std::size_t>(i)].first) << i;
+        EXPECT_EQ(data.Slot(i).rank, expected[static_cast<std::size_t>(i)].second) << i;
+        EXPECT_EQ(data.Slot(i).isLeader, i == 0) << i;
+    }
+    EXPECT_FALSE(data.Slot(3).IsOccupied());
+    EXPECT_EQ(data.GetLeader()->Owner(), b);
+
+    PartyData equal;
+    equal.AddMember(a, 1);
+    equal.AddMember(b, 1);
+    EXPECT_EQ(equal.GetLeader()->Owner(), a) << "equal ranks: the first placed leads";
+}
+
+TEST_F(PartyTest, AFifthMemberIsRefusedWithoutAnEvent) {
+    const int id = PartyOf({Knight(), Knight(), Knight(), Knight()});
+    Party* party = Parts().FindParty(id, Red());
+    ASSERT_NE(party, nullptr);
+    TestSupport::EventRecorder events{Party::EV_MEMBER_JOINED, Party::EV_MEMBER_LEFT};
+    EXPECT_FALSE(party->AddMember(Knight(), 5));
+    EXPECT_TRUE(events.received.empty());
+    EXPECT_EQ(party->Data().CountOccupied(), 4);
+}
+
+TEST_F(PartyTest, TheMembersAreBoundAndTheNextRankTakesOverFromALeaderWhoLeaves) {
+    xEntity::eEntity* leader = Knight();
+    xEntity::eEntity* second = Knight();
+    xEntity::eEntity* third = Knight();
+    const int id = PartyOf({leader, second, third});
+    for (auto [knight, rank] : {std::pair{leader, 0}, std::pair{second, 1}, std::pair{third, 2}}) {
+        EXPECT_EQ(Mind(knight).partyId, id);
+        EXPECT_EQ(Mind(knight).partyRank, rank);
+        EXPECT_TRUE(Mind(knight).IsLockSafetyMode());
+    }
+    EXPECT_EQ(Heard(leader), (std::vector<unsigned>{Game::AI::PartsBuilder::NC_CASTING_ENDED})) << "the leader ends its gathering";
+    EXPECT_EQ(ProtectTask::target, leader) << "the soldiers guard the leader: " << ProtectTask::given;
+    EXPECT_EQ(Mind(third).CurrentStrategy(), Game::AI::Behaviour::GOLEM);
+
+    TestSupport::EventRecorder events{Party::EV_MEMBER_LEFT};
+    Parts().LeaveParty(id, Red(), leader);
+    Party* party = Parts().FindParty(id, Red());
+    ASSERT_NE(party, nullptr);
+    ASSERT_NE(party->GetLeader(), nullptr);
+    EXPECT_EQ(party->GetLeader()->Owner(), second);
+    EXPECT_EQ(Mind(second).CurrentStrategy(), Game::AI::Behaviour::EVERYDAY) << "the new leader chooses for itself";
+    EXPECT_EQ(ProtectTask::target, second) << "the soldier left guards the new leader";
+    EXPECT_EQ(ProtectTask::given.substr(0, 13), "protect 10 12");
+    EXPECT_EQ(events.received, (std::vector<int>{Party::EV_MEMBER_LEFT}));
+}
+
+TEST_F(PartyTest, ASoldierIsBoostedAtFifteenKeepsItAtTwelveAndLosesItAtTen) {
+    xEntity::eEntity* leader = Knight();
+    xEntity::eEntity* soldier = Knight("red", Vec3(15.0f, 0.0f, 0.0f));
+    const int id = PartyOf({leader, soldier});
+    const auto boosted = [&] { return !Parts().FindParty(id, Red())->Data().Slot(1).speedFactor.IsLocked(); };
+    Parts().Quant(1);
+    EXPECT_TRUE(boosted());
+    for (const auto& [x, expected] : {std::pair{12.0f, true}, std::pair{10.0f, false}, std::pair{12.0f, false}, std::pair{16.0f, true}}) {
+        const Vec3 at(x, 0.0f, 0.0f);
+        soldier->SetPlacement(&at, nullptr);
+        Later(0.8f);
+        Parts().Quant(1);
+        EXPECT_EQ(boosted(), expected) << x;
+    }
+    Parts().DestroyParty(id, Red());
+    EXPECT_EQ(Parts().FindParty(id, Red()), nullptr);
+    EXPECT_EQ(Mind(soldier).partyId, -1) << "disbanded";
+    EXPECT_FALSE(Mind(soldier).IsLockSafetyMode());
+}
+
+TEST_F(PartyTest, APartyStoresAndLoadsItsMembersFlagsAndBuilding) {
+    xEntity::eEntity* tavern = Tavern();
+    const int id = PartyOf({Knight(), Knight(), Knight()});
+    Party& party = *Parts().FindParty(id, Red());
+    party.EnterBuilding(tavern);
+    Party fresh;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(party, fresh));
+    EXPECT_TRUE(fresh.InBuilding());
+    EXPECT_EQ(fresh.Building(), tavern);
+    EXPECT_EQ(fresh.Data().CountOccupied(), 3);
+}
+
+TEST_F(PartyTest, ASlotIndexOutsideZeroToThreeIsRefusedWithItsPlace) {
+    for (const char* index : {"4", "-1"}) {
+        PartyData data;
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{members\n {") + index + " {rank 0}}}", "party.sav");
+        try {
+            data.Load(reader);
+            ADD_FAILURE() << "accepted slot " << index;
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), "party.sav");
+            EXPECT_EQ(error.Line(), 2);
+            EXPECT_GE(error.Column(), 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace AITest
