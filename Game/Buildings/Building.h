@@ -146,6 +146,8 @@ public:
     // Once: the stamp (when the definition names one) and the ground dummy, which shapes the
     // ground under the building, where the building stands.
     void CreateStamp();
+    // The stamp entity it left (null when none, or once it is gone).
+    xEntity::eEntity* StampEntity() const { return m_stampEntity.Get(); }
     // Whether 7000313 was sent: the building is on its way out.
     bool RemovalAnnounced() const { return m_removalAnnounced; }
     // Processes the health percent when it changed since the last time: fire and smoke, sounds,

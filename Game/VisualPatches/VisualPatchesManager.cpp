@@ -89,6 +89,8 @@ xEntity::eEntity* FindGroundDummy(const xEntity::eEntity* building) {
 void ReplaceBuilding(xEntity::eEntity* entity, const xEntity::eEntity* model) {
     Building* building = Building::FromEntity(entity);
     if (!building || entity->Raw()) return;
+    // The new model's building leaves its own stamp and ground dummy when it joins.
+    if (xEntity::eEntity* stamp = building->StampEntity()) xEntity::Delete(stamp);
     if (xEntity::eEntity* dummy = FindGroundDummy(entity)) {
         eEvent(VisualPatchesManager::EV_DUMMY_DELETING, new xEntity::eEntityEventData(dummy)).Send();
         xEntity::Delete(dummy);

@@ -33,7 +33,7 @@ protected:
         OpenScene();
         Define("tower", R"({tags "building"}
             {skeleton {bone "root" {bone "top" {at 0.0 0.0 10.0}}}}
-            {extenders {"building" {building_value 20.0}} {"health" {value_new {max 300.0} {current 300.0}}}})");
+            {extenders {"building" {building_value 20.0} {stamp "tower_stamp"}} {"health" {value_new {max 300.0} {current 300.0}}}})");
         Define("tower_banner", R"({skeleton {bone "root"}})");
         Define("tower_winter", R"({tags "building"}
             {skeleton {bone "root" {bone "top" {at 0.0 0.0 12.0}} {bone "door_p" {at 0.0 -3.0 0.0}}}}
@@ -41,6 +41,7 @@ protected:
             {placer {structure} {place "top" "tower_banner"}})");
         Define("hall", R"({tags "building"} {skeleton {bone "root"}} {extenders {"building"}})");
         Define("zqdummy", R"({skeleton {bone "root"}})");
+        Define("tower_stamp", R"({skeleton {bone "root"}})");
         TestSupport::NamedMemoryStream patches(R"(<VisualPatches><item><s_name>winter</s_name>
             <entity><s_raw>tower</s_raw><s_new_mesh>tower_winter</s_new_mesh><s_new_material>snow</s_new_material></entity>
             </item><item><s_name>empty</s_name></item></VisualPatches>)",
@@ -122,8 +123,11 @@ TEST_F(VisualPatchesManagerTest, APatchedBuildingKeepsItsHealthValueAndBounds) {
     EXPECT_EQ(health.GetBounds().Max(), before.Max());
 }
 
-TEST_F(VisualPatchesManagerTest, ThePatchedBuildingsGroundDummyIsAnnouncedBeforeItGoes) {
+TEST_F(VisualPatchesManagerTest, ThePatchedBuildingsStampGoesAndItsGroundDummyIsAnnouncedBeforeItGoes) {
     xEntity::eEntity* tower = Place("tower", {10.0f, 10.0f, 0.0f});
+    xEntity::eEntity* stamp = Game::Building::FromEntity(tower)->StampEntity();
+    ASSERT_NE(stamp, nullptr) << "the building left its stamp";
+    EXPECT_EQ(stamp->RawId().Text(), "tower_stamp");
     xEntity::eEntity* dummy = nullptr;
     for (xEntity::eEntity* entity : xScene::eScene::the->Entities())
         if (entity && entity->RawId().Text() == "zqdummy") dummy = entity;
@@ -137,6 +141,8 @@ TEST_F(VisualPatchesManagerTest, ThePatchedBuildingsGroundDummyIsAnnouncedBefore
     LevelLoaded("single_missions/town:patch");
     EXPECT_EQ(announced, (std::vector<const xEntity::eEntity*>{dummy}));
     EXPECT_TRUE(dummy->Deleted());
+    EXPECT_TRUE(stamp->Deleted());
+    EXPECT_EQ(Game::Building::FromEntity(tower)->StampEntity(), nullptr) << "the new model names no stamp";
     EXPECT_EQ(tower->ModelId().Text(), "tower_winter");
 }
 
