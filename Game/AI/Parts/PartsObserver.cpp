@@ -203,6 +203,11 @@ void PartsObserver::HandleEvent(const eEvent& event) {
     if (Party* party = kingdom ? FindParty(behaviour->GetPartyId(), *kingdom) : nullptr) party->ReplaceMember(data->oldUnit, data->newUnit);
 }
 
+void PartsObserver::DrawDebug() const {
+    for (const KingdomParts& record : m_kingdoms)
+        for (const Party& party : record.parties) party.DrawDebug();
+}
+
 void PartsObserver::Quant(unsigned) {
     for (KingdomParts& record : m_kingdoms) DestroyWhere(record, [](const Party& p) { return p.NeedDestroy() && !p.InBuilding(); });
     for (KingdomParts& record : m_kingdoms)

@@ -89,6 +89,9 @@ public:
 
     void HandleEvent(const eEvent& event) override;
     void Quant(unsigned step) override;
+    // The debug view of every party of every record (Party::DrawDebug), in the scene's paint pass.
+    void DrawDebug() const;
+    void Paint() override { DrawDebug(); }
     int StorePlace() const override { return xScene::PLACE_MISSION; }
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;

@@ -20,6 +20,9 @@
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/render/OperationId.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Land.h"
 
 namespace Game::AI {
 
@@ -208,6 +211,21 @@ std::string Party::DebugText() const {
     m_data.Dump(text);
     text += "==============================\n";
     return "<e(shadow)>" + text;
+}
+
+void Party::DrawDebug() const {
+    if (!ShowPartiesInfo().Get()) return;
+    const PartyMember* leader = m_data.GetLeader();
+    if (!leader || !leader->IsOccupied()) return;
+    const Vec3 at = leader->Owner()->Position();
+    const Vec3 ground(at.x, at.y, xScene::LandAltitude(at.x, at.y));
+    const xRender::xLine::eLiner liner(xRender::L_DEBUG, false);
+    liner.Circle(ground, 1.0f, xColors::YELLOW);
+    liner.Circle(ground, PartyAccelerateRadius().Get(), xColors::RED);
+    liner.Circle(ground, PartyTranquillityRadius().Get(), xColors::GREEN);
+    xRender::xText::TextPrepare(0);
+    xRender::xText::TextSet(0, DebugText());
+    xRender::xText::TextRender(0, at + Vec3(0.0f, 0.0f, 2.0f), xRender::L_DIALOG, 0);
 }
 
 void Party::Save(xIo::xSdl::eWriter& writer) const {

@@ -54,6 +54,11 @@ public:
     void Update();
     // "my party:" and the members (the debug view's text).
     std::string DebugText() const;
+    // While "zqShowInfo_Parts" is on: around the leader, on the ground of the debug layer, a
+    // yellow circle of radius 1, a red one at zqParty_AccelerateRadius and a green one at
+    // zqParty_TranquillityRadius; the debug text on the dialog layer 2 above the leader. Nothing
+    // without an occupied leader slot (this runs every frame: no warning either).
+    void DrawDebug() const;
 
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) const override;

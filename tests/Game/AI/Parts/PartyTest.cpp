@@ -3,6 +3,9 @@
 #include "Game/AI/Parts/Party.h"
 
 #include "Game/AI/Parts/PartiesFixture.h"
+#include "Game/AI/Parts/PartyTunables.h"
+#include "engine/render/DrawLog.h"
+#include "engine/scene/Scene.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "support/SdlRoundTrip.h"
@@ -120,6 +123,38 @@ TEST_F(PartyTest, ASlotIndexOutsideZeroToThreeIsRefusedWithItsPlace) {
             EXPECT_GE(error.Column(), 1);
         }
     }
+}
+
+TEST_F(PartyTest, TheDebugViewDrawsTheRadiiAndMembersAroundTheLeaderOnlyWhileSwitchedOn) {
+    xEntity::eEntity* leader = Knight("red", Vec3(4.0f, 6.0f, 0.0f));
+    PartyOf({leader, Knight()});
+    xRender::eDrawLog& log = xRender::eDrawLog::Get();
+    const auto paintedLines = [&] {
+        log.Clear();
+        xScene::eScene::the->Paint();
+        std::vector<std::string> lines = log.LinesStartingWith("circle ");
+        for (std::string& text : log.LinesStartingWith("text ")) lines.push_back(text);
+        return lines;
+    };
+    EXPECT_TRUE(paintedLines().empty()) << "off by default";
+
+    Game::AI::ShowPartiesInfo().Set(true);
+    const std::vector<std::string> lines = paintedLines();
+    Party leaderless;
+    log.Clear();
+    leaderless.DrawDebug();
+    const std::vector<std::string> leaderlessLines = log.Lines();
+    Game::AI::ShowPartiesInfo().Set(false);
+
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "circle debug 4.0 6.0 0.0 1.0 ffffff00");
+    EXPECT_EQ(lines[1], "circle debug 4.0 6.0 0.0 15.0 ffff0000");
+    EXPECT_EQ(lines[2], "circle debug 4.0 6.0 0.0 10.0 ff00ff00");
+    EXPECT_EQ(lines[3].rfind("text 0 dialog 4.0 6.0 2.0 <e(shadow)>my party:\n===", 0), 0u) << lines[3];
+    EXPECT_NE(lines[3].find("{1} -> leader, rank 0 ["), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find("{2} -> soldier, rank 1 ["), std::string::npos) << lines[3];
+    EXPECT_NE(lines[3].find("{3} -> vacancy;\n{4} -> vacancy;\n====="), std::string::npos) << lines[3];
+    EXPECT_TRUE(leaderlessLines.empty()) << "no leader, nothing drawn";
 }
 
 }  // namespace
