@@ -78,6 +78,7 @@ public:
     void SetCrowdPeriod(float min, float max) { m_crowdPeriodMin = min, m_crowdPeriodMax = max; }
     void SetInCrowdPeriod(float min, float max) { m_inCrowdPeriodMin = min, m_inCrowdPeriodMax = max; }
     void SetSpawnLimit(int limit) { m_spawnLimit = limit; }
+    float GetCrowdPeriodMin() const { return m_crowdPeriodMin; }
     int GetCountMin() const { return m_countMin; }
     int GetCountMax() const { return m_countMax; }
     int GetSpawnLimit() const { return m_spawnLimit; }

@@ -1,6 +1,8 @@
 #include "Game/gui/interface/windows/ProductionPanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "GUI/StdControls/ControlsListWrap.h"
 #include "GUI/StdControls/SelectionType.h"
@@ -8,15 +10,18 @@
 #include "GUI/SystemLevel/Messages/MessageSending.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
+#include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityTrading/Management/ProductionManager.h"
 #include "Game/EntityTrading/Management/ProductionOrderRequest.h"
 #include "Game/EntityTrading/Management/ProductionUserActions.h"
+#include "Game/Spawn/EntitySpawner.h"
 #include "Game/gui/dynamic/RefreshDynamicControls.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/IconTexts.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "StdLibrary/Std/StringCase.h"
 #include "engine/core/Event.h"
+#include "engine/core/QuantClock.h"
 #include "engine/entity/Entity.h"
 #include "engine/net/ApplyUserAction.h"
 
@@ -30,6 +35,19 @@ constexpr int TYPE_INVENT = 1;
 constexpr int TYPE_TMPACTION = 2;
 
 const char* PanelWindowName() { return MainGameWindow::kWindowName; }
+
+// How far the spawner's wait for its next crowd has gone, 0..100, measured against the shortest
+// crowd period; 0 while no crowd is planned or the period is next to nothing.
+int CaravanPercent(const EntitySpawner& spawner) {
+    const uint32_t due = spawner.GetCrowdTimer();
+    const float period = spawner.GetCrowdPeriodMin();
+    if (due == 0 || !(std::fabs(period) >= 0.00001f)) return 0;
+    const double left = static_cast<double>(static_cast<int32_t>(due - eQuantImpl::current)) * 0.001;
+    const double value = (1.0 - left / period) * 100.0;
+    if (!(value > 0.0)) return 0;
+    if (value >= 100.0) return 100;
+    return static_cast<int>(value);
+}
 
 std::string RequestImage(const ProductionOrderRequest& request) {
     if (request.GetType() == TYPE_RECRUIT) {
@@ -187,8 +205,13 @@ void ProductionPanel::ShowProductLine(bool show) {
 }
 
 void ProductionPanel::ShowCaravanCountdown() {
-    // The crowd spawner that sends the caravans is not part of the game yet: no countdown.
-    SetVisible(false);
+    const EntitySpawner* spawner = EntitySpawner::FromEntity(m_building.Get());
+    if (!spawner || !spawner->IsEnabled()) {
+        SetVisible(false);
+        return;
+    }
+    GUI::AutoChangeProperty(PanelWindowName()).SetInt("bar_production_value", CaravanPercent(*spawner));
+    ShowProductLine(false);
 }
 
 bool ProductionPanel::CanAddRequest() const {
@@ -301,9 +324,12 @@ void ProductionPanel::HandleEvent(const eEvent& event) {
     if (event.Id() != ProductionManager::EV_REQUEST_ADDED) DropPendingRow(data->sellerId, data->uid);
 }
 
-bool IsCaravanPost(const xEntity::eEntity*) {
-    // Caravans come from the crowd spawner, which the game does not have yet.
-    return false;
+bool IsCaravanPost(const xEntity::eEntity* entity) {
+    if (!EntityClasses::IsTradepost(entity)) return false;
+    const EntitySpawner* spawner = EntitySpawner::FromEntity(entity);
+    if (!spawner || !spawner->IsEnabled()) return false;
+    const auto& members = spawner->GetMembers();
+    return members.size() == 1 && members.front() == xEntity::xRaw::eId("caravan");
 }
 
 void IssueRecruitHero(xEntity::eEntity* building, const eTag& heroClass, uint32_t payerId) {
