@@ -1,7 +1,8 @@
 // The building placement control over a scene whose "builder" (red's) sells the hall of lords for
 // 100 gold: starting a placement takes the mouse, a click on an allowed spot is issued by the next
 // periodic update (one command, the "bld_placed" sound), a refused spot is reported, a right click
-// cancels with the control cool-down, and in multiplayer the placeholders wait for the commands.
+// cancels with the control cool-down, in multiplayer the placeholders wait for the commands, and a
+// cut scene that starts during a placement hands it back when it ends.
 #include "Game/gui/interface/ui_controls/BuildingControl.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "GUI/SystemLevel/Interfaces/System.h"
 #include "Game/Buildings/BuildingCondition.h"
 #include "Game/Buildings/BuildingConstructor.h"
+#include "Game/CSS/CSSManager.h"
 #include "Game/EntityTrading/Commodities/CommodityEntity.h"
 #include "Game/EntityTrading/Management/ProductionUserActions.h"
 #include "Game/EntityTrading/Shops.h"
@@ -158,6 +160,34 @@ TEST_F(BuildingControlTest, PlaceholdersGoOldestFirstAndWithTheScene) {
     EXPECT_EQ(Control().PlaceholderCount(), 1u);
     eEvent(BuildingControl::EV_SCENE_CLOSED).Send();
     EXPECT_EQ(Control().PlaceholderCount(), 0u);
+}
+
+// What the scene does meanwhile (the hidden interface ends the control, another menu item takes
+// the name) is undone: the placement comes back with its building, price and menu item.
+TEST_F(BuildingControlTest, ACutSceneHandsThePlacementBackWhenItEnds) {
+    Game::CSSManager* css = Game::GetCutSceneManager();
+    ASSERT_NE(css, nullptr);
+    Control().SetMenuItemName("BUT_hall_lords");
+    Begin();
+    css->StartCSS();
+    Control().Deactivate(false);
+    Control().SetMenuItemName("BUT_other");
+    ASSERT_EQ(Game::BuildingConstructor::Get()->GetPattern(), nullptr);
+
+    css->FinishCSS();
+    EXPECT_TRUE(Control().IsActive());
+    EXPECT_EQ(Control().GetMenuItemName(), "BUT_hall_lords");
+    const Game::BuildingConstructor& constructor = *Game::BuildingConstructor::Get();
+    EXPECT_NE(constructor.GetPattern(), nullptr);
+    EXPECT_EQ(constructor.GetPatternId(), xEntity::xRaw::eId("hall_lords"));
+    EXPECT_FLOAT_EQ(constructor.GetCost().Get(Game::TreasureKeeper::MONEY), 100.0f);
+
+    // The placement was taken up once: a later scene without one leaves the control alone.
+    Control().Deactivate(false);
+    css->StartCSS();
+    css->FinishCSS();
+    EXPECT_FALSE(Control().IsActive());
+    EXPECT_EQ(constructor.GetPattern(), nullptr);
 }
 
 }  // namespace
