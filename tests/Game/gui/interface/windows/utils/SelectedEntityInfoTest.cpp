@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 
 namespace {
 
+using Game::Ui::ProductionPanel;
 using Game::Ui::SelectedEntityInfo;
 
 class SelectedEntityInfoTest : public MainGameWindowTest::LordsFixture {
@@ -221,6 +223,19 @@ TEST_F(GuildOfferTest, MembersPendingAndQueuedRecruitsCountAgainstTheMaximum) {
         Kingdom()->AddTreasureTurnover(Game::TreasureKeeper::MONEY, 500.0f - Kingdom()->GetTreasureTurnover(Game::TreasureKeeper::MONEY));
         EXPECT_EQ(Offer(), c.state);
     }
+}
+
+TEST_F(GuildOfferTest, ThreeQueuedAndOnePendingRequestsFillTheGuildsQueue) {
+    xEntity::eEntity* guild = SelectGuild();
+    ProductionPanel& panel = Window().GetProductionPanel();
+    for (const char* uid : {"q1", "q2", "q3"})
+        ASSERT_TRUE(Game::ProductionManager::Get()->AddToQueue(
+            guild->ActorId(), std::make_unique<Game::ProductionOrderRequest>(Game::ProductionOrderRequest::INVENT, Game::Trading::CT_INVENTION,
+                                                                            eTag(uid), guild->ActorId(), 1, uid)));
+    EXPECT_TRUE(panel.CanAddRequest());
+    panel.AddPendingRow(guild->ActorId(), "p1", "IMG_hero_lord", "hero_lord", 10.0f, 0);
+    EXPECT_FALSE(panel.CanAddRequest());
+    EXPECT_EQ(Offer(), SelectedEntityInfo::Disabled) << "no room for a recruit";
 }
 
 TEST_F(GuildOfferTest, AnUpgradingGuildCountsAsBuiltAndANewOneDoesNot) {
