@@ -42,7 +42,7 @@ void GuildEntitiesPrerequsity::EditPage() {
     if (Utility::DDAParamFloat("Max count", &maxCount)) Utility::DDAReadFloat(&maxCount);
 }
 
-int GuildEntitiesPrerequsity::Count(const xEntity::eEntity* guild) const {
+int GuildEntitiesPrerequsity::CountMembers(const xEntity::eEntity* guild) const {
     int count = 0;
     if (const Building* building = Building::FromEntity(guild)) {
         for (const xEntity::eEntity* member : building->GuildMembers()) {
@@ -54,6 +54,11 @@ int GuildEntitiesPrerequsity::Count(const xEntity::eEntity* guild) const {
             ++count;
         }
     }
+    return count;
+}
+
+int GuildEntitiesPrerequsity::Count(const xEntity::eEntity* guild) const {
+    int count = CountMembers(guild);
     const auto* seller = FindExtender<Trading::EntitySeller>(guild);
     const Trading::Shop* shop = seller ? seller->GetShop() : nullptr;
     if (!shop) return count;

@@ -25,6 +25,8 @@ public:
 
     // The units of the type the guild holds or waits for.
     int Count(const xEntity::eEntity* guild) const;
+    // The living units of the type the guild holds.
+    int CountMembers(const xEntity::eEntity* guild) const;
 };
 
 }  // namespace Game

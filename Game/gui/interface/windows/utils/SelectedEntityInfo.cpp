@@ -163,6 +163,32 @@ SelectedEntityInfo::OfferState SelectedEntityInfo::CanInvent(const std::string& 
     return IsSelectedBuildingReady(true, true) ? Enabled : Disabled;
 }
 
+SelectedEntityInfo::OfferState SelectedEntityInfo::CanUpgrade(float& price) const {
+    const xEntity::eEntity* entity = GetEntity();
+    if (!IsOwnBuildingReady(entity, false, false)) return Hidden;
+    Kingdom* kingdom = OfferKingdom();
+    if (!kingdom) return Hidden;
+    const Fake_ProductionGUIExtender* marks = Fake_ProductionGUIExtender::Get();
+    if (marks && marks->IsUpgradePending(entity->ActorId())) return Disabled;
+    Upgrades* upgrades = Upgrades::FromEntity(entity);
+    if (!upgrades) return Hidden;
+    const int check = upgrades->CheckNextUpgrade(true);
+    if (check == Upgrades::AT_MAXIMUM || check == Upgrades::NO_FATHERLAND) return Hidden;
+    const UpgradeLevel* next = upgrades->GetUpgradeDescription();
+    if (!next) return Hidden;
+    price = next->cost.Get(TreasureKeeper::MONEY);
+    const bool affordable = OfferGold(*kingdom) >= price;
+    // A step whose prerequisites this mission can never meet is offered only to a kingdom that
+    // is short of its money alone.
+    if (upgrades->IsNextUpgradeAchievable()) {
+        if (!affordable || check == Upgrades::NOT_WHOLE) return Disabled;
+    } else if (check != Upgrades::CANNOT_PAY || !affordable) {
+        return Hidden;
+    }
+    if (check == Upgrades::VETOED || (!upgrades->CheckNextPrerequisites(true) && check != Upgrades::CANNOT_PAY)) return Disabled;
+    return IsOwnBuildingReady(entity, true, false) ? Enabled : Disabled;
+}
+
 SelectedEntityInfo::OfferState SelectedEntityInfo::CanRecruit(const std::string& heroClass, float& price) const {
     const xEntity::eEntity* building = GetEntity();
     if (!IsOwnBuildingReady(building, false, false)) return Hidden;
@@ -185,7 +211,9 @@ SelectedEntityInfo::OfferState SelectedEntityInfo::CanRecruit(const std::string&
         GuildEntitiesPrerequsity guild;
         guild.raw = unit->GetEntityType().Text();
         const Fake_ProductionGUIExtender* marks = Fake_ProductionGUIExtender::Get();
-        const int count = guild.Count(building) + (marks ? marks->GetPendingRecruits(id) : 0) + ProductionRecruits(id);
+        // Members only: a queued recruit has placed its order with the seller, and the guild's own
+        // count of waiting orders would count it a second time beside its production request.
+        const int count = guild.CountMembers(building) + (marks ? marks->GetPendingRecruits(id) : 0) + ProductionRecruits(id);
         const int maximum = unit->GetMaxCount();
         if (maximum >= 0 && count >= maximum) return Disabled;
     }

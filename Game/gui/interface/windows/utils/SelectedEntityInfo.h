@@ -55,6 +55,8 @@ public:
     // ---- offers of the building menu
     bool IsInvented(const std::string& name) const;
     OfferState CanInvent(const std::string& name, float& price) const;
+    // The building's next upgrade, priced in outPrice once there is one.
+    OfferState CanUpgrade(float& price) const;
     OfferState CanRecruit(const std::string& heroClass, float& price) const;
     // The selected building sells the building (its shop's building list).
     OfferState CanBuild(const eTag& building, float& price) const;

@@ -1,7 +1,8 @@
 // The building placement control over a scene whose "builder" (red's) sells the hall of lords for
 // 100 gold: starting a placement takes the mouse, a click on an allowed spot is issued by the next
 // periodic update (one command, the "bld_placed" sound), a refused spot is reported, a right click
-// cancels with the control cool-down, and in multiplayer the placeholders wait for the commands.
+// cancels with the control cool-down, in multiplayer the placeholders wait for the commands, and a
+// cut scene that starts during a placement hands it back when it ends.
 #include "Game/gui/interface/ui_controls/BuildingControl.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "GUI/SystemLevel/Interfaces/System.h"
 #include "Game/Buildings/BuildingCondition.h"
 #include "Game/Buildings/BuildingConstructor.h"
+#include "Game/CSS/CSSManager.h"
 #include "Game/EntityTrading/Commodities/CommodityEntity.h"
 #include "Game/EntityTrading/Management/ProductionUserActions.h"
 #include "Game/EntityTrading/Shops.h"
@@ -19,7 +21,9 @@
 #include "Game/gui/interface/windows/MouseLocks.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/net/ActionQueue.h"
+#include "engine/net/Loopback.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/EntityEvents.h"
 #include "engine/scene/Scene.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingSounds.h"
@@ -57,6 +61,8 @@ protected:
         setAside.clear();
         GUI::System::SelectSoundManager("ZQ_SoundManager");
         Game::Ui::MouseLocks::Instance().Reset();
+        // Commands a test issued and never executed are no business of the next one.
+        Game::Multiplayer::ActionQueue::Clear();
         LordsFixture::TearDown();
     }
     static BuildingControl& Control() { return Window().GetBuildingControl(); }
@@ -158,6 +164,84 @@ TEST_F(BuildingControlTest, PlaceholdersGoOldestFirstAndWithTheScene) {
     EXPECT_EQ(Control().PlaceholderCount(), 1u);
     eEvent(BuildingControl::EV_SCENE_CLOSED).Send();
     EXPECT_EQ(Control().PlaceholderCount(), 0u);
+}
+
+// The local halls (placeholders) that enter and leave the scene, in order.
+class PlaceholderLog : public eEventable {
+public:
+    PlaceholderLog() {
+        SetHandler(xEntity::EVENT_ENTITY_ENTERED, true);
+        SetHandler(xEntity::EVENT_ENTITY_REMOVED, true);
+    }
+    ~PlaceholderLog() override {
+        SetHandler(xEntity::EVENT_ENTITY_ENTERED, false);
+        SetHandler(xEntity::EVENT_ENTITY_REMOVED, false);
+    }
+    void HandleEvent(const eEvent& event) override {
+        const auto* data = event.DataAs<xEntity::eEntityEventData>();
+        const xEntity::eEntity* entity = data ? data->Entity() : nullptr;
+        if (!entity || !entity->Local() || entity->RawId() != xEntity::xRaw::eId("hall_lords")) return;
+        if (event.Id() == xEntity::EVENT_ENTITY_ENTERED && watchEntered) entered.push_back(entity);
+        if (event.Id() == xEntity::EVENT_ENTITY_REMOVED && watchRemoved) removed.push_back(entity);
+    }
+    // The building pattern is a local hall too: only what enters or leaves while watched counts.
+    bool watchEntered = false, watchRemoved = false;
+    std::vector<const xEntity::eEntity*> entered, removed;
+};
+
+TEST_F(BuildingControlTest, TwoPlacementsLeaveTwoPlaceholdersAndTheFirstPurchaseTakesTheOlder) {
+    StartMultiplayer();
+    // This peer plays red, as a session would have said; forgotten again for the next test.
+    struct PlaysRed {
+        PlaysRed() { Game::Multiplayer::Loopback::SetClientKingdom(0, "red"); }
+        ~PlaysRed() { Game::Multiplayer::Loopback::SetClientKingdom(0, ""); }
+    } playsRed;
+    PlaceholderLog log;
+    for (int i = 0; i < 2; ++i) {
+        Begin();
+        Judge(true);
+        Control().HandleInput(256, 10 + i, 10);
+        log.watchEntered = true;
+        Update();
+        log.watchEntered = false;
+    }
+    ASSERT_EQ(Control().PlaceholderCount(), 2u);
+    ASSERT_EQ(log.entered.size(), 2u);
+    ASSERT_EQ(Game::Multiplayer::ActionQueue::Size(), 2u);
+
+    log.watchRemoved = true;
+    Game::Multiplayer::ActionQueue::Flush();
+    EXPECT_EQ(Control().PlaceholderCount(), 0u);
+    EXPECT_EQ(log.removed, log.entered) << "each purchase takes the oldest placeholder left";
+    EXPECT_EQ(Game::Trading::GetEntitySeller(seller)->GetOrderedCount(eTag("hall_lords")), 2);
+}
+
+// What the scene does meanwhile (the hidden interface ends the control, another menu item takes
+// the name) is undone: the placement comes back with its building, price and menu item.
+TEST_F(BuildingControlTest, ACutSceneHandsThePlacementBackWhenItEnds) {
+    Game::CSSManager* css = Game::GetCutSceneManager();
+    ASSERT_NE(css, nullptr);
+    Control().SetMenuItemName("BUT_hall_lords");
+    Begin();
+    css->StartCSS();
+    Control().Deactivate(false);
+    Control().SetMenuItemName("BUT_other");
+    ASSERT_EQ(Game::BuildingConstructor::Get()->GetPattern(), nullptr);
+
+    css->FinishCSS();
+    EXPECT_TRUE(Control().IsActive());
+    EXPECT_EQ(Control().GetMenuItemName(), "BUT_hall_lords");
+    const Game::BuildingConstructor& constructor = *Game::BuildingConstructor::Get();
+    EXPECT_NE(constructor.GetPattern(), nullptr);
+    EXPECT_EQ(constructor.GetPatternId(), xEntity::xRaw::eId("hall_lords"));
+    EXPECT_FLOAT_EQ(constructor.GetCost().Get(Game::TreasureKeeper::MONEY), 100.0f);
+
+    // The placement was taken up once: a later scene without one leaves the control alone.
+    Control().Deactivate(false);
+    css->StartCSS();
+    css->FinishCSS();
+    EXPECT_FALSE(Control().IsActive());
+    EXPECT_EQ(constructor.GetPattern(), nullptr);
 }
 
 }  // namespace

@@ -167,4 +167,23 @@ TEST_F(MainGameWindowSelectionTest, MarkersAreLocalColouredByRelationAndScaledOn
     Game::Ui::DeleteMarker(ring);
 }
 
+TEST_F(MainGameWindowSelectionTest, AUnitInABuildingHasNoMarkerAndABuildAreaServesWithoutASelectionArea) {
+    xEntity::eEntity* inside = Place("soldier", "red");
+    Game::Unit::FromEntity(inside)->EnterBuilding();
+    Game::Ui::MarkerLink marker;
+    Game::Ui::SpawnUnitMarker(marker, inside);
+    EXPECT_EQ(marker.Get(), nullptr);
+
+    Define("marker_hut", R"({extenders {"entitynationality"} {"building"}}
+                            {zones {zone "build_area" {area obb2 {center 0 0} {extent 2 1} {axis 1 0} {rotate}}}})");
+    Define("marker_shed", R"({extenders {"entitynationality"} {"building"}})");
+    Game::Ui::SpawnBuildingMarker(marker, Place("marker_shed", "red"));
+    EXPECT_EQ(marker.Get(), nullptr) << "no area, no marker";
+    Game::Ui::SpawnBuildingMarker(marker, Place("marker_hut", "red"));
+    ASSERT_NE(marker.Get(), nullptr);
+    EXPECT_EQ(marker.Get()->RawId(), xEntity::xRaw::eId("selection_building"));
+    EXPECT_TRUE(marker.Get()->Local());
+    Game::Ui::DeleteMarker(marker);
+}
+
 }  // namespace
