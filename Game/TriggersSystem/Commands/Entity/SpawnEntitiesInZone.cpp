@@ -4,6 +4,7 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Spawn/SpawnOfKingdom.h"
 #include "Game/Spawn/SpawnPlaceFinder.h"
 #include "Game/TriggersSystem/ScriptTargets.h"
 #include "Game/Utility/CallDDAFunction.h"
@@ -37,7 +38,12 @@ bool SpawnCopyInZone(const xEntity::xRaw::eId& type, const xHelper::eZone& zone,
                                               xGeometry::virtual_random_inside_point);
     const Vec3 point(inside.x, inside.y, xScene::LandAltitude(inside.x, inside.y));
     const Vec3 place = FindSpawnPlace(type, point);
-    xEntity::eEntity* entity = xEntity::eSpawn(type).Position(place).Manager(0).Entity();
+    // A type with a nationality enters the world with the kingdom already set, so that whoever
+    // hears it enter (the units' observer) finds its kingdom.
+    const bool ofKingdom = !nationality.empty() && EntityNationality::Find(type.Entity());
+    xEntity::eSpawn spawn(type);
+    spawn.Position(place).Manager(0);
+    xEntity::eEntity* entity = ofKingdom ? SpawnOfKingdom(spawn, KingdomDescriptor(eTag(nationality))) : spawn.Entity();
     if (!entity) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Can not spawn entity " << type.ResourceName() << " in spawn in zone trigger "
                                                 << xConsole::endl;
@@ -46,8 +52,6 @@ bool SpawnCopyInZone(const xEntity::xRaw::eId& type, const xHelper::eZone& zone,
     if (fullHealth) HealFully(entity);
     xEntity::Tagged(entity, tag, true);
     if (fx.Valid()) xEntity::eSpawn(fx).Position(place).Manager(3).Entity();
-    if (!nationality.empty())
-        if (EntityNationality* nation = EntityNationality::Find(entity)) nation->SetFatherland(KingdomDescriptor(eTag(nationality)));
     return true;
 }
 

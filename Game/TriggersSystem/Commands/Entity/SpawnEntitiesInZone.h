@@ -5,7 +5,8 @@
 // (FindSpawnPlace). Each new entity gets full health when asked (a building's damage state is
 // brought up to date around it; a locked health stays), the tag (also an empty one), the effect
 // `fx` at its place (manager 3; an empty fx or one the engine does not spawn: none) and, unless
-// `nationality` is empty, that kingdom. A copy the engine does not spawn writes "Can not spawn
+// `nationality` is empty, that kingdom (a type with a nationality extender enters the world with
+// it; a type without one gets none). A copy the engine does not spawn writes "Can not spawn
 // entity <resource> in spawn in zone trigger " and ends the run; what it spawned stays. A world
 // holds no more entities than its 16-bit ids, so a run stops after MAX_SPAWN_COPIES copies.
 #include <string_view>
