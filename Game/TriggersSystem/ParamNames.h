@@ -175,4 +175,49 @@ struct ParamNameGenerated_Out_Logovo_tagname {
     static constexpr const char* Name() { return "Out_Logovo_tag"; }
 };
 
+struct ParamNameGenerated_Spawn_progname {
+    static constexpr const char* Name() { return "Spawn_prog"; }
+};
+struct ParamNameGenerated_Logovoname {
+    static constexpr const char* Name() { return "Logovo"; }
+};
+struct ParamNameGenerated_Statename {
+    static constexpr const char* Name() { return "State"; }
+};
+struct ParamNameGenerated_Actionname {
+    static constexpr const char* Name() { return "Action"; }
+};
+
+// The spawner commands' fields ("Spawn").
+struct SpawnFieldCount {
+    static constexpr const char* Name() { return "count"; }
+};
+struct SpawnFieldEntities {
+    static constexpr const char* Name() { return "entities"; }
+};
+struct SpawnFieldTag {
+    static constexpr const char* Name() { return "tag"; }
+};
+struct SpawnFieldZone {
+    static constexpr const char* Name() { return "zone"; }
+};
+struct SpawnFieldZones {
+    static constexpr const char* Name() { return "zones"; }
+};
+struct SpawnFieldFx {
+    static constexpr const char* Name() { return "fx"; }
+};
+struct SpawnFieldNationality {
+    static constexpr const char* Name() { return "nationality"; }
+};
+struct SpawnFieldLair {
+    static constexpr const char* Name() { return "lair"; }
+};
+struct SpawnFieldDelay {
+    static constexpr const char* Name() { return "delay"; }
+};
+struct SpawnFieldBuilding {
+    static constexpr const char* Name() { return "building"; }
+};
+
 }  // namespace Game::TriggerSystem

@@ -1,6 +1,12 @@
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 
 #include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_CastSpell.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_SetSpawnProg.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_Spawn.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_UnitAction.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_UnitPerk.h"
+#include "Game/TriggersSystem/Commands/Entity/SC_UpdateSpawner.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_ChangeFraction.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Pocket.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Protect.h"
@@ -19,6 +25,7 @@
 #include "Game/TriggersSystem/Commands/System/LockGUITrigger.h"
 #include "Game/TriggersSystem/Commands/System/SC_ChangePlayerGold.h"
 #include "Game/TriggersSystem/Commands/System/SC_DaysDelay.h"
+#include "Game/TriggersSystem/Commands/System/SC_FogOfWar.h"
 #include "Game/TriggersSystem/Commands/System/SC_LinkedCameraTrajectory.h"
 #include "Game/TriggersSystem/Commands/System/SC_LoseMission.h"
 #include "Game/TriggersSystem/Commands/System/SC_MessageBox.h"
@@ -125,6 +132,13 @@ void RegisterTriggersSystem() {
     RegisterTerm<SC_Autolaunch>();
 
     // The commands.
+    // "Fog of war"
+    SetFogOfWarNames();
+    RegisterAtom<eAtom_sc_fog_zones>(eAtom_sc_fog_zones::NAME);
+    RegisterAtom<eAtom_sc_fog_name>(eAtom_sc_fog_name::NAME);
+    RegisterAtom<eAtom_sc_fog_tag>(eAtom_sc_fog_tag::NAME);
+    RegisterAtom<eAtom_sc_fog_script>(eAtom_sc_fog_script::NAME);
+    RegisterCommand<SC_FogOfWar>();
     // "Lose mission"
     RegisterAtom<eAtom_Lose_mission>(eAtom_Lose_mission::NAME);
     RegisterCommand<SC_LoseMission>();
@@ -144,12 +158,46 @@ void RegisterTriggersSystem() {
     RegisterAtom<eAtom_sc_unit_health_lock_name>(eAtom_sc_unit_health_lock_name::NAME);
     RegisterAtom<eAtom_sc_unit_health_lock_zone>(eAtom_sc_unit_health_lock_zone::NAME);
     RegisterCommand<SC_HealthLock>();
+    // "Set spawn prog"
+    SetSpawnProgNames();
+    RegisterAtom<eAtom_sc_set_spawn_prog_name>(eAtom_sc_set_spawn_prog_name::NAME);
+    RegisterAtom<eAtom_sc_set_spawn_prog_tag>(eAtom_sc_set_spawn_prog_tag::NAME);
+    RegisterAtom<eAtom_sc_set_spawn_prog_raw>(eAtom_sc_set_spawn_prog_raw::NAME);
+    RegisterCommand<SC_SetSpawnProg>();
+    // "Spawn"
+    SetSpawnNames();
+    RegisterAtom<eAtom_SC_SpawnInZone>(eAtom_SC_SpawnInZone::NAME);
+    RegisterAtom<eAtom_SC_SpawnInRandomZone>(eAtom_SC_SpawnInRandomZone::NAME);
+    RegisterAtom<eAtom_SC_SpawnInLair>(eAtom_SC_SpawnInLair::NAME);
+    RegisterAtom<eAtom_SC_SpawnInBuilding>(eAtom_SC_SpawnInBuilding::NAME);
+    RegisterAtom<eAtom_SC_SpawnFX>(eAtom_SC_SpawnFX::NAME);
+    RegisterCommand<SC_Spawn>();
+    // "Unit action"
+    SetUnitActionNames();
+    RegisterAtom<eAtom_sc_unit_action_tag>(eAtom_sc_unit_action_tag::NAME);
+    RegisterAtom<eAtom_sc_unit_action_class>(eAtom_sc_unit_action_class::NAME);
+    RegisterAtom<eAtom_sc_unit_action_name>(eAtom_sc_unit_action_name::NAME);
+    RegisterAtom<eAtom_sc_unit_action_zone>(eAtom_sc_unit_action_zone::NAME);
+    RegisterCommand<SC_UnitAction>();
+    // "Unit perk"
+    SetUnitPerkNames();
+    RegisterAtom<eAtom_sc_unit_perk_tag>(eAtom_sc_unit_perk_tag::NAME);
+    RegisterAtom<eAtom_sc_unit_perk_class>(eAtom_sc_unit_perk_class::NAME);
+    RegisterAtom<eAtom_sc_unit_perk_name>(eAtom_sc_unit_perk_name::NAME);
+    RegisterAtom<eAtom_sc_unit_perk_zone>(eAtom_sc_unit_perk_zone::NAME);
+    RegisterCommand<SC_UnitPerk>();
     // "Update behaviour"
     SetUpdateBehaviourNames();
     RegisterAtom<eAtom_sc_everyday_behaviour_tag>(eAtom_sc_everyday_behaviour_tag::NAME);
     RegisterAtom<eAtom_sc_everyday_behaviour_class>(eAtom_sc_everyday_behaviour_class::NAME);
     RegisterAtom<eAtom_sc_everyday_behaviour_name>(eAtom_sc_everyday_behaviour_name::NAME);
     RegisterCommand<SC_UpdateBehaviour>();
+    // "Update spawner"
+    SetUpdateSpawnerNames();
+    RegisterAtom<eAtom_sc_update_spawner_raw>(eAtom_sc_update_spawner_raw::NAME);
+    RegisterAtom<eAtom_sc_update_spawner_tag>(eAtom_sc_update_spawner_tag::NAME);
+    RegisterAtom<eAtom_sc_update_spawner_name>(eAtom_sc_update_spawner_name::NAME);
+    RegisterCommand<SC_UpdateSpawner>();
     // "Waypoint"
     SetWaypointNames();
     RegisterAtom<eAtom_sc_waypoint_name>(eAtom_sc_waypoint_name::NAME);
@@ -157,6 +205,13 @@ void RegisterTriggersSystem() {
     RegisterAtom<eAtom_sc_waypoint_raw>(eAtom_sc_waypoint_raw::NAME);
     RegisterAtom<eAtom_sc_waypoint_script>(eAtom_sc_waypoint_script::NAME);
     RegisterCommand<SC_Waypoint>();
+    // "Cast spell"
+    SetCastSpellNames();
+    RegisterAtom<eAtom_sc_cast_zones>(eAtom_sc_cast_zones::NAME);
+    RegisterAtom<eAtom_sc_cast_name>(eAtom_sc_cast_name::NAME);
+    RegisterAtom<eAtom_sc_cast_tag>(eAtom_sc_cast_tag::NAME);
+    RegisterAtom<eAtom_sc_cast_script>(eAtom_sc_cast_script::NAME);
+    RegisterCommand<SC_CastSpell>();
     // "Change fraction"
     SetChangeFractionNames();
     RegisterAtom<eAtom_sc_change_fraction_raw>(eAtom_sc_change_fraction_raw::NAME);

@@ -25,11 +25,11 @@ const xHelper::eZone* FindZoneArgument(std::string_view id) {
 
 bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity) { return !zone || zone->Inside(entity); }
 
-std::vector<string> SplitScriptList(std::string_view list) {
+std::vector<string> SplitScriptList(std::string_view list, std::string_view separators) {
     std::vector<string> pieces;
     std::size_t start = 0;
     while (start < list.size()) {
-        const std::size_t end = std::min(list.find(' ', start), list.size());
+        const std::size_t end = std::min(list.find_first_of(separators, start), list.size());
         if (end > start) pieces.emplace_back(list.substr(start, end - start));
         start = end + 1;
     }

@@ -52,8 +52,9 @@ enum class Repeats { Once, Kept };
 const xHelper::eZone* FindZoneArgument(std::string_view id);
 // Within the zone; anything is within no zone.
 bool InZone(const xHelper::eZone* zone, const xEntity::eEntity* entity);
-// The pieces of a blank-separated list, in order (empty pieces skipped).
-std::vector<string> SplitScriptList(std::string_view list);
+// The pieces of a blank-separated list (or one split at any of the separator characters), in
+// order, empty pieces skipped.
+std::vector<string> SplitScriptList(std::string_view list, std::string_view separators = " ");
 // The raw ids of a blank-separated list, in order, each once (or as often as listed).
 RawTypes ParseRawTypes(std::string_view list, Repeats repeats = Repeats::Once);
 // The kingdom of that name; with an empty name every kingdom of the "kingdoms" extender, in order.

@@ -43,6 +43,7 @@ bool CallDDAFunction(std::string_view name, R& result, const xGeometry::eBoundin
 
 template bool CallDDAFunction<xGeometry::eBox3>(std::string_view, xGeometry::eBox3&, const xGeometry::eBoundingObject&,
                                                 const xGeometry::eVirtualFunction<xGeometry::eBox3>&);
+template bool CallDDAFunction<Vec2>(std::string_view, Vec2&, const xGeometry::eBoundingObject&, const xGeometry::eVirtualFunction<Vec2>&);
 
 bool CallDDAConstruct(xGeometry::eBox3& box, const xGeometry::eBoundingObject& object) {
     return CallDDAFunction(xGeometry::virtual_constructor.Name(), box, object, xGeometry::virtual_constructor);

@@ -1,7 +1,7 @@
 #pragma once
 // The geometry library's functions by name ("Construct", "RandomInsidePoint") called for a bounding
 // object, as the data-definition function of that name would call them: the function's table is
-// looked up by the object's geometry type. One instance per result type; each counts its nesting,
+// looked up by the object's geometry type. One instance per result type (eBox3, Vec2); each counts its nesting,
 // and a call made from inside another call of the same instance is refused.
 //
 //     xGeometry::eBox3 box;
@@ -14,6 +14,7 @@
 
 #include "engine/geometry/BoundingObject.h"
 #include "engine/geometry/Box3.h"
+#include "engine/geometry/Vec2.h"
 #include "engine/geometry/VirtualFunction.h"
 
 namespace Utility {

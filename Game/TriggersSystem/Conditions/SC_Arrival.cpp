@@ -7,6 +7,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
+#include "Game/TriggersSystem/ScriptPlayerKingdom.h"
 #include "Game/TriggersSystem/ScriptTargets.h"
 #include "Game/Units/UnitsObserver.h"
 #include "Game/Utility/DDATemplatedParam.h"
@@ -33,12 +34,7 @@ std::vector<xEntity::eEntity*> ArrivalAreasMeeting(const xHelper::eZone& zone) {
 // The kingdom an empty "Player unit" kingdom stands for: the current player's; in a multiplayer
 // game the first human kingdom, the same on every peer.
 const Kingdom* ArrivalPlayerKingdom() {
-    if (Game::Multiplayer::Initialized()) {
-        if (const Kingdoms* kingdoms = Kingdoms::Get())
-            for (const auto& kingdom : *kingdoms)
-                if (kingdom->GetDescriptor().IsHumanPlayer()) return kingdom.get();
-        return nullptr;
-    }
+    if (Game::Multiplayer::Initialized()) return FirstHumanKingdom();
     const PlayerManager* players = PlayerManager::Get();
     return players ? players->GetCurrentKingdom() : nullptr;
 }

@@ -8,7 +8,7 @@
 // nothing); "any" holds when one has the perk, "all" when every one does and there is one. Zone:
 // the units the unit observer lists for the kingdom inside the zone, one of which has the perk; a
 // zone no mission zone has is false.
-#include "Game/RPG/PerkBrowseList.h"
+#include "Game/TriggersSystem/Commands/Entity/EntityParams.h"
 #include "Game/TriggersSystem/Conditions/ConditionParams.h"
 #include "Game/TriggersSystem/Conditions/TermAtom.h"
 #include "Game/TriggersSystem/SC_TypeBase.h"
@@ -26,7 +26,7 @@ inline constexpr char PERK_EXIST_ALL_TAG_ATOM[] = "sc_perk_exist_all_tag";
 inline constexpr char PERK_EXIST_ZONE_ATOM[] = "sc_perk_exist_zone";
 
 namespace PerkExistParams {
-using Perk = DDATemplatedSelectParam<string, ParamNameGenerated_Perkname, &Game::GetAllPerks>;
+using Perk = EntityParams::Perk;
 using Tagged = TriggerParams<Perk, ConditionParams::AnyTag, ConditionParams::Zone>;
 }  // namespace PerkExistParams
 

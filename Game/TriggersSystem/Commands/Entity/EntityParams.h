@@ -2,9 +2,10 @@
 // The parameters the entity commands share, each with its editor name and choice list: a tag of
 // the scene, a unique name, a mission zone (or none), a kingdom of the mission, raw types of units
 // (or of units and buildings) chosen several at a time, one raw unit type, a waypoint path, the
-// kingdom entities move to, and a count. Texts start empty, the count at 0. SpacedTag offers the
+// kingdom entities move to, a count and a perk. Texts start empty, the count at 0. SpacedTag offers the
 // empty choice first.
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/RPG/PerkBrowseList.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/TriggersSystem/ParamNames.h"
@@ -24,5 +25,6 @@ using Unit = DDATemplatedSelectParam<string, ParamNameGenerated_Unitname, &Utili
 using Path = DDATemplatedSelectParam<string, ParamNameGenerated_Pathname, &Utility::GetWaypointsGroups>;
 using NewKingdom = DDATemplatedSelectParam<string, ParamNameGenerated_New_kingdomname, &Game::GetKingdoms>;
 using Count = DDATemplatedParam<int, ParamNameGenerated_Countname>;
+using Perk = DDATemplatedSelectParam<string, ParamNameGenerated_Perkname, &Game::GetAllPerks>;
 
 }  // namespace Game::TriggerSystem::EntityParams
