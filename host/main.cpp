@@ -95,6 +95,14 @@ struct eOptions {
     std::vector<std::string> gameSwitches;  // "-editor", "-xbox" as given
 };
 
+// The command a console line names: its first word, braces and blanks before it skipped.
+std::string CommandName(std::string_view line) {
+    const std::size_t begin = line.find_first_not_of("{ \t");
+    if (begin == std::string_view::npos) return {};
+    const std::size_t end = line.find_first_of("{} \t", begin);
+    return std::string(line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+}
+
 void Usage(std::FILE* to) {
     std::fputs(
         "usage: tarvane [--resources DIR | --data DIR] [--level NAME [--quanta N]] [--exec \"command args\"]... [--script NAME|FILE]... [--list] [-editor] [-xbox]\n"
@@ -264,8 +272,9 @@ private:
         switch (action.kind) {
             case eAction::eKind::Exec:
                 if (!xConsole::ExecString(action.text)) {
-                    // The console has said why; the line itself may be huge.
-                    std::fprintf(stderr, "tarvane: --exec %s failed\n", xScript::Quoted(action.text).c_str());
+                    // The console has said why. Only the command is named: the line may be huge,
+                    // and its arguments may hold what is written nowhere (a session's password).
+                    std::fprintf(stderr, "tarvane: --exec %s failed\n", xScript::Quoted(CommandName(action.text)).c_str());
                     m_ok = false;
                 }
                 return false;

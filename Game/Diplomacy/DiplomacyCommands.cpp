@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Game/Diplomacy/Diplomacy.h"
+#include "Game/Utility/DumpFileName.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/io/GetStream.h"
@@ -10,27 +11,17 @@
 
 namespace Game::Diplomacy {
 
-bool IsDumpFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of("/\\:") == std::string_view::npos;
-}
-
 int eAtom_zqDumpDiplomacy::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);
     string name;
     if (!xScript::GetStringArgument(name, args[0], "")) return 0;
-    if (!IsDumpFileName(name)) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "zqDumpDiplomacy: \"" << name
-                                                << "\" is not a file name; the dump is written to dumps/ in the profile"
-                                                << xConsole::endl;
-        return 0;
-    }
+    if (!Utility::CheckDumpFileName("zqDumpDiplomacy", name)) return 0;
     const Diplomacy* diplomacy = Diplomacy::Get();
     if (!diplomacy) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "zqDumpDiplomacy: no mission is loaded" << xConsole::endl;
         return 0;
     }
-    const string path = "@/dumps/" + name;
+    const string path = Utility::DumpResource(name);
     std::ostringstream page;
     diplomacy->WriteHtml(page);
     const string text = page.str();

@@ -3,8 +3,6 @@
 //   zqDumpDiplomacy NAME   writes the relation table as an HTML page to "dumps/NAME" in the
 //                          player's profile. NAME is a plain file name: a folder part, "..", an
 //                          absolute name or a drive fails the command and writes nothing.
-#include <string_view>
-
 #include "engine/script/Atom.h"
 
 namespace Game::Diplomacy {
@@ -14,8 +12,5 @@ public:
     void LoadArguments(xIo::xSdl::eReader& reader) override { LoadArgumentAtoms(reader, 1); }
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };
-
-// Whether a dump may be written under this name: one plain file name.
-bool IsDumpFileName(std::string_view name);
 
 }  // namespace Game::Diplomacy

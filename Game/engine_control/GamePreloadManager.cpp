@@ -6,6 +6,7 @@
 #include "Game/Utility/HeavyOperation.h"
 #include "Game/engine_control/GameStateTree.h"
 #include "Game/engine_control/MinScreenReqs.h"
+#include "Game/engine_control/RegisterConsoleCommands.h"
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/net/Multiplayer.h"
@@ -58,6 +59,7 @@ void RegisterEngineControl() {
     Utility::RegisterConsoleCommand<eAtom_zqHeavyOpAllowed>("zqHeavyOpAllowed");
     // A debugging switch of the AI's functors that the game itself does not read.
     LocalTunable(xSet::RegisterBool("zqDebugInfoAIFunctors", false));
+    RegisterConsoleCommands();
     GameStates::EnableStartupState(true);
 }
 

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "Game/AI/Safety/SafetyField.h"
-#include "Game/Diplomacy/DiplomacyCommands.h"
+#include "Game/Utility/DumpFileName.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "engine/core/ConsoleWriter.h"
@@ -19,11 +19,7 @@ int eAtom_zqDumpSatietyField::Execute(xDda::eValue& result, std::span<const xDda
     if (!xScript::GetStringArgument(kingdomName, args[0], "1") || !xScript::GetStringArgument(fileName, args[1], "2"))
         return 0;
     // Console text names the file: it stays a plain name under dumps/ in the profile.
-    if (!Game::Diplomacy::IsDumpFileName(fileName)) {
-        eWriter(MODE_ERROR) << "zqDumpSatietyField: \"" << fileName
-                            << "\" is not a file name; the dump is written to dumps/ in the profile" << endl;
-        return 0;
-    }
+    if (!Utility::CheckDumpFileName("zqDumpSatietyField", fileName)) return 0;
     const Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
     const Game::Kingdom* kingdom = kingdoms ? kingdoms->FindKingdomByName(kingdomName) : nullptr;
     if (!kingdom) {
@@ -33,7 +29,7 @@ int eAtom_zqDumpSatietyField::Execute(xDda::eValue& result, std::span<const xDda
     std::ostringstream text;
     if (const Game::SafetyField* field = Game::SafetyField::Get()) field->Dump(kingdom->GetDescriptor(), text);
     const string dump = text.str();
-    auto stream = xIo::GetStream("@/dumps/" + fileName, xIo::STREAM_WRITE);
+    auto stream = xIo::GetStream(Utility::DumpResource(fileName), xIo::STREAM_WRITE);
     if (!stream || stream->Write(dump.data(), dump.size()) != dump.size())
         eWriter(MODE_ERROR) << "Can't write file " << fileName << endl;
     return 0;

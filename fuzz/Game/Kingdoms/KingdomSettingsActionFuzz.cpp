@@ -7,17 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 
 #include "Game/Diplomacy/RegisterDiplomacy.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "engine/core/ConsoleOutput.h"
-#include "engine/net/Loopback.h"
-#include "engine/net/Multiplayer.h"
-#include "engine/scene/Manager.h"
-#include "engine/scene/Scene.h"
+#include "fuzz/Game/ReceivedKingdomAction.h"
 
 namespace {
 
@@ -40,19 +36,12 @@ void RequireFinite(float value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     RegisteredKingdomSettings();
-    new xScene::eScene(true);
-    Game::Kingdoms& kingdoms = *Game::Kingdoms::Get();
-    kingdoms.AddKingdom(Game::KingdomDescriptor(eTag("k1"), true));
-    kingdoms.AddKingdom(Game::KingdomDescriptor(eTag("k2")));
-    Game::Multiplayer::Loopback::SetPeers(2);
-    Game::Multiplayer::Loopback::Receive(std::string(reinterpret_cast<const char*>(data), size));
-    Game::Multiplayer::Update(16, 16);
-    for (const auto& kingdom : kingdoms) {
-        RequireFinite(kingdom->GetMinDutyMoney());
-        RequireFinite(kingdom->GetMinCollectMoney());
-        for (int kind = 0; kind < Game::Kingdom::FLAG_KINDS; ++kind) RequireFinite(kingdom->GetDefFlagCost(kind));
-    }
-    Game::Multiplayer::Loopback::Reset();
-    xScene::Close();
+    RunReceivedKingdomAction(data, size, [](const Game::Kingdoms& kingdoms) {
+        for (const auto& kingdom : kingdoms) {
+            RequireFinite(kingdom->GetMinDutyMoney());
+            RequireFinite(kingdom->GetMinCollectMoney());
+            for (int kind = 0; kind < Game::Kingdom::FLAG_KINDS; ++kind) RequireFinite(kingdom->GetDefFlagCost(kind));
+        }
+    });
     return 0;
 }

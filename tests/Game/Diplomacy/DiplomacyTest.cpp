@@ -11,6 +11,7 @@
 
 #include "Game/Diplomacy/DiplomacyCommands.h"
 #include "Game/Kingdoms/MissionFixture.h"
+#include "Game/Utility/DumpFileName.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
@@ -227,13 +228,13 @@ TEST_F(DiplomacyTest, TheDumpTakesOnlyAPlainFileName) {
     AddKingdoms({"A"});
     for (const char* name : {"../d", "a/b", "/abs", "..\\\\up", "c:x", "..", "."}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(D::IsDumpFileName(name));
+        EXPECT_FALSE(Utility::IsDumpFileName(name));
         xConsole::eCapture console;
         EXPECT_FALSE(xConsole::ExecString(std::string("zqDumpDiplomacy \"") + name + "\""));
     }
     EXPECT_FALSE(std::filesystem::exists(profile.Folder().Path() / "dumps")) << "nothing was written";
     EXPECT_FALSE(std::filesystem::exists(profile.Folder().Path() / "d"));
-    EXPECT_TRUE(D::IsDumpFileName("diplomacy.html"));
+    EXPECT_TRUE(Utility::IsDumpFileName("diplomacy.html"));
 }
 
 }  // namespace

@@ -1,0 +1,217 @@
+#include "Game/engine_control/DiagnosticCommands.h"
+
+#include <exception>
+#include <memory>
+
+#include "Game/CameraControl/CameraEvents.h"
+#include "Game/EntityTrading/Commodities/Commodity.h"
+#include "Game/EntityTrading/Commodities/CommodityAction.h"
+#include "Game/EntityTrading/Commodities/CommodityBuilding.h"
+#include "Game/EntityTrading/Commodities/CommodityInvention.h"
+#include "Game/EntityTrading/Commodities/CommodityUnit.h"
+#include "Game/InventoryItems/Bottle/Bottle.h"
+#include "Game/InventoryItems/Bottle/HealthPotion.h"
+#include "Game/InventoryItems/Bottle/ManaPotion.h"
+#include "Game/Magic/Wand.h"
+#include "Game/PlayerManagement/Player.h"
+#include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/engine_control/KingdomEventData.h"
+#include "Game/gui/interface/bars/SceneBars.h"
+#include "Game/gui/interface/windows/StdMessagesQueue.h"
+#include "Game/gui/video/Video.h"
+#include "StdLibrary/Std/MemoryReport.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Event.h"
+#include "engine/core/ToString.h"
+#include "engine/geometry/Matrix34.h"
+#include "engine/io/Name.h"
+#include "engine/io/Select.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/render/Camera.h"
+#include "engine/script/Arguments.h"
+
+namespace xConsole {
+
+namespace {
+
+bool aiShowDebugInfo = false;
+// The wand "zqBeginCastSpell" keeps until "zqEndCastSpell" or the next "zqBeginCastSpell".
+Game::Magic::Wand* castWand = nullptr;
+
+Game::Player* CurrentPlayer() {
+    const Game::PlayerManager* players = Game::PlayerManager::Get();
+    return players ? players->GetCurrentPlayer() : nullptr;
+}
+
+void WriteMatrix(const Matrix34& matrix) {
+    eWriter writer(MODE_NORMAL);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 3; ++column) writer << ToString(matrix[row * 3 + column]);
+        writer << endl;
+    }
+}
+
+}  // namespace
+
+bool AiShowDebugInfo() { return aiShowDebugInfo; }
+
+const std::vector<string>& MyStatsKeys() {
+    static const std::vector<string> keys{
+        "TOTAL_MATCHES_COUNTER", "DISCONNECTS_COUNTER",  "COMPLETE_MATCHES_COUNTER", "DISCONNECT_RATE",
+        "ARENA_ELO_RATING_1V1",  "ARENA_ELO_RATING_2V2", "ARENA_ELO_RATING_FREE_4_ALL", "CAREER_WINS",
+        "CAREER_LOSSES",         "STAT_MONEY_EARNED",    "STAT_DAYS_PLAYED",         "STAT_HEROES_KILLED",
+        "STAT_HEROES_LOST",      "STAT_BUILDINGS_KILLED", "STAT_BUILDINGS_LOST",     "STAT_MONSTERS_KILLED"};
+    return keys;
+}
+
+int eAtom_zqTestMatrix34::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    constexpr int MATRICES = 10000;
+    std::vector<std::unique_ptr<Matrix34>> matrices;
+    matrices.reserve(MATRICES);
+    for (int i = 0; i < MATRICES; ++i) {
+        matrices.push_back(std::make_unique<Matrix34>());
+        WriteMatrix(*matrices.back());
+    }
+    return 0;
+}
+
+int eAtom_zqScanRepository::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    string mask;
+    if (!xScript::GetStringArgument(mask, args[0], "")) return 0;
+    try {
+        for (xIo::xRepository::eSelect select(xIo::NormalizeName(mask), ""); select.Valid(); select.Next())
+            eWriter(MODE_NORMAL) << select.Key() << endl;
+    } catch (const std::exception& error) {
+        eWriter(MODE_NORMAL) << error.what() << endl;
+    }
+    return 0;
+}
+
+int eAtom_zqDumpCommoditySize::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    eWriter(MODE_NORMAL) << "Commodity size == " << sizeof(Game::Trading::Commodity) << endl;
+    eWriter(MODE_NORMAL) << "Commodity building size == " << sizeof(Game::Trading::CommodityBuilding) << endl;
+    eWriter(MODE_NORMAL) << "Commodity unit size == " << sizeof(Game::Trading::CommodityUnit) << endl;
+    eWriter(MODE_NORMAL) << "Commodity action size == " << sizeof(Game::Trading::CommodityAction) << endl;
+    eWriter(MODE_NORMAL) << "Commodity invention size == " << sizeof(Game::Trading::CommodityInvention) << endl;
+    return 0;
+}
+
+int eAtom_zqDumpGameObjectsSizes::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    eWriter(MODE_NORMAL) << "sizeof(Bottle) == " << sizeof(Game::Bottle) << endl;
+    eWriter(MODE_NORMAL) << "sizeof(HealthPotion) == " << sizeof(Game::HealthPotion) << endl;
+    eWriter(MODE_NORMAL) << "sizeof(ManaPotion) == " << sizeof(Game::ManaPotion) << endl;
+    return 0;
+}
+
+int eAtom_zqMoveCamera::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    Vec3 point;
+    if (!xScript::GetFloatArgument(point.x, args[0], "1") || !xScript::GetFloatArgument(point.y, args[1], "2") ||
+        !xScript::GetFloatArgument(point.z, args[2], "3"))
+        return 0;
+    eEvent(Game::Camera::EV_GLIDE_TO, std::make_unique<Game::Camera::GlideEventData>(point)).Send();
+    return 0;
+}
+
+int eAtom_zqDumpCameraAngles::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    const xRender::eCamera& camera = xRender::cameraPerspective;
+    eWriter(MODE_NORMAL) << " Yaw angle == " << ToString(camera.YawAngle()) << "; " << " View angle == "
+                         << ToString(camera.ViewAngle()) << endl;
+    return 0;
+}
+
+int eAtom_zqGetMyStats::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    Game::Multiplayer::GameSpyGetMyStats("PlayerStats_v1", MyStatsKeys(), static_cast<int>(MyStatsKeys().size()));
+    return 0;
+}
+
+int eAtom_zqSetHpBarsMode::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    string mode;
+    if (!xScript::GetStringArgument(mode, args[0], "")) return 0;
+    if (Game::Ui::SceneBars* bars = Game::Ui::SceneBars::Get()) bars->ApplyModeName(mode);
+    return 0;
+}
+
+int eAtom_zqMemoryStat::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    StdLib::DumpMemoryStatus("console - zqMemoryStat", StdLib::MemoryDetailed | StdLib::MemoryInMB);
+    return 0;
+}
+
+int eAtom_zqAdvisorTest::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    string text;
+    if (!xScript::GetStringArgument(text, args[0], "")) return 0;
+    Game::Ui::ShowAdvisorMessage("test advisor", text, "IMG_TAXER");
+    return 0;
+}
+
+int eAtom_zqAdvisorTestEnd::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    constexpr int EV_ADVISOR_END = 7200051;
+    if (const Game::Player* player = CurrentPlayer())
+        eEvent(EV_ADVISOR_END, std::make_unique<Game::KingdomEventData>(player->GetCasterKingdom())).Send();
+    return 0;
+}
+
+int eAtom_zqBeginCastSpell::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    string spell;
+    if (!xScript::GetStringArgument(spell, args[0], "")) return 0;
+    Game::Player* player = CurrentPlayer();
+    if (!player) {
+        eWriter(MODE_ERROR) << "current player kingdom does not exist!" << endl;
+        return 0;
+    }
+    if (castWand) player->DestroyWand(castWand);
+    castWand = player->CreateWand(eTag(spell));
+    if (!castWand) eWriter(MODE_ERROR) << "unknown spell \"" << spell << "\"" << endl;
+    return 0;
+}
+
+int eAtom_zqEndCastSpell::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    Game::Player* player = CurrentPlayer();
+    if (!player) {
+        eWriter(MODE_ERROR) << "current player kingdom does not exist!" << endl;
+        return 0;
+    }
+    if (castWand) player->DestroyWand(castWand);
+    return 0;
+}
+
+int eAtom_zqShowTestVideo::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    string name;
+    if (!xScript::GetStringArgument(name, args[0], "")) return 0;
+    if (name.empty()) name = "/video/test";
+    Game::Ui::Video::Start(xIo::NormalizeName(name), true, false);
+    return 0;
+}
+
+int eAtom_zqaiShowDebugInfo::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    bool on = false;
+    if (!xScript::GetBoolArgument(on, args[0], "")) return 0;
+    aiShowDebugInfo = on;
+    return 0;
+}
+
+int eAtom_zqNATDetect::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    return 0;
+}
+
+int eAtom_zqVersion::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    return 0;
+}
+
+}  // namespace xConsole
