@@ -183,4 +183,26 @@ TEST_F(SceneHintSubscribersTest, TheMainWindowShowsAUnitUnderTheCursorWithItsSta
     EXPECT_TRUE(panel.IsHideRequested());
 }
 
+TEST_F(SceneHintSubscribersTest, AZoneHintIsShownLocalizedAndAnUnscopedZoneHasNone) {
+    ASSERT_TRUE(Window().OpenInGame());
+    Game::Ui::HintPanel& panel = Window().GetHintPanel();
+    Game::Ui::HintSettings settings;
+    settings.updateTime = 100.0f;
+    panel.UseSettings(settings);
+    panel.SetActive(true);
+    const xHelper::eZone yard(eTag("yard"), Vec3{}, 1.0f);
+    panel.ShowZoneHint(&yard, true, true);
+    EXPECT_FALSE(panel.IsShowPending()) << "a zone without a scoped name is not interactive";
+    const xHelper::eZone temple(eTag("a@temple"), Vec3{}, 1.0f);
+    panel.ShowZoneHint(&temple, true, true);
+    ASSERT_TRUE(panel.IsZoneShown());
+    panel.HandleEvent(eEvent(Game::Ui::HintPanel::EV_INTERFACE_TICK));
+    ASSERT_TRUE(panel.IsVisible());
+    EXPECT_EQ(panel.Content().name, "The Temple");
+    EXPECT_EQ(MainGameWindowTest::ItemText(GUI::Application::Instance().FindComponent("GAME_WINDOW", "PANEL_hint"), "hint_header_name"),
+              "The Temple");
+    panel.OnEntityGone(nullptr);
+    EXPECT_TRUE(panel.IsHideRequested()) << "a zone hint is dropped with a null entity";
+}
+
 }  // namespace
