@@ -272,7 +272,7 @@ void HintPanel::OnEntityGone(xEntity::eEntity* entity) {
 }
 
 void HintPanel::Refresh() {
-    if (m_hideRequested && !PlayerManager::Get()->GetCurrentKingdom()) return;
+    if (m_hideRequested && !EntitySelect::CurrentKingdom()) return;
     if (xEntity::eEntity* entity = m_entity.Get())
         ShowEntityHint(entity, false, false);
     else if (m_sender)
@@ -433,6 +433,8 @@ void HintPanel::OnInterfaceMessage(int type, GUI::BaseComponent* component) {
             if (component && component == m_sender) {
                 m_resizing = true;
                 m_hideRequested = true;
+                // A removed item goes away: a refresh must not read it again.
+                if (type == GUI::MT_ITEM_REMOVED) m_sender = nullptr;
             }
             break;
         default: break;

@@ -7,6 +7,7 @@
 #include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
 #include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/Buildings/BuildingObserver.h"
+#include "Game/EntitySelect/SelectionType.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Magic/MoneyPreview.h"
@@ -61,7 +62,8 @@ const GUI::PropertyValue* FindProperty(const GUI::BaseComponent& component, cons
 // What the extortion would take now, worked out without moving money: the full sum and the
 // treasury's part; false when the cast cannot be worked out.
 bool PreviewExtortion(const Magic::Spell& spell, int& full, int& treasury) {
-    Player* player = PlayerManager::Get()->GetCurrentPlayer();
+    const PlayerManager* players = PlayerManager::Get();
+    Player* player = players ? players->GetCurrentPlayer() : nullptr;
     if (!player || !spell.instant) return false;
     const std::array<float, 4> point = player->GetCastPoint();
     Magic::SpellCastContext context(player->GetCasterKingdom(), player->GetCastValue(), Vec3(point[0], point[1], point[2]));
@@ -105,7 +107,7 @@ bool GUIMagicPanel::Fill(HintContent& content) {
             content.state = Printed(kExtortTreasury, treasury);
         }
     } else if (!spell->special) {
-        const Kingdom* kingdom = PlayerManager::Get()->GetCurrentKingdom();
+        const Kingdom* kingdom = EntitySelect::CurrentKingdom();
         if (!kingdom) return false;
         char text[256];
         const bool enough = !(kingdom->Get(TreasureKeeper::MONEY) < static_cast<float>(spell->costMoney));

@@ -113,7 +113,7 @@ bool EntityUnit::Fill(HintContent& content, xEntity::eEntity* entity) {
 bool EntityBuilding::Accepts(xEntity::eEntity* entity) { return EntityClasses::IsBuilding(entity); }
 
 bool EntityBuilding::Fill(HintContent& content, xEntity::eEntity* entity) {
-    if (!Accepts(entity) || !PlayerManager::Get()->GetCurrentKingdom()) return false;
+    if (!Accepts(entity) || !EntitySelect::CurrentKingdom()) return false;
     if (OwnViewOptions(entity).needCash)
         if (const Building* building = Building::FromEntity(entity)) {
             const Utils::CashMachine* machine = building->CashMachine();
@@ -140,7 +140,7 @@ bool EntityFlag::Fill(HintContent& content, xEntity::eEntity* entity) {
     if (!view) return false;
     int prize = 0;
     int heroes = 0;
-    const Kingdom* kingdom = PlayerManager::Get()->GetCurrentKingdom();
+    const Kingdom* kingdom = EntitySelect::CurrentKingdom();
     if (const Flags::Flag* flag = Flags::FindFlag(entity); flag && kingdom) {
         prize = static_cast<int>(flag->DisplayedPrize());
         if (const Flags::Order* order = flag->GetOrder(*kingdom))

@@ -228,6 +228,14 @@ TEST_F(HintPanelTest, ListItemActionsPassEntriesAndExitsToTheMainPanel) {
     EXPECT_EQ(Panel().Sender(), item);
     exit->ActionExecute(nullptr, nullptr, item, nullptr);
     EXPECT_TRUE(Panel().IsHideRequested());
+    EXPECT_EQ(Panel().Sender(), item);
+
+    Panel().OnInputMessage(GUI::MT_ITEM_MOUSEENTER, item);
+    Panel().OnInputMessage(GUI::MT_ITEM_REMOVED, item);
+    EXPECT_TRUE(Panel().IsHideRequested());
+    EXPECT_EQ(Panel().Sender(), nullptr) << "a removed item is not read again by a refresh";
+    Panel().Refresh();
+    EXPECT_EQ(Panel().Sender(), nullptr);
 }
 
 TEST_F(HintPanelTest, MessagesWhileAnotherWindowIsOnTopAreIgnored) {
