@@ -5,7 +5,6 @@
 // own, brought up with the interface as the interface's tests do.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
@@ -13,11 +12,10 @@
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Messages/MessageTypes.h"
 #include "Game/Buildings/PrerequisiteInfo.h"
-#include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/frames/CommodityHint.h"
 #include "Game/gui/interface/windows/frames/HintContent.h"
 #include "Game/gui/interface/windows/frames/HintPanel.h"
-#include "bench/SampleData.h"
+#include "bench/Game/gui/interface/windows/LordsBenchScene.h"
 
 namespace {
 
@@ -40,19 +38,10 @@ private:
     Game::PrerequisiteInfoList m_list;
 };
 
-class HintScene : public MainGameWindowTest::LordsFixture {
+class HintScene : public Bench::LordsBenchScene {
 public:
-    bool Start(benchmark::State& state) {
-        setenv("TARVANE_SAMPLE_DATA", Bench::SampleData(), 0);
-        SetUp();
-        if (HasFailure() || !Window().OpenInGame()) {
-            state.SkipWithError("the interface did not come up");
-            return false;
-        }
-        return true;
-    }
+    bool Start(benchmark::State& state) { return StartInterface(state); }
     ~HintScene() override { TearDown(); }
-    void TestBody() override {}
     static Game::Ui::MainGameWindow& MainWindow() { return Window(); }
     static xEntity::eEntity* PlaceAt(const char* definition, float x) { return Place(definition, "red", {x, 0.0f, 0.0f}); }
 };
