@@ -8,7 +8,8 @@
 //                      switch follows (off while locked)
 //   zqGuiShutter b     the scene view's "shutter/on"
 // Before the interface is up the window steps are skipped. The multiplayer waiting panel's
-// "evWaitLagged" is registered after them (WaitLaggedCommand.h).
+// "evWaitLagged" is registered after them (WaitLaggedCommand.h), then the hint panel's "hintActive"
+// (HintActiveCommand.h).
 #include <cstdint>
 #include <string>
 

@@ -19,6 +19,7 @@
 #include "Game/gui/interface/windows/SingleMissionMenuWinow.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
+#include "Game/gui/interface/windows/frames/HintPanelActions.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
 #include "Game/gui/interface/windows/MainMenuActions.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
@@ -59,6 +60,7 @@ void RegisterGUIActions() {
     ProfileWindow::RegisterActions();
     LoadingScreenWindow::RegisterActions();
     RegisterMainMenuActions();
+    RegisterHintPanelActions();
     RegisterMinimapActions();
     CampaignSelectWindow::RegisterActions();
     BriefingWindow::RegisterActions();

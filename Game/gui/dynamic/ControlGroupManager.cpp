@@ -121,6 +121,18 @@ std::string ControlGroupManager::GetUserData(const BaseComponent* control) const
     return {};
 }
 
+bool ControlGroupManager::IsMenuButton(const BaseComponent* control) const {
+    if (!control) return false;
+    for (const auto& group : m_groups)
+        for (const auto& item : group->Items())
+            if (item->GetControl() == control) return strcasecmp(item->GetClassName().c_str(), "BUTTON") == 0;
+    return false;
+}
+
+std::string ControlGroupManager::GetCommodityId(const BaseComponent* control) const {
+    return IsMenuButton(control) ? GetUserData(control) : std::string();
+}
+
 const Appearance* ControlGroupManager::FindAppearanceByUserData(const std::string& text) const {
     for (const auto& group : m_groups)
         for (const auto& item : group->Items())

@@ -72,6 +72,12 @@ public:
     // The first appearance of the item whose control has that name (items that are not "DUMMY"
     // and have appearances); null when none.
     const Appearance* FindItemByControlName(const std::string& name) const;
+    // ---- menu buttons (the hint of a build or trade button)
+    // Whether an item of class "BUTTON" of some group holds the control.
+    bool IsMenuButton(const BaseComponent* control) const;
+    // The commodity id a menu button stands for: its current appearance's userdata; empty for a
+    // control that is no menu button.
+    std::string GetCommodityId(const BaseComponent* control) const;
     // Appends the names of the controls whose item has an appearance of that texture, each once.
     void CollectControlsByTexture(const std::string& texture, std::vector<std::string>& names) const;
     // Every created control whose item's class equals the class without regard to case, appended.

@@ -62,6 +62,7 @@ constexpr int GW_UNIT_DIED = 7000357;
 constexpr int GW_UNIT_GONE = 7000346;
 constexpr int GW_BUILDING_REMOVED = 7000313;
 constexpr int GW_ENTITY_REMOVED = 13031;
+constexpr int GW_BUILDING_CHANGED = 7000317;
 constexpr int GW_NEW_DAY = 7000178;
 // The death phase of a unit that is gone for good.
 constexpr int GW_DEATH_PHASE_SOUL = 7;
@@ -186,7 +187,16 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
             // Nothing aims a spell yet: the list lets go of the spell.
             m_magicPanel->DeselectList();
             break;
-        case GW_POINTER_LEFT: m_hintPanel->Reset(); break;
+        case EntitySelect::EV_HOVER_ENTERED:
+            if (const auto* data = event.DataAs<EntitySelect::SelectionItemEventData>()) {
+                if (data->item.type.kind == EntitySelect::KIND_ZONE)
+                    m_hintPanel->ShowZoneHint(data->item.zone, true, true);
+                else
+                    m_hintPanel->ShowEntityHint(data->item.Entity(), true, true);
+            }
+            break;
+        case GW_POINTER_LEFT: m_hintPanel->HideRequest(true); break;
+        case GW_BUILDING_CHANGED: m_hintPanel->Refresh(); break;
         case GW_ENTERED_BUILDING:
             if (IsSelected(entity)) {
                 DeleteAttachedMarker(m_unitMarker);
@@ -226,6 +236,7 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
             break;
         case GW_ENTITY_REMOVED:
             if (IsSelected(entity)) DeselectSceneAndWindow();
+            m_hintPanel->OnEntityGone(entity);
             break;
         case GW_NEW_DAY:
             if (const auto* data = event.DataAs<NewDayEventData>()) SetDayText(data->days);

@@ -4,33 +4,26 @@
 // sample skin's own, brought up with the interface as the interface's tests do.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "Game/RPG/InventoryItem.h"
 #include "Game/RPG/PerksDB.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/ZQInventory.h"
-#include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "engine/io/Repository.h"
-#include "bench/SampleData.h"
+#include "bench/Game/gui/interface/windows/LordsBenchScene.h"
 
 namespace {
 
 using Game::Ui::EntityCardPanel;
 
-class CardScene : public MainGameWindowTest::LordsFixture {
+class CardScene : public Bench::LordsBenchScene {
 public:
     // The window open and the hero on the card; false, with the benchmark skipped, when the
     // interface did not come up.
     bool Start(benchmark::State& state) {
-        setenv("TARVANE_SAMPLE_DATA", Bench::SampleData(), 0);
-        SetUp();
-        if (HasFailure() || !Window().OpenInGame()) {
-            state.SkipWithError("the interface did not come up");
-            return false;
-        }
+        if (!StartInterface(state)) return false;
         hero = PlaceLord("m1");
         Game::ZQInventory& inventory = *Game::ZQInventory::FromEntity(hero);
         for (int i = 0; i < 40; ++i) {
@@ -49,7 +42,6 @@ public:
         TearDown();
         Game::PerksDB::SetInstance(nullptr);
     }
-    void TestBody() override {}
     static EntityCardPanel& Card() { return Window().GetEntityCardPanel(); }
 
     Game::PerksDB perks;
