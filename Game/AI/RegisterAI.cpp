@@ -20,7 +20,14 @@
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
 #include "Game/AI/BlackOut.h"
 #include "Game/AI/SleepInGuild.h"
+#include "Game/AI/Behaviours/CaravanBehaviour.h"
+#include "Game/AI/Behaviours/GuardBehaviour.h"
+#include "Game/AI/Behaviours/GuardTowerBehaviour.h"
 #include "Game/AI/Behaviours/HeroBehaviour.h"
+#include "Game/AI/Behaviours/HeroMonsterBehaviour.h"
+#include "Game/AI/Behaviours/PeasantBehaviour.h"
+#include "Game/AI/Behaviours/SecurityGuardMonsterBehaviour.h"
+#include "Game/AI/Behaviours/TaxerBehaviour.h"
 #include "Game/AI/Parts/PartsBuilder.h"
 #include "Game/AI/Parts/PartsObserver.h"
 #include "Game/AI/Parts/PartsObserverCommands.h"
@@ -35,6 +42,9 @@
 #include "Game/AI/Tasks/Quest/ProtectQuest.h"
 #include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
 #include "Game/AI/Tasks/PurchaseTask/PurchaseTask.h"
+#include "Game/AI/Tasks/PayDutyTask/PayDutyTask.h"
+#include "Game/AI/Tasks/CollectDutyTask/CollectDutyTask.h"
+#include "Game/AI/Tasks/RepairBuildingTask/RepairBuildingTask.h"
 #include "Game/AI/Tasks/TheftTask/TheftTask.h"
 #include "Game/AI/Tasks/UseBuildingTask/UseBuildingTask.h"
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
@@ -89,6 +99,7 @@ void RegisterTasks() {
     AI::TaskRegistry::RegisterTask<AI::WalkTask>();
     AI::TaskRegistry::RegisterTask<AI::TheftTask>();
     AI::TaskRegistry::RegisterTask<AI::PurchaseTask>();
+    AI::TaskRegistry::RegisterTask<AI::PayDutyTask>();
     AI::TaskRegistry::RegisterTask<AI::RotateTask>();
     AI::TaskRegistry::RegisterTask<AI::StationaryAttackTask>();
     AI::TaskRegistry::RegisterTask<AI::GoSafetyBuildingTask>();
@@ -99,6 +110,8 @@ void RegisterTasks() {
     AI::TaskRegistry::RegisterTask<AI::CastingTask>();
     AI::TaskRegistry::RegisterTask<AI::AttackEntityTask>();
     AI::TaskRegistry::RegisterTask<AI::SearchAdventureTask>();
+    AI::TaskRegistry::RegisterTask<AI::CollectDutyTask>();
+    AI::TaskRegistry::RegisterTask<AI::RepairBuildingTask>();
     AI::TaskRegistry::RegisterTask<AI::UndergoTreatmentTask>();
     AI::TaskRegistry::RegisterTask<AI::HuntingTask>();
     AI::TaskRegistry::RegisterTask<AI::BuffEntityTask>();
@@ -144,6 +157,14 @@ void RegisterAI() {
     // The heroes' scores and minds.
     AI::RegisterTargetManagerTunables();
     Utility::RegisterEntityExtender<AI::HeroBehaviour>();
+    // The other kinds of units: guards, towers, monsters, peasants, tax collectors, caravans.
+    Utility::RegisterEntityExtender<AI::GuardBehaviour>();
+    Utility::RegisterEntityExtender<AI::GuardTowerBehaviour>();
+    Utility::RegisterEntityExtender<AI::SecurityGuardMonsterBehaviour>();
+    Utility::RegisterEntityExtender<AI::HeroMonsterBehaviour>();
+    Utility::RegisterEntityExtender<AI::PeasantBehaviour>();
+    Utility::RegisterEntityExtender<AI::TaxerBehaviour>();
+    Utility::RegisterEntityExtender<AI::CaravanBehaviour>();
     // Parties: the gathering call of a building, the parties of every kingdom, their tunables and
     // commands.
     Utility::RegisterEntityExtender<AI::PartsBuilder>();

@@ -9,6 +9,8 @@
 #include "Game/AI/ExtenderLookups.h"
 #include "Game/AI/Motivation/MotivationModifierExtender.h"
 #include "Game/AI/Motivation/Motivator.h"
+#include "Game/AI/PathsFinder/PathsFinder.h"
+#include "Game/AI/Tasks/OrderSuccesses.h"
 #include "Game/AI/Task/TaskRegistry.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -253,13 +255,55 @@ void Behaviour::ChooseTaskByMotive(int motive) {
 
 void Behaviour::ChooseNextTask(int motive, const char* previousTaskId) {
     if (eIMover* mover = FindMover(Owner())) mover->SetSpeedMode(0);
-    if (motive == WORK)
+    if (motive == WORK) {
         ChooseWorkTask(previousTaskId);
-    else if (motive == RELAXATION)
+    } else if (motive == RELAXATION) {
         ChooseRelaxationTask(previousTaskId);
-    else
+        // A kind that has nothing to relax with works instead: idling, it would finish no task,
+        // and only a finished task turns the motive back to work.
+        if (!GetCurrentTask()) ChooseWorkTask(previousTaskId);
+    } else {
         ReportUndefinedMotive();
+    }
 }
+
+void Behaviour::AddRegisteredTasks(int strategy, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (TaskRegistry::IsRegistered(name)) AddTask(strategy, TaskRegistry::CreateTask(name));
+}
+
+bool Behaviour::OfferTask(const char* taskName, const StaticParams* params) {
+    const char* id = TaskRegistry::GetIdByName(taskName);
+    Task* task = id ? FindTask(EVERYDAY, id) : nullptr;
+    if (!task || !Task::ProposeAndApply(*task, params)) return false;
+    SetCurrentTaskIfAlive(task);
+    return true;
+}
+
+Task* Behaviour::StartTask(const char* taskName, const StaticParams* params) {
+    const char* id = TaskRegistry::GetIdByName(taskName);
+    Task* task = id ? FindTask(EVERYDAY, id) : nullptr;
+    if (!task) return nullptr;
+    task->Deactivate();
+    task->SetParams(params, nullptr);
+    SetCurrentTaskIfAlive(task);
+    return task;
+}
+
+void Behaviour::StrikeBack(xEntity::eEntity* attacker) {
+    PathsFinder finder(Owner());
+    PathInfo path;
+    if (!finder.FindAttackPath(PathsFinder::HARM, attacker, path)) return;
+    ResetTask();
+    const char* id = TaskRegistry::GetIdByName("AttackEntityTask");
+    Task* task = id ? FindTask(EVERYDAY, id) : nullptr;
+    if (!task) return;
+    const AttackEntitySuccess proposal(100.0f, "AttackEntityTask", path, attacker);
+    task->SetParams(nullptr, &proposal);
+    SetCurrentTaskIfAlive(task);
+}
+
+void Behaviour::LeaveGame() { xEntity::eNotify(NC_LEAVE_GAME).Send(Owner()); }
 
 void Behaviour::ResetAnimationState(int motive) {
     if (motive != WORK && motive != RELAXATION) {

@@ -20,6 +20,7 @@
 //     {current_task "WaitingTask" {base {active} {status "working"}} ...}   with a current task
 //     {new_strategy "golem"} {current_strategy "everyday"}                   when set
 //     {fighter 0x0012} {attack_target 0x0013}                                when set
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -197,6 +198,20 @@ protected:
     // (OrderPreparation.cpp).
     void StartOrderTask(Task& task, const Order& order);
     void FleeToSafetyBuilding();
+    // Appends to the strategy a new prototype of each task registered under one of the names, in
+    // that order (a name not registered adds nothing).
+    void AddRegisteredTasks(int strategy, std::initializer_list<const char*> names);
+    // The everyday prototype of that name offered a turn with the parameters; on a proposal it
+    // becomes the current task. False when it is missing or proposes nothing.
+    bool OfferTask(const char* taskName, const StaticParams* params);
+    // The everyday prototype of that name given the parameters (no proposal) and made current;
+    // null when the behaviour has none.
+    Task* StartTask(const char* taskName, const StaticParams* params);
+    // When an attack path to the attacker is found: the current task reset and the everyday
+    // AttackEntityTask started on it with that path (score 100).
+    void StrikeBack(xEntity::eEntity* attacker);
+    // The leave-the-game notification (75) to the unit.
+    void LeaveGame();
     void NotifyPartyOfAttack(bool byDamage, xEntity::eEntity* attacker);
     void OnKingdomChanging(const KingdomDescriptor* oldKingdom);
     void OnKingdomChanged();

@@ -82,14 +82,6 @@ void HeroBehaviour::SetPartyId(int id) {
 
 void HeroBehaviour::OnAttach() { SetOwner(Owner()); }
 
-bool HeroBehaviour::Offer(const char* taskName, const StaticParams* params) {
-    const char* id = TaskRegistry::GetIdByName(taskName);
-    Task* task = id ? FindTask(EVERYDAY, id) : nullptr;
-    if (!task || !Task::ProposeAndApply(*task, params)) return false;
-    SetCurrentTaskIfAlive(task);
-    return true;
-}
-
 bool HeroBehaviour::HomeCheckEndsChoice() {
     xEntity::eEntity* hero = Owner();
     Unit* unit = GetUnit(hero);
@@ -101,8 +93,8 @@ bool HeroBehaviour::HomeCheckEndsChoice() {
     if (m_partyId != -1 && kingdom)
         if (PartsObserver* parts = PartsObserver::Get()) parts->LeaveParty(m_partyId, *kingdom, hero);
     const GoSafetyBuildingStaticParams toCastle(true, false);
-    if (Offer("GoSafetyBuildingTask", &toCastle)) return true;
-    xEntity::eNotify(NC_LEAVE_GAME).Send(hero);
+    if (OfferTask("GoSafetyBuildingTask", &toCastle)) return true;
+    LeaveGame();
     return true;
 }
 
@@ -133,30 +125,25 @@ bool HeroBehaviour::Bid() {
 
 void HeroBehaviour::ChooseWorkTask(const char*) {
     if (HomeCheckEndsChoice()) return;
-    if (Offer("PayDutyTask", nullptr)) return;
+    if (OfferTask("PayDutyTask", nullptr)) return;
     if (CrazyAttack()) return;
-    if (Offer("HealEntityTask", nullptr)) return;
+    if (OfferTask("HealEntityTask", nullptr)) return;
     const BuffEntityStaticParams buff;
-    if (Offer("BuffEntityTask", &buff)) return;
-    if (!CarriesHealthPotion(Owner()) && Offer("UndergoTreatmentTask", nullptr)) return;
+    if (OfferTask("BuffEntityTask", &buff)) return;
+    if (!CarriesHealthPotion(Owner()) && OfferTask("UndergoTreatmentTask", nullptr)) return;
     if (Bid()) return;
-    const char* id = TaskRegistry::GetIdByName("SearchAdventureTask");
-    if (Task* search = id ? FindTask(EVERYDAY, id) : nullptr) {
-        search->Deactivate();
-        search->SetParams(nullptr, nullptr);
-        SetCurrentTaskIfAlive(search);
-    }
+    StartTask("SearchAdventureTask", nullptr);
 }
 
 void HeroBehaviour::ChooseRelaxationTask(const char*) {
     if (HomeCheckEndsChoice()) return;
-    if (Offer("HealEntityTask", nullptr)) return;
+    if (OfferTask("HealEntityTask", nullptr)) return;
     const BuffEntityStaticParams buff;
-    if (Offer("BuffEntityTask", &buff)) return;
-    if (Offer("UndergoTreatmentTask", nullptr)) return;
-    if (Offer("PurchaseTask", nullptr)) return;
+    if (OfferTask("BuffEntityTask", &buff)) return;
+    if (OfferTask("UndergoTreatmentTask", nullptr)) return;
+    if (OfferTask("PurchaseTask", nullptr)) return;
     const GoSafetyBuildingStaticParams rest;
-    if (Offer("GoSafetyBuildingTask", &rest)) return;
+    if (OfferTask("GoSafetyBuildingTask", &rest)) return;
     if (auto* walk = TaskCast<RandomWalkTask>(FindTask(EVERYDAY, RandomWalkTask::TYPE_NAME))) {
         walk->Deactivate();
         walk->SetDistances(10.0f, 15.0f);
@@ -165,17 +152,7 @@ void HeroBehaviour::ChooseRelaxationTask(const char*) {
 }
 
 void HeroBehaviour::OnAttacked(xEntity::eEntity* attacker) {
-    if (!attacker) return;
-    PathsFinder finder(Owner());
-    PathInfo path;
-    if (!finder.FindAttackPath(PathsFinder::HARM, attacker, path)) return;
-    ResetTask();
-    const char* id = TaskRegistry::GetIdByName("AttackEntityTask");
-    Task* task = id ? FindTask(EVERYDAY, id) : nullptr;
-    if (!task) return;
-    const AttackEntitySuccess proposal(100.0f, "AttackEntityTask", path, attacker);
-    task->SetParams(nullptr, &proposal);
-    SetCurrentTaskIfAlive(task);
+    if (attacker) StrikeBack(attacker);
 }
 
 void HeroBehaviour::HandleEvent(const eEvent& event) {

@@ -67,9 +67,6 @@ public:
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
 private:
-    // The everyday prototype of that name offered a turn with the parameters; on a proposal it
-    // becomes the current task. False when it is missing or proposes nothing.
-    bool Offer(const char* taskName, const StaticParams* params);
     // True when the choice is over: the hero is homeless (and has been sent away).
     bool HomeCheckEndsChoice();
     bool CrazyAttack();

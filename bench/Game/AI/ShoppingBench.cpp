@@ -44,12 +44,6 @@ const char* const SHOP = R"({skeleton {bone "root" {bone "door_p" {at 3.0 0.0 0.
     {extenders {"building" {cashmachine {base {acceptablecards {personal "hero"}}}}} {"entity_seller"}
                {"entitynationality"} {"entityclasses" "building"} {"health" {value_new {max 100.0} {current 100.0}}}})";
 
-xEntity::eEntity* Bring(const char* type, const Vec3& at) {
-    xEntity::eEntity* entity = xEntity::eSpawn(xEntity::xRaw::eId(type)).World(&xScene::eScene::the->World()).Position(at);
-    if (entity) Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag("red")));
-    return entity;
-}
-
 struct Market {
     explicit Market(int count) {
         loaded = GameBench::LoadSampleLevel("single_missions/combat", {{"bench_shopper", SHOPPER}, {"bench_shop", SHOP}}, [] {});
@@ -57,7 +51,7 @@ struct Market {
         auto reader = xIo::xSdl::eReader::FromText("{typenecessity {armour max} {weapon high} {enchant_attack high} {potion_health medium 60}}",
                                                    "bench_shopper.def");
         purchaser.Load(reader);
-        hero = Bring("bench_shopper", Vec3());
+        hero = GameBench::BringRed("bench_shopper", Vec3());
         Game::ZQInventory& inventory = *Game::ZQInventory::FromEntity(hero);
         for (int i = 0; i < CARRIED_ENCHANTS; ++i) {
             auto enchant = std::make_unique<Game::Enchant>();
@@ -68,7 +62,7 @@ struct Market {
             potion->SetPrice(Game::TreasureKeeper::FromGold(5.0f));
             inventory.AddItem(std::move(potion));
         }
-        for (int i = 0; i < count; ++i) shops.push_back(Bring("bench_shop", Vec3(4.0f * static_cast<float>(i), 10.0f, 0.0f)));
+        for (int i = 0; i < count; ++i) shops.push_back(GameBench::BringRed("bench_shop", Vec3(4.0f * static_cast<float>(i), 10.0f, 0.0f)));
         using namespace Game::Trading;
         // Shops of one kind share their goods.
         Shop& goods = *GetEntitySeller(shops.front())->GetShop();

@@ -9,7 +9,10 @@
 
 #include "Game/AI/RegisterAI.h"
 #include "Game/RPG/RegisterRPG.h"
+#include "Game/Nationality/EntityNationality.h"
 #include "bench/Game/GameScene.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Spawn.h"
 #include "engine/entity/Definitions.h"
 #include "engine/io/Repository.h"
 #include "engine/io/Sdl/Reader.h"
@@ -59,6 +62,13 @@ bool LoadSampleLevel(const char* location, std::initializer_list<std::pair<const
     if (!manager.Process()) return false;
     xScene::eScene::the->GameMode(true);
     return true;
+}
+
+// An entity of the type at the point in the scene's world, of the kingdom "red".
+inline xEntity::eEntity* BringRed(const char* type, const Vec3& at) {
+    xEntity::eEntity* entity = xEntity::eSpawn(xEntity::xRaw::eId(type)).World(&xScene::eScene::the->World()).Position(at);
+    if (entity) Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag("red")));
+    return entity;
 }
 
 inline bool LoadWalkingLevel() {

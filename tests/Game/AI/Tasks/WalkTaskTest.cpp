@@ -193,9 +193,10 @@ TEST_F(WalkTaskTest, TheMovementTasksAreRegisteredAtTheirRowsAndMadeByName) {
     const auto& names = TaskRegistry::GetFactory()->Names();
     const std::vector<std::string> rows = {"CollectLootTask",     "GuardTask",      "PatrolTask",     "AttackEntityInZoneTask",
                                            "WaypointTimidTask",   "WaypointBoldTask", "UseBuildingTask", "WalkTask", "TheftTask",
-                                           "PurchaseTask",        "RotateTask",          "StationaryAttackTask", "GoSafetyBuildingTask", "GoSafetyBuildingFearTask",
+                                           "PurchaseTask",        "PayDutyTask",         "RotateTask",          "StationaryAttackTask", "GoSafetyBuildingTask", "GoSafetyBuildingFearTask",
                                            "ProtectEntityTask",   "WaitingTask",    "GoHomeTask",     "CastingTask",
-                                           "AttackEntityTask",    "SearchAdventureTask", "UndergoTreatmentTask", "HuntingTask",
+                                           "AttackEntityTask",    "SearchAdventureTask", "CollectDutyTask",     "RepairBuildingTask",
+                                           "UndergoTreatmentTask", "HuntingTask",
                                            "BuffEntityTask",      "HealEntityTask", "PursueTask",     "RandomWalkTask",
                                            "AttackQuest",         "ExploreQuest",   "ProtectQuest",   "SleepTask"};
     ASSERT_GE(names.size(), rows.size());
