@@ -1,5 +1,6 @@
 #include "Game/engine_control/DiagnosticCommands.h"
 
+#include <cmath>
 #include <exception>
 #include <memory>
 
@@ -17,17 +18,23 @@
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/engine_control/KingdomEventData.h"
 #include "Game/gui/interface/bars/SceneBars.h"
+#include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "Game/gui/video/Video.h"
 #include "StdLibrary/Std/MemoryReport.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/ToString.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/Linking.h"
+#include "engine/entity/Opacity.h"
 #include "engine/geometry/Matrix34.h"
 #include "engine/io/Name.h"
 #include "engine/io/Select.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lod.h"
+#include "engine/scene/Fog.h"
 #include "engine/script/Arguments.h"
 
 namespace xConsole {
@@ -136,6 +143,47 @@ int eAtom_zqSetHpBarsMode::Execute(xDda::eValue& result, std::span<const xDda::e
     string mode;
     if (!xScript::GetStringArgument(mode, args[0], "")) return 0;
     if (Game::Ui::SceneBars* bars = Game::Ui::SceneBars::Get()) bars->ApplyModeName(mode);
+    return 0;
+}
+
+int eAtom_zqDumpSelRenderInfo::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
+    xScript::SetErr(result);
+    const Game::Ui::MainGameWindow* window = Game::Ui::MainGameWindow::Existing();
+    xEntity::eEntity* entity = window ? window->GetSelection().GetEntity() : nullptr;
+    if (!entity) {
+        eWriter(MODE_ERROR) << "Selected entity is NULL!" << endl;
+        return 0;
+    }
+    {
+        eWriter writer(MODE_NORMAL);
+        writer << xColors::YELLOW << "***** Dump entity name=" << xEntity::Name(entity) << " id=";
+        WriteUnsignedShort(writer, entity->ActorId());
+        writer << endl;
+    }
+    eWriter(MODE_NORMAL) << xColors::YELLOW << "e->Visible()=" << (entity->Visible() ? "1" : "0") << endl;
+    eWriter(MODE_NORMAL) << xColors::YELLOW << "VisibleByUser(e)=" << (xScene::VisibleByUser(entity) ? "1" : "0") << endl;
+    const xEntity::eEntity* uplink = xEntity::GetSuitableLinked(entity);
+    const float opacity = xEntity::xOpacity::Get(uplink);
+    if (uplink) {
+        eWriter writer(MODE_NORMAL);
+        writer << xColors::YELLOW << "uplink name=" << xEntity::Name(uplink) << " id=";
+        WriteUnsignedShort(writer, uplink->ActorId());
+        writer << endl;
+    } else {
+        eWriter(MODE_NORMAL) << xColors::YELLOW << "uplink=NULL" << endl;
+    }
+    eWriter(MODE_NORMAL) << xColors::YELLOW << "IsZero(opacity)=" << (std::fabs(opacity) < 0.00001f ? "1" : "0")
+                         << " opacity=" << ToString(opacity) << endl;
+    // The level-of-detail line is built by two writers; only the second ends it.
+    const xView::xLod::eInfo* lod = xView::xLod::GetInfo(entity);
+    eWriter(MODE_NORMAL) << xColors::YELLOW << "currentLOD=" << (lod ? "not NULL" : "NULL");
+    {
+        eWriter writer(MODE_NORMAL);
+        writer << xColors::YELLOW;
+        if (lod) writer << " currentLOD->off=" << (lod->Off() ? "1" : "0");
+        writer << endl;
+    }
+    eWriter(MODE_NORMAL) << xColors::YELLOW << "***** Dump end" << endl;
     return 0;
 }
 

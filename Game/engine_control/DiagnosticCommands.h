@@ -9,6 +9,7 @@
 //   zqDumpCameraAngles            the perspective camera's yaw and view angles
 //   zqGetMyStats                  asks the online service for this player's statistics
 //   zqSetHpBarsMode NAME          the view mode of the bars over units ("all", "cursor")
+//   zqDumpSelRenderInfo           what the renderer knows of the main game window's selection
 //   zqMemoryStat                  a detailed memory report in the debug log
 //   zqAdvisorTest TEXT            an advisor message "test advisor" with the text
 //   zqAdvisorTestEnd              7200051 with the current player's kingdom
@@ -41,6 +42,7 @@ TARVANE_DIAGNOSTIC_COMMAND(zqMoveCamera, 3)
 TARVANE_DIAGNOSTIC_COMMAND(zqDumpCameraAngles, 0)
 TARVANE_DIAGNOSTIC_COMMAND(zqGetMyStats, 0)
 TARVANE_DIAGNOSTIC_COMMAND(zqSetHpBarsMode, 1)
+TARVANE_DIAGNOSTIC_COMMAND(zqDumpSelRenderInfo, 0)
 TARVANE_DIAGNOSTIC_COMMAND(zqMemoryStat, 0)
 TARVANE_DIAGNOSTIC_COMMAND(zqAdvisorTest, 1)
 TARVANE_DIAGNOSTIC_COMMAND(zqAdvisorTestEnd, 0)

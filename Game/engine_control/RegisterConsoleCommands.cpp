@@ -46,6 +46,7 @@ void RegisterConsoleCommands() {
     RegisterConsoleCommand<eAtom_zqEnumAllExtenders>("zqEnumAllExtenders");
     RegisterConsoleCommand<eAtom_zqReplaceSkeleton>("zqReplaceSkeleton");
     RegisterConsoleCommand<eAtom_zqSetHpBarsMode>("zqSetHpBarsMode");
+    RegisterConsoleCommand<eAtom_zqDumpSelRenderInfo>("zqDumpSelRenderInfo");
     RegisterConsoleCommand<eAtom_zqMemoryStat>("zqMemoryStat");
     RegisterConsoleCommand<eAtom_zqAdvisorTest>("zqAdvisorTest");
     RegisterConsoleCommand<eAtom_zqAdvisorTestEnd>("zqAdvisorTestEnd");

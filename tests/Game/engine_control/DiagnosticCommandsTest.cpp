@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/gui/interface/windows/MainGameWindow.h"
 #include "engine/core/SetRegistry.h"
 #include "Game/engine_control/ConsoleActionFixture.h"
 
@@ -49,6 +50,16 @@ TEST_F(DiagnosticCommandsTest, SpellCommandsNeedACurrentPlayer) {
     EXPECT_FALSE(xConsole::ExecString("zqBeginCastSpell fireball"));
     EXPECT_FALSE(xConsole::ExecString("zqEndCastSpell"));
     EXPECT_EQ(Lines(), (std::vector<std::string>{"current player kingdom does not exist!", "current player kingdom does not exist!"}));
+}
+
+TEST_F(DiagnosticCommandsTest, RenderInfoWithoutASelectionPrintsOnlyThatNothingIsSelected) {
+    // The interface library announces its windows when first asked; that is not the command's.
+    (void)Game::Ui::MainGameWindow::Existing();
+    console->Clear();
+    EXPECT_FALSE(xConsole::ExecString("zqDumpSelRenderInfo"));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Selected entity is NULL!"}));
+    ASSERT_EQ(console->Pieces().size(), 1u);
+    EXPECT_EQ(console->Pieces()[0].mode, xConsole::MODE_ERROR);
 }
 
 TEST_F(DiagnosticCommandsTest, TheTwoTunablesArePresentationOnly) {
