@@ -9,6 +9,7 @@
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/ui_controls/Control.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
+#include "Game/gui/interface/windows/frames/MagicPanelGradient.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/gui/video/Video.h"
@@ -29,6 +30,7 @@ void RegisterGui() {
     RegisterMinimapTunables();
     Utility::RegisterSceneExtender<Ui::SceneBars>(1);
     Ui::SceneBars::RegisterTunables();
+    Ui::RegisterMagicPanelCommands();
 }
 
 }  // namespace Game
