@@ -23,6 +23,7 @@
 #include "engine/ui/CameraControl.h"
 #include "engine/ui/Cursor.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/Linking.h"
 #include "engine/entity/World.h"
 
 namespace Game::Ui {
@@ -56,12 +57,14 @@ Kingdom* FlaggingKingdom() {
 constexpr int FLAG_RELATION_NEUTRAL = 0;
 constexpr int FLAG_RELATION_ENEMY = 1;
 
-// The flag the entity shows: on its own view, else on a linked entity's view, through the view's
-// owner; null for none.
+// The flag the entity carries, or the one of the entity its marker hangs on, or the one of the
+// owner of the view it shows; null for none.
 Flags::Flag* FlagOfEntity(const xEntity::eEntity* entity) {
     if (!entity) return nullptr;
+    if (Flags::Flag* own = Flags::FindFlag(entity)) return own;
+    if (Flags::Flag* carrier = Flags::FindFlag(xEntity::Uplink(entity))) return carrier;
     const Flags::FlagView* view = Flags::FindFlagView(entity);
-    return Flags::FindFlag(view ? view->Owner() : entity);
+    return view ? Flags::FindFlag(view->Owner()) : nullptr;
 }
 
 bool SameMarker(const std::pair<KingdomDescriptor, int>& marker, const KingdomDescriptor& kingdom, int kind) {
