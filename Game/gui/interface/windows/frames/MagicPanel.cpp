@@ -36,8 +36,10 @@ constexpr int MAGIC_PANEL_EVENTS[] = {MagicPanel::EV_SPELL_BOOK_CHANGED, MagicPa
 std::string SpellItemTag(eTag spell) { return "magic{" + spell.str() + "}"; }
 
 std::string LocalizedName(eTag spell) {
+    // A spell without its name in the tables shows the key: the panel is still filled.
     std::string text = "#" + spell.str() + "_name";
-    if (Localization::LocalizerText* localizer = GetLocalizerText()) localizer->LocalizeInPlace(text);
+    Localization::LocalizerText* localizer = GetLocalizerText();
+    if (localizer && localizer->HasKey(text)) localizer->LocalizeInPlace(text);
     return text;
 }
 
