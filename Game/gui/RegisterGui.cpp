@@ -8,6 +8,7 @@
 #include "Game/gui/ViewOptions.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/ui_controls/Control.h"
+#include "Game/gui/interface/ui_controls/SpellCastUserAction.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/interface/windows/frames/MagicPanelGradient.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
@@ -31,6 +32,7 @@ void RegisterGui() {
     Utility::RegisterSceneExtender<Ui::SceneBars>(1);
     Ui::SceneBars::RegisterTunables();
     Ui::RegisterMagicPanelCommands();
+    Ui::RegisterSpellCastUserAction();
 }
 
 }  // namespace Game

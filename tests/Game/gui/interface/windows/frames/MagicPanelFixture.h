@@ -4,6 +4,8 @@
 // "plain" (no icon), red's player holding all five; the console gradient emptied.
 #include <string>
 
+#include "Game/EntitySelect/RegisterEntitySelect.h"
+#include "Game/FogOfWar/RegisterFogOfWar.h"
 #include "Game/Magic/RegisterMagic.h"
 #include "Game/Magic/Spells.h"
 #include "Game/PlayerManagement/Player.h"
@@ -21,6 +23,8 @@ protected:
     void SetUp() override {
         LordsFixture::SetUp();
         Game::RegisterMagic();
+        Game::RegisterFogOfWar();
+        Game::RegisterEntitySelect();
         // A scene again, now with the magic scene extenders.
         xScene::Close();
         new xScene::eScene(true);
