@@ -58,6 +58,20 @@ void ShowOffer(int state, float price, GUI::BaseComponent* component) {
     SetControlPriceText(price, component);
 }
 
+// A build item's check: an empty "userdata" hides the button; else the offer's state and price.
+template <class Offer>
+void CheckBuildOffer(const GUI::Action& action, GUI::BaseComponent* component, Offer offer) {
+    const std::string type = GetActionUserData(action);
+    const SelectedEntityInfo* selection = MenuSelection();
+    if (type.empty() || !selection) {
+        if (component) component->SetPropertyValue("visible", GUI::PropertyValue(false));
+        return;
+    }
+    float price = -1.0f;
+    const int state = offer(*selection, type, price);
+    ShowOffer(state, price, component);
+}
+
 // The selected entity when it is a ready building of the player's that sells temporary actions,
 // with the first of them.
 xEntity::eEntity* SpellSellingBuilding(Trading::Commodity*& first) {
@@ -118,31 +132,20 @@ void CastleMenuBuildCancelAction::ActionExecute(GUI::BaseComponent*, GUI::BaseCo
 
 void CheckBuildAvailableAction::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent* component,
                                               const GUI::InputEvent*) {
-    const std::string type = GetActionUserData(*this);
-    const SelectedEntityInfo* selection = MenuSelection();
-    if (type.empty() || !selection) {
-        if (component) component->SetPropertyValue("visible", GUI::PropertyValue(false));
-        return;
-    }
-    float price = -1.0f;
-    int state = selection->CanBuild(eTag(type), price);
-    if (Multiplayer::Initialized() && type == kHallOfLords) state = SelectedEntityInfo::Hidden;
-    ShowOffer(state, price, component);
+    CheckBuildOffer(*this, component, [](const SelectedEntityInfo& selection, const std::string& type, float& price) {
+        // The hall of lords is never built in a multiplayer game.
+        if (Multiplayer::Initialized() && type == kHallOfLords) return static_cast<int>(SelectedEntityInfo::Hidden);
+        return static_cast<int>(selection.CanBuild(eTag(type), price));
+    });
 }
 
 // ---- zone build items
 
 void CheckBuildInZoneAction::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent* component,
                                            const GUI::InputEvent*) {
-    const std::string type = GetActionUserData(*this);
-    const SelectedEntityInfo* selection = MenuSelection();
-    if (type.empty() || !selection) {
-        if (component) component->SetPropertyValue("visible", GUI::PropertyValue(false));
-        return;
-    }
-    float price = -1.0f;
-    const int state = selection->CanBuildInZone(eTag(type), price);
-    ShowOffer(state, price, component);
+    CheckBuildOffer(*this, component, [](const SelectedEntityInfo& selection, const std::string& type, float& price) {
+        return static_cast<int>(selection.CanBuildInZone(eTag(type), price));
+    });
 }
 
 void BuildInZoneAction::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent* component, const GUI::InputEvent*) {
