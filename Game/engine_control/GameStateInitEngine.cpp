@@ -28,6 +28,7 @@
 #include "Game/engine_control/GamePreloadManager.h"
 #include "Game/Utility/HeavyOperation.h"
 #include "Game/gui/InitGUI.h"
+#include "Game/gui/interface/windows/GameWindowMenus.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/FindMouseDevice.h"
 #include "Game/guiInterfacesImpl/GUI_ZOR_Mouse.h"
@@ -164,7 +165,7 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     SetSplashText(splash, "Loading unit decor...");
     Game::UnitDecour::Instance().Load();
     STARTUP_STEP(timer, "UnitDecour");
-    // The dynamic menus come with the in-game interface.
+    Game::Ui::LoadDynamicMenus();
     STARTUP_STEP(timer, "LoadDynamicGUIOnce");
     SetSplashText(splash, "Loading inventions...");
     app.GetInventionsDB()->Load();

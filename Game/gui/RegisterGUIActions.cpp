@@ -10,6 +10,7 @@
 #include "Game/gui/interface/windows/BriefingWindow.h"
 #include "Game/gui/interface/windows/CampaignSelectWindow.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
+#include "Game/gui/interface/windows/GameWindowActions.h"
 #include "Game/gui/interface/windows/IngameMenuWindow.h"
 #include "Game/gui/interface/windows/LordsTransferWindow.h"
 #include "Game/gui/interface/windows/MessageBoxActions.h"
@@ -21,6 +22,7 @@
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
 #include "Game/gui/interface/windows/frames/HintPanelActions.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
+#include "Game/gui/interface/windows/frames/MagicPanelActions.h"
 #include "Game/gui/interface/windows/MainMenuActions.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
@@ -53,6 +55,9 @@ void RegisterGUIActions() {
     // The reminder's stay button: closing it unsaved drops the request.
     GUI::ActionsManager::Instance().RegisterAction(new SaveReminderStayAction);
     RegisterMessageBoxActions();
+    // The in-game main window's actions and its magic panel's.
+    RegisterGameWindowActions();
+    RegisterMagicPanelActions();
     GUI::Dynamic::RegisterDynamicControlActions();
     RegisterEntityCardActions();
     GUI::ActionsManager::Instance().RegisterAction(new ProductionListItemDbClickAction);

@@ -8,7 +8,9 @@
 #include "Game/gui/ViewOptions.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/ui_controls/Control.h"
+#include "Game/gui/interface/ui_controls/SpellCastUserAction.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
+#include "Game/gui/interface/windows/frames/MagicPanelGradient.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/gui/video/Video.h"
@@ -29,6 +31,8 @@ void RegisterGui() {
     RegisterMinimapTunables();
     Utility::RegisterSceneExtender<Ui::SceneBars>(1);
     Ui::SceneBars::RegisterTunables();
+    Ui::RegisterMagicPanelCommands();
+    Ui::RegisterSpellCastUserAction();
 }
 
 }  // namespace Game

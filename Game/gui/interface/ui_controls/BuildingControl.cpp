@@ -157,4 +157,10 @@ void BuildingControl::HandleEvent(const eEvent& event) {
     m_placeholders.clear();
 }
 
+void IssueUpgrade(xEntity::eEntity* building) {
+    if (!building) return;
+    MakeUpgradeAction action(building);
+    ApplyUserAction(action);
+}
+
 }  // namespace Game::Ui

@@ -91,4 +91,7 @@ private:
     bool m_placementPending = false;
 };
 
+// The upgrade command for the building (the build menu's upgrade button); nothing for null.
+void IssueUpgrade(xEntity::eEntity* building);
+
 }  // namespace Game::Ui

@@ -16,12 +16,14 @@
 #include "Game/gui/interface/windows/SelectedGold.h"
 #include "GUI/SystemLevel/Interfaces/SoundManagerInterface.h"
 #include "GUI/SystemLevel/Interfaces/System.h"
+#include "GUI/SystemLevel/Windows/SystemMessage.h"
 #include "engine/core/Event.h"
 #include "engine/net/ApplyUserAction.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/ui/CameraControl.h"
 #include "engine/ui/Cursor.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/Linking.h"
 #include "engine/entity/World.h"
 
 namespace Game::Ui {
@@ -50,6 +52,19 @@ void PlayFlagControlSound(const std::string& name) {
 Kingdom* FlaggingKingdom() {
     const PlayerManager* players = PlayerManager::Get();
     return players ? players->GetCurrentKingdom() : nullptr;
+}
+
+constexpr int FLAG_RELATION_NEUTRAL = 0;
+constexpr int FLAG_RELATION_ENEMY = 1;
+
+// The flag the entity carries, or the one of the entity its marker hangs on, or the one of the
+// owner of the view it shows; null for none.
+Flags::Flag* FlagOfEntity(const xEntity::eEntity* entity) {
+    if (!entity) return nullptr;
+    if (Flags::Flag* own = Flags::FindFlag(entity)) return own;
+    if (Flags::Flag* carrier = Flags::FindFlag(xEntity::Uplink(entity))) return carrier;
+    const Flags::FlagView* view = Flags::FindFlagView(entity);
+    return view ? Flags::FindFlag(view->Owner()) : nullptr;
 }
 
 bool SameMarker(const std::pair<KingdomDescriptor, int>& marker, const KingdomDescriptor& kingdom, int kind) {
@@ -180,10 +195,68 @@ void FlagControl::RemoveOrder(xEntity::eEntity* entity) {
     ApplyUserAction(action);
 }
 
-int FlagControl::DefaultPrize(xEntity::eEntity*) const {
+int FlagControl::DefaultPrize(xEntity::eEntity* entity) const {
     const Kingdom* kingdom = FlaggingKingdom();
-    if (!kingdom || !Flags::IsFlagKind(m_flagType)) return 0;
+    if (!kingdom) return 0;
+    if (const Flags::Flag* flag = FlagOfEntity(entity)) {
+        const int prize = static_cast<int>(flag->GetPrize(*kingdom));
+        if (prize >= 0) return prize;
+    }
+    if (!Flags::IsFlagKind(m_flagType)) return 0;
     return static_cast<int>(kingdom->GetDefFlagCost(m_flagType));
+}
+
+bool FlagControl::ChangePrize(Flags::Flag* flag, xEntity::eEntity* entity, int prize) {
+    if (!flag || !entity) return false;
+    if (prize < 0) prize = DefaultPrize(entity);
+    Kingdom* kingdom = FlaggingKingdom();
+    if (!kingdom) return false;
+    const float present = flag->GetPrize(*kingdom);
+    const int current = std::max(0, static_cast<int>(present));
+    if (present >= 0.0f && current > prize) {
+        GUI::ShowLocalizedSystemMessage("#uiFlagPrizeChangeFailed", "#uiFlagFailedTitle", nullptr);
+        return false;
+    }
+    if (prize - current > static_cast<int>(kingdom->GetTreasureTurnover(TreasureKeeper::MONEY))) {
+        GUI::ShowLocalizedSystemMessage("#uiFlagPrizeMoneyFailed", "#uiFlagFailedTitle", nullptr);
+        return false;
+    }
+    Flags::ChangeOrderAction action(static_cast<float>(prize), entity, kingdom->GetDescriptor());
+    ApplyUserAction(action);
+    SetSelectedGoldText(prize);
+    return true;
+}
+
+bool FlagControl::RaisePrize(xEntity::eEntity* entity, int delta) {
+    const Kingdom* kingdom = FlaggingKingdom();
+    Flags::Flag* flag = FlagOfEntity(entity);
+    if (!kingdom || !flag || flag->GetPrize(*kingdom) < 0.0f) return false;
+    return ChangePrize(flag, entity, delta + DefaultPrize(entity));
+}
+
+bool FlagControl::ResetPrize(xEntity::eEntity* entity) {
+    Flags::Flag* flag = FlagOfEntity(entity);
+    return flag && ChangePrize(flag, entity, DefaultPrize(entity));
+}
+
+void FlagControl::FilterTargets(std::vector<EntitySelect::SelectionItem>& candidates) {
+    if (m_flagType == Flags::KIND_FEAR || m_flagType == Flags::KIND_EXPLORE) {
+        candidates.clear();
+        return;
+    }
+    const Kingdom* kingdom = FlaggingKingdom();
+    if (!kingdom) return;
+    const KingdomDescriptor descriptor = kingdom->GetDescriptor();
+    const int type = m_flagType;
+    std::erase_if(candidates, [&](const EntitySelect::SelectionItem& candidate) {
+        const xEntity::eEntity* entity = candidate.Entity();
+        if (!entity) return true;
+        int relation = FLAG_RELATION_NEUTRAL;
+        const bool known = Flags::RelationTo(descriptor, entity, relation);
+        if (type == Flags::KIND_ATTACK) return !known || relation != FLAG_RELATION_ENEMY;
+        if (type == Flags::KIND_PROTECT) return known && relation == FLAG_RELATION_ENEMY;
+        return false;
+    });
 }
 
 void FlagControl::HandleEvent(const eEvent& event) {

@@ -9,8 +9,10 @@
 // As interaction control 0 it is started with a flag type (0 attack, 1 protect, 2 fear, 3 explore;
 // 4 none) when the type's flag button is active, holds the mouse ("FlagControl", lock kind 2) and
 // the type's cursor, posts an order on a selected entity (PlaceOrderFlag) or a fear or explore
-// flag where the mouse clicks, and ends with the control pause. Prize changes and the target
-// filter are still to come.
+// flag where the mouse clicks, and ends with the control pause. While it waits for a target the
+// entities under the cursor that the type cannot take are dropped (FilterTargets). The prize
+// buttons raise or reset the current kingdom's order on a flag: a prize is never lowered
+// ("#uiFlagPrizeChangeFailed") nor raised past the kingdom's money ("#uiFlagPrizeMoneyFailed").
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -25,6 +27,9 @@
 
 namespace xEntity {
 class eEntity;
+}
+namespace Game::Flags {
+class Flag;
 }
 
 namespace Game::Ui {
@@ -61,8 +66,20 @@ public:
     void PlaceOrderFlag(const EntitySelect::SelectionItem& selection);
     // Withdraws the current kingdom's order on the entity (RemoveOrderAction).
     void RemoveOrder(xEntity::eEntity* entity);
-    // The prize a new order of the current type would carry: the kingdom's default, truncated.
+    // The prize of the current kingdom's order on the entity's flag (its own view, else a linked
+    // entity's) when there is one, else the kingdom's default for the current type; truncated.
     int DefaultPrize(xEntity::eEntity* entity) const;
+    // Sets the current kingdom's order on the flag to the prize (a negative prize: DefaultPrize);
+    // refused with a message box when it would lower the prize or cost more than the kingdom's
+    // money. True when the change was issued.
+    bool ChangePrize(Flags::Flag* flag, xEntity::eEntity* entity, int prize);
+    // The order's prize raised by delta over DefaultPrize; false without an order on the flag.
+    bool RaisePrize(xEntity::eEntity* entity, int delta);
+    // The order's prize set to DefaultPrize.
+    bool ResetPrize(xEntity::eEntity* entity);
+    // Fear and explore take no entity: every candidate goes. Attack keeps the current kingdom's
+    // enemies, protect everything else; the order of the kept candidates stays.
+    void FilterTargets(std::vector<EntitySelect::SelectionItem>& candidates) override;
     int GetFlagType() const { return m_flagType; }
     bool IsStartedFromButton() const { return m_startedFromButton; }
 

@@ -185,6 +185,9 @@ private:
     void OnSelectionGesture(const eEvent& event);
     void OnSceneSelectionDropped();
     void OnMapClicked(const eEvent& event);
+    // 7000155: the spell cast control aims the spell when it may start (or runs), else the magic
+    // panel lets go of it.
+    void OnSpellChosen(const eEvent& event);
 
     InteractionControls m_controls;
     bool m_firstUpdatePending = false;

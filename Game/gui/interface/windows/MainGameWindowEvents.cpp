@@ -11,7 +11,11 @@
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Flags/FlagView.h"
 #include "Game/Flags/Order.h"
+#include "Game/GameStates/StringEventData.h"
 #include "Game/Kingdoms/Kingdom.h"
+#include "Game/Magic/SpellCastEventData.h"
+#include "Game/gui/interface/ui_controls/SpellCastControl.h"
+#include "Game/gui/interface/windows/MouseLocks.h"
 #include "Game/SaveLoad/GameSpecificOptions.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/SceneExtenders/DaysCounter.h"
@@ -52,6 +56,7 @@ constexpr int GW_TREASURY_CHANGED = 7000172;
 constexpr int GW_PRICES_CHANGED = 7000439;
 constexpr int GW_LEVEL_LOADING = 7000183;
 constexpr int GW_SPELL_CHOSEN = 7000155;
+constexpr int GW_SPELL_CAST = SpellCastEventData::EV_SPELL_CAST;
 constexpr int GW_POINTER_LEFT = 7000085;
 constexpr int GW_ENTERED_BUILDING = 7000351;
 constexpr int GW_LEFT_BUILDING = 7000352;
@@ -100,6 +105,20 @@ private:
 };
 
 }  // namespace
+
+void MainGameWindow::OnSpellChosen(const eEvent& event) {
+    const auto* data = event.DataAs<StringEventData>();
+    SpellCastControl* control = m_controls.GetSpellCastControl();
+    if (!data || !control) return;
+    const bool mayStart = !MouseLocks::Instance().IsLocked(MouseLocks::KindForInput(0)) && IsCooldownOver() &&
+                          m_controls.CanActivateControl(InteractionControls::UI_CONTROL_SPELL_CAST);
+    if (mayStart || control->IsActive()) {
+        control->SetSpellName(data->Text());
+        control->Activate();
+    } else {
+        m_magicPanel->DeselectAll();
+    }
+}
 
 bool MainGameWindow::SelectionConcerns(xEntity::eEntity* flag) const {
     const xEntity::eEntity* selected = m_selection.GetEntity();
@@ -183,9 +202,12 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
             break;
         case GW_PRICES_CHANGED: RefreshPricedPanels(); break;
         case GW_LEVEL_LOADING: Deselect(); break;
-        case GW_SPELL_CHOSEN:
-            // Nothing aims a spell yet: the list lets go of the spell.
-            m_magicPanel->DeselectList();
+        case GW_SPELL_CHOSEN: OnSpellChosen(event); break;
+        case GW_SPELL_CAST:
+            if (const auto* data = event.DataAs<SpellCastEventData>(); data && !data->global) {
+                const Kingdom* current = EntitySelect::CurrentKingdom();
+                if (current && current->GetDescriptor().GetName() == data->kingdom.GetName()) m_magicPanel->SelectSpell(data->spell);
+            }
             break;
         case EntitySelect::EV_HOVER_ENTERED:
             if (const auto* data = event.DataAs<EntitySelect::SelectionItemEventData>()) {

@@ -144,7 +144,7 @@ TEST_F(EntityCommandItemsTest, TheChoiceListsOfTheParameters) {
         {&Game::GetTags, {"building", "hero", "unit"}},
         {&Game::GetTagsWithSpace, {"", "building", "hero", "unit"}},
         {&Game::GetAllArtefacts, {"ring_of_haste", "stone_amulet"}},
-        {&Game::Magic::ListSpecialSpells, {"divine_wrath"}},
+        {&Game::Magic::ListSpecialSpells, {"divine_wrath", "regal_orb", "regal_crown"}},
         {&GetBones, {"", "head_fx_point", "root"}},
     };
     for (const eCase& c : cases) {

@@ -10,6 +10,7 @@
 #include "Game/gui/interface/windows/MissionSaveWindow.h"
 #include "Game/gui/interface/windows/SaveWindowsFixture.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
+#include "engine/scene/QuantControl.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/scene/RegisterScene.h"
 #include "engine/scene/Scene.h"
