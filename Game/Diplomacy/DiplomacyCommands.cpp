@@ -21,13 +21,10 @@ int eAtom_zqDumpDiplomacy::Execute(xDda::eValue& result, std::span<const xDda::e
         xConsole::eWriter(xConsole::MODE_ERROR) << "zqDumpDiplomacy: no mission is loaded" << xConsole::endl;
         return 0;
     }
-    const string path = Utility::DumpResource(name);
     std::ostringstream page;
     diplomacy->WriteHtml(page);
-    const string text = page.str();
-    auto stream = xIo::GetStream(path, xIo::STREAM_WRITE);
-    if (!stream || stream->Write(text.data(), text.size()) != text.size()) {
-        xDebug::Warning(2, "Diplomacy/Diplomacy", 391, "Can't create stream " + path);
+    if (!Utility::WriteDump(name, page.str())) {
+        xDebug::Warning(2, "Diplomacy/Diplomacy", 391, "Can't create stream " + Utility::DumpResource(name));
         return 0;
     }
     return 0;

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "engine/core/ConsoleWriter.h"
+#include "engine/io/FileStream.h"
+#include "engine/io/GetStream.h"
 #include "engine/platform/ProfileFolder.h"
 
 namespace Utility {
@@ -22,6 +24,14 @@ bool CheckDumpFileName(std::string_view command, std::string_view name) {
 }
 
 std::string DumpResource(std::string_view name) { return "@/dumps/" + std::string(name); }
+
+bool WriteDump(std::string_view name, const std::string& text) {
+    auto stream = xIo::GetStream(DumpResource(name), xIo::STREAM_WRITE);
+    if (!stream || stream->Write(text.data(), text.size()) != text.size()) return false;
+    // A file on disk is put in place only here; say so when that fails.
+    auto* file = dynamic_cast<xIo::eFileStream*>(stream.get());
+    return !file || file->Close();
+}
 
 std::string DumpFilePath(std::string_view name) {
     const std::filesystem::path folder = std::filesystem::path(xIo::ProfilePath()) / "dumps";

@@ -19,5 +19,8 @@ bool CheckDumpFileName(std::string_view command, std::string_view name);
 std::string DumpResource(std::string_view name);
 // The dump's file on disk, "<profile>/dumps/<name>", its folder made when missing.
 std::string DumpFilePath(std::string_view name);
+// Writes the dump whole through the repository's replacing writer (an old dump of that name stays
+// until the new one is complete); false when it could not be written.
+bool WriteDump(std::string_view name, const std::string& text);
 
 }  // namespace Utility

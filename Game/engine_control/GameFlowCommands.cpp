@@ -1,6 +1,6 @@
 #include "Game/engine_control/GameFlowCommands.h"
 
-#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "Game/GameStates/BackEventData.h"
@@ -74,13 +74,9 @@ int eAtom_zqDumpStateManager::Execute(xDda::eValue& result, std::span<const xDda
     if (!Utility::CheckDumpFileName("zqDumpStateManager", name)) return 0;
     GameStates::StateManager* manager = Game::Application::Instance().GetStateManager();
     if (!manager || !manager->MainState()) return 0;
-    std::ofstream file(Utility::DumpFilePath(name));
-    if (!file) {
-        WarnCannotCreate(name);
-        return 0;
-    }
-    manager->DumpInfo(file, true);
-    if (!file) WarnCannotCreate(name);
+    std::ostringstream text;
+    manager->DumpInfo(text, true);
+    if (!Utility::WriteDump(name, text.str())) WarnCannotCreate(name);
     return 0;
 }
 

@@ -1,6 +1,6 @@
 #include "Game/engine_control/WorldCommands.h"
 
-#include <fstream>
+#include <sstream>
 #include <map>
 #include <vector>
 
@@ -99,8 +99,10 @@ int eAtom_zqDumpEntitiesStatistics::Execute(xDda::eValue& result, std::span<cons
     std::map<string, int> counts;
     for (eEntityObjectId id : SceneEntityIds())
         if (const xEntity::eEntity* entity = LiveEntity(id)) ++counts[entity->RawId().Text()];
-    std::ofstream file(Utility::DumpFilePath(fileName));
-    for (const auto& [definition, count] : counts) file << definition << " == " << count << "\n";
+    std::ostringstream text;
+    for (const auto& [definition, count] : counts) text << definition << " == " << count << "\n";
+    if (!Utility::WriteDump(fileName, text.str()))
+        xDebug::Warning(2, Game::GAME_COMMANDS_LOCATION, __LINE__, "Can't create stream " + fileName);
     return 0;
 }
 
