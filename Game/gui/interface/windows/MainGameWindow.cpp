@@ -132,7 +132,6 @@ void MainGameWindow::ResetPanels() {
     m_entityCardPanel->Close();
     m_graveyardPanel->Reset();
     m_productionPanel->ReleaseBuilding();
-    m_eventLogPanel->Clear();
     m_eventLogPanel->Show();
 }
 
@@ -174,8 +173,7 @@ void MainGameWindow::OnClose() {
     m_entityListPanel->Hide(true);
     m_entityCardPanel->Close();
     m_graveyardPanel->Reset();
-    m_eventLogPanel->Hide();
-    m_eventLogPanel->Clear();
+    m_eventLogPanel->HideAndClear();
     StdMessagesQueue::Instance().Flush();
     m_hintPanel->SetActive(false);
     PartyManagerPanel::Instance().Close();
