@@ -169,8 +169,8 @@ void MainGameWindow::OnOpen() {
 }
 
 void MainGameWindow::OnClose() {
-    m_entityListPanel->Hide(false);
-    m_entityListPanel->Hide(true);
+    m_entityListPanel->Hide();
+    m_entityListPanel->HideInstantly();
     m_entityCardPanel->Close();
     m_graveyardPanel->Reset();
     m_eventLogPanel->HideAndClear();
