@@ -149,7 +149,7 @@ void EntityListPanel::SetMode(int mode) {
     case LocalGoods: FillLocalGoods(); break;
     default: FillParty(); break;
     }
-    if (m_owner) GUI::AutoChangeProperty(WindowName(), kCaption).SetLocalized("caption", kModeCaptions[mode]);
+    if (m_owner) GUI::AutoChangeProperty(WindowName(), kCaption).SetLocalizedOrText("caption", kModeCaptions[mode], "");
     SetContainerVisible(m_containerVisible);
 }
 
