@@ -15,8 +15,22 @@ struct RankCounterValue {
     int value = -1;
 };
 
+// Resets the current peer's counter whether or not a main window (and its party control) exists:
+// every peer hears its own 7000374 while its state is the process's.
+class RankCounterReset : public eEventable {
+public:
+    RankCounterReset() {
+        SetHandler(PartyControl::EV_GATHERING_FINISHED, true);
+        SetHandler(PartyControl::EV_PLAY_STARTED, true);
+    }
+    void HandleEvent(const eEvent&) override { PartyControl::ResetRankCounter(); }
+};
+
 RankCounterValue& PeerRankCounter() {
     static xCore::ePeerLocal<RankCounterValue> counter;
+    // Made once and kept for the process, so it never unsubscribes after the events have gone.
+    static RankCounterReset* reset = new RankCounterReset;
+    (void)reset;
     return counter.Get();
 }
 
@@ -24,13 +38,10 @@ RankCounterValue& PeerRankCounter() {
 
 PartyControl::PartyControl() {
     SetHandler(EV_GATHERING_FINISHED, true);
-    SetHandler(EV_PLAY_STARTED, true);
+    PeerRankCounter();
 }
 
-PartyControl::~PartyControl() {
-    SetHandler(EV_GATHERING_FINISHED, false);
-    SetHandler(EV_PLAY_STARTED, false);
-}
+PartyControl::~PartyControl() { SetHandler(EV_GATHERING_FINISHED, false); }
 
 void PartyControl::Activate() {
     Control::Activate();
@@ -49,8 +60,6 @@ void PartyControl::FilterTargets(std::vector<EntitySelect::SelectionItem>& candi
 }
 
 void PartyControl::HandleEvent(const eEvent& event) {
-    if (event.Id() != EV_GATHERING_FINISHED && event.Id() != EV_PLAY_STARTED) return;
-    ResetRankCounter();
     // Picking members for a gathering that is over would pick for nothing.
     if (event.Id() == EV_GATHERING_FINISHED) CancelIfActive();
 }

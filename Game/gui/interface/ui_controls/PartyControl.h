@@ -40,7 +40,7 @@ public:
     void OfferSelection(const EntitySelect::SelectionItem& selection) { (void)selection; }
     void OfferEntity(xEntity::eEntity* entity) { (void)entity; }
 
-    // 7000374, 7000077: the counter back to -1; 7000374 also ends an active control.
+    // 7000374 ends an active control.
     void HandleEvent(const eEvent& event) override;
 
     // The current peer's counter.

@@ -25,6 +25,7 @@
 #include "Game/gui/SelectionQueries.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/ControlHelpers.h"
+#include "Game/gui/guiHelpers/IconTexts.h"
 #include "Game/gui/guiHelpers/TaskTexts.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
@@ -32,7 +33,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/ObjectId.h"
 #include "engine/entity/Entity.h"
-#include "engine/entity/RawId.h"
 #include "engine/entity/World.h"
 #include "engine/net/ApplyUserAction.h"
 
@@ -62,7 +62,7 @@ int Percent(float value, float maximum) { return maximum > 0.0f ? static_cast<in
 
 MemberView ViewOf(const xEntity::eEntity* hero) {
     MemberView view;
-    view.image = "IMG_" + hero->RawId().ResourceName();
+    view.image = EntityImageKey(hero);
     view.dead = Death::IsUnitDead(hero);
     if (const Health* health = FindExtender<Health>(hero)) {
         view.healthText = FormatHealthText(hero, health->GetValue(), health->GetMax());

@@ -154,11 +154,11 @@ void AddPartyMemberUserAction::Execute() {
     }
     const int rank = PartyControl::RankCounter() + 1;
     if (!builder->AddMember(hero->ActorId(), rank)) {
-        xDebug::Warning(0, kPartyActionsSource, __LINE__, format("can not add member '%1%' to the party!") % hero->RawId().ResourceName());
+        xDebug::Warning(0, kPartyActionsSource, __LINE__, format("can not add member '%1%' to the party!") % hero->RawId().Text());
         return;
     }
     PartyControl::SetRankCounter(rank);
-    xConsole::eWriter(0) << "member added to the party: \"" << hero->RawId().ResourceName() << "\", rank=" << rank << xConsole::endl;
+    xConsole::eWriter(0) << "member added to the party: \"" << hero->RawId().Text() << "\", rank=" << rank << xConsole::endl;
     const bool panelBuilding = Panel().IsPanelBuilding(building);
     if (panelBuilding) Panel().RefreshMembers(builder->Data());
     EndPartyControl();
@@ -234,7 +234,8 @@ void RandomFillPartyUserAction::Execute() {
 
 void DisbandPartyUserAction::Save(xIo::xSdl::eWriter& writer) {
     m_kingdom.Save(writer);
-    writer << m_partyId;
+    // The descriptor's last item ends before the number.
+    writer << xIo::xSdl::endl << m_partyId;
 }
 
 void DisbandPartyUserAction::Load(xIo::xSdl::eReader& reader) {
