@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         LordsFixture::SetUp();
         Define("hiring_hall", R"({extenders {"entitynationality"} {"entityclasses" "building"} {"health" {value_new {max 600.0}}}
-            {"building" {building_value 40.0}} {"ideath.buildingdeath"} {"entity_seller"}})");
+            {"building" {building_value 40.0} {in_build true}} {"ideath.buildingdeath"} {"entity_seller"}})");
         ASSERT_TRUE(Window().OpenInGame());
     }
     void TearDown() override {
