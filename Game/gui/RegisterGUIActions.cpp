@@ -24,6 +24,9 @@
 #include "Game/gui/interface/windows/frames/HintPanelActions.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
 #include "Game/gui/interface/windows/frames/MagicPanelActions.h"
+#include "Game/gui/interface/windows/frames/PartyCommandActions.h"
+#include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
+#include "Game/gui/interface/windows/frames/PartyPanel.h"
 #include "Game/gui/interface/windows/MainMenuActions.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
@@ -68,6 +71,10 @@ void RegisterGUIActions() {
     LoadingScreenWindow::RegisterActions();
     RegisterMainMenuActions();
     RegisterHintPanelActions();
+    // The two party panels': the hero party panel, the party manager panel, the party buttons.
+    RegisterPartyPanelActions();
+    RegisterPartyManagerActions();
+    RegisterPartyCommandActions();
     RegisterMinimapActions();
     CampaignSelectWindow::RegisterActions();
     BriefingWindow::RegisterActions();
