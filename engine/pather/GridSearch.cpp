@@ -4,14 +4,25 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace xPather {
 
 namespace {
 
-constexpr double SQRT2 = 1.4142135623730951;
+constexpr int CELL_BITS = 22;  // ePathGrid holds at most 2^22 cells
+constexpr uint64_t CELL_MASK = (uint64_t{1} << CELL_BITS) - 1;
 
-double Octile(int dx, int dy) {
+// Key, then cell; without branches (the heap's choices are not predictable).
+bool Before(const eGridSearch::eOpen& a, const eGridSearch::eOpen& b) {
+    return (a.key < b.key) | ((a.key == b.key) & (a.cell < b.cell));
+}
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+}  // namespace
+
+double eGridSearch::Octile(int dx, int dy) {
     dx = std::abs(dx);
     dy = std::abs(dy);
     const int lo = std::min(dx, dy);
@@ -19,10 +30,7 @@ double Octile(int dx, int dy) {
     return (hi - lo) + SQRT2 * lo;
 }
 
-constexpr int CELL_BITS = 22;  // ePathGrid holds at most 2^22 cells
-constexpr uint64_t CELL_MASK = (uint64_t{1} << CELL_BITS) - 1;
-
-uint64_t Key(double g, double h) {
+uint64_t eGridSearch::Key(double g, double h) {
     const double f = g + h;
     uint64_t bits = 0;
     static_assert(sizeof(bits) == sizeof(f));
@@ -34,67 +42,118 @@ uint64_t Key(double g, double h) {
     return (bits & ~CELL_MASK) | (togoBits >> 9);
 }
 
-struct eLater {
-    bool operator()(const eGridSearch::eOpen& a, const eGridSearch::eOpen& b) const {
-        return a.key > b.key || (a.key == b.key && a.cell > b.cell);
-    }
-};
-
-}  // namespace
-
 void eGridSearch::HeapUp(size_t i) {
     const eOpen item = m_heap[i];
     while (i > 0) {
         const size_t parent = (i - 1) / 4;
-        if (!eLater()(m_heap[parent], item)) break;
+        if (!Before(item, m_heap[parent])) break;
         m_heap[i] = m_heap[parent];
-        m_slots[static_cast<size_t>(m_heap[i].cell)] = static_cast<int>(i);
         i = parent;
     }
     m_heap[i] = item;
-    m_slots[static_cast<size_t>(item.cell)] = static_cast<int>(i);
 }
 
-void eGridSearch::HeapDown(size_t i) {
-    const eOpen item = m_heap[i];
+// The first entry leaves: the hole it leaves sinks along the lesser children to the bottom, where
+// the last entry fills it and rises as far as it must (it seldom rises far: it came from the
+// bottom), which spares comparing it on every level on the way down.
+void eGridSearch::PopFront() {
+    const eOpen last = m_heap.back();
+    m_heap.pop_back();
     const size_t size = m_heap.size();
-    while (true) {
+    if (size == 0) return;
+    eOpen* heap = m_heap.data();
+    size_t i = 0;
+    for (;;) {
         const size_t first = 4 * i + 1;
         if (first >= size) break;
         size_t best = first;
-        const size_t last = std::min(first + 4, size);
-        for (size_t k = first + 1; k < last; ++k) {
-            if (eLater()(m_heap[best], m_heap[k])) best = k;
+        if (first + 4 <= size) {
+            // The least of four by arithmetic: the comparisons' outcomes are not predictable.
+            const size_t a = first + Before(heap[first + 1], heap[first]);
+            const size_t b = first + 2 + Before(heap[first + 3], heap[first + 2]);
+            best = a ^ ((a ^ b) & (size_t{0} - Before(heap[b], heap[a])));
+        } else {
+            for (size_t k = first + 1; k < size; ++k) {
+                if (Before(heap[k], heap[best])) best = k;
+            }
         }
-        if (!eLater()(item, m_heap[best])) break;
-        m_heap[i] = m_heap[best];
-        m_slots[static_cast<size_t>(m_heap[i].cell)] = static_cast<int>(i);
+        heap[i] = heap[best];
         i = best;
     }
-    m_heap[i] = item;
-    m_slots[static_cast<size_t>(item.cell)] = static_cast<int>(i);
+    heap[i] = last;
+    HeapUp(i);
 }
 
-bool eGridSearch::Run(const uint8_t* blocked, int nx, int ny, const eQuery& q, std::vector<int>& cells, double& cost) {
-    cells.clear();
-    cost = 0.0;
-    m_expanded = 0;
-    const int n = nx * ny;
-    if (q.start < 0 || q.start >= n) return false;
-    const bool toCell = q.goal != eGoal::Inside;
-    const bool targetInGrid = toCell && q.target >= 0 && q.target < n;
-    if (q.goal == eGoal::Exact && (!targetInGrid || (q.target != q.start && blocked[q.target]))) return false;
+void eGridSearch::Begin(int n) {
     if (static_cast<int>(m_nodes.size()) < n) {
         m_nodes.assign(static_cast<size_t>(n), eNode{0.0, -1, 0});
-        m_slots.assign(static_cast<size_t>(n), 0);
         m_generation = 0;
     }
     if (++m_generation >= 0x7FFFFFFF) {
         for (eNode& node : m_nodes) node.state = 0;
         m_generation = 1;
     }
-    const uint32_t seen = m_generation * 2;
-    const uint32_t closed = seen + 1;
+    m_seen = m_generation * 2;
+    m_closed = m_seen + 1;
+    m_heap.clear();
+    m_hasNext = false;
+    m_expanded = 0;
+}
+
+void eGridSearch::Reach(int cell, double g, double h, int parent) {
+    eNode& node = m_nodes[static_cast<size_t>(cell)];
+    if (node.state == m_closed) return;
+    if (node.state == m_seen && g >= node.g) return;
+    node.state = m_seen;
+    node.g = g;
+    node.parent = parent;
+    const eOpen item{Key(g, h), cell};
+    // The least entry offered since the last close waits beside the heap: it is most often the
+    // next to come out (the way on towards the goal), and then it never goes through the heap.
+    if (!m_hasNext) {
+        m_next = item;
+        m_hasNext = true;
+        return;
+    }
+    const eOpen pushed = Before(item, m_next) ? std::exchange(m_next, item) : item;
+    m_heap.push_back(pushed);
+    HeapUp(m_heap.size() - 1);
+}
+
+bool eGridSearch::Settle(int cell, double g, int parent) {
+    eNode& node = m_nodes[static_cast<size_t>(cell)];
+    if (node.state == m_closed) return false;
+    if (node.state == m_seen && g >= node.g) return false;
+    node.state = m_seen;
+    node.g = g;
+    node.parent = parent;
+    return true;
+}
+
+int eGridSearch::Close() {
+    while (m_hasNext || !m_heap.empty()) {
+        int c = 0;
+        if (m_hasNext && (m_heap.empty() || Before(m_next, m_heap.front()))) {
+            c = m_next.cell;
+            m_hasNext = false;
+        } else {
+            c = m_heap.front().cell;
+            PopFront();
+        }
+        uint32_t& state = m_nodes[static_cast<size_t>(c)].state;
+        // A cell reached again by a shorter way left its older entry behind: it comes later.
+        if (state == m_closed) continue;
+        state = m_closed;
+        ++m_expanded;
+        return c;
+    }
+    return -1;
+}
+
+bool eGridSearch::RunAstar(const uint8_t* blocked, int nx, int ny, const eQuery& q, int& found) {
+    const int n = nx * ny;
+    Begin(n);
+    const bool targetInGrid = q.goal != eGoal::Inside && q.target >= 0 && q.target < n;
     const int tx = targetInGrid ? q.target % nx : 0;
     const int ty = targetInGrid ? q.target / nx : 0;
     // Towards a free target the octile distance; inside a circle the straight distance to it;
@@ -107,36 +166,24 @@ bool eGridSearch::Run(const uint8_t* blocked, int nx, int ny, const eQuery& q, s
         const double dy = y + 0.5 - q.point.y;
         return std::max(0.0, std::sqrt(dx * dx + dy * dy) - q.radius);
     };
-    m_heap.clear();
-    eNode* nodes = m_nodes.data();
-    nodes[q.start] = {0.0, -1, seen};
-    m_slots[static_cast<size_t>(q.start)] = 0;
-    m_heap.push_back({Key(0.0, heuristic(q.start % nx, q.start / nx)), q.start});
+    Reach(q.start, 0.0, heuristic(q.start % nx, q.start / nx), -1);
     const double r2 = static_cast<double>(q.radius) * q.radius;
-    int found = -1;
     int nearest = -1;
     double nearestDistance = 0.0;
     static constexpr int DX[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
     static constexpr int DY[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-    while (!m_heap.empty()) {
-        const int c = m_heap.front().cell;
-        m_heap.front() = m_heap.back();
-        m_heap.pop_back();
-        if (!m_heap.empty()) HeapDown(0);
-        eNode& node = nodes[c];
-        node.state = closed;
-        ++m_expanded;
+    for (int c = Close(); c >= 0; c = Close()) {
         const int x = c % nx;
         const int y = c / nx;
         if (q.goal == eGoal::Inside) {
             const double dx = x + 0.5 - q.point.x, dy = y + 0.5 - q.point.y;
             if (dx * dx + dy * dy <= r2) {
                 found = c;
-                break;
+                return true;
             }
         } else if (c == q.target && octile) {
             found = c;
-            break;
+            return true;
         }
         if (q.goal == eGoal::Nearest) {
             const double dx = x + 0.5 - q.point.x, dy = y + 0.5 - q.point.y;
@@ -146,7 +193,7 @@ bool eGridSearch::Run(const uint8_t* blocked, int nx, int ny, const eQuery& q, s
                 nearestDistance = d;
             }
         }
-        const double g = node.g;
+        const double g = m_nodes[static_cast<size_t>(c)].g;
         const bool inner = x > 0 && y > 0 && x < nx - 1 && y < ny - 1;
         for (int k = 0; k < 8; ++k) {
             const int dx = DX[k], dy = DY[k];
@@ -156,30 +203,44 @@ bool eGridSearch::Run(const uint8_t* blocked, int nx, int ny, const eQuery& q, s
             if (blocked[m]) continue;
             const bool diagonal = dx != 0 && dy != 0;
             if (diagonal && (blocked[c + dx] || blocked[c + dy * nx])) continue;
-            eNode& next = nodes[m];
-            if (next.state == closed) continue;
+            const eNode& next = m_nodes[static_cast<size_t>(m)];
+            if (next.state == m_closed) continue;
             const double ng = g + (diagonal ? SQRT2 : 1.0);
-            const bool open = next.state == seen;
-            if (open && ng >= next.g) continue;
-            next.state = seen;
-            next.g = ng;
-            next.parent = c;
-            const eOpen item{Key(ng, heuristic(xx, yy)), m};
-            if (open) {
-                const size_t slot = static_cast<size_t>(m_slots[static_cast<size_t>(m)]);
-                m_heap[slot] = item;
-                HeapUp(slot);
-            } else {
-                m_heap.push_back(item);
-                HeapUp(m_heap.size() - 1);
-            }
+            if (next.state == m_seen && ng >= next.g) continue;
+            Reach(m, ng, heuristic(xx, yy), c);
         }
     }
-    if (found < 0 && q.goal == eGoal::Nearest) found = nearest;
-    if (found < 0) return false;
-    cost = nodes[found].g;
-    for (int c = found; c >= 0; c = nodes[c].parent) cells.push_back(c);
+    found = q.goal == eGoal::Nearest ? nearest : -1;
+    return found >= 0;
+}
+
+bool eGridSearch::Run(const uint8_t* blocked, int nx, int ny, const eQuery& q, std::vector<int>& cells, double& cost) {
+    cells.clear();
+    cost = 0.0;
+    m_expanded = 0;
+    const int n = nx * ny;
+    if (q.start < 0 || q.start >= n) return false;
+    const bool targetInGrid = q.goal != eGoal::Inside && q.target >= 0 && q.target < n;
+    if (q.goal == eGoal::Exact && (!targetInGrid || (q.target != q.start && blocked[q.target]))) return false;
+    const bool freeTarget = targetInGrid && (!blocked[q.target] || q.target == q.start);
+    int found = -1;
+    // A nearest goal not reached is the reached cell nearest the target: the plain search sees
+    // every reachable cell and names it.
+    const bool reached = freeTarget ? RunJumps(blocked, nx, ny, q, found) || (q.goal == eGoal::Nearest && RunAstar(blocked, nx, ny, q, found))
+                                    : RunAstar(blocked, nx, ny, q, found);
+    if (!reached) return false;
+    // The parents are a cell apart (plain search) or a run apart (jumps): fill the runs in.
+    for (int c = found; c >= 0;) {
+        const int parent = m_nodes[static_cast<size_t>(c)].parent;
+        cells.push_back(c);
+        if (parent < 0) break;
+        const int sx = Sign(parent % nx - c % nx), sy = Sign(parent / nx - c / nx);
+        for (int between = c + sy * nx + sx; between != parent; between += sy * nx + sx) cells.push_back(between);
+        c = parent;
+    }
     std::reverse(cells.begin(), cells.end());
+    // Step by step from the start, as the plain search adds them up.
+    for (size_t i = 1; i < cells.size(); ++i) cost += cells[i] % nx != cells[i - 1] % nx && cells[i] / nx != cells[i - 1] / nx ? SQRT2 : 1.0;
     return true;
 }
 

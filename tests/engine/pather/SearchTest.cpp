@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/net/Loopback.h"
@@ -123,46 +124,63 @@ TEST_F(PatherFixture, AStraightPathIsAPassageOrNone) {
 }
 
 // The search's costs are the least over every way through free cells: checked against
-// Dijkstra's over the same moves on random grids.
+// Dijkstra's over the same moves on random grids, from open ones (long straight and diagonal
+// runs) to crowded ones (a turn at almost every cell), a start sometimes itself blocked. The
+// cells answered are a walk of single steps through free cells, corners not cut, whose steps add
+// up to the cost.
 TEST(GridSearch, CostsAreTheLeastOverEveryWay) {
     const int nx = 40, ny = 30;
     uint32_t seed = 7;
     auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-    for (int round = 0; round < 20; ++round) {
-        std::vector<uint8_t> blocked(nx * ny);
-        for (auto& b : blocked) b = next() % 100 < 25;
-        const int start = static_cast<int>(next() % (nx * ny)), goal = static_cast<int>(next() % (nx * ny));
-        blocked[start] = blocked[goal] = 0;
-        // Dijkstra over the same moves.
-        std::vector<double> dist(nx * ny, 1e18);
-        std::vector<bool> done(nx * ny);
-        dist[start] = 0;
-        for (;;) {
-            int c = -1;
-            for (int i = 0; i < nx * ny; ++i)
-                if (!done[i] && dist[i] < 1e17 && (c < 0 || dist[i] < dist[c])) c = i;
-            if (c < 0) break;
-            done[c] = true;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int x = c % nx + dx, y = c / nx + dy;
-                    if ((!dx && !dy) || x < 0 || y < 0 || x >= nx || y >= ny || blocked[y * nx + x]) continue;
-                    if (dx && dy && (blocked[(c / nx) * nx + x] || blocked[y * nx + c % nx])) continue;
-                    dist[y * nx + x] = std::min(dist[y * nx + x], dist[c] + (dx && dy ? std::sqrt(2.0) : 1.0));
-                }
+    for (const unsigned density : {0u, 10u, 25u, 40u}) {
+        for (int round = 0; round < 40; ++round) {
+            std::vector<uint8_t> blocked(nx * ny);
+            for (auto& b : blocked) b = next() % 100 < density;
+            const int start = static_cast<int>(next() % (nx * ny)), goal = static_cast<int>(next() % (nx * ny));
+            blocked[goal] = 0;
+            if (round % 4 != 0) blocked[start] = 0;
+            // Dijkstra over the same moves.
+            std::vector<double> dist(nx * ny, 1e18);
+            std::vector<bool> done(nx * ny);
+            dist[start] = 0;
+            for (;;) {
+                int c = -1;
+                for (int i = 0; i < nx * ny; ++i)
+                    if (!done[i] && dist[i] < 1e17 && (c < 0 || dist[i] < dist[c])) c = i;
+                if (c < 0) break;
+                done[c] = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = c % nx + dx, y = c / nx + dy;
+                        if ((!dx && !dy) || x < 0 || y < 0 || x >= nx || y >= ny || blocked[y * nx + x]) continue;
+                        if (dx && dy && (blocked[(c / nx) * nx + x] || blocked[y * nx + c % nx])) continue;
+                        dist[y * nx + x] = std::min(dist[y * nx + x], dist[c] + (dx && dy ? std::sqrt(2.0) : 1.0));
+                    }
+            }
+            xPather::eGridSearch search;
+            xPather::eGridSearch::eQuery q;
+            q.start = start;
+            q.target = goal;
+            std::vector<int> cells;
+            double cost = 0;
+            const bool found = search.Run(blocked.data(), nx, ny, q, cells, cost);
+            const std::string where = "density " + std::to_string(density) + " round " + std::to_string(round);
+            ASSERT_EQ(found, dist[goal] < 1e17) << where;
+            if (!found) continue;
+            EXPECT_NEAR(cost, dist[goal], 1e-9) << where;
+            ASSERT_EQ(cells.front(), start) << where;
+            EXPECT_EQ(cells.back(), goal) << where;
+            double steps = 0;
+            for (size_t i = 1; i < cells.size(); ++i) {
+                const int a = cells[i - 1], c = cells[i];
+                const int dx = c % nx - a % nx, dy = c / nx - a / nx;
+                ASSERT_TRUE(std::abs(dx) <= 1 && std::abs(dy) <= 1 && (dx || dy)) << where << " step " << i;
+                ASSERT_FALSE(blocked[c]) << where << " step " << i;
+                ASSERT_FALSE(dx && dy && (blocked[a + dx] || blocked[a + dy * nx])) << where << " step " << i;
+                steps += dx && dy ? std::sqrt(2.0) : 1.0;
+            }
+            EXPECT_NEAR(steps, cost, 1e-9) << where;
         }
-        xPather::eGridSearch search;
-        xPather::eGridSearch::eQuery q;
-        q.start = start;
-        q.target = goal;
-        std::vector<int> cells;
-        double cost = 0;
-        const bool found = search.Run(blocked.data(), nx, ny, q, cells, cost);
-        ASSERT_EQ(found, dist[goal] < 1e17) << "round " << round;
-        if (!found) continue;
-        EXPECT_NEAR(cost, dist[goal], 1e-9) << "round " << round;
-        EXPECT_EQ(cells.front(), start);
-        EXPECT_EQ(cells.back(), goal);
     }
 }
 
