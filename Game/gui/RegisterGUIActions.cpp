@@ -20,7 +20,9 @@
 #include "Game/gui/interface/windows/SingleMissionMenuWinow.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
+#include "Game/gui/interface/windows/frames/GraveyardPanel.h"
 #include "Game/gui/interface/windows/frames/HintPanelActions.h"
+#include "Game/gui/interface/windows/frames/IngameChatPanel.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
 #include "Game/gui/interface/windows/frames/MagicPanelActions.h"
 #include "Game/gui/interface/windows/MainMenuActions.h"
@@ -60,6 +62,7 @@ void RegisterGUIActions() {
     RegisterMagicPanelActions();
     GUI::Dynamic::RegisterDynamicControlActions();
     RegisterEntityCardActions();
+    RegisterGraveyardActions();
     GUI::ActionsManager::Instance().RegisterAction(new ProductionListItemDbClickAction);
     OptionsWindow::RegisterActions();
     ProfileWindow::RegisterActions();
@@ -81,6 +84,7 @@ void RegisterGUIActions() {
     LordsTransferWindow::RegisterActions();
     RegisterGameSpeedSwitcherActions();
     RegisterLordsSelectionActions();
+    RegisterIngameChatActions();
     RegisterMultiplayerActions();
     GameStates::RegisterCampaignCloseActions();
     GameStates::RegisterLevelCloseActions();

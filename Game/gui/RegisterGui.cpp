@@ -11,6 +11,7 @@
 #include "Game/gui/interface/ui_controls/SpellCastUserAction.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/interface/windows/frames/MagicPanelGradient.h"
+#include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/gui/video/Video.h"
@@ -33,6 +34,7 @@ void RegisterGui() {
     Ui::SceneBars::RegisterTunables();
     Ui::RegisterMagicPanelCommands();
     Ui::RegisterSpellCastUserAction();
+    Ui::RegisterRessurectHeroUserAction();
 }
 
 }  // namespace Game
