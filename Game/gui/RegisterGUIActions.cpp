@@ -19,12 +19,16 @@
 #include "Game/gui/interface/windows/SelectSingleMissionWindow.h"
 #include "Game/gui/interface/windows/SingleMissionMenuWinow.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
+#include "Game/gui/interface/windows/frames/EntityListActions.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
 #include "Game/gui/interface/windows/frames/GraveyardPanel.h"
 #include "Game/gui/interface/windows/frames/HintPanelActions.h"
 #include "Game/gui/interface/windows/frames/IngameChatPanel.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
 #include "Game/gui/interface/windows/frames/MagicPanelActions.h"
+#include "Game/gui/interface/windows/frames/PartyCommandActions.h"
+#include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
+#include "Game/gui/interface/windows/frames/PartyPanel.h"
 #include "Game/gui/interface/windows/MainMenuActions.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
@@ -61,6 +65,7 @@ void RegisterGUIActions() {
     RegisterGameWindowActions();
     RegisterMagicPanelActions();
     GUI::Dynamic::RegisterDynamicControlActions();
+    RegisterEntityListActions();
     RegisterEntityCardActions();
     RegisterGraveyardActions();
     GUI::ActionsManager::Instance().RegisterAction(new ProductionListItemDbClickAction);
@@ -69,6 +74,10 @@ void RegisterGUIActions() {
     LoadingScreenWindow::RegisterActions();
     RegisterMainMenuActions();
     RegisterHintPanelActions();
+    // The two party panels': the hero party panel, the party manager panel, the party buttons.
+    RegisterPartyPanelActions();
+    RegisterPartyManagerActions();
+    RegisterPartyCommandActions();
     RegisterMinimapActions();
     CampaignSelectWindow::RegisterActions();
     BriefingWindow::RegisterActions();

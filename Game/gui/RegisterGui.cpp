@@ -12,6 +12,8 @@
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/interface/windows/frames/MagicPanelGradient.h"
 #include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
+#include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
+#include "Game/gui/interface/windows/frames/PartyUserActions.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/gui/video/Video.h"
@@ -35,6 +37,8 @@ void RegisterGui() {
     Ui::RegisterMagicPanelCommands();
     Ui::RegisterSpellCastUserAction();
     Ui::RegisterRessurectHeroUserAction();
+    Ui::PartyManagerPanel::RegisterTunables();
+    Ui::RegisterPartyUserActions();
 }
 
 }  // namespace Game

@@ -163,6 +163,7 @@ public:
     GraveyardPanel& GetGraveyardPanel() { return *m_graveyardPanel; }
     EventLogPanel& GetEventLogPanel() { return *m_eventLogPanel; }
     MagicPanel& GetMagicPanel() { return *m_magicPanel; }
+    PartyPanel& GetPartyPanel() { return *m_partyPanel; }
     IngameChatPanel& GetChatPanel() { return *m_chatPanel; }
     WaitingPlayersWindow& GetWaitingPlayersWindow() { return *m_waitingWindow; }
     float GetControlCooldown() const { return m_controlCooldown; }
