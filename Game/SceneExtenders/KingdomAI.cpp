@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Game/AI/Parts/PartsBuilder.h"
 #include "Game/Buildings/BuildingConditions.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/Sewers.h"
@@ -34,6 +35,8 @@
 #include "Game/gui/SelectionQueries.h"
 #include "Game/gui/interface/ui_controls/SpellCastControl.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
+#include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
+#include "Game/gui/interface/windows/frames/PartyUserActions.h"
 #include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -41,6 +44,8 @@
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/RawId.h"
+#include "engine/entity/World.h"
+#include "engine/core/ObjectId.h"
 #include "engine/net/ApplyUserAction.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/Service.h"
@@ -488,14 +493,35 @@ bool KingdomAI::TryCastSpell(Kingdom&) {
     });
 }
 
-bool KingdomAI::TryGatherParty(xEntity::eEntity*) {
-    // The party call is opened by the party panel's command, which the interface does not offer yet.
-    return false;
+bool KingdomAI::TryGatherParty(xEntity::eEntity* building) {
+    if (!EntityClasses::IsBuilding(building) || building->RawId().Text() != "tavern") return false;
+    m_gatheringBuilding = building->ActorId();
+    FocusEntity(building);
+    xConsole::eWriter() << "Kingdom Bot: >>> Gathering party started in " << xEntity::Name(building) << xConsole::endl;
+    Ui::GatherPartyUserAction action(eEntityObjectId(building->ActorId()));
+    ApplyUserAction(action);
+    return true;
 }
 
 bool KingdomAI::TryFillParty() {
-    m_gatheringBuilding = NO_BUILDING;
-    return false;
+    if (m_gatheringBuilding == NO_BUILDING) return false;
+    xEntity::eEntity* building = xEntity::Find(eEntityObjectId(m_gatheringBuilding));
+    if (!building) {
+        m_gatheringBuilding = NO_BUILDING;
+        return false;
+    }
+    if (!xEntity::Extender<AI::PartsBuilder>(building)) return false;
+    if (AI::PartsBuilder::CanAddMember(building)) {
+        xConsole::eWriter() << "Kingdom Bot: >>> Added heroes to party in " << xEntity::Name(building) << xConsole::endl;
+        FocusEntity(building);
+        Ui::PartyManagerPanel::Instance().RandomFill();
+    } else {
+        xConsole::eWriter() << "Kingdom Bot: >>> Party is full in " << xEntity::Name(building) << xConsole::endl;
+        FocusEntityAs(building, EntitySelect::KIND_BUILDING);
+        Ui::PartyManagerPanel::Instance().Approve();
+        m_gatheringBuilding = NO_BUILDING;
+    }
+    return true;
 }
 
 }  // namespace Game

@@ -11,6 +11,9 @@
 #include "Game/Flags/FlagKind.h"
 #include "Game/Flags/FlagUserActions.h"
 #include "Game/Kingdoms/Kingdom.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "Game/gui/interface/windows/frames/PartyUserActions.h"
+#include "engine/entity/Delete.h"
 #include "Game/SceneExtenders/WorldManagersFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/QuantClock.h"
@@ -174,6 +177,32 @@ TEST_F(KingdomAITest, TenRefusedDrawsTakeTheTenth) {
     for (int i = 0; i < KingdomAI::BUILDING_TRIES; ++i) tenth = replay.Rand(3);
     EXPECT_EQ(KingdomAI::ChooseCandidate(candidates, {}, random), static_cast<int>(tenth));
     EXPECT_EQ(random.Counter(), 10u);
+}
+
+TEST_F(KingdomAITest, APartyCallOpensOnlyInATavernAndAGoneTavernIsForgotten) {
+    Game::Ui::RegisterPartyUserActions();
+    const char* building = R"({extenders {"building"} {"entitynationality"} {"entityclasses" "building"}})";
+    Define("tavern", building);
+    Define("tavern_big", building);
+    auto place = [](const char* type) {
+        xEntity::eEntity* entity = Spawn(type);
+        Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag("red")));
+        return entity;
+    };
+    xEntity::eEntity* big = place("tavern_big");
+    EXPECT_FALSE(Bot().TryGatherParty(big)) << "the raw id must be exactly \"tavern\"";
+    EXPECT_EQ(Bot().GetGatheringBuilding(), KingdomAI::NO_BUILDING);
+    xEntity::eEntity* tavern = place("tavern");
+    xConsole::eCapture console;
+    EXPECT_TRUE(Bot().TryGatherParty(tavern));
+    EXPECT_EQ(Bot().GetGatheringBuilding(), tavern->ActorId());
+    EXPECT_EQ(Queue::Size(), 1u) << "the party call command";
+    ASSERT_FALSE(BotLines(console).empty());
+    EXPECT_EQ(BotLines(console).back(), "Kingdom Bot: >>> Gathering party started in " + xEntity::Name(tavern));
+    EXPECT_FALSE(Bot().TryFillParty()) << "a tavern without a parts builder";
+    xEntity::Delete(tavern);
+    EXPECT_FALSE(Bot().TryFillParty());
+    EXPECT_EQ(Bot().GetGatheringBuilding(), KingdomAI::NO_BUILDING) << "a tavern gone is forgotten";
 }
 
 }  // namespace
