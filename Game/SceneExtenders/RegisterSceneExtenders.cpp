@@ -5,6 +5,7 @@
 #include "Game/SceneExtenders/EntityOpacityHelper.h"
 #include "Game/SceneExtenders/HealthManager.h"
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
+#include "Game/SceneExtenders/KingdomAI.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
@@ -35,6 +36,9 @@ void RegisterSceneExtenders() {
     // The watchdog of units left invisible outside the fog.
     EntityOpacityHelper::RegisterTunables();
     Utility::RegisterSceneExtender<EntityOpacityHelper>(1);
+    // The bot that plays the current player's kingdom when switched on.
+    KingdomAI::RegisterTunables();
+    Utility::RegisterSceneExtender<KingdomAI>(1);
 }
 
 }  // namespace Game

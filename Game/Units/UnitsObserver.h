@@ -36,6 +36,8 @@ public:
 
     // The kingdom's units (entries may be null), or null when the kingdom has no list.
     const Utility::EntitySmartVector* Units(const KingdomDescriptor& kingdom) const;
+    // Every kingdom's list (entries may be null), in the kingdoms' order.
+    const std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>>& Groups() const { return m_units; }
     // The kingdom's units of that type; 0 without a list.
     int CountUnits(const KingdomDescriptor& kingdom, const xEntity::xRaw::eId& type) const;
     // The kingdom's units inside the mission zone; 0 without a list or such a zone.

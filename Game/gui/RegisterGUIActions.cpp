@@ -21,7 +21,9 @@
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "Game/gui/interface/windows/frames/EntityListActions.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
+#include "Game/gui/interface/windows/frames/GraveyardPanel.h"
 #include "Game/gui/interface/windows/frames/HintPanelActions.h"
+#include "Game/gui/interface/windows/frames/IngameChatPanel.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
 #include "Game/gui/interface/windows/frames/MagicPanelActions.h"
 #include "Game/gui/interface/windows/frames/PartyCommandActions.h"
@@ -65,6 +67,7 @@ void RegisterGUIActions() {
     GUI::Dynamic::RegisterDynamicControlActions();
     RegisterEntityListActions();
     RegisterEntityCardActions();
+    RegisterGraveyardActions();
     GUI::ActionsManager::Instance().RegisterAction(new ProductionListItemDbClickAction);
     OptionsWindow::RegisterActions();
     ProfileWindow::RegisterActions();
@@ -90,6 +93,7 @@ void RegisterGUIActions() {
     LordsTransferWindow::RegisterActions();
     RegisterGameSpeedSwitcherActions();
     RegisterLordsSelectionActions();
+    RegisterIngameChatActions();
     RegisterMultiplayerActions();
     GameStates::RegisterCampaignCloseActions();
     GameStates::RegisterLevelCloseActions();

@@ -11,6 +11,7 @@
 #include "Game/gui/interface/ui_controls/SpellCastUserAction.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/interface/windows/frames/MagicPanelGradient.h"
+#include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
 #include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
 #include "Game/gui/interface/windows/frames/PartyUserActions.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
@@ -35,6 +36,7 @@ void RegisterGui() {
     Ui::SceneBars::RegisterTunables();
     Ui::RegisterMagicPanelCommands();
     Ui::RegisterSpellCastUserAction();
+    Ui::RegisterRessurectHeroUserAction();
     Ui::PartyManagerPanel::RegisterTunables();
     Ui::RegisterPartyUserActions();
 }

@@ -47,7 +47,6 @@ TARVANE_GAME_WINDOW_MENU_ACTION(CheckBuildInZoneAction)
 TARVANE_GAME_WINDOW_MENU_ACTION(UpgradeUnitAction)
 TARVANE_GAME_WINDOW_MENU_ACTION(CheckUpgradeUnitAction)
 
-#undef TARVANE_GAME_WINDOW_MENU_ACTION
 
 // The selected building's upgrade offer (hidden while no upgrade query exists).
 int SelectedUpgradeOffer(float& price);

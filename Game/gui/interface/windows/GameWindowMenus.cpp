@@ -109,7 +109,7 @@ void RefreshPricedPanels() {
     if (MainGameWindow* window = MainGameWindow::Current()) {
         window->GetMagicPanel().RefreshGold();
         if (window->GetLordsPanel().IsOpen()) window->GetLordsPanel().Refresh();
-        if (window->GetGraveyardPanel().IsOpen()) window->GetGraveyardPanel().Refresh(0);
+        if (window->GetGraveyardPanel().IsOpen()) window->GetGraveyardPanel().Refresh(GraveyardPanel::KeepOrder);
     }
     RefreshDynamicControls(false, true);
 }

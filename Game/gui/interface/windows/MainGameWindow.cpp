@@ -13,6 +13,7 @@
 #include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/IngameMenuWindow.h"
+#include "Game/gui/interface/windows/MainGameWindowKeys.h"
 #include "Game/gui/interface/windows/MouseLocks.h"
 #include "Game/gui/interface/windows/ProductionPanel.h"
 #include "Game/gui/interface/windows/QuestlogWindow.h"
@@ -201,7 +202,10 @@ bool MainGameWindow::IsSelected(const xEntity::eEntity* entity) const {
     return entity && m_selection.GetEntity() == entity;
 }
 
-bool MainGameWindow::IsTypingText() { return g_chatFocused || g_textInput; }
+bool MainGameWindow::IsTypingText() {
+    const MainGameWindow* window = Existing();
+    return g_chatFocused || g_textInput || (window && window->m_chatPanel && window->m_chatPanel->IsTyping());
+}
 void MainGameWindow::SetChatInputFocused(bool focused) { g_chatFocused = focused; }
 void MainGameWindow::SetTextInputActive(bool active) { g_textInput = active; }
 bool MainGameWindow::IsActive() { return g_active; }

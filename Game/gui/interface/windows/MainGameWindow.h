@@ -77,10 +77,17 @@ public:
     void OnClose() override;
     void OnBecomeTop() override;
     void OnLoseTop() override;
-    // The window's keys: so far only the base window's (a cut scene holding the interface takes
-    // every input).
+    // The window's keys (MainGameWindowKeys.cpp): a mouse press goes to the interaction controls
+    // and on (0); the editor or a cut scene holding the interface takes every input; the waiting
+    // window leaves only Escape; an open chat takes Escape, a waiting message Escape, Return and
+    // Space; then the shortcuts, acting on release. 2 when the window consumed the event.
     int OnInput(const GUI::InputEvent& event) override { return ProcessInput(event); }
-    int ProcessInput(const GUI::InputEvent& event) { return BasicWindow::OnInput(event); }
+    int ProcessInput(const GUI::InputEvent& event);
+    // "KEY_G": an open graveyard closes; else the first sewers of the current kingdom opens it.
+    bool OpenGraveyardFromKey();
+    // "KEY_L": an open lords panel closes; else it opens at the first hall of lords of the current
+    // kingdom where a summon is possible.
+    bool OpenLordsSelectionFromKey();
     // The day and the gold.
     void Refresh() override;
     // This window is the top window of the stack.
@@ -127,6 +134,16 @@ public:
     void RightClickFlagCommand();
     // Starts the flag control with a type unless a lock, the cool-down or another control stops it.
     bool StartFlagControl(int type);
+    // The current kingdom's castle selected (scene and window, with its sound and menu); without
+    // one the console line "castle was not found".
+    void SelectMyCastle();
+    // The current kingdom's order on the selected flag withdrawn; the selection dropped, and the
+    // flagged entity selected again when the flag held an attack or protect entry.
+    void DeleteSelectedFlag();
+    // The entity an attack or protect flag hangs on becomes the selection (the camera goes there).
+    void FocusOnFlagTarget();
+    // The selected flag's reward raised by the amount; true when the change was issued.
+    bool IncreaseFlagReward(int amount);
     const eSoftLink<xEntity::eEntity>& GetAreaMarker() const { return m_areaMarker; }
     const eSoftLink<xEntity::eEntity>& GetUnitMarker() const { return m_unitMarker; }
 
@@ -168,6 +185,9 @@ public:
     static void SetActive(bool active);
 
 private:
+    struct Keys;
+    Keys& GetKeys();
+    int ProcessShortcuts(const GUI::InputEvent& event);
     void FirstUpdate();
     void ApplyPauseRule();
     void ResetPanels();
@@ -216,7 +236,12 @@ private:
     eSoftLink<xEntity::eEntity> m_areaMarker;
     eSoftLink<xEntity::eEntity> m_unitMarker;
     DeferredReleaseList m_delayedEvents;
+    // The hot keys and hold keys, bound to this window (made on the first key).
+    std::unique_ptr<Keys> m_keys;
 };
+
+// Event 7000285: the camera moves to the entity and follows it when asked; null stops following.
+void FocusCameraOnEntity(xEntity::eEntity* entity, bool follow);
 
 // Whether the interface's top window is "GAME_WINDOW", compared without regard to case (false
 // while the interface is not up).

@@ -245,7 +245,7 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
         case GW_UNIT_GONE:
             RefreshDynamicControls(false, true);
             m_entityCardPanel->OnEntityRemoved(entity);
-            m_graveyardPanel->Refresh(2);
+            m_graveyardPanel->Refresh(GraveyardPanel::KeepOrder);
             break;
         case GW_BUILDING_REMOVED:
             if (const auto* data = event.DataAs<BuildingEventData>(); data && data->building) {

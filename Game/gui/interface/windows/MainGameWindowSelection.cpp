@@ -54,9 +54,7 @@ std::string ZoneMenuName(const xHelper::eZone* zone) { return zone ? zone->Name(
 
 const Kingdom* SelectingKingdom() { return EntitySelect::CurrentKingdom(); }
 
-void FocusCameraOn(xEntity::eEntity* entity, bool follow) {
-    eEvent(Camera::EV_LOOK_AT, new Camera::LookAtEventData(entity, follow)).Send();
-}
+void FocusCameraOn(xEntity::eEntity* entity, bool follow) { FocusCameraOnEntity(entity, follow); }
 
 // Whether a right click on the entity asks for an explore flag rather than an order.
 bool ShouldExplore(xEntity::eEntity* entity, const Kingdom& kingdom) {
@@ -286,6 +284,10 @@ void MainGameWindow::OnMapClicked(const eEvent& event) {
     if (data->mode != GESTURE_RIGHT) return;
     RightClickFlagCommand();
     m_controls.HandleInputAll(RIGHT_BUTTON_INPUT, data->x, data->y);
+}
+
+void FocusCameraOnEntity(xEntity::eEntity* entity, bool follow) {
+    eEvent(Camera::EV_LOOK_AT, new Camera::LookAtEventData(entity, follow)).Send();
 }
 
 }  // namespace Game::Ui

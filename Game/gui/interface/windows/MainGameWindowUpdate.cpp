@@ -83,7 +83,7 @@ void MainGameWindow::InfrequentUpdate(float step) {
         m_productionPanel->RefreshProgressBar();
         if (m_magicPanel->IsDirty()) m_magicPanel->Refresh();
         PartyManagerPanel::Instance().Update();
-        m_chatPanel->Update(step);
+        m_chatPanel->Tick(step);
     } else {
         m_controls.DeactivateAll();
         // A selection made while another window covers this one is dropped.
@@ -106,7 +106,7 @@ void MainGameWindow::FirstUpdate() {
     m_controls.DeactivateControl(InteractionControls::UI_CONTROL_BUILD);
     m_magicPanel->Refresh();
     if (m_lordsPanel->IsOpen()) m_lordsPanel->Refresh();
-    if (m_graveyardPanel->IsOpen()) m_graveyardPanel->Refresh(0);
+    if (m_graveyardPanel->IsOpen()) m_graveyardPanel->Refresh(GraveyardPanel::KeepOrder);
     RefreshDynamicControls(false, true);
     GUI::BaseComponent* root = IsValid() ? GetRootComponent() : nullptr;
     m_speedSwitcher->Activate(root ? root->FindChild(GameSpeedSwitcher::kCounterName, true) : nullptr);

@@ -16,6 +16,7 @@
 #include "Game/Flags/RegisterFlags.h"
 #include "Game/gui/InitGUI.h"
 #include "Game/gui/interface/windows/LordsFixture.h"
+#include "Game/gui/interface/windows/MainGameWindowKeys.h"
 #include "Game/gui/interface/windows/MouseLocks.h"
 #include "Localization/LocalizerText.h"
 #include "engine/net/Loopback.h"
@@ -123,6 +124,24 @@ TEST_F(FlagControlTest, APrizeIsRaisedButNeverLowered) {
     EXPECT_EQ(Loopback::Wire().size(), sent + 1);
     xEntity::eEntity* other = Place("soldier", "blue");
     EXPECT_FALSE(Flags().RaisePrize(other, 100)) << "no order to raise";
+}
+
+// The main window's E key raises the selected flag's reward by 100 on release, only while the
+// kingdom holds 100 gold; otherwise the key goes on to the later shortcuts.
+TEST_F(FlagControlTest, TheEKeyRaisesTheSelectedFlagOnlyWithAHundredGold) {
+    xEntity::eEntity* soldier = Place("soldier", "blue");
+    ASSERT_NE(Order(soldier, 60.0f), nullptr);
+    Window().SelectEntityRef(soldier);
+    const std::size_t sent = Loopback::Wire().size();
+    Kingdom()->Set(Game::TreasureKeeper::MONEY, 99.0f);
+    EXPECT_EQ(Window().ProcessInput(Key(Game::Ui::GameKeys::KEY_E, GUI::InputEvent::RELEASE)), 0);
+    EXPECT_EQ(Loopback::Wire().size(), sent);
+    Kingdom()->Set(Game::TreasureKeeper::MONEY, 100.0f);
+    EXPECT_EQ(Window().ProcessInput(Key(Game::Ui::GameKeys::KEY_E, GUI::InputEvent::PRESS)), 0) << "nothing until released";
+    EXPECT_EQ(Loopback::Wire().size(), sent);
+    EXPECT_EQ(Window().ProcessInput(Key(Game::Ui::GameKeys::KEY_E, GUI::InputEvent::RELEASE)), 2);
+    ASSERT_EQ(Loopback::Wire().size(), sent + 1);
+    EXPECT_NE(Loopback::Wire().back().find("ChangeOrderAction"), std::string::npos);
 }
 
 TEST_F(FlagControlTest, AFearFlagOnUnexploredGroundIsRefusedWhileTheFogIsOn) {

@@ -10,6 +10,7 @@
 #include "Game/PlayerManagement/Player.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
+#include "Game/SceneExtenders/WithoutInfrequentQuantManager.h"
 #include "engine/core/Random.h"
 #include "engine/entity/World.h"
 #include "engine/net/ApplyUserAction.h"
@@ -57,6 +58,7 @@ TEST_F(SpellCastUserActionTest, TwoPeersApplyACastAlikeAndRefuseAForgedOne) {
     TestSupport::ScopedProfileFolder profile;
     Loopback::SetLocalPeer(0);
     Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    const WorldModelTest::WithoutInfrequentQuantManager sharedUpdatesOff;
     Loopback::ePeerScenes peers(2);
     ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/combat:magic")));
     Loopback::SetClientKingdom(0, "red");

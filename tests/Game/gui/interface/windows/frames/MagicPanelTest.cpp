@@ -11,6 +11,7 @@
 #include "engine/core/ConsoleCapture.h"
 #include "GUI/StdControls/ControlsListWrap.h"
 #include "engine/script/Console.h"
+#include "engine/core/Event.h"
 
 namespace {
 

@@ -1,0 +1,208 @@
+// The kingdom bot: idle and drawing nothing while switched off; one attempt every 2 s of game time
+// when on, each drawing its activity from the local generator (a golden list for a fixed seed);
+// the reward adjustment table; no flag below 100 gold; the building choice and its ten draws.
+#include "Game/SceneExtenders/KingdomAI.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Game/Flags/FlagKind.h"
+#include "Game/Flags/FlagUserActions.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "Game/gui/interface/windows/frames/PartyUserActions.h"
+#include "engine/entity/Delete.h"
+#include "Game/SceneExtenders/WorldManagersFixture.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/QuantClock.h"
+#include "engine/core/Random.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/net/ActionQueue.h"
+
+namespace {
+
+using Game::KingdomAI;
+namespace Queue = Game::Multiplayer::ActionQueue;
+
+class KingdomAITest : public WorldModelTest::WorldManagersFixture {
+protected:
+    void SetUp() override {
+        WorldManagersFixture::SetUp();
+        AddKingdoms({"red", "blue"});
+        Players().SetCurrentPlayer(Players().CreatePlayer("p1", Game::KingdomDescriptor(eTag("red"))));
+        Red().Set(Game::TreasureKeeper::MONEY, 0.0f);
+        Game::Flags::RegisterFlagUserActions();
+        xRnd::std.SetState(20261214);
+        xRnd::std.SetCounter(0);
+        Queue::Clear();
+    }
+    void TearDown() override {
+        Queue::Clear();
+        WorldManagersFixture::TearDown();
+    }
+    static Game::Kingdom& Red() { return *Kingdoms().FindKingdomByName("red"); }
+    static KingdomAI& Bot() { return *KingdomAI::Get(); }
+    static void SwitchOn(bool on) { static_cast<xSet::eBool*>(xSet::Search("zqKingdomAI", xSet::eType::Bool))->Set(on); }
+    // The bot's quanta of `step` ms for `ms` of game time.
+    static void Run(unsigned ms, unsigned step = 100) {
+        for (unsigned t = 0; t < ms; t += step) {
+            eQuantImpl::Advance(step);
+            Bot().Quant(step);
+        }
+    }
+    static std::vector<std::string> BotLines(const xConsole::eCapture& console) {
+        std::vector<std::string> lines;
+        for (const std::string& line : console.Lines())
+            if (line.rfind("Kingdom Bot: ", 0) == 0) lines.push_back(line);
+        return lines;
+    }
+};
+
+TEST_F(KingdomAITest, SwitchedOffItDrawsNothingAndArmsNothing) {
+    ASSERT_NE(KingdomAI::Get(), nullptr) << "every scene has the bot";
+    GameMode(true);
+    xConsole::eCapture console;
+    Run(10000);
+    EXPECT_EQ(xRnd::std.Counter(), 0u);
+    EXPECT_EQ(Bot().GetDeadline(), 0u);
+    EXPECT_TRUE(BotLines(console).empty());
+}
+
+TEST_F(KingdomAITest, SwitchedOnItTriesEveryTwoSecondsInTheGoldenOrder) {
+    GameMode(true);
+    SwitchOn(true);
+    xConsole::eCapture console;
+    Run(20000);
+    // Armed at the first quant (100 ms) for 2100 ms; each attempt re-arms at the next quant.
+    const std::vector<std::string> expected = {
+        "Kingdom Bot: Try to make party...",
+        "Kingdom Bot: Try to research inventions...",
+        "Kingdom Bot: Try to make party...",
+        "Kingdom Bot: Try to cast cpells...",
+        "Kingdom Bot: Try to recruit or resurrect units...",
+        "Kingdom Bot: Try to place buildings...",
+        "Kingdom Bot: Try to upgrade buildings...",
+        "Kingdom Bot: Try to place buildings...",
+        "Kingdom Bot: Try to recruit or resurrect units...",
+    };
+    EXPECT_EQ(BotLines(console), expected);
+    EXPECT_EQ(xRnd::std.Counter(), 9u) << "one draw per attempt when nothing can be done";
+    EXPECT_EQ(Queue::Size(), 0u) << "nothing to command in an empty kingdom";
+    SwitchOn(false);
+}
+
+TEST_F(KingdomAITest, OutsideGameModeItStaysIdle) {
+    SwitchOn(true);
+    Run(5000);
+    EXPECT_EQ(xRnd::std.Counter(), 0u);
+    SwitchOn(false);
+}
+
+TEST_F(KingdomAITest, TheRewardIsAdjustedToTheGold) {
+    struct Case {
+        float reward, gold, expected;
+    };
+    for (const Case& c : {Case{50, 1000, 100}, Case{300, 5000, 2000}, Case{300, 500, 250}, Case{300, 1200, 300}, Case{100, 200, 100},
+                          Case{100, 4001, 2000}}) {
+        EXPECT_FLOAT_EQ(KingdomAI::AdjustedFlagReward(c.reward, c.gold), c.expected) << c.reward << " with " << c.gold;
+    }
+}
+
+TEST_F(KingdomAITest, FiftyGoldPostsNoFlagAndDrawsNothing) {
+    Red().Set(Game::TreasureKeeper::MONEY, 50.0f);
+    EXPECT_FALSE(Bot().TryPlaceFlag(Red()));
+    EXPECT_EQ(xRnd::std.Counter(), 0u);
+    EXPECT_EQ(Queue::Size(), 0u);
+}
+
+TEST_F(KingdomAITest, AnExploreFlagRaisesALowRewardFirstAndGoesOnTheMap) {
+    Red().Set(Game::TreasureKeeper::MONEY, 1000.0f);
+    Red().SetDefFlagCost(Game::Flags::KIND_EXPLORE, 50.0f);
+    xConsole::eCapture console;
+    EXPECT_TRUE(Bot().PlaceExploreFlag(Red()));
+    EXPECT_EQ(Queue::Size(), 2u) << "the reward command, then the flag";
+    ASSERT_EQ(BotLines(console).size(), 1u);
+    EXPECT_EQ(BotLines(console)[0].rfind("Kingdom Bot: >>> Placing explore flag at position (", 0), 0u) << BotLines(console)[0];
+    EXPECT_EQ(xRnd::std.Counter(), 2u) << "two fractions for the point";
+}
+
+TEST_F(KingdomAITest, TheBuildingChoiceFollowsWhatTheKingdomLacks) {
+    using Choice = KingdomAI::BuildingChoice;
+    Choice market, guild, tavern, tower, plain, special, specialFound;
+    market.market = true;
+    guild.guild = true;
+    tavern.tavern = true;
+    tower.tower = true;
+    special.needsSpecialZone = true;
+    specialFound.needsSpecialZone = specialFound.specialZoneFound = true;
+    KingdomAI::BuildingCounts none, oneGuild, twoGuildsAndATavern;
+    oneGuild.markets = 1;
+    oneGuild.guilds = 1;
+    twoGuildsAndATavern.markets = 1;
+    twoGuildsAndATavern.guilds = 2;
+    twoGuildsAndATavern.taverns = 1;
+    twoGuildsAndATavern.towers = 2;
+    struct Case {
+        const char* what;
+        std::vector<Choice> candidates;
+        KingdomAI::BuildingCounts counts;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no market: the market", {guild, tavern, market, plain}, none, 2},
+        {"one guild: a guild", {market, guild, tavern, plain}, oneGuild, 1},
+        {"a tavern and towers enough: the plain one", {tavern, tower, plain}, twoGuildsAndATavern, 2},
+        {"a zone found", {special, specialFound}, none, 1},
+    };
+    for (const Case& c : cases) {
+        for (uint32_t seed : {1u, 77u, 20261214u}) {
+            xRnd::eGenerator random;
+            random.SetState(seed);
+            EXPECT_EQ(KingdomAI::ChooseCandidate(c.candidates, c.counts, random), c.expected) << c.what << ", seed " << seed;
+        }
+    }
+    xRnd::eGenerator random;
+    EXPECT_EQ(KingdomAI::ChooseCandidate({}, none, random), -1);
+    EXPECT_EQ(random.Counter(), 0u);
+}
+
+TEST_F(KingdomAITest, TenRefusedDrawsTakeTheTenth) {
+    std::vector<KingdomAI::BuildingChoice> candidates(3);  // no market among them
+    xRnd::eGenerator random;
+    random.SetState(5);
+    xRnd::eGenerator replay = random;
+    uint32_t tenth = 0;
+    for (int i = 0; i < KingdomAI::BUILDING_TRIES; ++i) tenth = replay.Rand(3);
+    EXPECT_EQ(KingdomAI::ChooseCandidate(candidates, {}, random), static_cast<int>(tenth));
+    EXPECT_EQ(random.Counter(), 10u);
+}
+
+TEST_F(KingdomAITest, APartyCallOpensOnlyInATavernAndAGoneTavernIsForgotten) {
+    Game::Ui::RegisterPartyUserActions();
+    const char* building = R"({extenders {"building"} {"entitynationality"} {"entityclasses" "building"}})";
+    Define("tavern", building);
+    Define("tavern_big", building);
+    auto place = [](const char* type) {
+        xEntity::eEntity* entity = Spawn(type);
+        Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag("red")));
+        return entity;
+    };
+    xEntity::eEntity* big = place("tavern_big");
+    EXPECT_FALSE(Bot().TryGatherParty(big)) << "the raw id must be exactly \"tavern\"";
+    EXPECT_EQ(Bot().GetGatheringBuilding(), KingdomAI::NO_BUILDING);
+    xEntity::eEntity* tavern = place("tavern");
+    xConsole::eCapture console;
+    EXPECT_TRUE(Bot().TryGatherParty(tavern));
+    EXPECT_EQ(Bot().GetGatheringBuilding(), tavern->ActorId());
+    EXPECT_EQ(Queue::Size(), 1u) << "the party call command";
+    ASSERT_FALSE(BotLines(console).empty());
+    EXPECT_EQ(BotLines(console).back(), "Kingdom Bot: >>> Gathering party started in " + xEntity::Name(tavern));
+    EXPECT_FALSE(Bot().TryFillParty()) << "a tavern without a parts builder";
+    xEntity::Delete(tavern);
+    EXPECT_FALSE(Bot().TryFillParty());
+    EXPECT_EQ(Bot().GetGatheringBuilding(), KingdomAI::NO_BUILDING) << "a tavern gone is forgotten";
+}
+
+}  // namespace
