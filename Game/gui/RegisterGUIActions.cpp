@@ -19,6 +19,7 @@
 #include "Game/gui/interface/windows/SelectSingleMissionWindow.h"
 #include "Game/gui/interface/windows/SingleMissionMenuWinow.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
+#include "Game/gui/interface/windows/frames/EntityInfoActions.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
 #include "Game/gui/interface/windows/frames/HintPanelActions.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
@@ -59,6 +60,7 @@ void RegisterGUIActions() {
     RegisterGameWindowActions();
     RegisterMagicPanelActions();
     GUI::Dynamic::RegisterDynamicControlActions();
+    RegisterEntityInfoActions();
     RegisterEntityCardActions();
     GUI::ActionsManager::Instance().RegisterAction(new ProductionListItemDbClickAction);
     OptionsWindow::RegisterActions();

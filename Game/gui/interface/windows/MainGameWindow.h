@@ -140,6 +140,7 @@ public:
     HintPanel& GetHintPanel() { return *m_hintPanel; }
     ProductionPanel& GetProductionPanel() { return *m_productionPanel; }
     EntityInfoPanel& GetEntityInfoPanel() { return *m_entityInfoPanel; }
+    PartyPanel& GetPartyPanel() { return *m_partyPanel; }
     EntityListPanel& GetEntityListPanel() { return *m_entityListPanel; }
     EntityCardPanel& GetEntityCardPanel() { return *m_entityCardPanel; }
     LordsSelectionPanel& GetLordsPanel() { return *m_lordsPanel; }
