@@ -4,15 +4,10 @@
 // castle of the player with its residents rows and a visitor.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Home.h"
 #include "Game/EntitySelect/SelectionType.h"
-#include "Game/RPG/InventoryItem.h"
 #include "Game/RPG/PerksDB.h"
-#include "Game/RPG/RPGModule.h"
-#include "Game/RPG/ZQInventory.h"
 #include "Game/gui/interface/windows/frames/EntityInfoPanel.h"
 #include "Game/gui/interface/windows/utils/SelectedEntityInfo.h"
 #include "bench/Game/gui/interface/windows/LordsBenchScene.h"
@@ -33,17 +28,7 @@ public:
             shown = Place("bench_info_castle", "red");
             Game::FindExtender<Game::Home>(shown)->AddVisitor(PlaceLord("m1"));
         } else {
-            shown = PlaceLord("m1");
-            Game::ZQInventory& inventory = *Game::ZQInventory::FromEntity(shown);
-            for (int i = 0; i < 40; ++i) {
-                inventory.AddItem(Game::InventoryItemFactory().Create(i % 2 ? "HealthPotion" : "ManaPotion"));
-                inventory.AddItem(Game::InventoryItemFactory().Create("Armour"));
-            }
-            Game::PerksDB::SetInstance(&perks);
-            perks.Load();
-            std::vector<eTag> names;
-            perks.GetAllNames(names);
-            for (size_t i = 0; i < names.size() && i < 10; ++i) Game::RPGModule::Find(shown)->AddPerk(names[i]);
+            shown = PlaceEquippedLord(perks);
         }
         selection.Set(Game::EntitySelect::MakeItem(shown));
         Panel().ShowSelection(selection, selection.GetKind(), true);
