@@ -179,7 +179,8 @@ private:
     bool m_badGetReported = false;
 };
 
-// The entity's own name when it has a non-empty one, else its localized type name.
+// The entity's own name when it has a non-empty one, else its localized type name (its resource
+// name when the table has none).
 void GetEntityDisplayName(const xEntity::eEntity* entity, std::string& text);
 
 }  // namespace Game::Ui

@@ -130,6 +130,17 @@ void SetControlVisible(const GUI::LogicWindow* window, const char* control, bool
     batch.SetBool("visible", visible);
 }
 
+// The localized type name of the resource, else the resource name - quietly: the views run every
+// 0.2 s, and a name the table lacks must not write an error each time.
+void InfoTypeName(const std::string& resource, std::string& text) {
+    std::string key;
+    Localization::GenerateEntityNameKey(resource, key);
+    if (HasLocalizationKey(key))
+        LocalizeEntityName(resource, text);
+    else
+        text = resource;
+}
+
 std::string InfoObjectTag(const std::string& name) {
     std::string tag;
     Localization::MakeNameAboutProperty(name, tag);
@@ -145,7 +156,7 @@ void GetEntityDisplayName(const xEntity::eEntity* entity, std::string& text) {
         text = names->GetLocalizedName();
         return;
     }
-    LocalizeEntityName(xEntity::Name(entity), text);
+    InfoTypeName(xEntity::Name(entity), text);
 }
 
 // ---- a unit ------------------------------------------------------------------------------------
@@ -201,7 +212,7 @@ void EntityInfoPanel::ShowUnitHeader(xEntity::eEntity* entity, bool full) {
     const bool hero = EntityClasses::IsHero(entity);
     if (hero) {
         std::string type;
-        LocalizeEntityName(xEntity::Name(entity), type);
+        InfoTypeName(xEntity::Name(entity), type);
         name += " - " + type;
     }
     m_unit = Unit::FromEntity(entity);
@@ -492,7 +503,7 @@ void EntityInfoPanel::ShowChest(xEntity::eEntity* entity, bool changed) {
     const int gold = treasure ? static_cast<int>(treasure->Get(TreasureKeeper::MONEY)) : 0;
     ShowPanels(true, false);
     std::string name;
-    LocalizeEntityName(xEntity::Name(entity), name);
+    InfoTypeName(xEntity::Name(entity), name);
     {
         GUI::AutoChangeProperty batch(m_window);
         batch.SetString("select_obj_name", name).SetString("select_obj_img", EntityImageKey(entity));
