@@ -6,6 +6,7 @@
 #include "Game/gui/InitGUI.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
+#include "Game/gui/interface/windows/frames/EventLogCommands.h"
 #include "Game/gui/interface/windows/frames/HintActiveCommand.h"
 #include "Game/gui/interface/windows/multiplayer/WaitLaggedCommand.h"
 #include "engine/core/Debug.h"
@@ -77,6 +78,7 @@ void RegisterInterfaceCommands() {
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqGuiShutter>("zqGuiShutter");
     Utility::RegisterConsoleCommand<xConsole::eAtom_evWaitLagged>("evWaitLagged");
     Utility::RegisterConsoleCommand<xConsole::eAtom_hintActive>("hintActive");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_eventLogVisible>("eventLogVisible");
 }
 
 }  // namespace Game::Ui

@@ -9,7 +9,7 @@
 //   zqGuiShutter b     the scene view's "shutter/on"
 // Before the interface is up the window steps are skipped. The multiplayer waiting panel's
 // "evWaitLagged" is registered after them (WaitLaggedCommand.h), then the hint panel's "hintActive"
-// (HintActiveCommand.h).
+// (HintActiveCommand.h) and the event log's "eventLogVisible" (EventLogCommands.h).
 #include <cstdint>
 #include <string>
 

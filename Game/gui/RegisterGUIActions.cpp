@@ -20,10 +20,14 @@
 #include "Game/gui/interface/windows/SingleMissionMenuWinow.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "Game/gui/interface/windows/frames/EntityInfoActions.h"
+#include "Game/gui/interface/windows/frames/EntityListActions.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
 #include "Game/gui/interface/windows/frames/HintPanelActions.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
 #include "Game/gui/interface/windows/frames/MagicPanelActions.h"
+#include "Game/gui/interface/windows/frames/PartyCommandActions.h"
+#include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
+#include "Game/gui/interface/windows/frames/PartyPanel.h"
 #include "Game/gui/interface/windows/MainMenuActions.h"
 #include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
@@ -61,6 +65,7 @@ void RegisterGUIActions() {
     RegisterMagicPanelActions();
     GUI::Dynamic::RegisterDynamicControlActions();
     RegisterEntityInfoActions();
+    RegisterEntityListActions();
     RegisterEntityCardActions();
     GUI::ActionsManager::Instance().RegisterAction(new ProductionListItemDbClickAction);
     OptionsWindow::RegisterActions();
@@ -68,6 +73,10 @@ void RegisterGUIActions() {
     LoadingScreenWindow::RegisterActions();
     RegisterMainMenuActions();
     RegisterHintPanelActions();
+    // The two party panels': the hero party panel, the party manager panel, the party buttons.
+    RegisterPartyPanelActions();
+    RegisterPartyManagerActions();
+    RegisterPartyCommandActions();
     RegisterMinimapActions();
     CampaignSelectWindow::RegisterActions();
     BriefingWindow::RegisterActions();

@@ -11,6 +11,8 @@
 #include "Game/gui/interface/ui_controls/SpellCastUserAction.h"
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/interface/windows/frames/MagicPanelGradient.h"
+#include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
+#include "Game/gui/interface/windows/frames/PartyUserActions.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/gui/video/Video.h"
@@ -33,6 +35,8 @@ void RegisterGui() {
     Ui::SceneBars::RegisterTunables();
     Ui::RegisterMagicPanelCommands();
     Ui::RegisterSpellCastUserAction();
+    Ui::PartyManagerPanel::RegisterTunables();
+    Ui::RegisterPartyUserActions();
 }
 
 }  // namespace Game

@@ -132,7 +132,6 @@ void MainGameWindow::ResetPanels() {
     m_entityCardPanel->Close();
     m_graveyardPanel->Reset();
     m_productionPanel->ReleaseBuilding();
-    m_eventLogPanel->Clear();
     m_eventLogPanel->Show();
 }
 
@@ -170,12 +169,11 @@ void MainGameWindow::OnOpen() {
 }
 
 void MainGameWindow::OnClose() {
-    m_entityListPanel->Hide(false);
-    m_entityListPanel->Hide(true);
+    m_entityListPanel->Hide();
+    m_entityListPanel->HideInstantly();
     m_entityCardPanel->Close();
     m_graveyardPanel->Reset();
-    m_eventLogPanel->Hide();
-    m_eventLogPanel->Clear();
+    m_eventLogPanel->HideAndClear();
     StdMessagesQueue::Instance().Flush();
     m_hintPanel->SetActive(false);
     PartyManagerPanel::Instance().Close();

@@ -140,13 +140,13 @@ public:
     HintPanel& GetHintPanel() { return *m_hintPanel; }
     ProductionPanel& GetProductionPanel() { return *m_productionPanel; }
     EntityInfoPanel& GetEntityInfoPanel() { return *m_entityInfoPanel; }
-    PartyPanel& GetPartyPanel() { return *m_partyPanel; }
     EntityListPanel& GetEntityListPanel() { return *m_entityListPanel; }
     EntityCardPanel& GetEntityCardPanel() { return *m_entityCardPanel; }
     LordsSelectionPanel& GetLordsPanel() { return *m_lordsPanel; }
     GraveyardPanel& GetGraveyardPanel() { return *m_graveyardPanel; }
     EventLogPanel& GetEventLogPanel() { return *m_eventLogPanel; }
     MagicPanel& GetMagicPanel() { return *m_magicPanel; }
+    PartyPanel& GetPartyPanel() { return *m_partyPanel; }
     IngameChatPanel& GetChatPanel() { return *m_chatPanel; }
     WaitingPlayersWindow& GetWaitingPlayersWindow() { return *m_waitingWindow; }
     float GetControlCooldown() const { return m_controlCooldown; }

@@ -153,7 +153,7 @@ void MainGameWindow::Deselect() {
     DeleteMarker(m_areaMarker);
     DeleteAttachedMarker(m_unitMarker);
     if (m_productionPanel) m_productionPanel->Release();
-    if (m_partyPanel) m_partyPanel->Hide();
+    if (m_partyPanel) m_partyPanel->HideAndReselect(false);
     if (m_entityInfoPanel) m_entityInfoPanel->Clear();
     if (m_entityListPanel) m_entityListPanel->SetEntity(nullptr);
     if (!m_selection.IsZoneOrEntitySelected()) return;

@@ -89,7 +89,7 @@ void MainGameWindow::InfrequentUpdate(float step) {
         // A selection made while another window covers this one is dropped.
         if (m_selection.IsZoneOrEntitySelected() && m_selectionChanged) Deselect();
     }
-    m_eventLogPanel->Update(step);
+    m_eventLogPanel->Tick(step);
     StdMessagesQueue::Instance().Update();
     UpdateFlagsCounter();
 }

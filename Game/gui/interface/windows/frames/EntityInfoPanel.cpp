@@ -65,6 +65,7 @@ EntityInfoPanel::EntityInfoPanel(MainGameWindow* window) : m_window(window) {
     Guarded("construction", [this] {
         GUI::AutoChangeProperty batch(m_window);
         batch.SetBool("but_castle_citizen_visible", false);
+        LoadEntityInfoSettings(EntityInfoSettings::kFile, m_settings);
         ReadHeight();
     });
 }

@@ -153,9 +153,11 @@ private:
     void FillVisitorRow(const ControlsListWrap& list, int row, const xEntity::eEntity* visitor) const;
     bool IsWindowOpen() const;
     std::string WindowName() const;
-    // ShowUnit's party branch: the party panel shows the unit's party (true), or is hidden.
+    // A newly shown unit: the party panel shows its living party unless a member was picked from
+    // the panel (true), or the panel is hidden (a shown one reselects) and forgets the pick.
     bool ShowPartyOf(xEntity::eEntity* entity);
-    bool IsInShownParty(const xEntity::eEntity* entity) const;
+    // The same unit again: while the party panel shows its living party, the panel is refilled.
+    bool RefillShownParty(const xEntity::eEntity* entity);
 
     // The caches of the shown entity.
     Level* m_level = nullptr;

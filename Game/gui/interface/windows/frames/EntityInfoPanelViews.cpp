@@ -180,21 +180,46 @@ void EntityInfoPanel::ShowUnit(xEntity::eEntity* entity, const SelectedEntityInf
         ShowPanels(true, false);
         return;
     }
-    if (!IsInShownParty(entity)) {
+    if (!RefillShownParty(entity)) {
         ShowPanels(true, false);
         RefreshUnit();
     }
 }
 
+namespace {
+
+// The party the living unit belongs to, when the registry holds it for the unit's kingdom and it
+// is not to be disbanded; null otherwise.
+const AI::Party* InfoLivingParty(const xEntity::eEntity* entity) {
+    const AI::Behaviour* behaviour = AI::Behaviour::Find(entity);
+    const AI::PartsObserver* parties = AI::PartsObserver::Get();
+    if (!behaviour || behaviour->GetPartyId() == -1 || !parties || Death::IsUnitDead(entity)) return nullptr;
+    const AI::Party* party = parties->FindParty(behaviour->GetPartyId(), GetEntityKingdom(entity));
+    return party && !party->NeedDestroy() ? party : nullptr;
+}
+
+}  // namespace
+
 bool EntityInfoPanel::ShowPartyOf(xEntity::eEntity* entity) {
-    (void)entity;
-    if (m_window) m_window->GetPartyPanel().Hide();
+    if (!m_window) return false;
+    PartyPanel& panel = m_window->GetPartyPanel();
+    const AI::Party* party = InfoLivingParty(entity);
+    if (party && !panel.IsMemberSelected()) {
+        panel.Fill(party->Data(), party->Id());
+        return true;
+    }
+    panel.HideAndReselect(true);
+    panel.SetMemberSelected(false);
     return false;
 }
 
-bool EntityInfoPanel::IsInShownParty(const xEntity::eEntity* entity) const {
-    (void)entity;
-    return false;
+bool EntityInfoPanel::RefillShownParty(const xEntity::eEntity* entity) {
+    if (!m_window) return false;
+    PartyPanel& panel = m_window->GetPartyPanel();
+    const AI::Party* party = InfoLivingParty(entity);
+    if (!party || !panel.IsVisible()) return false;
+    panel.Refill(party->Data());
+    return true;
 }
 
 void EntityInfoPanel::ShowUnitHeader(xEntity::eEntity* entity, bool full) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "GUI/StdControls/ControlsListWrap.h"
+#include "Game/AI/Parts/Party.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/Parts/PartsObserver.h"
@@ -94,6 +95,13 @@ void FillStatisticRow(const ControlsListWrap& list, int row, const std::string& 
 void FillObjectRow(const ControlsListWrap& list, int row, const std::string& icon, const std::string& tag, const std::string& text) {
     GUI::AutoChangeProperty batch(list, row);
     batch.SetString("obj_icon", icon).SetString("obj_text", text).SetString("tag", tag);
+}
+
+void FillPartyRow(const ControlsListWrap& list, int row, const AI::Party& party) {
+    const AI::PartyMember* leader = party.Data().GetLeader();
+    const xEntity::eEntity* owner = leader ? leader->Owner() : nullptr;
+    FillObjectRow(list, row, owner ? "IMG_" + owner->RawId().Text() : std::string(), std::to_string(party.Id()) + " name{}",
+                  std::to_string(party.Data().CountOccupied()));
 }
 
 void FillIconRow(const ControlsListWrap& list, int row, const std::string& icon, const std::string& tag) {

@@ -21,6 +21,9 @@ namespace Game {
 class InventoryItem;
 class LordRecord;
 }  // namespace Game
+namespace Game::AI {
+class Party;
+}
 
 namespace Game::Ui {
 
@@ -61,6 +64,9 @@ void FillPartyMemberCard(GUI::BaseComponent* component, const xEntity::eEntity* 
 // The same card on a slot control of the window (without the task marker and party marks), in one
 // batch; for no unit the slot is emptied (no picture, level or tag).
 void FillUnitSlot(const std::string& windowName, const std::string& control, const xEntity::eEntity* unit, int flag);
+// A party of the entity list: "obj_icon" (its leader's picture, "IMG_" and the raw id), "obj_text"
+// (its member count), "tag" (its id and " name{}", which the hint reads as an empty name).
+void FillPartyRow(const ControlsListWrap& list, int row, const AI::Party& party);
 // A lord of the profile: "obj_name", "obj_icon", "obj_text", "obj_level", "tag" (its lord id),
 // "obj_money" (its price, green when the current kingdom can pay, red when not),
 // "list_unit_lord_status_vis", "list_unit_leader_status_vis". Nothing without a current kingdom.

@@ -12,6 +12,7 @@
 #include "GUI/SystemLevel/Windows/SystemMessage.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
 #include "Game/SaveLoad/ZQOptions.h"
+#include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/engine_control/Application.h"
 #include "Game/gui/GuiStartupFixture.h"
 #include "Game/gui/InitGUI.h"
@@ -46,6 +47,9 @@ protected:
         Game::ZQOptions::Destroy();
         GuiStartup::TearDown();
         ResetOptions();
+        // The application's update manager outlives the test; left installed, a later two-peer test
+        // would run both peers' sensors through one process-wide manager and the peers would part.
+        Game::InfrequentQuantManager::SetInstance(nullptr);
     }
     static void ResetOptions() {
         eOptions::ResetForTests();

@@ -7,6 +7,7 @@
 
 #include "GUI/StdControls/Counter.h"
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
+#include "Game/AI/Parts/PartsObserver.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/EntityExtenders/Home.h"
@@ -22,6 +23,7 @@
 #include "Game/gui/SelectionQueries.h"
 #include "Game/gui/interface/windows/SelectedGold.h"
 #include "Game/gui/interface/windows/frames/EntityInfoPanelFixture.h"
+#include "Game/gui/interface/windows/frames/PartyPanel.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Delete.h"
@@ -183,6 +185,35 @@ TEST_F(EntityInfoPanelTest, AChestSelectedAgainKeepsItsTexts) {
     EXPECT_EQ(Text("select_obj_gold_text"), "40");
     Show(chest, KIND_CHEST, true);
     EXPECT_EQ(Text("select_obj_gold_text"), "99");
+}
+
+TEST_F(EntityInfoPanelTest, AHeroOfAFormedPartyShowsThePartyUntilAMemberIsPicked) {
+    ASSERT_NE(Game::AI::PartsObserver::Get(), nullptr);
+    xEntity::eEntity* leader = Place("wandering_hero", "red");
+    xEntity::eEntity* member = Place("wandering_hero", "red");
+    Game::AI::PartyData picks;
+    picks.AddMember(leader, 0);
+    picks.AddMember(member, 1);
+    Game::AI::PartsObserver::Get()->CreateParty(red, picks);
+    Game::Ui::PartyPanel& party = Window().GetPartyPanel();
+    Show(Place("info_castle", "red"));
+    const std::string castleName = Text("select_obj_name");
+
+    Window().SelectDescriptor(Game::EntitySelect::MakeItem(leader), 0, false);
+    EXPECT_TRUE(party.IsVisible());
+    EXPECT_EQ(Text("select_obj_name"), castleName) << "the party panel stands for the hero: no header";
+    EXPECT_EQ(Text("panel_obj_ttx_visible"), "false");
+    Show(leader, 0, false);
+    EXPECT_TRUE(party.IsVisible()) << "refilled on the refresh";
+
+    party.SelectMember(member);
+    EXPECT_EQ(Window().GetSelection().GetEntity(), member);
+    EXPECT_FALSE(party.IsVisible());
+    EXPECT_FALSE(party.IsMemberSelected()) << "the pick is forgotten once the member shows";
+    EXPECT_EQ(Text("select_obj_name"), "wandering_hero - wandering_hero") << "the member's own header";
+
+    Show(Place("fallen_hero", "red"));
+    EXPECT_FALSE(party.IsVisible());
 }
 
 TEST_F(EntityInfoPanelTest, AnUnexpectedKindIsReportedAndShowsNothing) {
