@@ -19,6 +19,7 @@
 #include "Game/gui/interface/windows/SelectSingleMissionWindow.h"
 #include "Game/gui/interface/windows/SingleMissionMenuWinow.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
+#include "Game/gui/interface/windows/frames/EntityInfoActions.h"
 #include "Game/gui/interface/windows/frames/EntityListActions.h"
 #include "Game/gui/interface/windows/frames/GameSpeedSwitcher.h"
 #include "Game/gui/interface/windows/frames/GraveyardPanel.h"
@@ -65,6 +66,7 @@ void RegisterGUIActions() {
     RegisterGameWindowActions();
     RegisterMagicPanelActions();
     GUI::Dynamic::RegisterDynamicControlActions();
+    RegisterEntityInfoActions();
     RegisterEntityListActions();
     RegisterEntityCardActions();
     RegisterGraveyardActions();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fuzz/FuzzChecks.h"
+#include "Game/gui/interface/windows/frames/EntityInfoSettings.h"
 #include "Game/gui/interface/windows/frames/EntityListSettings.h"
 #include "Game/gui/interface/windows/frames/EventLogSettings.h"
 #include "engine/io/Sdl/Format.h"
@@ -35,6 +36,7 @@ void ReadPanelText(const std::string& text, ReadFn read, ValidFn valid, SameFn s
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzSupport::TrapBoxesAndCountIds();
     const std::string text(reinterpret_cast<const char*>(data), size);
+    using Game::Ui::EntityInfoSettings;
     using Game::Ui::EntityListSettings;
     using Game::Ui::EventLogSettings;
     ReadPanelText<EntityListSettings>(

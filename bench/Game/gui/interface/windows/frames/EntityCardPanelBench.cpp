@@ -4,12 +4,7 @@
 // sample skin's own, brought up with the interface as the interface's tests do.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
-#include "Game/RPG/InventoryItem.h"
 #include "Game/RPG/PerksDB.h"
-#include "Game/RPG/RPGModule.h"
-#include "Game/RPG/ZQInventory.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
 #include "engine/io/Repository.h"
 #include "bench/Game/gui/interface/windows/LordsBenchScene.h"
@@ -24,17 +19,7 @@ public:
     // interface did not come up.
     bool Start(benchmark::State& state) {
         if (!StartInterface(state)) return false;
-        hero = PlaceLord("m1");
-        Game::ZQInventory& inventory = *Game::ZQInventory::FromEntity(hero);
-        for (int i = 0; i < 40; ++i) {
-            inventory.AddItem(Game::InventoryItemFactory().Create(i % 2 ? "HealthPotion" : "ManaPotion"));
-            inventory.AddItem(Game::InventoryItemFactory().Create("Armour"));
-        }
-        Game::PerksDB::SetInstance(&perks);
-        perks.Load();
-        std::vector<eTag> names;
-        perks.GetAllNames(names);
-        for (size_t i = 0; i < names.size() && i < 10; ++i) Game::RPGModule::Find(hero)->AddPerk(names[i]);
+        hero = PlaceEquippedLord(perks);
         Card().ShowEntity(hero);
         return true;
     }
