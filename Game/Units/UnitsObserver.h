@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "Game/EntityExtenders/EntityPlaces.h"
 #include "Game/EntityExtenders/EntitySmartVector.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/core/Tag.h"
@@ -36,6 +37,9 @@ public:
 
     // The kingdom's units (entries may be null), or null when the kingdom has no list.
     const Utility::EntitySmartVector* Units(const KingdomDescriptor& kingdom) const;
+    // Where units stand in the kingdoms' lists (sight orders what it sees so); built again after
+    // the lists changed.
+    const Utility::EntityPlaces& Places() const;
     // The kingdom's units of that type; 0 without a list.
     int CountUnits(const KingdomDescriptor& kingdom, const xEntity::xRaw::eId& type) const;
     // The kingdom's units inside the mission zone; 0 without a list or such a zone.
@@ -60,6 +64,8 @@ private:
     void DDA_Handle() override;
 
     std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>> m_units;
+    mutable Utility::EntityPlaces m_places;
+    mutable bool m_placesStale = true;
     // The world of the observer's scene: events are process-wide, and the lock-step harness runs
     // several peers' scenes in one process.
     const xEntity::eWorld* m_world = nullptr;
