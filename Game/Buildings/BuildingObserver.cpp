@@ -59,8 +59,18 @@ void BuildingObserver::Subscribe(bool on) {
     SetHandler(EV_CONSTRUCTION_FINISHED, on);
 }
 
+const Utility::EntityPlaces& BuildingObserver::Places() const {
+    if (m_placesStale) {
+        m_places.Clear();
+        m_places.Add(m_buildings);
+        m_placesStale = false;
+    }
+    return m_places;
+}
+
 void BuildingObserver::Init() {
     m_buildings.clear();
+    m_placesStale = true;
     Subscribe(true);
 }
 
@@ -161,6 +171,8 @@ void BuildingObserver::HandleEvent(const eEvent& event) {
     const auto* data = event.DataAs<BuildingEventData>();
     xEntity::eEntity* entity = data && data->building ? data->building->Owner() : nullptr;
     if (!entity) return;
+    // Every event handled here may change the list.
+    m_placesStale = true;
     switch (event.Id()) {
         case EV_BUILDING_SET_UP: m_buildings.AddUnique(entity); break;
         case EV_CONSTRUCTION_FINISHED: SetStatueFlag(entity, true); break;

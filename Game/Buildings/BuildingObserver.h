@@ -11,6 +11,7 @@
 // arriving meanwhile are collected and taken off the list when the collapse ends.
 #include <vector>
 
+#include "Game/EntityExtenders/EntityPlaces.h"
 #include "Game/EntityExtenders/EntitySmartVector.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/Tag.h"
@@ -43,6 +44,9 @@ public:
 
     // In arrival order; entries may be null.
     const Utility::EntitySmartVector& GetBuildings() const { return m_buildings; }
+    // Where buildings stand in that list (sight orders what it sees so); built again after the
+    // list changed.
+    const Utility::EntityPlaces& Places() const;
 
     // The kingdom's buildings of the type; with onlyStarted a building whose first construction
     // is not finished is left out.
@@ -69,6 +73,8 @@ private:
     bool m_collapsing = false;
     std::vector<xEntity::eEntity*> m_pending;
     Utility::EntitySmartVector m_buildings;
+    mutable Utility::EntityPlaces m_places;
+    mutable bool m_placesStale = true;
 };
 
 // The kingdom tag of the entity's fatherland; empty without a nationality or a fatherland.

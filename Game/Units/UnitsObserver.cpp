@@ -49,6 +49,15 @@ const Utility::EntitySmartVector* UnitsObserver::Units(const KingdomDescriptor& 
     return found == m_units.end() ? nullptr : found->second.get();
 }
 
+const Utility::EntityPlaces& UnitsObserver::Places() const {
+    if (m_placesStale) {
+        m_places.Clear();
+        for (const auto& [kingdom, list] : m_units) m_places.Add(*list);
+        m_placesStale = false;
+    }
+    return m_places;
+}
+
 int UnitsObserver::CountUnits(const KingdomDescriptor& kingdom, const xEntity::xRaw::eId& type) const {
     const Utility::EntitySmartVector* list = Units(kingdom);
     if (!list) return 0;
@@ -91,12 +100,14 @@ bool UnitsObserver::OfMyWorld(const xEntity::eEntity* entity) const { return !m_
 
 void UnitsObserver::Init() {
     m_units.clear();
+    m_placesStale = true;
     m_world = xScene::eScene::the ? &xScene::eScene::the->World() : nullptr;
     Subscribe(true);
 }
 
 void UnitsObserver::Destroy() {
     m_units.clear();
+    m_placesStale = true;
     Subscribe(false);
 }
 
@@ -123,6 +134,8 @@ void UnitsObserver::OnBuildingRemoved(const xEntity::eEntity* building) {
 }
 
 void UnitsObserver::HandleEvent(const eEvent& event) {
+    // Every event handled here may change the lists.
+    m_placesStale = true;
     switch (event.Id()) {
         case EntityNationality::EV_FATHERLAND_CHANGED: {
             const auto* change = event.DataAs<FatherlandChangedEventData>();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "Game/EntityExtenders/EntityPlaces.h"
 #include "Game/EntityExtenders/EntitySmartVector.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/core/Tag.h"
@@ -38,6 +39,9 @@ public:
     const Utility::EntitySmartVector* Units(const KingdomDescriptor& kingdom) const;
     // Every kingdom's list (entries may be null), in the kingdoms' order.
     const std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>>& Groups() const { return m_units; }
+    // Where units stand in the kingdoms' lists (sight orders what it sees so); built again after
+    // the lists changed.
+    const Utility::EntityPlaces& Places() const;
     // The kingdom's units of that type; 0 without a list.
     int CountUnits(const KingdomDescriptor& kingdom, const xEntity::xRaw::eId& type) const;
     // The kingdom's units inside the mission zone; 0 without a list or such a zone.
@@ -62,6 +66,8 @@ private:
     void DDA_Handle() override;
 
     std::map<KingdomDescriptor, std::unique_ptr<Utility::EntitySmartVector>> m_units;
+    mutable Utility::EntityPlaces m_places;
+    mutable bool m_placesStale = true;
     // The world of the observer's scene: events are process-wide, and the lock-step harness runs
     // several peers' scenes in one process.
     const xEntity::eWorld* m_world = nullptr;

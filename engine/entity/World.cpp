@@ -146,9 +146,11 @@ std::vector<eWorld::eSpatialChange> eWorld::TakeSpatialChanges() {
 }
 
 void eWorld::Moved(eEntity* entity) {
-    for (const auto& link : m_moved) {
-        if (link.Get() == entity) return;
-    }
+    const unsigned short id = entity->m_id.Value();
+    if (id >= m_movedById.size()) m_movedById.resize(static_cast<size_t>(id) + 1, false);
+    if (m_movedById[id]) return;
+    m_movedById[id] = true;
+    m_movedIds.push_back(id);
     m_moved.emplace_back(entity);
 }
 
@@ -207,6 +209,8 @@ void eWorld::FreeDeleted() {
     }
     m_entities.erase(std::remove(m_entities.begin(), m_entities.end(), nullptr), m_entities.end());
     m_moved.clear();
+    for (unsigned short id : m_movedIds) m_movedById[id] = false;
+    m_movedIds.clear();
     // Tag lists stay in the map (callers may hold a reference to one), only compacted.
     for (auto& [tag, list] : m_tags) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }

@@ -104,6 +104,10 @@ private:
     std::vector<eExtender*> m_deadExtenders;  // owned, freed by FreeDeleted
     std::vector<eSpatialChange> m_spatial;
     std::vector<eSoftLink<eEntity>> m_moved;
+    // By entity id: listed in m_moved (an id names one entity until FreeDeleted frees it), so a
+    // move is listed once without a search through the list.
+    std::vector<bool> m_movedById;
+    std::vector<unsigned short> m_movedIds;
     unsigned short m_nextId = 0;
     unsigned short m_nextLocal = LOCAL_FIRST;
     int m_live = 0;

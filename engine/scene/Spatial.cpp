@@ -14,11 +14,11 @@ namespace xSpatial {
 
 namespace {
 // An area over more cells than this goes to the list every query tests.
-constexpr int64_t MAX_CELLS = 256;
+constexpr int64_t MAX_CELLS = 1024;
 }  // namespace
 
-int eStorage::CellOf(float v) {
-    const float c = std::floor(v / CELL);
+int eStorage::CellOf(float v, float size) {
+    const float c = std::floor(v / size);
     // A coordinate that is no number (placed by a fault) lands in cell 0: no query meets it there.
     if (std::isnan(c)) return 0;
     return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
@@ -86,11 +86,72 @@ void eStorage::Add(xEntity::eEntity& entity) {
     }
 }
 
+void eStorage::Unplace(unsigned short id) {
+    if (id >= m_places.size() || !m_places[id].held) return;
+    ePlace& place = m_places[id];
+    auto cell = m_points.find(place.cell);
+    if (cell != m_points.end()) {
+        // The last entry takes the freed slot: the order within a cell is no promise.
+        std::vector<ePoint>& list = cell->second;
+        const ePoint last = list.back();
+        list[place.slot] = last;
+        m_places[last.id].slot = place.slot;
+        list.pop_back();
+        if (list.empty()) m_points.erase(cell);
+    }
+    place = ePlace();
+    --m_positionCount;
+}
+
+void eStorage::Place(unsigned short id, xEntity::eEntity* entity) {
+    if (!entity) {
+        Unplace(id);
+        return;
+    }
+    const Vec3& at = entity->Position();
+    const int64_t key = Key(CellOf(at.x, POINT_CELL), CellOf(at.y, POINT_CELL));
+    if (id >= m_places.size()) m_places.resize(static_cast<size_t>(id) + 1);
+    ePlace& place = m_places[id];
+    if (place.held && place.cell == key) {
+        m_points[key][place.slot] = {entity, at.x, at.y, id};
+        return;
+    }
+    Unplace(id);
+    std::vector<ePoint>& list = m_points[key];
+    m_places[id] = ePlace{key, static_cast<uint32_t>(list.size()), true};
+    list.push_back({entity, at.x, at.y, id});
+    ++m_positionCount;
+}
+
 void eStorage::Sync() {
     for (auto& change : m_world.TakeSpatialChanges()) {
         Remove(change.id);
         xEntity::eEntity* e = change.entity.Get();
-        if (e && !e->Deleted() && e->Spawned() && e->World() == &m_world) Add(*e);
+        const bool present = e && !e->Deleted() && e->Spawned() && e->World() == &m_world;
+        if (present) Add(*e);
+        Place(change.id, present ? e : nullptr);
+    }
+}
+
+void eStorage::EntitiesAround(const Vec3& centre, float reach, std::vector<xEntity::eEntity*>& out) {
+    Sync();
+    if (!(reach >= 0.0f) || m_points.empty()) return;
+    const int x0 = CellOf(centre.x - reach, POINT_CELL), y0 = CellOf(centre.y - reach, POINT_CELL);
+    const int x1 = CellOf(centre.x + reach, POINT_CELL), y1 = CellOf(centre.y + reach, POINT_CELL);
+    const auto take = [&](const std::vector<ePoint>& list) {
+        for (const ePoint& point : list)
+            if (std::fabs(point.x - centre.x) <= reach && std::fabs(point.y - centre.y) <= reach) out.push_back(point.entity);
+    };
+    // A reach over more cells than are held walks the held ones (an endless reach among them).
+    if ((static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) > static_cast<int64_t>(m_points.size())) {
+        for (const auto& [key, list] : m_points) take(list);
+        return;
+    }
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            auto cell = m_points.find(Key(x, y));
+            if (cell != m_points.end()) take(cell->second);
+        }
     }
 }
 

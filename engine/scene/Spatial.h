@@ -6,13 +6,18 @@
 // among them. The storage takes the entities' changes (placements, zones, volumes, deletions) when
 // a query is made.
 //
+// Apart from the areas, the storage keeps every spawned entity by its position, in cells of
+// POINT_CELL units, so that "who stands near here" costs what stands near, not the whole world.
+//
 //     auto found = xSpatial::_IntersectMain(xGeometry::eBoundingObb2(box), 1, nullptr);
+//     storage.EntitiesAround(centre, reach, candidates);  // then order them before deciding
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/SoftLink.h"
+#include "engine/geometry/Vec3.h"
 #include "engine/geometry/BoundingObject.h"
 
 namespace xEntity {
@@ -24,7 +29,7 @@ namespace xSpatial {
 
 class eStorage {
 public:
-    static constexpr float CELL = 8.0f;
+    static constexpr float CELL = 2.0f;
 
     struct eHit {
         xEntity::eEntity* entity;
@@ -45,6 +50,15 @@ public:
     std::vector<eHit> Query(const xGeometry::eBoundingObject& shape, unsigned mask, const xEntity::eEntity* excluded);
     int AreaCount() const { return static_cast<int>(m_areas.size() - m_free.size()); }
 
+    static constexpr float POINT_CELL = 16.0f;
+    // Appends the live spawned entities whose positions lie within `reach` of the centre along
+    // both ground axes (|x - cx| <= reach and |y - cy| <= reach), each once, in no set order: the
+    // order follows the storage's history, so a caller sorts what it keeps before a decision
+    // depends on it. Nothing for a reach that is negative or no number.
+    void EntitiesAround(const Vec3& centre, float reach, std::vector<xEntity::eEntity*>& out);
+    // Entities kept by position.
+    int PositionCount() const { return m_positionCount; }
+
 private:
     struct eArea {
         std::unique_ptr<xGeometry::eBoundingObject> shape;
@@ -57,10 +71,27 @@ private:
         bool used = false;
     };
 
+    // An entity in a position cell; the entity is live while it is listed (a deletion is taken
+    // out by the next Sync, before anything reads the cell).
+    struct ePoint {
+        xEntity::eEntity* entity;
+        float x, y;  // its position on the ground when taken (a query tests these, not the entity)
+        unsigned short id;
+    };
+    // Where an entity id is listed by position: its cell and place in the cell's list.
+    struct ePlace {
+        int64_t cell = 0;
+        uint32_t slot = 0;
+        bool held = false;
+    };
+
     void Remove(unsigned short id);
     void Add(xEntity::eEntity& entity);
+    // Lists the entity of that id at its position, or takes it out (null).
+    void Place(unsigned short id, xEntity::eEntity* entity);
+    void Unplace(unsigned short id);
     static int64_t Key(int x, int y) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(y); }
-    static int CellOf(float v);
+    static int CellOf(float v, float size = CELL);
 
     xEntity::eWorld& m_world;
     std::vector<eArea> m_areas;
@@ -69,6 +100,9 @@ private:
     std::unordered_map<int64_t, std::vector<int>> m_cells;
     std::vector<int> m_big;  // areas over too many cells, tested on every query
     uint32_t m_visit = 0;
+    std::unordered_map<int64_t, std::vector<ePoint>> m_points;
+    std::vector<ePlace> m_places;  // by entity id
+    int m_positionCount = 0;
 };
 
 // The current scene's storage, or null without a scene.

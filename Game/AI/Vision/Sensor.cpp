@@ -66,9 +66,54 @@ void Sensor::DestroyVisor(const string& name) {
 }
 
 void Sensor::UpdateVisors() {
-    for (auto& list : m_lists) list.clear();
-    if (!FindExtender<Death>(Owner()) || !Death::IsEntityAlive(Owner())) return;
-    for (const auto& visor : m_visors) visor->Update(*this);
+    // One sensor updates at a time: they share one set of buffers (a nested update, which nothing
+    // does, gets its own).
+    static Update shared;
+    static bool sharedInUse = false;
+    Update own;
+    const bool nested = sharedInUse;
+    Update& update = nested ? own : shared;
+    sharedInUse = true;
+    for (auto& list : update.lists) list.clear();
+    if (FindExtender<Death>(Owner()) && Death::IsEntityAlive(Owner())) {
+        m_update = &update;
+        m_looked = false;
+        for (const auto& visor : m_visors) visor->Update(*this);
+        m_update = nullptr;
+    }
+    for (int i = 0; i < LIST_COUNT; ++i) Take(m_lists[i], update.lists[i]);
+    if (!nested) sharedInUse = false;
+}
+
+void Sensor::Take(SeenList& seen, const std::vector<xEntity::eEntity*>& now) {
+    // Growing copies every link once; room ahead keeps that rare.
+    if (seen.capacity() < now.size()) seen.reserve(now.size() + RESERVE_AHEAD);
+    const std::size_t kept = std::min(seen.size(), now.size());
+    for (std::size_t i = 0; i < kept; ++i)
+        if (seen[i].Get() != now[i]) seen[i].Set(now[i]);
+    if (seen.size() > kept) seen.erase(seen.begin() + static_cast<std::ptrdiff_t>(kept), seen.end());
+    for (std::size_t i = kept; i < now.size(); ++i) seen.emplace_back(now[i]);
+}
+
+const Sight& Sensor::Seen() {
+    // Outside an update the sight is looked up each time.
+    static Sight alone;
+    Sight& sight = m_update ? m_update->sight : alone;
+    if (!m_update || !m_looked) {
+        sight.Look(*Owner(), m_viewRadius);
+        m_looked = m_update != nullptr;
+    }
+    return sight;
+}
+
+std::vector<xEntity::eEntity*>& Sensor::Filling(int index) {
+    // Outside an update what a visor appends is thrown away.
+    static std::vector<xEntity::eEntity*> nowhere;
+    if (!m_update) {
+        nowhere.clear();
+        return nowhere;
+    }
+    return m_update->lists[index];
 }
 
 void Sensor::OnNotify(xEntity::eNotify& notify) {

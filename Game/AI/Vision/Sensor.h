@@ -3,7 +3,8 @@
 // entities around its owner - 0 allies, 1 enemies, 2 neutrals, 3 fellows (units of the owner's own
 // kingdom, the owner among them) - through the visors it holds; a list without its visor stays
 // empty, so the unit's definition decides what the unit can see. Between two updates a removed
-// entity leaves a null entry behind (readers skip nulls). A dead owner sees nothing.
+// entity leaves a null entry behind (readers skip nulls): the entries are soft links, so a
+// removal reaches only the lists that hold the entity. A dead owner sees nothing.
 //
 // Definition: {"zqsensor" {viewradius 30.0} {visors {"EnemyVisor"} {"FellowVisor"}}}; a visor
 // name the factory does not know is reported and passed over.
@@ -13,9 +14,10 @@
 #include <memory>
 #include <vector>
 
+#include "Game/AI/Vision/Sight.h"
 #include "Game/AI/Vision/Visor.h"
-#include "Game/EntityExtenders/EntitySmartVector.h"
 #include "Game/SceneExtenders/InfrequentQuantSubscriber.h"
+#include "engine/core/SoftLink.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
 
@@ -28,6 +30,8 @@ public:
     static constexpr float UPDATE_PERIOD = 0.5f;
     // Room made ahead in a list before a visor appends to it.
     static constexpr std::size_t RESERVE_AHEAD = 32;
+    // A list of what is seen; an entry reads null once its entity is removed.
+    using SeenList = std::vector<eSoftLink<xEntity::eEntity>>;
 
     Sensor();
     ~Sensor() override;
@@ -50,11 +54,17 @@ public:
     Visor* CreateVisor(const string& name);
     void DestroyVisor(const string& name);
     const std::vector<std::unique_ptr<Visor>>& Visors() const { return m_visors; }
-    // Clears the lists and, while the owner lives, lets every visor fill its own.
+    // Clears the lists and, while the owner lives, lets every visor fill its own. A list keeps
+    // the links of entries that hold the same entity at the same place as before, so a unit that
+    // still sees what it saw pays nothing for the links.
     void UpdateVisors();
+    // For the visors during an update: what lies within the view radius now (looked up once for
+    // all of them), and the list a visor appends to. Visors are updated by UpdateVisors only.
+    const Sight& Seen();
+    std::vector<xEntity::eEntity*>& Filling(int index);
 
-    Utility::EntitySmartVector& GetList(int index) { return m_lists[index]; }
-    const Utility::EntitySmartVector& GetList(int index) const { return m_lists[index]; }
+    SeenList& GetList(int index) { return m_lists[index]; }
+    const SeenList& GetList(int index) const { return m_lists[index]; }
     float GetViewRadius() const { return m_viewRadius; }
     void SetViewRadius(float radius) { m_viewRadius = radius; }
     float GetUpdatePeriod() const { return m_updatePeriod; }
@@ -70,7 +80,17 @@ private:
     void LoadVisors(xIo::xSdl::eReader& reader);
 
     std::vector<std::unique_ptr<Visor>> m_visors;
-    Utility::EntitySmartVector m_lists[LIST_COUNT];
+    SeenList m_lists[LIST_COUNT];
+    // What an update works with: the sight the visors share and the lists they fill.
+    struct Update {
+        Sight sight;
+        std::vector<xEntity::eEntity*> lists[LIST_COUNT];
+    };
+    // Takes the filled list in, keeping the links that stay where they were.
+    static void Take(SeenList& seen, const std::vector<xEntity::eEntity*>& now);
+
+    Update* m_update = nullptr;  // during an update
+    bool m_looked = false;
     float m_viewRadius = 100.0f;
     float m_updatePeriod = UPDATE_PERIOD;
 };

@@ -2,7 +2,9 @@
 // and not by one beside it, masks, ascending ids, moves and deletions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/DebugCapture.h"
 #include "engine/entity/Delete.h"
@@ -118,6 +120,36 @@ TEST_F(SpatialTest, AnEntityPlacedNowhereIsNeverFound) {
     hero3->SetPlacement(&nowhere, nullptr);
     EXPECT_EQ(Query(Box(0.0f, 0.0f, 1.0f, 1.0f), 1), Entities{});
     EXPECT_EQ(Query(Box(32.0f, 32.0f, 100.0f, 100.0f), 1), (Entities{tavern, hero2}));
+}
+
+TEST_F(SpatialTest, EntitiesAroundAPointFollowPlacementsAndDeletionsWhetherTheyHaveAreasOrNot) {
+    const auto around = [&](const Vec3& centre, float reach) {
+        Entities found;
+        scene->Spatial().EntitiesAround(centre, reach, found);
+        std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->ActorId() < b->ActorId(); });
+        return found;
+    };
+    const Vec3 far(200.0f, 200.0f, 0.0f), rim(205.0f, 196.0f, 3.0f);
+    EXPECT_TRUE(around(far, 5.0f).empty());
+    hero2->SetPlacement(&far, nullptr);
+    xEntity::eEntity* sign = scene->FindEntity(eEntityObjectId(4));
+    sign->SetPlacement(&rim, nullptr);
+    EXPECT_EQ(around(far, 5.0f), (Entities{hero2, sign})) << "the rim is inside; the sign has no area; heights do not count";
+    EXPECT_EQ(around(far, 4.99f), (Entities{hero2}));
+    xEntity::Delete(hero2);
+    EXPECT_EQ(around(far, 5.0f), (Entities{sign}));
+    scene->Quant(16);
+    EXPECT_EQ(around(far, 5.0f), (Entities{sign}));
+
+    Entities live;
+    for (xEntity::eEntity* e : scene->World().Entities())
+        if (e && e->Spawned() && !e->Deleted()) live.push_back(e);
+    std::sort(live.begin(), live.end(), [](auto* a, auto* b) { return a->ActorId() < b->ActorId(); });
+    EXPECT_EQ(around(far, std::numeric_limits<float>::infinity()), live) << "an endless reach finds every spawned entity";
+    EXPECT_EQ(static_cast<std::size_t>(scene->Spatial().PositionCount()), live.size());
+    EXPECT_TRUE(around(far, -1.0f).empty());
+    EXPECT_TRUE(around(far, std::nanf("")).empty());
+    EXPECT_TRUE(around(Vec3(std::nanf(""), 0.0f, 0.0f), 1000.0f).empty());
 }
 
 }  // namespace
