@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyValue.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "Game/Buildings/PrerequisiteInfo.h"
