@@ -9,6 +9,7 @@
 #include "Game/gui/interface/windows/ListItems.h"
 #include "Game/gui/interface/windows/frames/MagicPanelFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/Event.h"
 #include "GUI/StdControls/ControlsListWrap.h"
 #include "engine/script/Console.h"
 
