@@ -36,6 +36,8 @@ public:
     string& NameKey() { return m_name.Value(); }
     // The shown text of the "Name" key.
     string NameText() const { return TriggerSystem::BrowserDisplayText(m_name.Value()); }
+    string& DescriptionKey() { return m_description.Value(); }
+    string& CounterTextKey() { return m_counterText.Value(); }
     string& Kingdom() { return m_kingdom.Value(); }
     int& CounterType() { return m_counterType.Value(); }
     int& QuestType() { return m_type.Value(); }

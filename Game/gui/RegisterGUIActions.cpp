@@ -35,6 +35,7 @@
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/OptionsWindow.h"
 #include "Game/gui/interface/windows/ProductionPanel.h"
+#include "Game/gui/interface/windows/QuestlogWindow.h"
 #include "Game/gui/interface/windows/ProfileWindow.h"
 #include "Game/gui/interface/windows/multiplayer/RegisterMultiplayerActions.h"
 
@@ -88,6 +89,7 @@ void RegisterGUIActions() {
     MissionLoadWindow::RegisterActions();
     MissionLoadWindow::RegisterListActions();
     MissionSaveWindow::RegisterActions();
+    RegisterQuestlogActions();
     SingleMissionMenuWinow::RegisterActions();
     SelectSingleMissionWindow::RegisterActions();
     StrategicMapWindow::RegisterActions();
