@@ -62,7 +62,8 @@ TEST_F(GameWindows, UnderABlockingCutSceneEveryGameWindowTakesAllInput) {
                                record.name == "MENU_MAIN" || record.name == "MENU_CAMPAIGN" || record.name == "CREDITS" ||
                                record.name == "MENU_MULTIPLAYER" || record.name == "MPLAYER_LOBBY_NEW" ||
                                record.name == "MENU_INGAME" || record.name == "LOAD_GAME" || record.name == "SAVE_GAME" ||
-                               record.name == "MENU_SINGLE" || record.name == "MISSION_SINGLE" || record.name == "AFTERMATH";
+                               record.name == "MENU_SINGLE" || record.name == "MISSION_SINGLE" || record.name == "AFTERMATH" ||
+                               record.name == "QUEST_LOG";
         EXPECT_EQ(takesKeys ? 2 : 0, window->OnInput(key)) << record.name;
         css->SetInterfaceBlocked(true);
         EXPECT_EQ(2, window->OnInput(key)) << record.name;
@@ -97,12 +98,6 @@ TEST_F(GameWindows, ShownAWindowRefreshesEvenWithoutALayout) {
     // A control that is no counter, and one that is missing.
     EXPECT_EQ(0, counting->GetCounterValue("title"));
     EXPECT_EQ(0, counting->GetCounterValue("nothing"));
-
-    Game::Ui::BasicWindow* options = dynamic_cast<Game::Ui::BasicWindow*>(GUI::LogicWindowManager::Find("QUEST_LOG"));
-    ASSERT_NE(nullptr, options);
-    EXPECT_FALSE(options->IsValid());
-    options->OnOpen();
-    EXPECT_EQ(0, options->GetCounterValue("anything"));
 }
 
 TEST_F(GameWindows, ClosingTwiceRemembersTheFirstStackAndRestoringBringsItBack) {

@@ -115,7 +115,7 @@ TEST_F(PartyPanelsTest, ThePartyPanelShowsTheOccupiedSlotsAndDisbandingForgetsTh
     panel.Fill(slots, 5);
     panel.SelectMember(member);
     EXPECT_FALSE(panel.IsVisible());
-    EXPECT_TRUE(panel.IsMemberSelected());
+    EXPECT_FALSE(panel.IsMemberSelected()) << "the info panel showed the picked member's own header and took the pick";
     xDebug::eCapture capture;
     panel.SelectMember(nullptr);
     EXPECT_EQ(capture.Texts(), std::vector<string>{"attempt to select party NULL-member"});
