@@ -22,20 +22,20 @@
 
 namespace Game::Ui {
 
-TARVANE_GAME_WINDOW_MENU_ACTION(OpenIngameMenuAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(SelectMyCastleAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CreateFlagAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(SetFlagCostAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(DeleteFlagAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(FocusOnFlagTargetAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(FocusCameraOnSelectionAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckFlagHasTargetAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckMoneyAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(IncreaseFlagRewardAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(SelectedEntityMouseExitAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(SelectedEntityMouseEnterAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckGraveyardResurrectAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(GraveyardResurrectAction)
+TARVANE_NAMED_GUI_ACTION(OpenIngameMenuAction)
+TARVANE_NAMED_GUI_ACTION(SelectMyCastleAction)
+TARVANE_NAMED_GUI_ACTION(CreateFlagAction)
+TARVANE_NAMED_GUI_ACTION(SetFlagCostAction)
+TARVANE_NAMED_GUI_ACTION(DeleteFlagAction)
+TARVANE_NAMED_GUI_ACTION(FocusOnFlagTargetAction)
+TARVANE_NAMED_GUI_ACTION(FocusCameraOnSelectionAction)
+TARVANE_NAMED_GUI_ACTION(CheckFlagHasTargetAction)
+TARVANE_NAMED_GUI_ACTION(CheckMoneyAction)
+TARVANE_NAMED_GUI_ACTION(IncreaseFlagRewardAction)
+TARVANE_NAMED_GUI_ACTION(SelectedEntityMouseExitAction)
+TARVANE_NAMED_GUI_ACTION(SelectedEntityMouseEnterAction)
+TARVANE_NAMED_GUI_ACTION(CheckGraveyardResurrectAction)
+TARVANE_NAMED_GUI_ACTION(GraveyardResurrectAction)
 
 // A decimal integer as the actions read their user data: optional leading blanks and sign, then
 // the leading digits; 0 when there are none (values past the int range are clamped).

@@ -14,38 +14,29 @@
 //                        CheckActivateMTowerAction / ActivateMTowerAction, and the invention that
 //                        becomes a spell: CheckBuildSpellAction / BuildSpellAction
 //   unit upgrade item:   CheckUpgradeUnitAction / UpgradeUnitAction
-#include "GUI/SystemLevel/Actions/Action.h"
+#include "Game/gui/interface/windows/NamedGuiAction.h"
 
 namespace Game::Ui {
 
-#define TARVANE_GAME_WINDOW_MENU_ACTION(Name)                                                                          \
-    class Name : public GUI::Action {                                                                                  \
-    public:                                                                                                            \
-        static constexpr const char* kName = #Name;                                                                    \
-        Name() : GUI::Action(true) { m_name = kName; }                                                                 \
-        void ActionExecute(GUI::BaseComponent* root, GUI::BaseComponent* parent, GUI::BaseComponent* component,        \
-                           const GUI::InputEvent* event) override;                                                     \
-    };
-
-TARVANE_GAME_WINDOW_MENU_ACTION(RecruitHeroAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(BuildUpgradeAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(ActivateMTowerAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckActivateMTowerAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(ActivateBuildSpellAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckActivateBuildSpellAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CastleMenuItemClickAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CastleMenuBuildCancelAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckBuildAvailableAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckBuildUpgradebleAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckRecruitAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckInventionAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckBuildSpellAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(InventAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(BuildSpellAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(BuildInZoneAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckBuildInZoneAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(UpgradeUnitAction)
-TARVANE_GAME_WINDOW_MENU_ACTION(CheckUpgradeUnitAction)
+TARVANE_NAMED_GUI_ACTION(RecruitHeroAction)
+TARVANE_NAMED_GUI_ACTION(BuildUpgradeAction)
+TARVANE_NAMED_GUI_ACTION(ActivateMTowerAction)
+TARVANE_NAMED_GUI_ACTION(CheckActivateMTowerAction)
+TARVANE_NAMED_GUI_ACTION(ActivateBuildSpellAction)
+TARVANE_NAMED_GUI_ACTION(CheckActivateBuildSpellAction)
+TARVANE_NAMED_GUI_ACTION(CastleMenuItemClickAction)
+TARVANE_NAMED_GUI_ACTION(CastleMenuBuildCancelAction)
+TARVANE_NAMED_GUI_ACTION(CheckBuildAvailableAction)
+TARVANE_NAMED_GUI_ACTION(CheckBuildUpgradebleAction)
+TARVANE_NAMED_GUI_ACTION(CheckRecruitAction)
+TARVANE_NAMED_GUI_ACTION(CheckInventionAction)
+TARVANE_NAMED_GUI_ACTION(CheckBuildSpellAction)
+TARVANE_NAMED_GUI_ACTION(InventAction)
+TARVANE_NAMED_GUI_ACTION(BuildSpellAction)
+TARVANE_NAMED_GUI_ACTION(BuildInZoneAction)
+TARVANE_NAMED_GUI_ACTION(CheckBuildInZoneAction)
+TARVANE_NAMED_GUI_ACTION(UpgradeUnitAction)
+TARVANE_NAMED_GUI_ACTION(CheckUpgradeUnitAction)
 
 
 // The selected building's upgrade offer (hidden while no upgrade query exists).

@@ -7,30 +7,20 @@
 // spell at it; a right click drops the aimed spell or opens the entity's card),
 // EntityListPanel_EntityMouseEnter and _EntityMouseExit (the spell's target preview and the hint).
 // A layout whose panel "width" is no int is reported once and leaves the panel as it was.
-#include "GUI/SystemLevel/Actions/Action.h"
+#include "Game/gui/interface/windows/NamedGuiAction.h"
 
 namespace Game::Ui {
 
-#define TARVANE_ENTITY_LIST_ACTION(Name)                                                                              \
-    class Name : public GUI::Action {                                                                                 \
-    public:                                                                                                           \
-        static constexpr const char* kName = #Name;                                                                   \
-        Name() : GUI::Action(true) { m_name = kName; }                                                                \
-        void ActionExecute(GUI::BaseComponent* root, GUI::BaseComponent* parent, GUI::BaseComponent* component,       \
-                           const GUI::InputEvent* event) override;                                                    \
-    };
+TARVANE_NAMED_GUI_ACTION(EntityListPanel_Show)
+TARVANE_NAMED_GUI_ACTION(EntityListPanel_ShowAllHero)
+TARVANE_NAMED_GUI_ACTION(EntityListPanel_ShowInHouse)
+TARVANE_NAMED_GUI_ACTION(EntityListPanel_ShowLocalGoods)
+TARVANE_NAMED_GUI_ACTION(EntityListPanel_ShowParty)
+TARVANE_NAMED_GUI_ACTION(EntityListPanel_PartyItemSelect)
+TARVANE_NAMED_GUI_ACTION(EntityListPanel_EntityItemSelect)
+TARVANE_NAMED_GUI_ACTION(EntityListPanel_EntityMouseEnter)
+TARVANE_NAMED_GUI_ACTION(EntityListPanel_EntityMouseExit)
 
-TARVANE_ENTITY_LIST_ACTION(EntityListPanel_Show)
-TARVANE_ENTITY_LIST_ACTION(EntityListPanel_ShowAllHero)
-TARVANE_ENTITY_LIST_ACTION(EntityListPanel_ShowInHouse)
-TARVANE_ENTITY_LIST_ACTION(EntityListPanel_ShowLocalGoods)
-TARVANE_ENTITY_LIST_ACTION(EntityListPanel_ShowParty)
-TARVANE_ENTITY_LIST_ACTION(EntityListPanel_PartyItemSelect)
-TARVANE_ENTITY_LIST_ACTION(EntityListPanel_EntityItemSelect)
-TARVANE_ENTITY_LIST_ACTION(EntityListPanel_EntityMouseEnter)
-TARVANE_ENTITY_LIST_ACTION(EntityListPanel_EntityMouseExit)
-
-#undef TARVANE_ENTITY_LIST_ACTION
 
 void RegisterEntityListActions();
 
