@@ -1,9 +1,11 @@
 // The event log on entities of the player's kingdom: a hero's death voiced by its raw id, the
 // castle-attack warning held back within "attack_day" days and re-armed by Clear, entries of an
-// entity that leaves dropped, and the entries and advice of the kingdom's other happenings.
+// entity that leaves dropped, the entries and advice of the kingdom's other happenings, and the
+// treasury warning at the gold threshold.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/frames/EventLogPanel.h"
@@ -13,7 +15,9 @@
 #include "Game/Inventions/InventionEventData.h"
 #include "Game/QuestManagement/SC_Quest.h"
 #include "Game/SceneExtenders/DaysCounter.h"
+#include "Game/Sound/RegisterSound.h"
 #include "engine/core/Event.h"
+#include "engine/entity/Definitions.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/scene/Scene.h"
 
@@ -25,6 +29,8 @@ class EventLogEntitiesTest : public MainGameWindowTest::LordsFixture {
 protected:
     void SetUp() override {
         LordsFixture::SetUp();
+        // The sample's castle (the raw id the log's treasury warning looks for) carries its bell.
+        Game::Sound::RegisterEntitySounds();
         Define("elf", R"({extenders {"entitynationality"} {"entityclasses" "unit" "hero"} {"name"}})");
         Define("log_bazaar", R"({extenders {"entitynationality"} {"entityclasses" "bazaar"} {"health" {value_new {max 300.0}}}
             {"building" {building_value 20.0}}})");
@@ -102,6 +108,27 @@ TEST_F(EventLogEntitiesTest, BuildingsResearchAndQuestsOfThePlayerGiveTheirAdvic
     Game::Building* theirs = Game::Building::FromEntity(Place("log_bazaar", "blue"));
     eEvent(7000317, new Game::BuildingEventData(theirs)).Send();
     EXPECT_EQ(Log().Entries().size(), 4u) << "another kingdom's building is not the player's news";
+}
+
+TEST_F(EventLogEntitiesTest, GoldAtTheThresholdWarnsOfTheTreasuryOneMoreDoesNot) {
+    ASSERT_NE(xEntity::xRaw::Definition(xEntity::xRaw::eId("castle")), nullptr) << "the sample's castle loads";
+    xEntity::eEntity* castle = Place("castle", "red");
+    Game::Ui::EventLogSettings settings = Log().Settings();
+    const int threshold = settings.minCastleMoney = 250;
+    Log().UseSettings(settings);
+    int day = 0;
+    for (const auto& [gold, warns] : {std::pair{threshold, true}, std::pair{threshold + 1, false}}) {
+        SCOPED_TRACE(gold);
+        Log().Clear();
+        Kingdom()->SetTreasure(Game::TreasureKeeper::MONEY, static_cast<float>(gold));
+        NewDay(++day);
+        ASSERT_EQ(Log().Entries().size(), warns ? 1u : 0u);
+        if (!warns) continue;
+        const Game::Ui::IEventLogAction& warning = *Log().Entries().front().action;
+        EXPECT_EQ(warning.GetId(), Game::Ui::IEventLogAction::kTreasuryId);
+        EXPECT_EQ(warning.GetEntity(), castle);
+        EXPECT_EQ(warning.GetText(), "#ui_Log_treasure");
+    }
 }
 
 }  // namespace
