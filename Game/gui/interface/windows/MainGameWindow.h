@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/gui/interface/ui_controls/BuildingControl.h"
 #include "Game/gui/interface/ui_controls/FlagControl.h"
 #include "Game/gui/interface/ui_controls/InteractionControls.h"
@@ -144,6 +145,10 @@ public:
     void FocusOnFlagTarget();
     // The selected flag's reward raised by the amount; true when the change was issued.
     bool IncreaseFlagReward(int amount);
+    // A flag the current kingdom placed (with the select mark), two updates later: the entity it
+    // hangs on becomes the selection, or the shown prize follows when it already is; null: the
+    // entity died meanwhile (a warning).
+    void DoSelectFlag(xEntity::eEntity* entity, const KingdomDescriptor& kingdom);
     const eSoftLink<xEntity::eEntity>& GetAreaMarker() const { return m_areaMarker; }
     const eSoftLink<xEntity::eEntity>& GetUnitMarker() const { return m_unitMarker; }
 

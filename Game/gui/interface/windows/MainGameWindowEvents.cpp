@@ -94,14 +94,14 @@ bool IsMainWindowKingdom(const Kingdom* kingdom) { return kingdom && EntitySelec
 // its view stand.
 class DoSelectFlagDelayedEvent : public NextUpdateEvent {
 public:
-    explicit DoSelectFlagDelayedEvent(xEntity::eEntity* flag) : m_flag(flag) {}
+    DoSelectFlagDelayedEvent(xEntity::eEntity* flag, const KingdomDescriptor& kingdom) : m_flag(flag), m_kingdom(kingdom) {}
     void Action() override {
-        MainGameWindow* window = MainGameWindow::Existing();
-        if (xEntity::eEntity* flag = m_flag.Get(); flag && window) window->SelectDescriptor(EntitySelect::MakeItem(flag), 0, true);
+        if (MainGameWindow* window = MainGameWindow::Existing()) window->DoSelectFlag(m_flag.Get(), m_kingdom);
     }
 
 private:
     eSoftLink<xEntity::eEntity> m_flag;
+    KingdomDescriptor m_kingdom;
 };
 
 }  // namespace
@@ -184,7 +184,7 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
         case GW_CAMERA_STOP_FOLLOW: m_cameraFollowsSelection = false; break;
         case Flags::EV_ORDER_PLACED:
             if (const auto* data = event.DataAs<Flags::OrderPlacedEventData>(); data && data->isNew && data->entity)
-                m_delayedEvents.Add(std::make_unique<DoSelectFlagDelayedEvent>(data->entity));
+                m_delayedEvents.Add(std::make_unique<DoSelectFlagDelayedEvent>(data->entity, data->kingdom));
             break;
         case Flags::EV_PROTECT_FINISHED:
             if (SelectionConcerns(entity)) Deselect();

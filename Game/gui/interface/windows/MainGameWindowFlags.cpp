@@ -11,6 +11,7 @@
 #include "Game/gui/WorldQueries.h"
 #include "engine/core/ConsoleWriter.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
+#include "Game/gui/interface/windows/frames/EntityInfoPanel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 
@@ -76,6 +77,29 @@ void MainGameWindow::FocusOnFlagTarget() {
 bool MainGameWindow::IncreaseFlagReward(int amount) {
     xEntity::eEntity* selected = m_selection.GetEntity();
     return selected && GetFlagControl().RaisePrize(selected, amount);
+}
+
+void MainGameWindow::DoSelectFlag(xEntity::eEntity* entity, const KingdomDescriptor& kingdom) {
+    if (!entity) {
+        xDebug::Warning(0, kFlagOpsSource, 1042, "the flag owner entity was kelled during the flag selection");
+        return;
+    }
+    const Kingdom* current = FlagOpsKingdom();
+    if (!current || current->GetDescriptor().GetName() != kingdom.GetName()) return;
+    const Flags::FlagView* view = Flags::FindFlagView(entity);
+    if (!view) return;
+    int relation = 0;
+    const bool enemy = Flags::RelationTo(current->GetDescriptor(), entity, relation) && relation == 1;
+    if (!view->HasKind(enemy ? Flags::KIND_ATTACK : Flags::KIND_PROTECT) && !view->HasKind(Flags::KIND_FEAR) &&
+        !view->HasKind(Flags::KIND_EXPLORE))
+        return;
+    xEntity::eEntity* owner = FlagOpsTarget(*view);
+    if (owner && owner == m_selection.GetEntity()) {
+        m_entityInfoPanel->UpdateFlagCost(owner, kingdom);
+        return;
+    }
+    if (GameEntitySelectionControl* control = ClearSelection()) control->SetSelection(owner);
+    SelectEntityRef(owner);
 }
 
 }  // namespace Game::Ui

@@ -6,6 +6,9 @@
 #include "GUI/SystemLevel/Interfaces/System.h"
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/Diplomacy/Diplomacy.h"
+#include "Game/Flags/Flag.h"
+#include "Game/Flags/FlagOperations.h"
+#include "Game/Flags/RegisterFlags.h"
 #include "Game/EntitySelect/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/gui/dynamic/ControlGroup.h"
@@ -13,6 +16,7 @@
 #include "Game/gui/interface/ui_controls/FlagControl.h"
 #include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/MouseLocks.h"
+#include "Game/gui/interface/windows/SelectedGold.h"
 #include "Game/gui/interface/windows/SelectionMarkers.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
@@ -133,6 +137,39 @@ TEST_F(MainGameWindowSelectionTest, TheRightButtonFlagsAnEnemyForAttackAnOwnUnit
         Window().SetControlCooldown(0.0f);
         Window().Deselect();
     }
+}
+
+TEST_F(MainGameWindowSelectionTest, APlacedFlagSelectsWhatItHangsOnOrShowsItsPrizeWhenThatIsSelected) {
+    Game::RegisterFlags();
+    Define("flagged_soldier", R"({extenders {"entitynationality"} {"entityclasses" "unit"} {"health" {value_new {max 100.0}}}
+                                 {"ideath.unitdeath"} {"unit"} {"flagview"}})");
+    Define("fear_pole", R"({extenders {"fearflag"} {"flagview"} {"entitynationality"}})");
+    Game::Diplomacy::Diplomacy::Get()->SetRelation(red, blue, 1);
+    auto post = [this](Game::Flags::Flag* flag, float prize) {
+        ASSERT_NE(flag, nullptr);
+        ASSERT_TRUE(Game::Flags::PlaceOrderWithPrize(*Kingdom(), *flag, prize));
+    };
+    // The selected flag itself: its prize is shown.
+    xEntity::eEntity* pole = Place("fear_pole", "red");
+    post(Game::Flags::FindFlag(pole), 120.0f);
+    ASSERT_EQ(Window().GetDelayedEvents().Size(), 1u) << "a new order waits to be selected";
+    Window().SelectEntityRef(pole);
+    Game::Ui::ShowSelectedGold("");
+    Update(2);
+    EXPECT_EQ(Window().GetSelection().GetEntity(), pole);
+    EXPECT_EQ(WindowText("select_obj_gold_text"), "120");
+
+    // Posted while something else is selected: the flagged entity becomes the selection.
+    xEntity::eEntity* enemy = Place("flagged_soldier", "blue");
+    post(Game::Flags::AttachOrderFlag(*Kingdom(), enemy, Game::Flags::KIND_ATTACK), 80.0f);
+    Update(2);
+    EXPECT_EQ(Window().GetSelection().GetEntity(), enemy);
+
+    // Another kingdom's flag, or an entity whose view holds none of the kinds asked, selects nothing.
+    Window().DoSelectFlag(pole, blue);
+    Window().DoSelectFlag(Place("flagged_soldier", "blue"), red);
+    Window().DoSelectFlag(Place("soldier", "blue"), red);
+    EXPECT_EQ(Window().GetSelection().GetEntity(), enemy);
 }
 
 TEST_F(MainGameWindowSelectionTest, MarkersAreLocalColouredByRelationAndScaledOnce) {

@@ -18,8 +18,10 @@
 #include "Game/gui/interface/windows/IngameMenuWindow.h"
 #include "Game/gui/interface/windows/MainGameWindowFixture.h"
 #include "engine/app/Window.h"
+#include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Definitions.h"
+#include "engine/entity/Delete.h"
 #include "engine/entity/Spawn.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/net/PeerScenes.h"
@@ -70,17 +72,21 @@ TEST_F(MainGameWindowUpdateTest, OpenedOnLayerTwoItUpdatesInRealTimeUntilClosed)
     EXPECT_FALSE(Subscribed());
 }
 
-TEST_F(MainGameWindowUpdateTest, AFlagPlacedToBeSelectedIsSelectedOnTheSecondUpdate) {
+TEST_F(MainGameWindowUpdateTest, AFlagPlacedToBeSelectedWaitsForTheSecondUpdateAndAKilledOneIsWarned) {
     ASSERT_TRUE(Window().OpenInGame());
     xEntity::eEntity* flag = SpawnFlagPole();
     ASSERT_NE(flag, nullptr);
     eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, flag, false)).Send();
     eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, flag, true)).Send();
     EXPECT_EQ(Window().GetDelayedEvents().Size(), 1u) << "only a flag to select waits";
+    xEntity::Delete(flag);
+    xDebug::eCapture reports;
     Update();
+    EXPECT_TRUE(reports.Warnings().empty());
+    Update();
+    ASSERT_EQ(reports.Warnings().size(), 1u);
+    EXPECT_EQ(reports.Texts()[0], "the flag owner entity was kelled during the flag selection");
     EXPECT_EQ(Window().GetSelection().GetEntity(), nullptr);
-    Update();
-    EXPECT_EQ(Window().GetSelection().GetEntity(), flag);
     EXPECT_EQ(Window().GetDelayedEvents().Size(), 0u);
 }
 
