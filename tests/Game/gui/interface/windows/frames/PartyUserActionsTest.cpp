@@ -2,7 +2,8 @@
 // k1 and its heroes 2 and 3), peer 0 playing k1 and peer 1 k2: a random fill sent by
 // k2's peer and one over an empty pool change nothing on both; k1's random fill gives both peers
 // the same party and draw counters; a second add of one hero is refused with its warning; the
-// approval takes exactly the cost and forms the party on both. The wire forms read back alike.
+// approval takes exactly the cost and forms the party on both; with three places taken a random
+// fill from a pool of two adds one hero, the same on both. The wire forms read back alike.
 #include "Game/gui/interface/windows/frames/PartyUserActions.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,12 @@
 #include "Game/AI/Parts/PartsObserver.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Kingdoms/MissionFixture.h"
+#include "Game/Nationality/EntityNationality.h"
 #include "Game/gui/interface/ui_controls/PartyControl.h"
 #include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Random.h"
+#include "engine/entity/Spawn.h"
 #include "engine/entity/World.h"
 #include "engine/net/ApplyUserAction.h"
 #include "engine/net/Loopback.h"
@@ -77,6 +80,31 @@ protected:
         return picks;
     }
     static float Gold() { return Kingdoms().FindKingdomByName("k1")->Get(Game::TreasureKeeper::MONEY); }
+    // Both peers load the party mission in game mode and play a multiplayer game (so both check
+    // the senders), peer 0 as k1 and peer 1 as k2; the rank counters start afresh.
+    static bool StartTwoPeers(Loopback::ePeerScenes& peers) {
+        if (!peers.Load(xScene::eLocation("single_missions/sample:party"))) return false;
+        Loopback::SetClientKingdom(0, "k1");
+        Loopback::SetClientKingdom(1, "k2");
+        for (int peer = 0; peer < 2; ++peer) {
+            peers.Scene(peer)->GameMode(true);
+            peers.With(peer, [] { PartyControl::ResetRankCounter(); });
+        }
+        for (int peer = 0; peer < 2; ++peer) {
+            Loopback::SetLocalPeer(peer);
+            Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+        }
+        Loopback::SetLocalPeer(0);
+        return true;
+    }
+    // Another hero of k1 beside the tavern, answering its call; its id.
+    static int SpawnCalledHero(const Vec3& at) {
+        xEntity::eEntity* hero = xEntity::eSpawn(xEntity::xRaw::eId("hero_mind")).World(&xScene::eScene::the->World()).Position(at).Entity();
+        if (!hero) return -1;
+        Game::EntityNationality::Find(hero)->SetFatherland(Game::KingdomDescriptor(eTag("k1"), true));
+        Builder()->AddHero(hero);
+        return hero->Id().Value();
+    }
     template <class Action, class... Args>
     static void IssueFrom(int peer, Args... args) {
         Loopback::SetLocalPeer(peer);
@@ -91,19 +119,7 @@ TEST_F(PartyUserActionsTest, TwoPeersGatherFillAndApproveAlikeAndRefuseAnotherKi
     TestSupport::ScopedProfileFolder profile;
     Loopback::SetLocalPeer(0);
     Loopback::ePeerScenes peers(2);
-    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/sample:party")));
-    Loopback::SetClientKingdom(0, "k1");
-    Loopback::SetClientKingdom(1, "k2");
-    for (int peer = 0; peer < 2; ++peer) {
-        peers.Scene(peer)->GameMode(true);
-        peers.With(peer, [] { PartyControl::ResetRankCounter(); });
-    }
-    // Every peer plays a multiplayer game, so every peer checks the senders.
-    for (int peer = 0; peer < 2; ++peer) {
-        Loopback::SetLocalPeer(peer);
-        Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
-    }
-    Loopback::SetLocalPeer(0);
+    ASSERT_TRUE(StartTwoPeers(peers));
     uint32_t drawsBeforeEmptyFill[2] = {}, drawsAfterEmptyFill[2] = {};
     float goldBefore[2] = {};
     for (int peer = 0; peer < 2; ++peer) peers.With(peer, [&] { goldBefore[peer] = Gold(); });
@@ -155,6 +171,59 @@ TEST_F(PartyUserActionsTest, TwoPeersGatherFillAndApproveAlikeAndRefuseAnotherKi
     for (const std::string& text : capture.Texts())
         if (text == "can not add member 'hero_mind' to the party!") ++refusedAdds;
     EXPECT_EQ(refusedAdds, 2) << "the hero already picked, once on each peer: " << ::testing::PrintToString(capture.Texts());
+}
+
+TEST_F(PartyUserActionsTest, ARandomFillOfAPartyWithThreePlacesTakenAddsOneHeroAlikeOnBothPeers) {
+    ASSERT_TRUE(MountSample());
+    TestSupport::ScopedProfileFolder profile;
+    Loopback::SetLocalPeer(0);
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(StartTwoPeers(peers));
+    // Heroes 2 and 3 of the mission and three more answer the call; three of them are chosen, so
+    // the pool holds two heroes for the one free place.
+    int spawned[2][3] = {};
+    std::vector<std::pair<int, int>> beforeFill[2], afterFill[2];
+    const auto report = peers.Run(24, 16, [&](int quant) {
+        if (quant == 1) {
+            IssueFrom<Game::Ui::GatherPartyUserAction>(0, eEntityObjectId(TAVERN));
+        } else if (quant == 3) {
+            for (int peer = 0; peer < 2; ++peer) peers.With(peer, [&] {
+                    Builder()->AddHero(TestSupport::FindEntity(2));
+                    Builder()->AddHero(TestSupport::FindEntity(3));
+                    for (int i = 0; i < 3; ++i) spawned[peer][i] = SpawnCalledHero(Vec3(30.0f + 2.0f * static_cast<float>(i), 28.0f, 0.0f));
+                });
+        } else if (quant == 4) {
+            for (int member : {2, 3, spawned[0][0]})
+                IssueFrom<Game::Ui::AddPartyMemberUserAction>(0, eEntityObjectId(TAVERN), eEntityObjectId(static_cast<unsigned short>(member)));
+        } else if (quant == 6) {
+            for (int peer = 0; peer < 2; ++peer) peers.With(peer, [&] { beforeFill[peer] = Picks(); });
+            IssueFrom<Game::Ui::RandomFillPartyUserAction>(0, eEntityObjectId(TAVERN));
+        } else if (quant == 8) {
+            for (int peer = 0; peer < 2; ++peer) peers.With(peer, [&] { afterFill[peer] = Picks(); });
+            IssueFrom<Game::Ui::RandomFillPartyUserAction>(0, eEntityObjectId(TAVERN));  // the party is full now
+        }
+    });
+    ASSERT_EQ(report.firstDifference, -1) << report.detail;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_GT(spawned[0][i], 3);
+        ASSERT_EQ(spawned[1][i], spawned[0][i]) << "the heroes have one id on both peers";
+    }
+    const std::vector<std::pair<int, int>> chosen{{0, 2}, {1, 3}, {2, spawned[0][0]}};
+    for (int peer = 0; peer < 2; ++peer) {
+        SCOPED_TRACE(peer);
+        EXPECT_EQ(beforeFill[peer], chosen);
+        ASSERT_EQ(afterFill[peer].size(), 4u) << "one hero for the one free place, not both of the pool";
+        const std::vector<std::pair<int, int>> kept(afterFill[peer].begin(), afterFill[peer].begin() + 3);
+        EXPECT_EQ(kept, chosen) << "the chosen stay";
+        EXPECT_EQ(afterFill[peer][3].first, 3) << "the drawn hero is ranked after them";
+        EXPECT_TRUE(afterFill[peer][3].second == spawned[0][1] || afterFill[peer][3].second == spawned[0][2])
+            << "drawn from the pool: " << afterFill[peer][3].second;
+        EXPECT_EQ(afterFill[peer], afterFill[0]) << "the same draw on both peers";
+        peers.With(peer, [&] {
+            EXPECT_EQ(Picks(), afterFill[peer]) << "a fill of a full party adds nobody";
+            EXPECT_EQ(PartyControl::RankCounter(), 3);
+        });
+    }
 }
 
 TEST_F(PartyUserActionsTest, ApprovalNeedsTheWholeCostAndTakesExactlyIt) {
