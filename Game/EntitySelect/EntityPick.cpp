@@ -68,7 +68,8 @@ bool VolumesTest(const xEntity::eEntity* entity, const xGeometry::eBox3& box) {
     }();
     for (const xEntity::eVolume& volume : volumes->List()) {
         if (!volume.Able(xEntity::VA_SELECT)) continue;
-        corners = volumes->Corners(volume);
+        const auto worldCorners = volumes->Corners(volume);
+        corners.assign(worldCorners.begin(), worldCorners.end());
         if (PointsOverlap(corners, box)) return true;
     }
     return false;

@@ -6,6 +6,26 @@
 
 namespace xEntity {
 
+namespace {
+
+bool HasObstacleZone(const eEntity& entity) {
+    const eZones* zones = Zones(&entity);
+    if (!zones || !zones->ObstaclesEnabled()) return false;
+    for (const eZone* zone : zones->Zones()) {
+        if (zone && zone->Obstacle() && zone->Enabled()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SingleVolumeBox(const eEntity& entity, xGeometry::eBox3& box) {
+    const eVolumes* volumes = Volumes(&entity);
+    if (!volumes || volumes->List().size() != 1 || HasObstacleZone(entity)) return false;
+    box = volumes->WorldBox(volumes->List().front());
+    return true;
+}
+
 std::vector<eSpatialShape> SpatialShapes(const eEntity& entity) {
     std::vector<eSpatialShape> shapes;
     if (const eVolumes* volumes = Volumes(&entity)) {

@@ -20,5 +20,8 @@ struct eSpatialShape {
 };
 
 std::vector<eSpatialShape> SpatialShapes(const eEntity& entity);
+// Whether SpatialShapes(entity) is a single volume's box (mask SPATIAL_VOLUME, no obstacle zone),
+// as for most walkers; then `box` is that box. Nothing is allocated: a moving crowd asks it often.
+bool SingleVolumeBox(const eEntity& entity, xGeometry::eBox3& box);
 
 }  // namespace xEntity

@@ -1,7 +1,9 @@
 #include "engine/entity/Volumes.h"
 
 #include <algorithm>
+#include <typeinfo>
 
+#include "engine/core/ReusedVector.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
@@ -58,18 +60,18 @@ Matrix34 eVolumes::VolumeMatrix(const eVolume& v) const {
     return Matrix34(Matrix33::IDENTITY, v.at) * parent;
 }
 
-std::vector<Vec3> eVolumes::Corners(const eVolume& v) const {
+std::array<Vec3, 8> eVolumes::Corners(const eVolume& v) const {
     const Matrix34 m = VolumeMatrix(v);
-    std::vector<Vec3> corners;
+    std::array<Vec3, 8> corners;
     for (int i = 0; i < 8; ++i) {
-        corners.push_back(m.Transform({(i & 1) ? v.half.x : -v.half.x, (i & 2) ? v.half.y : -v.half.y,
-                                       (i & 4) ? v.half.z : -v.half.z}));
+        corners[static_cast<size_t>(i)] = m.Transform({(i & 1) ? v.half.x : -v.half.x, (i & 2) ? v.half.y : -v.half.y,
+                                                       (i & 4) ? v.half.z : -v.half.z});
     }
     return corners;
 }
 
 xGeometry::eBox3 eVolumes::WorldBox(const eVolume& v) const {
-    const std::vector<Vec3> corners = Corners(v);
+    const std::array<Vec3, 8> corners = Corners(v);
     xGeometry::eBox3 box(corners[0], corners[0]);
     for (const Vec3& c : corners) box.Add(c);
     return box;
@@ -99,12 +101,10 @@ std::vector<eEntity*> eVolumes::Touching() const {
     return list;
 }
 
-std::vector<xGeometry::eBox3> eVolumes::OverlapBoxes() const {
-    std::vector<xGeometry::eBox3> boxes;
+void eVolumes::OverlapBoxes(std::vector<xGeometry::eBox3>& boxes) const {
     for (const eVolume& v : m_volumes) {
         if (v.Able(VA_OVERLAP)) boxes.push_back(WorldBox(v));
     }
-    return boxes;
 }
 
 bool eVolumes::Touches(const std::vector<xGeometry::eBox3>& mine, const eVolumes& other) const {
@@ -127,7 +127,12 @@ void eVolumes::Forget(const eEntity* other) {
 void eVolumes::UpdateOverlaps() {
     eEntity* owner = Owner();
     if (!owner || !owner->Spawned() || owner->Deleted() || !owner->World() || !Able(VA_OVERLAP)) return;
-    const std::vector<xGeometry::eBox3> mine = OverlapBoxes();
+    // Both lists reuse their capacity: a crowd moves many times a quant. Nothing below calls out
+    // before the messages at the end, which no longer read them.
+    static thread_local eReusedVector<xGeometry::eBox3> keptBoxes;
+    static thread_local eReusedVector<eEntity*> keptCandidates;
+    std::vector<xGeometry::eBox3> mine = keptBoxes.Take();
+    OverlapBoxes(mine);
     xGeometry::eBox3 around = mine.front();
     for (const xGeometry::eBox3& box : mine) {
         around.Add(box.min);
@@ -136,7 +141,7 @@ void eVolumes::UpdateOverlaps() {
     // The entities that may touch now, and those that touched before (they may have parted), each
     // once in ascending id order: the pairs that begin to touch hear of it once (both sides), pairs
     // that part forget each other.
-    std::vector<eEntity*> candidates;
+    std::vector<eEntity*> candidates = keptCandidates.Take();
     if (!g_candidates || !g_candidates(*owner, around, candidates)) candidates = owner->World()->Entities();
     for (const auto& link : m_touching) {
         if (eEntity* e = link.Get()) candidates.push_back(e);
@@ -160,6 +165,8 @@ void eVolumes::UpdateOverlaps() {
             other->Forget(owner);
         }
     }
+    keptBoxes.Give(std::move(mine));
+    keptCandidates.Give(std::move(candidates));
     for (auto& link : began) {
         eEntity* other = link.Get();
         if (!other || owner->Deleted()) continue;
@@ -232,7 +239,12 @@ void eVolumes::LoadIt(xIo::xSdl::eReaderIterator& it) {
     eExtender::LoadIt(it);
 }
 
-eVolumes* Volumes(const eEntity* entity) { return Extender<eVolumes>(entity); }
+eVolumes* Volumes(const eEntity* entity) {
+    // The exact type answers without the general cast: every overlap and contact test asks.
+    eExtender* extender = ExtenderAt(entity, eVolumes::StaticFastId());
+    if (extender && typeid(*extender) == typeid(eVolumes)) return static_cast<eVolumes*>(extender);
+    return dynamic_cast<eVolumes*>(extender);
+}
 
 bool VolumeAdd(eEntity* entity, const eTag& name, const Vec3& half, const xBone::eBone* bone, const Vec3& at) {
     if (!entity || entity->Deleted() || entity->Raw()) return false;

@@ -9,6 +9,7 @@
 // (touching another entity's overlap volume sends NC_Overlap to both, once when they begin to touch),
 // VA_CONTACT (the collision processor keeps such volumes apart). Every entity with a volume is in the
 // spatial storage with mask 1.
+#include <array>
 #include <vector>
 
 #include "engine/core/SoftLink.h"
@@ -53,7 +54,7 @@ public:
     eVolume* Find(const eTag& name);
     void Add(const eVolume& volume);
     // The volume's corners in the world (8 a volume).
-    std::vector<Vec3> Corners(const eVolume& volume) const;
+    std::array<Vec3, 8> Corners(const eVolume& volume) const;
     // The axis-aligned box in the world around the volume.
     xGeometry::eBox3 WorldBox(const eVolume& volume) const;
     // The corners of every volume with the attribute (0: all), at most MAX_BOUNDARY_POINTS.
@@ -75,8 +76,8 @@ public:
 
 private:
     Matrix34 VolumeMatrix(const eVolume& volume) const;
-    // The world boxes of the overlap volumes.
-    std::vector<xGeometry::eBox3> OverlapBoxes() const;
+    // The world boxes of the overlap volumes, appended to `boxes`.
+    void OverlapBoxes(std::vector<xGeometry::eBox3>& boxes) const;
     bool Touches(const std::vector<xGeometry::eBox3>& mine, const eVolumes& other) const;
     void Forget(const eEntity* other);
 

@@ -138,11 +138,16 @@ void eWorld::SpatialChanged(eEntity* entity) {
 
 std::vector<eWorld::eSpatialChange> eWorld::TakeSpatialChanges() {
     std::vector<eSpatialChange> changes;
-    changes.swap(m_spatial);
-    for (eSpatialChange& change : changes) {
+    TakeSpatialChanges(changes);
+    return changes;
+}
+
+void eWorld::TakeSpatialChanges(std::vector<eSpatialChange>& into) {
+    into.clear();
+    into.swap(m_spatial);
+    for (eSpatialChange& change : into) {
         if (eEntity* e = change.entity.Get()) e->m_spatialQueued = false;
     }
-    return changes;
 }
 
 void eWorld::Moved(eEntity* entity) {

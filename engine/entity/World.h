@@ -72,6 +72,10 @@ public:
         eSoftLink<eEntity> entity;
     };
     std::vector<eSpatialChange> TakeSpatialChanges();
+    // The same into `into` (emptied first), which the world keeps in exchange: a reader that syncs
+    // after every move passes the same vector each time and neither side allocates again.
+    void TakeSpatialChanges(std::vector<eSpatialChange>& into);
+    bool HasSpatialChanges() const { return !m_spatial.empty(); }
     // The entities moved since the last end of a quant, each once.
     const std::vector<eSoftLink<eEntity>>& MovedThisQuant() const { return m_moved; }
 

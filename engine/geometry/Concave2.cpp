@@ -19,7 +19,9 @@ bool OnSegment(const Vec2& p, const Vec2& a, const Vec2& b) {
 
 }  // namespace
 
-bool eConcave2::Contains(const Vec2& p) const {
+bool eConcave2::Contains(const Vec2& p) const { return PolygonContains(points, p); }
+
+bool PolygonContains(std::span<const Vec2> points, const Vec2& p) {
     const size_t n = points.size();
     if (n < 3) return false;
     bool inside = false;

@@ -1,6 +1,7 @@
 #pragma once
 // A polygon on the ground, convex or not, given by its corners in order (either turn). Used for
 // zones of any outline; the border counts as inside.
+#include <span>
 #include <vector>
 
 #include "engine/geometry/Box3.h"
@@ -18,5 +19,8 @@ struct eConcave2 {
     // The mean of the corners.
     Vec2 Centroid() const;
 };
+
+// The same test as eConcave2::Contains on corners held elsewhere (an outline on the stack).
+bool PolygonContains(std::span<const Vec2> points, const Vec2& p);
 
 }  // namespace xGeometry

@@ -12,7 +12,9 @@ namespace xGeometry {
 
 namespace {
 
-using ePolygon = std::vector<Vec2>;
+// Corners in order, held by the caller: a box's or an obb's outline on the stack, a polygon's own
+// corners. No test allocates.
+using ePolygon = std::span<const Vec2>;
 
 // Squared distance from p to the segment a-b.
 float SqrDistanceToSegment(const Vec2& p, const Vec2& a, const Vec2& b) {
@@ -35,11 +37,6 @@ bool SegmentsCross(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d) {
                r.y <= std::max(p.y, q.y);
     };
     return (d1 == 0 && on(c, d, a)) || (d2 == 0 && on(c, d, b)) || (d3 == 0 && on(a, b, c)) || (d4 == 0 && on(a, b, d));
-}
-
-bool PolygonContains(const ePolygon& poly, const Vec2& p) {
-    eConcave2 shape{poly};
-    return shape.Contains(p);
 }
 
 // A circle and any polygon: the centre inside, or an edge within the radius.
@@ -91,25 +88,28 @@ bool PolygonConvex(const ePolygon& poly, const ePolygon& convex) {
     return false;
 }
 
-ePolygon Outline(const eObb2& s) {
-    const auto c = s.Corners();
-    return {c.begin(), c.end()};
-}
+using eQuad = std::array<Vec2, 4>;
 
-ePolygon Outline(const eBox3& s) {
-    return {{s.min.x, s.min.y}, {s.max.x, s.min.y}, {s.max.x, s.max.y}, {s.min.x, s.max.y}};
+eQuad Outline(const eObb2& s) { return s.Corners(); }
+
+eQuad Outline(const eBox3& s) {
+    return {Vec2{s.min.x, s.min.y}, Vec2{s.max.x, s.min.y}, Vec2{s.max.x, s.max.y}, Vec2{s.min.x, s.max.y}};
 }
 
 // The outline on the ground of a shape that has one: a circle (radius >= 0) or a polygon.
 struct eFlat {
     bool circle = false;
     eSphere2 disc;
-    ePolygon poly;
+    eQuad quad;     // the outline of a box or an obb
+    ePolygon poly;  // the outline: `quad` or a polygon's corners
     bool convex = true;
+
+    eFlat() = default;
+    eFlat(const eFlat&) = delete;  // `poly` may point into `quad`
+    eFlat& operator=(const eFlat&) = delete;
 };
 
-eFlat Flatten(const eBoundingObject& o) {
-    eFlat f;
+void Flatten(const eBoundingObject& o, eFlat& f) {
     switch (o.Type()) {
         case eGeometryType::Sphere2:
             f.circle = true;
@@ -121,20 +121,26 @@ eFlat Flatten(const eBoundingObject& o) {
             f.disc = {s.center.XY(), s.radius};
             break;
         }
-        case eGeometryType::Obb2: f.poly = Outline(static_cast<const eBoundingObb2&>(o).Shape()); break;
-        case eGeometryType::Box3: f.poly = Outline(static_cast<const eBoundingBox3&>(o).Shape()); break;
+        case eGeometryType::Obb2:
+            f.quad = Outline(static_cast<const eBoundingObb2&>(o).Shape());
+            f.poly = f.quad;
+            break;
+        case eGeometryType::Box3:
+            f.quad = Outline(static_cast<const eBoundingBox3&>(o).Shape());
+            f.poly = f.quad;
+            break;
         case eGeometryType::Concave2:
             f.poly = static_cast<const eBoundingConcave2&>(o).Shape().points;
             f.convex = false;
             break;
     }
-    return f;
 }
 
 // Two shapes by their outlines on the ground.
 bool FlatPair(const eBoundingObject& a, const eBoundingObject& b) {
-    const eFlat fa = Flatten(a);
-    const eFlat fb = Flatten(b);
+    eFlat fa, fb;
+    Flatten(a, fa);
+    Flatten(b, fb);
     if (fa.circle && fb.circle) return Intersecting(fa.disc, fb.disc);
     if (fa.circle) return CirclePolygon(fa.disc, fb.poly);
     if (fb.circle) return CirclePolygon(fb.disc, fa.poly);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ReusedVector.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Linking.h"
 #include "engine/entity/SpatialShapes.h"
@@ -17,14 +18,25 @@ xScene::eExtender::eIR_Info eCollisionProcessor::static_info;
 
 namespace {
 
-std::vector<xGeometry::eBox3> ContactBoxes(const eEntity* e) {
-    std::vector<xGeometry::eBox3> boxes;
+// The world boxes of the entity's contact volumes, appended to `boxes`.
+void ContactBoxes(const eEntity* e, std::vector<xGeometry::eBox3>& boxes) {
     if (const eVolumes* volumes = Volumes(e)) {
         for (const eVolume& v : volumes->List()) {
             if (v.Able(VA_CONTACT)) boxes.push_back(volumes->WorldBox(v));
         }
     }
-    return boxes;
+}
+
+// The first of the entity's contact volume boxes overlapping `mine`, if any.
+bool FirstContact(const eEntity* e, const xGeometry::eBox3& mine, xGeometry::eBox3& touching) {
+    const eVolumes* volumes = Volumes(e);
+    if (!volumes) return false;
+    for (const eVolume& v : volumes->List()) {
+        if (!v.Able(VA_CONTACT)) continue;
+        touching = volumes->WorldBox(v);
+        if (touching.Overlaps(mine)) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -37,20 +49,29 @@ bool eCollisionProcessor::IgnoreContact(eEntity* a, eEntity* b) {
 void eCollisionProcessor::Quant(unsigned) {
     xScene::eScene* scene = xScene::eScene::the;
     if (!scene) return;
-    const std::vector<eSoftLink<eEntity>> moved = scene->World().MovedThisQuant();
-    for (const auto& link : moved) {
-        eEntity* e = link.Get();
+    // The entities moved before this point: a push moves no other entity, and the list only grows
+    // until the quant ends, so its first `count` entries stay as they are.
+    const size_t count = scene->World().MovedThisQuant().size();
+    // Kept between quanta for their capacity (a crowd pushes thousands of times a quant).
+    static thread_local eReusedVector<xGeometry::eBox3> keptBoxes;
+    static thread_local eReusedVector<xSpatial::eStorage::eHit> keptHits;
+    std::vector<xGeometry::eBox3> boxes = keptBoxes.Take();
+    std::vector<xSpatial::eStorage::eHit> hits = keptHits.Take();
+    for (size_t i = 0; i < count; ++i) {
+        eEntity* e = scene->World().MovedThisQuant()[i].Get();
         if (!e || e->Deleted() || !e->Spawned()) continue;
-        for (const xGeometry::eBox3& mine : ContactBoxes(e)) {
+        // The boxes where the entity stood when its turn came, even after a push.
+        boxes.clear();
+        ContactBoxes(e, boxes);
+        for (const xGeometry::eBox3& mine : boxes) {
             const xGeometry::eBoundingBox3 query(mine);
-            for (const auto& hit : scene->Spatial().Query(query, SPATIAL_VOLUME, e)) {
+            hits.clear();
+            scene->Spatial().Query(query, SPATIAL_VOLUME, e, hits);
+            for (const auto& hit : hits) {
                 eEntity* other = hit.entity;
-                const std::vector<xGeometry::eBox3> theirs = ContactBoxes(other);
-                const auto touching = std::find_if(theirs.begin(), theirs.end(),
-                                                   [&](const xGeometry::eBox3& b) { return b.Overlaps(mine); });
-                if (touching == theirs.end() || IgnoreContact(e, other)) continue;
+                xGeometry::eBox3 b;
+                if (!FirstContact(other, mine, b) || IgnoreContact(e, other)) continue;
                 // Out along the axis of the smaller overlap, away from the other's centre.
-                const xGeometry::eBox3& b = *touching;
                 const float ox = std::min(mine.max.x - b.min.x, b.max.x - mine.min.x);
                 const float oy = std::min(mine.max.y - b.min.y, b.max.y - mine.min.y);
                 Vec3 push;
@@ -66,6 +87,8 @@ void eCollisionProcessor::Quant(unsigned) {
             }
         }
     }
+    keptBoxes.Give(std::move(boxes));
+    keptHits.Give(std::move(hits));
 }
 
 }  // namespace xEntity

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ReusedVector.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/SpatialShapes.h"
 #include "engine/entity/World.h"
@@ -24,25 +25,45 @@ int eStorage::CellOf(float v, float size) {
     return static_cast<int>(std::clamp(c, -1.0e9f, 1.0e9f));
 }
 
+void eStorage::Leave(int index) {
+    const eArea& a = m_areas[static_cast<size_t>(index)];
+    if (a.x1 < a.x0) {
+        m_big.erase(std::remove(m_big.begin(), m_big.end(), index), m_big.end());
+        return;
+    }
+    for (int x = a.x0; x <= a.x1; ++x) {
+        for (int y = a.y0; y <= a.y1; ++y) {
+            if (std::vector<int>* list = m_cells.Find(Key(x, y))) list->erase(std::remove(list->begin(), list->end(), index), list->end());
+        }
+    }
+}
+
+void eStorage::Enter(int index) {
+    const eArea& a = m_areas[static_cast<size_t>(index)];
+    if (a.x1 < a.x0) {
+        m_big.push_back(index);
+        return;
+    }
+    for (int x = a.x0; x <= a.x1; ++x) {
+        for (int y = a.y0; y <= a.y1; ++y) m_cells.Make(Key(x, y)).push_back(index);
+    }
+}
+
+void eStorage::Cover(eArea& a) {
+    a.x0 = CellOf(a.box.min.x);
+    a.y0 = CellOf(a.box.min.y);
+    a.x1 = CellOf(a.box.max.x);
+    a.y1 = CellOf(a.box.max.y);
+    const int64_t cells = (static_cast<int64_t>(a.x1) - a.x0 + 1) * (static_cast<int64_t>(a.y1) - a.y0 + 1);
+    if (a.box.Empty() || cells > MAX_CELLS) a.x1 = a.x0 - 1;
+}
+
 void eStorage::Remove(unsigned short id) {
     auto it = m_byEntity.find(id);
     if (it == m_byEntity.end()) return;
     for (int index : it->second) {
-        eArea& a = m_areas[static_cast<size_t>(index)];
-        if (a.x1 < a.x0) {
-            m_big.erase(std::remove(m_big.begin(), m_big.end(), index), m_big.end());
-        } else {
-            for (int x = a.x0; x <= a.x1; ++x) {
-                for (int y = a.y0; y <= a.y1; ++y) {
-                    auto cell = m_cells.find(Key(x, y));
-                    if (cell == m_cells.end()) continue;
-                    auto& list = cell->second;
-                    list.erase(std::remove(list.begin(), list.end(), index), list.end());
-                    if (list.empty()) m_cells.erase(cell);
-                }
-            }
-        }
-        a = eArea();
+        Leave(index);
+        m_areas[static_cast<size_t>(index)] = eArea();
         m_free.push_back(index);
     }
     m_byEntity.erase(it);
@@ -63,27 +84,42 @@ void eStorage::Add(xEntity::eEntity& entity) {
         }
         eArea& a = m_areas[static_cast<size_t>(index)];
         a.box = s.shape->Box();
+        a.type = s.shape->Type();
+        a.flat = s.shape->Flat();
         a.shape = std::move(s.shape);
         a.mask = s.mask;
         a.id = entity.Id().Value();
         a.entity.Set(&entity);
         a.used = true;
         a.visit = 0;
-        a.x0 = CellOf(a.box.min.x);
-        a.y0 = CellOf(a.box.min.y);
-        a.x1 = CellOf(a.box.max.x);
-        a.y1 = CellOf(a.box.max.y);
-        const int64_t cells = (static_cast<int64_t>(a.x1) - a.x0 + 1) * (static_cast<int64_t>(a.y1) - a.y0 + 1);
-        if (a.box.Empty() || cells > MAX_CELLS) {
-            a.x1 = a.x0 - 1;
-            m_big.push_back(index);
-        } else {
-            for (int x = a.x0; x <= a.x1; ++x) {
-                for (int y = a.y0; y <= a.y1; ++y) m_cells[Key(x, y)].push_back(index);
-            }
-        }
+        Cover(a);
+        Enter(index);
         mine.push_back(index);
     }
+}
+
+bool eStorage::MoveInPlace(xEntity::eEntity& entity) {
+    auto it = m_byEntity.find(entity.Id().Value());
+    if (it == m_byEntity.end() || it->second.size() != 1) return false;
+    const int index = it->second.front();
+    eArea& a = m_areas[static_cast<size_t>(index)];
+    if (a.mask != xEntity::SPATIAL_VOLUME || a.type != xGeometry::eGeometryType::Box3 || a.entity.Get() != &entity)
+        return false;
+    xGeometry::eBox3 box;
+    if (!xEntity::SingleVolumeBox(entity, box)) return false;
+    static_cast<xGeometry::eBoundingBox3&>(*a.shape).Shape() = box;
+    const int oldX0 = a.x0, oldY0 = a.y0, oldX1 = a.x1, oldY1 = a.y1;
+    a.box = a.shape->Box();
+    a.visit = 0;
+    Cover(a);
+    if (a.x0 == oldX0 && a.y0 == oldY0 && a.x1 == oldX1 && a.y1 == oldY1) return true;
+    // Out of the cells it covered, into those it covers now.
+    const int newX0 = a.x0, newY0 = a.y0, newX1 = a.x1, newY1 = a.y1;
+    a.x0 = oldX0, a.y0 = oldY0, a.x1 = oldX1, a.y1 = oldY1;
+    Leave(index);
+    a.x0 = newX0, a.y0 = newY0, a.x1 = newX1, a.y1 = newY1;
+    Enter(index);
+    return true;
 }
 
 void eStorage::Unplace(unsigned short id) {
@@ -124,13 +160,18 @@ void eStorage::Place(unsigned short id, xEntity::eEntity* entity) {
 }
 
 void eStorage::Sync() {
-    for (auto& change : m_world.TakeSpatialChanges()) {
-        Remove(change.id);
+    if (!m_world.HasSpatialChanges()) return;
+    m_world.TakeSpatialChanges(m_changes);
+    for (auto& change : m_changes) {
         xEntity::eEntity* e = change.entity.Get();
         const bool present = e && !e->Deleted() && e->Spawned() && e->World() == &m_world;
-        if (present) Add(*e);
+        if (!present || !MoveInPlace(*e)) {
+            Remove(change.id);
+            if (present) Add(*e);
+        }
         Place(change.id, present ? e : nullptr);
     }
+    m_changes.clear();
 }
 
 void eStorage::EntitiesAround(const Vec3& centre, float reach, std::vector<xEntity::eEntity*>& out) {
@@ -157,30 +198,38 @@ void eStorage::EntitiesAround(const Vec3& centre, float reach, std::vector<xEnti
 
 std::vector<eStorage::eHit> eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask,
                                             const xEntity::eEntity* excluded) {
-    Sync();
     std::vector<eHit> hits;
+    Query(shape, mask, excluded, hits);
+    return hits;
+}
+
+void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, const xEntity::eEntity* excluded,
+                     std::vector<eHit>& out) {
+    Sync();
+    const size_t first = out.size();
     const xGeometry::eBox3 box = shape.Box();
-    if (box.Empty()) return hits;
+    if (box.Empty()) return;
     ++m_visit;
     const xEntity::eEntity* terrain = nullptr;
     if (const auto* land = xScene::xLand::eLand::Get()) terrain = land->TerrainEntity();
+    const xGeometry::eGeometryType type = shape.Type();
     const bool flat = shape.Flat();
     const auto test = [&](int index) {
         eArea& a = m_areas[static_cast<size_t>(index)];
         if (!a.used || a.visit == m_visit) return;
         a.visit = m_visit;
         if ((a.mask & mask) == 0) return;
+        // 2-D shapes meet by their outlines on the ground, whatever the heights. The boxes first:
+        // they are at hand, the entity is not.
+        if (!(flat || a.flat ? box.Overlaps2(a.box) : box.Overlaps(a.box))) return;
         xEntity::eEntity* e = a.entity.Get();
         if (!e || e->Deleted() || e == excluded || e == terrain) return;
-        // 2-D shapes meet by their outlines on the ground, whatever the heights.
-        if (!(flat || a.shape->Flat() ? box.Overlaps2(a.box) : box.Overlaps(a.box))) return;
-        const bool meets = xGeometry::IsRegistered(shape.Type(), a.shape->Type()) ? xGeometry::Intersecting(shape, *a.shape)
-                                                                                  : true;
-        if (meets) hits.push_back({e, a.shape.get(), a.box, a.mask, index});
+        const bool meets = xGeometry::IsRegistered(type, a.type) ? xGeometry::Intersecting(shape, *a.shape) : true;
+        if (meets) out.push_back({e, a.shape.get(), a.box, a.mask, index, a.id});
     };
     const int x0 = CellOf(box.min.x), y0 = CellOf(box.min.y), x1 = CellOf(box.max.x), y1 = CellOf(box.max.y);
-    if ((static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) > static_cast<int64_t>(m_cells.size())) {
-        for (const auto& [key, list] : m_cells) {
+    if ((static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) > static_cast<int64_t>(m_cells.Size())) {
+        for (const std::vector<int>& list : m_cells.Lists()) {
             for (int index : list) {
                 const eArea& a = m_areas[static_cast<size_t>(index)];
                 if (a.x1 >= a.x0 && a.x1 >= x0 && a.x0 <= x1 && a.y1 >= y0 && a.y0 <= y1) test(index);
@@ -189,19 +238,14 @@ std::vector<eStorage::eHit> eStorage::Query(const xGeometry::eBoundingObject& sh
     } else {
         for (int x = x0; x <= x1; ++x) {
             for (int y = y0; y <= y1; ++y) {
-                auto cell = m_cells.find(Key(x, y));
-                if (cell == m_cells.end()) continue;
-                for (int index : cell->second) test(index);
+                if (const std::vector<int>* list = m_cells.Find(Key(x, y)))
+                    for (int index : *list) test(index);
             }
         }
     }
     for (int index : m_big) test(index);
-    std::sort(hits.begin(), hits.end(), [](const eHit& a, const eHit& b) {
-        const auto ia = a.entity->Id().Value();
-        const auto ib = b.entity->Id().Value();
-        return ia != ib ? ia < ib : a.slot < b.slot;
-    });
-    return hits;
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+              [](const eHit& a, const eHit& b) { return a.id != b.id ? a.id < b.id : a.slot < b.slot; });
 }
 
 eStorage* MainStorage() {
@@ -209,14 +253,33 @@ eStorage* MainStorage() {
     return scene ? &scene->Spatial() : nullptr;
 }
 
+namespace {
+
+// Appends each entity of the hits once (the hits come by entity).
+void AppendEntities(const std::vector<eStorage::eHit>& hits, std::vector<xEntity::eEntity*>& entities) {
+    const xEntity::eEntity* last = nullptr;
+    for (const eStorage::eHit& hit : hits) {
+        if (hit.entity != last) entities.push_back(hit.entity);
+        last = hit.entity;
+    }
+}
+
+// Queries through one kept vector of hits (overlap searches run on every move).
+void QueryEntities(eStorage& storage, const xGeometry::eBoundingObject& shape, unsigned mask,
+                   const xEntity::eEntity* excluded, std::vector<xEntity::eEntity*>& entities) {
+    static thread_local eReusedVector<eStorage::eHit> kept;
+    std::vector<eStorage::eHit> hits = kept.Take();
+    storage.Query(shape, mask, excluded, hits);
+    AppendEntities(hits, entities);
+    kept.Give(std::move(hits));
+}
+
+}  // namespace
+
 std::vector<xEntity::eEntity*> _IntersectMain(const xGeometry::eBoundingObject& shape, unsigned mask,
                                               const xEntity::eEntity* excluded) {
     std::vector<xEntity::eEntity*> entities;
-    eStorage* storage = MainStorage();
-    if (!storage) return entities;
-    for (const eStorage::eHit& hit : storage->Query(shape, mask, excluded)) {
-        if (entities.empty() || entities.back() != hit.entity) entities.push_back(hit.entity);
-    }
+    if (eStorage* storage = MainStorage()) QueryEntities(*storage, shape, mask, excluded, entities);
     return entities;
 }
 
@@ -225,15 +288,13 @@ bool OverlapCandidates(const xEntity::eEntity& owner, const xGeometry::eBox3& bo
     if (!scene || owner.World() != &scene->World()) return false;
     // A margin keeps boxes that only touch among the candidates whatever the storage's rounding.
     const xGeometry::eBoundingBox3 shape(box.Grown(Vec3{0.01f, 0.01f, 0.01f}));
-    candidates = _IntersectMain(shape, 1, &owner);
+    candidates.clear();
+    QueryEntities(scene->Spatial(), shape, 1, &owner, candidates);
     return true;
 }
 
 void eArea::Intersect(std::vector<eStorage::eHit>& out) const {
-    eStorage* storage = MainStorage();
-    if (!storage) return;
-    std::vector<eStorage::eHit> hits = storage->Query(m_shape, m_mask, nullptr);
-    out.insert(out.end(), hits.begin(), hits.end());
+    if (eStorage* storage = MainStorage()) storage->Query(m_shape, m_mask, nullptr, out);
 }
 
 std::vector<xEntity::eEntity*> EntitiesInArea(const xGeometry::eBoundingObject& area) {

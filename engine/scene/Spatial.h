@@ -17,13 +17,11 @@
 #include <vector>
 
 #include "engine/core/SoftLink.h"
+#include "engine/entity/World.h"
 #include "engine/geometry/Vec3.h"
 #include "engine/geometry/BoundingObject.h"
+#include "engine/scene/SpatialCells.h"
 
-namespace xEntity {
-class eEntity;
-class eWorld;
-}  // namespace xEntity
 
 namespace xSpatial {
 
@@ -37,6 +35,7 @@ public:
         xGeometry::eBox3 box;
         unsigned mask;
         int slot;  // the area's place in the storage (orders an entity's areas)
+        unsigned short id;  // the entity's id (orders the hits without reading the entity)
     };
 
     explicit eStorage(xEntity::eWorld& world) : m_world(world) {}
@@ -48,6 +47,10 @@ public:
     // Every area meeting the shape, sharing a bit with the mask, of an entity other than
     // `excluded`: ordered by entity id, then by place in the storage.
     std::vector<eHit> Query(const xGeometry::eBoundingObject& shape, unsigned mask, const xEntity::eEntity* excluded);
+    // The same hits appended to `out` (its earlier contents stay first), so a caller that queries
+    // often reuses one vector.
+    void Query(const xGeometry::eBoundingObject& shape, unsigned mask, const xEntity::eEntity* excluded,
+               std::vector<eHit>& out);
     int AreaCount() const { return static_cast<int>(m_areas.size() - m_free.size()); }
 
     static constexpr float POINT_CELL = 16.0f;
@@ -60,15 +63,18 @@ public:
     int PositionCount() const { return m_positionCount; }
 
 private:
+    // What a query tests comes first (one cache line with the box); what it follows after.
     struct eArea {
-        std::unique_ptr<xGeometry::eBoundingObject> shape;
         xGeometry::eBox3 box;
         unsigned mask = 0;
-        unsigned short id = 0;
-        eSoftLink<xEntity::eEntity> entity;
-        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered; x1 < x0: in the big list
         uint32_t visit = 0;
+        xGeometry::eGeometryType type = xGeometry::eGeometryType::Box3;  // the shape's
+        bool flat = false;                                                // the shape's Flat()
         bool used = false;
+        unsigned short id = 0;
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // cells covered; x1 < x0: in the big list
+        std::unique_ptr<xGeometry::eBoundingObject> shape;
+        eSoftLink<xEntity::eEntity> entity;
     };
 
     // An entity in a position cell; the entity is live while it is listed (a deletion is taken
@@ -87,6 +93,16 @@ private:
 
     void Remove(unsigned short id);
     void Add(xEntity::eEntity& entity);
+    // Takes a change of an entity held by one volume's box and still held so, in place: the area
+    // keeps its slot (as taking it out and in again would) and leaves only the cells it left.
+    // False when the entity is held otherwise; the caller then takes it out and in.
+    bool MoveInPlace(xEntity::eEntity& entity);
+    // Puts the area's index into the cells it covers (x1 < x0: into the big list), or takes it out.
+    void Enter(int index);
+    void Leave(int index);
+    // Sets the cells the area's box covers (x1 < x0: the big list's, for an empty box or one over
+    // too many cells).
+    static void Cover(eArea& a);
     // Lists the entity of that id at its position, or takes it out (null).
     void Place(unsigned short id, xEntity::eEntity* entity);
     void Unplace(unsigned short id);
@@ -97,8 +113,9 @@ private:
     std::vector<eArea> m_areas;
     std::vector<int> m_free;
     std::unordered_map<unsigned short, std::vector<int>> m_byEntity;
-    std::unordered_map<int64_t, std::vector<int>> m_cells;
+    eCells m_cells;
     std::vector<int> m_big;  // areas over too many cells, tested on every query
+    std::vector<xEntity::eWorld::eSpatialChange> m_changes;  // the last changes taken (kept for its capacity)
     uint32_t m_visit = 0;
     std::unordered_map<int64_t, std::vector<ePoint>> m_points;
     std::vector<ePlace> m_places;  // by entity id

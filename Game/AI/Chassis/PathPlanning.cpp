@@ -9,6 +9,7 @@
 #include "Game/AI/Chassis/PathGoals.h"
 #include "Game/AI/Chassis/PathTunables.h"
 #include "engine/core/ConsoleWriter.h"
+#include "engine/core/ReusedVector.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/entity/Entity.h"
@@ -132,7 +133,9 @@ void Avoid(xEntity::eEntity* entity, const xPather::eProfile* profile, const Vec
     xGeometry::eCircle2 circle;
     circle.center = newPosition.XY();
     circle.radius = 2.0f;
-    std::vector<xSpatial::eStorage::eHit> hits;
+    // Kept for its capacity: every walker steers every quant.
+    static thread_local eReusedVector<xSpatial::eStorage::eHit> keptHits;
+    std::vector<xSpatial::eStorage::eHit> hits = keptHits.Take();
     // Obstacle areas (128) and bodies (1): a walker keeps its body's volume only, no obstacle zone
     // (which would block the path network under its own feet).
     xSpatial::eArea(circle, xEntity::SPATIAL_OBSTACLE | 1u, 1).Intersect(hits);
@@ -168,6 +171,7 @@ void Avoid(xEntity::eEntity* entity, const xPather::eProfile* profile, const Vec
         if (!mover->IsPositionBlocked(shoved)) other->SetPlacement(&shoved, nullptr);
         offset -= n * dt;
     }
+    keptHits.Give(std::move(hits));
     if (std::fabs(push.x) <= 1e-5f && std::fabs(push.y) <= 1e-5f) {
         float length = 0.0f;
         const Vec2 o = Direction(offset, length);
