@@ -138,7 +138,11 @@ void eWorld::SpatialChanged(eEntity* entity) {
 
 std::vector<eWorld::eSpatialChange> eWorld::TakeSpatialChanges() {
     std::vector<eSpatialChange> changes;
+    // The list keeps room for as many changes as were taken: it is not grown again from nothing
+    // (each step copying every entry's soft link) after every take.
+    if (m_spatial.empty()) return changes;
     changes.swap(m_spatial);
+    m_spatial.reserve(changes.capacity());
     for (eSpatialChange& change : changes) {
         if (eEntity* e = change.entity.Get()) e->m_spatialQueued = false;
     }
