@@ -123,7 +123,8 @@ TEST(SoftLink, LinksLeavingInAnyOrderKeepTheOthersRegistered) {
     std::vector<std::unique_ptr<Link>> links;
     for (int i = 0; i < 50; ++i) links.push_back(std::make_unique<Link>(&first));
     for (int i = 0; i < 50; i += 3) links[static_cast<size_t>(i)].reset();       // leave
-    for (int i = 1; i < 50; i += 7) links[static_cast<size_t>(i)]->Set(&second);  // move
+    for (int i = 1; i < 50; i += 7)
+        if (links[static_cast<size_t>(i)]) links[static_cast<size_t>(i)]->Set(&second);  // move
     links[49]->Unlink();
     int onFirst = 0;
     int onSecond = 0;
@@ -136,7 +137,9 @@ TEST(SoftLink, LinksLeavingInAnyOrderKeepTheOthersRegistered) {
     EXPECT_EQ(onSecond, second.LinkCount());
     first.ClearLinks();
     for (const auto& link : links) {
-        if (link) EXPECT_NE(&first, link->Get());
+        if (link) {
+            EXPECT_NE(&first, link->Get());
+        }
     }
     EXPECT_EQ(onSecond, second.LinkCount());
     links.clear();  // the links of the second target leave it one by one
