@@ -105,7 +105,7 @@ void UnitDeath::SetPhase(int phase) {
             if (!IsAlive()) {
                 SetAlive();
                 m_unitVisibility = 1.0f;
-                xEntity::xOpacity::Get(this, owner) = 1.0f;
+                ShowBody(owner);
                 xEntity::eNotify(NC_REVIVED).Send(owner);
                 SendEntityEvent(EV_UNIT_REVIVED, owner);
             }
@@ -139,6 +139,14 @@ void UnitDeath::SetPhase(int phase) {
         eEvent(Unit::EV_UNIT_APPEARED, new UnitEventData(owner)).Send();
     }
     eEvent(EV_PHASE_CHANGED, new DeathPhaseEventData(owner, phase)).Send();
+}
+
+void UnitDeath::ShowBody(xEntity::eEntity* owner) {
+    // A factor of 1 changes no product: a unit that never faded holds none, so the many living
+    // units do not each keep (and look up every quant) an entry that changes nothing.
+    if (m_unitVisibility == 1.0f && !m_bodyFactorHeld) return;
+    xEntity::xOpacity::Get(this, owner) = m_unitVisibility;
+    m_bodyFactorHeld = true;
 }
 
 void UnitDeath::Revive(bool keepOwner) {
@@ -220,7 +228,7 @@ void UnitDeath::Quant() {
     if (m_fadeTimer.Running()) {
         m_unitVisibility -= d * FADE_SPEED;
         m_graveVisibility -= d * FADE_SPEED;
-        xEntity::xOpacity::Get(this, owner) = m_unitVisibility;
+        ShowBody(owner);
         if (xEntity::eEntity* grave = m_grave.Get()) xEntity::xOpacity::Get(this, grave) = m_graveVisibility;
         if (m_unitVisibility <= FADE_END) DeleteAll();
         return;
@@ -266,7 +274,7 @@ void UnitDeath::Quant() {
     }
     // A phase step may have deleted the unit (the grave manager deletes a unit that dies for good).
     if (owner->Deleted()) return;
-    xEntity::xOpacity::Get(this, owner) = m_unitVisibility;
+    ShowBody(owner);
     if (xEntity::eEntity* grave = m_grave.Get()) xEntity::xOpacity::Get(this, grave) = m_graveVisibility;
 }
 

@@ -96,6 +96,8 @@ protected:
 
 private:
     void StartPhaseTimer(int phase);
+    // The body's opacity factor follows m_unitVisibility.
+    void ShowBody(xEntity::eEntity* owner);
     void LeaveGame();
     // The grave and the unit deleted (the end of leaving the game).
     void DeleteAll();
@@ -110,6 +112,7 @@ private:
     eQuantTimer m_fadeTimer;
     float m_unitVisibility = 1.0f;
     float m_graveVisibility = 0.0f;
+    bool m_bodyFactorHeld = false;  // the owner holds this extender's opacity factor
     std::string m_graveName;
     eSoftLink<xEntity::eEntity> m_grave;
 };

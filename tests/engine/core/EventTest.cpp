@@ -212,3 +212,30 @@ TEST(EventLog, RecordsIdNameAndPayloadClassWhileOn) {
     EXPECT_EQ("class eEventData", eEventLog::Entries()[0].dataClass);
     eEventLog::Clear();
 }
+
+TEST(EventDelivery, ManyLeavingBetweenSendsKeepsTheOthersInSubscriptionOrder) {
+    // Receivers that leave are found again by their ticket and blanked; once most of a list is
+    // blank it is compacted. Order and counts must come through both.
+    std::vector<std::string> calls;
+    std::vector<std::unique_ptr<Recorder>> receivers;
+    for (int i = 0; i < 40; ++i) {
+        receivers.push_back(std::make_unique<Recorder>(std::to_string(i), calls));
+        receivers.back()->SetHandler(kId, true);
+    }
+    Calls expected;
+    for (int i = 0; i < 40; ++i) {
+        if (i % 4 == 0) receivers[static_cast<size_t>(i)]->SetHandler(kId, false);
+        else if (i % 4 == 1) receivers[static_cast<size_t>(i)].reset();
+        else if (i % 4 == 2) expected.push_back(std::to_string(i));
+    }
+    for (int i = 3; i < 40; i += 4) receivers[static_cast<size_t>(i)]->SetHandler(kId, false);
+    receivers[0]->SetHandler(kId, true);  // back, at the end
+    expected.push_back("0");
+    receivers[0]->SetHandler(kId, true);  // twice is once
+    receivers[4]->SetHandler(kId, false);  // not held: harmless
+    EXPECT_EQ(static_cast<int>(expected.size()), xEventRouting::Count(kId));
+    eEvent(kId).Send();
+    EXPECT_EQ(expected, calls);
+    receivers.clear();
+    EXPECT_EQ(0, xEventRouting::Count(kId));
+}

@@ -114,3 +114,34 @@ TEST(SoftLink, CopyOfALinkableObjectHasNoLinks) {
     }
     EXPECT_EQ(&original, link.Get());
 }
+
+TEST(SoftLink, LinksLeavingInAnyOrderKeepTheOthersRegistered) {
+    // Leaving moves another link into the freed place; every link still registered must stay
+    // found, whatever the order in which the others leave or move to another target.
+    Target first;
+    Target second;
+    std::vector<std::unique_ptr<Link>> links;
+    for (int i = 0; i < 50; ++i) links.push_back(std::make_unique<Link>(&first));
+    for (int i = 0; i < 50; i += 3) links[static_cast<size_t>(i)].reset();       // leave
+    for (int i = 1; i < 50; i += 7)
+        if (links[static_cast<size_t>(i)]) links[static_cast<size_t>(i)]->Set(&second);  // move
+    links[49]->Unlink();
+    int onFirst = 0;
+    int onSecond = 0;
+    for (const auto& link : links) {
+        if (!link) continue;
+        if (link->Get() == &first) ++onFirst;
+        if (link->Get() == &second) ++onSecond;
+    }
+    EXPECT_EQ(onFirst, first.LinkCount());
+    EXPECT_EQ(onSecond, second.LinkCount());
+    first.ClearLinks();
+    for (const auto& link : links) {
+        if (link) {
+            EXPECT_NE(&first, link->Get());
+        }
+    }
+    EXPECT_EQ(onSecond, second.LinkCount());
+    links.clear();  // the links of the second target leave it one by one
+    EXPECT_EQ(0, second.LinkCount());
+}
