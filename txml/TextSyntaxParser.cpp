@@ -55,6 +55,20 @@ bool RunsEqual(const StdLib::RefString& a, const StdLib::RefString& b) {
     return a.len == b.len && SameBytes(a.str, b.str, static_cast<size_t>(a.len));
 }
 
+// Where `mark` first begins at or after `from`, or null when it is not there.
+const unsigned char* FindMark(const unsigned char* from, const unsigned char* last, std::string_view mark) {
+    while (from < last) {
+        const void* hit = std::memchr(from, mark[0], static_cast<size_t>(last - from));
+        if (hit == nullptr)
+            return nullptr;
+        const auto* at = static_cast<const unsigned char*>(hit);
+        if (static_cast<size_t>(last - at) >= mark.size() && std::memcmp(at, mark.data(), mark.size()) == 0)
+            return at;
+        from = at + 1;
+    }
+    return nullptr;
+}
+
 struct Entity {
     const char* text;
     int len;
@@ -111,19 +125,7 @@ void TextSyntaxParser::SkipComments() {
             return;
         const Place place = cur;
         // The end mark is looked for from the first byte after the opening one.
-        const unsigned char* from = cur + 4;
-        const unsigned char* close = nullptr;
-        while (from < last) {
-            const void* dash = std::memchr(from, '-', static_cast<size_t>(last - from));
-            if (dash == nullptr)
-                break;
-            const unsigned char* at = static_cast<const unsigned char*>(dash);
-            if (last - at >= 3 && at[1] == '-' && at[2] == '>') {
-                close = at;
-                break;
-            }
-            from = at + 1;
-        }
+        const unsigned char* close = FindMark(cur + 4, last, "-->");
         if (close == nullptr) {
             cur = last;
             ErrorAt(place, "incomplete comment");
@@ -237,19 +239,7 @@ void TextSyntaxParser::ReadValueElement(int type, const StdLib::RefString& eleme
         Error("'>' expected");
     Skip(1);
     const unsigned char* start = cur;
-    const unsigned char* from = cur;
-    const unsigned char* close = nullptr;
-    while (from < last) {
-        const void* angle = std::memchr(from, '<', static_cast<size_t>(last - from));
-        if (angle == nullptr)
-            break;
-        const unsigned char* at = static_cast<const unsigned char*>(angle);
-        if (last - at >= 2 && at[1] == '/') {
-            close = at;
-            break;
-        }
-        from = at + 1;
-    }
+    const unsigned char* close = FindMark(cur, last, "</");
     if (close == nullptr) {
         cur = last;
         ErrorAt(place, "incomplete value");
