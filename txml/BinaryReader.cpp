@@ -9,6 +9,8 @@
 #include "StdLibrary/Std/FormatString.h"
 #include "txml/BinaryFormat.h"
 #include "txml/Node.h"
+#include "txml/NodeArena.h"
+#include "txml/PooledNodes.h"
 #include "txml/TXMLException.h"
 
 namespace TXML {
@@ -42,6 +44,17 @@ BinaryReader::BinaryReader(StdLib::IStreamIn& stream, const char* documentName) 
         data = input.GetDataPtr();
         size = input.GetSize();
     }
+}
+
+BinaryReader::~BinaryReader() {
+    if (arena != nullptr)
+        arena->Release();
+}
+
+NodeArena& BinaryReader::Arena() {
+    if (arena == nullptr)
+        arena = NodeArena::Create();
+    return *arena;
 }
 
 void BinaryReader::Corrupted(const std::string& detail) const {
@@ -105,6 +118,11 @@ inline const char* BinaryReader::ReadTableName(const char* what) {
     return names.data() + nameAt[static_cast<size_t>(ReadTableIndex(what))];
 }
 
+inline std::string_view BinaryReader::ReadTableNameView(const char* what) {
+    const auto index = static_cast<size_t>(ReadTableIndex(what));
+    return std::string_view(names.data() + nameAt[index], nameLength[index]);
+}
+
 inline std::string_view BinaryReader::ReadTableText(const char* what) {
     std::string_view view;
     strings.GetView(ReadTableIndex(what), view);
@@ -139,48 +157,68 @@ void BinaryReader::MakeNames() {
     names.clear();
     names.reserve(static_cast<size_t>(strings.GetPoolSize()) + static_cast<size_t>(count));
     nameAt.resize(static_cast<size_t>(count));
+    nameLength.resize(static_cast<size_t>(count));
     std::string_view view;
     for (int i = 0; i < count; ++i) {
         strings.GetView(i, view);
         nameAt[static_cast<size_t>(i)] = static_cast<std::uint32_t>(names.size());
+        const size_t zero = view.find('\0');
+        nameLength[static_cast<size_t>(i)] = static_cast<std::uint32_t>(zero == std::string_view::npos ? view.size() : zero);
         names.insert(names.end(), view.begin(), view.end());
         names.push_back('\0');
     }
 }
 
+namespace {
+
+// Appends through the readers' path; a value without a name goes to the node's own adder
+// instead, which refuses it in its own words.
+template <class Kind, class Adder>
+void AddNamed(Node& node, std::string_view name, int type, const Kind& data, Adder adder) {
+    if (name.empty())
+        adder(name.data(), data);
+    else
+        PooledNodes::AddValue<Kind>(node, name, type, data);
+}
+
+}  // namespace
+
 void BinaryReader::ReadValue(Node& node) {
-    const char* name = ReadTableName("value name");
+    const std::string_view name = ReadTableNameView("value name");
     const auto type = static_cast<std::int32_t>(ReadWord("value type"));
     switch (type) {
     case TYPE_INT:
-        node.AddInt(name, static_cast<int>(ReadWord("int value")));
+        AddNamed(node, name, TYPE_INT, static_cast<int>(ReadWord("int value")),
+                 [&](const char* n, int v) { node.AddInt(n, v); });
         return;
     case TYPE_FLOAT:
-        node.AddFloat(name, std::bit_cast<float>(ReadWord("float value")));
+        AddNamed(node, name, TYPE_FLOAT, std::bit_cast<float>(ReadWord("float value")),
+                 [&](const char* n, float v) { node.AddFloat(n, v); });
         return;
     case TYPE_STRING: {
         const std::string_view text = ReadTableText("string value");
-        node.AddString(name, text.data(), static_cast<int>(text.size()));
+        // A string value takes any name, an empty one too.
+        PooledNodes::AddValue<std::string>(node, name, TYPE_STRING, text);
         return;
     }
     case TYPE_BOOL: {
         std::uint8_t flag = 0;
         ReadBytes(&flag, 1, "bool value");
-        node.AddBool(name, flag != 0);
+        AddNamed(node, name, TYPE_BOOL, flag != 0, [&](const char* n, bool v) { node.AddBool(n, v); });
         return;
     }
     case TYPE_IPOINT2: {
         IPoint2 p;
         p.x = static_cast<int>(ReadWord("IPoint2 value"));
         p.y = static_cast<int>(ReadWord("IPoint2 value"));
-        node.AddIPoint2(name, p);
+        AddNamed(node, name, TYPE_IPOINT2, p, [&](const char* n, const IPoint2& v) { node.AddIPoint2(n, v); });
         return;
     }
     case TYPE_POINT2: {
         Point2 p;
         p.x = std::bit_cast<float>(ReadWord("Point2 value"));
         p.y = std::bit_cast<float>(ReadWord("Point2 value"));
-        node.AddPoint2(name, p);
+        AddNamed(node, name, TYPE_POINT2, p, [&](const char* n, const Point2& v) { node.AddPoint2(n, v); });
         return;
     }
     case TYPE_POINT3: {
@@ -188,24 +226,25 @@ void BinaryReader::ReadValue(Node& node) {
         p.x = std::bit_cast<float>(ReadWord("Point3 value"));
         p.y = std::bit_cast<float>(ReadWord("Point3 value"));
         p.z = std::bit_cast<float>(ReadWord("Point3 value"));
-        node.AddPoint3(name, p);
+        AddNamed(node, name, TYPE_POINT3, p, [&](const char* n, const Point3& v) { node.AddPoint3(n, v); });
         return;
     }
     case TYPE_COLOR:
-        node.AddColor(name, ReadWord("Color value"));
+        AddNamed(node, name, TYPE_COLOR, Color{ReadWord("Color value")},
+                 [&](const char* n, Color v) { node.AddColor(n, v); });
         return;
     case TYPE_BYTEARRAY: {
         const int length = ReadCount("ByteArray length", 1);
         bytes.resize(static_cast<size_t>(length));
         ReadBytes(bytes.data(), length, "ByteArray value");
-        node.AddByteArray(name, bytes);
+        AddNamed(node, name, TYPE_BYTEARRAY, bytes, [&](const char* n, const ByteArray& v) { node.AddByteArray(n, v); });
         return;
     }
     case TYPE_SIZE: {
         Size s;
         s.w = static_cast<int>(ReadWord("Size value"));
         s.h = static_cast<int>(ReadWord("Size value"));
-        node.AddSize(name, s);
+        AddNamed(node, name, TYPE_SIZE, s, [&](const char* n, const Size& v) { node.AddSize(n, v); });
         return;
     }
     case TYPE_RECT: {
@@ -214,7 +253,7 @@ void BinaryReader::ReadValue(Node& node) {
         r.y = static_cast<int>(ReadWord("Rect value"));
         r.w = static_cast<int>(ReadWord("Rect value"));
         r.h = static_cast<int>(ReadWord("Rect value"));
-        node.AddRect(name, r);
+        AddNamed(node, name, TYPE_RECT, r, [&](const char* n, const Rect& v) { node.AddRect(n, v); });
         return;
     }
     default:
@@ -223,9 +262,13 @@ void BinaryReader::ReadValue(Node& node) {
 }
 
 // Attributes and values of the node; the result is its child count, whose records follow.
-int BinaryReader::ReadNodeBody(Node& node) {
+int BinaryReader::ReadNodeBody(Node& node, bool pooled) {
+    // Each count has been checked against the bytes left, so the room reserved for it is
+    // bounded by the input's size.
     const int attrCount = ReadCount("attribute count", kAttributeBytes);
-    if (attrCount > 0)
+    if (pooled)
+        PooledNodes::Reserve(*arena, node, attrCount, 0, 0);
+    else if (attrCount > 0)
         node.ReserveAttrs(attrCount);
     for (int i = 0; i < attrCount; ++i) {
         item = {"attribute", position};
@@ -235,7 +278,9 @@ int BinaryReader::ReadNodeBody(Node& node) {
     }
 
     const int valueCount = ReadCount("value count", kValueBytes);
-    if (valueCount > 0)
+    if (pooled)
+        PooledNodes::Reserve(*arena, node, 0, valueCount, 0);
+    else if (valueCount > 0)
         node.ReserveValues(valueCount);
     for (int i = 0; i < valueCount; ++i) {
         item = {"value", position};
@@ -243,12 +288,17 @@ int BinaryReader::ReadNodeBody(Node& node) {
     }
 
     const int childCount = ReadCount("child count", kNodeBytes);
-    if (childCount > 0)
+    if (pooled)
+        PooledNodes::Reserve(*arena, node, 0, 0, childCount);
+    else if (childCount > 0)
         node.ReserveNodes(childCount);
     return childCount;
 }
 
-void BinaryReader::LoadNode(Node& node) {
+void BinaryReader::LoadNode(Node& node) { LoadTree(node, false); }
+
+void BinaryReader::LoadTree(Node& node, bool nodeIsPooled) {
+    NodeArena& pool = Arena();
     // Depth first with a list of the open nodes instead of recursion, so that the depth of a
     // file's tree is bounded by its size only, never by the thread's stack.
     struct Open {
@@ -256,7 +306,7 @@ void BinaryReader::LoadNode(Node& node) {
         int childrenLeft;
     };
     std::vector<Open> open;
-    open.push_back({&node, ReadNodeBody(node)});
+    open.push_back({&node, ReadNodeBody(node, nodeIsPooled)});
     while (!open.empty()) {
         Open& top = open.back();
         if (top.childrenLeft == 0) {
@@ -268,8 +318,8 @@ void BinaryReader::LoadNode(Node& node) {
         // Appended by name: taking over a made node would first search the parent's children
         // for it, which makes a wide node quadratic.
         const std::int32_t nameIndex = ReadNodeName("node name");
-        Node& child = parent->AddNode(names.data() + nameAt[static_cast<size_t>(nameIndex)]);
-        open.push_back({&child, ReadNodeBody(child)});
+        Node& child = PooledNodes::AddChild(pool, *parent, names.data() + nameAt[static_cast<size_t>(nameIndex)]);
+        open.push_back({&child, ReadNodeBody(child, true)});
     }
 }
 
@@ -304,9 +354,14 @@ void BinaryReader::Load(Node*& root) {
     if (!strings.Read(data, size, position, error))
         Corrupted(error);
     MakeNames();
-    root = new Node(strings, ReadNodeName("root node name"));
+    const std::int32_t rootName = ReadNodeName("root node name");
+    if (arena != nullptr) {
+        arena->Release();
+        arena = nullptr;
+    }
+    root = PooledNodes::Make(Arena(), strings, rootName);
     try {
-        LoadNode(*root);
+        LoadTree(*root, true);
     } catch (const EInvalidArgument& e) {
         // The node refuses an attribute or a value without a name in its own words, which do
         // not say where: the reader adds the file and the place.

@@ -17,6 +17,7 @@
 namespace TXML {
 
 class Node;
+class NodeArena;
 
 class BinaryReader : public IReader {
 public:
@@ -24,6 +25,9 @@ public:
     // holds them in memory is read in place, any other is copied. The name must outlive the
     // reader.
     BinaryReader(StdLib::IStreamIn& stream, const char* documentName);
+    ~BinaryReader() override;
+    BinaryReader(const BinaryReader&) = delete;
+    BinaryReader& operator=(const BinaryReader&) = delete;
 
     // Header problems, the packed variant and damaged data throw EFileIOException; an unknown
     // value kind and an empty node name throw ESyntaxError; attributes and values with an empty
@@ -37,11 +41,16 @@ public:
     void LoadNode(Node& node);
 
 private:
+    // The nodes below `node` are cut from the arena; the lists of `node` itself only when it was.
+    void LoadTree(Node& node, bool nodeIsPooled);
+    NodeArena& Arena();
     std::uint32_t ReadWord(const char* what);
     int ReadCount(const char* what, int minimumBytesEach);
     // The table entry that the next index names: as a C string (names), or as characters in the
     // table (texts, whose length is kept).
     const char* ReadTableName(const char* what);
+    // The same name as characters, up to the first zero byte as the C string ends there.
+    std::string_view ReadTableNameView(const char* what);
     std::string_view ReadTableText(const char* what);
     std::int32_t ReadTableIndex(const char* what);
     // The index of a node's name; an empty name throws the node's ESyntaxError.
@@ -49,7 +58,7 @@ private:
     [[noreturn, gnu::noinline, gnu::cold]] void BadNodeName(const char* what, int at) const;
     void MakeNames();
     void ReadBytes(void* target, int count, const char* what);
-    int ReadNodeBody(Node& node);
+    int ReadNodeBody(Node& node, bool pooled);
     void ReadValue(Node& node);
     [[noreturn]] void Corrupted(const std::string& detail) const;
     [[noreturn, gnu::noinline, gnu::cold]] void BadCount(const char* what, int at, std::int32_t count,
@@ -65,6 +74,9 @@ private:
     // without a copy per use: `names` holds the characters, `nameAt` where each entry starts.
     std::vector<char> names;
     std::vector<std::uint32_t> nameAt;
+    std::vector<std::uint32_t> nameLength;  // of each entry as a C string
+    // What the nodes read are built in; held by the reader until it is gone.
+    NodeArena* arena = nullptr;
 
     // The bytes decoded: the input's own bytes when it holds them in memory (it must then
     // outlive the reader, as every caller's stream does), else those of the copy.

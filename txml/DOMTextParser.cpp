@@ -1,11 +1,15 @@
 #include "txml/DOMTextParser.h"
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 #include "StdLibrary/Std/Assert.h"
 #include "StdLibrary/Std/FormatString.h"
 #include "StdLibrary/Std/StringParse.h"
 #include "txml/Node.h"
+#include "txml/NodeArena.h"
+#include "txml/PooledNodes.h"
 #include "txml/QuotedText.h"
 #include "txml/TXMLException.h"
 #include "txml/ValueParsing.h"
@@ -13,8 +17,6 @@
 namespace TXML {
 
 namespace {
-
-using Position = StdLib::BaseParser::Position;
 
 // "%f" over the run. The common plain decimal forms go through from_chars (the same correctly
 // rounded result, without a copy); everything else (blanks, a "+", hexadecimal) through the
@@ -42,12 +44,17 @@ DOMTextParser::DOMTextParser(StdLib::IStreamIn& input, const char* documentName)
     valueName.reserve(32);
 }
 
+DOMTextParser::~DOMTextParser() {
+    if (arena != nullptr)
+        arena->Release();
+}
+
 void DOMTextParser::Load(Node*& root) {
     const int size = stream.GetSize();
     const int position = stream.GetPos();
     // The parser takes the document's name with the text: an empty document is named here.
     const auto empty = [this] {
-        throw ESyntaxError(StdLib::FormatString("%s: Cannot read xml from empty stream", Position().ToString(GetName()).c_str()));
+        throw ESyntaxError(StdLib::FormatString("%s: Cannot read xml from empty stream", StdLib::BaseParser::Position().ToString(GetName()).c_str()));
     };
     if (position >= size) empty();
 
@@ -65,29 +72,32 @@ void DOMTextParser::Load(Node*& root) {
         }
         data = dataBuffer.data();
     }
-    parser.SetInputStream(data, len, GetName());
+    SetInput(data, len, GetName());
 
     ParseHeader();
     SkipSpaces();
-    if (parser.IsEOF() || parser.PeekChar() != '<')
+    if (AtEnd() || Peek() != '<')
         Error("Root item expected");
-    const Position place = parser.GetPosition();
-    parser.AdvancePos(1);
+    const Place place = Here();
+    Skip(1);
     const StdLib::RefString id = ReadIdentifier();
     NameToString(id, nodeName);
-    root = new Node(nodeName);
+    if (arena != nullptr)
+        arena->Release();
+    arena = NodeArena::Create();
+    root = PooledNodes::Make(*arena, nodeName);
     ReadTree(*root, place);
 }
 
 bool DOMTextParser::ReadAttributes(Node& node) {
     for (;;) {
         SkipSpaces();
-        if (parser.IsNext("/>")) {
-            parser.AdvancePos(2);
+        if (IsNext("/>")) {
+            Skip(2);
             return false;
         }
-        if (parser.IsNext(">")) {
-            parser.AdvancePos(1);
+        if (IsNext(">")) {
+            Skip(1);
             return true;
         }
         const StdLib::RefString id = ReadIdentifier();
@@ -102,9 +112,7 @@ void DOMTextParser::ReserveLikeSibling(Node& node, size_t depth) {
     if (depth >= shapes.size())
         return;
     const Shape& shape = shapes[depth];
-    node.ReserveAttrs(shape.attrs);
-    node.ReserveValues(shape.values);
-    node.ReserveNodes(shape.children);
+    PooledNodes::Reserve(*arena, node, shape.attrs, shape.values, shape.children);
 }
 
 void DOMTextParser::NoteShape(const Node& node, size_t depth) {
@@ -114,10 +122,10 @@ void DOMTextParser::NoteShape(const Node& node, size_t depth) {
 }
 
 // Iterative, so that the depth of a file cannot exhaust the stack.
-void DOMTextParser::ReadTree(Node& root, const Position& rootPlace) {
+void DOMTextParser::ReadTree(Node& root, Place rootPlace) {
     struct Open {
         Node* node;
-        Position place;
+        Place place;
     };
     std::vector<Open> open;
     shapes.clear();
@@ -128,31 +136,31 @@ void DOMTextParser::ReadTree(Node& root, const Position& rootPlace) {
 
     while (!open.empty()) {
         SkipSpaces();
-        if (parser.IsNext("</")) {
-            parser.AdvancePos(2);
+        if (IsNext("</")) {
+            Skip(2);
             const StdLib::RefString id = ReadIdentifier();
             SkipSpaces();
-            const char c = parser.GetChar();
+            const char c = Take();
             const Open& current = open.back();
             NameToString(id, nodeName);
             if (c != '>' || nodeName != current.node->GetName()) {
                 Error(StdLib::FormatString("'</%s>' expected to close TXML::Node at %s",
                                            QuotedText(current.node->GetName()).c_str(),
-                                           current.place.ToString(parser.GetStreamName()).c_str()));
+                                           PlaceText(current.place).c_str()));
             }
             NoteShape(*current.node, open.size() - 1);
             open.pop_back();
             continue;
         }
-        if (parser.IsNext("<")) {
-            const Position place = parser.GetPosition();
-            parser.AdvancePos(1);
+        if (IsNext("<")) {
+            const Place place = Here();
+            Skip(1);
             const StdLib::RefString id = ReadIdentifier();
             const int type = GetValueTypeByName(id.str, id.len);
             Node& parent = *open.back().node;
             if (type == TYPE_NODE) {
                 NameToString(id, nodeName);
-                Node& child = parent.AddNode(nodeName);
+                Node& child = PooledNodes::AddChild(*arena, parent, nodeName.c_str());
                 ReserveLikeSibling(child, open.size());
                 if (ReadAttributes(child))
                     open.push_back({&child, place});
@@ -167,7 +175,7 @@ void DOMTextParser::ReadTree(Node& root, const Position& rootPlace) {
     }
 }
 
-void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& elementName, const Position& place) {
+void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& elementName, Place place) {
     ValueElement element;
     ReadValueElement(type, elementName, place, element);
 
@@ -176,7 +184,8 @@ void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& ele
     if (bare.len <= 0)
         ErrorAt(place, "TXML::Value - non-empty name expected");
     NameToString(bare, valueName);
-    const char* name = valueName.c_str();
+    // Never empty: a non-empty run converts to a non-empty text.
+    const std::string_view name = valueName;
 
     auto intComponent = [&](int i) {
         int value = 0;
@@ -196,41 +205,44 @@ void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& ele
             int value = 0;
             if (element.hasText && !StdLib::ParseInt(element.text.str, element.text.len, value))
                 ErrorAt(place, "int value expected");
-            node.AddInt(name, value);
+            PooledNodes::AddValue<int>(node, name, TYPE_INT, value);
             break;
         }
         case TYPE_FLOAT: {
             float value = 0.0f;
             if (element.hasText && !ParseFloatRun(element.text, value))
                 ErrorAt(place, "float value expected");
-            node.AddFloat(name, value);
+            PooledNodes::AddValue<float>(node, name, TYPE_FLOAT, value);
             break;
         }
         case TYPE_STRING: {
             const StdLib::RefString text = ConvertDataString(element.text);
-            node.AddString(name, text.str, text.len);
+            PooledNodes::AddValue<std::string>(
+                node, name, TYPE_STRING,
+                text.len > 0 ? std::string_view(text.str, static_cast<size_t>(text.len)) : std::string_view());
             break;
         }
         case TYPE_BOOL:
-            node.AddBool(name, element.hasText && StdLib::StringToBool(element.text.str, element.text.len));
+            PooledNodes::AddValue<bool>(node, name, TYPE_BOOL,
+                                        element.hasText && StdLib::StringToBool(element.text.str, element.text.len));
             break;
         case TYPE_IPOINT2: {
             const int x = intComponent(0);
             const int y = intComponent(1);
-            node.AddIPoint2(name, IPoint2{x, y});
+            PooledNodes::AddValue<IPoint2>(node, name, TYPE_IPOINT2, IPoint2{x, y});
             break;
         }
         case TYPE_POINT2: {
             const float x = floatComponent(0);
             const float y = floatComponent(1);
-            node.AddPoint2(name, Point2{x, y});
+            PooledNodes::AddValue<Point2>(node, name, TYPE_POINT2, Point2{x, y});
             break;
         }
         case TYPE_POINT3: {
             const float x = floatComponent(0);
             const float y = floatComponent(1);
             const float z = floatComponent(2);
-            node.AddPoint3(name, Point3{x, y, z});
+            PooledNodes::AddValue<Point3>(node, name, TYPE_POINT3, Point3{x, y, z});
             break;
         }
         case TYPE_COLOR: {
@@ -238,20 +250,20 @@ void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& ele
             const unsigned g = static_cast<unsigned>(intComponent(1)) & 0xFFu;
             const unsigned b = static_cast<unsigned>(intComponent(2)) & 0xFFu;
             const unsigned a = static_cast<unsigned>(intComponent(3)) & 0xFFu;
-            node.AddColor(name, (a << 24) | (r << 16) | (g << 8) | b);
+            PooledNodes::AddValue<Color>(node, name, TYPE_COLOR, (a << 24) | (r << 16) | (g << 8) | b);
             break;
         }
         case TYPE_BYTEARRAY: {
             ByteArray bytes;
             if (element.text.len > 0)
                 encoding.DecodeBase64(element.text.str, static_cast<size_t>(element.text.len), bytes);
-            node.AddByteArray(name, bytes);
+            PooledNodes::AddValue<ByteArray>(node, name, TYPE_BYTEARRAY, std::move(bytes));
             break;
         }
         case TYPE_SIZE: {
             const int w = intComponent(0);
             const int h = intComponent(1);
-            node.AddSize(name, Size{w, h});
+            PooledNodes::AddValue<Size>(node, name, TYPE_SIZE, Size{w, h});
             break;
         }
         case TYPE_RECT: {
@@ -259,7 +271,7 @@ void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& ele
             const int y = intComponent(1);
             const int w = intComponent(2);
             const int h = intComponent(3);
-            node.AddRect(name, Rect{x, y, w, h});
+            PooledNodes::AddValue<Rect>(node, name, TYPE_RECT, Rect{x, y, w, h});
             break;
         }
         default: break;

@@ -12,21 +12,23 @@
 namespace TXML {
 
 class Node;
+class NodeArena;
 
 class DOMTextParser : public TextSyntaxParser, public IReader {
 public:
     // The stream is not owned; the name must outlive the reader.
     DOMTextParser(StdLib::IStreamIn& stream, const char* documentName);
+    ~DOMTextParser() override;
 
     // Throws ESyntaxError at the first error; the root is handed over as soon as it exists.
     void Load(Node*& root) override;
 
 private:
-    void ReadTree(Node& root, const StdLib::BaseParser::Position& rootPlace);
+    void ReadTree(Node& root, Place rootPlace);
     // Reads the attributes of a start tag; true when content follows (">"), false for "/>".
     bool ReadAttributes(Node& node);
     void ReadValue(Node& node, int type, const StdLib::RefString& elementName,
-                   const StdLib::BaseParser::Position& place);
+                   Place place);
 
     // Siblings tend to look alike (the rows of a table, the levels of a tree), so a new node
     // reserves room for what the last finished node at its depth held: that spares it the large
@@ -44,6 +46,8 @@ private:
     std::string nodeName;
     std::vector<Shape> shapes;  // by depth, the root's at 0
     std::vector<unsigned char> dataBuffer;  // the input, when the stream does not hold it in memory
+    // What the nodes read are built in; held by the reader until it is gone.
+    NodeArena* arena = nullptr;
 };
 
 }  // namespace TXML

@@ -9,6 +9,7 @@
 #include "StdLibrary/Std/FormatString.h"
 #include "StdLibrary/Std/NumberText.h"
 #include "StdLibrary/Std/StringParse.h"
+#include "txml/PooledNodes.h"
 #include "txml/QuotedText.h"
 
 namespace TXML {
@@ -132,9 +133,10 @@ void Node::DeleteChildren() {
     // The nodes go depth first, each once its own children are gone, so the list of pending nodes
     // is as long as the tree is deep rather than as wide; a list as wide as a large tree would
     // itself be a large block to grow and free on every deletion.
-    std::vector<Node*> doomed;
+    NodeList<Node*> doomed;
     doomed.swap(children);
     std::vector<Node*> path;
+    PooledNodes::Deleter deleter;
     while (!doomed.empty()) {
         path.push_back(doomed.back());
         doomed.pop_back();
@@ -142,7 +144,7 @@ void Node::DeleteChildren() {
             Node* node = path.back();
             if (node->children.empty()) {
                 path.pop_back();
-                delete node;
+                deleter.Delete(node);
             } else {
                 path.push_back(node->children.back());
                 node->children.pop_back();

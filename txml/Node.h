@@ -5,11 +5,13 @@
 //
 // Failures are TXML exceptions thrown before anything changes. The "At" accessors and the
 // pointer finders never throw: out of range they answer the empty string, 0, false, -1 or null.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "StdLibrary/Parser/RefString.h"
+#include "txml/NodeList.h"
 #include "txml/ValueKinds.h"
 #include "txml/TXMLException.h"
 #include "txml/TXMLItem.h"
@@ -21,6 +23,8 @@ class StringTable;
 }
 
 namespace TXML {
+
+class NodeArena;
 
 class Node : public TXMLItem {
 public:
@@ -36,6 +40,11 @@ public:
     Node(const Node& other);
     Node& operator=(const Node&) = delete;
     ~Node() override;
+
+    // A node made with `new` may come from the heap or from the arena of the document a reader
+    // built (see NodeArena.h); `delete` gives either back the right way.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node);
 
     int GetType() const override { return TYPE_NODE; }
 
@@ -200,6 +209,7 @@ public:
 
 private:
     friend struct NodeValueAccess;  // the typed-value operations, kept in their own file
+    friend struct PooledNodes;      // the readers' way of building nodes in an arena
     friend class Document;          // renames its root
 
     // A copy of the node's name, attributes and values, with room for its children but none yet.
@@ -210,9 +220,12 @@ private:
     void AppendChild(Node* child);
     void DeleteChildren();
 
-    std::vector<Node*> children;
-    std::vector<std::pair<std::string, std::string>> attributes;
-    std::vector<Value> values;
+    static void* operator new(std::size_t size, NodeArena& arena);
+    static void operator delete(void* node, NodeArena& arena);
+
+    NodeList<Node*> children;
+    NodeList<std::pair<std::string, std::string>> attributes;
+    NodeList<Value> values;
 };
 
 }  // namespace TXML

@@ -29,11 +29,22 @@ struct CharClasses {
 
 const CharClasses kClasses;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// Names are short: a plain loop beats a call into the C library.
+bool SameBytes(const char* a, const char* b, size_t len) {
+    for (size_t i = 0; i < len; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
 
 bool RunEquals(const StdLib::RefString& run, const char* text) {
-    const size_t len = std::strlen(text);
-    return static_cast<size_t>(run.len) == len && std::memcmp(run.str, text, len) == 0;
+    int i = 0;
+    for (; i < run.len; ++i) {
+        if (text[i] == '\0' || run.str[i] != text[i])
+            return false;
+    }
+    return text[i] == '\0';
 }
 
 std::string_view RunView(const StdLib::RefString& run) {
@@ -41,7 +52,21 @@ std::string_view RunView(const StdLib::RefString& run) {
 }
 
 bool RunsEqual(const StdLib::RefString& a, const StdLib::RefString& b) {
-    return a.len == b.len && std::memcmp(a.str, b.str, static_cast<size_t>(a.len)) == 0;
+    return a.len == b.len && SameBytes(a.str, b.str, static_cast<size_t>(a.len));
+}
+
+// Where `mark` first begins at or after `from`, or null when it is not there.
+const unsigned char* FindMark(const unsigned char* from, const unsigned char* last, std::string_view mark) {
+    while (from < last) {
+        const void* hit = std::memchr(from, mark[0], static_cast<size_t>(last - from));
+        if (hit == nullptr)
+            return nullptr;
+        const auto* at = static_cast<const unsigned char*>(hit);
+        if (static_cast<size_t>(last - at) >= mark.size() && std::memcmp(at, mark.data(), mark.size()) == 0)
+            return at;
+        from = at + 1;
+    }
+    return nullptr;
 }
 
 struct Entity {
@@ -58,121 +83,140 @@ TextSyntaxParser::TextSyntaxParser(StdLib::IStreamIn& input) : stream(input), de
     decodeBuffer.Data()[2047] = '\0';
 }
 
+void TextSyntaxParser::SetInput(const void* data, int length, const char* name) {
+    streamName = name != nullptr ? name : "";
+    if (data == nullptr)
+        StdLib::FatalError("SetInputStream(%s) - null data ptr!", streamName.c_str());
+    first = static_cast<const unsigned char*>(data);
+    cur = first;
+    last = first + (length > 0 ? length : 0);
+}
+
+StdLib::BaseParser::Position TextSyntaxParser::PositionOf(Place place) const {
+    StdLib::BaseParser::Position position;
+    position.offset = static_cast<int>(place - first);
+    const unsigned char* end = place < last ? place + 1 : last;
+    for (const unsigned char* p = first + 1; p < end; ++p) {
+        if (*p == '\n') {
+            ++position.line;
+            position.column = 0;
+        } else if (*p != '\r') {
+            ++position.column;
+        }
+    }
+    return position;
+}
+
+std::string TextSyntaxParser::PlaceText(Place place) const { return PositionOf(place).ToString(streamName); }
+
 void TextSyntaxParser::Error(const char* message) const {
-    throw ESyntaxError(StdLib::FormatString("%s: %s", parser.GetPositionString().c_str(), message));
+    throw ESyntaxError(StdLib::FormatString("%s: %s", PlaceText(cur).c_str(), message));
 }
 
-void TextSyntaxParser::ErrorAt(const StdLib::BaseParser::Position& place, const char* message) const {
-    throw ESyntaxError(StdLib::FormatString("%s: %s", place.ToString(parser.GetStreamName()).c_str(), message));
+void TextSyntaxParser::ErrorAt(Place place, const char* message) const {
+    throw ESyntaxError(StdLib::FormatString("%s: %s", PlaceText(place).c_str(), message));
 }
 
-void TextSyntaxParser::SkipSpaces() {
+void TextSyntaxParser::SkipComments() {
     for (;;) {
-        if (parser.IsEOF())
+        while (cur != last && IsBlank(*cur))
+            ++cur;
+        if (!IsNext("<!--"))
             return;
-        const char c = parser.PeekChar();
-        if (IsSpace(c)) {
-            parser.AdvancePos(1);
-            continue;
+        const Place place = cur;
+        // The end mark is looked for from the first byte after the opening one.
+        const unsigned char* close = FindMark(cur + 4, last, "-->");
+        if (close == nullptr) {
+            cur = last;
+            ErrorAt(place, "incomplete comment");
         }
-        if (c != '<' || !parser.IsNext("<!--"))
-            return;
-        const StdLib::BaseParser::Position place = parser.GetPosition();
-        parser.AdvancePos(4);
-        while (!parser.IsNext("-->")) {
-            if (parser.IsEOF())
-                ErrorAt(place, "incomplete comment");
-            parser.AdvancePos(1);
-        }
-        parser.AdvancePos(3);
+        cur = close;
+        Skip(3);
     }
 }
 
 StdLib::RefString TextSyntaxParser::ReadIdentifier() {
     SkipSpaces();
-    if (parser.IsEOF())
+    if (AtEnd())
         Error("identifier expected");
-    if (!kClasses.identStart[static_cast<unsigned char>(parser.PeekChar())])
+    if (!kClasses.identStart[*cur])
         Error("unexpected character in identifier");
-    const unsigned char* first = parser.GetCurPtr();
-    const unsigned char* end = first + 1;
-    parser.AdvancePos(1);
-    // A line break ends the name even when a name byte follows it: moving passes over line
-    // breaks, so the byte reached may lie beyond one.
-    while (!parser.IsEOF() && parser.GetCurPtr() == end &&
-           kClasses.ident[static_cast<unsigned char>(parser.PeekChar())]) {
+    const unsigned char* start = cur;
+    // A line break ends the name even when a name byte follows it.
+    const unsigned char* end = cur + 1;
+    while (end != last && kClasses.ident[*end])
         ++end;
-        parser.AdvancePos(1);
-    }
-    if (parser.IsEOF())
+    cur = end;
+    Skip(0);
+    if (AtEnd())
         Error("incomplete identifier");
-    return StdLib::RefString(reinterpret_cast<const char*>(first), static_cast<int>(end - first));
+    return StdLib::RefString(reinterpret_cast<const char*>(start), static_cast<int>(end - start));
 }
 
 StdLib::RefString TextSyntaxParser::ReadAttributeValue() {
     SkipSpaces();
-    if (parser.IsEOF() || parser.PeekChar() != '=')
+    if (AtEnd() || *cur != '=')
         Error("'=' expected");
-    parser.AdvancePos(1);
+    Skip(1);
     SkipSpaces();
-    if (parser.IsEOF() || parser.PeekChar() != '"')
+    if (AtEnd() || *cur != '"')
         Error("'\"' expected");
-    const StdLib::BaseParser::Position place = parser.GetPosition();
-    parser.AdvancePos(1);
-    const unsigned char* first = parser.GetCurPtr();
-    // The run is every byte up to the closing quote, line breaks included, so that a value the
-    // writer wrote with line breaks reads back whole.
-    for (;;) {
-        if (parser.IsEOF())
-            ErrorAt(place, "incomplete string");
-        if (parser.PeekChar() == '"')
-            break;
-        parser.AdvancePos(1);
+    const Place place = cur;
+    // Line breaks right after the opening quote are passed over as everywhere; from the first
+    // other byte on, the run is every byte up to the closing quote, line breaks included, so
+    // that a value the writer wrote with line breaks reads back whole.
+    Skip(1);
+    const unsigned char* start = cur;
+    const void* quote = cur != last ? std::memchr(cur, '"', static_cast<size_t>(last - cur)) : nullptr;
+    if (quote == nullptr) {
+        cur = last;
+        ErrorAt(place, "incomplete string");
     }
-    const unsigned char* end = parser.GetCurPtr();
-    parser.AdvancePos(1);
-    return StdLib::RefString(reinterpret_cast<const char*>(first), static_cast<int>(end - first));
+    const unsigned char* end = static_cast<const unsigned char*>(quote);
+    cur = end;
+    Skip(1);
+    return StdLib::RefString(reinterpret_cast<const char*>(start), static_cast<int>(end - start));
 }
 
 void TextSyntaxParser::ParseHeader() {
     SkipSpaces();
-    if (parser.IsNext("\xEF\xBB\xBF")) {
+    if (IsNext("\xEF\xBB\xBF")) {
         utf8 = true;
-        parser.AdvancePos(3);
+        Skip(3);
     }
     SkipSpaces();
-    if (!parser.IsNext("<?xml"))
+    if (!IsNext("<?xml"))
         return;
-    const StdLib::BaseParser::Position place = parser.GetPosition();
-    parser.AdvancePos(5);
+    const Place place = cur;
+    Skip(5);
     for (;;) {
-        if (parser.IsNext("?>")) {
-            parser.AdvancePos(2);
+        if (IsNext("?>")) {
+            Skip(2);
             return;
         }
-        if (parser.IsEOF())
+        if (AtEnd())
             ErrorAt(place, "incomplete header");
-        if (parser.IsNext("encoding")) {
-            parser.AdvancePos(8);
+        if (IsNext("encoding")) {
+            Skip(8);
             const StdLib::RefString value = ReadAttributeValue();
             if (RunEquals(value, "UTF-8") || RunEquals(value, "UTF8"))
                 utf8 = true;
             continue;
         }
-        parser.AdvancePos(1);
+        Skip(1);
     }
 }
 
-void TextSyntaxParser::ReadValueElement(int type, const StdLib::RefString& elementName,
-                                        const StdLib::BaseParser::Position& place, ValueElement& element) {
+void TextSyntaxParser::ReadValueElement(int type, const StdLib::RefString& elementName, Place place,
+                                        ValueElement& element) {
     const ValueParsingData& row = GetValueParsingData(type);
     element.hasText = false;
     element.text = StdLib::RefString();
     for (int i = 0; i < row.componentCount; ++i) {
         const char* component = row.components[i];
         SkipSpaces();
-        if (parser.IsNext("/>") || parser.IsNext(">")) {
-            parser.AdvancePos(parser.IsNext("/>") ? 2 : 1);
+        if (IsNext("/>") || IsNext(">")) {
+            Skip(IsNext("/>") ? 2 : 1);
             Error(StdLib::FormatString("attribute '%s' expected", component));
         }
         const StdLib::RefString id = ReadIdentifier();
@@ -183,42 +227,46 @@ void TextSyntaxParser::ReadValueElement(int type, const StdLib::RefString& eleme
 
     SkipSpaces();
     bool closed = false;
-    if (parser.IsNext("/>")) {
-        parser.AdvancePos(2);
+    if (IsNext("/>")) {
+        Skip(2);
         closed = true;
     }
     // Components end the element whether or not "/>" was there.
     if (row.componentCount > 0 || closed)
         return;
 
-    if (parser.IsEOF() || parser.PeekChar() != '>')
+    if (AtEnd() || *cur != '>')
         Error("'>' expected");
-    parser.AdvancePos(1);
-    const unsigned char* first = parser.GetCurPtr();
-    while (parser.PeekChar() != '<' || !parser.IsNext("</")) {
-        if (parser.IsEOF())
-            ErrorAt(place, "incomplete value");
-        parser.AdvancePos(1);
+    Skip(1);
+    const unsigned char* start = cur;
+    const unsigned char* close = FindMark(cur, last, "</");
+    if (close == nullptr) {
+        cur = last;
+        ErrorAt(place, "incomplete value");
     }
+    cur = close;
     element.hasText = true;
-    element.text = StdLib::RefString(reinterpret_cast<const char*>(first),
-                                     static_cast<int>(parser.GetCurPtr() - first));
+    element.text = StdLib::RefString(reinterpret_cast<const char*>(start), static_cast<int>(close - start));
 
-    const StdLib::BaseParser::Position closePlace = parser.GetPosition();
-    parser.AdvancePos(2);
+    const Place closePlace = cur;
+    Skip(2);
     SkipSpaces();
     const StdLib::RefString id = ReadIdentifier();
     SkipSpaces();
-    const char c = parser.GetChar();
+    const char c = Take();
     if (c != '>' || !RunsEqual(id, elementName)) {
         ErrorAt(closePlace, StdLib::FormatString("'</%s>' expected to close TXML::Value at %s",
                                                  QuotedText(RunView(elementName)).c_str(),
-                                                 place.ToString(parser.GetStreamName()).c_str()));
+                                                 PlaceText(place).c_str()));
     }
 }
 
 StdLib::RefString TextSyntaxParser::ConvertDataString(const StdLib::RefString& str) {
     const int runLen = str.len;
+    // Most texts hold no entity and need no conversion: they are the run itself.
+    if (runLen > 0 && std::memchr(str.str, '&', static_cast<size_t>(runLen)) == nullptr &&
+        (utf8 || FileCodePage::IsAscii(str.str, static_cast<size_t>(runLen))))
+        return str;
     decodeBuffer.GrowTo(static_cast<size_t>(runLen) + 1);
     char* out = decodeBuffer.Data();
     int resultLen = 0;

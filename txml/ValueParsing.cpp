@@ -37,7 +37,8 @@ int GetValueTypeByName(const char* name, int len) {
     if (name == nullptr || len <= 0)
         return TYPE_NODE;
     for (const ValueParsingData& row : kTable) {
-        if (row.prefix == nullptr || len < row.prefixLen)
+        // The first byte settles most rows without a comparison.
+        if (row.prefix == nullptr || row.prefix[0] != name[0] || len < row.prefixLen)
             continue;
         if (std::memcmp(name, row.prefix, static_cast<size_t>(row.prefixLen)) == 0)
             return row.type;
