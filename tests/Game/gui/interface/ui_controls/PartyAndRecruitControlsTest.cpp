@@ -36,7 +36,9 @@ protected:
         Define("hiring_hall_upgrading", "{extenders " + halfBuilt + " " + upgrades + " {currentupgrade 1}}}");
         auto& shops = *Game::Trading::Shops::Get();
         for (const char* kin : {"hiring_hall_new", "hiring_hall_upgrading"}) {
-            if (!shops.FindShop(kin)) ASSERT_TRUE(shops.CreateShop(kin));
+            if (!shops.FindShop(kin)) {
+                ASSERT_TRUE(shops.CreateShop(kin));
+            }
             auto* hire = Game::Trading::CommodityUnit::Cast(shops.FindShop(kin)->GetPriceList(Game::Trading::CT_UNIT)->Add("hero_lord"));
             ASSERT_NE(hire, nullptr);
             hire->SetEntityName("hero_lord");
