@@ -20,6 +20,7 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
 #include "fuzz/Game/SavedBlocks.h"
+#include "fuzz/Game/ReceivedKingdomAction.h"
 
 namespace {
 
@@ -45,19 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (float x : {2.0f, 4.0f})
             builder->AddHero(xEntity::eSpawn(xEntity::xRaw::eId("fuzz_party_hero")).Position(Vec3(x, 0.0f, 0.0f)).World(&scene.World()).Entity());
     }
-    Game::Multiplayer::Loopback::SetPeers(2);
-    Game::Multiplayer::Loopback::Receive(std::string(reinterpret_cast<const char*>(data), size));
-    Game::Multiplayer::Update(16, 16);
-    const float gold = k1.Get(Game::TreasureKeeper::MONEY);
-    if (gold < 0.0f || gold != gold) std::abort();
+    ReceiveOnTwoPeers(data, size);
+    AbortUnlessGoldSound(k1);
     if (builder) {
         const Game::AI::PartyData& party = builder->Data();
         for (int i = 0; i < Game::AI::PartyData::SLOTS; ++i)
             for (int j = i + 1; j < Game::AI::PartyData::SLOTS; ++j)
                 if (party.Slot(i).IsOccupied() && party.Slot(i).Owner() == party.Slot(j).Owner()) std::abort();
     }
-    Game::Multiplayer::Loopback::Reset();
-    xScene::Close();
+    EndReceivedAction();
     xEntity::xRaw::ResetDefinitions();
     return 0;
 }

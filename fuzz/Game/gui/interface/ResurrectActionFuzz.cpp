@@ -19,6 +19,7 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
 #include "fuzz/Game/SavedBlocks.h"
+#include "fuzz/Game/ReceivedKingdomAction.h"
 
 namespace {
 
@@ -46,13 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlaceOfK1(scene, "fuzz_grave");
     xEntity::eEntity* hero = PlaceOfK1(scene, "fuzz_dead_hero");
     if (Game::GraveManager* graves = Game::GraveManager::Get()) graves->AddDeadUnit(hero);
-    Game::Multiplayer::Loopback::SetPeers(2);
-    Game::Multiplayer::Loopback::Receive(std::string(reinterpret_cast<const char*>(data), size));
-    Game::Multiplayer::Update(16, 16);
-    const float gold = k1.Get(Game::TreasureKeeper::MONEY);
-    if (gold < 0.0f || gold != gold) std::abort();
-    Game::Multiplayer::Loopback::Reset();
-    xScene::Close();
+    ReceiveOnTwoPeers(data, size);
+    AbortUnlessGoldSound(k1);
+    EndReceivedAction();
     xEntity::xRaw::ResetDefinitions();
     return 0;
 }

@@ -22,6 +22,7 @@
 #include "fuzz/Game/SavedBlocks.h"
 #include "txml/Document.h"
 #include "StdLibrary/IO/MemoryStreamIn.h"
+#include "fuzz/Game/ReceivedKingdomAction.h"
 
 namespace {
 
@@ -55,13 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game::PlayerManager& players = *Game::PlayerManager::Get();
     players.GetPlayer(players.CreatePlayer("caster", k1.GetDescriptor()))->GetSpellBook().AddSpell(eTag("zap"));
     xEntity::eSpawn(xEntity::xRaw::eId("fuzz_hero")).Position(Vec3(8.0f, 8.0f, 0.0f)).World(&scene.World());
-    Game::Multiplayer::Loopback::SetPeers(2);
-    Game::Multiplayer::Loopback::Receive(std::string(reinterpret_cast<const char*>(data), size));
-    Game::Multiplayer::Update(16, 16);
-    const float gold = k1.Get(Game::TreasureKeeper::MONEY);
-    if (gold < 0.0f || gold != gold) std::abort();
-    Game::Multiplayer::Loopback::Reset();
-    xScene::Close();
+    ReceiveOnTwoPeers(data, size);
+    AbortUnlessGoldSound(k1);
+    EndReceivedAction();
     xEntity::xRaw::ResetDefinitions();
     return 0;
 }
