@@ -1,10 +1,11 @@
 #pragma once
 // What one sensor update finds around its owner, shared by the sensor's visors: the units and
 // buildings strictly within the view radius, each with its place in the observers' lists. The
-// candidates come from the scene's spatial storage (what stands near the owner), not from a walk
-// over every unit and building, so an update costs what the owner can see. Visors keep the
-// observers' order: units list by list in the order they pick the lists, by place in each list;
-// buildings by place in the building list.
+// candidates come from the scene's spatial storage (what stands near the owner, each with its
+// position and id), not from a walk over every unit and building, so an update costs what the
+// owner can see and reads no entity it does not see. Visors keep the observers' order: units list
+// by list in the order they pick the lists, by place in each list; buildings by place in the
+// building list.
 #include <cstddef>
 #include <span>
 #include <utility>
