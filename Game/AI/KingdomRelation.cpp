@@ -8,7 +8,11 @@ namespace Game::AI {
 
 int KingdomRelation(const KingdomDescriptor& from, const KingdomDescriptor& to) {
     if (from == to) return Diplomacy::SAME;
-    const Diplomacy::Diplomacy* diplomacy = Diplomacy::Diplomacy::Get();
+    return KingdomRelation(Diplomacy::Diplomacy::Get(), from, to);
+}
+
+int KingdomRelation(const Diplomacy::Diplomacy* diplomacy, const KingdomDescriptor& from, const KingdomDescriptor& to) {
+    if (from == to) return Diplomacy::SAME;
     if (!diplomacy) return -1;
     try {
         return diplomacy->GetRelationConst(from, to).value;

@@ -9,9 +9,15 @@ namespace Game {
 class KingdomDescriptor;
 }
 
+namespace Game::Diplomacy {
+class Diplomacy;
+}
+
 namespace Game::AI {
 
 int KingdomRelation(const KingdomDescriptor& from, const KingdomDescriptor& to);
+// The same with the scene's diplomacy (or null) found once by a caller that asks many times.
+int KingdomRelation(const Diplomacy::Diplomacy* diplomacy, const KingdomDescriptor& from, const KingdomDescriptor& to);
 // Whether both entities name a kingdom through their nationality and it is the same (relation 3).
 bool OfTheSameKingdom(const xEntity::eEntity* unit, const xEntity::eEntity* building);
 

@@ -20,10 +20,6 @@ void EntityPlaces::Add(const EntitySmartVector& list) {
     }
 }
 
-const int32_t* EntityPlaces::Head(const xEntity::eEntity* entity) const {
-    if (!entity) return nullptr;
-    const unsigned short id = entity->Id().Value();
-    return id < m_head.size() ? &m_head[id] : nullptr;
-}
+unsigned short EntityPlaces::Id(const xEntity::eEntity* entity) { return entity->Id().Value(); }
 
 }  // namespace Utility

@@ -24,8 +24,12 @@ public:
     // set order.
     template <class F>
     void ForEach(const xEntity::eEntity* entity, F&& f) const {
-        const int32_t* head = Head(entity);
-        for (int32_t at = head ? *head : -1; at >= 0; at = m_records[static_cast<std::size_t>(at)].next) {
+        if (entity) ForEach(Id(entity), entity, f);
+    }
+    // The same for a caller that knows the entity's id: the entity is only compared, never read.
+    template <class F>
+    void ForEach(unsigned short id, const xEntity::eEntity* entity, F&& f) const {
+        for (int32_t at = id < m_head.size() ? m_head[id] : -1; at >= 0; at = m_records[static_cast<std::size_t>(at)].next) {
             const Record& record = m_records[static_cast<std::size_t>(at)];
             if (record.index < record.list->size() && (*record.list)[record.index] == entity) f(*record.list, record.index);
         }
@@ -38,7 +42,7 @@ private:
         int32_t next;  // the entity id's next record, or -1
         unsigned short id;
     };
-    const int32_t* Head(const xEntity::eEntity* entity) const;
+    static unsigned short Id(const xEntity::eEntity* entity);
 
     std::vector<int32_t> m_head;  // by entity id: its first record, or -1
     std::vector<Record> m_records;

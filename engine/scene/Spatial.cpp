@@ -125,15 +125,12 @@ bool eStorage::MoveInPlace(xEntity::eEntity& entity) {
 void eStorage::Unplace(unsigned short id) {
     if (id >= m_places.size() || !m_places[id].held) return;
     ePlace& place = m_places[id];
-    auto cell = m_points.find(place.cell);
-    if (cell != m_points.end()) {
+    if (std::vector<ePoint>* list = m_points.Find(place.cell)) {
         // The last entry takes the freed slot: the order within a cell is no promise.
-        std::vector<ePoint>& list = cell->second;
-        const ePoint last = list.back();
-        list[place.slot] = last;
+        const ePoint last = list->back();
+        (*list)[place.slot] = last;
         m_places[last.id].slot = place.slot;
-        list.pop_back();
-        if (list.empty()) m_points.erase(cell);
+        list->pop_back();
     }
     place = ePlace();
     --m_positionCount;
@@ -149,13 +146,13 @@ void eStorage::Place(unsigned short id, xEntity::eEntity* entity) {
     if (id >= m_places.size()) m_places.resize(static_cast<size_t>(id) + 1);
     ePlace& place = m_places[id];
     if (place.held && place.cell == key) {
-        m_points[key][place.slot] = {entity, at.x, at.y, id};
+        m_points.Make(key)[place.slot] = {entity, at, id};
         return;
     }
     Unplace(id);
-    std::vector<ePoint>& list = m_points[key];
+    std::vector<ePoint>& list = m_points.Make(key);
     m_places[id] = ePlace{key, static_cast<uint32_t>(list.size()), true};
-    list.push_back({entity, at.x, at.y, id});
+    list.push_back({entity, at, id});
     ++m_positionCount;
 }
 
@@ -174,26 +171,34 @@ void eStorage::Sync() {
     m_changes.clear();
 }
 
-void eStorage::EntitiesAround(const Vec3& centre, float reach, std::vector<xEntity::eEntity*>& out) {
+template <class F>
+void eStorage::ForEachAround(const Vec3& centre, float reach, F&& take) {
     Sync();
-    if (!(reach >= 0.0f) || m_points.empty()) return;
+    if (!(reach >= 0.0f) || m_positionCount == 0) return;
     const int x0 = CellOf(centre.x - reach, POINT_CELL), y0 = CellOf(centre.y - reach, POINT_CELL);
     const int x1 = CellOf(centre.x + reach, POINT_CELL), y1 = CellOf(centre.y + reach, POINT_CELL);
-    const auto take = [&](const std::vector<ePoint>& list) {
+    const auto walk = [&](const std::vector<ePoint>& list) {
         for (const ePoint& point : list)
-            if (std::fabs(point.x - centre.x) <= reach && std::fabs(point.y - centre.y) <= reach) out.push_back(point.entity);
+            if (std::fabs(point.at.x - centre.x) <= reach && std::fabs(point.at.y - centre.y) <= reach) take(point);
     };
-    // A reach over more cells than are held walks the held ones (an endless reach among them).
-    if ((static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) > static_cast<int64_t>(m_points.size())) {
-        for (const auto& [key, list] : m_points) take(list);
+    // A reach over more cells than were made walks the made ones (an endless reach among them).
+    if ((static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) > static_cast<int64_t>(m_points.Size())) {
+        for (const std::vector<ePoint>& list : m_points.Lists()) walk(list);
         return;
     }
     for (int x = x0; x <= x1; ++x) {
         for (int y = y0; y <= y1; ++y) {
-            auto cell = m_points.find(Key(x, y));
-            if (cell != m_points.end()) take(cell->second);
+            if (const std::vector<ePoint>* list = m_points.Find(Key(x, y))) walk(*list);
         }
     }
+}
+
+void eStorage::EntitiesAround(const Vec3& centre, float reach, std::vector<xEntity::eEntity*>& out) {
+    ForEachAround(centre, reach, [&](const ePoint& point) { out.push_back(point.entity); });
+}
+
+void eStorage::EntitiesAround(const Vec3& centre, float reach, std::vector<ePoint>& out) {
+    ForEachAround(centre, reach, [&](const ePoint& point) { out.push_back(point); });
 }
 
 std::vector<eStorage::eHit> eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask,

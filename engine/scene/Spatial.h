@@ -54,11 +54,21 @@ public:
     int AreaCount() const { return static_cast<int>(m_areas.size() - m_free.size()); }
 
     static constexpr float POINT_CELL = 16.0f;
+    // An entity kept by position: its position and id as the storage took them with its last
+    // change, which are the entity's own once a query has synchronised the storage.
+    struct ePoint {
+        xEntity::eEntity* entity;
+        Vec3 at;
+        unsigned short id;
+    };
     // Appends the live spawned entities whose positions lie within `reach` of the centre along
     // both ground axes (|x - cx| <= reach and |y - cy| <= reach), each once, in no set order: the
     // order follows the storage's history, so a caller sorts what it keeps before a decision
     // depends on it. Nothing for a reach that is negative or no number.
     void EntitiesAround(const Vec3& centre, float reach, std::vector<xEntity::eEntity*>& out);
+    // The same entities, each with its position and id: a caller that tests them further (a
+    // distance, a look-up by id) need not read the entities themselves.
+    void EntitiesAround(const Vec3& centre, float reach, std::vector<ePoint>& out);
     // Entities kept by position.
     int PositionCount() const { return m_positionCount; }
 
@@ -77,13 +87,8 @@ private:
         eSoftLink<xEntity::eEntity> entity;
     };
 
-    // An entity in a position cell; the entity is live while it is listed (a deletion is taken
-    // out by the next Sync, before anything reads the cell).
-    struct ePoint {
-        xEntity::eEntity* entity;
-        float x, y;  // its position on the ground when taken (a query tests these, not the entity)
-        unsigned short id;
-    };
+    // The entities in a position cell are live while they are listed (a deletion is taken out by
+    // the next Sync, before anything reads the cell).
     // Where an entity id is listed by position: its cell and place in the cell's list.
     struct ePlace {
         int64_t cell = 0;
@@ -108,6 +113,9 @@ private:
     void Unplace(unsigned short id);
     static int64_t Key(int x, int y) { return (static_cast<int64_t>(x) << 32) ^ static_cast<uint32_t>(y); }
     static int CellOf(float v, float size = CELL);
+    // Calls take(point) for the points of EntitiesAround.
+    template <class F>
+    void ForEachAround(const Vec3& centre, float reach, F&& take);
 
     xEntity::eWorld& m_world;
     std::vector<eArea> m_areas;
@@ -117,7 +125,7 @@ private:
     std::vector<int> m_big;  // areas over too many cells, tested on every query
     std::vector<xEntity::eWorld::eSpatialChange> m_changes;  // the last changes taken (kept for its capacity)
     uint32_t m_visit = 0;
-    std::unordered_map<int64_t, std::vector<ePoint>> m_points;
+    eCellTable<ePoint> m_points;
     std::vector<ePlace> m_places;  // by entity id
     int m_positionCount = 0;
 };

@@ -1,17 +1,20 @@
 #pragma once
-// The spatial storage's grid: a list of area indices per cell, found by the cell's key through an
-// open-addressed table (a power-of-two array probed in turn), so that finding a cell reads one
-// slot instead of a bucket and a node. A cell once made keeps its list, empty or not: a moving
-// crowd leaves and enters the same cells all the time.
+// The spatial storage's grids: a list per cell (area indices; entities by position), found by the
+// cell's key through an open-addressed table (a power-of-two array probed in turn), so that
+// finding a cell reads one slot instead of a bucket and a node. A cell once made keeps its list,
+// empty or not: a moving crowd leaves and enters the same cells all the time.
 #include <cstdint>
 #include <vector>
 
 namespace xSpatial {
 
-class eCells {
+template <class Entry>
+class eCellTable {
 public:
+    using eList = std::vector<Entry>;
+
     // The cell's list, or null when the cell was never made.
-    std::vector<int>* Find(int64_t key) {
+    eList* Find(int64_t key) {
         if (m_slots.empty()) return nullptr;
         for (size_t at = Home(key);; at = (at + 1) & (m_slots.size() - 1)) {
             const eSlot& slot = m_slots[at];
@@ -20,8 +23,8 @@ public:
         }
     }
     // The cell's list, made empty when new.
-    std::vector<int>& Make(int64_t key) {
-        if (std::vector<int>* list = Find(key)) return *list;
+    eList& Make(int64_t key) {
+        if (eList* list = Find(key)) return *list;
         if ((m_lists.size() + 1) * 2 > m_slots.size()) Grow();
         size_t at = Home(key);
         while (m_slots[at].list >= 0) at = (at + 1) & (m_slots.size() - 1);
@@ -32,7 +35,7 @@ public:
     // Cells made so far.
     size_t Size() const { return m_lists.size(); }
     // Every cell's list, in no set order.
-    const std::vector<std::vector<int>>& Lists() const { return m_lists; }
+    const std::vector<eList>& Lists() const { return m_lists; }
 
 private:
     struct eSlot {
@@ -57,7 +60,10 @@ private:
     }
 
     std::vector<eSlot> m_slots;
-    std::vector<std::vector<int>> m_lists;
+    std::vector<eList> m_lists;
 };
+
+// Area indices by cell.
+using eCells = eCellTable<int>;
 
 }  // namespace xSpatial

@@ -75,7 +75,7 @@ void Sensor::UpdateVisors() {
     Update& update = nested ? own : shared;
     sharedInUse = true;
     for (auto& list : update.lists) list.clear();
-    if (FindExtender<Death>(Owner()) && Death::IsEntityAlive(Owner())) {
+    if (Death::IsEntityAlive(Owner())) {
         m_update = &update;
         m_looked = false;
         for (const auto& visor : m_visors) visor->Update(*this);

@@ -152,4 +152,38 @@ TEST_F(SpatialTest, EntitiesAroundAPointFollowPlacementsAndDeletionsWhetherTheyH
     EXPECT_TRUE(around(Vec3(std::nanf(""), 0.0f, 0.0f), 1000.0f).empty());
 }
 
+TEST_F(SpatialTest, EntitiesAroundWithPositionsHandEachEntitysOwnPositionAndIdAfterEveryKindOfMove) {
+    // What a caller tests instead of reading the entity must be the entity's own, exactly.
+    const auto expectOwn = [&](const char* when) {
+        std::vector<xSpatial::eStorage::ePoint> points;
+        Entities entities;
+        scene->Spatial().EntitiesAround(Vec3(32.0f, 32.0f, 0.0f), 100.0f, points);
+        scene->Spatial().EntitiesAround(Vec3(32.0f, 32.0f, 0.0f), 100.0f, entities);
+        ASSERT_EQ(points.size(), entities.size()) << when;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].entity, entities[i]) << when << ": the same entities in the same order";
+            const Vec3& at = points[i].entity->Position();
+            EXPECT_TRUE(points[i].at.x == at.x && points[i].at.y == at.y && points[i].at.z == at.z) << when << ", " << i;
+            EXPECT_EQ(points[i].id, points[i].entity->Id().Value()) << when;
+        }
+    };
+    expectOwn("loaded");
+    const struct {
+        const char* when;
+        Vec3 to;
+    } moves[] = {
+        {"within its cell", Vec3(33.25f, 31.5f, 0.0f)},
+        {"up only", Vec3(33.25f, 31.5f, 7.5f)},
+        {"across cells", Vec3(60.125f, 2.0f, 1.0f)},
+        {"back", Vec3(32.0f, 30.0f, 0.0f)},
+    };
+    for (const auto& move : moves) {
+        hero2->SetPlacement(&move.to, nullptr);
+        hero3->SetPlacement(&move.to, nullptr);  // two on one spot
+        expectOwn(move.when);
+    }
+    xEntity::Delete(hero3);
+    expectOwn("a deletion");
+}
+
 }  // namespace

@@ -88,6 +88,15 @@ TEST_F(SightTest, SeesWhatAWalkOverTheObserversListsSeesInTheSameOrder) {
         tower->SetPlacement(&at, nullptr);
         Game::EntityNationality::Find(tower)->SetFatherland(Game::KingdomDescriptor(eTag(kingdoms[i % 3])));
     }
+    // A kingdom the kingdoms registry and the diplomacy do not hold: its units see only their
+    // fellows, and nobody else sees them or its towers.
+    for (int i = 0; i < 6; ++i) knights.push_back(Knight("green", Spot(200 + i)));
+    for (int i = 0; i < 3; ++i) {
+        xEntity::eEntity* tower = Spawn("tower");
+        const Vec3 at = Spot(300 + i);
+        tower->SetPlacement(&at, nullptr);
+        Game::EntityNationality::Find(tower)->SetFatherland(Game::KingdomDescriptor(eTag("green")));
+    }
     ExpectEveryListAsWalked(knights, "placed");
 
     // Moves across cells, removals, and units that change sides (their lists close up).
