@@ -71,10 +71,14 @@ std::array<Vec3, 8> eVolumes::Corners(const eVolume& v) const {
 }
 
 xGeometry::eBox3 eVolumes::WorldBox(const eVolume& v) const {
+    // The box's own Add, written out here: every overlap and contact test makes such boxes.
     const std::array<Vec3, 8> corners = Corners(v);
-    xGeometry::eBox3 box(corners[0], corners[0]);
-    for (const Vec3& c : corners) box.Add(c);
-    return box;
+    Vec3 low = corners[0], high = corners[0];
+    for (const Vec3& c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y), std::min(low.z, c.z)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y), std::max(high.z, c.z)};
+    }
+    return xGeometry::eBox3(low, high);
 }
 
 std::vector<Vec3> eVolumes::GetBoundaryPoints(unsigned attribute) const {
@@ -150,9 +154,19 @@ void eVolumes::UpdateOverlaps() {
     std::sort(candidates.begin(), candidates.end(), [](const eEntity* a, const eEntity* b) { return a->Id().Value() < b->Id().Value(); });
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     std::vector<eSoftLink<eEntity>> began;
+    // The candidates' volumes looked up first, in a loop of their own: in a crowd the lookups wait
+    // on memory, and apart from the tests below they can wait together.
+    static thread_local eReusedVector<eVolumes*> keptVolumes;
+    std::vector<eVolumes*> volumes = keptVolumes.Take();
     for (eEntity* e : candidates) {
-        if (e == owner || e->Deleted() || !e->Spawned() || e->World() != owner->World()) continue;
         eVolumes* other = Volumes(e);
+        if (other) __builtin_prefetch(other->m_volumes.data());
+        volumes.push_back(other);
+    }
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        eEntity* e = candidates[i];
+        if (e == owner || e->Deleted() || !e->Spawned() || e->World() != owner->World()) continue;
+        eVolumes* other = volumes[i];
         if (!other || !other->Able(VA_OVERLAP)) continue;
         const bool touching = Touches(mine, *other);
         const bool known = std::any_of(m_touching.begin(), m_touching.end(), [&](const auto& l) { return l.Get() == e; });
@@ -167,6 +181,7 @@ void eVolumes::UpdateOverlaps() {
     }
     keptBoxes.Give(std::move(mine));
     keptCandidates.Give(std::move(candidates));
+    keptVolumes.Give(std::move(volumes));
     for (auto& link : began) {
         eEntity* other = link.Get();
         if (!other || owner->Deleted()) continue;

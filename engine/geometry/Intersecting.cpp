@@ -148,6 +148,35 @@ bool FlatPair(const eBoundingObject& a, const eBoundingObject& b) {
     return fb.convex ? PolygonConvex(fa.poly, fb.poly) : PolygonConvex(fb.poly, fa.poly);
 }
 
+// A circle and a box on the ground decided by the distance from the centre to the box when that
+// distance is clearly inside or outside the radius: the outline test above rounds differently, but
+// its errors (and its on-an-edge tolerance) stay far below the margin, so both give the same answer.
+// Near the radius, for a thin box or a value that is no finite number, the outline test decides.
+// Walkers steering in a crowd ask this for every neighbour.
+bool CircleBox(const eBoundingObject& a, const eBoundingObject& b) {
+    const bool aCircle = a.Type() == eGeometryType::Sphere2;
+    const eSphere2& c = static_cast<const eCircle2&>(aCircle ? a : b).Shape();
+    const eBox3& box = static_cast<const eBoundingBox3&>(aCircle ? b : a).Shape();
+    const float width = box.max.x - box.min.x, height = box.max.y - box.min.y;
+    const float reach = std::max({std::fabs(c.center.x), std::fabs(c.center.y), std::fabs(box.min.x), std::fabs(box.min.y),
+                                  std::fabs(box.max.x), std::fabs(box.max.y)}) +
+                        c.radius + 1.0f;
+    if (std::isfinite(reach) && std::isfinite(width) && std::isfinite(height) && std::min(width, height) >= 1e-3f &&
+        c.radius >= 0.0f) {
+        // The outline test counts a point within 1e-6 * max(1, length^2) / length of an edge as on it.
+        const float onEdge = 1e-6f * std::max(1.0f / std::min(width, height), std::max(width, height));
+        const float margin = 1e-5f * reach + onEdge;
+        const float dx = std::max({box.min.x - c.center.x, 0.0f, c.center.x - box.max.x});
+        const float dy = std::max({box.min.y - c.center.y, 0.0f, c.center.y - box.max.y});
+        const float d2 = dx * dx + dy * dy;
+        const float far = c.radius + margin;
+        if (d2 > far * far) return false;
+        const float near = c.radius - margin;
+        if (near > 0.0f && d2 < near * near) return true;
+    }
+    return FlatPair(a, b);
+}
+
 bool SpacePair(const eBoundingObject& a, const eBoundingObject& b) {
     const bool aSphere = a.Type() == eGeometryType::Sphere3;
     const bool bSphere = b.Type() == eGeometryType::Sphere3;
@@ -178,6 +207,7 @@ const std::array<std::array<eTest, GEOMETRY_TYPE_COUNT>, GEOMETRY_TYPE_COUNT>& T
             add(a, G::Sphere3, &FlatPair);
             add(a, G::Box3, &FlatPair);
         }
+        add(G::Sphere2, G::Box3, &CircleBox);
         add(G::Sphere3, G::Sphere3, &SpacePair);
         add(G::Sphere3, G::Box3, &SpacePair);
         add(G::Box3, G::Box3, &SpacePair);

@@ -49,13 +49,13 @@ void eStorage::Enter(int index) {
     }
 }
 
-void eStorage::Cover(eArea& a) {
-    a.x0 = CellOf(a.box.min.x);
-    a.y0 = CellOf(a.box.min.y);
-    a.x1 = CellOf(a.box.max.x);
-    a.y1 = CellOf(a.box.max.y);
+void eStorage::Cover(eArea& a, const xGeometry::eBox3& box) {
+    a.x0 = CellOf(box.min.x);
+    a.y0 = CellOf(box.min.y);
+    a.x1 = CellOf(box.max.x);
+    a.y1 = CellOf(box.max.y);
     const int64_t cells = (static_cast<int64_t>(a.x1) - a.x0 + 1) * (static_cast<int64_t>(a.y1) - a.y0 + 1);
-    if (a.box.Empty() || cells > MAX_CELLS) a.x1 = a.x0 - 1;
+    if (box.Empty() || cells > MAX_CELLS) a.x1 = a.x0 - 1;
 }
 
 void eStorage::Remove(unsigned short id) {
@@ -64,6 +64,7 @@ void eStorage::Remove(unsigned short id) {
     for (int index : it->second) {
         Leave(index);
         m_areas[static_cast<size_t>(index)] = eArea();
+        m_keys[static_cast<size_t>(index)] = eKey();
         m_free.push_back(index);
     }
     m_byEntity.erase(it);
@@ -81,9 +82,13 @@ void eStorage::Add(xEntity::eEntity& entity) {
         } else {
             index = static_cast<int>(m_areas.size());
             m_areas.emplace_back();
+            m_keys.emplace_back();
         }
         eArea& a = m_areas[static_cast<size_t>(index)];
-        a.box = s.shape->Box();
+        eKey& key = m_keys[static_cast<size_t>(index)];
+        key.box = s.shape->Box();
+        key.mask = s.mask;
+        key.visit = 0;
         a.type = s.shape->Type();
         a.flat = s.shape->Flat();
         a.shape = std::move(s.shape);
@@ -91,8 +96,7 @@ void eStorage::Add(xEntity::eEntity& entity) {
         a.id = entity.Id().Value();
         a.entity.Set(&entity);
         a.used = true;
-        a.visit = 0;
-        Cover(a);
+        Cover(a, key.box);
         Enter(index);
         mine.push_back(index);
     }
@@ -109,9 +113,10 @@ bool eStorage::MoveInPlace(xEntity::eEntity& entity) {
     if (!xEntity::SingleVolumeBox(entity, box)) return false;
     static_cast<xGeometry::eBoundingBox3&>(*a.shape).Shape() = box;
     const int oldX0 = a.x0, oldY0 = a.y0, oldX1 = a.x1, oldY1 = a.y1;
-    a.box = a.shape->Box();
-    a.visit = 0;
-    Cover(a);
+    eKey& key = m_keys[static_cast<size_t>(index)];
+    key.box = a.shape->Box();
+    key.visit = 0;
+    Cover(a, key.box);
     if (a.x0 == oldX0 && a.y0 == oldY0 && a.x1 == oldX1 && a.y1 == oldY1) return true;
     // Out of the cells it covered, into those it covers now.
     const int newX0 = a.x0, newY0 = a.y0, newX1 = a.x1, newY1 = a.y1;
@@ -219,36 +224,57 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
     if (const auto* land = xScene::xLand::eLand::Get()) terrain = land->TerrainEntity();
     const xGeometry::eGeometryType type = shape.Type();
     const bool flat = shape.Flat();
-    const auto test = [&](int index) {
-        eArea& a = m_areas[static_cast<size_t>(index)];
-        if (!a.used || a.visit == m_visit) return;
-        a.visit = m_visit;
-        if ((a.mask & mask) == 0) return;
+    // Three passes, so that the memory reads of one pass (keys, then areas, then entities) go out
+    // together instead of one after the other: a crowd's queries wait on these more than they
+    // compute. The hits are sorted at the end, so the passes' order does not show.
+    m_near.clear();
+    const auto gather = [&](int index) {
+        eKey& key = m_keys[static_cast<size_t>(index)];
+        if (key.visit == m_visit) return;
+        key.visit = m_visit;
+        if ((key.mask & mask) == 0) return;
         // 2-D shapes meet by their outlines on the ground, whatever the heights. The boxes first:
-        // they are at hand, the entity is not.
-        if (!(flat || a.flat ? box.Overlaps2(a.box) : box.Overlaps(a.box))) return;
-        xEntity::eEntity* e = a.entity.Get();
-        if (!e || e->Deleted() || e == excluded || e == terrain) return;
-        const bool meets = xGeometry::IsRegistered(type, a.type) ? xGeometry::Intersecting(shape, *a.shape) : true;
-        if (meets) out.push_back({e, a.shape.get(), a.box, a.mask, index, a.id});
+        // they are at hand, the rest of the area and the entity are not.
+        const xGeometry::eBox3& b = key.box;
+        if (!(box.min.x <= b.max.x && b.min.x <= box.max.x && box.min.y <= b.max.y && b.min.y <= box.max.y)) return;
+        __builtin_prefetch(&m_areas[static_cast<size_t>(index)]);
+        m_near.push_back({index, nullptr});
     };
     const int x0 = CellOf(box.min.x), y0 = CellOf(box.min.y), x1 = CellOf(box.max.x), y1 = CellOf(box.max.y);
     if ((static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) > static_cast<int64_t>(m_cells.Size())) {
         for (const std::vector<int>& list : m_cells.Lists()) {
             for (int index : list) {
                 const eArea& a = m_areas[static_cast<size_t>(index)];
-                if (a.x1 >= a.x0 && a.x1 >= x0 && a.x0 <= x1 && a.y1 >= y0 && a.y0 <= y1) test(index);
+                if (a.x1 >= a.x0 && a.x1 >= x0 && a.x0 <= x1 && a.y1 >= y0 && a.y0 <= y1) gather(index);
             }
         }
     } else {
         for (int x = x0; x <= x1; ++x) {
             for (int y = y0; y <= y1; ++y) {
                 if (const std::vector<int>* list = m_cells.Find(Key(x, y)))
-                    for (int index : *list) test(index);
+                    for (int index : *list) gather(index);
             }
         }
     }
-    for (int index : m_big) test(index);
+    for (int index : m_big) gather(index);
+    size_t kept = 0;
+    for (const eNear& near : m_near) {
+        const eArea& a = m_areas[static_cast<size_t>(near.index)];
+        const xGeometry::eBox3& b = m_keys[static_cast<size_t>(near.index)].box;
+        if (!(flat || a.flat) && !(box.min.z <= b.max.z && b.min.z <= box.max.z)) continue;
+        xEntity::eEntity* e = a.entity.Get();
+        if (!e || e == excluded || e == terrain) continue;
+        __builtin_prefetch(e);
+        __builtin_prefetch(reinterpret_cast<const char*>(e) + 64);
+        m_near[kept++] = {near.index, e};
+    }
+    m_near.resize(kept);
+    for (const eNear& near : m_near) {
+        if (near.entity->Deleted()) continue;
+        const eArea& a = m_areas[static_cast<size_t>(near.index)];
+        const bool meets = xGeometry::IsRegistered(type, a.type) ? xGeometry::Intersecting(shape, *a.shape) : true;
+        if (meets) out.push_back({near.entity, a.shape.get(), m_keys[static_cast<size_t>(near.index)].box, a.mask, near.index, a.id});
+    }
     std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
               [](const eHit& a, const eHit& b) { return a.id != b.id ? a.id < b.id : a.slot < b.slot; });
 }

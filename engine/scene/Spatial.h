@@ -73,11 +73,16 @@ public:
     int PositionCount() const { return m_positionCount; }
 
 private:
-    // What a query tests comes first (one cache line with the box); what it follows after.
-    struct eArea {
+    // What a query tests for every area in the cells it looks at, apart from the rest of the area
+    // (two keys a cache line): most areas are passed over on these alone. Unused: mask 0.
+    struct eKey {
         xGeometry::eBox3 box;
         unsigned mask = 0;
         uint32_t visit = 0;
+    };
+    // The rest of an area, read for the areas whose boxes meet the query's (at m_keys' index).
+    struct eArea {
+        unsigned mask = 0;
         xGeometry::eGeometryType type = xGeometry::eGeometryType::Box3;  // the shape's
         bool flat = false;                                                // the shape's Flat()
         bool used = false;
@@ -107,7 +112,7 @@ private:
     void Leave(int index);
     // Sets the cells the area's box covers (x1 < x0: the big list's, for an empty box or one over
     // too many cells).
-    static void Cover(eArea& a);
+    static void Cover(eArea& a, const xGeometry::eBox3& box);
     // Lists the entity of that id at its position, or takes it out (null).
     void Place(unsigned short id, xEntity::eEntity* entity);
     void Unplace(unsigned short id);
@@ -118,6 +123,13 @@ private:
     void ForEachAround(const Vec3& centre, float reach, F&& take);
 
     xEntity::eWorld& m_world;
+    std::vector<eKey> m_keys;
+    // A query's areas whose boxes meet its own, with their entities once read (kept for capacity).
+    struct eNear {
+        int index;
+        xEntity::eEntity* entity;
+    };
+    std::vector<eNear> m_near;
     std::vector<eArea> m_areas;
     std::vector<int> m_free;
     std::unordered_map<unsigned short, std::vector<int>> m_byEntity;

@@ -1,6 +1,8 @@
 #include "Game/AI/Chassis/Mover.h"
 
 #include <cmath>
+#include <cstddef>
+#include <typeinfo>
 
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
@@ -15,7 +17,24 @@
 
 namespace Game::AI {
 
-eIMover* FindMover(const xEntity::eEntity* entity) { return xEntity::Extender<eIMover>(entity); }
+eIMover* FindMover(const xEntity::eEntity* entity) {
+    xEntity::eExtender* extender = xEntity::ExtenderAt(entity, eIMover::StaticFastId());
+    if (!extender) return nullptr;
+    // Steering asks this for every neighbour of every walker. One most-derived type holds its
+    // mover part (or none) at one place, so the cast's answer for the type last seen is reused.
+    static thread_local const std::type_info* knownType = nullptr;
+    static thread_local std::ptrdiff_t knownOffset = 0;
+    static thread_local bool knownMover = false;
+    const std::type_info& type = typeid(*extender);
+    if (knownType && *knownType == type) {
+        return knownMover ? reinterpret_cast<eIMover*>(reinterpret_cast<char*>(extender) + knownOffset) : nullptr;
+    }
+    eIMover* mover = dynamic_cast<eIMover*>(extender);
+    knownType = &type;
+    knownMover = mover != nullptr;
+    knownOffset = mover ? reinterpret_cast<char*>(mover) - reinterpret_cast<char*>(extender) : 0;
+    return mover;
+}
 
 eIMover* GetMover(const xEntity::eEntity* entity) {
     return FindExtenderOrReport<eIMover>(entity, "ai/chassis/IMover", 30, MissingExtenderText("Mover"));

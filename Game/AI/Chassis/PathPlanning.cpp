@@ -139,14 +139,19 @@ void Avoid(xEntity::eEntity* entity, const xPather::eProfile* profile, const Vec
     // Obstacle areas (128) and bodies (1): a walker keeps its body's volume only, no obstacle zone
     // (which would block the path network under its own feet).
     xSpatial::eArea(circle, xEntity::SPATIAL_OBSTACLE | 1u, 1).Intersect(hits);
+    // The neighbours' movers looked up first, in a loop of their own: in a crowd the lookups wait
+    // on memory, and apart from the steering below they can wait together.
+    static thread_local eReusedVector<eIMover*> keptMovers;
+    std::vector<eIMover*> movers = keptMovers.Take();
+    for (const auto& hit : hits) movers.push_back(hit.entity && hit.entity != entity ? FindMover(hit.entity) : nullptr);
     Vec2 push = Vec2::ZERO;
     xEntity::eEntity* last = nullptr;
-    for (const auto& hit : hits) {
-        xEntity::eEntity* other = hit.entity;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        xEntity::eEntity* other = hits[i].entity;
         // An entity with several areas is listed once per area; it counts once.
         if (!other || other == entity || other == last) continue;
         last = other;
-        eIMover* mover = FindMover(other);
+        eIMover* mover = movers[i];
         if (!mover || !mover->IsEnabled()) continue;
         if (mover->IsMoving()) {
             float length = 0.0f;
@@ -172,6 +177,7 @@ void Avoid(xEntity::eEntity* entity, const xPather::eProfile* profile, const Vec
         offset -= n * dt;
     }
     keptHits.Give(std::move(hits));
+    keptMovers.Give(std::move(movers));
     if (std::fabs(push.x) <= 1e-5f && std::fabs(push.y) <= 1e-5f) {
         float length = 0.0f;
         const Vec2 o = Direction(offset, length);

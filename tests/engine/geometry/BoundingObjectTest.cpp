@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Random.h"
@@ -68,6 +69,57 @@ TEST(IntersectingTest, RegisteredPairsAnswerInEitherOrder) {
         EXPECT_EQ(Intersecting(*c.b, *c.a), c.meets);
     }
     EXPECT_TRUE(capture.Reports().empty());
+}
+
+// A circle against a box is decided by its distance to the box away from the radius; the answer
+// must stay the one the box's outline gives (a polygon of the same corners), at the radius to the
+// last bit too, for thin and far-off boxes and radii from none to large.
+TEST(IntersectingTest, ACircleAndABoxAnswerAsTheBoxOutlineDoes) {
+    const eBox3 boxes[] = {{{-0.4f, -0.4f, 0}, {0.4f, 0.4f, 1.8f}},
+                           {{10.3f, 5.1f, 0}, {10.302f, 9.7f, 1}},
+                           {{1000.25f, -2000.5f, 0}, {1003.75f, -1999.1f, 1}},
+                           {{0, 0, 0}, {0, 0, 0}}};
+    const float radii[] = {0.0f, 1e-5f, 0.3f, 2.0f, 50.0f};
+    int mismatches = 0, checked = 0;
+    for (const eBox3& box : boxes) {
+        const eBoundingBox3 box3(box);
+        const eBoundingObject& boxShape = box3;
+        const eBoundingConcave2 concave(eConcave2{{{box.min.x, box.min.y}, {box.max.x, box.min.y},
+                                                   {box.max.x, box.max.y}, {box.min.x, box.max.y}}});
+        const eBoundingObject& outline = concave;
+        const Vec2 centre((box.min.x + box.max.x) * 0.5f, (box.min.y + box.max.y) * 0.5f);
+        for (float r : radii) {
+            // Points at the radius beside an edge and off a corner, nudged a few bits either way,
+            // and points on a grid from inside the box to well beyond the radius.
+            std::vector<Vec2> points;
+            const float dist[] = {r, r * std::sqrt(0.5f)};
+            for (int k = -3; k <= 3; ++k) {
+                const auto nudge = [&](float v) {
+                    for (int i = 0; i < std::abs(k); ++i) v = std::nextafter(v, k > 0 ? INFINITY : -INFINITY);
+                    return v;
+                };
+                points.push_back({nudge(box.max.x + dist[0]), centre.y});
+                points.push_back({centre.x, nudge(box.min.y - dist[0])});
+                points.push_back({nudge(box.max.x + dist[1]), nudge(box.max.y + dist[1])});
+                points.push_back({nudge(box.min.x - dist[1]), nudge(box.min.y - dist[1])});
+            }
+            for (int i = -12; i <= 12; ++i) {
+                for (int j = -12; j <= 12; ++j)
+                    points.push_back({centre.x + (r + 1.0f) * static_cast<float>(i) / 8.0f,
+                                      centre.y + (r + 1.0f) * static_cast<float>(j) / 8.0f});
+            }
+            for (const Vec2& p : points) {
+                const eCircle2 disc(eSphere2{p, r});
+                const eBoundingObject& circle = disc;
+                const bool expected = Intersecting(circle, outline);
+                mismatches += Intersecting(circle, boxShape) != expected;
+                mismatches += Intersecting(boxShape, circle) != expected;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 2000);
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(IntersectingTest, AnUnregisteredPairIsReportedThroughCallError) {
