@@ -8,6 +8,7 @@
 #include "StdLibrary/IO/IStreamIn.h"
 #include "txml/IReader.h"
 #include "txml/TextSyntaxParser.h"
+#include "txml/ValueNameTable.h"
 
 namespace TXML {
 
@@ -46,6 +47,7 @@ private:
     std::string nodeName;
     std::vector<Shape> shapes;  // by depth, the root's at 0
     std::vector<unsigned char> dataBuffer;  // the input, when the stream does not hold it in memory
+    ValueNameTable valueNames;
     // What the nodes read are built in; held by the reader until it is gone.
     NodeArena* arena = nullptr;
 };

@@ -42,7 +42,8 @@ public:
     ~Node() override;
 
     // A node made with `new` may come from the heap or from the arena of the document a reader
-    // built (see NodeArena.h); `delete` gives either back the right way.
+    // built (see NodeArena.h); `delete` gives either back the right way. Deleting a tree of an
+    // arena whose nodes own no memory of their own passes over its nodes.
     static void* operator new(std::size_t size);
     static void operator delete(void* node);
 
@@ -219,6 +220,9 @@ private:
     void SetOrAddAttrText(const char* attrName, std::string text);
     void AppendChild(Node* child);
     void DeleteChildren();
+    // Before a change that may leave the node owning memory, or holding a node from elsewhere:
+    // the arena the node came from can no longer be freed without a walk over its nodes.
+    void Touch();
 
     static void* operator new(std::size_t size, NodeArena& arena);
     static void operator delete(void* node, NodeArena& arena);
@@ -226,6 +230,8 @@ private:
     NodeList<Node*> children;
     NodeList<std::pair<std::string, std::string>> attributes;
     NodeList<Value> values;
+    // The arena of the document a reader built the node in; null for a node made by hand.
+    NodeArena* origin = nullptr;
 };
 
 }  // namespace TXML
