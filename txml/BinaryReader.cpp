@@ -329,7 +329,7 @@ void BinaryReader::LoadTree(Node& node, bool nodeIsPooled) {
         // Appended by name: taking over a made node would first search the parent's children
         // for it, which makes a wide node quadratic.
         const std::int32_t nameIndex = ReadNodeName("node name");
-        Node& child = PooledNodes::AddChild(pool, *parent, *KeptName(nameIndex));
+        Node& child = PooledNodes::AddChild(pool, *parent, KeptName(nameIndex));
         open.push_back({&child, ReadNodeBody(child, true)});
     }
 }

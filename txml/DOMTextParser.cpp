@@ -40,9 +40,7 @@ bool ParseFloatRun(const StdLib::RefString& run, float& out) {
 }  // namespace
 
 DOMTextParser::DOMTextParser(StdLib::IStreamIn& input, const char* documentName)
-    : TextSyntaxParser(input), IReader(documentName) {
-    valueName.reserve(32);
-}
+    : TextSyntaxParser(input), IReader(documentName) {}
 
 DOMTextParser::~DOMTextParser() {
     if (arena != nullptr)
@@ -85,7 +83,7 @@ void DOMTextParser::Load(Node*& root) {
     if (arena != nullptr)
         arena->Release();
     arena = NodeArena::Create();
-    valueNames.Reset(*arena);
+    names.Reset(*arena);
     root = PooledNodes::Make(*arena, nodeName);
     ReadTree(*root, place);
 }
@@ -108,6 +106,13 @@ bool DOMTextParser::ReadAttributes(Node& node) {
         PooledNodes::AddAttr(*arena, node, attrName,
                              text.len > 0 ? std::string_view(text.str, static_cast<size_t>(text.len)) : std::string_view());
     }
+}
+
+const std::string* DOMTextParser::KeptName(const StdLib::RefString& run) {
+    return names.Find(std::string_view(run.str, static_cast<size_t>(run.len)), [&] {
+        NameToString(run, nodeName);
+        return std::string_view(nodeName);
+    });
 }
 
 void DOMTextParser::ReserveLikeSibling(Node& node, size_t depth) {
@@ -144,8 +149,7 @@ void DOMTextParser::ReadTree(Node& root, Place rootPlace) {
             SkipSpaces();
             const char c = Take();
             const Open& current = open.back();
-            NameToString(id, nodeName);
-            if (c != '>' || nodeName != current.node->GetName()) {
+            if (c != '>' || *KeptName(id) != current.node->GetName()) {
                 Error(StdLib::FormatString("'</%s>' expected to close TXML::Node at %s",
                                            QuotedText(current.node->GetName()).c_str(),
                                            PlaceText(current.place).c_str()));
@@ -161,8 +165,7 @@ void DOMTextParser::ReadTree(Node& root, Place rootPlace) {
             const int type = GetValueTypeByName(id.str, id.len);
             Node& parent = *open.back().node;
             if (type == TYPE_NODE) {
-                NameToString(id, nodeName);
-                Node& child = PooledNodes::AddChild(*arena, parent, nodeName);
+                Node& child = PooledNodes::AddChild(*arena, parent, KeptName(id));
                 ReserveLikeSibling(child, open.size());
                 if (ReadAttributes(child))
                     open.push_back({&child, place});
@@ -186,10 +189,7 @@ void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& ele
     if (bare.len <= 0)
         ErrorAt(place, "TXML::Value - non-empty name expected");
     // Never empty: a non-empty run converts to a non-empty text.
-    const std::string* name = valueNames.Find(std::string_view(bare.str, static_cast<size_t>(bare.len)), [&] {
-        NameToString(bare, valueName);
-        return std::string_view(valueName);
-    });
+    const std::string* name = KeptName(bare);
     NodeArena& pool = *arena;
 
     auto intComponent = [&](int i) {

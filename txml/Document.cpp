@@ -101,7 +101,7 @@ void Document::SetRootName(const char* rootName) {
     if (root == nullptr)
         return;
     root->Touch();
-    root->name = rootName != nullptr ? rootName : "";
+    root->Rename(rootName != nullptr ? rootName : "");
 }
 
 void Document::SetRootName(const std::string& rootName) { SetRootName(rootName.c_str()); }

@@ -70,8 +70,10 @@ Node::Node(const std::string& nodeName) : TXMLItem(CheckedNodeName(nodeName)) {}
 
 // The readers name every node through here: the name is built once, in place.
 Node::Node(const char* nodeName) : TXMLItem(nodeName != nullptr ? std::string(nodeName) : std::string()) {
-    CheckedNodeName(name);
+    CheckedNodeName(ItemName());
 }
+
+Node::Node(const std::string* sharedName) : TXMLItem(sharedName) { CheckedNodeName(ItemName()); }
 
 Node::Node(const StdLib::RefString& nodeName) : Node(nodeName.ToStringSlow()) {}
 
@@ -116,7 +118,7 @@ Node& Node::GetEmptyNode() {
 void Node::CheckName(const char* required) const {
     if (IsName(required))
         return;
-    StdLib::FatalError("TXML::Node(%s): node name is '%s' but '%s' required", name.c_str(), name.c_str(),
+    StdLib::FatalError("TXML::Node(%s): node name is '%s' but '%s' required", GetName().c_str(), GetName().c_str(),
                        required != nullptr ? required : "");
 }
 
@@ -176,7 +178,7 @@ int Node::FindNodeIndex(const char* childName) const {
     if (IsEmptyName(childName))
         return -1;
     for (size_t i = 0; i < children.size(); ++i) {
-        if (children[i]->name == childName)
+        if (children[i]->GetName() == childName)
             return static_cast<int>(i);
     }
     return -1;

@@ -53,9 +53,9 @@ public:
     // fetch, so whatever a caller added to it is gone the next time anyone fetches it.
     static Node& GetEmptyNode();
 
-    const std::string& GetName() const { return name; }
-    bool IsName(const char* text) const { return text != nullptr && name == text; }
-    bool IsName(const std::string& text) const { return name == text; }
+    const std::string& GetName() const { return ItemName(); }
+    bool IsName(const char* text) const { return text != nullptr && ItemName() == text; }
+    bool IsName(const std::string& text) const { return ItemName() == text; }
     // Ends the process (fatal error) when the name is not `required`.
     void CheckName(const char* required) const;
     // Deletes the children and removes values and attributes; the name stays.
@@ -216,6 +216,8 @@ private:
     // A copy of the node's name, attributes and values, with room for its children but none yet.
     struct OwnPartTag {};
     Node(const Node& other, OwnPartTag);
+    // Named by a text kept in the arena the node is cut from; an empty name throws ESyntaxError.
+    explicit Node(const std::string* sharedName);
 
     void SetOrAddAttrText(const char* attrName, std::string text);
     void AppendChild(Node* child);

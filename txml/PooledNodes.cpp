@@ -76,11 +76,9 @@ void PooledNodes::HoldArena(Node& node) {
 
 bool PooledNodes::HoldsArena(const Node& node) { return HeaderOf(&node).holds; }
 
-Node& PooledNodes::AddChild(NodeArena& arena, Node& parent, const std::string& name) {
+Node& PooledNodes::AddChild(NodeArena& arena, Node& parent, const std::string* name) {
     Node* child = new (arena) Node(name);
     Adopted(arena, *child);
-    if (OnHeap(child->name))
-        arena.MarkNodesOwnMemory();
     if (parent.origin != &arena) {
         // Kept alive by itself: whatever its parent is, it outlives the reader.
         HoldArena(*child);

@@ -21,9 +21,9 @@ struct PooledNodes {
         HoldArena(*node);
         return node;
     }
-    // A new last child of `parent`, cut from the arena. Under a parent of another arena, or
-    // made by hand, it holds its arena.
-    static Node& AddChild(NodeArena& arena, Node& parent, const std::string& name);
+    // A new last child of `parent`, cut from the arena and named by a text the arena keeps.
+    // Under a parent of another arena, or made by hand, it holds its arena.
+    static Node& AddChild(NodeArena& arena, Node& parent, const std::string* name);
     // Room for that many attributes, values and children, from the arena. Only for a node that
     // Make or AddChild cut from this arena, and whose lists have no room yet.
     static void Reserve(NodeArena& arena, Node& node, int attrs, int values, int children);

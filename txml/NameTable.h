@@ -1,7 +1,7 @@
 #pragma once
-// The value names the text reader has met in one document, each kept once in the document's
-// arena: every value of that name refers to the same text. Looked up by the name's bytes in the
-// input, which stay in place while the document is read.
+// The node and value names the text reader has met in one document, each kept once in the
+// document's arena: every node or value of that name refers to the same text. Looked up by the
+// name's bytes in the input, which stay in place while the document is read.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace TXML {
 
 class NodeArena;
 
-class ValueNameTable {
+class NameTable {
 public:
     // Forgets every name; names from now on are kept in `arena`.
     void Reset(NodeArena& arena);

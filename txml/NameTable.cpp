@@ -1,4 +1,4 @@
-#include "txml/ValueNameTable.h"
+#include "txml/NameTable.h"
 
 #include "txml/NodeArena.h"
 
@@ -8,14 +8,14 @@ namespace {
 constexpr size_t kFirstSlots = 64;
 }  // namespace
 
-void ValueNameTable::Reset(NodeArena& to) {
+void NameTable::Reset(NodeArena& to) {
     arena = &to;
     slots.assign(kFirstSlots, Slot{});
     mask = kFirstSlots - 1;
     used = 0;
 }
 
-const std::string* ValueNameTable::Add(Slot& slot, std::string_view run, std::uint32_t hash, std::string_view name) {
+const std::string* NameTable::Add(Slot& slot, std::string_view run, std::uint32_t hash, std::string_view name) {
     const std::string* kept = arena->KeepText(name);
     slot = Slot{run.data(), static_cast<std::uint32_t>(run.size()), hash, kept};
     if (++used * 2 > slots.size())
@@ -23,7 +23,7 @@ const std::string* ValueNameTable::Add(Slot& slot, std::string_view run, std::ui
     return kept;
 }
 
-void ValueNameTable::Rehash() {
+void NameTable::Rehash() {
     std::vector<Slot> old(slots.size() * 2);
     old.swap(slots);
     mask = slots.size() - 1;
