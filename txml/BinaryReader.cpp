@@ -126,7 +126,7 @@ inline std::string_view BinaryReader::ReadTableText(const char* what) {
 
 // A node name is checked as the node constructor from a table entry checks it: an index outside
 // the table counts as an empty name.
-std::int32_t BinaryReader::ReadNodeName(const char* what) {
+inline std::int32_t BinaryReader::ReadNodeName(const char* what) {
     const int at = position;
     const auto index = static_cast<std::int32_t>(ReadWord(what));
     if (index < 0 || index >= strings.GetCount() || KeptName(index)->empty()) [[unlikely]]
@@ -152,25 +152,17 @@ void BinaryReader::ForgetKept() {
     keptTexts.assign(static_cast<size_t>(strings.GetCount()), nullptr);
 }
 
-const std::string* BinaryReader::KeptName(std::int32_t index) {
-    const std::string*& kept = keptNames[static_cast<size_t>(index)];
-    if (kept == nullptr) {
-        std::string_view view;
-        strings.GetView(index, view);
-        // A name ends at its first zero byte, as a C string does.
-        kept = arena->KeepText(view.substr(0, view.find('\0')));
-    }
-    return kept;
+const std::string* BinaryReader::KeepName(std::int32_t index) {
+    std::string_view view;
+    strings.GetView(index, view);
+    // A name ends at its first zero byte, as a C string does.
+    return keptNames[static_cast<size_t>(index)] = arena->KeepText(view.substr(0, view.find('\0')));
 }
 
-const std::string* BinaryReader::KeptText(std::int32_t index) {
-    const std::string*& kept = keptTexts[static_cast<size_t>(index)];
-    if (kept == nullptr) {
-        std::string_view view;
-        strings.GetView(index, view);
-        kept = arena->KeepText(view);
-    }
-    return kept;
+const std::string* BinaryReader::KeepText(std::int32_t index) {
+    std::string_view view;
+    strings.GetView(index, view);
+    return keptTexts[static_cast<size_t>(index)] = arena->KeepText(view);
 }
 
 void BinaryReader::ReadValue(Node& node, bool pooled) {

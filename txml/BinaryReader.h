@@ -63,8 +63,16 @@ private:
     void ReadValue(Node& node, bool pooled);
     // Table entries kept in the arena, each made once: as a name (up to the first zero byte)
     // and as a text.
-    const std::string* KeptName(std::int32_t index);
-    const std::string* KeptText(std::int32_t index);
+    const std::string* KeptName(std::int32_t index) {
+        const std::string* kept = keptNames[static_cast<size_t>(index)];
+        return kept != nullptr ? kept : KeepName(index);
+    }
+    const std::string* KeptText(std::int32_t index) {
+        const std::string* kept = keptTexts[static_cast<size_t>(index)];
+        return kept != nullptr ? kept : KeepText(index);
+    }
+    [[gnu::noinline]] const std::string* KeepName(std::int32_t index);
+    [[gnu::noinline]] const std::string* KeepText(std::int32_t index);
     [[noreturn]] void Corrupted(const std::string& detail) const;
     [[noreturn, gnu::noinline, gnu::cold]] void BadCount(const char* what, int at, std::int32_t count,
                                                          int minimumBytesEach) const;

@@ -144,6 +144,11 @@ void DOMTextParser::ReadTree(Node& root, Place rootPlace) {
     while (!open.empty()) {
         SkipSpaces();
         if (IsNext("</")) {
+            if (SkipEndTagOf(open.back().node->GetName())) {
+                NoteShape(*open.back().node, open.size() - 1);
+                open.pop_back();
+                continue;
+            }
             Skip(2);
             const StdLib::RefString id = ReadIdentifier();
             SkipSpaces();
@@ -181,7 +186,6 @@ void DOMTextParser::ReadTree(Node& root, Place rootPlace) {
 }
 
 void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& elementName, Place place) {
-    ValueElement element;
     ReadValueElement(type, elementName, place, element);
 
     const ValueParsingData& row = GetValueParsingData(type);

@@ -47,6 +47,8 @@ private:
     std::string attrName;
     std::string nodeName;
     std::vector<Shape> shapes;  // by depth, the root's at 0
+    // The value element being read; a member, as clearing a fresh one costs more than reading it.
+    ValueElement element;
     std::vector<unsigned char> dataBuffer;  // the input, when the stream does not hold it in memory
     NameTable names;
     // What the nodes read are built in; held by the reader until it is gone.

@@ -76,6 +76,13 @@ public:
         return *slot;
     }
     void push_back(const T& item) { emplace_back(item); }
+    // Appends where the caller has made sure there is room (size() < capacity()).
+    template <class... Args>
+    T& EmplaceInRoom(Args&&... args) {
+        T* slot = ::new (static_cast<void*>(items + count)) T(std::forward<Args>(args)...);
+        ++count;
+        return *slot;
+    }
 
     void pop_back() {
         --count;

@@ -26,12 +26,6 @@ const NodeHeader& HeaderOf(const void* node) {
 // A string this long keeps its characters inside itself.
 bool OnHeap(const std::string& text) { return text.capacity() > std::string().capacity(); }
 
-template <class T>
-void ReserveFrom(NodeArena& arena, NodeList<T>& list, int count) {
-    if (count > 0 && list.capacity() == 0)
-        list.UseBlock(arena.Take(static_cast<std::size_t>(count) * sizeof(T)), static_cast<std::size_t>(count));
-}
-
 }  // namespace
 
 // Out of line: seen through, the offset of the node from its block looks like a mismatched pair.
@@ -93,22 +87,16 @@ Node& PooledNodes::AddChild(NodeArena& arena, Node& parent, const std::string* n
     }
     if (parent.children.size() == parent.children.capacity())
         Grow(arena, parent.children);
-    parent.children.push_back(child);
+    parent.children.EmplaceInRoom(child);
     return *child;
 }
 
 void PooledNodes::AddAttr(NodeArena& arena, Node& node, std::string_view name, std::string_view text) {
     if (node.attributes.size() == node.attributes.capacity())
         Grow(arena, node.attributes);
-    std::pair<std::string, std::string>& entry = node.attributes.emplace_back(name, text);
+    std::pair<std::string, std::string>& entry = node.attributes.EmplaceInRoom(name, text);
     if (OnHeap(entry.first) || OnHeap(entry.second))
         arena.MarkNodesOwnMemory();
-}
-
-void PooledNodes::Reserve(NodeArena& arena, Node& node, int attrs, int values, int children) {
-    ReserveFrom(arena, node.attributes, attrs);
-    ReserveFrom(arena, node.values, values);
-    ReserveFrom(arena, node.children, children);
 }
 
 }  // namespace TXML

@@ -26,7 +26,11 @@ struct PooledNodes {
     static Node& AddChild(NodeArena& arena, Node& parent, const std::string* name);
     // Room for that many attributes, values and children, from the arena. Only for a node that
     // Make or AddChild cut from this arena, and whose lists have no room yet.
-    static void Reserve(NodeArena& arena, Node& node, int attrs, int values, int children);
+    static void Reserve(NodeArena& arena, Node& node, int attrs, int values, int children) {
+        ReserveFrom(arena, node.attributes, attrs);
+        ReserveFrom(arena, node.values, values);
+        ReserveFrom(arena, node.children, children);
+    }
 
     // Appends an attribute with a non-empty name to a node cut from the arena.
     static void AddAttr(NodeArena& arena, Node& node, std::string_view name, std::string_view text);
@@ -58,15 +62,20 @@ struct PooledNodes {
 
 private:
     static void Adopted(NodeArena& arena, Node& node) { node.origin = &arena; }
-    static Value& NewValue(NodeArena& arena, Node& node, const std::string* name) {
+    [[gnu::always_inline]] static Value& NewValue(NodeArena& arena, Node& node, const std::string* name) {
         if (node.values.size() == node.values.capacity())
             Grow(arena, node.values);
-        Value& value = node.values.emplace_back();
+        Value& value = node.values.EmplaceInRoom();
         value.SetSharedName(name);
         return value;
     }
     template <class T>
     static void Grow(NodeArena& arena, NodeList<T>& list);
+    template <class T>
+    static void ReserveFrom(NodeArena& arena, NodeList<T>& list, int count) {
+        if (count > 0 && list.capacity() == 0)
+            list.UseBlock(arena.Take(static_cast<size_t>(count) * sizeof(T)), static_cast<size_t>(count));
+    }
 
     template <class Kind> static Kind& KindSlot(Value::Data& d);
 };

@@ -4,8 +4,9 @@
 
 namespace TXML {
 
-// Constant-initialized, so even a value made during static initialization has a valid name.
-constinit const std::string Value::kNoName{};
+// Made before the objects of the default priority, so that even a value made during static
+// initialization has a valid name.
+[[gnu::init_priority(101)]] const std::string Value::kNoName{};
 
 Value::Value(std::string_view valueName, int valueType) : type(valueType) { OwnName(valueName); }
 
