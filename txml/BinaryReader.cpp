@@ -68,7 +68,7 @@ void BinaryReader::Need(long long count, const char* what) const {
         Corrupted(StdLib::FormatString("%s at offset %d needs %lld bytes, %lld left", what, position, count, left));
 }
 
-inline std::uint32_t BinaryReader::ReadWord(const char* what) {
+[[gnu::always_inline]] inline std::uint32_t BinaryReader::ReadWord(const char* what) {
     if (size - position < 4) [[unlikely]]
         Need(4, what);
     const std::uint32_t word = StdLib::LoadLittleEndian32(data + position);
@@ -114,13 +114,8 @@ inline std::int32_t BinaryReader::ReadTableIndex(const char* what) {
     return index;
 }
 
-inline const char* BinaryReader::ReadTableName(const char* what) {
-    return names.data() + nameAt[static_cast<size_t>(ReadTableIndex(what))];
-}
-
 inline std::string_view BinaryReader::ReadTableNameView(const char* what) {
-    const auto index = static_cast<size_t>(ReadTableIndex(what));
-    return std::string_view(names.data() + nameAt[index], nameLength[index]);
+    return *KeptName(ReadTableIndex(what));
 }
 
 inline std::string_view BinaryReader::ReadTableText(const char* what) {
@@ -131,10 +126,10 @@ inline std::string_view BinaryReader::ReadTableText(const char* what) {
 
 // A node name is checked as the node constructor from a table entry checks it: an index outside
 // the table counts as an empty name.
-std::int32_t BinaryReader::ReadNodeName(const char* what) {
+inline std::int32_t BinaryReader::ReadNodeName(const char* what) {
     const int at = position;
     const auto index = static_cast<std::int32_t>(ReadWord(what));
-    if (index < 0 || index >= strings.GetCount() || names[nameAt[static_cast<size_t>(index)]] == '\0') [[unlikely]]
+    if (index < 0 || index >= strings.GetCount() || KeptName(index)->empty()) [[unlikely]]
         BadNodeName(what, at);
     return index;
 }
@@ -152,73 +147,75 @@ void BinaryReader::BadNodeName(const char* what, int at) const {
         StdLib::FormatString("TXML file '%s' - %s at offset %d: %s", GetName(), what, at, refusal.c_str()));
 }
 
-void BinaryReader::MakeNames() {
-    const int count = strings.GetCount();
-    names.clear();
-    names.reserve(static_cast<size_t>(strings.GetPoolSize()) + static_cast<size_t>(count));
-    nameAt.resize(static_cast<size_t>(count));
-    nameLength.resize(static_cast<size_t>(count));
+void BinaryReader::ForgetKept() {
+    keptNames.assign(static_cast<size_t>(strings.GetCount()), nullptr);
+    keptTexts.assign(static_cast<size_t>(strings.GetCount()), nullptr);
+}
+
+const std::string* BinaryReader::KeepName(std::int32_t index) {
     std::string_view view;
-    for (int i = 0; i < count; ++i) {
-        strings.GetView(i, view);
-        nameAt[static_cast<size_t>(i)] = static_cast<std::uint32_t>(names.size());
-        const size_t zero = view.find('\0');
-        nameLength[static_cast<size_t>(i)] = static_cast<std::uint32_t>(zero == std::string_view::npos ? view.size() : zero);
-        names.insert(names.end(), view.begin(), view.end());
-        names.push_back('\0');
-    }
+    strings.GetView(index, view);
+    // A name ends at its first zero byte, as a C string does.
+    return keptNames[static_cast<size_t>(index)] = arena->KeepText(view.substr(0, view.find('\0')));
 }
 
-namespace {
-
-// Appends through the readers' path; a value without a name goes to the node's own adder
-// instead, which refuses it in its own words.
-template <class Kind, class Adder>
-void AddNamed(Node& node, std::string_view name, int type, const Kind& data, Adder adder) {
-    if (name.empty())
-        adder(name.data(), data);
-    else
-        PooledNodes::AddValue<Kind>(node, name, type, data);
+const std::string* BinaryReader::KeepText(std::int32_t index) {
+    std::string_view view;
+    strings.GetView(index, view);
+    return keptTexts[static_cast<size_t>(index)] = arena->KeepText(view);
 }
 
-}  // namespace
-
-void BinaryReader::ReadValue(Node& node) {
-    const std::string_view name = ReadTableNameView("value name");
+void BinaryReader::ReadValue(Node& node, bool pooled) {
+    const std::int32_t nameIndex = ReadTableIndex("value name");
+    const std::string* keptName = KeptName(nameIndex);
+    const char* name = keptName->c_str();
     const auto type = static_cast<std::int32_t>(ReadWord("value type"));
+    // A value without a name goes to the node's own adder, which refuses it in its own words; so
+    // does every value of a node from elsewhere, which must own what it holds.
+    const bool shared = pooled && !keptName->empty();
+    const auto add = [&](const auto& data, auto adder) {
+        if (shared)
+            PooledNodes::AddValue(*arena, node, keptName, type, data);
+        else
+            adder(name, data);
+    };
     switch (type) {
     case TYPE_INT:
-        AddNamed(node, name, TYPE_INT, static_cast<int>(ReadWord("int value")),
-                 [&](const char* n, int v) { node.AddInt(n, v); });
+        add(static_cast<int>(ReadWord("int value")), [&](const char* n, int v) { node.AddInt(n, v); });
         return;
     case TYPE_FLOAT:
-        AddNamed(node, name, TYPE_FLOAT, std::bit_cast<float>(ReadWord("float value")),
-                 [&](const char* n, float v) { node.AddFloat(n, v); });
+        add(std::bit_cast<float>(ReadWord("float value")), [&](const char* n, float v) { node.AddFloat(n, v); });
         return;
     case TYPE_STRING: {
-        const std::string_view text = ReadTableText("string value");
+        const std::int32_t textIndex = ReadTableIndex("string value");
         // A string value takes any name, an empty one too.
-        PooledNodes::AddValue<std::string>(node, name, TYPE_STRING, text);
+        if (pooled) {
+            PooledNodes::AddText(*arena, node, keptName, KeptText(textIndex));
+        } else {
+            std::string_view text;
+            strings.GetView(textIndex, text);
+            node.AddString(name, text.data(), static_cast<int>(text.size()));
+        }
         return;
     }
     case TYPE_BOOL: {
         std::uint8_t flag = 0;
         ReadBytes(&flag, 1, "bool value");
-        AddNamed(node, name, TYPE_BOOL, flag != 0, [&](const char* n, bool v) { node.AddBool(n, v); });
+        add(flag != 0, [&](const char* n, bool v) { node.AddBool(n, v); });
         return;
     }
     case TYPE_IPOINT2: {
         IPoint2 p;
         p.x = static_cast<int>(ReadWord("IPoint2 value"));
         p.y = static_cast<int>(ReadWord("IPoint2 value"));
-        AddNamed(node, name, TYPE_IPOINT2, p, [&](const char* n, const IPoint2& v) { node.AddIPoint2(n, v); });
+        add(p, [&](const char* n, const IPoint2& v) { node.AddIPoint2(n, v); });
         return;
     }
     case TYPE_POINT2: {
         Point2 p;
         p.x = std::bit_cast<float>(ReadWord("Point2 value"));
         p.y = std::bit_cast<float>(ReadWord("Point2 value"));
-        AddNamed(node, name, TYPE_POINT2, p, [&](const char* n, const Point2& v) { node.AddPoint2(n, v); });
+        add(p, [&](const char* n, const Point2& v) { node.AddPoint2(n, v); });
         return;
     }
     case TYPE_POINT3: {
@@ -226,25 +223,27 @@ void BinaryReader::ReadValue(Node& node) {
         p.x = std::bit_cast<float>(ReadWord("Point3 value"));
         p.y = std::bit_cast<float>(ReadWord("Point3 value"));
         p.z = std::bit_cast<float>(ReadWord("Point3 value"));
-        AddNamed(node, name, TYPE_POINT3, p, [&](const char* n, const Point3& v) { node.AddPoint3(n, v); });
+        add(p, [&](const char* n, const Point3& v) { node.AddPoint3(n, v); });
         return;
     }
     case TYPE_COLOR:
-        AddNamed(node, name, TYPE_COLOR, Color{ReadWord("Color value")},
-                 [&](const char* n, Color v) { node.AddColor(n, v); });
+        add(Color{ReadWord("Color value")}, [&](const char* n, Color v) { node.AddColor(n, v); });
         return;
     case TYPE_BYTEARRAY: {
         const int length = ReadCount("ByteArray length", 1);
         bytes.resize(static_cast<size_t>(length));
         ReadBytes(bytes.data(), length, "ByteArray value");
-        AddNamed(node, name, TYPE_BYTEARRAY, bytes, [&](const char* n, const ByteArray& v) { node.AddByteArray(n, v); });
+        if (shared)
+            PooledNodes::AddBytes(*arena, node, keptName, arena->KeepBytes(ByteArray(bytes)));
+        else
+            node.AddByteArray(name, bytes);
         return;
     }
     case TYPE_SIZE: {
-        Size s;
-        s.w = static_cast<int>(ReadWord("Size value"));
-        s.h = static_cast<int>(ReadWord("Size value"));
-        AddNamed(node, name, TYPE_SIZE, s, [&](const char* n, const Size& v) { node.AddSize(n, v); });
+        Size sz;
+        sz.w = static_cast<int>(ReadWord("Size value"));
+        sz.h = static_cast<int>(ReadWord("Size value"));
+        add(sz, [&](const char* n, const Size& v) { node.AddSize(n, v); });
         return;
     }
     case TYPE_RECT: {
@@ -253,7 +252,7 @@ void BinaryReader::ReadValue(Node& node) {
         r.y = static_cast<int>(ReadWord("Rect value"));
         r.w = static_cast<int>(ReadWord("Rect value"));
         r.h = static_cast<int>(ReadWord("Rect value"));
-        AddNamed(node, name, TYPE_RECT, r, [&](const char* n, const Rect& v) { node.AddRect(n, v); });
+        add(r, [&](const char* n, const Rect& v) { node.AddRect(n, v); });
         return;
     }
     default:
@@ -272,9 +271,13 @@ int BinaryReader::ReadNodeBody(Node& node, bool pooled) {
         node.ReserveAttrs(attrCount);
     for (int i = 0; i < attrCount; ++i) {
         item = {"attribute", position};
-        const char* name = ReadTableName("attribute name");
+        const std::string_view name = ReadTableNameView("attribute name");
         const std::string_view text = ReadTableText("attribute value");
-        node.AddAttrString(name, text.data(), static_cast<int>(text.size()));
+        // A name the node refuses goes to its own adder, which says why.
+        if (pooled && !name.empty())
+            PooledNodes::AddAttr(*arena, node, name, text);
+        else
+            node.AddAttrString(name.data(), text.data(), static_cast<int>(text.size()));
     }
 
     const int valueCount = ReadCount("value count", kValueBytes);
@@ -284,7 +287,7 @@ int BinaryReader::ReadNodeBody(Node& node, bool pooled) {
         node.ReserveValues(valueCount);
     for (int i = 0; i < valueCount; ++i) {
         item = {"value", position};
-        ReadValue(node);
+        ReadValue(node, pooled);
     }
 
     const int childCount = ReadCount("child count", kNodeBytes);
@@ -318,7 +321,7 @@ void BinaryReader::LoadTree(Node& node, bool nodeIsPooled) {
         // Appended by name: taking over a made node would first search the parent's children
         // for it, which makes a wide node quadratic.
         const std::int32_t nameIndex = ReadNodeName("node name");
-        Node& child = PooledNodes::AddChild(pool, *parent, names.data() + nameAt[static_cast<size_t>(nameIndex)]);
+        Node& child = PooledNodes::AddChild(pool, *parent, KeptName(nameIndex));
         open.push_back({&child, ReadNodeBody(child, true)});
     }
 }
@@ -353,13 +356,14 @@ void BinaryReader::Load(Node*& root) {
     std::string error;
     if (!strings.Read(data, size, position, error))
         Corrupted(error);
-    MakeNames();
-    const std::int32_t rootName = ReadNodeName("root node name");
     if (arena != nullptr) {
         arena->Release();
         arena = nullptr;
     }
-    root = PooledNodes::Make(Arena(), strings, rootName);
+    Arena();
+    ForgetKept();
+    const std::int32_t rootName = ReadNodeName("root node name");
+    root = PooledNodes::Make(*arena, strings, rootName);
     try {
         LoadTree(*root, true);
     } catch (const EInvalidArgument& e) {

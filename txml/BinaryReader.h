@@ -46,20 +46,33 @@ private:
     NodeArena& Arena();
     std::uint32_t ReadWord(const char* what);
     int ReadCount(const char* what, int minimumBytesEach);
-    // The table entry that the next index names: as a C string (names), or as characters in the
-    // table (texts, whose length is kept).
-    const char* ReadTableName(const char* what);
-    // The same name as characters, up to the first zero byte as the C string ends there.
+    // The table entry that the next index names: as a name, up to the first zero byte as the C
+    // string ends there, or as characters in the table (texts, whose length is kept).
     std::string_view ReadTableNameView(const char* what);
     std::string_view ReadTableText(const char* what);
     std::int32_t ReadTableIndex(const char* what);
     // The index of a node's name; an empty name throws the node's ESyntaxError.
     std::int32_t ReadNodeName(const char* what);
     [[noreturn, gnu::noinline, gnu::cold]] void BadNodeName(const char* what, int at) const;
-    void MakeNames();
+    // Forgets the table entries kept for the last document.
+    void ForgetKept();
     void ReadBytes(void* target, int count, const char* what);
     int ReadNodeBody(Node& node, bool pooled);
-    void ReadValue(Node& node);
+    // A value of a node cut from the arena shares its name and data with the arena; one of a
+    // node from elsewhere owns them.
+    void ReadValue(Node& node, bool pooled);
+    // Table entries kept in the arena, each made once: as a name (up to the first zero byte)
+    // and as a text.
+    const std::string* KeptName(std::int32_t index) {
+        const std::string* kept = keptNames[static_cast<size_t>(index)];
+        return kept != nullptr ? kept : KeepName(index);
+    }
+    const std::string* KeptText(std::int32_t index) {
+        const std::string* kept = keptTexts[static_cast<size_t>(index)];
+        return kept != nullptr ? kept : KeepText(index);
+    }
+    [[gnu::noinline]] const std::string* KeepName(std::int32_t index);
+    [[gnu::noinline]] const std::string* KeepText(std::int32_t index);
     [[noreturn]] void Corrupted(const std::string& detail) const;
     [[noreturn, gnu::noinline, gnu::cold]] void BadCount(const char* what, int at, std::int32_t count,
                                                          int minimumBytesEach) const;
@@ -70,11 +83,9 @@ private:
     StdLib::MemoryStreamIn input;
     StdLib::StringTable strings;
     ByteArray bytes;
-    // Every table entry once more with a terminator, so that names go to the node's adders
-    // without a copy per use: `names` holds the characters, `nameAt` where each entry starts.
-    std::vector<char> names;
-    std::vector<std::uint32_t> nameAt;
-    std::vector<std::uint32_t> nameLength;  // of each entry as a C string
+    // The entries kept in the arena, by index, null until first used.
+    std::vector<const std::string*> keptNames;
+    std::vector<const std::string*> keptTexts;
     // What the nodes read are built in; held by the reader until it is gone.
     NodeArena* arena = nullptr;
 

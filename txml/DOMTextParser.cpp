@@ -40,9 +40,7 @@ bool ParseFloatRun(const StdLib::RefString& run, float& out) {
 }  // namespace
 
 DOMTextParser::DOMTextParser(StdLib::IStreamIn& input, const char* documentName)
-    : TextSyntaxParser(input), IReader(documentName) {
-    valueName.reserve(32);
-}
+    : TextSyntaxParser(input), IReader(documentName) {}
 
 DOMTextParser::~DOMTextParser() {
     if (arena != nullptr)
@@ -85,6 +83,7 @@ void DOMTextParser::Load(Node*& root) {
     if (arena != nullptr)
         arena->Release();
     arena = NodeArena::Create();
+    names.Reset(*arena);
     root = PooledNodes::Make(*arena, nodeName);
     ReadTree(*root, place);
 }
@@ -104,8 +103,16 @@ bool DOMTextParser::ReadAttributes(Node& node) {
         const StdLib::RefString raw = ReadAttributeValue();
         NameToString(id, attrName);
         const StdLib::RefString text = ConvertDataString(raw);
-        node.AddAttrString(attrName, text.str, text.len);
+        PooledNodes::AddAttr(*arena, node, attrName,
+                             text.len > 0 ? std::string_view(text.str, static_cast<size_t>(text.len)) : std::string_view());
     }
+}
+
+const std::string* DOMTextParser::KeptName(const StdLib::RefString& run) {
+    return names.Find(std::string_view(run.str, static_cast<size_t>(run.len)), [&] {
+        NameToString(run, nodeName);
+        return std::string_view(nodeName);
+    });
 }
 
 void DOMTextParser::ReserveLikeSibling(Node& node, size_t depth) {
@@ -137,13 +144,17 @@ void DOMTextParser::ReadTree(Node& root, Place rootPlace) {
     while (!open.empty()) {
         SkipSpaces();
         if (IsNext("</")) {
+            if (SkipEndTagOf(open.back().node->GetName())) {
+                NoteShape(*open.back().node, open.size() - 1);
+                open.pop_back();
+                continue;
+            }
             Skip(2);
             const StdLib::RefString id = ReadIdentifier();
             SkipSpaces();
             const char c = Take();
             const Open& current = open.back();
-            NameToString(id, nodeName);
-            if (c != '>' || nodeName != current.node->GetName()) {
+            if (c != '>' || *KeptName(id) != current.node->GetName()) {
                 Error(StdLib::FormatString("'</%s>' expected to close TXML::Node at %s",
                                            QuotedText(current.node->GetName()).c_str(),
                                            PlaceText(current.place).c_str()));
@@ -159,8 +170,7 @@ void DOMTextParser::ReadTree(Node& root, Place rootPlace) {
             const int type = GetValueTypeByName(id.str, id.len);
             Node& parent = *open.back().node;
             if (type == TYPE_NODE) {
-                NameToString(id, nodeName);
-                Node& child = PooledNodes::AddChild(*arena, parent, nodeName.c_str());
+                Node& child = PooledNodes::AddChild(*arena, parent, KeptName(id));
                 ReserveLikeSibling(child, open.size());
                 if (ReadAttributes(child))
                     open.push_back({&child, place});
@@ -176,16 +186,15 @@ void DOMTextParser::ReadTree(Node& root, Place rootPlace) {
 }
 
 void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& elementName, Place place) {
-    ValueElement element;
     ReadValueElement(type, elementName, place, element);
 
     const ValueParsingData& row = GetValueParsingData(type);
     const StdLib::RefString bare(elementName.str + row.prefixLen, elementName.len - row.prefixLen);
     if (bare.len <= 0)
         ErrorAt(place, "TXML::Value - non-empty name expected");
-    NameToString(bare, valueName);
     // Never empty: a non-empty run converts to a non-empty text.
-    const std::string_view name = valueName;
+    const std::string* name = KeptName(bare);
+    NodeArena& pool = *arena;
 
     auto intComponent = [&](int i) {
         int value = 0;
@@ -205,44 +214,44 @@ void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& ele
             int value = 0;
             if (element.hasText && !StdLib::ParseInt(element.text.str, element.text.len, value))
                 ErrorAt(place, "int value expected");
-            PooledNodes::AddValue<int>(node, name, TYPE_INT, value);
+            PooledNodes::AddValue(pool, node, name, TYPE_INT, value);
             break;
         }
         case TYPE_FLOAT: {
             float value = 0.0f;
             if (element.hasText && !ParseFloatRun(element.text, value))
                 ErrorAt(place, "float value expected");
-            PooledNodes::AddValue<float>(node, name, TYPE_FLOAT, value);
+            PooledNodes::AddValue(pool, node, name, TYPE_FLOAT, value);
             break;
         }
         case TYPE_STRING: {
             const StdLib::RefString text = ConvertDataString(element.text);
-            PooledNodes::AddValue<std::string>(
-                node, name, TYPE_STRING,
-                text.len > 0 ? std::string_view(text.str, static_cast<size_t>(text.len)) : std::string_view());
+            PooledNodes::AddText(
+                pool, node, name,
+                pool.KeepText(text.len > 0 ? std::string_view(text.str, static_cast<size_t>(text.len)) : std::string_view()));
             break;
         }
         case TYPE_BOOL:
-            PooledNodes::AddValue<bool>(node, name, TYPE_BOOL,
-                                        element.hasText && StdLib::StringToBool(element.text.str, element.text.len));
+            PooledNodes::AddValue(pool, node, name, TYPE_BOOL,
+                                  element.hasText && StdLib::StringToBool(element.text.str, element.text.len));
             break;
         case TYPE_IPOINT2: {
             const int x = intComponent(0);
             const int y = intComponent(1);
-            PooledNodes::AddValue<IPoint2>(node, name, TYPE_IPOINT2, IPoint2{x, y});
+            PooledNodes::AddValue(pool, node, name, TYPE_IPOINT2, IPoint2{x, y});
             break;
         }
         case TYPE_POINT2: {
             const float x = floatComponent(0);
             const float y = floatComponent(1);
-            PooledNodes::AddValue<Point2>(node, name, TYPE_POINT2, Point2{x, y});
+            PooledNodes::AddValue(pool, node, name, TYPE_POINT2, Point2{x, y});
             break;
         }
         case TYPE_POINT3: {
             const float x = floatComponent(0);
             const float y = floatComponent(1);
             const float z = floatComponent(2);
-            PooledNodes::AddValue<Point3>(node, name, TYPE_POINT3, Point3{x, y, z});
+            PooledNodes::AddValue(pool, node, name, TYPE_POINT3, Point3{x, y, z});
             break;
         }
         case TYPE_COLOR: {
@@ -250,20 +259,20 @@ void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& ele
             const unsigned g = static_cast<unsigned>(intComponent(1)) & 0xFFu;
             const unsigned b = static_cast<unsigned>(intComponent(2)) & 0xFFu;
             const unsigned a = static_cast<unsigned>(intComponent(3)) & 0xFFu;
-            PooledNodes::AddValue<Color>(node, name, TYPE_COLOR, (a << 24) | (r << 16) | (g << 8) | b);
+            PooledNodes::AddValue(pool, node, name, TYPE_COLOR, Color{(a << 24) | (r << 16) | (g << 8) | b});
             break;
         }
         case TYPE_BYTEARRAY: {
             ByteArray bytes;
             if (element.text.len > 0)
                 encoding.DecodeBase64(element.text.str, static_cast<size_t>(element.text.len), bytes);
-            PooledNodes::AddValue<ByteArray>(node, name, TYPE_BYTEARRAY, std::move(bytes));
+            PooledNodes::AddBytes(pool, node, name, pool.KeepBytes(std::move(bytes)));
             break;
         }
         case TYPE_SIZE: {
             const int w = intComponent(0);
             const int h = intComponent(1);
-            PooledNodes::AddValue<Size>(node, name, TYPE_SIZE, Size{w, h});
+            PooledNodes::AddValue(pool, node, name, TYPE_SIZE, Size{w, h});
             break;
         }
         case TYPE_RECT: {
@@ -271,7 +280,7 @@ void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& ele
             const int y = intComponent(1);
             const int w = intComponent(2);
             const int h = intComponent(3);
-            PooledNodes::AddValue<Rect>(node, name, TYPE_RECT, Rect{x, y, w, h});
+            PooledNodes::AddValue(pool, node, name, TYPE_RECT, Rect{x, y, w, h});
             break;
         }
         default: break;

@@ -8,6 +8,7 @@
 #include "StdLibrary/IO/IStreamIn.h"
 #include "txml/IReader.h"
 #include "txml/TextSyntaxParser.h"
+#include "txml/NameTable.h"
 
 namespace TXML {
 
@@ -39,13 +40,17 @@ private:
         int children = 0;
     };
     void ReserveLikeSibling(Node& node, size_t depth);
+    // The name of the input bytes `run`, kept once per document.
+    const std::string* KeptName(const StdLib::RefString& run);
     void NoteShape(const Node& node, size_t depth);
 
-    std::string valueName;
     std::string attrName;
     std::string nodeName;
     std::vector<Shape> shapes;  // by depth, the root's at 0
+    // The value element being read; a member, as clearing a fresh one costs more than reading it.
+    ValueElement element;
     std::vector<unsigned char> dataBuffer;  // the input, when the stream does not hold it in memory
+    NameTable names;
     // What the nodes read are built in; held by the reader until it is gone.
     NodeArena* arena = nullptr;
 };

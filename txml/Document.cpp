@@ -98,8 +98,10 @@ Node& Document::CreateRoot(const char* rootName, bool recreate) {
 }
 
 void Document::SetRootName(const char* rootName) {
-    if (root != nullptr)
-        root->name = rootName != nullptr ? rootName : "";
+    if (root == nullptr)
+        return;
+    root->Touch();
+    root->Rename(rootName != nullptr ? rootName : "");
 }
 
 void Document::SetRootName(const std::string& rootName) { SetRootName(rootName.c_str()); }

@@ -70,8 +70,10 @@ Node::Node(const std::string& nodeName) : TXMLItem(CheckedNodeName(nodeName)) {}
 
 // The readers name every node through here: the name is built once, in place.
 Node::Node(const char* nodeName) : TXMLItem(nodeName != nullptr ? std::string(nodeName) : std::string()) {
-    CheckedNodeName(name);
+    CheckedNodeName(ItemName());
 }
+
+Node::Node(const std::string* sharedName) : TXMLItem(sharedName) { CheckedNodeName(ItemName()); }
 
 Node::Node(const StdLib::RefString& nodeName) : Node(nodeName.ToStringSlow()) {}
 
@@ -116,7 +118,7 @@ Node& Node::GetEmptyNode() {
 void Node::CheckName(const char* required) const {
     if (IsName(required))
         return;
-    StdLib::FatalError("TXML::Node(%s): node name is '%s' but '%s' required", name.c_str(), name.c_str(),
+    StdLib::FatalError("TXML::Node(%s): node name is '%s' but '%s' required", GetName().c_str(), GetName().c_str(),
                        required != nullptr ? required : "");
 }
 
@@ -129,6 +131,12 @@ void Node::Clear() {
 void Node::DeleteChildren() {
     if (children.empty())
         return;
+    if (origin != nullptr && !origin->NodesOwnMemory()) {
+        // Every node below is of the same arena, owns nothing and holds nothing: the nodes are
+        // left to the arena's blocks, freed with them.
+        children.clear();
+        return;
+    }
     // Without recursion, so that a deep tree read from a file cannot exhaust the stack as it goes.
     // The nodes go depth first, each once its own children are gone, so the list of pending nodes
     // is as long as the tree is deep rather than as wide; a list as wide as a large tree would
@@ -136,7 +144,6 @@ void Node::DeleteChildren() {
     NodeList<Node*> doomed;
     doomed.swap(children);
     std::vector<Node*> path;
-    PooledNodes::Deleter deleter;
     while (!doomed.empty()) {
         path.push_back(doomed.back());
         doomed.pop_back();
@@ -144,7 +151,7 @@ void Node::DeleteChildren() {
             Node* node = path.back();
             if (node->children.empty()) {
                 path.pop_back();
-                deleter.Delete(node);
+                delete node;
             } else {
                 path.push_back(node->children.back());
                 node->children.pop_back();
@@ -171,7 +178,7 @@ int Node::FindNodeIndex(const char* childName) const {
     if (IsEmptyName(childName))
         return -1;
     for (size_t i = 0; i < children.size(); ++i) {
-        if (children[i]->name == childName)
+        if (children[i]->GetName() == childName)
             return static_cast<int>(i);
     }
     return -1;
@@ -233,6 +240,7 @@ Node& Node::GetOrAddNode(const char* childName) {
 Node& Node::AddNode(const char* childName) {
     if (IsEmptyName(childName))
         throw EInvalidArgument(*this, "AddNode", "node name must be non-empty string");
+    Touch();
     Node* child = new Node(childName);
     try {
         AppendChild(child);
@@ -249,6 +257,7 @@ bool Node::AddNode(Node* child) {
         return false;
     if (std::find(children.begin(), children.end(), child) != children.end())
         return false;
+    Touch();
     AppendChild(child);
     return true;
 }
@@ -272,11 +281,14 @@ bool Node::RemoveNode(const char* childName) {
     const int index = FindNodeIndex(childName);
     if (index < 0)
         return false;
+    // Its own root now: it keeps its document's arena alive for as long as it lives.
+    PooledNodes::HoldArena(*children[static_cast<size_t>(index)]);
     children.erase(children.begin() + index);
     return true;
 }
 
 void Node::ReserveNodes(int count) {
+    Touch();
     if (count > 0)
         children.reserve(children.size() + static_cast<size_t>(count));
 }
@@ -348,6 +360,7 @@ bool Node::GetAttrBool(const char* attrName, bool def) const {
 void Node::SetAttrStringAt(int index, const std::string& text) {
     if (index < 0 || index >= GetAttrCount())
         return;
+    Touch();
     attributes[static_cast<size_t>(index)].second = text;
 }
 
@@ -360,6 +373,7 @@ void Node::SetOrAddAttrText(const char* attrName, std::string text) {
         throw EInvalidArgument(*this, "SetOrAddAttr", "non-empty name expected while set attribute");
     const int index = FindAttribute(attrName);
     if (index >= 0) {
+        Touch();
         attributes[static_cast<size_t>(index)].second = std::move(text);
         return;
     }
@@ -377,6 +391,7 @@ void Node::SetOrAddAttr(const char* attrName, bool value) { SetOrAddAttrText(att
 void Node::AddAttrString(const char* attrName, const std::string& text) {
     if (IsEmptyName(attrName))
         throw EInvalidArgument(*this, "AddAttrString", "non-empty name expected while set attribute");
+    Touch();
     if (attributes.capacity() == 0)
         attributes.reserve(kFirstAttributesReserve);
     attributes.emplace_back(attrName, text);
@@ -392,7 +407,8 @@ void Node::AddAttrString(const char* attrName, const char* data, int len) {
         AddAttrString(attrName, text);
         return;
     }
-    // The readers' path: the text goes straight into the new entry, without a temporary.
+    // The text goes straight into the new entry, without a temporary.
+    Touch();
     if (attributes.capacity() == 0)
         attributes.reserve(kFirstAttributesReserve);
     std::pair<std::string, std::string>& entry = attributes.emplace_back(attrName, std::string());
@@ -409,6 +425,7 @@ void Node::AddAttrFloat(const char* attrName, float value) { AddAttrString(attrN
 void Node::AddAttrBool(const char* attrName, bool value) { AddAttrString(attrName, BoolText(value)); }
 
 void Node::ReserveAttrs(int count) {
+    Touch();
     if (count > 0)
         attributes.reserve(attributes.size() + static_cast<size_t>(count));
 }

@@ -42,7 +42,8 @@ public:
     ~Node() override;
 
     // A node made with `new` may come from the heap or from the arena of the document a reader
-    // built (see NodeArena.h); `delete` gives either back the right way.
+    // built (see NodeArena.h); `delete` gives either back the right way. Deleting a tree of an
+    // arena whose nodes own no memory of their own passes over its nodes.
     static void* operator new(std::size_t size);
     static void operator delete(void* node);
 
@@ -52,9 +53,9 @@ public:
     // fetch, so whatever a caller added to it is gone the next time anyone fetches it.
     static Node& GetEmptyNode();
 
-    const std::string& GetName() const { return name; }
-    bool IsName(const char* text) const { return text != nullptr && name == text; }
-    bool IsName(const std::string& text) const { return name == text; }
+    const std::string& GetName() const { return ItemName(); }
+    bool IsName(const char* text) const { return text != nullptr && ItemName() == text; }
+    bool IsName(const std::string& text) const { return ItemName() == text; }
     // Ends the process (fatal error) when the name is not `required`.
     void CheckName(const char* required) const;
     // Deletes the children and removes values and attributes; the name stays.
@@ -215,10 +216,15 @@ private:
     // A copy of the node's name, attributes and values, with room for its children but none yet.
     struct OwnPartTag {};
     Node(const Node& other, OwnPartTag);
+    // Named by a text kept in the arena the node is cut from; an empty name throws ESyntaxError.
+    explicit Node(const std::string* sharedName);
 
     void SetOrAddAttrText(const char* attrName, std::string text);
     void AppendChild(Node* child);
     void DeleteChildren();
+    // Before a change that may leave the node owning memory, or holding a node from elsewhere:
+    // the arena the node came from can no longer be freed without a walk over its nodes.
+    void Touch();
 
     static void* operator new(std::size_t size, NodeArena& arena);
     static void operator delete(void* node, NodeArena& arena);
@@ -226,6 +232,8 @@ private:
     NodeList<Node*> children;
     NodeList<std::pair<std::string, std::string>> attributes;
     NodeList<Value> values;
+    // The arena of the document a reader built the node in; null for a node made by hand.
+    NodeArena* origin = nullptr;
 };
 
 }  // namespace TXML

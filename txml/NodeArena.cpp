@@ -1,5 +1,6 @@
 #include "txml/NodeArena.h"
 
+#include <memory>
 #include <new>
 
 namespace TXML {
@@ -9,6 +10,16 @@ namespace {
 // and no block is so large that the C library maps and unmaps it on its own each time.
 constexpr size_t kFirstBlockBytes = 64 * 1024;
 constexpr size_t kLargestBlockBytes = 1024 * 1024;
+
+// A string this long keeps its characters inside itself and owns no memory.
+const size_t kShortTextLength = std::string().capacity();
+
+// Room for one more, made before the object is, so that recording it cannot fail afterwards.
+template <class T>
+void RoomForOneMore(std::vector<T*>& list) {
+    if (list.size() == list.capacity())
+        list.reserve(list.empty() ? 64 : list.size() * 2);
+}
 }  // namespace
 
 struct NodeArena::Block {
@@ -22,6 +33,10 @@ NodeArena* NodeArena::Create() {
 }
 
 NodeArena::~NodeArena() {
+    for (std::string* text : heapTexts)
+        std::destroy_at(text);
+    for (ByteArray* bytes : byteArrays)
+        std::destroy_at(bytes);
     while (blocks != nullptr) {
         Block* previous = blocks->previous;
         ::operator delete(static_cast<void*>(blocks));
@@ -29,9 +44,25 @@ NodeArena::~NodeArena() {
     }
 }
 
-void NodeArena::Release(size_t times) {
-    if (times > 0 && holders.fetch_sub(times, std::memory_order_acq_rel) == times)
+void NodeArena::Release() {
+    if (holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
         delete this;
+}
+
+const std::string* NodeArena::KeepText(std::string_view text) {
+    if (text.size() > kShortTextLength)
+        RoomForOneMore(heapTexts);
+    auto* kept = ::new (Take(sizeof(std::string))) std::string(text);
+    if (text.size() > kShortTextLength)
+        heapTexts.push_back(kept);
+    return kept;
+}
+
+ByteArray* NodeArena::KeepBytes(ByteArray&& bytes) {
+    RoomForOneMore(byteArrays);
+    auto* kept = ::new (Take(sizeof(ByteArray))) ByteArray(std::move(bytes));
+    byteArrays.push_back(kept);
+    return kept;
 }
 
 void* NodeArena::TakeNewBlock(size_t bytes) {

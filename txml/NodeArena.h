@@ -1,13 +1,25 @@
 #pragma once
-// The memory of the nodes a reader builds: nodes and the first blocks of their lists are cut from
-// a few large blocks instead of being allocated one by one, and given back all at once.
+// The memory of the nodes a reader builds: nodes, the first blocks of their lists, and the names
+// and texts of their values are cut from a few large blocks instead of being allocated one by
+// one, and given back all at once.
 //
-// Only the reader that made the arena cuts from it, while it loads. Every node cut from it holds
-// it (so does the reader until it is done), and the blocks are freed when the last holder lets
-// go. A node taken out of its tree and kept, or adopted by another tree, therefore stays valid
-// however long it lives; it just keeps its document's blocks with it. Letting go is thread-safe.
+// Only the reader that made the arena cuts from it, while it loads. The arena lives as long as
+// its holders: the reader until it is done, and every node of it that is the root of a tree (the
+// document's root, a node taken out of its tree). A node taken out of its tree and kept, or
+// adopted by another tree, therefore stays valid however long it lives; it just keeps its
+// document's blocks with it. Letting go is thread-safe.
+//
+// As long as no node of the arena owns memory of its own (a list grown on the heap, a long name,
+// a value added by hand) or holds a node from elsewhere, deleting a tree of it needs no walk over
+// its nodes: their memory goes with the blocks. Every change that breaks this marks the arena,
+// and from then on trees of it are deleted node by node.
 #include <atomic>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "txml/ValueKinds.h"
 
 namespace TXML {
 
@@ -28,10 +40,21 @@ public:
         return at;
     }
 
+    // A text kept until the arena is freed (a shared value name, a value's text); never changed.
+    const std::string* KeepText(std::string_view text);
+    // The bytes kept until the arena is freed; `bytes` is left empty.
+    ByteArray* KeepBytes(ByteArray&& bytes);
+
+    // Some node of the arena now owns memory or holds a node from elsewhere (see above).
+    void MarkNodesOwnMemory() {
+        if (!nodesOwnMemory.load(std::memory_order_relaxed))
+            nodesOwnMemory.store(true, std::memory_order_relaxed);
+    }
+    bool NodesOwnMemory() const { return nodesOwnMemory.load(std::memory_order_relaxed); }
+
     void Hold() { holders.fetch_add(1, std::memory_order_relaxed); }
-    // Frees the arena when this was its last holder (when these were its last `times` holders).
-    void Release() { Release(1); }
-    void Release(size_t times);
+    // Frees the arena when this was its last holder.
+    void Release();
 
 private:
     static constexpr size_t kAlign = alignof(std::max_align_t);
@@ -46,6 +69,10 @@ private:
     char* next = nullptr;
     char* limit = nullptr;
     std::atomic<size_t> holders{1};
+    std::atomic<bool> nodesOwnMemory{false};
+    // What kept texts and byte arrays hold on the heap, destroyed with the arena.
+    std::vector<std::string*> heapTexts;
+    std::vector<ByteArray*> byteArrays;
 };
 
 }  // namespace TXML

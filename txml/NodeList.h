@@ -5,7 +5,8 @@
 // every block of a list built by hand, comes from the heap and is freed by the list.
 //
 // Only what the node needs is here. Elements are moved with their move constructors, so strings
-// held in them stay valid.
+// held in them stay valid. A list that has only ever used blocks it does not own, and whose
+// elements own nothing, may be abandoned without its destructor running.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,10 @@ public:
         onHeap = false;
     }
 
+    // Moves the elements into `wanted` (> size) elements of room in a block that outlives the
+    // list, letting go of the list's own heap block.
+    void MoveInto(void* block, size_t wanted) { MoveTo(static_cast<T*>(block), wanted, false); }
+
     template <class... Args>
     T& emplace_back(Args&&... args) {
         if (count == room)
@@ -71,6 +76,13 @@ public:
         return *slot;
     }
     void push_back(const T& item) { emplace_back(item); }
+    // Appends where the caller has made sure there is room (size() < capacity()).
+    template <class... Args>
+    T& EmplaceInRoom(Args&&... args) {
+        T* slot = ::new (static_cast<void*>(items + count)) T(std::forward<Args>(args)...);
+        ++count;
+        return *slot;
+    }
 
     void pop_back() {
         --count;

@@ -13,21 +13,79 @@ constexpr size_t kFirstValuesReserve = 32;
 
 bool IsEmptyValueName(const char* text) { return text == nullptr || *text == 0; }
 
-// The C++ type each tag holds.
+// The C++ type each tag holds, and where a value record keeps it.
 template <int Tag> struct KindOf;
-template <> struct KindOf<TYPE_INT> { using type = int; };
-template <> struct KindOf<TYPE_FLOAT> { using type = float; };
-template <> struct KindOf<TYPE_STRING> { using type = std::string; };
-template <> struct KindOf<TYPE_BOOL> { using type = bool; };
-template <> struct KindOf<TYPE_IPOINT2> { using type = IPoint2; };
-template <> struct KindOf<TYPE_POINT2> { using type = Point2; };
-template <> struct KindOf<TYPE_POINT3> { using type = Point3; };
-template <> struct KindOf<TYPE_COLOR> { using type = Color; };
-template <> struct KindOf<TYPE_BYTEARRAY> { using type = ByteArray; };
-template <> struct KindOf<TYPE_SIZE> { using type = Size; };
-template <> struct KindOf<TYPE_RECT> { using type = Rect; };
+template <> struct KindOf<TYPE_INT> {
+    using type = int;
+    static int& Slot(Value::Data& d) { return d.i; }
+    static const int& Get(const Value::Data& d) { return d.i; }
+};
+template <> struct KindOf<TYPE_FLOAT> {
+    using type = float;
+    static float& Slot(Value::Data& d) { return d.f; }
+    static const float& Get(const Value::Data& d) { return d.f; }
+};
+template <> struct KindOf<TYPE_STRING> {
+    using type = std::string;
+    static const std::string& Get(const Value::Data& d) { return *d.text; }
+};
+template <> struct KindOf<TYPE_BOOL> {
+    using type = bool;
+    static bool& Slot(Value::Data& d) { return d.b; }
+    static const bool& Get(const Value::Data& d) { return d.b; }
+};
+template <> struct KindOf<TYPE_IPOINT2> {
+    using type = IPoint2;
+    static IPoint2& Slot(Value::Data& d) { return d.ipoint2; }
+    static const IPoint2& Get(const Value::Data& d) { return d.ipoint2; }
+};
+template <> struct KindOf<TYPE_POINT2> {
+    using type = Point2;
+    static Point2& Slot(Value::Data& d) { return d.point2; }
+    static const Point2& Get(const Value::Data& d) { return d.point2; }
+};
+template <> struct KindOf<TYPE_POINT3> {
+    using type = Point3;
+    static Point3& Slot(Value::Data& d) { return d.point3; }
+    static const Point3& Get(const Value::Data& d) { return d.point3; }
+};
+template <> struct KindOf<TYPE_COLOR> {
+    using type = Color;
+    static Color& Slot(Value::Data& d) { return d.color; }
+    static const Color& Get(const Value::Data& d) { return d.color; }
+};
+template <> struct KindOf<TYPE_BYTEARRAY> {
+    using type = ByteArray;
+    static const ByteArray& Get(const Value::Data& d) { return *d.bytes; }
+};
+template <> struct KindOf<TYPE_SIZE> {
+    using type = Size;
+    static Size& Slot(Value::Data& d) { return d.size; }
+    static const Size& Get(const Value::Data& d) { return d.size; }
+};
+template <> struct KindOf<TYPE_RECT> {
+    using type = Rect;
+    static Rect& Slot(Value::Data& d) { return d.rect; }
+    static const Rect& Get(const Value::Data& d) { return d.rect; }
+};
 
 template <int Tag> using Kind = typename KindOf<Tag>::type;
+
+template <int Tag>
+const Kind<Tag>& DataOf(const Value& value) {
+    return KindOf<Tag>::Get(value.GetData());
+}
+
+// Puts the data into the value: in place for plain kinds, an owned copy for texts and bytes.
+template <int Tag, class T>
+void StoreData(Value& value, T&& data) {
+    if constexpr (Tag == TYPE_STRING)
+        value.SetText(data);
+    else if constexpr (Tag == TYPE_BYTEARRAY)
+        value.SetBytes(data.data(), data.size());
+    else
+        KindOf<Tag>::Slot(value.MutableData()) = std::forward<T>(data);
+}
 
 }  // namespace
 
@@ -39,9 +97,9 @@ struct NodeValueAccess {
         if (index < 0 || index >= count)
             throw EInvalidArgument(node, operation, index, count);
         const Value& value = node.values[static_cast<size_t>(index)];
-        if (value.type != Tag)
+        if (value.Type() != Tag)
             throw EInvalidType(node, value, Tag, operation);
-        return std::get<Kind<Tag>>(value.data);
+        return DataOf<Tag>(value);
     }
 
     static int IndexOf(const Node& node, const char* valueName, const char* operation) {
@@ -74,13 +132,15 @@ struct NodeValueAccess {
     }
 
     template <int Tag, class T>
-    static void AppendUnchecked(Node& node, const char* valueName, T&& data) {
+    static void AppendUnchecked(Node& node, std::string_view valueName, T&& data) {
+        node.Touch();
         if (node.values.capacity() == 0)
             node.values.reserve(kFirstValuesReserve);
         Value& value = node.values.emplace_back();
-        value.name.assign(valueName);
-        value.type = Tag;
-        value.data.emplace<Kind<Tag>>(std::forward<T>(data));
+        // The type last: a value whose data could not be stored stays undefined.
+        value.OwnName(valueName);
+        StoreData<Tag>(value, std::forward<T>(data));
+        value.SetType(Tag);
     }
 
     // Replaces the first value of that name in place, or appends through the adder's checks.
@@ -93,9 +153,10 @@ struct NodeValueAccess {
             return;
         }
         Value& value = node.values[static_cast<size_t>(index)];
-        if (value.type != Tag)
+        if (value.Type() != Tag)
             throw EInvalidType(node, value, Tag, operation);
-        std::get<Kind<Tag>>(value.data) = data;
+        node.Touch();
+        StoreData<Tag>(value, data);
     }
 
     template <int Tag, class Out>
@@ -105,11 +166,11 @@ struct NodeValueAccess {
         if (valueName == nullptr)
             return;
         for (const Value& value : node.values) {
-            if (value.name != valueName)
+            if (value.Name() != valueName)
                 continue;
-            if (value.type != Tag)
+            if (value.Type() != Tag)
                 throw EInvalidType(node, value, Tag, "LoadList");
-            out.push_back(std::get<Kind<Tag>>(value.data));
+            out.push_back(DataOf<Tag>(value));
         }
     }
 
@@ -128,9 +189,9 @@ struct NodeValueAccess {
     static void GetAllStrings(const Node& node, std::vector<std::string>& out) {
         out.reserve(out.size() + node.values.size());
         for (const Value& value : node.values) {
-            if (value.type != TYPE_STRING)
+            if (value.Type() != TYPE_STRING)
                 throw EInvalidType(node, value, TYPE_STRING, "GetString");
-            const std::string& text = std::get<std::string>(value.data);
+            const std::string& text = DataOf<TYPE_STRING>(value);
             if (!text.empty())
                 out.push_back(text);
         }
@@ -140,19 +201,16 @@ struct NodeValueAccess {
         if (IsEmptyValueName(valueName))
             throw EInvalidArgument(node, "SetByteArray", "value name must be non-empty string");
         int index = node.FindValue(valueName);
-        if (index >= 0 && node.values[static_cast<size_t>(index)].type != TYPE_BYTEARRAY)
+        if (index >= 0 && node.values[static_cast<size_t>(index)].Type() != TYPE_BYTEARRAY)
             throw EInvalidType(node, node.values[static_cast<size_t>(index)], TYPE_BYTEARRAY, "SetByteArray");
         if (index < 0) {
             AppendUnchecked<TYPE_BYTEARRAY>(node, valueName, ByteArray());
             index = node.GetValueCount() - 1;
         }
-        ByteArray& bytes = std::get<ByteArray>(node.values[static_cast<size_t>(index)].data);
-        if (len <= 0 || data == nullptr) {
-            bytes.clear();
-            return;
-        }
-        const auto* first = static_cast<const unsigned char*>(data);
-        bytes.assign(first, first + len);
+        node.Touch();
+        const bool none = len <= 0 || data == nullptr;
+        node.values[static_cast<size_t>(index)].SetBytes(static_cast<const unsigned char*>(data),
+                                                         none ? 0 : static_cast<size_t>(len));
     }
 };
 
@@ -161,13 +219,13 @@ struct NodeValueAccess {
 const std::string& Node::GetValueName(int index) const {
     if (index < 0 || index >= GetValueCount())
         return StdLib::EmptyString();
-    return values[static_cast<size_t>(index)].name;
+    return values[static_cast<size_t>(index)].Name();
 }
 
 int Node::GetValueType(int index) const {
     if (index < 0 || index >= GetValueCount())
         return TYPE_UNDEFINED;
-    return values[static_cast<size_t>(index)].type;
+    return values[static_cast<size_t>(index)].Type();
 }
 
 int Node::GetValueType(const char* valueName) const { return GetValueType(FindValue(valueName)); }
@@ -177,7 +235,7 @@ int Node::FindValue(const char* valueName) const {
         return -1;
     const size_t len = std::strlen(valueName);
     for (size_t i = 0; i < values.size(); ++i) {
-        const std::string& candidate = values[i].name;
+        const std::string& candidate = values[i].Name();
         if (candidate.size() == len && std::memcmp(candidate.data(), valueName, len) == 0)
             return static_cast<int>(i);
     }
@@ -185,6 +243,7 @@ int Node::FindValue(const char* valueName) const {
 }
 
 void Node::ReserveValues(int count) {
+    Touch();
     if (count > 0)
         values.reserve(values.size() + static_cast<size_t>(count));
 }

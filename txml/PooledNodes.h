@@ -1,7 +1,8 @@
 #pragma once
-// How the readers build a tree in one arena: nodes and the first blocks of their lists are cut
-// from it. Only a node cut from the arena gets list blocks from it, since only such a node holds
-// the arena for as long as it lives.
+// How the readers build a tree in one arena (see NodeArena.h): nodes, the blocks of their lists,
+// value names and texts are cut from it, and the arena is marked as soon as one of its nodes
+// owns memory of its own. Only a node cut from the arena gets list blocks from it.
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -11,48 +12,89 @@
 namespace TXML {
 
 struct PooledNodes {
-    // A node cut from the arena, made by the node constructor those arguments choose.
+    // A root cut from the arena, made by the node constructor those arguments choose; it holds
+    // the arena.
     template <class... Args>
     static Node* Make(NodeArena& arena, Args&&... args) {
-        return new (arena) Node(std::forward<Args>(args)...);
+        Node* node = new (arena) Node(std::forward<Args>(args)...);
+        Adopted(arena, *node);
+        HoldArena(*node);
+        return node;
     }
-    // A new last child of `parent`, cut from the arena.
-    static Node& AddChild(NodeArena& arena, Node& parent, const char* name);
+    // A new last child of `parent`, cut from the arena and named by a text the arena keeps.
+    // Under a parent of another arena, or made by hand, it holds its arena.
+    static Node& AddChild(NodeArena& arena, Node& parent, const std::string* name);
     // Room for that many attributes, values and children, from the arena. Only for a node that
     // Make or AddChild cut from this arena, and whose lists have no room yet.
-    static void Reserve(NodeArena& arena, Node& node, int attrs, int values, int children);
-
-    // Deletes nodes as `delete` does, but lets go of their arena once for a whole run of nodes
-    // from it rather than once a node.
-    class Deleter {
-    public:
-        Deleter() = default;
-        Deleter(const Deleter&) = delete;
-        Deleter& operator=(const Deleter&) = delete;
-        ~Deleter() { Flush(); }
-        void Delete(Node* node);
-
-    private:
-        void Flush();
-        NodeArena* arena = nullptr;
-        size_t held = 0;
-    };
-
-    // Appends a value as the node's adders do, for a name the caller has found non-empty: the
-    // readers know each name's length, so it is not measured again.
-    template <class Kind, class... Args>
-    static void AddValue(Node& node, std::string_view name, int type, Args&&... args) {
-        if (node.values.capacity() == 0)
-            node.values.reserve(kFirstValuesReserve);
-        Value& value = node.values.emplace_back();
-        value.name.assign(name.data(), name.size());
-        value.type = type;
-        value.data.emplace<Kind>(std::forward<Args>(args)...);
+    static void Reserve(NodeArena& arena, Node& node, int attrs, int values, int children) {
+        ReserveFrom(arena, node.attributes, attrs);
+        ReserveFrom(arena, node.values, values);
+        ReserveFrom(arena, node.children, children);
     }
 
+    // Appends an attribute with a non-empty name to a node cut from the arena.
+    static void AddAttr(NodeArena& arena, Node& node, std::string_view name, std::string_view text);
+
+    // Appends a value to a node cut from the arena. The name, and a text or bytes, are kept by
+    // the arena (KeepText, KeepBytes); the names have been checked as the node's adders check
+    // them.
+    template <class Kind>
+    static void AddValue(NodeArena& arena, Node& node, const std::string* name, int type, const Kind& data) {
+        Value& value = NewValue(arena, node, name);
+        KindSlot<Kind>(value.MutableData()) = data;
+        value.SetType(type);
+    }
+    static void AddText(NodeArena& arena, Node& node, const std::string* name, const std::string* text) {
+        Value& value = NewValue(arena, node, name);
+        value.ShareText(text);
+        value.SetType(TYPE_STRING);
+    }
+    static void AddBytes(NodeArena& arena, Node& node, const std::string* name, const ByteArray* bytes) {
+        Value& value = NewValue(arena, node, name);
+        value.ShareBytes(bytes);
+        value.SetType(TYPE_BYTEARRAY);
+    }
+
+    // A node taken out of its tree holds its arena from now on (when it came from one).
+    static void HoldArena(Node& node);
+    // True when the node came from an arena and holds it.
+    static bool HoldsArena(const Node& node);
+
 private:
-    // As the node's own adders reserve for a first value.
-    static constexpr size_t kFirstValuesReserve = 32;
+    static void Adopted(NodeArena& arena, Node& node) { node.origin = &arena; }
+    [[gnu::always_inline]] static Value& NewValue(NodeArena& arena, Node& node, const std::string* name) {
+        if (node.values.size() == node.values.capacity())
+            Grow(arena, node.values);
+        Value& value = node.values.EmplaceInRoom();
+        value.SetSharedName(name);
+        return value;
+    }
+    template <class T>
+    static void Grow(NodeArena& arena, NodeList<T>& list);
+    template <class T>
+    static void ReserveFrom(NodeArena& arena, NodeList<T>& list, int count) {
+        if (count > 0 && list.capacity() == 0)
+            list.UseBlock(arena.Take(static_cast<size_t>(count) * sizeof(T)), static_cast<size_t>(count));
+    }
+
+    template <class Kind> static Kind& KindSlot(Value::Data& d);
 };
+
+template <> inline int& PooledNodes::KindSlot<int>(Value::Data& d) { return d.i; }
+template <> inline float& PooledNodes::KindSlot<float>(Value::Data& d) { return d.f; }
+template <> inline bool& PooledNodes::KindSlot<bool>(Value::Data& d) { return d.b; }
+template <> inline IPoint2& PooledNodes::KindSlot<IPoint2>(Value::Data& d) { return d.ipoint2; }
+template <> inline Point2& PooledNodes::KindSlot<Point2>(Value::Data& d) { return d.point2; }
+template <> inline Point3& PooledNodes::KindSlot<Point3>(Value::Data& d) { return d.point3; }
+template <> inline Color& PooledNodes::KindSlot<Color>(Value::Data& d) { return d.color; }
+template <> inline Size& PooledNodes::KindSlot<Size>(Value::Data& d) { return d.size; }
+template <> inline Rect& PooledNodes::KindSlot<Rect>(Value::Data& d) { return d.rect; }
+
+// The lists of a node cut from the arena grow into it; the old block stays behind, unused.
+template <class T>
+void PooledNodes::Grow(NodeArena& arena, NodeList<T>& list) {
+    const size_t wanted = list.capacity() < 4 ? 8 : list.capacity() * 2;
+    list.MoveInto(arena.Take(wanted * sizeof(T)), wanted);
+}
 
 }  // namespace TXML

@@ -30,8 +30,8 @@ EInvalidArgument::EInvalidArgument(const Node& node, const char* operation, int 
 
 EInvalidType::EInvalidType(const Node& node, const Value& value, int requestedType, const char* operation)
     : TXMLException(StdLib::FormatString("TXML::Node(%s)->%s(): '%s' with type [%s] but value type is [%s]",
-                                         NameOf(node).c_str(), OrEmpty(operation), QuotedText(value.name).c_str(),
-                                         GetValueTypeName(requestedType), GetValueTypeName(value.type))) {}
+                                         NameOf(node).c_str(), OrEmpty(operation), QuotedText(value.Name()).c_str(),
+                                         GetValueTypeName(requestedType), GetValueTypeName(value.Type()))) {}
 
 EValueNotFound::EValueNotFound(const Node& node, const char* valueName, const char* operation)
     : TXMLException(StdLib::FormatString("TXML::Node(%s)->%s(): cannot find value '%s'", NameOf(node).c_str(),

@@ -8,7 +8,7 @@
 namespace TXML {
 
 class Node;
-struct Value;
+class Value;
 
 class TXMLException : public std::exception {
 public:

@@ -1,5 +1,7 @@
 #pragma once
-// The named base of the items of a document tree.
+// The named base of the items of a document tree. The name is the item's own, or a text kept
+// elsewhere for as long as the item lives (the arena of the document a reader built, which
+// shares one text among all items of that name).
 #include <string>
 #include <utility>
 
@@ -13,11 +15,21 @@ public:
 
 protected:
     TXMLItem() = default;
-    explicit TXMLItem(std::string itemName) : name(std::move(itemName)) {}
-    TXMLItem(const TXMLItem&) = default;
-    TXMLItem& operator=(const TXMLItem&) = default;
+    explicit TXMLItem(std::string itemName) : ownName(std::move(itemName)) {}
+    explicit TXMLItem(const std::string* sharedName) : name(sharedName) {}
+    // A copy owns its name.
+    TXMLItem(const TXMLItem& other) : ownName(*other.name) {}
+    TXMLItem& operator=(const TXMLItem&) = delete;
 
-    std::string name;
+    const std::string& ItemName() const { return *name; }
+    void Rename(std::string itemName) {
+        ownName = std::move(itemName);
+        name = &ownName;
+    }
+
+private:
+    std::string ownName;
+    const std::string* name = &ownName;
 };
 
 }  // namespace TXML

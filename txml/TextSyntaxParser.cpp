@@ -62,7 +62,8 @@ const unsigned char* FindMark(const unsigned char* from, const unsigned char* la
         if (hit == nullptr)
             return nullptr;
         const auto* at = static_cast<const unsigned char*>(hit);
-        if (static_cast<size_t>(last - at) >= mark.size() && std::memcmp(at, mark.data(), mark.size()) == 0)
+        if (static_cast<size_t>(last - at) >= mark.size() &&
+            SameBytes(reinterpret_cast<const char*>(at), mark.data(), mark.size()))
             return at;
         from = at + 1;
     }
@@ -248,6 +249,16 @@ void TextSyntaxParser::ReadValueElement(int type, const StdLib::RefString& eleme
     element.hasText = true;
     element.text = StdLib::RefString(reinterpret_cast<const char*>(start), static_cast<int>(close - start));
 
+    // Nearly always the end tag is the element's name right after "</" and then ">"; what the
+    // general path below would read then is exactly that.
+    const size_t nameLen = static_cast<size_t>(elementName.len);
+    if (static_cast<size_t>(last - close) > nameLen + 2 && close[2 + nameLen] == '>' &&
+        SameBytes(reinterpret_cast<const char*>(close + 2), elementName.str, nameLen)) {
+        cur = close + 2 + nameLen;
+        Skip(1);
+        return;
+    }
+
     const Place closePlace = cur;
     Skip(2);
     SkipSpaces();
@@ -259,6 +270,20 @@ void TextSyntaxParser::ReadValueElement(int type, const StdLib::RefString& eleme
                                                  QuotedText(RunView(elementName)).c_str(),
                                                  PlaceText(place).c_str()));
     }
+}
+
+bool TextSyntaxParser::SkipEndTagOf(const std::string& name) {
+    // The general path (ReadIdentifier and the checks after it) reads exactly such a tag so: the
+    // name is a run of name bytes, since it was read as one and its text is that run's.
+    if (!utf8 && !FileCodePage::IsAscii(name.data(), name.size()))
+        return false;
+    const size_t len = name.size();
+    if (static_cast<size_t>(last - cur) <= len + 2 || cur[2 + len] != '>' ||
+        !SameBytes(reinterpret_cast<const char*>(cur + 2), name.data(), len))
+        return false;
+    cur += 2 + len;
+    Skip(1);
+    return true;
 }
 
 StdLib::RefString TextSyntaxParser::ConvertDataString(const StdLib::RefString& str) {

@@ -85,6 +85,9 @@ protected:
     StdLib::RefString ReadAttributeValue();
     void ParseHeader();
     void ReadValueElement(int type, const StdLib::RefString& elementName, Place place, ValueElement& element);
+    // With the cursor at "</": passes "</name>" when the name of the tag is exactly `name` (a
+    // name the reader made from the input) and ">" follows at once; false, not moving, otherwise.
+    bool SkipEndTagOf(const std::string& name);
     // Decodes the five entities; texts of a windows-1251 file are converted to UTF-8. The result
     // stays valid until the next decoding (it may be the run itself).
     StdLib::RefString ConvertDataString(const StdLib::RefString& str);

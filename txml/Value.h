@@ -1,21 +1,79 @@
 #pragma once
 // One entry of a node's value list. Several entries may share a name: that is how lists are
-// stored. The record owns its data, so copying a node copies strings and byte arrays.
+// stored.
+//
+// The record is small and holds its name, and the characters or bytes of a string or byte
+// array, by pointer. A value added by hand, or copied, owns them; a value a reader built refers
+// to what its document's arena keeps (see NodeArena.h): one name shared by every value that
+// carries it, and the texts. A record that owns nothing needs nothing done when it goes.
+#include <cstdint>
 #include <string>
-#include <variant>
+#include <string_view>
 
 #include "txml/ValueKinds.h"
 #include "txml/ValueType.h"
 
 namespace TXML {
 
-using ValueData = std::variant<std::monostate, int, float, std::string, bool, IPoint2, Point2, Point3,
-                               Color, ByteArray, Size, Rect>;
+class Value {
+public:
+    Value() = default;
+    // An undefined value that owns its name.
+    Value(std::string_view valueName, int valueType);
+    // A copy owns its name and data, whatever the original referred to.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(Value&& other) noexcept;
+    Value& operator=(const Value&) = delete;
+    ~Value() { Free(); }
 
-struct Value {
-    std::string name;
-    int type = TYPE_UNDEFINED;  // a ValueType tag; tells which alternative `data` holds
-    ValueData data;
+    const std::string& Name() const { return *name; }
+    int Type() const { return type; }
+
+    // For the readers: the name and text live in the document's arena.
+    void SetSharedName(const std::string* shared) { name = shared; }
+
+    // The data of each kind; the caller has checked the type. A string or byte array value
+    // always has its text or bytes.
+    union Data {
+        Data() : rect() {}
+        int i;
+        float f;
+        bool b;
+        IPoint2 ipoint2;
+        Point2 point2;
+        Point3 point3;
+        Color color;
+        Size size;
+        Rect rect;
+        const std::string* text;
+        const ByteArray* bytes;
+    };
+
+    void SetType(int valueType) { type = valueType; }
+    Data& MutableData() { return data; }
+    const Data& GetData() const { return data; }
+    void OwnName(std::string_view valueName);
+    // A text or bytes the value owns from now on (the former ones are let go).
+    void OwnText(std::string_view text);
+    void OwnBytes(ByteArray bytes);
+    // Changes the text or bytes: in place when owned, else into a copy the value owns.
+    void SetText(std::string_view text);
+    void SetBytes(const unsigned char* first, size_t count);
+    // Refers to a text or bytes kept elsewhere (a document's arena).
+    void ShareText(const std::string* text) { data.text = text; }
+    void ShareBytes(const ByteArray* bytes) { data.bytes = bytes; }
+
+private:
+    enum : std::uint8_t { kOwnsName = 1, kOwnsText = 2, kOwnsBytes = 4 };
+    void Free();
+
+    const std::string* name = &kNoName;
+    std::int32_t type = TYPE_UNDEFINED;
+    std::uint8_t owns = 0;
+    Data data;
+
+    static const std::string kNoName;
 };
 
 }  // namespace TXML

@@ -40,7 +40,11 @@ int GetValueTypeByName(const char* name, int len) {
         // The first byte settles most rows without a comparison.
         if (row.prefix == nullptr || row.prefix[0] != name[0] || len < row.prefixLen)
             continue;
-        if (std::memcmp(name, row.prefix, static_cast<size_t>(row.prefixLen)) == 0)
+        // Prefixes are a few bytes: a plain loop beats a call into the C library.
+        int i = 1;
+        while (i < row.prefixLen && name[i] == row.prefix[i])
+            ++i;
+        if (i == row.prefixLen)
             return row.type;
     }
     return TYPE_NODE;

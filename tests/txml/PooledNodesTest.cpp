@@ -26,15 +26,17 @@ const char kTable[] =
     "</Table>\r\n";
 
 // Each reader in turn: the text form, and the binary form of the same tree.
-std::vector<std::unique_ptr<TXML::Node>> LoadedTables() {
-    std::vector<std::unique_ptr<TXML::Node>> tables;
-    tables.push_back(TxmlTest::ParseText(kTable));
+std::vector<std::unique_ptr<TXML::Node>> LoadedBothForms(const char* text) {
+    std::vector<std::unique_ptr<TXML::Node>> trees;
+    trees.push_back(TxmlTest::ParseText(text));
     std::vector<unsigned char> binary;
-    EXPECT_TRUE(TXML::Node::SaveToXML(tables.back().get(), binary, 2, "t.bin"));
-    tables.emplace_back(TXML::Node::LoadFromXML(binary, 2, "t.bin", false));
-    EXPECT_NE(nullptr, tables.back());
-    return tables;
+    EXPECT_TRUE(TXML::Node::SaveToXML(trees.back().get(), binary, 2, "t.bin"));
+    trees.emplace_back(TXML::Node::LoadFromXML(binary, 2, "t.bin", false));
+    EXPECT_NE(nullptr, trees.back());
+    return trees;
 }
+
+std::vector<std::unique_ptr<TXML::Node>> LoadedTables() { return LoadedBothForms(kTable); }
 
 std::string TextOf(const TXML::Node& node) { return TxmlTest::WriteText(&node, true); }
 
@@ -112,3 +114,77 @@ TEST(PooledNodesTest, CopiesAndAdoptionsCrossDocuments) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows whose values share names and texts: the readers keep each name once, and the binary
+// form each text once, so a change to one value must stay its own.
+const char kShared[] =
+    "<Roster>\r\n"
+    "\t<Unit><s_motto>a motto shared by every unit of the roster</s_motto><i_hp>10</i_hp>"
+    "<a_seal>AQID</a_seal></Unit>\r\n"
+    "\t<Unit><s_motto>a motto shared by every unit of the roster</s_motto><i_hp>20</i_hp>"
+    "<a_seal>AQID</a_seal></Unit>\r\n"
+    "</Roster>\r\n";
+
+std::vector<std::unique_ptr<TXML::Node>> LoadedRosters() { return LoadedBothForms(kShared); }
+
+}  // namespace
+
+// Each change below leaves the first unit owning memory of its own; the second unit must read as
+// loaded, and deleting the document must free what the change made (LeakSanitizer checks).
+TEST(PooledNodesTest, AChangedLoadedNodeOwnsItsChangeAlone) {
+    const std::string longText = "a text long enough to live on the heap rather than in the string";
+    const unsigned char bytes[] = {9, 8, 7};
+    struct Change {
+        const char* what;
+        void (*apply)(TXML::Node& unit, const std::string& longText, const unsigned char* bytes);
+    };
+    const Change changes[] = {
+        {"string set", [](TXML::Node& u, const std::string& t, const unsigned char*) { u.SetString("motto", t); }},
+        {"bytes set", [](TXML::Node& u, const std::string&, const unsigned char* b) { u.SetByteArray("seal", b, 3); }},
+        {"value added", [](TXML::Node& u, const std::string& t, const unsigned char*) { u.AddString(t.c_str(), t); }},
+        {"attribute added",
+         [](TXML::Node& u, const std::string& t, const unsigned char*) { u.AddAttrString(t.c_str(), t); }},
+        {"child added", [](TXML::Node& u, const std::string& t, const unsigned char*) { u.AddNode(t.c_str()); }},
+        {"lists reserved",
+         [](TXML::Node& u, const std::string&, const unsigned char*) {
+             u.ReserveAttrs(64);
+             u.ReserveValues(64);
+             u.ReserveNodes(64);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (std::unique_ptr<TXML::Node>& roster : LoadedRosters()) {
+            TXML::Node& first = roster->GetNode(0);
+            change.apply(first, longText, bytes);
+            const TXML::Node& second = roster->GetNode(1);
+            EXPECT_EQ("a motto shared by every unit of the roster", second.GetString("motto"));
+            EXPECT_EQ((TXML::ByteArray{1, 2, 3}), second.GetByteArray(2));
+            EXPECT_EQ("hp", second.GetValueName(1));
+            EXPECT_EQ(0, second.GetAttrCount());
+            EXPECT_EQ(0, second.GetNodeCount());
+            if (std::string(change.what) == "string set")
+                EXPECT_EQ(longText, first.GetString("motto"));
+            if (std::string(change.what) == "bytes set")
+                EXPECT_EQ((TXML::ByteArray{9, 8, 7}), first.GetByteArray(2));
+        }
+    }
+}
+
+// A document nobody changed is freed without a walk over its nodes: a node taken out of it
+// before, and the nodes deleted in place, must come out right around that.
+TEST(PooledNodesTest, AnUnchangedDocumentGoesWithoutItsNodeTakenOut) {
+    for (std::unique_ptr<TXML::Node>& roster : LoadedRosters()) {
+        TXML::Node* kept = roster->GetNodePtr(0);
+        const std::string before = TextOf(*kept);
+        ASSERT_TRUE(roster->RemoveNode("Unit"));
+        ASSERT_TRUE(roster->DeleteNode(roster->GetNodePtr(0)));
+        EXPECT_EQ(0, roster->GetNodeCount());
+        roster.reset();
+        EXPECT_EQ(before, TextOf(*kept));
+        EXPECT_EQ(10, kept->GetInt("hp"));
+        delete kept;
+    }
+}

@@ -33,9 +33,9 @@ void ExpectMessages(const MessageCase (&cases)[N]) {
 TEST(TXMLExceptionTest, EverySubclassBuildsItsMessage) {
     const TXML::Node root("root");
     const TXML::Node unit("unit");
-    const TXML::Value level{"level", TXML::TYPE_INT, 3};
-    const TXML::Value blank{"blank", TXML::TYPE_UNDEFINED, {}};
-    const TXML::Value odd{"odd", 42, {}};
+    const TXML::Value level{"level", TXML::TYPE_INT};
+    const TXML::Value blank{"blank", TXML::TYPE_UNDEFINED};
+    const TXML::Value odd{"odd", 42};
 
     const MessageCase cases[] = {
         {"argument text", [&] { throw TXML::EInvalidArgument(root, "AddNode", "node name must be non-empty string"); },
@@ -68,7 +68,7 @@ TEST(TXMLExceptionTest, HugeNamesAreQuotedCut) {
     const std::string big(70000, 'n');
     const std::string cut = big.substr(0, 256) + "...";
     const TXML::Node huge(big);
-    const TXML::Value value{big, TXML::TYPE_INT, 3};
+    const TXML::Value value{big, TXML::TYPE_INT};
 
     const MessageCase cases[] = {
         {"argument text", [&] { throw TXML::EInvalidArgument(huge, "AddNode", "node name must be non-empty string"); },
