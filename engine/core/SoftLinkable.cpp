@@ -6,44 +6,32 @@ void eSoftLinkable::AddLink(eSoftLinkBase* link) {
     if (!link || link->m_registeredWith == this) return;
     if (link->m_registeredWith) link->m_registeredWith->RemoveLink(link);
     link->m_registeredWith = this;
-    link->m_prev = nullptr;
-    link->m_next = m_links;
-    if (m_links) m_links->m_prev = link;
-    m_links = link;
+    link->m_slot = static_cast<uint32_t>(m_links.size());
+    m_links.push_back(link);
 }
 
 void eSoftLinkable::RemoveLink(eSoftLinkBase* link) {
     if (!link || link->m_registeredWith != this) return;
-    if (link->m_prev) {
-        link->m_prev->m_next = link->m_next;
-    } else {
-        m_links = link->m_next;
-    }
-    if (link->m_next) link->m_next->m_prev = link->m_prev;
+    eSoftLinkBase* last = m_links.back();
+    m_links[link->m_slot] = last;
+    last->m_slot = link->m_slot;
+    m_links.pop_back();
     link->m_registeredWith = nullptr;
-    link->m_prev = link->m_next = nullptr;
+    link->m_slot = 0;
 }
 
 void eSoftLinkable::ClearLinks() {
-    while (m_links) {
-        eSoftLinkBase* link = m_links;
-        RemoveLink(link);
+    // Emptying a link runs no code of its holder, so nothing registers or leaves during the pass.
+    for (eSoftLinkBase* link : m_links) {
+        link->m_registeredWith = nullptr;
+        link->m_slot = 0;
         link->m_target = nullptr;
     }
-}
-
-int eSoftLinkable::LinkCount() const {
-    int count = 0;
-    for (const eSoftLinkBase* link = m_links; link; link = link->m_next) ++count;
-    return count;
+    m_links.clear();
 }
 
 void eSoftLinkBase::Register(eSoftLinkable* target) {
     Unregister();
     m_target = target;
     if (target) target->AddLink(this);
-}
-
-void eSoftLinkBase::Unregister() {
-    if (m_registeredWith) m_registeredWith->RemoveLink(this);
 }

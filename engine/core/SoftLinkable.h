@@ -2,6 +2,14 @@
 // The soft-linkable part of an object (entities, dialogs, game objects). It knows every soft link
 // that points at it and empties them all when it goes, so their holders read null instead of a
 // dangling pointer.
+//
+// The links are kept in one array (each link knows its slot), not chained through the links: an
+// object held by many links empties them in one pass over contiguous memory, whose writes the
+// processor overlaps, instead of a walk from link to link that waits for each in turn. Leaving
+// is O(1) (the last link takes the slot). The order of the links is of no meaning.
+#include <cstdint>
+#include <vector>
+
 class eSoftLinkBase;
 
 class eSoftLinkable {
@@ -17,10 +25,10 @@ public:
     // Empties every link to this object now (an object deleted before it is freed).
     void ClearLinks();
     // Number of links registered with this object.
-    int LinkCount() const;
+    int LinkCount() const { return static_cast<int>(m_links.size()); }
 
 private:
-    eSoftLinkBase* m_links = nullptr;  // head of the links' intrusive list
+    std::vector<eSoftLinkBase*> m_links;  // each link's m_slot is its index here
 };
 
 // The type-independent part of eSoftLink<T>.
@@ -28,14 +36,16 @@ class eSoftLinkBase {
 protected:
     eSoftLinkBase() = default;
     ~eSoftLinkBase() { Unregister(); }
-    // Copies register links of their own (eSoftLink); the list pointers are never copied.
+    // Copies register links of their own (eSoftLink); the registration is never copied.
     eSoftLinkBase(const eSoftLinkBase&) = delete;
     eSoftLinkBase& operator=(const eSoftLinkBase&) = delete;
 
     // Registers with the target (null: none) after unregistering from the old one.
     void Register(eSoftLinkable* target);
     // Leaves the target's list; the target pointer is kept.
-    void Unregister();
+    void Unregister() {
+        if (m_registeredWith) m_registeredWith->RemoveLink(this);
+    }
     bool Registered() const { return m_registeredWith != nullptr; }
 
     eSoftLinkable* m_target = nullptr;
@@ -43,6 +53,5 @@ protected:
 private:
     friend class eSoftLinkable;
     eSoftLinkable* m_registeredWith = nullptr;
-    eSoftLinkBase* m_prev = nullptr;
-    eSoftLinkBase* m_next = nullptr;
+    uint32_t m_slot = 0;
 };

@@ -36,8 +36,9 @@ void SafetyEmitter::Disable() {
 
 float SafetyEmitter::GetStrength() const {
     float strength = m_power;
-    if (EntityClasses::IsHero(Owner()))
-        if (const Level* level = FindExtender<Level>(Owner())) strength += static_cast<float>(level->GetLevel());
+    // The level first: most emitters have none, and it is the cheaper look-up.
+    if (const Level* level = FindExtender<Level>(Owner()))
+        if (EntityClasses::IsHero(Owner())) strength += static_cast<float>(level->GetLevel());
     return strength;
 }
 

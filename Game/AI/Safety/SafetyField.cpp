@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 
 #include "Game/AI/KingdomRelation.h"
@@ -27,8 +28,8 @@ namespace {
 constexpr const char* SOURCE = "ai/safety/SafetyField";
 
 // The weight of an emission of kingdom `from` in the grid of kingdom `to`: enemies -1, neutrals 0,
-// allies and the kingdom itself +1. An unknown relation keeps the previous weight.
-float RelationFactor(const KingdomDescriptor& from, const KingdomDescriptor& to, float previous) {
+// allies and the kingdom itself +1; none for a relation of an unknown type.
+std::optional<float> KnownRelationFactor(const KingdomDescriptor& from, const KingdomDescriptor& to) {
     // A kingdom the diplomacy does not hold stands apart: neutral.
     const int relation = AI::KingdomRelation(from, to);
     switch (relation < 0 ? Diplomacy::NEUTRAL : relation) {
@@ -36,8 +37,15 @@ float RelationFactor(const KingdomDescriptor& from, const KingdomDescriptor& to,
         case Diplomacy::ENEMY: return -1.0f;
         case Diplomacy::ALLY:
         case Diplomacy::SAME: return 1.0f;
-        default: xDebug::Warning(1, SOURCE, 210, "Unknown type WarRelation."); return previous;
+        default: return std::nullopt;
     }
+}
+
+// The same, reported; an unknown relation keeps the previous weight.
+float RelationFactor(const KingdomDescriptor& from, const KingdomDescriptor& to, float previous) {
+    if (const std::optional<float> factor = KnownRelationFactor(from, to)) return *factor;
+    xDebug::Warning(1, SOURCE, 210, "Unknown type WarRelation.");
+    return previous;
 }
 
 int Truncate(float value) { return static_cast<int>(value); }
@@ -82,6 +90,7 @@ const SafetyField::Record* SafetyField::FindRecord(const KingdomDescriptor& king
 
 void SafetyField::AddKingdom(const KingdomDescriptor& kingdom) {
     if (FindRecord(kingdom)) return;
+    m_factorRows.clear();
     m_grids.push_back(Record{kingdom, std::vector<std::vector<float>>(Columns(), std::vector<float>(Rows(), 0.0f))});
 }
 
@@ -89,12 +98,14 @@ void SafetyField::RemoveKingdom(const KingdomDescriptor& kingdom) {
     for (auto it = m_grids.begin(); it != m_grids.end(); ++it)
         if (it->kingdom.GetName() == kingdom.GetName()) {
             m_grids.erase(it);
+            m_factorRows.clear();
             return;
         }
 }
 
 void SafetyField::RebuildGrids() {
     m_grids.clear();
+    m_factorRows.clear();
     if (const Kingdoms* kingdoms = Kingdoms::Get())
         for (const auto& kingdom : *kingdoms) AddKingdom(kingdom->GetDescriptor());
 }
@@ -140,11 +151,32 @@ void SafetyField::Emit(const KingdomDescriptor& kingdom, const Vec3& position, f
         if (Record* record = FindRecord(kingdom)) add(*record, strength);
         return;
     }
+    const std::vector<float>* factors = m_emitting ? FactorsFrom(kingdom) : nullptr;
     float factor = 0.0f;
-    for (Record& record : m_grids) {
-        factor = RelationFactor(kingdom, record.kingdom, factor);
+    for (std::size_t i = 0; i < m_grids.size(); ++i) {
+        Record& record = m_grids[i];
+        factor = factors ? (*factors)[i] : RelationFactor(kingdom, record.kingdom, factor);
         if (factor != 0.0f) add(record, factor * strength);
     }
+}
+
+const std::vector<float>* SafetyField::FactorsFrom(const KingdomDescriptor& kingdom) {
+    for (const FactorRow& row : m_factorRows)
+        if (row.kingdom == kingdom.GetName()) return row.known ? &row.factors : nullptr;
+    FactorRow row{kingdom.GetName(), {}, true};
+    row.factors.reserve(m_grids.size());
+    for (const Record& record : m_grids) {
+        const std::optional<float> factor = KnownRelationFactor(kingdom, record.kingdom);
+        // A relation of an unknown type is reported at every emission, as without the table.
+        if (!factor) {
+            row.known = false;
+            row.factors.clear();
+            break;
+        }
+        row.factors.push_back(*factor);
+    }
+    m_factorRows.push_back(std::move(row));
+    return m_factorRows.back().known ? &m_factorRows.back().factors : nullptr;
 }
 
 void SafetyField::Initialise() {
@@ -167,7 +199,19 @@ void SafetyField::Quant(unsigned) {
     if (!m_updateTimer.Elapsed(UpdatePeriod().Get())) return;
     if (!m_initialised) Initialise();
     Clear();
-    eEvent(EV_EMIT).Send();
+    {
+        // The relations and the kingdoms' grids stay as they are while the sources emit, so each
+        // kingdom's weights are looked up once per rebuild instead of at every emission.
+        struct Emitting {
+            SafetyField& field;
+            explicit Emitting(SafetyField& f) : field(f) { field.m_emitting = true; }
+            ~Emitting() {
+                field.m_emitting = false;
+                field.m_factorRows.clear();
+            }
+        } emitting(*this);
+        eEvent(EV_EMIT).Send();
+    }
     eEvent(EV_UPDATED).Send();
 }
 

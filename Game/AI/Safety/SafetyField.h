@@ -17,6 +17,7 @@
 
 #include "Game/AI/QuantTimer.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "engine/core/Tag.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SetVariable.h"
 #include "engine/geometry/Vec3.h"
@@ -95,6 +96,16 @@ private:
     void Clear();
     // A coordinate's cell index clamped to [0, count - 1].
     static int ClampIndex(float cell, int count);
+    // While the sources emit: the weights of the kingdom's emissions in each grid, in the grids'
+    // order, made at its first emission; null where a relation is of an unknown type.
+    const std::vector<float>* FactorsFrom(const KingdomDescriptor& kingdom);
+
+    // One kingdom's weights for the rebuild that runs (emptied when it ends or the grids change).
+    struct FactorRow {
+        eTag kingdom;
+        std::vector<float> factors;
+        bool known;
+    };
 
     std::vector<Record> m_grids;
     float m_widthResolution = 32.0f;
@@ -104,6 +115,8 @@ private:
     float m_width = 1.0f;
     float m_height = 1.0f;
     bool m_initialised = false;
+    bool m_emitting = false;
+    std::vector<FactorRow> m_factorRows;
     AI::QuantTimer m_updateTimer{"Safety field update timer"};
 };
 

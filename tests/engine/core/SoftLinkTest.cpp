@@ -145,3 +145,32 @@ TEST(SoftLink, LinksLeavingInAnyOrderKeepTheOthersRegistered) {
     links.clear();  // the links of the second target leave it one by one
     EXPECT_EQ(0, second.LinkCount());
 }
+
+TEST(SoftLink, ClearedLinksReRegisterAndLeaveWithoutTouchingTheOldPlaces) {
+    // Clearing forgets every place at once; a cleared link that is destroyed, re-targeted or
+    // copied afterwards must neither unregister from a place it no longer holds nor take another
+    // link's place.
+    Target target;
+    Target other;
+    std::vector<std::unique_ptr<Link>> links;
+    for (int i = 0; i < 6; ++i) links.push_back(std::make_unique<Link>(&target));
+    links[2].reset();  // the last link moves into the freed place before the clearing
+    target.ClearLinks();
+    EXPECT_EQ(0, target.LinkCount());
+
+    links[0]->Set(&target);  // linked again: the first place of a fresh list
+    links[1]->Set(&other);
+    Link copy = *links[0];   // a copy registers a place of its own
+    links[3].reset();        // a cleared link goes: nothing to leave
+    EXPECT_EQ(2, target.LinkCount());
+    EXPECT_EQ(1, other.LinkCount());
+
+    links[0].reset();  // leaves; the copy takes its place and must still be found
+    EXPECT_EQ(1, target.LinkCount());
+    target.ClearLinks();
+    EXPECT_EQ(nullptr, copy.Get());
+    EXPECT_EQ(&other, links[1]->Get());
+    EXPECT_EQ(nullptr, links[4]->Get());
+    links.clear();
+    EXPECT_EQ(0, other.LinkCount());
+}

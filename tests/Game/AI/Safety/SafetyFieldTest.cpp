@@ -111,6 +111,26 @@ TEST_F(SafetyFieldTest, EnemiesLowerTheGridNeutralsLeaveItAndAlliesRaiseIt) {
     EXPECT_EQ(Field().GetValue(K("grey"), 21, 16), 2.0f);
 }
 
+TEST_F(SafetyFieldTest, EachRebuildWeighsEmissionsByTheRelationsOfItsOwnTime) {
+    // Emitters of two kingdoms in turn, so each kingdom's weights serve several emissions; the
+    // weights of one rebuild must not outlive it.
+    Emitting("knight", "blue", 0.0f);
+    Emitting("knight", "red", 10.0f);
+    Emitting("knight", "blue", -10.0f);
+    Rebuild();
+    EXPECT_EQ(Field().GetValue(K("red"), 16, 16), -2.0f);
+    EXPECT_EQ(Field().GetValue(K("red"), 11, 16), -2.0f);
+    EXPECT_EQ(Field().GetValue(K("blue"), 21, 16), -2.0f);
+    EXPECT_EQ(Field().GetValue(K("red"), 21, 16), 2.0f);
+
+    Diplomacy().SetRelation(K("red"), K("blue"), Game::Diplomacy::ALLY);
+    Rebuild();
+    EXPECT_EQ(Field().GetValue(K("red"), 16, 16), 2.0f);
+    EXPECT_EQ(Field().GetValue(K("red"), 11, 16), 2.0f);
+    EXPECT_EQ(Field().GetValue(K("blue"), 21, 16), 2.0f);
+    EXPECT_EQ(Field().GetValue(K("blue"), 16, 16), 2.0f);
+}
+
 TEST_F(SafetyFieldTest, AHeroAddsItsLevelAndAUnitInABuildingEmitsNothing) {
     xEntity::eEntity* hero = Emitting("hero", "red", 0.0f);
     Game::FindExtender<Game::Level>(hero)->SetLevel(5);
