@@ -2,9 +2,13 @@
 // executable's folder, with and without the authoring folder.
 #include "Game/engine_control/LocalizationCommands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,15 +32,35 @@ private:
     fs::path m_previous;
 };
 
+// The compile writes beside the test program, one place for every process of it; CTest runs
+// these tests as separate processes side by side when the program's single run did not mark them,
+// so each holds the folder for its whole run.
+class ExecutableFolderLock {
+public:
+    explicit ExecutableFolderLock(const fs::path& file) : m_fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (m_fd >= 0) ::flock(m_fd, LOCK_EX);
+    }
+    ~ExecutableFolderLock() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    ExecutableFolderLock(const ExecutableFolderLock&) = delete;
+    ExecutableFolderLock& operator=(const ExecutableFolderLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 class LocalizationCommandsTest : public ConsoleActionFixture {
 protected:
     void SetUp() override {
+        lock.emplace(Dump().parent_path().parent_path().string() + ".lock");
         ConsoleActionFixture::SetUp();
         fs::remove(Dump());
     }
     void TearDown() override {
         fs::remove(Dump());
         ConsoleActionFixture::TearDown();
+        lock.reset();
     }
     static fs::path Dump() {
         std::string output = xConsole::ConsoleCompileFolders().output;
@@ -45,6 +69,7 @@ protected:
         return fs::path(output) / "texts" / "locdata.md";
     }
     TestSupport::TempFolder work;
+    std::optional<ExecutableFolderLock> lock;
 };
 
 TEST_F(LocalizationCommandsTest, TheAuthoringTablesOfTheWorkingFolderCompileBesideTheExecutable) {
