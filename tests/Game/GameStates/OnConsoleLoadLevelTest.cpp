@@ -28,16 +28,22 @@ protected:
         ASSERT_TRUE(TestSupport::MountSampleData()) << "TARVANE_SAMPLE_DATA is not set";
         Reset();
     }
+    // The stand-ins leave with the test: the game's own registration, which other tests of this
+    // program make once, would otherwise find their names taken and the sample would load without
+    // the game's players and kingdoms.
     void TearDown() override {
-        Reset();
+        Clear();
         xIo::xRepository::Reset();
     }
-    static void Reset() {
+    static void Clear() {
         xScene::Close();
         xEntity::xRaw::ResetDefinitions();
         xEntity::ResetExtenderRegistry();
         xEntity::eProperty::ResetForTests();
         xScene::eExtender::ResetRegistry();
+    }
+    static void Reset() {
+        Clear();
         xScene::RegisterScene();
         // The sample mission's kingdoms and players are not what this area reads.
         TestSupport::RegisterGameBlockStandIns();
