@@ -227,7 +227,7 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
     const bool flat = shape.Flat();
     // Three passes, so that the memory reads of one pass (keys, then areas, then entities) go out
     // together instead of one after the other: a crowd's queries wait on these more than they
-    // compute. The hits are sorted at the end, so the passes' order does not show.
+    // compute. The hits are put in order before the last pass, so the passes' order does not show.
     m_near.clear();
     const auto gather = [&](int index) {
         eKey& key = m_keys[static_cast<size_t>(index)];
@@ -267,6 +267,7 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
         if (!e || e == excluded || e == terrain) continue;
         __builtin_prefetch(e);
         __builtin_prefetch(reinterpret_cast<const char*>(e) + 64);
+        __builtin_prefetch(a.shape.get());  // the shape test below reads it
         m_near[kept++] = {static_cast<uint64_t>(a.id) << 32 | static_cast<uint32_t>(near.index), near.index, e};
     }
     m_near.resize(kept);
