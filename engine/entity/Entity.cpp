@@ -188,6 +188,7 @@ void eEntity::Subscribe(eExtender* extender, unsigned code, bool first) {
         if (s.extender == extender && s.code == code) return;
     }
     eSubscription sub{code, extender, ++g_serial, true, first};
+    m_subCodes |= uint64_t{1} << (code % 64);
     if (first) {
         auto at = std::find_if(m_subs.begin(), m_subs.end(), [](const eSubscription& s) { return !s.first; });
         m_subs.insert(at, sub);
@@ -216,6 +217,7 @@ void eEntity::Deliver(eNotify& notify) {
     if (m_raw && m_setupDone) return;
     const unsigned code = notify.Code();
     if (m_deleted && code != NC_Destroy::ID) return;
+    if ((m_subCodes >> (code % 64) & 1u) == 0) return;
 
     auto& stack = PendingStack();
     eStackMark mark{stack.size()};

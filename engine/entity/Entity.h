@@ -250,6 +250,10 @@ private:
     std::unique_ptr<xBone::eSkeleton> m_skeleton;
     std::vector<eTag> m_tags;
     std::vector<eSubscription> m_subs;  // the "first" ones ahead, each group in subscription order
+    // Bit (code % 64) set once any extender subscribed to a code with that remainder, never
+    // cleared: a notification whose bit is clear has no receiver here and is passed over without
+    // a walk through m_subs (a crowd sends thousands of overlap notices nobody listens to).
+    uint64_t m_subCodes = 0;
     std::vector<eScriptSubscription> m_scriptSubs;
     std::unique_ptr<eLinker> m_linker;  // the entities linked below this one (null: none yet)
     eSoftLink<eEntity> m_uplink;        // the entity this one hangs on

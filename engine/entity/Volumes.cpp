@@ -1,6 +1,8 @@
 #include "engine/entity/Volumes.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <typeinfo>
 
 #include "engine/core/ReusedVector.h"
@@ -53,15 +55,17 @@ void eVolumes::Add(const eVolume& volume) {
     if (eEntity* owner = Owner()) owner->SpatialChanged();
 }
 
-Matrix34 eVolumes::VolumeMatrix(const eVolume& v) const {
+Matrix34 eVolumes::ParentMatrix(const eVolume& v) const {
     const eEntity* owner = Owner();
     const xBone::eBone* bone = owner && !v.bone.str().empty() ? xBone::eBone::Find(owner->Skeleton(), v.bone) : nullptr;
-    const Matrix34 parent = bone ? bone->WorldMatrix() : (owner ? owner->Matrix() : Matrix34::IDENTITY);
-    return Matrix34(Matrix33::IDENTITY, v.at) * parent;
+    return bone ? bone->WorldMatrix() : (owner ? owner->Matrix() : Matrix34::IDENTITY);
 }
 
-std::array<Vec3, 8> eVolumes::Corners(const eVolume& v) const {
-    const Matrix34 m = VolumeMatrix(v);
+Matrix34 eVolumes::VolumeMatrix(const eVolume& v) const { return Matrix34(Matrix33::IDENTITY, v.at) * ParentMatrix(v); }
+
+namespace {
+
+std::array<Vec3, 8> CornersOf(const eVolume& v, const Matrix34& m) {
     std::array<Vec3, 8> corners;
     for (int i = 0; i < 8; ++i) {
         corners[static_cast<size_t>(i)] = m.Transform({(i & 1) ? v.half.x : -v.half.x, (i & 2) ? v.half.y : -v.half.y,
@@ -70,15 +74,39 @@ std::array<Vec3, 8> eVolumes::Corners(const eVolume& v) const {
     return corners;
 }
 
-xGeometry::eBox3 eVolumes::WorldBox(const eVolume& v) const {
+// Bit for bit: a number that is no number still equals itself here, and -0 differs from 0.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+std::array<Vec3, 8> eVolumes::Corners(const eVolume& v) const { return CornersOf(v, VolumeMatrix(v)); }
+
+xGeometry::eBox3 eVolumes::BoxAround(const eVolume& v, const Matrix34& parent) {
     // The box's own Add, written out here: every overlap and contact test makes such boxes.
-    const std::array<Vec3, 8> corners = Corners(v);
+    const std::array<Vec3, 8> corners = CornersOf(v, Matrix34(Matrix33::IDENTITY, v.at) * parent);
     Vec3 low = corners[0], high = corners[0];
     for (const Vec3& c : corners) {
         low = {std::min(low.x, c.x), std::min(low.y, c.y), std::min(low.z, c.z)};
         high = {std::max(high.x, c.x), std::max(high.y, c.y), std::max(high.z, c.z)};
     }
     return xGeometry::eBox3(low, high);
+}
+
+xGeometry::eBox3 eVolumes::WorldBox(const eVolume& v) const {
+    const Matrix34 parent = ParentMatrix(v);
+    // A volume of the list is boxed again only when its placement, size or offset changed: the
+    // same numbers give the same box.
+    const std::less<const eVolume*> before;
+    if (before(&v, m_volumes.data()) || !before(&v, m_volumes.data() + m_volumes.size())) return BoxAround(v, parent);
+    const size_t place = static_cast<size_t>(&v - m_volumes.data());
+    if (m_boxMemos.size() != m_volumes.size()) m_boxMemos.assign(m_volumes.size(), eBoxMemo());
+    eBoxMemo& memo = m_boxMemos[place];
+    if (memo.made && SameBits(memo.parent, parent) && SameBits(memo.half, v.half) && SameBits(memo.at, v.at)) return memo.box;
+    memo = {parent, v.half, v.at, BoxAround(v, parent), true};
+    return memo.box;
 }
 
 std::vector<Vec3> eVolumes::GetBoundaryPoints(unsigned attribute) const {
@@ -146,12 +174,26 @@ void eVolumes::UpdateOverlaps() {
     // once in ascending id order: the pairs that begin to touch hear of it once (both sides), pairs
     // that part forget each other.
     std::vector<eEntity*> candidates = keptCandidates.Take();
-    if (!g_candidates || !g_candidates(*owner, around, candidates)) candidates = owner->World()->Entities();
+    const bool fromStorage = g_candidates && g_candidates(*owner, around, candidates);
+    if (!fromStorage) candidates = owner->World()->Entities();
+    const size_t found = candidates.size();
     for (const auto& link : m_touching) {
         if (eEntity* e = link.Get()) candidates.push_back(e);
     }
-    std::erase(candidates, nullptr);
-    std::sort(candidates.begin(), candidates.end(), [](const eEntity* a, const eEntity* b) { return a->Id().Value() < b->Id().Value(); });
+    const auto byId = [](const eEntity* a, const eEntity* b) { return a->Id().Value() < b->Id().Value(); };
+    if (fromStorage) {
+        // The storage answers live entities of this world in ascending id order, each once, and
+        // those touched are live entities of this world too: ids differ, so putting each touched
+        // one in its place gives what a sort of the whole list would, without reading every
+        // candidate's id again.
+        for (size_t i = found; i < candidates.size(); ++i) {
+            const auto end = candidates.begin() + static_cast<std::ptrdiff_t>(i);
+            std::rotate(std::upper_bound(candidates.begin(), end, *end, byId), end, end + 1);
+        }
+    } else {
+        std::erase(candidates, nullptr);
+        std::sort(candidates.begin(), candidates.end(), byId);
+    }
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     std::vector<eSoftLink<eEntity>> began;
     // The candidates' volumes looked up first, in a loop of their own: in a crowd the lookups wait

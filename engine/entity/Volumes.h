@@ -75,6 +75,20 @@ public:
     eResource* NewObject(unsigned long) const override { return new eVolumes; }
 
 private:
+    // The last world box worked out for a volume of the list, with what it was worked out from
+    // (bit for bit): a volume is boxed for its own move, the storage, and again for every overlap
+    // search and contact test among its neighbours, mostly from the same placement.
+    struct eBoxMemo {
+        Matrix34 parent;
+        Vec3 half;
+        Vec3 at;
+        xGeometry::eBox3 box;
+        bool made = false;
+    };
+
+    // The bone's world matrix, else the owner's placement.
+    Matrix34 ParentMatrix(const eVolume& volume) const;
+    static xGeometry::eBox3 BoxAround(const eVolume& volume, const Matrix34& parent);
     Matrix34 VolumeMatrix(const eVolume& volume) const;
     // The world boxes of the overlap volumes, appended to `boxes`.
     void OverlapBoxes(std::vector<xGeometry::eBox3>& boxes) const;
@@ -83,6 +97,7 @@ private:
 
     std::vector<eVolume> m_volumes;
     std::vector<eSoftLink<eEntity>> m_touching;
+    mutable std::vector<eBoxMemo> m_boxMemos;  // by place in m_volumes
     bool m_loadedAny = false;
 };
 

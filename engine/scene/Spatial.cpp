@@ -59,21 +59,23 @@ void eStorage::Cover(eArea& a, const xGeometry::eBox3& box) {
 }
 
 void eStorage::Remove(unsigned short id) {
-    auto it = m_byEntity.find(id);
-    if (it == m_byEntity.end()) return;
-    for (int index : it->second) {
+    if (id >= m_byEntity.size()) return;
+    std::vector<int>& mine = m_byEntity[id];
+    for (int index : mine) {
         Leave(index);
         m_areas[static_cast<size_t>(index)] = eArea();
         m_keys[static_cast<size_t>(index)] = eKey();
         m_free.push_back(index);
     }
-    m_byEntity.erase(it);
+    mine.clear();
 }
 
 void eStorage::Add(xEntity::eEntity& entity) {
     std::vector<xEntity::eSpatialShape> shapes = xEntity::SpatialShapes(entity);
     if (shapes.empty()) return;
-    std::vector<int>& mine = m_byEntity[entity.Id().Value()];
+    const unsigned short id = entity.Id().Value();
+    if (id >= m_byEntity.size()) m_byEntity.resize(static_cast<size_t>(id) + 1);
+    std::vector<int>& mine = m_byEntity[id];
     for (auto& s : shapes) {
         int index;
         if (!m_free.empty()) {
@@ -103,9 +105,9 @@ void eStorage::Add(xEntity::eEntity& entity) {
 }
 
 bool eStorage::MoveInPlace(xEntity::eEntity& entity) {
-    auto it = m_byEntity.find(entity.Id().Value());
-    if (it == m_byEntity.end() || it->second.size() != 1) return false;
-    const int index = it->second.front();
+    const unsigned short id = entity.Id().Value();
+    if (id >= m_byEntity.size() || m_byEntity[id].size() != 1) return false;
+    const int index = m_byEntity[id].front();
     eArea& a = m_areas[static_cast<size_t>(index)];
     if (a.mask != xEntity::SPATIAL_VOLUME || a.type != xGeometry::eGeometryType::Box3 || a.entity.Get() != &entity)
         return false;
@@ -216,7 +218,6 @@ std::vector<eStorage::eHit> eStorage::Query(const xGeometry::eBoundingObject& sh
 void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, const xEntity::eEntity* excluded,
                      std::vector<eHit>& out) {
     Sync();
-    const size_t first = out.size();
     const xGeometry::eBox3 box = shape.Box();
     if (box.Empty()) return;
     ++m_visit;
@@ -226,7 +227,7 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
     const bool flat = shape.Flat();
     // Three passes, so that the memory reads of one pass (keys, then areas, then entities) go out
     // together instead of one after the other: a crowd's queries wait on these more than they
-    // compute. The hits are sorted at the end, so the passes' order does not show.
+    // compute. The hits are put in order before the last pass, so the passes' order does not show.
     m_near.clear();
     const auto gather = [&](int index) {
         eKey& key = m_keys[static_cast<size_t>(index)];
@@ -238,7 +239,7 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
         const xGeometry::eBox3& b = key.box;
         if (!(box.min.x <= b.max.x && b.min.x <= box.max.x && box.min.y <= b.max.y && b.min.y <= box.max.y)) return;
         __builtin_prefetch(&m_areas[static_cast<size_t>(index)]);
-        m_near.push_back({index, nullptr});
+        m_near.push_back({0, index, nullptr});
     };
     const int x0 = CellOf(box.min.x), y0 = CellOf(box.min.y), x1 = CellOf(box.max.x), y1 = CellOf(box.max.y);
     if ((static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) > static_cast<int64_t>(m_cells.Size())) {
@@ -266,17 +267,18 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
         if (!e || e == excluded || e == terrain) continue;
         __builtin_prefetch(e);
         __builtin_prefetch(reinterpret_cast<const char*>(e) + 64);
-        m_near[kept++] = {near.index, e};
+        __builtin_prefetch(a.shape.get());  // the shape test below reads it
+        m_near[kept++] = {static_cast<uint64_t>(a.id) << 32 | static_cast<uint32_t>(near.index), near.index, e};
     }
     m_near.resize(kept);
+    // Hits by entity id, then by area index (each index is met once, so the order is total).
+    std::sort(m_near.begin(), m_near.end(), [](const eNear& a, const eNear& b) { return a.order < b.order; });
     for (const eNear& near : m_near) {
         if (near.entity->Deleted()) continue;
         const eArea& a = m_areas[static_cast<size_t>(near.index)];
         const bool meets = xGeometry::IsRegistered(type, a.type) ? xGeometry::Intersecting(shape, *a.shape) : true;
         if (meets) out.push_back({near.entity, a.shape.get(), m_keys[static_cast<size_t>(near.index)].box, a.mask, near.index, a.id});
     }
-    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-              [](const eHit& a, const eHit& b) { return a.id != b.id ? a.id < b.id : a.slot < b.slot; });
 }
 
 eStorage* MainStorage() {

@@ -125,14 +125,18 @@ private:
     xEntity::eWorld& m_world;
     std::vector<eKey> m_keys;
     // A query's areas whose boxes meet its own, with their entities once read (kept for capacity).
+    // `order` is the hit's place in the answer (entity id, then area index), so the few areas are
+    // put in order before they become hits instead of the wide hits after.
     struct eNear {
+        uint64_t order;
         int index;
         xEntity::eEntity* entity;
     };
     std::vector<eNear> m_near;
     std::vector<eArea> m_areas;
     std::vector<int> m_free;
-    std::unordered_map<unsigned short, std::vector<int>> m_byEntity;
+    // The areas of each entity, by entity id (empty: none); every move looks its entity up here.
+    std::vector<std::vector<int>> m_byEntity;
     eCells m_cells;
     std::vector<int> m_big;  // areas over too many cells, tested on every query
     std::vector<xEntity::eWorld::eSpatialChange> m_changes;  // the last changes taken (kept for its capacity)
