@@ -149,7 +149,7 @@ void BinaryReader::BadNodeName(const char* what, int at) const {
 
 void BinaryReader::ForgetKept() {
     keptNames.assign(static_cast<size_t>(strings.GetCount()), nullptr);
-    keptTexts.assign(static_cast<size_t>(strings.GetCount()), nullptr);
+    keptTexts.assign(static_cast<size_t>(strings.GetCount()), KeptText{});
 }
 
 const std::string* BinaryReader::KeepName(std::int32_t index) {
@@ -159,10 +159,10 @@ const std::string* BinaryReader::KeepName(std::int32_t index) {
     return keptNames[static_cast<size_t>(index)] = arena->KeepText(view.substr(0, view.find('\0')));
 }
 
-const std::string* BinaryReader::KeepText(std::int32_t index) {
+KeptText BinaryReader::KeepText(std::int32_t index) {
     std::string_view view;
     strings.GetView(index, view);
-    return keptTexts[static_cast<size_t>(index)] = arena->KeepText(view);
+    return keptTexts[static_cast<size_t>(index)] = arena->KeepValueText(view);
 }
 
 void BinaryReader::ReadValue(Node& node, bool pooled) {
@@ -190,7 +190,7 @@ void BinaryReader::ReadValue(Node& node, bool pooled) {
         const std::int32_t textIndex = ReadTableIndex("string value");
         // A string value takes any name, an empty one too.
         if (pooled) {
-            PooledNodes::AddText(*arena, node, keptName, KeptText(textIndex));
+            PooledNodes::AddText(*arena, node, keptName, KeptTextAt(textIndex));
         } else {
             std::string_view text;
             strings.GetView(textIndex, text);

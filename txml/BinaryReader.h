@@ -12,6 +12,7 @@
 #include "StdLibrary/IO/MemoryStreamIn.h"
 #include "StdLibrary/Std/StringTable.h"
 #include "txml/IReader.h"
+#include "txml/NodeArena.h"
 #include "txml/ValueKinds.h"
 
 namespace TXML {
@@ -67,12 +68,12 @@ private:
         const std::string* kept = keptNames[static_cast<size_t>(index)];
         return kept != nullptr ? kept : KeepName(index);
     }
-    const std::string* KeptText(std::int32_t index) {
-        const std::string* kept = keptTexts[static_cast<size_t>(index)];
-        return kept != nullptr ? kept : KeepText(index);
+    KeptText KeptTextAt(std::int32_t index) {
+        const KeptText& kept = keptTexts[static_cast<size_t>(index)];
+        return kept.Kept() ? kept : KeepText(index);
     }
     [[gnu::noinline]] const std::string* KeepName(std::int32_t index);
-    [[gnu::noinline]] const std::string* KeepText(std::int32_t index);
+    [[gnu::noinline]] KeptText KeepText(std::int32_t index);
     [[noreturn]] void Corrupted(const std::string& detail) const;
     [[noreturn, gnu::noinline, gnu::cold]] void BadCount(const char* what, int at, std::int32_t count,
                                                          int minimumBytesEach) const;
@@ -83,9 +84,9 @@ private:
     StdLib::MemoryStreamIn input;
     StdLib::StringTable strings;
     ByteArray bytes;
-    // The entries kept in the arena, by index, null until first used.
+    // The entries kept in the arena, by index, empty until first used.
     std::vector<const std::string*> keptNames;
-    std::vector<const std::string*> keptTexts;
+    std::vector<KeptText> keptTexts;
     // What the nodes read are built in; held by the reader until it is gone.
     NodeArena* arena = nullptr;
 

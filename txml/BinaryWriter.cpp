@@ -40,7 +40,8 @@ void BinaryWriter::AppendValue(const Node& node, int index) {
         return;
     case TYPE_STRING:
         AppendInt(type);
-        AppendString(node.GetString(index));
+        // From the characters: a loaded long text is not made into a string for this.
+        AppendString(node.GetStringView(index));
         return;
     case TYPE_BOOL:
         AppendInt(type);

@@ -4,6 +4,7 @@
 // little-endian numbers). The node data is collected in memory first so that the table, which
 // is only complete at the end, can precede it.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "StdLibrary/IO/IStreamOut.h"
@@ -32,7 +33,7 @@ private:
     void AppendWord(std::uint32_t value);
     void AppendInt(int value) { AppendWord(static_cast<std::uint32_t>(value)); }
     void AppendFloat(float value);
-    void AppendString(const std::string& text) { AppendInt(strings.Add(text)); }
+    void AppendString(std::string_view text) { AppendInt(strings.Add(text)); }
     void WriteBytes(const std::vector<std::uint8_t>& bytes);
 
     int options;

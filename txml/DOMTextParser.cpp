@@ -228,7 +228,7 @@ void DOMTextParser::ReadValue(Node& node, int type, const StdLib::RefString& ele
             const StdLib::RefString text = ConvertDataString(element.text);
             PooledNodes::AddText(
                 pool, node, name,
-                pool.KeepText(text.len > 0 ? std::string_view(text.str, static_cast<size_t>(text.len)) : std::string_view()));
+                pool.KeepValueText(text.len > 0 ? std::string_view(text.str, static_cast<size_t>(text.len)) : std::string_view()));
             break;
         }
         case TYPE_BOOL:

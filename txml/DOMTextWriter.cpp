@@ -70,7 +70,7 @@ void DOMTextWriter::Write(const Node* root) {
 
 void DOMTextWriter::Put(const char* text) { pending.append(text); }
 
-void DOMTextWriter::PutText(const std::string& text) {
+void DOMTextWriter::PutText(std::string_view text) {
     if (utf8 || FileCodePage::IsAscii(text.data(), text.size())) {
         AppendEscaped(text.data(), text.size(), pending);
         return;
@@ -236,7 +236,8 @@ void DOMTextWriter::WriteValue(const Node& node, int index, const std::string& i
         return;
     }
     if (type == TYPE_STRING) {
-        const std::string& value = node.GetString(index);
+        // Written from the characters: a loaded long text is not made into a string for this.
+        const std::string_view value = node.GetStringView(index);
         if (value.empty()) {
             Put("/>\r\n");
             return;

@@ -10,6 +10,7 @@
 // without it the file declares windows-1251 and names and texts are converted to that code page.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "StdLibrary/IO/IStreamOut.h"
 #include "StdLibrary/IO/TextStreamOut.h"
@@ -39,7 +40,7 @@ private:
     void WriteAttributes(const Node& node);
     void WriteValue(const Node& node, int index, const std::string& indent);
     // Escapes (and, for windows-1251 files, converts) a name or a text into the output.
-    void PutText(const std::string& text);
+    void PutText(std::string_view text);
     void Put(const char* text);
     void Put(const std::string& text) { pending.append(text); }
     void FlushIfFull();

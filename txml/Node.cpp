@@ -68,8 +68,7 @@ std::string BoolText(bool value) { return StdLib::BoolToString(value); }
 
 Node::Node(const std::string& nodeName) : TXMLItem(CheckedNodeName(nodeName)) {}
 
-// The readers name every node through here: the name is built once, in place.
-Node::Node(const char* nodeName) : TXMLItem(nodeName != nullptr ? std::string(nodeName) : std::string()) {
+Node::Node(const char* nodeName) : TXMLItem(nodeName != nullptr ? std::string_view(nodeName) : std::string_view()) {
     CheckedNodeName(ItemName());
 }
 

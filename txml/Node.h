@@ -7,6 +7,7 @@
 // pointer finders never throw: out of range they answer the empty string, 0, false, -1 or null.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,9 @@ public:
     float GetFloat(const char* valueName) const;
     float GetFloat(const char* valueName, float def) const;
     const std::string& GetString(int index) const;
+    // The same characters as GetString(index), with its checks; a long text of a loaded document
+    // is handed out without being made into a string.
+    std::string_view GetStringView(int index) const;
     const std::string& GetString(const char* valueName) const;
     std::string GetString(const char* valueName, const std::string& def) const;
     bool GetBool(int index) const;

@@ -35,6 +35,8 @@ NodeArena* NodeArena::Create() {
 NodeArena::~NodeArena() {
     for (std::string* text : heapTexts)
         std::destroy_at(text);
+    for (LongText* text : longTexts)
+        text->Destroy();
     for (ByteArray* bytes : byteArrays)
         std::destroy_at(bytes);
     while (blocks != nullptr) {
@@ -56,6 +58,15 @@ const std::string* NodeArena::KeepText(std::string_view text) {
     if (text.size() > kShortTextLength)
         heapTexts.push_back(kept);
     return kept;
+}
+
+KeptText NodeArena::KeepValueText(std::string_view text) {
+    if (text.size() <= kShortTextLength)
+        return KeptText(KeepText(text));
+    RoomForOneMore(longTexts);
+    LongText* kept = LongText::MakeIn(Take(LongText::BytesFor(text.size())), text);
+    longTexts.push_back(kept);
+    return KeptText(static_cast<const LongText*>(kept));
 }
 
 ByteArray* NodeArena::KeepBytes(ByteArray&& bytes) {

@@ -15,13 +15,34 @@
 // and from then on trees of it are deleted node by node.
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "txml/LongText.h"
 #include "txml/ValueKinds.h"
 
 namespace TXML {
+
+// A value text an arena keeps: a short one as a string, a long one as a LongText. One word, the
+// lowest bit telling which (both are aligned to at least 8), as a reader keeps one per entry of a
+// file's string table.
+class KeptText {
+public:
+    KeptText() = default;
+    explicit KeptText(const std::string* text) : bits(reinterpret_cast<std::uintptr_t>(text)) {}
+    explicit KeptText(const LongText* text) : bits(reinterpret_cast<std::uintptr_t>(text) | kLong) {}
+
+    bool Kept() const { return bits != 0; }
+    bool IsLong() const { return (bits & kLong) != 0; }
+    const std::string* ShortText() const { return reinterpret_cast<const std::string*>(bits); }
+    const LongText* Long() const { return reinterpret_cast<const LongText*>(bits & ~kLong); }
+
+private:
+    static constexpr std::uintptr_t kLong = 1;
+    std::uintptr_t bits = 0;
+};
 
 class NodeArena {
 public:
@@ -40,8 +61,10 @@ public:
         return at;
     }
 
-    // A text kept until the arena is freed (a shared value name, a value's text); never changed.
+    // A text kept until the arena is freed (a shared name, a short value text); never changed.
     const std::string* KeepText(std::string_view text);
+    // A value's text, kept until the arena is freed; a long one costs no allocation of its own.
+    KeptText KeepValueText(std::string_view text);
     // The bytes kept until the arena is freed; `bytes` is left empty.
     ByteArray* KeepBytes(ByteArray&& bytes);
 
@@ -72,6 +95,7 @@ private:
     std::atomic<bool> nodesOwnMemory{false};
     // What kept texts and byte arrays hold on the heap, destroyed with the arena.
     std::vector<std::string*> heapTexts;
+    std::vector<LongText*> longTexts;
     std::vector<ByteArray*> byteArrays;
 };
 

@@ -24,7 +24,7 @@ public:
             return;
         items = Allocate(other.count);
         room = other.count;
-        onHeap = true;
+        onHeap = 1;
         // Counted one by one: when a copy throws, the destructor frees exactly what was made.
         for (const T& item : other) {
             ::new (static_cast<void*>(items + count)) T(item);
@@ -60,7 +60,7 @@ public:
             return;
         items = static_cast<T*>(block);
         room = static_cast<std::uint32_t>(wanted);
-        onHeap = false;
+        onHeap = 0;
     }
 
     // Moves the elements into `wanted` (> size) elements of room in a block that outlives the
@@ -104,8 +104,12 @@ public:
     void swap(NodeList& other) noexcept {
         std::swap(items, other.items);
         std::swap(count, other.count);
-        std::swap(room, other.room);
-        std::swap(onHeap, other.onHeap);
+        const std::uint32_t otherRoom = other.room;
+        const bool otherOnHeap = other.onHeap;
+        other.room = room;
+        other.onHeap = onHeap;
+        room = otherRoom;
+        onHeap = otherOnHeap;
     }
 
 private:
@@ -116,7 +120,7 @@ private:
             ::operator delete(items);
         items = nullptr;
         room = 0;
-        onHeap = false;
+        onHeap = 0;
     }
 
     void MoveTo(T* block, size_t newRoom, bool heap) {
@@ -127,13 +131,14 @@ private:
         items = block;
         count = kept;
         room = static_cast<std::uint32_t>(newRoom);
-        onHeap = heap;
+        onHeap = heap ? 1 : 0;
     }
 
+    // Packed into 16 bytes: a node holds three lists, and a loaded document many nodes.
     T* items = nullptr;
     std::uint32_t count = 0;
-    std::uint32_t room = 0;
-    bool onHeap = false;
+    std::uint32_t room : 31 = 0;
+    std::uint32_t onHeap : 1 = false;
 };
 
 }  // namespace TXML

@@ -27,7 +27,6 @@ template <> struct KindOf<TYPE_FLOAT> {
 };
 template <> struct KindOf<TYPE_STRING> {
     using type = std::string;
-    static const std::string& Get(const Value::Data& d) { return *d.text; }
 };
 template <> struct KindOf<TYPE_BOOL> {
     using type = bool;
@@ -73,7 +72,10 @@ template <int Tag> using Kind = typename KindOf<Tag>::type;
 
 template <int Tag>
 const Kind<Tag>& DataOf(const Value& value) {
-    return KindOf<Tag>::Get(value.GetData());
+    if constexpr (Tag == TYPE_STRING)
+        return value.Text();
+    else
+        return KindOf<Tag>::Get(value.GetData());
 }
 
 // Puts the data into the value: in place for plain kinds, an owned copy for texts and bytes.
@@ -92,14 +94,19 @@ void StoreData(Value& value, T&& data) {
 // The shared shapes of the getter, adder, setter and list families; a friend of Node.
 struct NodeValueAccess {
     template <int Tag>
-    static const Kind<Tag>& At(const Node& node, int index, const char* operation) {
+    static const Value& ValueAt(const Node& node, int index, const char* operation) {
         const int count = node.GetValueCount();
         if (index < 0 || index >= count)
             throw EInvalidArgument(node, operation, index, count);
         const Value& value = node.values[static_cast<size_t>(index)];
         if (value.Type() != Tag)
             throw EInvalidType(node, value, Tag, operation);
-        return DataOf<Tag>(value);
+        return value;
+    }
+
+    template <int Tag>
+    static const Kind<Tag>& At(const Node& node, int index, const char* operation) {
+        return DataOf<Tag>(ValueAt<Tag>(node, index, operation));
     }
 
     static int IndexOf(const Node& node, const char* valueName, const char* operation) {
@@ -266,6 +273,9 @@ float Node::GetFloat(const char* valueName, float def) const {
 
 const std::string& Node::GetString(int index) const {
     return NodeValueAccess::At<TYPE_STRING>(*this, index, "GetString");
+}
+std::string_view Node::GetStringView(int index) const {
+    return NodeValueAccess::ValueAt<TYPE_STRING>(*this, index, "GetString").TextView();
 }
 const std::string& Node::GetString(const char* valueName) const {
     return NodeValueAccess::Named<TYPE_STRING>(*this, valueName, "GetString");

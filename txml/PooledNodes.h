@@ -36,7 +36,7 @@ struct PooledNodes {
     static void AddAttr(NodeArena& arena, Node& node, std::string_view name, std::string_view text);
 
     // Appends a value to a node cut from the arena. The name, and a text or bytes, are kept by
-    // the arena (KeepText, KeepBytes); the names have been checked as the node's adders check
+    // the arena (KeepText, KeepValueText, KeepBytes); the names have been checked as the node's adders check
     // them.
     template <class Kind>
     static void AddValue(NodeArena& arena, Node& node, const std::string* name, int type, const Kind& data) {
@@ -44,9 +44,12 @@ struct PooledNodes {
         KindSlot<Kind>(value.MutableData()) = data;
         value.SetType(type);
     }
-    static void AddText(NodeArena& arena, Node& node, const std::string* name, const std::string* text) {
+    static void AddText(NodeArena& arena, Node& node, const std::string* name, const KeptText& text) {
         Value& value = NewValue(arena, node, name);
-        value.ShareText(text);
+        if (text.IsLong())
+            value.ShareText(text.Long());
+        else
+            value.ShareText(text.ShortText());
         value.SetType(TYPE_STRING);
     }
     static void AddBytes(NodeArena& arena, Node& node, const std::string* name, const ByteArray* bytes) {

@@ -1,35 +1,39 @@
 #pragma once
-// The named base of the items of a document tree. The name is the item's own, or a text kept
-// elsewhere for as long as the item lives (the arena of the document a reader built, which
-// shares one text among all items of that name).
+// The named base of the items of a document tree. The name is a text kept elsewhere for as long
+// as the item lives: the arena of the document a reader built, which shares one text among all
+// items of that name, or for an item made by hand the process-wide names (see CommonNames.h); a
+// rare name neither keeps is the item's own. The item so holds a pointer, not a string: a loaded
+// document has many items.
 #include <string>
-#include <utility>
+#include <string_view>
 
 namespace TXML {
 
 class TXMLItem {
 public:
-    virtual ~TXMLItem() = default;
+    virtual ~TXMLItem() { FreeName(); }
     // The item's tag in the value-type table.
     virtual int GetType() const = 0;
 
 protected:
-    TXMLItem() = default;
-    explicit TXMLItem(std::string itemName) : ownName(std::move(itemName)) {}
+    explicit TXMLItem(std::string_view itemName) { KeepName(itemName); }
     explicit TXMLItem(const std::string* sharedName) : name(sharedName) {}
-    // A copy owns its name.
-    TXMLItem(const TXMLItem& other) : ownName(*other.name) {}
+    // A copy keeps its name as an item made by hand does.
+    TXMLItem(const TXMLItem& other) { KeepName(*other.name); }
     TXMLItem& operator=(const TXMLItem&) = delete;
 
     const std::string& ItemName() const { return *name; }
-    void Rename(std::string itemName) {
-        ownName = std::move(itemName);
-        name = &ownName;
-    }
+    void Rename(std::string_view itemName) { KeepName(itemName); }
 
 private:
-    std::string ownName;
-    const std::string* name = &ownName;
+    void KeepName(std::string_view itemName);
+    void FreeName() {
+        if (ownsName)
+            delete name;
+    }
+
+    const std::string* name = nullptr;
+    bool ownsName = false;
 };
 
 }  // namespace TXML

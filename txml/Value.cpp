@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "txml/CommonNames.h"
+
 namespace TXML {
 
 // Made before the objects of the default priority, so that even a value made during static
@@ -17,7 +19,7 @@ Value::Value(const Value& other) : type(other.type) {
     try {
         OwnName(*other.name);
         if (type == TYPE_STRING)
-            OwnText(*other.data.text);
+            OwnText(other.TextView());
         else if (type == TYPE_BYTEARRAY)
             OwnBytes(*other.data.bytes);
     } catch (...) {
@@ -27,7 +29,7 @@ Value::Value(const Value& other) : type(other.type) {
 }
 
 Value::Value(Value&& other) noexcept : name(other.name), type(other.type), owns(other.owns), data(other.data) {
-    other.owns = 0;
+    other.owns &= kLongText;
 }
 
 Value& Value::operator=(Value&& other) noexcept {
@@ -37,13 +39,13 @@ Value& Value::operator=(Value&& other) noexcept {
         type = other.type;
         owns = other.owns;
         data = other.data;
-        other.owns = 0;
+        other.owns &= kLongText;
     }
     return *this;
 }
 
 void Value::Free() {
-    if (owns == 0)
+    if ((owns & ~kLongText) == 0)
         return;
     if ((owns & kOwnsName) != 0)
         delete name;
@@ -51,15 +53,20 @@ void Value::Free() {
         delete data.text;
     if ((owns & kOwnsBytes) != 0)
         delete data.bytes;
-    owns = 0;
+    owns &= kLongText;
 }
 
 void Value::OwnName(std::string_view valueName) {
-    const std::string* made = new std::string(valueName);
+    // A name kept for the process costs nothing per value; only a rare one is the value's own.
+    const std::string* common = CommonNames::Find(valueName);
+    const std::string* made = common != nullptr ? common : new std::string(valueName);
     if ((owns & kOwnsName) != 0)
         delete name;
     name = made;
-    owns |= kOwnsName;
+    if (common != nullptr)
+        owns &= static_cast<std::uint8_t>(~kOwnsName);
+    else
+        owns |= kOwnsName;
 }
 
 void Value::OwnText(std::string_view text) {
@@ -67,7 +74,7 @@ void Value::OwnText(std::string_view text) {
     if ((owns & kOwnsText) != 0)
         delete data.text;
     data.text = made;
-    owns |= kOwnsText;
+    owns = static_cast<std::uint8_t>((owns | kOwnsText) & ~kLongText);
 }
 
 void Value::OwnBytes(ByteArray bytes) {

@@ -1,6 +1,7 @@
 // Loading documents of about 10 MB: a flat table of typed values and a deep tree, in the text
 // form, beside TinyXML (through the guarded entry every TinyXML reader of the system uses) and
-// pugixml parsing the very same bytes, and the same trees in the binary form. Throughput is reported as bytes_per_second of each form's own bytes, so compare the
+// pugixml parsing the very same bytes, and the same trees in the binary form; and the table built
+// by hand. Throughput is reported as bytes_per_second of each form's own bytes, so compare the
 // binary form with the text form by time per load.
 #include <benchmark/benchmark.h>
 
@@ -45,21 +46,30 @@ void FillRow(TXML::Node& row, int i) {
     row.AddRect("area", TXML::Rect{i % 100, i % 50, 32, 32});
 }
 
-// A table: one root with rows of typed values.
-const std::string& TableText() {
-    static const std::string text = [] {
-        TXML::Node root("Table");
-        std::string built;
-        int rows = 0;
-        // Estimate the row size from a first batch, then build the whole table once.
+// The rows of a table of about kTargetBytes in the text form, estimated from a first batch.
+int TableRows() {
+    static const int rows = [] {
         TXML::Node probe("Table");
         for (int i = 0; i < 100; ++i)
             FillRow(probe.AddNode("Row"), i);
         const size_t perRow = WriteText(probe).size() / 100;
-        rows = static_cast<int>(kTargetBytes / perRow) + 1;
-        root.ReserveNodes(rows);
-        for (int i = 0; i < rows; ++i)
-            FillRow(root.AddNode("Row"), i);
+        return static_cast<int>(kTargetBytes / perRow) + 1;
+    }();
+    return rows;
+}
+
+// A table: one root with rows of typed values, built by hand as a save builds its tree.
+void BuildTable(TXML::Node& root) {
+    const int rows = TableRows();
+    root.ReserveNodes(rows);
+    for (int i = 0; i < rows; ++i)
+        FillRow(root.AddNode("Row"), i);
+}
+
+const std::string& TableText() {
+    static const std::string text = [] {
+        TXML::Node root("Table");
+        BuildTable(root);
         return WriteText(root);
     }();
     return text;
@@ -158,6 +168,24 @@ void LoadPugixml(benchmark::State& state, const std::string& text) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
+// Building the table by hand and dropping it; and building it and writing its text form, as a
+// save does.
+void BM_Build_Table(benchmark::State& state) {
+    for (auto _ : state) {
+        TXML::Node root("Table");
+        BuildTable(root);
+        benchmark::DoNotOptimize(root.GetNodeCount());
+    }
+}
+
+void BM_Build_TableToText(benchmark::State& state) {
+    for (auto _ : state) {
+        TXML::Node root("Table");
+        BuildTable(root);
+        benchmark::DoNotOptimize(WriteText(root).size());
+    }
+}
+
 void BM_Text_Table(benchmark::State& state) { LoadText(state, TableText()); }
 void BM_Text_DeepTree(benchmark::State& state) { LoadText(state, DeepText()); }
 void BM_Binary_Table(benchmark::State& state) { LoadBinary(state, TableBinary()); }
@@ -169,6 +197,8 @@ void BM_Pugixml_DeepTree(benchmark::State& state) { LoadPugixml(state, DeepText(
 
 }  // namespace
 
+BENCHMARK(BM_Build_Table)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build_TableToText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Text_Table)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Text_DeepTree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Binary_Table)->Unit(benchmark::kMillisecond);

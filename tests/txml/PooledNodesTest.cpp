@@ -25,16 +25,7 @@ const char kTable[] =
     "\t</Row>\r\n"
     "</Table>\r\n";
 
-// Each reader in turn: the text form, and the binary form of the same tree.
-std::vector<std::unique_ptr<TXML::Node>> LoadedBothForms(const char* text) {
-    std::vector<std::unique_ptr<TXML::Node>> trees;
-    trees.push_back(TxmlTest::ParseText(text));
-    std::vector<unsigned char> binary;
-    EXPECT_TRUE(TXML::Node::SaveToXML(trees.back().get(), binary, 2, "t.bin"));
-    trees.emplace_back(TXML::Node::LoadFromXML(binary, 2, "t.bin", false));
-    EXPECT_NE(nullptr, trees.back());
-    return trees;
-}
+using TxmlTest::LoadedBothForms;
 
 std::vector<std::unique_ptr<TXML::Node>> LoadedTables() { return LoadedBothForms(kTable); }
 
@@ -165,10 +156,12 @@ TEST(PooledNodesTest, AChangedLoadedNodeOwnsItsChangeAlone) {
             EXPECT_EQ("hp", second.GetValueName(1));
             EXPECT_EQ(0, second.GetAttrCount());
             EXPECT_EQ(0, second.GetNodeCount());
-            if (std::string(change.what) == "string set")
+            if (std::string(change.what) == "string set") {
                 EXPECT_EQ(longText, first.GetString("motto"));
-            if (std::string(change.what) == "bytes set")
+            }
+            if (std::string(change.what) == "bytes set") {
                 EXPECT_EQ((TXML::ByteArray{9, 8, 7}), first.GetByteArray(2));
+            }
         }
     }
 }

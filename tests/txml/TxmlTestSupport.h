@@ -1,5 +1,7 @@
 #pragma once
 // Helpers shared by the document, text-form and value tests.
+#include <gtest/gtest.h>
+
 #include "support/MessageOf.h"
 #include <memory>
 #include <string>
@@ -33,6 +35,17 @@ inline std::string WriteText(const TXML::Node* root, bool utf8, const char* name
     writer.Write(root);
     const std::vector<std::uint8_t>& bytes = out.GetBuffer();
     return std::string(bytes.begin(), bytes.end());
+}
+
+// Each reader in turn: the text form, and the binary form of the same tree.
+inline std::vector<std::unique_ptr<TXML::Node>> LoadedBothForms(const std::string& text) {
+    std::vector<std::unique_ptr<TXML::Node>> trees;
+    trees.push_back(ParseText(text));
+    std::vector<unsigned char> binary;
+    EXPECT_TRUE(TXML::Node::SaveToXML(trees.back().get(), binary, 2, "t.bin"));
+    trees.emplace_back(TXML::Node::LoadFromXML(binary, 2, "t.bin", false));
+    EXPECT_NE(nullptr, trees.back());
+    return trees;
 }
 
 using TestSupport::MessageOf;
