@@ -54,3 +54,19 @@ public:
 private:
     static eSoftLinkable* AsLinkable(T* target) { return target; }
 };
+
+// Lets go of every link of the list as Release would, one after the other, for a holder that
+// drops many links at once (a unit's sight when the unit goes). Leaving a target touches its list
+// and another holder's link, all far apart in memory: fetching those a few links ahead lets the
+// waits for the next links overlap instead of coming one after another.
+template <typename T>
+void ReleaseAll(std::vector<eSoftLink<T>>& links) {
+    constexpr std::size_t LIST_AHEAD = 12, PLACES_AHEAD = 8, MOVING_AHEAD = 4;
+    const std::size_t count = links.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + LIST_AHEAD < count) links[i + LIST_AHEAD].FetchTargetList();
+        if (i + PLACES_AHEAD < count) links[i + PLACES_AHEAD].FetchTargetPlaces();
+        if (i + MOVING_AHEAD < count) links[i + MOVING_AHEAD].FetchMovingLink();
+        links[i].Release();
+    }
+}

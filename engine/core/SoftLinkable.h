@@ -28,6 +28,7 @@ public:
     int LinkCount() const { return static_cast<int>(m_links.size()); }
 
 private:
+    friend class eSoftLinkBase;
     std::vector<eSoftLinkBase*> m_links;  // each link's m_slot is its index here
 };
 
@@ -48,6 +49,25 @@ protected:
     }
     bool Registered() const { return m_registeredWith != nullptr; }
 
+public:
+    // What leaving the target touches, asked for ahead of the leaving by a holder that lets go of
+    // many links in a row (ReleaseAll in SoftLink.h), in three steps each needing the one before
+    // in the cache: the target's list, then the two places of it that change, then the link that
+    // moves into the freed place.
+    void FetchTargetList() const {
+        if (m_registeredWith) __builtin_prefetch(&m_registeredWith->m_links);
+    }
+    void FetchTargetPlaces() const {
+        if (!m_registeredWith) return;
+        eSoftLinkBase* const* places = m_registeredWith->m_links.data();
+        __builtin_prefetch(places + m_slot, 1);
+        __builtin_prefetch(places + m_registeredWith->m_links.size() - 1);
+    }
+    void FetchMovingLink() const {
+        if (m_registeredWith) __builtin_prefetch(m_registeredWith->m_links.back(), 1);
+    }
+
+protected:
     eSoftLinkable* m_target = nullptr;
 
 private:

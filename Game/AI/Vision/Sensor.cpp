@@ -43,6 +43,8 @@ Sensor::Sensor() = default;
 Sensor::~Sensor() {
     if (Owner() && !Owner()->Raw())
         if (InfrequentQuantManager* manager = InfrequentQuantManager::Instance()) manager->Unsubscribe(this);
+    // A unit that goes holds links to everything it saw: they leave their targets together.
+    for (SeenList& list : m_lists) ReleaseAll(list);
 }
 
 Sensor* Sensor::Find(const xEntity::eEntity* entity) { return FindExtender<Sensor>(entity); }

@@ -174,3 +174,27 @@ TEST(SoftLink, ClearedLinksReRegisterAndLeaveWithoutTouchingTheOldPlaces) {
     links.clear();
     EXPECT_EQ(0, other.LinkCount());
 }
+
+TEST(SoftLink, ReleaseAllLeavesEveryTargetAndKeepsTheOtherHoldersFound) {
+    // A list letting go at once, long enough that targets are fetched ahead, with empty links and
+    // several links to one target among it; links held elsewhere move into the freed places and
+    // must still be emptied when their target goes.
+    Target targets[5];
+    std::vector<Link> released;
+    std::vector<Link> kept;
+    for (int i = 0; i < 40; ++i) {
+        Target* target = i % 7 == 3 ? nullptr : &targets[i % 5];
+        released.emplace_back(target);
+        if (i % 3 == 0) kept.emplace_back(&targets[(i + 1) % 5]);
+    }
+    ReleaseAll(released);
+    std::vector<int> keptPerTarget(5, 0);
+    for (const Link& link : kept) ++keptPerTarget[static_cast<size_t>(link.Get() - &targets[0])];
+    for (int t = 0; t < 5; ++t) EXPECT_EQ(keptPerTarget[static_cast<size_t>(t)], targets[t].LinkCount()) << t;
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(i % 7 == 3 ? nullptr : &targets[i % 5], released[static_cast<size_t>(i)].Get()) << i;
+    for (Target& target : targets) target.ClearLinks();
+    for (const Link& link : kept) EXPECT_EQ(nullptr, link.Get());
+    released.clear();  // released links have nothing to leave
+    for (const Target& target : targets) EXPECT_EQ(0, target.LinkCount());
+}
