@@ -112,11 +112,11 @@ void EntityNationality::OnNotify(xEntity::eNotify& notify) {
             SetHandler(Kingdom::EV_COLOR_SET, true);
             break;
         case xEntity::NC_Quant::ID:
-            // The colour is applied once, on the first quant in the scene.
+            // The colour is applied once, on the first quant in the scene. Switching the quant
+            // off recomputes the owner's quant usage.
             UpdateColor();
             NotifyEnable(xEntity::NC_Quant::ID, false);
             QuantUse(false);
-            if (Owner()) Owner()->UpdateQuantUsage();
             break;
         case NC_RECOLOR: UpdateColor(); break;
         default: break;

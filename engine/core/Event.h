@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/EventData.h"
+#include "engine/core/ExactCast.h"
 #include "engine/core/String.h"
 
 class eEventable;
@@ -27,7 +28,7 @@ public:
     // The payload as the type the handler expects, or null when it is another type.
     template <typename T>
     T* DataAs() const {
-        return dynamic_cast<T*>(m_data.get());
+        return ExactOrDynamicCast<T>(m_data.get());
     }
 
     // To every receiver subscribed to the id.

@@ -45,6 +45,7 @@ eEntity::~eEntity() {
     // Extenders go first, last created first; the links of entities hanging on this one and of
     // this one's uplink are soft links and empty themselves.
     m_subs.clear();
+    m_subCodes.clear();
     m_scriptSubs.clear();
     m_extenders.DestroyAll();
 }
@@ -188,11 +189,13 @@ void eEntity::Subscribe(eExtender* extender, unsigned code, bool first) {
         if (s.extender == extender && s.code == code) return;
     }
     eSubscription sub{code, extender, ++g_serial, true, first};
-    m_subCodes |= uint64_t{1} << (code % 64);
+    m_subCodeBits |= uint64_t{1} << (code % 64);
     if (first) {
         auto at = std::find_if(m_subs.begin(), m_subs.end(), [](const eSubscription& s) { return !s.first; });
+        m_subCodes.insert(m_subCodes.begin() + (at - m_subs.begin()), code);
         m_subs.insert(at, sub);
     } else {
+        m_subCodes.push_back(code);
         m_subs.push_back(sub);
     }
     if (code == NC_Quant::ID) UpdateQuantUsage();
@@ -202,27 +205,34 @@ void eEntity::Unsubscribe(eExtender* extender) {
     m_subs.erase(std::remove_if(m_subs.begin(), m_subs.end(),
                                 [&](const eSubscription& s) { return s.extender == extender; }),
                  m_subs.end());
+    m_subCodes.resize(m_subs.size());
+    for (size_t i = 0; i < m_subs.size(); ++i) m_subCodes[i] = m_subs[i].code;
     m_scriptSubs.erase(std::remove_if(m_scriptSubs.begin(), m_scriptSubs.end(),
                                       [&](const eScriptSubscription& s) { return s.extender == extender; }),
                        m_scriptSubs.end());
 }
 
 void eEntity::UpdateQuantUsage() {
-    m_quantUsage = std::any_of(m_subs.begin(), m_subs.end(), [](const eSubscription& s) {
-        return s.code == NC_Quant::ID && s.enabled && s.extender->QuantUse();
-    });
+    m_quantUsage = false;
+    for (size_t i = 0; i < m_subCodes.size() && !m_quantUsage; ++i) {
+        const eSubscription& s = m_subs[i];
+        m_quantUsage = m_subCodes[i] == NC_Quant::ID && s.enabled && s.extender->QuantUse();
+    }
 }
 
 void eEntity::Deliver(eNotify& notify) {
     if (m_raw && m_setupDone) return;
     const unsigned code = notify.Code();
     if (m_deleted && code != NC_Destroy::ID) return;
-    if ((m_subCodes >> (code % 64) & 1u) == 0) return;
+    if ((m_subCodeBits >> (code % 64) & 1u) == 0) return;
 
     auto& stack = PendingStack();
     eStackMark mark{stack.size()};
-    for (const eSubscription& s : m_subs) {
-        if (s.code == code && s.enabled) stack.push_back({s.extender, s.serial});
+    const unsigned* codes = m_subCodes.data();
+    for (size_t i = 0, count = m_subCodes.size(); i < count; ++i) {
+        if (codes[i] != code) continue;
+        const eSubscription& s = m_subs[i];
+        if (s.enabled) stack.push_back({s.extender, s.serial});
     }
     const size_t end = stack.size();
     for (size_t i = mark.base; i < end; ++i) {

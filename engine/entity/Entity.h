@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ExactCast.h"
 #include "engine/core/NamedId.h"
 #include "engine/core/ObjectId.h"
 #include "engine/core/SoftLink.h"
@@ -235,6 +236,7 @@ private:
     bool m_raw;
     bool m_deleted = false;
     bool m_spawned = false;
+    uint32_t m_worldSlot = 0;  // index in the world's entry-ordered list, where deletion finds it
     bool m_setupDone = false;
     bool m_visible = true;
     bool m_storeable = true;
@@ -250,10 +252,14 @@ private:
     std::unique_ptr<xBone::eSkeleton> m_skeleton;
     std::vector<eTag> m_tags;
     std::vector<eSubscription> m_subs;  // the "first" ones ahead, each group in subscription order
+    // Each subscription's code at its index in m_subs: a notification finds its receivers by
+    // reading 4 bytes a subscription rather than whole records (the walk of every entity's
+    // per-quant call reads little else).
+    std::vector<unsigned> m_subCodes;
     // Bit (code % 64) set once any extender subscribed to a code with that remainder, never
     // cleared: a notification whose bit is clear has no receiver here and is passed over without
     // a walk through m_subs (a crowd sends thousands of overlap notices nobody listens to).
-    uint64_t m_subCodes = 0;
+    uint64_t m_subCodeBits = 0;
     std::vector<eScriptSubscription> m_scriptSubs;
     std::unique_ptr<eLinker> m_linker;  // the entities linked below this one (null: none yet)
     eSoftLink<eEntity> m_uplink;        // the entity this one hangs on
@@ -275,7 +281,7 @@ inline eExtender* ExtenderAt(const eEntity* entity, int index) { return entity ?
 // type test), or null.
 template <class T>
 T* Extender(const eEntity* entity) {
-    return dynamic_cast<T*>(ExtenderAt(entity, T::StaticFastId()));
+    return ExactOrDynamicCast<T>(ExtenderAt(entity, T::StaticFastId()));
 }
 
 }  // namespace xEntity

@@ -101,6 +101,7 @@ void eWorld::Take(eEntity* entity, unsigned short id) {
     m_byId[id] = entity;
     entity->m_id = eEntityObjectId(id);
     entity->m_world = this;
+    entity->m_worldSlot = static_cast<uint32_t>(m_entities.size());
     m_entities.push_back(entity);
     ++m_live;
 }
@@ -108,8 +109,9 @@ void eWorld::Take(eEntity* entity, unsigned short id) {
 void eWorld::Discard(eEntity* entity) {
     auto it = std::find(m_entities.begin(), m_entities.end(), entity);
     if (it != m_entities.end()) {
-        m_entities.erase(it);
+        it = m_entities.erase(it);
         --m_live;
+        Renumber(static_cast<size_t>(it - m_entities.begin()));
     }
     for (auto& [tag, list] : m_tags) list.erase(std::remove(list.begin(), list.end(), entity), list.end());
     const unsigned short id = entity->m_id.Value();
@@ -120,7 +122,10 @@ void eWorld::Discard(eEntity* entity) {
 }
 
 void eWorld::MarkDeleted(eEntity* entity) {
-    auto it = std::find(m_entities.begin(), m_entities.end(), entity);
+    const size_t slot = entity->m_worldSlot;
+    auto it = slot < m_entities.size() && m_entities[slot] == entity
+                  ? m_entities.begin() + static_cast<std::ptrdiff_t>(slot)
+                  : std::find(m_entities.begin(), m_entities.end(), entity);
     if (it != m_entities.end()) {
         *it = nullptr;
         --m_live;
@@ -128,6 +133,11 @@ void eWorld::MarkDeleted(eEntity* entity) {
     for (const eTag& tag : entity->m_tags) TagRemoved(entity, tag);
     m_deleted.push_back(entity);
     SpatialChanged(entity);
+}
+
+void eWorld::Renumber(size_t from) {
+    for (size_t i = from; i < m_entities.size(); ++i)
+        if (m_entities[i]) m_entities[i]->m_worldSlot = static_cast<uint32_t>(i);
 }
 
 void eWorld::SpatialChanged(eEntity* entity) {
@@ -181,8 +191,22 @@ void eWorld::ExtenderDeleted(eExtender* extender) { m_deadExtenders.push_back(ex
 
 void eWorld::Quant() {
     // By index: entities may enter (not quanted now) or be deleted (slot null) during the walk.
+    // Each call first reads the entity's flags and then its subscription codes, both far from the
+    // previous entity's: asking for them a few entities ahead lets those waits overlap.
+    constexpr size_t ENTITY_AHEAD = 8;
+    constexpr size_t CODES_AHEAD = 4;
     const size_t count = m_entities.size();
     for (size_t i = 0; i < count && i < m_entities.size(); ++i) {
+        if (i + ENTITY_AHEAD < m_entities.size())
+            if (const eEntity* ahead = m_entities[i + ENTITY_AHEAD]) {
+                __builtin_prefetch(&ahead->m_quantUsage);
+                __builtin_prefetch(&ahead->m_subCodes);
+            }
+        if (i + CODES_AHEAD < m_entities.size())
+            if (const eEntity* ahead = m_entities[i + CODES_AHEAD]) {
+                __builtin_prefetch(ahead->m_subCodes.data());
+                __builtin_prefetch(ahead->m_subs.data());
+            }
         eEntity* e = m_entities[i];
         if (!e || !e->QuantUsage() || !e->Spawned()) continue;
         NC_Quant notify;
@@ -212,7 +236,12 @@ void eWorld::FreeDeleted() {
             delete e;
         }
     }
-    m_entities.erase(std::remove(m_entities.begin(), m_entities.end(), nullptr), m_entities.end());
+    const auto firstGap = std::find(m_entities.begin(), m_entities.end(), nullptr);
+    if (firstGap != m_entities.end()) {
+        const size_t moved = static_cast<size_t>(firstGap - m_entities.begin());
+        m_entities.erase(std::remove(firstGap, m_entities.end(), nullptr), m_entities.end());
+        Renumber(moved);
+    }
     m_moved.clear();
     for (unsigned short id : m_movedIds) m_movedById[id] = false;
     m_movedIds.clear();

@@ -94,6 +94,8 @@ private:
     // Takes a half-made entity out again and frees it (a load that failed).
     void Discard(eEntity* entity);
     void MarkDeleted(eEntity* entity);
+    // Gives the entities from that index on their index in the list again (after it moved them).
+    void Renumber(size_t from);
     void TagAdded(eEntity* entity, const eTag& tag);
     void TagRemoved(eEntity* entity, const eTag& tag);
     void ExtenderDeleted(eExtender* extender);

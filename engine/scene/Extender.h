@@ -15,6 +15,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/ExactCast.h"
 #include "engine/core/IntrusiveChain.h"
 #include "engine/dda/Server.h"
 #include "engine/entity/Resource.h"
@@ -61,7 +62,7 @@ public:
     static eExtender* SE_Get(const eIR_Info& record);
     template <typename T>
     static T* SE_Get(const eIR_Info& record) {
-        return dynamic_cast<T*>(SE_Get(record));
+        return ExactOrDynamicCast<T>(SE_Get(record));
     }
     // The current scene's instance at a registration index, or null.
     static eExtender* SE_Find(int index);

@@ -50,6 +50,28 @@ TEST_F(NotifyTest, EnableSwitchesOneSubscriptionInPlace) {
     EXPECT_EQ(Log(), (Strings{"alpha 60", "beta 60"}));
 }
 
+TEST_F(NotifyTest, ReceiversKeepTheirOrderAfterAnExtenderLeavesFromAmongThem) {
+    // Codes interleaved among the extenders, with first subscribers; one extender leaves from the
+    // middle and another asks to come first afterwards: each code still reaches its own receivers.
+    alpha->Notify(60);
+    beta->Notify(61);
+    gamma->Notify(60);
+    beta->NotifyFirst(60);
+    alpha->Notify(62);
+    gamma->NotifyFirst(61);
+    e->ExtenderDelete(beta);
+    alpha->NotifyFirst(61);
+    const struct {
+        unsigned code;
+        Strings heard;
+    } cases[] = {{60, {"alpha 60", "gamma 60"}}, {61, {"gamma 61", "alpha 61"}}, {62, {"alpha 62"}}};
+    for (const auto& c : cases) {
+        Log().clear();
+        xEntity::eNotify(c.code).Send(e);
+        EXPECT_EQ(Log(), c.heard) << c.code;
+    }
+}
+
 TEST_F(NotifyTest, QuantUseDecidesThePerQuantCall) {
     EXPECT_TRUE(e->QuantUsage());
     beta->QuantUse(false);

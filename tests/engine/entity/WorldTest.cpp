@@ -68,6 +68,27 @@ TEST_F(WorldTest, EntitiesEnteringDuringAQuantAreNotQuantedInIt) {
     EXPECT_EQ(world->Count(), 2);
 }
 
+TEST_F(WorldTest, DeletionAfterTheListWasCompactedEmptiesTheEntitysOwnSlot) {
+    // Compaction moves entities down the list; a later deletion must still empty the slot of the
+    // entity deleted, and only that one.
+    Entities e;
+    for (int i = 0; i < 6; ++i) e.push_back(Spawn("unit"));
+    xEntity::Delete(e[1]);
+    xEntity::Delete(e[3]);
+    world->FreeDeleted();
+    xEntity::eEntity* late = Spawn("unit");
+    EXPECT_EQ(world->Entities(), (Entities{e[0], e[2], e[4], e[5], late}));
+    xEntity::Delete(e[4]);
+    xEntity::Delete(late);
+    xEntity::Delete(e[0]);
+    EXPECT_EQ(world->Entities(), (Entities{nullptr, e[2], nullptr, e[5], nullptr}));
+    EXPECT_EQ(world->Count(), 2);
+    world->FreeDeleted();
+    xEntity::Delete(e[5]);
+    EXPECT_EQ(world->Entities(), (Entities{e[2], nullptr}));
+    EXPECT_EQ(world->Count(), 1);
+}
+
 TEST_F(WorldTest, TwoWorldsKeepTheirOwnIds) {
     xEntity::eEntity* a = Spawn("unit");
     xEntity::eWorld other;
