@@ -3,8 +3,9 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <cstring>
 #include <mutex>
+
+#include "txml/NameHash.h"
 
 namespace TXML {
 
@@ -26,52 +27,6 @@ struct NameSlots {
 
 // Constant-initialised, so that even a tree built during static initialisation finds it ready.
 constinit NameSlots commonNames;
-
-// Every name of a tree built by hand passes here: the name is taken eight bytes at a time (the
-// last word overlapping the one before), rather than byte by byte. The length is part of the
-// hash, so the overlapping words of a short name tell names apart as well as all of its bytes.
-std::uint64_t NameWord(const char* at) {
-    std::uint64_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-std::uint32_t NameHash(std::string_view name) {
-    constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
-    std::uint64_t hash = name.size() * kMix;
-    auto add = [&hash](std::uint64_t word) {
-        hash = (hash ^ word) * kMix;
-        hash ^= hash >> 32;
-    };
-    const size_t length = name.size();
-    if (length >= 8) {
-        for (size_t at = 0; at + 8 < length; at += 8)
-            add(NameWord(name.data() + at));
-        add(NameWord(name.data() + length - 8));
-    } else if (length >= 4) {
-        // The first and last four bytes, overlapping: no copy of a varying length.
-        std::uint32_t first;
-        std::uint32_t last;
-        std::memcpy(&first, name.data(), sizeof first);
-        std::memcpy(&last, name.data() + length - 4, sizeof last);
-        add(first | static_cast<std::uint64_t>(last) << 32);
-    } else if (length > 0) {
-        const auto byte = [&name](size_t at) { return static_cast<std::uint64_t>(static_cast<unsigned char>(name[at])); };
-        add(byte(0) | byte(length / 2) << 8 | byte(length - 1) << 16);
-    }
-    return static_cast<std::uint32_t>(hash);
-}
-
-// Names are short: a plain loop beats a call into the C library.
-bool SameName(const std::string& kept, std::string_view name) {
-    if (kept.size() != name.size())
-        return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (kept[i] != name[i])
-            return false;
-    }
-    return true;
-}
 
 // Where `name` is kept, or the free slot where it belongs; null when neither is found.
 [[gnu::always_inline]] inline std::atomic<const std::string*>* SlotOf(std::string_view name, std::uint32_t hash, const std::string*& kept) {
@@ -107,6 +62,12 @@ const std::string* CommonNames::Find(std::string_view name) {
     slot->store(made, std::memory_order_release);
     ++commonNames.used;
     return made;
+}
+
+const std::string* CommonNames::KeepOrCopy(std::string_view name, bool& owned) {
+    const std::string* common = Find(name);
+    owned = common == nullptr;
+    return owned ? new std::string(name) : common;
 }
 
 }  // namespace TXML

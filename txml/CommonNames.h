@@ -17,6 +17,8 @@ struct CommonNames {
     // The kept text equal to `name`, kept now if need be; null when the name is too long or the
     // table is full.
     static const std::string* Find(std::string_view name);
+    // The kept text equal to `name`, else a copy of it that the caller owns (`owned` says which).
+    static const std::string* KeepOrCopy(std::string_view name, bool& owned);
 };
 
 }  // namespace TXML

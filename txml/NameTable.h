@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "txml/NameHash.h"
+
 namespace TXML {
 
 class NodeArena;
@@ -20,12 +22,12 @@ public:
     // time they are met.
     template <class ToName>
     const std::string* Find(std::string_view run, ToName&& toName) {
-        const std::uint32_t hash = Hash(run);
+        const std::uint32_t hash = NameHash(run);
         for (size_t at = hash & mask;; at = (at + 1) & mask) {
             Slot& slot = slots[at];
             if (slot.name == nullptr)
                 return Add(slot, run, hash, toName());
-            if (slot.hash == hash && slot.length == run.size() && SameBytes(slot.run, run.data(), run.size()))
+            if (slot.hash == hash && SameName({slot.run, slot.length}, run))
                 return slot.name;
         }
     }
@@ -38,20 +40,6 @@ private:
         const std::string* name = nullptr;
     };
 
-    static std::uint32_t Hash(std::string_view run) {
-        std::uint32_t hash = 2166136261u;
-        for (const char c : run)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        return hash;
-    }
-    // Names are short: a plain loop beats a call into the C library.
-    static bool SameBytes(const char* a, const char* b, size_t length) {
-        for (size_t i = 0; i < length; ++i) {
-            if (a[i] != b[i])
-                return false;
-        }
-        return true;
-    }
     const std::string* Add(Slot& slot, std::string_view run, std::uint32_t hash, std::string_view name);
     void Rehash();
 

@@ -5,11 +5,11 @@
 namespace TXML {
 
 void TXMLItem::KeepName(std::string_view itemName) {
-    const std::string* common = CommonNames::Find(itemName);
-    const std::string* kept = common != nullptr ? common : new std::string(itemName);
+    bool owned = false;
+    const std::string* kept = CommonNames::KeepOrCopy(itemName, owned);
     FreeName();
     name = kept;
-    ownsName = common == nullptr;
+    ownsName = owned;
 }
 
 }  // namespace TXML

@@ -58,15 +58,15 @@ void Value::Free() {
 
 void Value::OwnName(std::string_view valueName) {
     // A name kept for the process costs nothing per value; only a rare one is the value's own.
-    const std::string* common = CommonNames::Find(valueName);
-    const std::string* made = common != nullptr ? common : new std::string(valueName);
+    bool owned = false;
+    const std::string* made = CommonNames::KeepOrCopy(valueName, owned);
     if ((owns & kOwnsName) != 0)
         delete name;
     name = made;
-    if (common != nullptr)
-        owns &= static_cast<std::uint8_t>(~kOwnsName);
-    else
+    if (owned)
         owns |= kOwnsName;
+    else
+        owns &= static_cast<std::uint8_t>(~kOwnsName);
 }
 
 void Value::OwnText(std::string_view text) {
