@@ -38,7 +38,7 @@
 //                                      others have played them too; fails when the game stops
 //                                      (a lost session, worlds that differ)
 // The lobby, the kingdoms, readiness and the start are the game's console commands (--exec).
-// Each wait gives up after two minutes.
+// Each wait gives up after two minutes without progress.
 //
 // With no action the game starts and stops. The exit code is 0 when every action succeeded, 1
 // when the start-up failed (no game resources, shipped data the game cannot start with: the
@@ -401,6 +401,11 @@ private:
                     failure = "the game stopped: " + m_network->StopReason();
                 } else if (m_network->Phase() == ePhase::Playing) {
                     met = m_network->Step() >= m_playTarget && m_network->OthersReached(m_playTarget);
+                    // A game that goes on is no wait: the limit counts from its last step.
+                    if (m_network->Step() != m_lastStep) {
+                        m_lastStep = m_network->Step();
+                        m_awaitSince = std::chrono::steady_clock::now();
+                    }
                 }
                 break;
             }
@@ -415,7 +420,7 @@ private:
             return true;
         }
         if (failure.empty() && std::chrono::steady_clock::now() - m_awaitSince > AWAIT_LIMIT)
-            failure = "gave up waiting after two minutes";
+            failure = "gave up after two minutes without progress";
         if (failure.empty()) return false;
         const char* names[] = {"--await-players", "--await-ready", "--play"};
         const int index = action.kind == eAction::eKind::AwaitPlayers ? 0 : action.kind == eAction::eKind::AwaitReady ? 1 : 2;
@@ -466,6 +471,7 @@ private:
     const eAction* m_awaiting = nullptr;
     std::chrono::steady_clock::time_point m_awaitSince;
     uint32_t m_playTarget = 0;
+    uint32_t m_lastStep = 0;
     std::unique_ptr<Host::MissionRoute> m_route;
     uint32_t m_routeQuanta = 0;
     uint64_t m_quantaTarget = 0;

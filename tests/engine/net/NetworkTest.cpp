@@ -1,0 +1,213 @@
+// The network transport's host in this process, and a bare ENet client on 127.0.0.1 playing a
+// peer that may misbehave: a join through the session messages with the session's record and the
+// library's replies sent back; a datagram that does not read drops its sender with the reason;
+// a client that stops sending its steps lags, then leaves the game on the time-out while the host
+// goes on.
+#include <gtest/gtest.h>
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ConsoleCapture.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/net/NetPacket.h"
+#include "engine/net/Network.h"
+#include "engine/net/PeerMessage.h"
+#include "engine/net/Replies.h"
+#include "engine/net/Transport.h"
+#include "engine/net/SampleScenes.h"
+#include "support/EventRecorder.h"
+
+namespace {
+
+namespace MP = Game::Multiplayer;
+namespace Net = Game::Multiplayer::Net;
+
+class NetworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(NetTest::StartSampleScenes());
+        std::string error;
+        host = MP::Network::Host("127.0.0.1", 0, "Alpha", error);
+        ASSERT_TRUE(host) << error;
+        MP::SetTransport(host.get());
+        MP::Init("profile", eCRC(), "@/user_content/", "uc", "1.0.p:en", nullptr);
+        MP::GameSessionCard card;
+        card.name = "Den";
+        card.location = "single_missions/sample:sample";
+        card.maxPlayers = 2;
+        card.version = "1.0.p:en";
+        ASSERT_TRUE(MP::LanCreateSession(card));
+        client = enet_host_create(nullptr, 1, 2, 0, 0);
+        ASSERT_NE(client, nullptr);
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = host->Port();
+        server = enet_host_connect(client, &address, 2, 0);
+        ASSERT_NE(server, nullptr);
+        ASSERT_TRUE(Until([&] { return connected; }));
+    }
+    void TearDown() override {
+        if (client) enet_host_destroy(client);
+        MP::SetTransport(nullptr);
+        host.reset();
+        NetTest::EndSampleScenes();
+    }
+
+    // One frame of each side: the host's update, the bare client's service.
+    void Frame() {
+        granted.push_back(MP::Update(16, 16));
+        ENetEvent event;
+        while (enet_host_service(client, &event, 1) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                Net::ePacket packet;
+                std::string error;
+                if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+    bool Until(const std::function<bool()>& done, int ms = 3000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frame();
+        }
+        return true;
+    }
+    void Send(const std::string& bytes, int channel = 0) {
+        enet_peer_send(server, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(client);
+    }
+    void SendMessage(MP::PeerMessage::eKind kind, const std::string& name = "") {
+        MP::PeerMessage message;
+        message.kind = kind;
+        message.name = name;
+        Net::ePacket packet;
+        packet.kind = Net::eKind::Message;
+        packet.text = MP::EncodePeerMessage(message);
+        Send(Net::EncodePacket(packet));
+    }
+    const Net::ePacket* Reply(int id) const {
+        for (const Net::ePacket& packet : received)
+            if (packet.kind == Net::eKind::Reply && packet.replyId == id) return &packet;
+        return nullptr;
+    }
+    void Join() {
+        SendMessage(MP::PeerMessage::eKind::Join, "Beta");
+        ASSERT_TRUE(Until([&] { return Reply(MP::EV_SESSION_LOBBY_CLIENT) != nullptr; }));
+    }
+
+    std::unique_ptr<MP::Network> host;
+    ENetHost* client = nullptr;
+    ENetPeer* server = nullptr;
+    bool connected = false;
+    bool disconnected = false;
+    std::vector<Net::ePacket> received;
+    std::vector<int> granted;
+};
+
+TEST_F(NetworkTest, AClientJoinsAndTakesAKingdomWithTheSessionsRecordSentBack) {
+    TestSupport::EventRecorder events{MP::EV_CLIENT_JOINED, MP::EV_KINGDOM_TAKEN};
+    Join();
+    // The host's card reached the browsing client first, without a password.
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front().kind, Net::eKind::Message);
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Blue");
+    ASSERT_TRUE(Until([&] { return Reply(MP::EV_KINGDOM_TAKEN) != nullptr; }));
+    EXPECT_EQ(Reply(MP::EV_KINGDOM_TAKEN)->body, "Blue");
+    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_CLIENT_JOINED, MP::EV_KINGDOM_TAKEN}));
+    const std::vector<MP::SessionClient> clients = MP::GetSessionClients();
+    ASSERT_EQ(clients.size(), 2u);
+    EXPECT_EQ(clients[0].Name, "Alpha") << "the name given on the command line";
+    EXPECT_EQ(clients[1].Name, "Beta");
+    EXPECT_EQ(clients[1].kingdom, "Blue");
+    // The last record the client got is what the host holds.
+    const Net::ePacket* last = nullptr;
+    for (const Net::ePacket& packet : received)
+        if (packet.kind == Net::eKind::Snapshot) last = &packet;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->snapshot.you, 1u);
+    ASSERT_EQ(last->snapshot.clients.size(), 2u);
+    EXPECT_EQ(last->snapshot.clients[1].kingdom, "Blue");
+}
+
+TEST_F(NetworkTest, WhatAClientMustNotSendDropsItWithTheReasonAndTheHostGoesOn) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    Net::ePacket desync;
+    desync.kind = Net::eKind::Desync;
+    MP::PeerMessage card;
+    card.kind = MP::PeerMessage::eKind::Card;
+    card.found.card.name = "Fake";
+    card.found.card.location = "single_missions/sample:sample";
+    card.found.card.maxPlayers = 2;
+    Net::ePacket announce;
+    announce.kind = Net::eKind::Message;
+    announce.text = MP::EncodePeerMessage(card);
+    Net::ePacket step;
+    step.kind = Net::eKind::Turn;
+    const std::vector<Case> cases = {
+        {"a datagram that does not read", "\xC8", "unknown packet kind 200"},
+        {"a packet only a host sends", Net::EncodePacket(desync), "a client sends no such packet"},
+        {"a session of its own", Net::EncodePacket(announce), "a client announces no session"},
+        {"a step before any game", Net::EncodePacket(step), "a step outside a started game"},
+    };
+    for (const Case& c : cases) {
+        if (!connected) {
+            ENetAddress address;
+            enet_address_set_host(&address, "127.0.0.1");
+            address.port = host->Port();
+            server = enet_host_connect(client, &address, 2, 0);
+            ASSERT_TRUE(Until([&] { return connected; })) << c.what;
+        }
+        received.clear();
+        xConsole::eCapture console;
+        Send(c.bytes);
+        ASSERT_TRUE(Until([&] { return disconnected; })) << c.what;
+        EXPECT_NE(console.Text().find(std::string("dropped client peer 1: ") + c.reason), std::string::npos) << c.what << console.Text();
+        ASSERT_FALSE(received.empty()) << c.what;
+        EXPECT_EQ(received.back().kind, Net::eKind::Bye) << c.what;
+        EXPECT_EQ(received.back().text, c.reason) << c.what;
+        EXPECT_EQ(MP::GetSessionClients().size(), 1u) << c.what << ": the host's session goes on";
+        connected = disconnected = false;
+    }
+}
+
+TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
+    Join();
+    host->SetTimeouts(50, 400);
+    TestSupport::EventRecorder events{MP::EV_WAIT_USERS, MP::EV_LAG, MP::EV_CLIENT_LEFT};
+    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+    ASSERT_TRUE(Until([&] { return !events.received.empty(); }, 20000)) << "the library loads the mission, then evWaitUsers";
+    EXPECT_EQ(events.received.front(), MP::EV_WAIT_USERS);
+    EXPECT_NE(xScene::eScene::the, nullptr);
+    MP::LanWaitClientsServer();
+    Net::ePacket wait;
+    wait.kind = Net::eKind::Wait;
+    Send(Net::EncodePacket(wait));
+    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+    granted.clear();
+    ASSERT_TRUE(Until([&] { return events.received.size() >= 2; }, 5000)) << "a lag";
+    EXPECT_EQ(host->Step(), MP::Network::DELAY_STEPS) << "the steps before the client's first one are free";
+    ASSERT_TRUE(Until([&] { return events.received.size() >= 3; }, 5000)) << "then the client's leaving";
+    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_WAIT_USERS, MP::EV_LAG, MP::EV_CLIENT_LEFT}));
+    EXPECT_EQ(MP::GetSessionClients().size(), 1u);
+    ASSERT_TRUE(Until([&] { return host->Step() > MP::Network::DELAY_STEPS + 2; })) << "the host plays on alone";
+    ASSERT_TRUE(Until([&] { return disconnected; }));
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back().kind, Net::eKind::Bye);
+    EXPECT_EQ(received.back().text, "no step for 400 ms");
+}
+
+}  // namespace
