@@ -453,6 +453,7 @@ void Network::OnClientPacket(const ePacket& packet) {
             if (packet.replyId == EV_DONE && m_phase == ePhase::Waiting) {
                 m_phase = ePhase::Playing;
                 m_step = 0;
+                NetSay(format("The multiplayer game plays: %1% players", Expected().size()).str());
             }
             Library::Reply(0, packet.replyId, std::move(data));
             return;
@@ -577,6 +578,7 @@ void Network::CheckAllWaiting() {
     Library::ReplyAll(*session, EV_DONE, {});
     m_phase = ePhase::Playing;
     m_step = 0;
+    NetSay(format("The multiplayer game plays: %1% players", Expected().size()).str());
 }
 
 // --- the lock-step -------------------------------------------------------------------------------
