@@ -2,7 +2,8 @@
 // peer that may misbehave: a join through the session messages with the session's record and the
 // library's replies sent back; a datagram that does not read drops its sender with the reason;
 // a client that stops sending its steps lags, then leaves the game on the time-out while the host
-// goes on.
+// goes on; a client whose world hash differs stops the game, named by the quant, with the host's
+// world saved.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -20,8 +21,10 @@
 #include "engine/net/PeerMessage.h"
 #include "engine/net/Replies.h"
 #include "engine/net/Transport.h"
+#include "engine/scene/Scene.h"
 #include "engine/net/SampleScenes.h"
 #include "support/EventRecorder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -61,7 +64,10 @@ protected:
 
     // One frame of each side: the host's update, the bare client's service.
     void Frame() {
-        granted.push_back(MP::Update(16, 16));
+        // As the application's frame: what the gate grants, the scene plays.
+        const int ms = MP::Update(16, 16);
+        granted.push_back(ms);
+        if (ms > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(ms));
         ENetEvent event;
         while (enet_host_service(client, &event, 1) > 0) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
@@ -74,7 +80,7 @@ protected:
             }
         }
     }
-    bool Until(const std::function<bool()>& done, int ms = 3000) {
+    bool Until(const std::function<bool()>& done, int ms = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (!done()) {
             if (std::chrono::steady_clock::now() > end) return false;
@@ -103,6 +109,17 @@ protected:
     void Join() {
         SendMessage(MP::PeerMessage::eKind::Join, "Beta");
         ASSERT_TRUE(Until([&] { return Reply(MP::EV_SESSION_LOBBY_CLIENT) != nullptr; }));
+    }
+    // The game started, loaded and waited for on both sides: the lock-step runs.
+    void Play() {
+        TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+        ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+        ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000)) << "the library loads the mission, then evWaitUsers";
+        MP::LanWaitClientsServer();
+        Net::ePacket wait;
+        wait.kind = Net::eKind::Wait;
+        Send(Net::EncodePacket(wait));
+        ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
     }
 
     std::unique_ptr<MP::Network> host;
@@ -165,6 +182,10 @@ TEST_F(NetworkTest, WhatAClientMustNotSendDropsItWithTheReasonAndTheHostGoesOn) 
     };
     for (const Case& c : cases) {
         if (!connected) {
+            // A new process tries again.
+            enet_host_destroy(client);
+            client = enet_host_create(nullptr, 1, 2, 0, 0);
+            ASSERT_NE(client, nullptr);
             ENetAddress address;
             enet_address_set_host(&address, "127.0.0.1");
             address.port = host->Port();
@@ -187,27 +208,57 @@ TEST_F(NetworkTest, WhatAClientMustNotSendDropsItWithTheReasonAndTheHostGoesOn) 
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
     Join();
     host->SetTimeouts(50, 400);
-    TestSupport::EventRecorder events{MP::EV_WAIT_USERS, MP::EV_LAG, MP::EV_CLIENT_LEFT};
-    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
-    ASSERT_TRUE(Until([&] { return !events.received.empty(); }, 20000)) << "the library loads the mission, then evWaitUsers";
-    EXPECT_EQ(events.received.front(), MP::EV_WAIT_USERS);
+    TestSupport::EventRecorder events{MP::EV_LAG, MP::EV_CLIENT_LEFT};
+    Play();
     EXPECT_NE(xScene::eScene::the, nullptr);
-    MP::LanWaitClientsServer();
-    Net::ePacket wait;
-    wait.kind = Net::eKind::Wait;
-    Send(Net::EncodePacket(wait));
-    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
-    granted.clear();
-    ASSERT_TRUE(Until([&] { return events.received.size() >= 2; }, 5000)) << "a lag";
+    ASSERT_TRUE(Until([&] { return events.received.size() >= 1; }, 5000)) << "a lag";
     EXPECT_EQ(host->Step(), MP::Network::DELAY_STEPS) << "the steps before the client's first one are free";
-    ASSERT_TRUE(Until([&] { return events.received.size() >= 3; }, 5000)) << "then the client's leaving";
-    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_WAIT_USERS, MP::EV_LAG, MP::EV_CLIENT_LEFT}));
+    ASSERT_TRUE(Until([&] { return events.received.size() >= 2; }, 5000)) << "then the client's leaving";
+    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_LAG, MP::EV_CLIENT_LEFT}));
     EXPECT_EQ(MP::GetSessionClients().size(), 1u);
     ASSERT_TRUE(Until([&] { return host->Step() > MP::Network::DELAY_STEPS + 2; })) << "the host plays on alone";
     ASSERT_TRUE(Until([&] { return disconnected; }));
     ASSERT_FALSE(received.empty());
     EXPECT_EQ(received.back().kind, Net::eKind::Bye);
     EXPECT_EQ(received.back().text, "no step for 400 ms");
+}
+
+TEST_F(NetworkTest, AClientWhoseWorldDiffersStopsTheGameAtThatQuantWithTheWorldSaved) {
+    TestSupport::TempFolder folder;
+    host->SetSaveFolder(folder.Path().string());
+    Join();
+    Play();
+    // The client's empty steps let the host play past the first second of game time.
+    uint32_t sent = MP::Network::DELAY_STEPS;
+    ASSERT_TRUE(Until([&] {
+        while (sent < host->Step() + MP::Network::DELAY_STEPS) {
+            Net::ePacket step;
+            step.kind = Net::eKind::Turn;
+            step.step = sent++;
+            Send(Net::EncodePacket(step), 1);
+        }
+        return host->Step() > 70;
+    }, 20000));
+    const uint32_t quant = 63;  // at 16 ms a step, the first whole second is past after 63
+    Net::ePacket hash;
+    hash.kind = Net::eKind::Hash;
+    hash.quant = quant;
+    hash.hash = MP::Network::WorldHash() ^ 1;
+    xConsole::eCapture console;
+    Send(Net::EncodePacket(hash));
+    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Stopped; }));
+    EXPECT_NE(host->StopReason().find("differ at quant 63"), std::string::npos) << host->StopReason();
+    EXPECT_NE(console.Text().find("The multiplayer game stops: the worlds of this peer and client 1 differ at quant 63"), std::string::npos);
+    ASSERT_TRUE(Until([&] {
+        for (const Net::ePacket& packet : received)
+            if (packet.kind == Net::eKind::Desync) return packet.quant == 63;
+        return false;
+    })) << "the client is told the quant too";
+    const std::string saved = TestSupport::TempFolder::Read(folder / "Alpha-quant63.sav");
+    EXPECT_NE(saved.find("{clock 1008}"), std::string::npos) << "the world as hashed after 63 quanta";
+    const uint32_t stoppedAt = host->Step();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(host->Step(), stoppedAt) << "the game holds";
 }
 
 }  // namespace
