@@ -183,15 +183,15 @@ void Network::SendPacket(int to, int channel, const ePacket& packet) {
 }
 
 bool Network::SendMessage(int to, const string& bytes) {
-    if (!PeerOf(to)) {
-        Library::ConnectionMessage(0, "The host cannot be reached");
-        return false;
-    }
     PeerMessage message;
     string error;
     // A password would travel in the clear: it never leaves this process.
     if (DecodePeerMessage(bytes, message, error) && message.kind == PeerMessage::eKind::Join && !message.password.empty()) {
         Library::ConnectionMessage(0, "A session with a password cannot be joined over the network");
+        return false;
+    }
+    if (!PeerOf(to)) {
+        Library::ConnectionMessage(0, "The host cannot be reached");
         return false;
     }
     ePacket packet;
@@ -278,6 +278,7 @@ void Network::Submit(uint32_t sender, string bytes) {
         ActionQueue::Push(sender, std::move(bytes));
         return;
     }
+    if (m_phase == ePhase::Stopped) return;  // the game holds for good: nothing more is played
     if (bytes.size() > Net::MAX_ACTION_BYTES) {
         xDebug::Error("Multiplayer", 0, format("a user action of %1% bytes is more than a step carries: refused", bytes.size()));
         return;

@@ -261,4 +261,22 @@ TEST_F(NetworkTest, AClientWhoseWorldDiffersStopsTheGameAtThatQuantWithTheWorldS
     EXPECT_EQ(host->Step(), stoppedAt) << "the game holds";
 }
 
+TEST(NetworkJoinTest, APasswordNeverLeavesTheJoiningProcess) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    std::string error;
+    // Nobody listens there: the refusal comes before anything is sent.
+    std::unique_ptr<MP::Network> joining = MP::Network::Join("127.0.0.1", 9, "Beta", error);
+    ASSERT_TRUE(joining) << error;
+    MP::PeerMessage join;
+    join.kind = MP::PeerMessage::eKind::Join;
+    join.name = "Beta";
+    join.password = "s3cr3t";
+    TestSupport::EventRecorder events{MP::EV_CONNECTION_MESSAGE};
+    EXPECT_FALSE(joining->SendMessage(MP::Network::HOST_PEER, MP::EncodePeerMessage(join)));
+    MP::Loopback::Deliver();
+    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_CONNECTION_MESSAGE}));
+    joining.reset();
+    NetTest::EndSampleScenes();
+}
+
 }  // namespace
