@@ -596,8 +596,9 @@ std::vector<uint32_t> Network::Expected() const {
 }
 
 void Network::TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from) {
-    // A step is sent DELAY_STEPS ahead of its play, and no peer runs more than that ahead of another.
-    if (step < m_step || step > m_step + 2 * DELAY_STEPS + 2) return Drop(from, format("step %1% while at step %2%", step, m_step).str());
+    // A step is sent DELAY_STEPS ahead of its play, and no client runs more than that ahead of the
+    // host, nor the host ahead of a client: a step further out than four delays is no honest one.
+    if (step < m_step || step > m_step + 4 * DELAY_STEPS) return Drop(from, format("step %1% while at step %2%", step, m_step).str());
     if (m_turns.count(step) && m_turns[step].count(client)) return Drop(from, format("step %1% given twice", step).str());
     if (m_hosting) {
         // Relayed to the other clients as it came.
