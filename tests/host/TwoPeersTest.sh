@@ -9,6 +9,8 @@
 #   TwoPeersTest.sh TARVANE DATA WORK QUANTA kill   the joining process is killed once the game
 #                                                   plays: the host reports the lost client and
 #                                                   plays its QUANTA alone, without hanging
+#   TwoPeersTest.sh TARVANE DATA WORK QUANTA killhost   the host is killed instead: the client
+#                                                   reports the lost session and its game ends
 set -u
 tarvane=$1 data=$2 work=$3 quanta=$4 mode=$5
 limit=${TWO_PEERS_LIMIT:-1500}  # seconds either process may take at most
@@ -25,14 +27,16 @@ fail() {
 }
 
 client_quanta=$quanta
+host_quanta=$quanta
 [ "$mode" = kill ] && client_quanta=$((quanta * 10))
+[ "$mode" = killhost ] && host_quanta=$((quanta * 10))
 
 TARVANE_PROFILE_DIR=$work/host timeout -s KILL "$limit" "$tarvane" --data "$data" --host 127.0.0.1:0 --name Alpha \
     --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
     --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' \
     --exec "zqSelectKingdom A" --exec zqClientReadyToStartGame --await-players 2 --await-ready \
     --exec zqStartMultiplayerGame --exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0" \
-    --play "$quanta" --exec "zqSaveGame final" >"$host_log" 2>&1 &
+    --play "$host_quanta" --exec "zqSaveGame final" >"$host_log" 2>&1 &
 host_pid=$!
 port=
 for _ in $(seq 1 600); do
@@ -49,7 +53,7 @@ TARVANE_PROFILE_DIR=$work/client timeout -s KILL "$limit" "$tarvane" --data "$da
     --play "$client_quanta" --exec "zqSaveGame final" >"$client_log" 2>&1 &
 client_pid=$!
 
-if [ "$mode" = kill ]; then
+if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
     # Killed two seconds after the game began to play.
     for _ in $(seq 1 6000); do
         grep -aq "The multiplayer game plays" "$client_log" && break
@@ -59,6 +63,16 @@ if [ "$mode" = kill ]; then
     grep -aq "The multiplayer game plays" "$client_log" || fail "the game did not play"
     sleep 2
     kill -0 "$host_pid" 2>/dev/null || fail "the host ended before the client was killed"
+    if [ "$mode" = killhost ]; then
+        # timeout hands the signal on: the host dies at once, without a goodbye.
+        kill -TERM "$host_pid"
+        wait "$client_pid"
+        grep -aq "Lost the session: the connection to the host is lost" "$client_log" || fail "the client did not report the lost host"
+        grep -aq "^tarvane: --play: the game stopped: the connection to the host is lost" "$client_log" ||
+            fail "the client's game did not end"
+        echo "the client reported the lost host and its game ended"
+        exit 0
+    fi
     # timeout hands the signal on: the client dies at once, without a goodbye to its host.
     kill -TERM "$client_pid"
     wait "$host_pid"
