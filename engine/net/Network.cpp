@@ -851,6 +851,17 @@ void Network::Stop(const string& reason) {
     m_phase = ePhase::Stopped;
     m_stopReason = reason;
     NetReport("The multiplayer game stops: " + reason);
+    // A peer whose game stopped leaves: the others wait for it no longer.
+    ePacket bye;
+    bye.kind = eKind::Bye;
+    string why;
+    bye.text = CheckText("reason", reason, Net::MAX_TEXT_BYTES, true, why) ? reason : string("the game stopped");
+    for (const auto& [number, remote] : m_remotes) {
+        if (!remote.connected) continue;
+        SendPacket(number, SESSION_CHANNEL, bye);
+        enet_peer_disconnect_later(remote.peer, 0);
+    }
+    enet_host_flush(m_host);
 }
 
 }  // namespace Game::Multiplayer

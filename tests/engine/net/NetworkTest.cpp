@@ -259,6 +259,7 @@ TEST_F(NetworkTest, AClientWhoseWorldDiffersStopsTheGameAtThatQuantWithTheWorldS
     const uint32_t stoppedAt = host->Step();
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(host->Step(), stoppedAt) << "the game holds";
+    ASSERT_TRUE(Until([&] { return disconnected; })) << "a stopped peer leaves: nobody waits for it";
 }
 
 TEST(NetworkJoinTest, APasswordNeverLeavesTheJoiningProcess) {
