@@ -25,11 +25,27 @@
 //
 //   tarvane -editor / -xbox            the game's own switches (in any case), handed to the game
 //
+// Two processes play together over the network (engine/net/Network.h):
+//   tarvane --host [ADDRESS:]PORT      hosts sessions on that port (all addresses unless one is
+//                                      given); nothing listens without it
+//   tarvane --join HOST:PORT --name N  joins the session of that host as the player N: the client
+//                                      joins the first session the host announces once its LAN
+//                                      lobby is open
+//   --await-players N                  waits until this peer's session has N players
+//   --await-ready                      waits until every player of the session is ready
+//   --play N                           waits until the multiplayer game plays, plays N quanta
+//                                      (every peer stops at the same one) and waits until the
+//                                      others have played them too; fails when the game stops
+//                                      (a lost session, worlds that differ)
+// The lobby, the kingdoms, readiness and the start are the game's console commands (--exec).
+// Each wait gives up after two minutes without progress.
+//
 // With no action the game starts and stops. The exit code is 0 when every action succeeded, 1
 // when the start-up failed (no game resources, shipped data the game cannot start with: the
 // fatal-error box or stderr says why) or a command or script failed (the console wrote why), 2
 // for a bad command line.
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -57,6 +73,8 @@
 #include "engine/core/ConsoleOutput.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/io/Repository.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/net/Network.h"
 #include "engine/platform/FileSizeSignal.h"
 #include "engine/platform/ProfileFolder.h"
 #include "engine/script/Base.h"
@@ -83,7 +101,7 @@ public:
 };
 
 struct eAction {
-    enum class eKind { Exec, Script, List, Level, Quanta } kind;
+    enum class eKind { Exec, Script, List, Level, Quanta, AwaitPlayers, AwaitReady, Play } kind;
     std::string text;
     uint32_t quanta = 0;
     bool quantaGiven = false;
@@ -93,7 +111,26 @@ struct eOptions {
     std::vector<eAction> actions;
     std::string resources;
     std::vector<std::string> gameSwitches;  // "-editor", "-xbox" as given
+    std::string host;                       // --host [ADDRESS:]PORT
+    std::string join;                       // --join HOST:PORT
+    std::string name;                       // --name NAME
 };
+
+// How long a multiplayer wait of the host's actions may take.
+constexpr auto AWAIT_LIMIT = std::chrono::seconds(120);
+
+// A count of a command line ("--play 100"); false after a message.
+bool Count(const std::string& option, const std::string& text, uint32_t& count) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long n = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || n > 0xFFFFFFFFull) {
+        std::fprintf(stderr, "tarvane: %s needs a count, not \"%s\"\n", option.c_str(), text.c_str());
+        return false;
+    }
+    count = static_cast<uint32_t>(n);
+    return true;
+}
 
 // The command a console line names: its first word, braces and blanks before it skipped.
 std::string CommandName(std::string_view line) {
@@ -114,7 +151,11 @@ void Usage(std::FILE* to) {
         "                    as starting a mission does, and print what it holds; it stays loaded for the --exec\n"
         "                    and --script actions that follow, until the program ends\n"
         "  --quanta N        right after --level: the quanta to play after the switch to game mode (default 0);\n"
-        "                    after another action: N more quanta of the loaded level\n",
+        "                    after another action: N more quanta of the loaded level\n"
+        "  --host [ADDRESS:]PORT   host multiplayer sessions on that UDP port\n"
+        "  --join HOST:PORT  join the session of that host (with --name NAME, the player's name)\n"
+        "  --await-players N wait until the session has N players; --await-ready: until all are ready\n"
+        "  --play N          play N quanta of the started multiplayer game, in step with the other peers\n",
         to);
 }
 
@@ -163,6 +204,19 @@ bool Parse(int argc, char** argv, eOptions& options) {
             } else {
                 options.actions.push_back({eAction::eKind::Quanta, {}, static_cast<uint32_t>(n), true});
             }
+        } else if (arg == "--host") {
+            if (!value(options.host)) return false;
+        } else if (arg == "--join") {
+            if (!value(options.join)) return false;
+        } else if (arg == "--name") {
+            if (!value(options.name)) return false;
+        } else if (arg == "--await-players" || arg == "--play") {
+            if (!value(text)) return false;
+            eAction action{arg == "--play" ? eAction::eKind::Play : eAction::eKind::AwaitPlayers, {}};
+            if (!Count(std::string(arg), text, action.quanta)) return false;
+            options.actions.push_back(action);
+        } else if (arg == "--await-ready") {
+            options.actions.push_back({eAction::eKind::AwaitReady, {}});
         } else if (arg == "--list") {
             options.actions.push_back({eAction::eKind::List, {}});
         } else if (arg == "--resources" || arg == "--data") {
@@ -177,6 +231,17 @@ bool Parse(int argc, char** argv, eOptions& options) {
             Usage(stderr);
             return false;
         }
+    }
+    if (!options.host.empty() && !options.join.empty()) {
+        std::fprintf(stderr, "tarvane: --host and --join exclude each other\n");
+        return false;
+    }
+    const bool multiplayerWait = std::any_of(options.actions.begin(), options.actions.end(), [](const eAction& a) {
+        return a.kind == eAction::eKind::AwaitPlayers || a.kind == eAction::eKind::AwaitReady || a.kind == eAction::eKind::Play;
+    });
+    if (multiplayerWait && options.host.empty() && options.join.empty()) {
+        std::fprintf(stderr, "tarvane: --await-players, --await-ready and --play need --host or --join\n");
+        return false;
     }
     return true;
 }
@@ -228,7 +293,8 @@ bool RunScript(const std::string& name) {
 class eActionRunner : public eEventable {
 public:
     // `editor`: the game runs its editor, which has no missions to walk to: levels load directly.
-    eActionRunner(std::vector<eAction> actions, bool editor) : m_actions(std::move(actions)), m_editor(editor) {
+    eActionRunner(std::vector<eAction> actions, bool editor, Game::Multiplayer::Network* network)
+        : m_actions(std::move(actions)), m_editor(editor), m_network(network) {
         SetHandler(xScene::EV_FRAME, true);
     }
     ~eActionRunner() override { SetHandler(xScene::EV_FRAME, false); }
@@ -245,6 +311,7 @@ public:
 private:
     void Step() {
         if (m_route && !Route()) return;
+        if (m_awaiting && !Await()) return;
         if (m_quantaTarget > 0) {
             // The level started through the game's states plays until it has run its quanta, or
             // until a window holds the game (the mission ended: the aftermath pauses it).
@@ -296,6 +363,15 @@ private:
                     return false;
                 }
                 return Play(action.quanta, false);
+            case eAction::eKind::AwaitPlayers:
+            case eAction::eKind::AwaitReady:
+            case eAction::eKind::Play:
+                m_awaiting = &action;
+                m_awaitSince = std::chrono::steady_clock::now();
+                // Every peer stops at the same quant: the step counted from where the game is now.
+                m_playTarget = m_network->Step() + action.quanta;
+                if (action.kind == eAction::eKind::Play) m_network->SetStepLimit(m_playTarget);
+                return !Await();
             case eAction::eKind::Quanta:
                 if (!Host::LevelLoaded()) {
                     std::fprintf(stderr, "tarvane: --quanta: no level is loaded\n");
@@ -305,6 +381,55 @@ private:
                 return Play(action.quanta, true);
         }
         return false;
+    }
+
+    // A multiplayer wait's frame: true once it is over (met, or failed after a message).
+    bool Await() {
+        namespace MP = Game::Multiplayer;
+        const eAction& action = *m_awaiting;
+        const std::vector<MP::SessionClient> clients = MP::GetSessionClients();
+        bool met = false;
+        std::string failure;
+        switch (action.kind) {
+            case eAction::eKind::AwaitPlayers: met = clients.size() >= action.quanta; break;
+            case eAction::eKind::AwaitReady:
+                met = !clients.empty() && std::all_of(clients.begin(), clients.end(), [](const MP::SessionClient& c) { return c.Ready; });
+                break;
+            case eAction::eKind::Play: {
+                using ePhase = MP::Network::ePhase;
+                if (m_network->Phase() == ePhase::Stopped) {
+                    failure = "the game stopped: " + m_network->StopReason();
+                } else if (m_network->Phase() == ePhase::Playing) {
+                    met = m_network->Step() >= m_playTarget && m_network->OthersReached(m_playTarget);
+                    // A game that goes on is no wait: the limit counts from its last step.
+                    if (m_network->Step() != m_lastStep) {
+                        m_lastStep = m_network->Step();
+                        m_awaitSince = std::chrono::steady_clock::now();
+                    }
+                }
+                break;
+            }
+            default: break;
+        }
+        if (met) {
+            if (action.kind == eAction::eKind::Play) {
+                std::printf("multiplayer: %u quanta played, %d world checks agreed\n", m_network->Step(), m_network->HashChecks());
+                std::fflush(stdout);
+            }
+            m_awaiting = nullptr;
+            return true;
+        }
+        if (failure.empty() && std::chrono::steady_clock::now() - m_awaitSince > AWAIT_LIMIT)
+            failure = "gave up after two minutes without progress";
+        if (failure.empty()) return false;
+        const char* names[] = {"--await-players", "--await-ready", "--play"};
+        const int index = action.kind == eAction::eKind::AwaitPlayers ? 0 : action.kind == eAction::eKind::AwaitReady ? 1 : 2;
+        std::fprintf(stderr, "tarvane: %s: %s\n", names[index], failure.c_str());
+        m_ok = false;
+        m_awaiting = nullptr;
+        // Nothing after a failed multiplayer wait can go as intended.
+        m_next = m_actions.size();
+        return true;
     }
 
     // The mission route's frame; true once the level plays (its quanta are then counted) or the
@@ -342,6 +467,11 @@ private:
 
     std::vector<eAction> m_actions;
     bool m_editor = false;
+    Game::Multiplayer::Network* m_network = nullptr;
+    const eAction* m_awaiting = nullptr;
+    std::chrono::steady_clock::time_point m_awaitSince;
+    uint32_t m_playTarget = 0;
+    uint32_t m_lastStep = 0;
     std::unique_ptr<Host::MissionRoute> m_route;
     uint32_t m_routeQuanta = 0;
     uint64_t m_quantaTarget = 0;
@@ -405,7 +535,35 @@ int main(int argc, char** argv) {
     application.SetClock(std::make_unique<xApp::eFixedFrameClock>(FRAME_MS));
     const bool editor = std::any_of(options.gameSwitches.begin(), options.gameSwitches.end(),
                                     [](const std::string& the) { return StdLib::EqualsIgnoringCase(the, "-editor"); });
-    eActionRunner runner(std::move(options.actions), editor);
+    // Nothing listens or connects unless the command line asks.
+    std::unique_ptr<Game::Multiplayer::Network> network;
+    if (!options.host.empty() || !options.join.empty()) {
+        std::string address;
+        uint16_t port = 0;
+        std::string error;
+        const bool hosting = !options.host.empty();
+        if (!Game::Multiplayer::Network::ParseAddress(hosting ? options.host : options.join, hosting, address, port)) {
+            std::fprintf(stderr, "tarvane: %s needs %s, not \"%s\"\n", hosting ? "--host" : "--join",
+                         hosting ? "[ADDRESS:]PORT" : "HOST:PORT", (hosting ? options.host : options.join).c_str());
+            return 2;
+        }
+        if (!hosting && options.name.empty()) {
+            std::fprintf(stderr, "tarvane: --join needs --name NAME\n");
+            return 2;
+        }
+        network = hosting ? Game::Multiplayer::Network::Host(address, port, options.name, error)
+                          : Game::Multiplayer::Network::Join(address, port, options.name, error);
+        if (!network) {
+            std::fprintf(stderr, "tarvane: %s\n", error.c_str());
+            return 1;
+        }
+        if (hosting) {
+            std::printf("listening on %s:%u\n", address.empty() ? "*" : address.c_str(), network->Port());
+            std::fflush(stdout);
+        }
+        Game::Multiplayer::SetTransport(network.get());
+    }
+    eActionRunner runner(std::move(options.actions), editor, network.get());
     bool started = false;
     // evAppInitialized (7000066) tells that the start-up ran to its end; a start-up that failed
     // (shipped data the game cannot start with) was shown in the "Error" box.
@@ -421,6 +579,8 @@ int main(int argc, char** argv) {
     App_Run(nullptr);
 
     Host::CloseLevel();
+    Game::Multiplayer::SetTransport(nullptr);
+    network.reset();
     xConsole::SetOutput(xConsole::GetDisplay(), xConsole::GetLog());
     if (!started) {
         std::fprintf(stderr, "tarvane: start-up failed\n");

@@ -8,6 +8,7 @@
 #include "engine/net/ActionQueue.h"
 #include "engine/net/Library.h"
 #include "engine/net/Loopback.h"
+#include "engine/net/Transport.h"
 #include "engine/net/UserActionFactory.h"
 
 namespace Game {
@@ -35,7 +36,12 @@ void ApplyUserAction(UserAction& action) {
     }
     Multiplayer::Loopback::Log("ApplyUserAction(" + name + ")");
     Multiplayer::Loopback::RecordWire(bytes);
-    Multiplayer::ActionQueue::Push(Multiplayer::Library::SenderOf(Multiplayer::Loopback::CurrentPeer()), std::move(bytes));
+    const uint32_t sender = Multiplayer::Library::SenderOf(Multiplayer::Loopback::CurrentPeer());
+    // Over the network the action joins the lock-step; in this process it waits for the next update.
+    if (Multiplayer::Transport* transport = Multiplayer::CurrentTransport())
+        transport->Submit(sender, std::move(bytes));
+    else
+        Multiplayer::ActionQueue::Push(sender, std::move(bytes));
 }
 
 void ApplyUserAction(UserAction* action) {

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
 #include "engine/net/Loopback.h"
+#include "engine/net/Transport.h"
 
 namespace Game::Multiplayer {
 
@@ -214,7 +215,8 @@ void ReplyAll(const eSession& session, int id, const std::function<std::unique_p
 }
 
 void ConnectionMessage(int peer, const string& text) {
-    const ConnectionMessageMaker& maker = Maker();
+    // A remote peer's library makes the game's payload itself from the text.
+    const ConnectionMessageMaker& maker = IsRemotePeer(peer) ? ConnectionMessageMaker() : Maker();
     Reply(peer, EV_CONNECTION_MESSAGE, maker ? maker(text) : std::make_unique<ConnectionMessageData>(text));
 }
 
@@ -224,6 +226,10 @@ void Deliver() {
     State().replies.clear();
     const int local = Loopback::LocalPeer();
     for (eReply& reply : batch) {
+        if (IsRemotePeer(reply.peer)) {
+            CurrentTransport()->SendReply(reply.peer, reply.id, reply.data.get());
+            continue;
+        }
         Loopback::SwitchTo(reply.peer);
         eEvent(reply.id, std::move(reply.data)).Send();
     }
@@ -232,7 +238,10 @@ void Deliver() {
 
 std::size_t Pending() { return State().replies.size(); }
 
-bool Send(int from, int to, const PeerMessage& message) { return Receive(from, to, EncodePeerMessage(message)); }
+bool Send(int from, int to, const PeerMessage& message) {
+    if (IsRemotePeer(to)) return CurrentTransport()->SendMessage(to, EncodePeerMessage(message));
+    return Receive(from, to, EncodePeerMessage(message));
+}
 
 bool Receive(int from, int to, const string& bytes) {
     PeerMessage message;

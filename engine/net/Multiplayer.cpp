@@ -8,6 +8,7 @@
 #include "engine/net/Competition.h"
 #include "engine/net/Library.h"
 #include "engine/net/Loopback.h"
+#include "engine/net/Transport.h"
 #include "engine/platform/Guid.h"
 
 namespace Game::Multiplayer {
@@ -85,7 +86,9 @@ bool JoinSession(const char* call, const GUID& id, const string& password) {
         return false;
     }
     eSession* session = Library::FindSession(id);
-    if (!session || session->hostPeer == Me()) {
+    // A session found through the transport is hosted in another process.
+    const int remoteHost = !session && CurrentTransport() ? CurrentTransport()->HostOf(id) : -1;
+    if ((!session && remoteHost < 0) || (session && session->hostPeer == Me())) {
         Library::ConnectionMessage(Me(), "The session is not available");
         return false;
     }
@@ -94,8 +97,8 @@ bool JoinSession(const char* call, const GUID& id, const string& password) {
     join.kind = PeerMessage::eKind::Join;
     join.name = Current().name;
     join.password = password;
-    const bool sent = Library::Send(Me(), session->hostPeer, join);
-    if (sent) Announce(*session);
+    const bool sent = Library::Send(Me(), session ? session->hostPeer : remoteHost, join);
+    if (sent && session) Announce(*session);
     return sent;
 }
 
@@ -113,6 +116,7 @@ eSession* HostedSession() {
 
 void WaitClients(const char* call) {
     Log(string(call) + "()");
+    if (CurrentTransport() && CurrentTransport()->Wait()) return;
     eSession* session = Library::CurrentSession();
     if (!session) return;
     if (eMember* me = Library::MemberOfPeer(*session, Me())) me->waiting = true;
@@ -137,7 +141,9 @@ bool Init(const string& profileName, const eCRC& moduleChecksum, const string& r
     Log("Init(" + profileName + ", " + moduleChecksum.ToString() + ", " + resourceName + ", " + fileName + ", " + version + ")");
     Library::ePeer& me = Current();
     me.initialized = true;
-    me.name = profileName;
+    // A name given on the command line (tarvane --join ... --name NAME) is the player's in sessions.
+    const string given = CurrentTransport() ? CurrentTransport()->PlayerName() : string();
+    me.name = given.empty() ? profileName : given;
     me.version = version;
     me.factory = optionsFactory;
     return true;
@@ -156,6 +162,8 @@ void Done() {
 }
 
 int Update(int ms, int) {
+    Transport* transport = CurrentTransport();
+    if (transport) transport->Receive();
     Library::Deliver();
     if (!Initialized()) {
         ActionQueue::Flush();
@@ -163,7 +171,8 @@ int Update(int ms, int) {
     }
     // A session's pause holds every peer alike.
     if (GamePaused()) return 0;
-    const int granted = Loopback::HasGrant() ? Loopback::Grant() : ms;
+    const int gate = transport ? transport->Gate(ms) : -1;
+    const int granted = gate >= 0 ? gate : Loopback::HasGrant() ? Loopback::Grant() : ms;
     if (granted > 0) ActionQueue::Flush();
     return granted;
 }
@@ -219,6 +228,7 @@ void GameSpyActivateLobbyServices(bool on) { ActivateLobby("GameSpyActivateLobby
 
 void LobbyRefreshSessions() {
     Log("LobbyRefreshSessions()");
+    if (CurrentTransport()) CurrentTransport()->RefreshSessions();
     const Library::ePeer& me = Current();
     for (const auto& [id, session] : Library::Sessions())
         if (session.hostPeer != Me() && Browsing(me, session)) Library::Send(session.hostPeer, Me(), CardMessage(session));
@@ -315,6 +325,8 @@ bool StartMultiplayerGame(GameOptions* options) {
             peer.options->Load(stream);
         }
     }
+    // The clients in other processes take the seed and the options from the host's own.
+    if (CurrentTransport()) CurrentTransport()->Started(bytes);
     Library::ReplyAll(*session, EV_START_MULTIPLAYER_GAME, {});
     Library::ReplyAll(*session, EV_DONE, {});
     Announce(*session);

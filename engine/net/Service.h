@@ -1,6 +1,6 @@
 #pragma once
-// The library's services by type. Type 0 looks found sessions up by id; no other type is offered
-// (the kingdom AI asks for type 4 and does without it).
+// The library's services by type. Type 0 looks found sessions up by id; type 4 (the kingdom AI
+// asks for it) is offered over the network transport only.
 #include "engine/net/Session.h"
 
 namespace Game::Multiplayer {
@@ -8,6 +8,7 @@ namespace Game::Multiplayer {
 class Service {
 public:
     static constexpr int SESSIONS = 0;
+    static constexpr int BOTS = 4;  // offered over the network transport only
     // The service of a type, or null.
     static Service* FindService(int type);
     // A session the current peer has found, or null.

@@ -4,6 +4,7 @@
 
 #include "engine/net/Library.h"
 #include "engine/net/Service.h"
+#include "engine/net/Transport.h"
 
 namespace Game::Multiplayer {
 
@@ -60,6 +61,10 @@ const FoundSession* Service::FindSession(const GUID& id) const {
 
 Service* Service::FindService(int type) {
     static Service sessions;
+    static Service bots;
+    // Over the network the library lets the kingdom bot play a peer's kingdom (its commands are
+    // user actions like a player's).
+    if (type == BOTS && CurrentTransport()) return &bots;
     return type == SESSIONS ? &sessions : nullptr;
 }
 

@@ -1,0 +1,867 @@
+#include "engine/net/Network.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/CRC.h"
+#include "engine/core/ConsoleWriter.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Format.h"
+#include "engine/core/QuantClock.h"
+#include "engine/core/Random.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/StoreText.h"
+#include "engine/net/ActionQueue.h"
+#include "engine/net/Library.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/net/PeerMessage.h"
+#include "engine/net/Replies.h"
+#include "engine/platform/AtomicFileWriter.h"
+#include "engine/platform/ProfileFolder.h"
+#include "engine/scene/Location.h"
+#include "engine/scene/Manager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneFiles.h"
+
+namespace Game::Multiplayer {
+
+namespace {
+
+using Net::eKind;
+using Net::ePacket;
+using Net::ePayload;
+
+constexpr int SESSION_CHANNEL = 0;
+constexpr int ACTION_CHANNEL = 1;
+constexpr int CHANNELS = 2;
+// Bytes ENet may hold for one host before the whole reassembled packet is read.
+constexpr std::size_t MAX_WAITING_BYTES = 1024 * 1024;
+// The most bytes of actions in one step: the packet stays below the limit.
+constexpr std::size_t TURN_BYTES = Net::MAX_PACKET_BYTES - 1024;
+
+bool EnetReady() {
+    static const bool ready = [] {
+        if (enet_initialize() != 0) return false;
+        std::atexit(enet_deinitialize);
+        return true;
+    }();
+    return ready;
+}
+
+void NetReport(const string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
+void NetSay(const string& text) { xConsole::eWriter(xConsole::MODE_NORMAL) << text << xConsole::endl; }
+
+PeerMessage NetworkCard(const Library::eSession& session) {
+    PeerMessage message;
+    message.kind = PeerMessage::eKind::Card;
+    message.found.card = session.card;
+    message.found.card.password.clear();
+    message.found.players = static_cast<int>(session.members.size());
+    message.found.status = (session.card.password.empty() ? 0u : SESSION_PASSWORD) | (session.started ? SESSION_STARTED : 0u);
+    return message;
+}
+
+Library::eSession* HostedHere() {
+    Library::eSession* session = Library::FindSession(Library::Peer(0).session);
+    return session && session->hostPeer == 0 ? session : nullptr;
+}
+
+}  // namespace
+
+Network::Network(ENetHost* host, bool hosting, string name) : m_host(host), m_hosting(hosting), m_name(std::move(name)) {
+    m_host->maximumPacketSize = Net::MAX_PACKET_BYTES;
+    m_host->maximumWaitingData = MAX_WAITING_BYTES;
+}
+
+Network::~Network() {
+    if (!m_host) return;
+    // A clean goodbye, so the peers do not wait for the time-out.
+    for (auto& [number, remote] : m_remotes)
+        if (remote.peer) enet_peer_disconnect(remote.peer, 0);
+    enet_host_flush(m_host);
+    ENetEvent event;
+    for (int i = 0; i < 20 && !m_remotes.empty() && enet_host_service(m_host, &event, 10) >= 0; ++i)
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    enet_host_destroy(m_host);
+}
+
+bool Network::ParseAddress(const string& text, bool portAlone, string& address, uint16_t& port) {
+    const std::size_t colon = text.rfind(':');
+    string host = colon == string::npos ? string() : text.substr(0, colon);
+    const string number = colon == string::npos ? text : text.substr(colon + 1);
+    if (colon == string::npos && !portAlone) return false;
+    if (colon != string::npos && host.empty()) return false;
+    if (number.empty() || number.size() > 5 || number.find_first_not_of("0123456789") != string::npos) return false;
+    const unsigned long value = std::strtoul(number.c_str(), nullptr, 10);
+    if (value > 65535) return false;
+    address = host;
+    port = static_cast<uint16_t>(value);
+    return true;
+}
+
+std::unique_ptr<Network> Network::Host(const string& address, uint16_t port, string name, string& error) {
+    if (!EnetReady()) {
+        error = "the network library did not start";
+        return nullptr;
+    }
+    ENetAddress bind;
+    bind.host = ENET_HOST_ANY;
+    bind.port = port;
+    if (!address.empty() && address != "*" && enet_address_set_host(&bind, address.c_str()) != 0) {
+        error = "unknown address \"" + address + "\"";
+        return nullptr;
+    }
+    ENetHost* host = enet_host_create(&bind, MAX_PLAYERS - 1, CHANNELS, 0, 0);
+    if (!host) {
+        error = format("cannot listen on port %1%", port).str();
+        return nullptr;
+    }
+    if (name.empty()) name = "Host";
+    return std::unique_ptr<Network>(new Network(host, true, std::move(name)));
+}
+
+std::unique_ptr<Network> Network::Join(const string& address, uint16_t port, string name, string& error) {
+    if (!EnetReady()) {
+        error = "the network library did not start";
+        return nullptr;
+    }
+    ENetAddress to;
+    to.port = port;
+    if (address.empty() || enet_address_set_host(&to, address.c_str()) != 0) {
+        error = "unknown address \"" + address + "\"";
+        return nullptr;
+    }
+    ENetHost* host = enet_host_create(nullptr, 1, CHANNELS, 0, 0);
+    if (!host) {
+        error = "cannot open a socket";
+        return nullptr;
+    }
+    ENetPeer* peer = enet_host_connect(host, &to, CHANNELS, 0);
+    if (!peer) {
+        enet_host_destroy(host);
+        error = "cannot connect";
+        return nullptr;
+    }
+    peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(HOST_PEER));
+    std::unique_ptr<Network> network(new Network(host, false, std::move(name)));
+    network->m_remotes[HOST_PEER].peer = peer;
+    return network;
+}
+
+uint16_t Network::Port() const {
+    ENetAddress address{};
+    if (enet_socket_get_address(m_host->socket, &address) != 0) return 0;
+    return address.port;
+}
+
+void Network::SetTimeouts(int lagMs, int timeoutMs) {
+    m_lagMs = lagMs;
+    m_timeoutMs = timeoutMs;
+}
+
+int Network::PeerNumber(ENetPeer* peer) const { return static_cast<int>(reinterpret_cast<intptr_t>(peer->data)); }
+
+ENetPeer* Network::PeerOf(int number) const {
+    auto it = m_remotes.find(number);
+    return it == m_remotes.end() || !it->second.connected ? nullptr : it->second.peer;
+}
+
+bool Network::IsRemote(int peer) const { return m_remotes.count(peer) != 0; }
+
+// --- sending -------------------------------------------------------------------------------------
+
+void Network::SendPacket(int to, int channel, const ePacket& packet) {
+    ENetPeer* peer = PeerOf(to);
+    if (!peer) return;
+    const string bytes = Net::EncodePacket(packet);
+    ENetPacket* out = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (out && enet_peer_send(peer, static_cast<enet_uint8>(channel), out) != 0) enet_packet_destroy(out);
+}
+
+bool Network::SendMessage(int to, const string& bytes) {
+    PeerMessage message;
+    string error;
+    // A password would travel in the clear: it never leaves this process.
+    if (DecodePeerMessage(bytes, message, error) && message.kind == PeerMessage::eKind::Join && !message.password.empty()) {
+        Library::ConnectionMessage(0, "A session with a password cannot be joined over the network");
+        return false;
+    }
+    if (!PeerOf(to)) {
+        Library::ConnectionMessage(0, "The host cannot be reached");
+        return false;
+    }
+    ePacket packet;
+    packet.kind = eKind::Message;
+    packet.text = bytes;
+    SendPacket(to, SESSION_CHANNEL, packet);
+    return true;
+}
+
+void Network::SendSnapshot(int to) {
+    ePacket packet;
+    packet.kind = eKind::Snapshot;
+    const Library::ePeer& peer = Library::Peer(to);
+    if (const Library::eSession* session = Library::FindSession(peer.session)) {
+        Net::eSnapshot& s = packet.snapshot;
+        s.inSession = true;
+        s.card = session->card;
+        s.card.password.clear();
+        s.started = session->started;
+        s.paused = session->paused;
+        s.you = peer.clientId;
+        for (const Library::eMember& member : session->members) s.clients.push_back(member.client);
+    }
+    SendPacket(to, SESSION_CHANNEL, packet);
+}
+
+void Network::SendReply(int to, int id, const eEventData* data) {
+    // The session as the peer sees it now comes first: the reply's handlers read it.
+    SendSnapshot(to);
+    ePacket packet;
+    packet.kind = eKind::Reply;
+    packet.replyId = id;
+    if (const auto* client = dynamic_cast<const ClientEventData*>(data)) {
+        packet.payload = ePayload::Client;
+        packet.client = client->client;
+    } else if (const auto* clientId = dynamic_cast<const ClientIdEventData*>(data)) {
+        packet.payload = ePayload::ClientId;
+        packet.clientId = clientId->clientId;
+    } else if (const auto* chat = dynamic_cast<const ChatEventData*>(data)) {
+        packet.payload = ePayload::Chat;
+        packet.sender = chat->sender;
+        packet.body = chat->text;
+    } else if (const auto* kingdom = dynamic_cast<const KingdomTakenEventData*>(data)) {
+        packet.payload = ePayload::Kingdom;
+        packet.clientId = kingdom->clientId;
+        packet.body = kingdom->kingdom;
+    } else if (const auto* text = dynamic_cast<const ConnectionMessageData*>(data)) {
+        packet.payload = ePayload::Text;
+        packet.body = text->text.substr(0, Net::MAX_TEXT_BYTES);
+    } else if (const auto* lag = dynamic_cast<const LagEventData*>(data)) {
+        packet.payload = ePayload::Lag;
+        packet.lag = lag->lag;
+        packet.clientId = static_cast<uint32_t>(lag->clientId);
+    }
+    SendPacket(to, SESSION_CHANNEL, packet);
+}
+
+void Network::SendCard(int to) {
+    const Library::eSession* session = HostedHere();
+    if (!session) return;
+    ePacket packet;
+    packet.kind = eKind::Message;
+    packet.text = EncodePeerMessage(NetworkCard(*session));
+    SendPacket(to, SESSION_CHANNEL, packet);
+}
+
+void Network::Started(const string& options) {
+    if (!m_hosting) return;
+    Library::eSession* session = HostedHere();
+    if (!session) return;
+    ePacket packet;
+    packet.kind = eKind::Start;
+    packet.seedState = xRnd::synced.State();
+    packet.seedCounter = xRnd::synced.Counter();
+    packet.options = options.substr(0, Net::MAX_OPTIONS_BYTES);
+    for (const Library::eMember& member : session->members)
+        if (IsRemote(member.peer)) SendPacket(member.peer, SESSION_CHANNEL, packet);
+    m_phase = ePhase::Started;
+}
+
+void Network::Submit(uint32_t sender, string bytes) {
+    if (m_phase == ePhase::Lobby) {
+        // Outside a running game the action is this peer's alone, as in single play.
+        ActionQueue::Push(sender, std::move(bytes));
+        return;
+    }
+    if (m_phase == ePhase::Stopped) return;  // the game holds for good: nothing more is played
+    if (bytes.size() > Net::MAX_ACTION_BYTES) {
+        xDebug::Error("Multiplayer", 0, format("a user action of %1% bytes is more than a step carries: refused", bytes.size()));
+        return;
+    }
+    m_outbox.push_back(std::move(bytes));
+}
+
+int Network::HostOf(const GUID& session) const {
+    if (m_hosting) return -1;
+    const auto& found = Library::Peer(0).found;
+    return found.count(session) ? HOST_PEER : -1;
+}
+
+void Network::RefreshSessions() {
+    if (m_hosting) return;
+    ePacket packet;
+    packet.kind = eKind::Refresh;
+    SendPacket(HOST_PEER, SESSION_CHANNEL, packet);
+}
+
+// --- receiving -----------------------------------------------------------------------------------
+
+void Network::Receive() {
+    Pump(0);
+    if (!m_hosting) {
+        // A client joins the first session its host announces, once its LAN lobby is open.
+        const Library::ePeer& me = Library::Peer(0);
+        if (!m_joinTried && me.initialized && me.lanLobby && !me.found.empty() && !Library::FindSession(me.session)) {
+            m_joinTried = true;
+            LanJoinSession(me.found.begin()->first, "");
+        }
+        return;
+    }
+    {
+        // Peers that browse see the card as it is now.
+        if (const Library::eSession* session = HostedHere()) {
+            const string card = EncodePeerMessage(NetworkCard(*session));
+            if (card != m_lastCard) {
+                m_lastCard = card;
+                for (const auto& [number, remote] : m_remotes)
+                    if (remote.connected && Library::Peer(number).session != session->card.id) SendCard(number);
+            }
+        } else {
+            m_lastCard.clear();
+        }
+    }
+}
+
+void Network::Pump(int waitMs) {
+    ENetEvent event;
+    for (int i = 0; i < MAX_EVENTS_PER_PUMP; ++i) {
+        const int got = enet_host_service(m_host, &event, i == 0 ? static_cast<enet_uint32>(waitMs) : 0);
+        if (got <= 0) break;
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
+            case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer); break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                OnPacket(event.peer, *event.packet);
+                enet_packet_destroy(event.packet);
+                break;
+            case ENET_EVENT_TYPE_NONE: break;
+        }
+    }
+    enet_host_flush(m_host);
+}
+
+void Network::OnConnect(ENetPeer* peer) {
+    // A dead peer is found within seconds, but a busy one (loading a mission) is not given up.
+    enet_peer_timeout(peer, 0, 10000, 20000);
+    if (!m_hosting) {
+        m_remotes[HOST_PEER].connected = true;
+        NetSay("Connected to the host");
+        RefreshSessions();
+        return;
+    }
+    int number = 1;
+    while (number < MAX_PLAYERS && m_remotes.count(number)) ++number;
+    if (number >= MAX_PLAYERS) {
+        enet_peer_disconnect(peer, 0);
+        return;
+    }
+    peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(number));
+    m_remotes[number] = {peer, true};
+    Library::Peer(number) = Library::ePeer();
+    SendCard(number);
+}
+
+void Network::OnDisconnect(ENetPeer* peer) {
+    const int number = PeerNumber(peer);
+    if (!m_remotes.count(number) || m_remotes[number].peer != peer) return;
+    m_remotes.erase(number);
+    Lost(number, m_hosting ? "the connection to the client is lost" : "the connection to the host is lost");
+}
+
+void Network::OnPacket(ENetPeer* peer, const ENetPacket& raw) {
+    const int from = PeerNumber(peer);
+    if (!m_remotes.count(from)) return;
+    ePacket packet;
+    string error;
+    if (!Net::DecodePacket(raw.data, raw.dataLength, packet, error)) {
+        Drop(from, error);
+        return;
+    }
+    if (m_hosting)
+        OnHostPacket(from, packet);
+    else
+        OnClientPacket(packet);
+}
+
+void Network::OnHostPacket(int from, const ePacket& packet) {
+    Library::eSession* session = HostedHere();
+    Library::eMember* member = session ? Library::MemberOfPeer(*session, from) : nullptr;
+    switch (packet.kind) {
+        case eKind::Message: {
+            PeerMessage message;
+            string error;
+            if (!DecodePeerMessage(packet.text, message, error)) return Drop(from, error);
+            if (message.kind == PeerMessage::eKind::Card) return Drop(from, "a client announces no session");
+            if (!Library::Receive(from, 0, packet.text)) return Drop(from, "its session message was refused");
+            // A client that left or was turned away hears of it with its new record.
+            if (!Library::FindSession(Library::Peer(from).session)) SendSnapshot(from);
+            return;
+        }
+        case eKind::Refresh: SendCard(from); return;
+        case eKind::Wait:
+            if (!member || m_phase == ePhase::Lobby) return Drop(from, "a wait outside a started game");
+            member->waiting = true;
+            CheckAllWaiting();
+            return;
+        case eKind::Turn:
+            if (!member || !session->started) return Drop(from, "a step outside a started game");
+            TakeTurn(packet.step, member->client.id, packet.actions, from);
+            return;
+        case eKind::Hash:
+            if (!member || !session->started) return Drop(from, "a world hash outside a started game");
+            if (m_clientHashes.size() > 64 || m_clientHashes[packet.quant].count(member->client.id))
+                return Drop(from, "a world hash given twice");
+            m_clientHashes[packet.quant][member->client.id] = packet.hash;
+            CompareHashes(packet.quant);
+            return;
+        case eKind::Bye: NetSay(format("Client %1% leaves: %2%", from, packet.text).str()); return;
+        default: return Drop(from, "a client sends no such packet");
+    }
+}
+
+void Network::OnClientPacket(const ePacket& packet) {
+    switch (packet.kind) {
+        case eKind::Message: {
+            PeerMessage message;
+            string error;
+            if (!DecodePeerMessage(packet.text, message, error)) return Drop(HOST_PEER, error);
+            if (message.kind != PeerMessage::eKind::Card) return Drop(HOST_PEER, "a host sends no requests");
+            Library::Receive(HOST_PEER, 0, packet.text);
+            return;
+        }
+        case eKind::Snapshot: ApplySnapshot(packet.snapshot); return;
+        case eKind::Reply: {
+            std::unique_ptr<eEventData> data;
+            switch (packet.payload) {
+                case ePayload::None: break;
+                case ePayload::Client: data = std::make_unique<ClientEventData>(packet.client); break;
+                case ePayload::ClientId: data = std::make_unique<ClientIdEventData>(packet.clientId); break;
+                case ePayload::Chat: data = std::make_unique<ChatEventData>(packet.sender, packet.body); break;
+                case ePayload::Kingdom: data = std::make_unique<KingdomTakenEventData>(packet.clientId, packet.body); break;
+                case ePayload::Lag: data = std::make_unique<LagEventData>(packet.lag, static_cast<int32_t>(packet.clientId)); break;
+                case ePayload::Text:
+                    // The game's own payload, as for a text of this process's library.
+                    Library::ConnectionMessage(0, packet.body);
+                    return;
+            }
+            // The start's synchronisation is done once its 7100082 is here: the load may follow.
+            if (packet.replyId == EV_DONE && m_phase == ePhase::Started) m_synchronised = true;
+            if (packet.replyId == EV_DONE && m_phase == ePhase::Waiting) {
+                m_phase = ePhase::Playing;
+                m_step = 0;
+                NetSay(format("The multiplayer game plays: %1% players", Expected().size()).str());
+            }
+            Library::Reply(0, packet.replyId, std::move(data));
+            return;
+        }
+        case eKind::Start: {
+            if (m_phase != ePhase::Lobby) return Drop(HOST_PEER, "a second start");
+            xRnd::synced.SetState(packet.seedState);
+            xRnd::synced.SetCounter(packet.seedCounter);
+            Library::ePeer& me = Library::Peer(0);
+            me.options.reset(me.factory ? me.factory->Create() : nullptr);
+            if (me.options) {
+                xIo::eBufferStream stream(packet.options);
+                me.options->Load(stream);
+            }
+            m_phase = ePhase::Started;
+            return;
+        }
+        case eKind::Turn:
+            if (m_phase == ePhase::Lobby || m_phase == ePhase::Started) return Drop(HOST_PEER, "a step before the game");
+            TakeTurn(packet.step, packet.clientId, packet.actions, HOST_PEER);
+            return;
+        case eKind::Desync: Desync(packet.quant, "the host"); return;
+        case eKind::Bye: NetSay("The host says: " + packet.text); return;
+        default: return Drop(HOST_PEER, "a host sends no such packet");
+    }
+}
+
+void Network::ApplySnapshot(const Net::eSnapshot& snapshot) {
+    Library::ePeer& me = Library::Peer(0);
+    if (!snapshot.inSession) {
+        if (Library::eSession* old = Library::FindSession(me.session)) {
+            old->members.clear();
+            const GUID id = old->card.id;
+            me.session = GUID{};
+            me.clientId = NO_CLIENT;
+            Library::EndSession(id);
+        }
+        return;
+    }
+    Library::eSession* session = Library::FindSession(snapshot.card.id);
+    if (!session) session = &Library::NewSession(snapshot.card, false, HOST_PEER);
+    session->card = snapshot.card;
+    session->started = snapshot.started;
+    session->paused = snapshot.paused;
+    session->members.clear();
+    for (const SessionClient& client : snapshot.clients) {
+        Library::eMember member;
+        member.client = client;
+        member.peer = client.id == snapshot.you ? 0 : client.id == HOST_CLIENT ? HOST_PEER : -1;
+        session->members.push_back(member);
+    }
+    me.session = snapshot.card.id;
+    me.clientId = snapshot.you;
+}
+
+// --- dropping peers ------------------------------------------------------------------------------
+
+void Network::Drop(int peer, const string& reason) {
+    NetReport(format("dropped %1%: %2%", m_hosting ? format("client peer %1%", peer).str() : string("the host"), reason).str());
+    if (ENetPeer* p = PeerOf(peer)) {
+        ePacket bye;
+        bye.kind = eKind::Bye;
+        bye.text = reason.substr(0, Net::MAX_TEXT_BYTES);
+        string why;
+        if (!CheckText("reason", bye.text, Net::MAX_TEXT_BYTES, true, why)) bye.text = "a malformed packet";
+        SendPacket(peer, SESSION_CHANNEL, bye);
+        enet_host_flush(m_host);
+        enet_peer_disconnect_later(p, 0);
+    }
+    m_remotes.erase(peer);
+    Lost(peer, reason);
+}
+
+void Network::Lost(int peer, const string& reason) {
+    if (!m_hosting) {
+        Library::ePeer& me = Library::Peer(0);
+        if (Library::eSession* session = Library::FindSession(me.session)) {
+            NetReport("Lost the session: " + reason);
+            // The session ends here: 7100066, as the library's loss of its server.
+            for (Library::eMember& member : session->members)
+                if (member.peer != 0) member.peer = -1;
+            Library::EndSession(session->card.id);
+        }
+        if (m_phase != ePhase::Lobby) Stop(reason);
+        return;
+    }
+    Library::eSession* session = HostedHere();
+    Library::eMember* member = session ? Library::MemberOfPeer(*session, peer) : nullptr;
+    Library::Peer(peer) = Library::ePeer();
+    if (!member) return;
+    const uint32_t id = member->client.id;
+    NetReport(format("Client %1% (%2%) left the session: %3%", id, member->client.Name, reason).str());
+    session->members.erase(session->members.begin() + (member - session->members.data()));
+    m_lagging.erase(id);
+    Library::ReplyAll(*session, EV_CLIENT_LEFT, [id] { return std::make_unique<ClientIdEventData>(id); });
+    if (m_phase == ePhase::Waiting) CheckAllWaiting();
+}
+
+// --- the start and the waits ---------------------------------------------------------------------
+
+bool Network::Wait() {
+    if (m_phase != ePhase::Loaded) return false;
+    m_phase = ePhase::Waiting;
+    if (!m_hosting) {
+        ePacket packet;
+        packet.kind = eKind::Wait;
+        SendPacket(HOST_PEER, SESSION_CHANNEL, packet);
+        return true;
+    }
+    if (Library::eSession* session = HostedHere())
+        if (Library::eMember* me = Library::MemberOfPeer(*session, 0)) me->waiting = true;
+    CheckAllWaiting();
+    return true;
+}
+
+void Network::CheckAllWaiting() {
+    Library::eSession* session = HostedHere();
+    if (!session || m_phase != ePhase::Waiting) return;
+    for (const Library::eMember& member : session->members)
+        if (member.peer >= 0 && !member.waiting) return;
+    for (Library::eMember& member : session->members) member.waiting = false;
+    Library::ReplyAll(*session, EV_DONE, {});
+    m_phase = ePhase::Playing;
+    m_step = 0;
+    NetSay(format("The multiplayer game plays: %1% players", Expected().size()).str());
+}
+
+// --- the lock-step -------------------------------------------------------------------------------
+
+uint32_t Network::MyClient() const { return Library::Peer(0).clientId; }
+
+std::vector<uint32_t> Network::Expected() const {
+    std::vector<uint32_t> ids;
+    if (const Library::eSession* session = Library::FindSession(Library::Peer(0).session))
+        for (const Library::eMember& member : session->members)
+            if (m_hosting ? member.peer >= 0 : true) ids.push_back(member.client.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void Network::TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from) {
+    // A step is sent DELAY_STEPS ahead of its play, and no client runs more than that ahead of the
+    // host, nor the host ahead of a client: a step further out than four delays is no honest one.
+    if (step < m_step || step > m_step + 4 * DELAY_STEPS) return Drop(from, format("step %1% while at step %2%", step, m_step).str());
+    if (m_turns.count(step) && m_turns[step].count(client)) return Drop(from, format("step %1% given twice", step).str());
+    if (m_hosting) {
+        // Relayed to the other clients as it came.
+        ePacket relay;
+        relay.kind = eKind::Turn;
+        relay.step = step;
+        relay.clientId = client;
+        relay.actions = actions;
+        for (const auto& [number, remote] : m_remotes)
+            if (number != from && Library::Peer(number).session == Library::Peer(0).session) SendPacket(number, ACTION_CHANNEL, relay);
+    }
+    m_turns[step][client] = std::move(actions);
+}
+
+int Network::Gate(int ms) {
+    switch (m_phase) {
+        case ePhase::Lobby: return -1;
+        case ePhase::Started: {
+            // The start's replies are delivered: the game waits in its load state for the mission.
+            if ((!m_hosting && !m_synchronised) || Library::Pending() > 0) {
+                Pump(1);
+                return 0;
+            }
+            const Library::eSession* session = Library::FindSession(Library::Peer(0).session);
+            if (!session) {
+                Stop("the session is gone");
+                return 0;
+            }
+            const string location = session->card.location;
+            // Every peer starts the mission at game time 0, whatever its clock counted before.
+            eQuantImpl::Reset();
+            xScene::eManager manager(1);
+            manager.Prepare(xScene::eLocation(location));
+            if (!manager.Process()) {
+                Stop("the mission " + location + " did not load: " + manager.Error());
+                return 0;
+            }
+            m_phase = ePhase::Loaded;
+            Library::Reply(0, EV_WAIT_USERS);
+            return 0;
+        }
+        case ePhase::Loaded:
+        case ePhase::Waiting:
+        case ePhase::Stopped: Pump(1); return 0;
+        case ePhase::Playing: break;
+    }
+    if (m_stepLimit > 0 && m_step >= m_stepLimit) {
+        Pump(1);
+        return 0;
+    }
+    const std::vector<uint32_t> expected = Expected();
+    const uint32_t me = MyClient();
+    std::vector<uint32_t> missing;
+    if (m_step >= DELAY_STEPS)
+        for (uint32_t id : expected)
+            if (id != me && !(m_turns.count(m_step) && m_turns[m_step].count(id))) missing.push_back(id);
+    if (!missing.empty()) {
+        const auto now = eClock::now();
+        if (!m_held) {
+            m_held = true;
+            m_heldSince = now;
+        }
+        const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_heldSince).count();
+        if (held >= m_lagMs)
+            for (uint32_t id : missing)
+                if (m_lagging.insert(id).second) Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(true, static_cast<int32_t>(id)));
+        if (held >= m_timeoutMs) {
+            m_held = false;
+            if (m_hosting) {
+                for (uint32_t id : missing)
+                    if (Library::eSession* session = HostedHere())
+                        if (Library::eMember* member = Library::FindMember(*session, id))
+                            if (member->peer > 0) Drop(member->peer, format("no step for %1% ms", m_timeoutMs).str());
+            } else {
+                Drop(HOST_PEER, format("no step for %1% ms", m_timeoutMs).str());
+            }
+            return 0;
+        }
+        Pump(1);
+        return 0;
+    }
+    m_held = false;
+    for (uint32_t id : m_lagging) Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(false, static_cast<int32_t>(id)));
+    m_lagging.clear();
+
+    // Once a second of game time the worlds are compared.
+    const uint32_t second = eQuantImpl::current / 1000;
+    if (second > m_hashedSecond) {
+        m_hashedSecond = second;
+        CheckHash(m_step);
+        if (m_phase != ePhase::Playing) return 0;
+    }
+
+    // This peer's actions for the step DELAY_STEPS ahead.
+    ePacket turn;
+    turn.kind = eKind::Turn;
+    turn.step = m_step + DELAY_STEPS;
+    turn.clientId = me;
+    std::size_t bytes = 0;
+    std::size_t taken = 0;
+    while (taken < m_outbox.size() && taken < Net::MAX_ACTIONS_PER_TURN && bytes + m_outbox[taken].size() + 2 <= TURN_BYTES)
+        bytes += m_outbox[taken++].size() + 2;
+    turn.actions.assign(m_outbox.begin(), m_outbox.begin() + static_cast<std::ptrdiff_t>(taken));
+    m_outbox.erase(m_outbox.begin(), m_outbox.begin() + static_cast<std::ptrdiff_t>(taken));
+    if (m_hosting) {
+        for (const auto& [number, remote] : m_remotes)
+            if (Library::Peer(number).session == Library::Peer(0).session) SendPacket(number, ACTION_CHANNEL, turn);
+    } else {
+        SendPacket(HOST_PEER, ACTION_CHANNEL, turn);
+    }
+    m_turns[turn.step][me] = std::move(turn.actions);
+
+    // This step's actions, the clients in order, each client's as issued.
+    auto step = m_turns.find(m_step);
+    if (step != m_turns.end()) {
+        for (auto& [client, actions] : step->second)
+            if (std::find(expected.begin(), expected.end(), client) != expected.end())
+                for (string& action : actions) ActionQueue::Push(client, std::move(action));
+        m_turns.erase(step);
+    }
+    enet_host_flush(m_host);
+    ++m_step;
+    return ms;
+}
+
+bool Network::OthersReached(uint32_t steps) const {
+    if (steps == 0) return true;
+    const uint32_t after = steps - 1 + DELAY_STEPS;
+    const uint32_t me = MyClient();
+    auto turn = m_turns.find(after);
+    for (uint32_t id : Expected())
+        if (id != me && (turn == m_turns.end() || !turn->second.count(id))) return false;
+    return true;
+}
+
+// --- world hashes --------------------------------------------------------------------------------
+
+string Network::SharedWorld(const string& world) {
+    string shared;
+    std::size_t at = 0;
+    while (at < world.size()) {
+        // One top-level block: to the brace that closes it, braces in quoted texts aside.
+        std::size_t end = at;
+        int depth = 0;
+        bool quoted = false;
+        for (; end < world.size(); ++end) {
+            const char c = world[end];
+            if (quoted) {
+                if (c == '\\') ++end;
+                else if (c == '"') quoted = false;
+            } else if (c == '"') {
+                quoted = true;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}' && --depth == 0) {
+                ++end;
+                break;
+            }
+        }
+        while (end < world.size() && (world[end] == '\n' || world[end] == '\r')) ++end;
+        const std::size_t name = world.find_first_not_of("{ \t", at);
+        const std::size_t nameEnd = name == string::npos ? string::npos : world.find_first_of(" \t\n{}", name);
+        const string block = name == string::npos || nameEnd == string::npos ? string() : world.substr(name, nameEnd - name);
+        // Each peer's own view of the world: its camera, its player and its music.
+        if (block != "camera_serializer" && block != "player_manager" && block != "musicstorer") shared.append(world, at, end - at);
+        at = end;
+    }
+    return shared;
+}
+
+uint32_t Network::WorldHash(string* text) {
+    xScene::eScene* scene = xScene::eScene::the;
+    if (!scene) return 0;
+    const string world = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) {
+        xScene::WriteMap(writer, *scene);
+        xScene::WriteMission(writer, *scene);
+        xScene::WriteState(writer, *scene);
+    });
+    const string shared = SharedWorld(world);
+    eCRC crc;
+    crc.Calculate(shared.data(), shared.size());
+    if (text) *text = world;
+    return crc.Value();
+}
+
+void Network::CheckHash(uint32_t quant) {
+    string world;
+    const uint32_t hash = WorldHash(&world);
+    // The worlds as they were hashed, for the saves should a later answer show a difference.
+    m_hashedWorlds[quant] = std::move(world);
+    while (m_hashedWorlds.size() > KEPT_WORLDS) m_hashedWorlds.erase(m_hashedWorlds.begin());
+    if (m_hosting) {
+        if (m_ownHashes.size() > 64) m_ownHashes.erase(m_ownHashes.begin());
+        m_ownHashes[quant] = hash;
+        CompareHashes(quant);
+        return;
+    }
+    ++m_hashChecks;
+    ePacket packet;
+    packet.kind = eKind::Hash;
+    packet.quant = quant;
+    packet.hash = hash;
+    SendPacket(HOST_PEER, SESSION_CHANNEL, packet);
+}
+
+void Network::CompareHashes(uint32_t quant) {
+    auto own = m_ownHashes.find(quant);
+    auto theirs = m_clientHashes.find(quant);
+    if (own == m_ownHashes.end() || theirs == m_clientHashes.end()) return;
+    for (const auto& [client, hash] : theirs->second) {
+        ++m_hashChecks;
+        if (hash != own->second) {
+            ePacket packet;
+            packet.kind = eKind::Desync;
+            packet.quant = quant;
+            for (const auto& [number, remote] : m_remotes) SendPacket(number, SESSION_CHANNEL, packet);
+            enet_host_flush(m_host);
+            Desync(quant, format("client %1%", client).str());
+            return;
+        }
+    }
+    m_clientHashes.erase(theirs);
+    // Older checks have all been made or can no longer be.
+    while (!m_clientHashes.empty() && m_clientHashes.begin()->first < quant) m_clientHashes.erase(m_clientHashes.begin());
+}
+
+void Network::Desync(uint32_t quant, const string& who) {
+    if (m_phase == ePhase::Stopped) return;
+    string world;
+    auto hashed = m_hashedWorlds.find(quant);
+    if (hashed != m_hashedWorlds.end())
+        world = hashed->second;
+    else
+        WorldHash(&world);
+    string folder = m_saveFolder.empty() ? xIo::ProfilePath() + "/desync" : m_saveFolder;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    string name;
+    for (char c : m_name) name.push_back(std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
+    const string path = format("%1%/%2%-quant%3%.sav", folder, name.empty() ? string("peer") : name, quant).str();
+    xPlatform::AtomicFileWriter file;
+    const bool saved = file.Open(path) && file.Write(world.data(), world.size()) == world.size() && file.Commit();
+    Stop(format("the worlds of this peer and %1% differ at quant %2%; %3%", who, quant,
+                saved ? "this peer's world is saved in " + path : string("this peer's world could not be saved"))
+             .str());
+}
+
+void Network::Stop(const string& reason) {
+    if (m_phase == ePhase::Stopped) return;
+    m_phase = ePhase::Stopped;
+    m_stopReason = reason;
+    NetReport("The multiplayer game stops: " + reason);
+    // A peer whose game stopped leaves: the others wait for it no longer.
+    ePacket bye;
+    bye.kind = eKind::Bye;
+    string why;
+    bye.text = CheckText("reason", reason, Net::MAX_TEXT_BYTES, true, why) ? reason : string("the game stopped");
+    for (const auto& [number, remote] : m_remotes) {
+        if (!remote.connected) continue;
+        SendPacket(number, SESSION_CHANNEL, bye);
+        enet_peer_disconnect_later(remote.peer, 0);
+    }
+    enet_host_flush(m_host);
+}
+
+}  // namespace Game::Multiplayer

@@ -1,0 +1,166 @@
+#pragma once
+// The network transport (Transport.h) over ENet, Debian's reliable-UDP library: one process is
+// the host of a session (`tarvane --host [ADDRESS:]PORT`), others join it (`--join HOST:PORT
+// --name NAME`). Two channels, both reliable and ordered: 0 carries the session (messages,
+// replies, the session's record, the start, the waits, the world hashes), 1 the user actions of
+// the lock-step. The host is the hub: it takes every client's requests, keeps the session's one
+// record, sends each client its view of it after every change and relays each client's steps to
+// the others. Every packet is read by NetPacket.h and bounded there; a peer whose packet does not
+// read, or that sends what its side never sends, is dropped with the reason.
+//
+// The game's course over the network, as the library's replies drive the game's states:
+//   lobby     the client finds the host's session (its card) and joins it by itself once its LAN
+//             lobby is open; kingdoms, readiness and chat go as session messages
+//   start     the host's StartMultiplayerGame sends every client the seed and the options
+//   load      once the start's replies are delivered, each peer's library loads the session's
+//             mission and sends the game evWaitUsers (7100037)
+//   wait      each peer's wait (LanWaitClients...) goes to the host; when every client waits the
+//             host sends every peer 7100082 and the lock-step begins at step 0
+//   play      a peer plays step s (one Update that grants its ms) only when it holds the user
+//             actions of every client for s; when it plays s it sends its own actions for
+//             s + DELAY_STEPS. Every peer runs the actions of a step in client order (the host's
+//             first), each client's in the order issued, stamped with that client as sender.
+//   lag       a peer held for LAG_MS by a client's missing step reports 7100080 {true, client},
+//             and {false, client} when it goes on; a client silent for TIMEOUT_MS (or whose
+//             connection ENet finds dead) leaves the session: 7100030 on the host and the other
+//             clients, and the game goes on without it; a client that loses its host gets
+//             7100066 and its session ends.
+//   hashes    at the first step after each whole second of game time every peer hashes its world
+//             (the map, mission and state a save holds: CRC-32 of their written text) and the
+//             clients send theirs to the host, which compares. A difference stops the session on
+//             every peer with a message naming the quant, and each peer writes the world it had
+//             into its profile folder ("desync/<name>-quant<q>.sav") for comparison.
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/net/NetPacket.h"
+#include "engine/net/Transport.h"
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+typedef struct _ENetPacket ENetPacket;
+
+namespace Game::Multiplayer {
+
+class Network : public Transport {
+public:
+    static constexpr uint32_t DELAY_STEPS = 6;
+    static constexpr int LAG_MS = 2000;
+    static constexpr int TIMEOUT_MS = 30000;
+    static constexpr int MAX_EVENTS_PER_PUMP = 256;
+    static constexpr int HOST_PEER = 1;  // a client's number for its host
+
+    enum class ePhase { Lobby, Started, Loaded, Waiting, Playing, Stopped };
+
+    // Listens on the address ("" or "*": every address) and port; null with the reason when it
+    // cannot.
+    static std::unique_ptr<Network> Host(const string& address, uint16_t port, string name, string& error);
+    // Connects to the host; the connection completes in the updates that follow.
+    static std::unique_ptr<Network> Join(const string& address, uint16_t port, string name, string& error);
+    // Parses "HOST:PORT" / "[ADDRESS:]PORT"; false for anything else.
+    static bool ParseAddress(const string& text, bool portAlone, string& address, uint16_t& port);
+    ~Network() override;
+
+    bool IsHost() const { return m_hosting; }
+    ePhase Phase() const { return m_phase; }
+    // The steps played since the lock-step began.
+    uint32_t Step() const { return m_step; }
+    // Why the session stopped ("" while it has not).
+    const string& StopReason() const { return m_stopReason; }
+    // The hashes compared so far (the host) or sent (a client).
+    int HashChecks() const { return m_hashChecks; }
+    // The port the host listens on (the one given, or the system's choice for 0).
+    uint16_t Port() const;
+    // The lock-step stops before this step (the peers end a game at the same quant); 0: none.
+    void SetStepLimit(uint32_t steps) { m_stepLimit = steps; }
+    // True when every other client of the game has played `steps` steps too (its actions for the
+    // step after them arrived), or has left.
+    bool OthersReached(uint32_t steps) const;
+    // The folder the desync saves go to (default: "desync" in the profile folder).
+    void SetSaveFolder(string folder) { m_saveFolder = std::move(folder); }
+    // Shorter time-outs for tests.
+    void SetTimeouts(int lagMs, int timeoutMs);
+
+    // The hash of this peer's world: CRC-32 of the written map, mission and state without the
+    // blocks that are each peer's own (SharedWorld); `text` takes the whole written world.
+    static uint32_t WorldHash(string* text = nullptr);
+    // The written world without its top-level blocks "camera_serializer", "player_manager" and
+    // "musicstorer": the camera, the player a peer plays and its music are each peer's own.
+    static string SharedWorld(const string& world);
+
+    // Transport
+    bool IsRemote(int peer) const override;
+    bool SendMessage(int to, const string& bytes) override;
+    void SendReply(int to, int id, const eEventData* data) override;
+    void Started(const string& options) override;
+    void Submit(uint32_t sender, string bytes) override;
+    int HostOf(const GUID& session) const override;
+    void RefreshSessions() override;
+    bool Wait() override;
+    string PlayerName() const override { return m_name; }
+    void Receive() override;
+    int Gate(int ms) override;
+
+private:
+    struct eRemote {
+        ENetPeer* peer = nullptr;
+        bool connected = false;
+    };
+    using eClock = std::chrono::steady_clock;
+
+    Network(ENetHost* host, bool hosting, string name);
+    void Pump(int waitMs);
+    void OnConnect(ENetPeer* peer);
+    void OnDisconnect(ENetPeer* peer);
+    void OnPacket(ENetPeer* peer, const ENetPacket& packet);
+    void OnHostPacket(int from, const Net::ePacket& packet);
+    void OnClientPacket(const Net::ePacket& packet);
+    void Drop(int peer, const string& reason);
+    void Lost(int peer, const string& reason);
+    void SendPacket(int to, int channel, const Net::ePacket& packet);
+    void SendSnapshot(int to);
+    void SendCard(int to);
+    void ApplySnapshot(const Net::eSnapshot& snapshot);
+    void CheckAllWaiting();
+    void TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from);
+    std::vector<uint32_t> Expected() const;
+    uint32_t MyClient() const;
+    void CheckHash(uint32_t quant);
+    void CompareHashes(uint32_t quant);
+    void Desync(uint32_t quant, const string& who);
+    void Stop(const string& reason);
+    int PeerNumber(ENetPeer* peer) const;
+    ENetPeer* PeerOf(int number) const;
+
+    ENetHost* m_host = nullptr;
+    bool m_hosting = false;
+    string m_name;
+    std::map<int, eRemote> m_remotes;  // by peer number
+    ePhase m_phase = ePhase::Lobby;
+    bool m_joinTried = false;
+    bool m_synchronised = false;
+    string m_lastCard;
+    uint32_t m_step = 0;
+    uint32_t m_stepLimit = 0;
+    std::vector<string> m_outbox;
+    std::map<uint32_t, std::map<uint32_t, std::vector<string>>> m_turns;  // step -> client -> actions
+    std::set<uint32_t> m_lagging;
+    eClock::time_point m_heldSince{};
+    bool m_held = false;
+    int m_lagMs = LAG_MS;
+    int m_timeoutMs = TIMEOUT_MS;
+    uint32_t m_hashedSecond = 0;
+    std::map<uint32_t, uint32_t> m_ownHashes;                           // quant -> hash
+    std::map<uint32_t, std::map<uint32_t, uint32_t>> m_clientHashes;    // quant -> client -> hash (host)
+    int m_hashChecks = 0;
+    static constexpr std::size_t KEPT_WORLDS = 4;
+    std::map<uint32_t, string> m_hashedWorlds;  // quant -> the world hashed then
+    string m_saveFolder;
+    string m_stopReason;
+};
+
+}  // namespace Game::Multiplayer

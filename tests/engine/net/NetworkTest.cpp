@@ -1,0 +1,297 @@
+// The network transport's host in this process, and a bare ENet client on 127.0.0.1 playing a
+// peer that may misbehave: a join through the session messages with the session's record and the
+// library's replies sent back; a datagram that does not read drops its sender with the reason;
+// a client that stops sending its steps lags, then leaves the game on the time-out while the host
+// goes on; a client whose world hash differs stops the game, named by the quant, with the host's
+// world saved.
+#include <gtest/gtest.h>
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ConsoleCapture.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/net/NetPacket.h"
+#include "engine/net/Network.h"
+#include "engine/net/PeerMessage.h"
+#include "engine/net/Replies.h"
+#include "engine/net/Transport.h"
+#include "engine/scene/Scene.h"
+#include "engine/net/SampleScenes.h"
+#include "support/EventRecorder.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace MP = Game::Multiplayer;
+namespace Net = Game::Multiplayer::Net;
+
+class NetworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(NetTest::StartSampleScenes());
+        std::string error;
+        host = MP::Network::Host("127.0.0.1", 0, "Alpha", error);
+        ASSERT_TRUE(host) << error;
+        MP::SetTransport(host.get());
+        MP::Init("profile", eCRC(), "@/user_content/", "uc", "1.0.p:en", nullptr);
+        MP::GameSessionCard card;
+        card.name = "Den";
+        card.location = "single_missions/sample:sample";
+        card.maxPlayers = 2;
+        card.version = "1.0.p:en";
+        ASSERT_TRUE(MP::LanCreateSession(card));
+        client = enet_host_create(nullptr, 1, 2, 0, 0);
+        ASSERT_NE(client, nullptr);
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = host->Port();
+        server = enet_host_connect(client, &address, 2, 0);
+        ASSERT_NE(server, nullptr);
+        ASSERT_TRUE(Until([&] { return connected; }));
+    }
+    void TearDown() override {
+        if (client) enet_host_destroy(client);
+        MP::SetTransport(nullptr);
+        host.reset();
+        NetTest::EndSampleScenes();
+    }
+
+    // One frame of each side: the host's update, the bare client's service.
+    void Frame() {
+        // As the application's frame: what the gate grants, the scene plays.
+        const int ms = MP::Update(16, 16);
+        granted.push_back(ms);
+        if (ms > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(ms));
+        ENetEvent event;
+        while (enet_host_service(client, &event, 1) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                Net::ePacket packet;
+                std::string error;
+                if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+    bool Until(const std::function<bool()>& done, int ms = 10000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frame();
+        }
+        return true;
+    }
+    void Send(const std::string& bytes, int channel = 0) {
+        enet_peer_send(server, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(client);
+    }
+    void SendMessage(MP::PeerMessage::eKind kind, const std::string& name = "") {
+        MP::PeerMessage message;
+        message.kind = kind;
+        message.name = name;
+        Net::ePacket packet;
+        packet.kind = Net::eKind::Message;
+        packet.text = MP::EncodePeerMessage(message);
+        Send(Net::EncodePacket(packet));
+    }
+    const Net::ePacket* Reply(int id) const {
+        for (const Net::ePacket& packet : received)
+            if (packet.kind == Net::eKind::Reply && packet.replyId == id) return &packet;
+        return nullptr;
+    }
+    void Join() {
+        SendMessage(MP::PeerMessage::eKind::Join, "Beta");
+        ASSERT_TRUE(Until([&] { return Reply(MP::EV_SESSION_LOBBY_CLIENT) != nullptr; }));
+    }
+    // The game started, loaded and waited for on both sides: the lock-step runs.
+    void Play() {
+        TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+        ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+        ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000)) << "the library loads the mission, then evWaitUsers";
+        MP::LanWaitClientsServer();
+        Net::ePacket wait;
+        wait.kind = Net::eKind::Wait;
+        Send(Net::EncodePacket(wait));
+        ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+    }
+
+    std::unique_ptr<MP::Network> host;
+    ENetHost* client = nullptr;
+    ENetPeer* server = nullptr;
+    bool connected = false;
+    bool disconnected = false;
+    std::vector<Net::ePacket> received;
+    std::vector<int> granted;
+};
+
+TEST_F(NetworkTest, AClientJoinsAndTakesAKingdomWithTheSessionsRecordSentBack) {
+    TestSupport::EventRecorder events{MP::EV_CLIENT_JOINED, MP::EV_KINGDOM_TAKEN};
+    Join();
+    // The host's card reached the browsing client first, without a password.
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.front().kind, Net::eKind::Message);
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Blue");
+    ASSERT_TRUE(Until([&] { return Reply(MP::EV_KINGDOM_TAKEN) != nullptr; }));
+    EXPECT_EQ(Reply(MP::EV_KINGDOM_TAKEN)->body, "Blue");
+    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_CLIENT_JOINED, MP::EV_KINGDOM_TAKEN}));
+    const std::vector<MP::SessionClient> clients = MP::GetSessionClients();
+    ASSERT_EQ(clients.size(), 2u);
+    EXPECT_EQ(clients[0].Name, "Alpha") << "the name given on the command line";
+    EXPECT_EQ(clients[1].Name, "Beta");
+    EXPECT_EQ(clients[1].kingdom, "Blue");
+    // The last record the client got is what the host holds.
+    const Net::ePacket* last = nullptr;
+    for (const Net::ePacket& packet : received)
+        if (packet.kind == Net::eKind::Snapshot) last = &packet;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->snapshot.you, 1u);
+    ASSERT_EQ(last->snapshot.clients.size(), 2u);
+    EXPECT_EQ(last->snapshot.clients[1].kingdom, "Blue");
+}
+
+TEST_F(NetworkTest, WhatAClientMustNotSendDropsItWithTheReasonAndTheHostGoesOn) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    Net::ePacket desync;
+    desync.kind = Net::eKind::Desync;
+    MP::PeerMessage card;
+    card.kind = MP::PeerMessage::eKind::Card;
+    card.found.card.name = "Fake";
+    card.found.card.location = "single_missions/sample:sample";
+    card.found.card.maxPlayers = 2;
+    Net::ePacket announce;
+    announce.kind = Net::eKind::Message;
+    announce.text = MP::EncodePeerMessage(card);
+    Net::ePacket step;
+    step.kind = Net::eKind::Turn;
+    const std::vector<Case> cases = {
+        {"a datagram that does not read", "\xC8", "unknown packet kind 200"},
+        {"a packet only a host sends", Net::EncodePacket(desync), "a client sends no such packet"},
+        {"a session of its own", Net::EncodePacket(announce), "a client announces no session"},
+        {"a step before any game", Net::EncodePacket(step), "a step outside a started game"},
+    };
+    for (const Case& c : cases) {
+        if (!connected) {
+            // A new process tries again.
+            enet_host_destroy(client);
+            client = enet_host_create(nullptr, 1, 2, 0, 0);
+            ASSERT_NE(client, nullptr);
+            ENetAddress address;
+            enet_address_set_host(&address, "127.0.0.1");
+            address.port = host->Port();
+            server = enet_host_connect(client, &address, 2, 0);
+            ASSERT_TRUE(Until([&] { return connected; })) << c.what;
+        }
+        received.clear();
+        xConsole::eCapture console;
+        Send(c.bytes);
+        ASSERT_TRUE(Until([&] { return disconnected; })) << c.what;
+        EXPECT_NE(console.Text().find(std::string("dropped client peer 1: ") + c.reason), std::string::npos) << c.what << console.Text();
+        ASSERT_FALSE(received.empty()) << c.what;
+        EXPECT_EQ(received.back().kind, Net::eKind::Bye) << c.what;
+        EXPECT_EQ(received.back().text, c.reason) << c.what;
+        EXPECT_EQ(MP::GetSessionClients().size(), 1u) << c.what << ": the host's session goes on";
+        connected = disconnected = false;
+    }
+}
+
+TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
+    Join();
+    host->SetTimeouts(50, 400);
+    TestSupport::EventRecorder events{MP::EV_LAG, MP::EV_CLIENT_LEFT};
+    Play();
+    EXPECT_NE(xScene::eScene::the, nullptr);
+    ASSERT_TRUE(Until([&] { return events.received.size() >= 1; }, 5000)) << "a lag";
+    EXPECT_EQ(host->Step(), MP::Network::DELAY_STEPS) << "the steps before the client's first one are free";
+    ASSERT_TRUE(Until([&] { return events.received.size() >= 2; }, 5000)) << "then the client's leaving";
+    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_LAG, MP::EV_CLIENT_LEFT}));
+    EXPECT_EQ(MP::GetSessionClients().size(), 1u);
+    ASSERT_TRUE(Until([&] { return host->Step() > MP::Network::DELAY_STEPS + 2; })) << "the host plays on alone";
+    ASSERT_TRUE(Until([&] { return disconnected; }));
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back().kind, Net::eKind::Bye);
+    EXPECT_EQ(received.back().text, "no step for 400 ms");
+}
+
+TEST_F(NetworkTest, AClientWhoseWorldDiffersStopsTheGameAtThatQuantWithTheWorldSaved) {
+    TestSupport::TempFolder folder;
+    host->SetSaveFolder(folder.Path().string());
+    Join();
+    Play();
+    // The client's empty steps let the host play past the first second of game time.
+    uint32_t sent = MP::Network::DELAY_STEPS;
+    ASSERT_TRUE(Until([&] {
+        while (sent < host->Step() + MP::Network::DELAY_STEPS) {
+            Net::ePacket step;
+            step.kind = Net::eKind::Turn;
+            step.step = sent++;
+            Send(Net::EncodePacket(step), 1);
+        }
+        return host->Step() > 70;
+    }, 20000));
+    const uint32_t quant = 63;  // at 16 ms a step, the first whole second is past after 63
+    Net::ePacket hash;
+    hash.kind = Net::eKind::Hash;
+    hash.quant = quant;
+    hash.hash = MP::Network::WorldHash() ^ 1;
+    xConsole::eCapture console;
+    Send(Net::EncodePacket(hash));
+    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Stopped; }));
+    EXPECT_NE(host->StopReason().find("differ at quant 63"), std::string::npos) << host->StopReason();
+    EXPECT_NE(console.Text().find("The multiplayer game stops: the worlds of this peer and client 1 differ at quant 63"), std::string::npos);
+    ASSERT_TRUE(Until([&] {
+        for (const Net::ePacket& packet : received)
+            if (packet.kind == Net::eKind::Desync) return packet.quant == 63;
+        return false;
+    })) << "the client is told the quant too";
+    const std::string saved = TestSupport::TempFolder::Read(folder / "Alpha-quant63.sav");
+    EXPECT_NE(saved.find("{clock 1008}"), std::string::npos) << "the world as hashed after 63 quanta";
+    const uint32_t stoppedAt = host->Step();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(host->Step(), stoppedAt) << "the game holds";
+    ASSERT_TRUE(Until([&] { return disconnected; })) << "a stopped peer leaves: nobody waits for it";
+}
+
+TEST(NetworkJoinTest, APasswordNeverLeavesTheJoiningProcess) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    std::string error;
+    // Nobody listens there: the refusal comes before anything is sent.
+    std::unique_ptr<MP::Network> joining = MP::Network::Join("127.0.0.1", 9, "Beta", error);
+    ASSERT_TRUE(joining) << error;
+    MP::PeerMessage join;
+    join.kind = MP::PeerMessage::eKind::Join;
+    join.name = "Beta";
+    join.password = "s3cr3t";
+    TestSupport::EventRecorder events{MP::EV_CONNECTION_MESSAGE};
+    EXPECT_FALSE(joining->SendMessage(MP::Network::HOST_PEER, MP::EncodePeerMessage(join)));
+    MP::Loopback::Deliver();
+    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_CONNECTION_MESSAGE}));
+    joining.reset();
+    NetTest::EndSampleScenes();
+}
+
+TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraPlayerAndMusic) {
+    const std::string world =
+        "{clippers \"[auto]\" \"rect\" 0.0 0.0 128.0 128.0}\n"
+        "{camera_serializer\n\t{camera\n\t\t{pos 16.0 9.0 0.0}\n\t}\n}\n"
+        "{entity \"castle\" 1\n\t{name \"a } in a text\"}\n}\n"
+        "{player_manager\n\t{players {playerdata {name \"simulated_player_A\"}}}\n}\n"
+        "{musicstorer}\n"
+        "{clock 1008}\n";
+    EXPECT_EQ(MP::Network::SharedWorld(world),
+              "{clippers \"[auto]\" \"rect\" 0.0 0.0 128.0 128.0}\n"
+              "{entity \"castle\" 1\n\t{name \"a } in a text\"}\n}\n"
+              "{clock 1008}\n");
+}
+
+}  // namespace
