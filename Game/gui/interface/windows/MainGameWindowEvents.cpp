@@ -218,7 +218,11 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
             }
             break;
         case GW_POINTER_LEFT: m_hintPanel->HideRequest(true); break;
-        case GW_BUILDING_CHANGED: m_hintPanel->Refresh(); break;
+        case GW_BUILDING_CHANGED: {
+            const auto* data = event.DataAs<BuildingEventData>();
+            OnBuildingChanged(data && data->building ? data->building->GetEntity() : nullptr);
+            break;
+        }
         case GW_ENTERED_BUILDING:
             if (IsSelected(entity)) {
                 DeleteAttachedMarker(m_unitMarker);

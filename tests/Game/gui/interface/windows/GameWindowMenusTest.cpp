@@ -8,6 +8,8 @@
 
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/TemporaryActionHolder.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/EntityTrading/Commodities/CommodityEntity.h"
@@ -18,6 +20,7 @@
 #include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/MouseLocks.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
 #include "support/SampleData.h"
 
@@ -168,6 +171,30 @@ TEST_F(GameWindowMenusTest, TheSpellItemIsInactiveWhileTheBuildingsActionRuns) {
     Run("CheckActivateBuildSpellAction", "");
     EXPECT_FALSE(Bool("active"));
     builder->ExtenderDelete(holder);
+}
+
+TEST_F(GameWindowMenusTest, AChangedBuildingShowsTheSelectedOwnBuildingsMenuAgainAndForcesARefresh) {
+    GUI::Dynamic::ControlGroupManager& groups = GUI::Dynamic::ControlGroupManager::Instance();
+    GUI::Dynamic::ControlGroup& builderMenu = groups.AddGroup(std::make_unique<GUI::Dynamic::ControlGroup>("builder_main"));
+    xEntity::eEntity* theirs = Place("builder", "blue");
+    xEntity::eEntity* otherOwn = Place("builder", "red");
+    struct Case {
+        const char* name;
+        xEntity::eEntity* changed;
+        bool menuShown;
+        xEntity::eEntity* seller;
+    };
+    for (const Case& c : {Case{"the selected own building", builder, true, builder}, Case{"another's building", theirs, false, nullptr},
+                          Case{"an own building not selected", otherOwn, false, nullptr}}) {
+        Update();
+        ASSERT_FALSE(groups.IsUpdatePending()) << c.name;
+        builderMenu.Hide();
+        Window().GetBuildingControl().SetSeller(nullptr);
+        eEvent(Game::Building::EV_CONSTRUCTION_FINISHED, new Game::BuildingEventData(Game::Building::FromEntity(c.changed))).Send();
+        EXPECT_EQ(builderMenu.IsActive(), c.menuShown) << c.name;
+        EXPECT_EQ(Window().GetBuildingControl().GetSeller(), c.seller) << c.name << ": the sellers updated";
+        EXPECT_TRUE(groups.IsForcedUpdatePending()) << c.name << ": every menu refreshed with its state cycles";
+    }
 }
 
 }  // namespace
