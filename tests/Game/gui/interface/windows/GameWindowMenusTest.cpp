@@ -12,6 +12,7 @@
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/TemporaryActionHolder.h"
 #include "Game/EntitySelect/SelectionType.h"
+#include "Game/EntityTrading/BuyBuildingOrderCallback.h"
 #include "Game/EntityTrading/Commodities/CommodityEntity.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Shop.h"
@@ -194,6 +195,28 @@ TEST_F(GameWindowMenusTest, AChangedBuildingShowsTheSelectedOwnBuildingsMenuAgai
         EXPECT_EQ(builderMenu.IsActive(), c.menuShown) << c.name;
         EXPECT_EQ(Window().GetBuildingControl().GetSeller(), c.seller) << c.name << ": the sellers updated";
         EXPECT_TRUE(groups.IsForcedUpdatePending()) << c.name << ": every menu refreshed with its state cycles";
+    }
+}
+
+TEST_F(GameWindowMenusTest, ABoughtBuildingRefreshesTheMenusUnforcedWhileAReadyOwnBuildingIsSelected) {
+    GUI::Dynamic::ControlGroupManager& groups = GUI::Dynamic::ControlGroupManager::Instance();
+    xEntity::eEntity* bought = Place("builder", "red");
+    xEntity::eEntity* theirs = Place("builder", "blue");
+    struct Case {
+        const char* name;
+        xEntity::eEntity* selected;
+        bool refreshed;
+    };
+    for (const Case& c : {Case{"an own ready building", builder, true}, Case{"another's building", theirs, false},
+                          Case{"nothing", nullptr, false}}) {
+        Window().Deselect();
+        if (c.selected) Window().Select(Game::EntitySelect::MakeItem(c.selected), 0, false, false);
+        Update(2);
+        ASSERT_FALSE(groups.IsUpdatePending()) << c.name;
+        eEvent(Game::Trading::BuyBuildingOrderCallback::EV_BUILDING_SPAWNED, new Game::BuildingEventData(Game::Building::FromEntity(bought)))
+            .Send();
+        EXPECT_EQ(groups.IsUpdatePending(), c.refreshed) << c.name;
+        EXPECT_FALSE(groups.IsForcedUpdatePending()) << c.name;
     }
 }
 
