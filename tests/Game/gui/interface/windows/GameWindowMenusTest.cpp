@@ -174,6 +174,32 @@ TEST_F(GameWindowMenusTest, TheSpellItemIsInactiveWhileTheBuildingsActionRuns) {
     builder->ExtenderDelete(holder);
 }
 
+TEST_F(GameWindowMenusTest, TheSpellItemIsLeftAloneOnlyForASelectionThatSellsNothing) {
+    xEntity::eEntity* theirs = Place("builder", "blue");
+    xEntity::eEntity* hall = Place("hall_lords", "red");
+    struct Case {
+        const char* name;
+        xEntity::eEntity* selected;
+        bool visibleAfter;
+    };
+    for (const Case& c : {Case{"an own building without a seller", hall, true}, Case{"another's seller", theirs, false},
+                          Case{"nothing selected", nullptr, false}}) {
+        Window().Deselect();
+        if (c.selected) Window().Select(Game::EntitySelect::MakeItem(c.selected), 0, false, false);
+        SetBool("visible", true);
+        Run("CheckActivateBuildSpellAction", "");
+        EXPECT_EQ(Bool("visible"), c.visibleAfter) << c.name;
+    }
+    // An own, ready seller whose shop offers no spell hides the button too.
+    Define("menu_spell_less", R"({extenders {"entitynationality"} {"entity_seller"} {"health" {value_new {max 100.0}}}
+                                   {"building" {building_value 10.0}} {"ideath.buildingdeath"}})");
+    ASSERT_TRUE(Game::Trading::Shops::Get()->CreateShop("menu_spell_less"));
+    Window().Select(Game::EntitySelect::MakeItem(Place("menu_spell_less", "red")), 0, false, false);
+    SetBool("visible", true);
+    Run("CheckActivateBuildSpellAction", "");
+    EXPECT_FALSE(Bool("visible")) << "a seller without a spell";
+}
+
 TEST_F(GameWindowMenusTest, AChangedBuildingShowsTheSelectedOwnBuildingsMenuAgainAndForcesARefresh) {
     GUI::Dynamic::ControlGroupManager& groups = GUI::Dynamic::ControlGroupManager::Instance();
     GUI::Dynamic::ControlGroup& builderMenu = groups.AddGroup(std::make_unique<GUI::Dynamic::ControlGroup>("builder_main"));
