@@ -19,6 +19,8 @@
 #include "Game/Utility/DDATemplatedParam.h"
 #include "Game/Utility/MakeBrowserValueInfo.h"
 #include "engine/dda/Context.h"
+#include "engine/dda/Exchange.h"
+#include "engine/dda/Request.h"
 #include "engine/dda/ValueInfo.h"
 #include "engine/scene/ScriptCompiler.h"
 
@@ -79,17 +81,21 @@ public:
     // What the dialog shows beside the chosen key.
     string& Display() { return m_display; }
     const string& Display() const { return m_display; }
-    // Stored data carries the key; loading or storing it works the shown text out again (the
-    // key's localised text without its markup).
+    // Stored data (the load and store requests) carries the key as a plain text; loading or
+    // storing it works the shown text out again (the key's localised text without its markup).
+    // Every other request - the editor page - shows that text, with the dialog's button on the
+    // key: the dialog writes the key it chose into the parameter and hands back its text.
     bool HandleDDA() {
-        const bool taken = DDATemplatedParam<T, Name, Init>::HandleDDA();
         const xDda::eContext* ctx = xDda::eContext::current;
-        if (ctx && (ctx->RequireLoad() || ctx->RequireStore())) m_display = BrowserDisplayText(this->m_value);
+        const int kind = ctx ? ctx->Kind() : xDda::REQUEST_PAGE;
+        if (kind != xDda::REQUEST_LOAD && kind != xDda::REQUEST_STORE) return xDda::Exchange(Name::Name(), m_display, Info());
+        const bool taken = Utility::ExchangeScriptText(Name::Name(), this->m_value, DDATemplatedParam<T, Name, Init>::Info());
+        m_display = BrowserDisplayText(this->m_value);
         return taken;
     }
 
 protected:
-    // The dialog writes the key it chose into the parameter.
+    // The dialog's button, aimed at the key.
     xDda::eValueInfo Info() const override {
         xDda::eValueInfo info = Utility::MakeBrowserValueInfo(Dialog::Name(), const_cast<string*>(&this->m_value));
         info.word1 = DDATemplatedParam<T, Name, Init>::Info().word1;

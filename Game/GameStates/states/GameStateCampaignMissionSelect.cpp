@@ -117,15 +117,20 @@ void GameStateCampaignMissionSelect::FillStrategicMap() {
         xDebug::Error(".\\GameStates\\states\\GameStateCampaignMissionSelect", 131, "Current campaign not set");
         return;
     }
-    LevelList completed, available, hidden;
+    LevelList completed, available, hidden, locked;
     campaign->CollectCompletedLevels(completed);
     campaign->CollectAvailableLevels(available);
     campaign->CollectHiddenLevels(hidden);
     // A level is shown once: as available or hidden before as completed.
     RemoveListed(completed, available);
     RemoveListed(completed, hidden);
+    // Every other level waits for others to be completed first.
+    campaign->CollectLevels(locked);
+    RemoveListed(locked, hidden);
+    RemoveListed(locked, completed);
+    RemoveListed(locked, available);
     Game::Ui::StrategicMapWindow* map = Game::Ui::StrategicMapWindow::Existing();
-    if (map) map->SetLevels(hidden, LevelList(), completed, available);
+    if (map) map->SetLevels(hidden, locked, completed, available);
     if (!m_movieMission.empty() && map) map->StartPlayableMission(m_movieMission);
 }
 

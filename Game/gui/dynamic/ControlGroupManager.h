@@ -90,6 +90,10 @@ public:
     ControlGroup* FirstActiveGroup() const;
     bool FirstActiveGroupHasControl(const BaseComponent* control) const;
     void RequestUpdate(uint8_t flag);
+    // Whether an update was requested for the next frame, and whether one of the requests asked
+    // for the state cycles to run (a forced refresh).
+    bool IsUpdatePending() const { return m_updatePending; }
+    bool IsForcedUpdatePending() const { return m_updatePending && m_pendingFlags != 0; }
     // Every item of every active group updates its state now.
     void UpdateNow(bool run);
     // The per-frame update: the items that update by themselves, then a requested update.

@@ -164,6 +164,29 @@ TEST_F(ItemFrameworkTest, APageStoresAndLoadsByEditorName) {
     EXPECT_EQ(Stored(again), stored);
 }
 
+class BrowsedKeyPage : public xDda::eServer, public Key {
+public:
+    void DDA_Handle() override { Key::HandleDDA(); }
+};
+
+TEST_F(ItemFrameworkTest, ABrowsedKeyIsStoredAsItselfAndShownOnThePageAsItsText) {
+    BrowsedKeyPage page;
+    LoadPage(page, "{key \"#advisor<i>\"}");
+    EXPECT_EQ(page.Value(), "#advisor<i>");
+    EXPECT_EQ(page.Display(), "#advisor") << "a key without text shows itself, without its markup";
+    EXPECT_EQ(Stored(page), "{key \"#advisor<i>\"}\n");
+
+    const xDda::ePage shown = xDda::ShowPage(page);
+    ASSERT_EQ(shown.rows.size(), 1u);
+    EXPECT_EQ(shown.rows[0].value, xDda::eValue::Of(string("#advisor"))) << "the page shows the key's text";
+    EXPECT_EQ(shown.rows[0].info.browseContext, &page.Value()) << "the dialog stays on the key";
+    // The dialog writes the key it chose and hands its text back to the page.
+    page.Value() = "#title";
+    ASSERT_TRUE(xDda::EditValue(page, xDda::MakePath({"Key"}), xDda::eValue::Of(string("The title"))));
+    EXPECT_EQ(page.Display(), "The title");
+    EXPECT_EQ(page.Value(), "#title") << "the page's text never becomes the key";
+}
+
 TEST_F(ItemFrameworkTest, AnEditedTextThatWouldBreakTheScriptKeepsTheOldValue) {
     Page page;
     page.Tag::Value() = "guards";

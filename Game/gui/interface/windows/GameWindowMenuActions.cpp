@@ -252,8 +252,9 @@ void CheckActivateBuildSpellAction::ActionExecute(GUI::BaseComponent*, GUI::Base
         component->SetPropertyValue("active", GUI::PropertyValue(active));
         return;
     }
-    // A seller that is not ready, or sells no spell, keeps the button as it is.
-    if (selected && Trading::GetEntitySeller(selected)) return;
+    // A selection that sells nothing keeps the button as it is; a seller that is not ready, not
+    // the player's or offers no spell hides it, as does a menu with nothing selected.
+    if (selected && !Trading::GetEntitySeller(selected)) return;
     component->SetPropertyValue("visible", GUI::PropertyValue(false));
 }
 

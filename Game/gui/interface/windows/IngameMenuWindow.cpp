@@ -101,12 +101,6 @@ bool IngameMenuWindow::Open() {
     return opened;
 }
 
-void IngameMenuWindow::OnOpen() {
-    BasicWindow::OnOpen();
-    Pause();
-}
-
-void IngameMenuWindow::OnClose() { Resume(); }
 
 int IngameMenuWindow::OnInput(const GUI::InputEvent& event) {
     if (BasicWindow::OnInput(event) == 2) return 2;

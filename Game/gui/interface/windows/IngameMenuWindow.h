@@ -1,8 +1,8 @@
 #pragma once
 // The window "MENU_INGAME": the menu the player opens during a mission. It offers saving, loading,
 // the options, restarting the mission (single play) or going back to the server selection
-// (multiplayer), and returning to the game. While it is open in single play the game is paused;
-// a multiplayer game never pauses for it.
+// (multiplayer), and returning to the game. While it is the top window in single play the game is
+// paused; a multiplayer game never pauses for it.
 #include "Game/gui/guiHelpers/ButtonHotKey.h"
 #include "Game/gui/interface/windows/BasicWindow.h"
 #include "Game/gui/interface/windows/GamePauser.h"
@@ -25,8 +25,10 @@ public:
     bool Open();
     using GUI::LogicWindow::Open;
 
-    void OnOpen() override;
-    void OnClose() override;
+    // The game is paused while the menu is the top window: a window over it that does not pause
+    // (the system message box) lets the game run.
+    void OnBecomeTop() override { Pause(); }
+    void OnLoseTop() override { Resume(); }
     // Escape and Backspace return to the game; Up and Down move the focus; Enter works the
     // focused control. Every key event is taken.
     int OnInput(const GUI::InputEvent& event) override;

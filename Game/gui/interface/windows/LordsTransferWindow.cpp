@@ -360,6 +360,31 @@ void LordsTransferWindow::PickStoredLord(const std::string& tagText) {
     });
 }
 
+xEntity::eEntity* LordsTransferWindow::ShowStoredLordHint(const std::string& tagText) {
+    xEntity::eEntity* hero = nullptr;
+    if (m_shownLord.Get() && m_shownRecord.str() == tagText)
+        hero = m_shownLord.Get();
+    else if (m_hintLord.Get() && m_hintRecord.str() == tagText)
+        hero = m_hintLord.Get();
+    else
+        ForCampaignEntries([&](CampaignStatisticInfo& entry) {
+            for (const LordRecord& record : entry.lords) {
+                if (record.mission.str() != tagText) continue;
+                std::string name;
+                // Hovering along the list keeps one such hero, not one per row passed.
+                if ((hero = SpawnStoredLord(record, name))) {
+                    DeleteEntity(m_hintLord);
+                    m_hintLord = hero;
+                    m_hintRecord = record.mission;
+                }
+                return false;
+            }
+            return true;
+        });
+    if (hero) m_hint->ShowEntityHint(hero, false, false);
+    return hero;
+}
+
 void LordsTransferWindow::ClickSelectedLord() {
     xEntity::eEntity* lord = m_selectedLord.Get();
     if (!lord) return;
@@ -439,6 +464,8 @@ void LordsTransferWindow::RequestClose() {
 }
 
 void LordsTransferWindow::ProcessClose() {
+    // The hero made for a hint is no unit of the player's to be stored.
+    DeleteEntity(m_hintLord);
     std::string mission;
     StoreCampaignLords(mission, m_selectedLord.Get());
     m_missionName.clear();
@@ -464,6 +491,8 @@ void LordsTransferWindow::ProcessBack() {
 void LordsTransferWindow::Shutdown() {
     EndPause(this);
     ForgetShownLord();
+    DeleteEntity(m_hintLord);
+    m_hintRecord = eTag();
     DeleteEntity(m_missionLord);
     SetSelectedLord(nullptr);
     m_card->Close();

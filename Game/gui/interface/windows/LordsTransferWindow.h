@@ -81,6 +81,11 @@ public:
     // player's kingdom and the mission's lord id, at the origin. Null (and `name` unchanged) when
     // the type cannot be spawned; else `name` is the record's mission tag.
     xEntity::eEntity* SpawnStoredLord(const LordRecord& record, std::string& name);
+    // A list row under the mouse whose tag names no entity: the stored lord of that mission tag
+    // (the one shown on the card, else one made for the hint, which replaces the one made before
+    // and goes with the window) in the hint panel. Null when no stored lord has that tag.
+    xEntity::eEntity* ShowStoredLordHint(const std::string& tagText);
+    xEntity::eEntity* HintLord() const { return m_hintLord.Get(); }
     // Whether the units hold a hero without a lord id; false for none.
     static bool HasChoosableHero(const Utility::EntitySmartVector* units);
 
@@ -114,6 +119,9 @@ private:
     // The hero made to show a stored lord (the window deletes it) and the mission tag of its record.
     eSoftLink<xEntity::eEntity> m_shownLord;
     eTag m_shownRecord;
+    // The hero made to show a hovered stored lord's hint, and the mission tag of its record.
+    eSoftLink<xEntity::eEntity> m_hintLord;
+    eTag m_hintRecord;
     int m_recordCounter = -1;
     std::string m_missionName;
     std::unique_ptr<EntityCardPanel> m_card;

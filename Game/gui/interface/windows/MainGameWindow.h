@@ -205,6 +205,9 @@ private:
     // A building became or stays the selection: the production panel, the sound, the sellers,
     // the area marker and the menu.
     void OnBuildingSelected(xEntity::eEntity* building, bool playSound, bool showMenu);
+    // 7000317, a building changed: the selected own building's sellers and menu again; every
+    // menu refreshed (forced) and the hint panel.
+    void OnBuildingChanged(xEntity::eEntity* building);
     // The recruit and building controls get the building as seller when it sells heroes,
     // respectively buildings.
     void UpdateSellers(xEntity::eEntity* building);

@@ -68,6 +68,7 @@ constexpr int GW_UNIT_GONE = 7000346;
 constexpr int GW_BUILDING_REMOVED = 7000313;
 constexpr int GW_ENTITY_REMOVED = 13031;
 constexpr int GW_BUILDING_CHANGED = 7000317;
+constexpr int GW_BUILDING_BOUGHT = 7000314;
 constexpr int GW_NEW_DAY = 7000178;
 // The death phase of a unit that is gone for good.
 constexpr int GW_DEATH_PHASE_SOUL = 7;
@@ -217,8 +218,16 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
                     m_hintPanel->ShowEntityHint(data->item.Entity(), true, true);
             }
             break;
+        case GW_BUILDING_BOUGHT:
+            // What the selected building still offers may have changed with the purchase.
+            if (m_selection.IsSelectedBuildingReady(false, false)) RefreshDynamicControls(false, false);
+            break;
         case GW_POINTER_LEFT: m_hintPanel->HideRequest(true); break;
-        case GW_BUILDING_CHANGED: m_hintPanel->Refresh(); break;
+        case GW_BUILDING_CHANGED: {
+            const auto* data = event.DataAs<BuildingEventData>();
+            OnBuildingChanged(data && data->building ? data->building->GetEntity() : nullptr);
+            break;
+        }
         case GW_ENTERED_BUILDING:
             if (IsSelected(entity)) {
                 DeleteAttachedMarker(m_unitMarker);

@@ -21,6 +21,7 @@
 #include "Game/gui/EntityKingdom.h"
 #include "Game/gui/dynamic/ControlGroup.h"
 #include "Game/gui/dynamic/ControlGroupManager.h"
+#include "Game/gui/dynamic/RefreshDynamicControls.h"
 #include "GUI/StdControls/ControlsListWrap.h"
 #include "Game/gui/interface/windows/FindNearestEntityInZone.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
@@ -30,6 +31,7 @@
 #include "Game/gui/interface/windows/SelectionMarkers.h"
 #include "Game/gui/interface/windows/frames/EntityInfoPanel.h"
 #include "Game/gui/interface/windows/frames/EntityListPanel.h"
+#include "Game/gui/interface/windows/frames/HintPanel.h"
 #include "Game/gui/interface/windows/frames/PartyPanel.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
@@ -175,6 +177,19 @@ void MainGameWindow::OnBuildingSelected(xEntity::eEntity* building, bool playSou
     }
     SpawnBuildingMarker(m_areaMarker, building);
     if (showMenu) ShowSelectionMenu(m_selection, m_selection.IsSelectedBuildingReady(false, false));
+}
+
+void MainGameWindow::OnBuildingChanged(xEntity::eEntity* building) {
+    const Kingdom* kingdom = SelectingKingdom();
+    if (IsSelected(building) && kingdom && GetEntityKingdom(building) == kingdom->GetDescriptor()) {
+        // A finished or upgraded building may sell other things than before.
+        if (m_selectionChanged) UpdateSellers(building);
+        ShowEntityMenu(building, true);
+        if (!m_selectionChanged) UpdateSellers(building);
+    }
+    // Availability and prices of every shown menu may follow from what the building now offers.
+    RefreshDynamicControls(false, true);
+    m_hintPanel->Refresh();
 }
 
 void MainGameWindow::UpdateSellers(xEntity::eEntity* building) {

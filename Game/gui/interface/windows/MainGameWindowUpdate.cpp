@@ -14,6 +14,7 @@
 #include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/gui/dynamic/RefreshDynamicControls.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
+#include "Game/gui/interface/ui_controls/SpellCastControl.h"
 #include "Game/gui/interface/windows/FlagsCounterText.h"
 #include "Game/gui/interface/windows/GamePauseFlag.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
@@ -158,6 +159,9 @@ void MainGameWindow::UpdateFlagsCounter() {
 
 int MainGameWindow::OnMessage(int type, GUI::BaseComponent* component) {
     if (!component || !IsOnTop() || KeepsSpellTargeting(*component)) return 0;
+    // A card or list row under the mouse names the spell's target: its click is the cast, which
+    // the spy hears before the control's own action runs.
+    if (const SpellCastControl* spell = m_controls.GetSpellCastControl(); spell && spell->IsHoveredTarget(nullptr)) return 0;
     if (type == MT_MOUSELCLICK || type == MT_MOUSELDBLCLICK) {
         const GUI::ComponentEvent* actions = component->GetEventActions(type);
         if (!actions || actions->count == 0) return 0;

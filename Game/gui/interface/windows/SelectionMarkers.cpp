@@ -57,6 +57,15 @@ Vec3 MarkerSize(const xEntity::eEntity* marker) {
     return Vec3(maxX - minX, maxY - minY, 1.0f);
 }
 
+// The area's size along its own axes: a turned building's oriented area by its extents, any other
+// shape by its box (its axes are the world's).
+Vec3 AreaSize(const xGeometry::eBoundingObject& area) {
+    if (const auto* obb = dynamic_cast<const xGeometry::eBoundingObb2*>(&area))
+        return Vec3(2.0f * obb->extent.x, 2.0f * obb->extent.y, 0.0f);
+    const xGeometry::eBox3 box = area.Box();
+    return box.max - box.min;
+}
+
 }  // namespace
 
 void DeleteMarker(MarkerLink& link) {
@@ -146,7 +155,7 @@ void SpawnBuildingMarker(MarkerLink& link, xEntity::eEntity* building) {
     const Vec3 forward = building->Forward();
     marker->SetPlacement(&position, &forward);
     const Vec3 size = MarkerSize(marker);
-    const Vec3 extent = box.max - box.min;
+    const Vec3 extent = AreaSize(*area);
     SetMarkerScale(marker, Vec3(size.x > MIN_MARKER_SIZE ? extent.x / size.x : 1.0f, size.y > MIN_MARKER_SIZE ? extent.y / size.y : 1.0f, 1.0f));
 }
 

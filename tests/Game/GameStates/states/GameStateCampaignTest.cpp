@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "Game/GameStates/BoolEventData.h"
 #include "Game/GameStates/states/GameStateCampaignGame.h"
 #include "Game/GameStates/states/GameStateTreeFixture.h"
@@ -72,6 +74,38 @@ TEST_F(GameStateTree, ALoneMovieLevelOffTheMapStartsOnTheNextTick) {
     EXPECT_EQ(Active(), CampaignState("GameStateLoadLevel"));
     ASSERT_FALSE(locations.empty());
     EXPECT_NE(locations.back().find(std::string(campaign.Text(available[0]->levelName))), std::string::npos);
+}
+
+TEST_F(GameStateTree, TheMapMarksEveryLevelNeitherHiddenCompletedNorPlayableAsLocked) {
+    StartToMainMenu();
+    Send(evCampaign);
+    ASSERT_EQ(Active(), kMapState);
+    Tick();
+    Campaigns::Campaign& campaign = Main();
+    Campaigns::Campaign::LevelPtrList playable;
+    campaign.CollectAvailableLevels(playable);
+    int locked = 0;
+    for (int i = 0; i < campaign.LevelCount(); ++i) {
+        const Campaigns::Level& level = campaign.LevelAt(i);
+        bool offered = false;
+        for (const Campaigns::Level* open : playable) offered = offered || open == &level;
+        if (offered || level.hidden || !level.showOnStrategicMap) continue;
+        const std::string name(campaign.Text(level.levelName));
+        // Its marker: shown with the opened button, which cannot be pressed.
+        const GUI::BaseComponent* opened = nullptr;
+        for (int n = 1; n <= Game::Ui::StrategicMapWindow::kMarkers && !opened; ++n) {
+            GUI::BaseComponent* marker = GUI::Application::Instance().FindComponent("CAMPAIGN_MAP", "battle_" + std::to_string(n));
+            const GUI::BaseComponent* button = marker ? marker->FindChild("but_opened", true) : nullptr;
+            if (button && marker->GetPropertyValue<bool>(std::string("visible")) &&
+                button->GetPropertyValue<std::string>(std::string("tag")) == name)
+                opened = button;
+        }
+        ASSERT_NE(opened, nullptr) << name << " has a marker";
+        EXPECT_TRUE(opened->GetPropertyValue<bool>(std::string("visible"))) << name;
+        EXPECT_FALSE(opened->GetPropertyValue<bool>(std::string("active"))) << name;
+        ++locked;
+    }
+    EXPECT_GT(locked, 0) << "a new campaign has levels that wait for others";
 }
 
 // The list windows send their opening event twice: the first delivery moves the container, the

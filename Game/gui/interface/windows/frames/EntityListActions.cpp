@@ -53,9 +53,10 @@ xEntity::eEntity* ItemEntity(const std::string& tag) {
     return FindEntityByIdText(tag);
 }
 
-bool LordsTransferOpen() {
-    const LordsTransferWindow* lords = LordsTransferWindow::Existing();
-    return lords && lords->IsOpened();
+// The lords transfer window while it is open (its lists use these rows), else null.
+LordsTransferWindow* OpenLordsTransfer() {
+    LordsTransferWindow* lords = LordsTransferWindow::Existing();
+    return lords && lords->IsOpened() ? lords : nullptr;
 }
 
 }  // namespace
@@ -130,16 +131,29 @@ void EntityListPanel_EntityItemSelect::ActionExecute(GUI::BaseComponent*, GUI::B
 
 void EntityListPanel_EntityMouseEnter::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent* component,
                                                      const GUI::InputEvent*) {
+    const std::string tag = ItemTag(*this, component);
+    xEntity::eEntity* entity = ItemEntity(tag);
+    if (LordsTransferWindow* lords = OpenLordsTransfer()) {
+        // A stored lord's row carries its mission tag: the lord is made to show its hint.
+        if (entity)
+            lords->Hint().ShowEntityHint(entity, false, false);
+        else
+            lords->ShowStoredLordHint(tag);
+        return;
+    }
     MainGameWindow* window = MainGameWindow::Existing();
-    if (!window || LordsTransferOpen()) return;
-    xEntity::eEntity* entity = ItemEntity(ItemTag(*this, component));
+    if (!window) return;
     if (SpellCastControl* spell = window->GetInteractionControls().GetSpellCastControl()) spell->HoverTarget(entity);
     window->GetHintPanel().ShowEntityHint(entity, false, false);
 }
 
 void EntityListPanel_EntityMouseExit::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) {
+    if (LordsTransferWindow* lords = OpenLordsTransfer()) {
+        lords->Hint().HideRequest(true);
+        return;
+    }
     MainGameWindow* window = MainGameWindow::Existing();
-    if (!window || LordsTransferOpen()) return;
+    if (!window) return;
     if (SpellCastControl* spell = window->GetInteractionControls().GetSpellCastControl()) spell->ClearHoverTarget();
     window->GetHintPanel().HideRequest(true);
 }

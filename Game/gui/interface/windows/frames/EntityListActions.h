@@ -5,7 +5,9 @@
 // EntityListPanel_PartyItemSelect (a left click on a party selects its first member),
 // EntityListPanel_EntityItemSelect (a left click selects the item's entity or casts the aimed
 // spell at it; a right click drops the aimed spell or opens the entity's card),
-// EntityListPanel_EntityMouseEnter and _EntityMouseExit (the spell's target preview and the hint).
+// EntityListPanel_EntityMouseEnter and _EntityMouseExit (the spell's target preview and the hint;
+// while the lords transfer window is open, whose lists use the same rows, only that window's hint:
+// a stored lord's row is shown through a hero the window makes for it).
 // A layout whose panel "width" is no int is reported once and leaves the panel as it was.
 #include "Game/gui/interface/windows/NamedGuiAction.h"
 

@@ -8,7 +8,10 @@
 
 #include <algorithm>
 
+#include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "Game/EntitySelect/GameEntitySelectionControl.h"
+#include "Game/EntitySelect/SelectionType.h"
 #include "Game/GameStates/StringEventData.h"
 #include "Game/Magic/CostCache.h"
 #include "Game/Magic/CulldownManager.h"
@@ -148,6 +151,29 @@ TEST_F(SpellCastControlTest, AnUnknownMultiplierOrASpellOutsideTheBookIsRefusedA
     Game::ApplyUserAction(two);
     RunCommands();
     EXPECT_FLOAT_EQ(Kingdom()->Get(Game::TreasureKeeper::MONEY), 300.0f) << "a range's multiplier is taken";
+}
+
+TEST_F(SpellCastControlTest, AClickOnTheCardOfTheHoveredTargetCastsAndAnyOtherClickEndsTheAiming) {
+    xEntity::eEntity* target = Place("keep", "red");
+    Window().Select(Game::EntitySelect::MakeItem(target), 0, false, false);
+    // A control of the window that works on the selection, as the selected entity's card does.
+    GUI::BaseComponent* card = GUI::Application::Instance().FindComponent(Game::Ui::MainGameWindow::kWindowName, "but_build_sell");
+    ASSERT_NE(card, nullptr);
+    card->SetEventAction(Game::Ui::MainGameWindow::MT_MOUSELCLICK, "FocusCameraOnSelectionAction", true);
+    Choose("bolt");
+    ASSERT_TRUE(Control().IsActive());
+
+    Run("SelectedEntityMouseEnterAction");
+    ASSERT_TRUE(Control().IsHoveredTarget(target));
+    const std::size_t sent = Loopback::Wire().size();
+    card->FireEvent(Game::Ui::MainGameWindow::MT_MOUSELCLICK);
+    EXPECT_EQ(Loopback::Wire().size(), sent + 1) << "the click casts at the card's entity";
+    EXPECT_TRUE(Control().IsActive());
+
+    Run("SelectedEntityMouseExitAction");
+    card->FireEvent(Game::Ui::MainGameWindow::MT_MOUSELCLICK);
+    EXPECT_FALSE(Control().IsActive()) << "a click on the interface with nothing hovered ends the aiming";
+    EXPECT_EQ(Loopback::Wire().size(), sent + 1);
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/TemporaryActionHolder.h"
 #include "Game/EntitySelect/SelectionType.h"
+#include "Game/EntityTrading/BuyBuildingOrderCallback.h"
 #include "Game/EntityTrading/Commodities/CommodityEntity.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Shop.h"
@@ -18,6 +21,7 @@
 #include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/MouseLocks.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
 #include "support/SampleData.h"
 
@@ -168,6 +172,78 @@ TEST_F(GameWindowMenusTest, TheSpellItemIsInactiveWhileTheBuildingsActionRuns) {
     Run("CheckActivateBuildSpellAction", "");
     EXPECT_FALSE(Bool("active"));
     builder->ExtenderDelete(holder);
+}
+
+TEST_F(GameWindowMenusTest, TheSpellItemIsLeftAloneOnlyForASelectionThatSellsNothing) {
+    xEntity::eEntity* theirs = Place("builder", "blue");
+    xEntity::eEntity* hall = Place("hall_lords", "red");
+    struct Case {
+        const char* name;
+        xEntity::eEntity* selected;
+        bool visibleAfter;
+    };
+    for (const Case& c : {Case{"an own building without a seller", hall, true}, Case{"another's seller", theirs, false},
+                          Case{"nothing selected", nullptr, false}}) {
+        Window().Deselect();
+        if (c.selected) Window().Select(Game::EntitySelect::MakeItem(c.selected), 0, false, false);
+        SetBool("visible", true);
+        Run("CheckActivateBuildSpellAction", "");
+        EXPECT_EQ(Bool("visible"), c.visibleAfter) << c.name;
+    }
+    // An own, ready seller whose shop offers no spell hides the button too.
+    Define("menu_spell_less", R"({extenders {"entitynationality"} {"entity_seller"} {"health" {value_new {max 100.0}}}
+                                   {"building" {building_value 10.0}} {"ideath.buildingdeath"}})");
+    ASSERT_TRUE(Game::Trading::Shops::Get()->CreateShop("menu_spell_less"));
+    Window().Select(Game::EntitySelect::MakeItem(Place("menu_spell_less", "red")), 0, false, false);
+    SetBool("visible", true);
+    Run("CheckActivateBuildSpellAction", "");
+    EXPECT_FALSE(Bool("visible")) << "a seller without a spell";
+}
+
+TEST_F(GameWindowMenusTest, AChangedBuildingShowsTheSelectedOwnBuildingsMenuAgainAndForcesARefresh) {
+    GUI::Dynamic::ControlGroupManager& groups = GUI::Dynamic::ControlGroupManager::Instance();
+    GUI::Dynamic::ControlGroup& builderMenu = groups.AddGroup(std::make_unique<GUI::Dynamic::ControlGroup>("builder_main"));
+    xEntity::eEntity* theirs = Place("builder", "blue");
+    xEntity::eEntity* otherOwn = Place("builder", "red");
+    struct Case {
+        const char* name;
+        xEntity::eEntity* changed;
+        bool menuShown;
+        xEntity::eEntity* seller;
+    };
+    for (const Case& c : {Case{"the selected own building", builder, true, builder}, Case{"another's building", theirs, false, nullptr},
+                          Case{"an own building not selected", otherOwn, false, nullptr}}) {
+        Update();
+        ASSERT_FALSE(groups.IsUpdatePending()) << c.name;
+        builderMenu.Hide();
+        Window().GetBuildingControl().SetSeller(nullptr);
+        eEvent(Game::Building::EV_CONSTRUCTION_FINISHED, new Game::BuildingEventData(Game::Building::FromEntity(c.changed))).Send();
+        EXPECT_EQ(builderMenu.IsActive(), c.menuShown) << c.name;
+        EXPECT_EQ(Window().GetBuildingControl().GetSeller(), c.seller) << c.name << ": the sellers updated";
+        EXPECT_TRUE(groups.IsForcedUpdatePending()) << c.name << ": every menu refreshed with its state cycles";
+    }
+}
+
+TEST_F(GameWindowMenusTest, ABoughtBuildingRefreshesTheMenusUnforcedWhileAReadyOwnBuildingIsSelected) {
+    GUI::Dynamic::ControlGroupManager& groups = GUI::Dynamic::ControlGroupManager::Instance();
+    xEntity::eEntity* bought = Place("builder", "red");
+    xEntity::eEntity* theirs = Place("builder", "blue");
+    struct Case {
+        const char* name;
+        xEntity::eEntity* selected;
+        bool refreshed;
+    };
+    for (const Case& c : {Case{"an own ready building", builder, true}, Case{"another's building", theirs, false},
+                          Case{"nothing", nullptr, false}}) {
+        Window().Deselect();
+        if (c.selected) Window().Select(Game::EntitySelect::MakeItem(c.selected), 0, false, false);
+        Update(2);
+        ASSERT_FALSE(groups.IsUpdatePending()) << c.name;
+        eEvent(Game::Trading::BuyBuildingOrderCallback::EV_BUILDING_SPAWNED, new Game::BuildingEventData(Game::Building::FromEntity(bought)))
+            .Send();
+        EXPECT_EQ(groups.IsUpdatePending(), c.refreshed) << c.name;
+        EXPECT_FALSE(groups.IsForcedUpdatePending()) << c.name;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
+#include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "GUI/SystemLevel/Windows/SystemMessage.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 
 #include "Game/gui/interface/windows/MissionSaveWindow.h"
@@ -46,7 +48,8 @@ TEST_F(IngameMenuWindowTest, ButtonsFollowSinglePlayTheStrategicMapAndMultiplaye
     for (const Case& c : {Case{"single", false, false, true, true, true, false, true, true},
                           Case{"map", true, false, false, true, false, false, true, true},
                           Case{"multiplayer", false, true, false, false, false, true, false, false}}) {
-        if (c.map) Game::Ui::StrategicMapWindow::Instance()->Open(1, 0);
+        // On layer 2, as the campaign state shows it: the menu opens in front of it.
+        if (c.map) Game::Ui::StrategicMapWindow::Instance()->Open(2, 0);
         if (c.multiplayer) Game::Multiplayer::Init("Alice", eCRC(), "", "", "1", nullptr);
         ASSERT_TRUE(Window().Open()) << c.name;
         EXPECT_EQ(Active("MENU_INGAME", "but_save_game"), c.save) << c.name;
@@ -63,6 +66,23 @@ TEST_F(IngameMenuWindowTest, ButtonsFollowSinglePlayTheStrategicMapAndMultiplaye
         if (c.map) Game::Ui::StrategicMapWindow::Instance()->Close();
         if (c.multiplayer) Game::Multiplayer::Done();
     }
+}
+
+TEST_F(IngameMenuWindowTest, TheGamePausesOnlyWhileTheMenuIsTheTopWindow) {
+    ASSERT_TRUE(Window().Open());
+    EXPECT_TRUE(xScene::eQuantControl::Get()->Paused());
+    // The system message box pauses nothing itself: the game runs while it covers the menu.
+    GUI::ShowSystemMessage("text", "title", nullptr);
+    GUI::LogicWindow* box = GUI::Application::Instance().FindOpenWindow("SYSTEM_MSG");
+    ASSERT_NE(box, nullptr);
+    ASSERT_FALSE(Window().IsTopWindow());
+    EXPECT_FALSE(Window().IsPaused());
+    EXPECT_FALSE(xScene::eQuantControl::Get()->Paused());
+    box->Close();
+    ASSERT_TRUE(Window().IsTopWindow());
+    EXPECT_TRUE(xScene::eQuantControl::Get()->Paused()) << "on top again";
+    Window().Close();
+    EXPECT_FALSE(xScene::eQuantControl::Get()->Paused());
 }
 
 TEST_F(IngameMenuWindowTest, EscapeAndBackspaceReturnToTheGameAndModifiersKeepTheFocus) {

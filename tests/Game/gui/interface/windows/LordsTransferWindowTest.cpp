@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/Windows/SystemMessage.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/GameStates/StateEvent.h"
@@ -15,6 +16,7 @@
 #include "Game/gui/interface/windows/utils/CampaignLords.h"
 #include "engine/core/ConsoleCapture.h"
 #include "Game/gui/interface/windows/frames/EntityCardPanel.h"
+#include "Game/gui/interface/windows/frames/HintPanel.h"
 #include "engine/entity/Delete.h"
 #include "support/EventRecorder.h"
 
@@ -192,6 +194,37 @@ TEST_F(LordsTransferWindowTest, WithoutARunningCampaignNoLordsAreCopied) {
     Campaigns().data.currentCampaign = Campaigns::CampaignGraphStruct::noCampaignsSelected;
     Game::Ui::CopyCampaignLords(lords);
     EXPECT_TRUE(lords.empty());
+}
+
+TEST_F(LordsTransferWindowTest, ARowUnderTheMouseShowsItsHeroOrItsStoredLordInTheWindowsHint) {
+    xEntity::eEntity* hero = Place("hero_lord", "red");
+    ASSERT_TRUE(Window().Open());
+    const auto row = [](const char* action, const std::string& tag) {
+        GUI::Action* found = GUI::ActionsManager::Instance().FindRegisteredAction(action);
+        ASSERT_NE(found, nullptr) << action;
+        found->SetParameter("tag", GUI::PropertyValue(tag));
+        found->ActionExecute(nullptr, nullptr, nullptr, nullptr);
+    };
+    row("EntityListPanel_EntityMouseEnter", Id(hero));
+    EXPECT_EQ(Window().Hint().LinkedEntity(), hero);
+    EXPECT_EQ(Game::Ui::MainGameWindow::Instance()->GetHintPanel().LinkedEntity(), nullptr) << "not the main window's hint";
+
+    // A stored lord's row carries its mission tag: the lord is made to be shown, once per row.
+    const int heroes = Heroes();
+    events.clear();
+    row("EntityListPanel_EntityMouseEnter", "m3");
+    xEntity::eEntity* lord = Window().HintLord();
+    ASSERT_NE(lord, nullptr);
+    EXPECT_EQ(Window().Hint().LinkedEntity(), lord);
+    EXPECT_EQ(events, (std::vector<int>{LordsTransferWindow::EV_LORD_SPAWNED}));
+    row("EntityListPanel_EntityMouseEnter", "m3");
+    row("EntityListPanel_EntityMouseEnter", "m1");
+    EXPECT_EQ(Heroes(), heroes + 1) << "the lord made before goes";
+
+    row("EntityListPanel_EntityMouseExit", "m1");
+    EXPECT_TRUE(Window().Hint().IsHideRequested());
+    Window().Shutdown();
+    EXPECT_EQ(Heroes(), heroes) << "the window's heroes go with it";
 }
 
 }  // namespace

@@ -223,4 +223,20 @@ TEST_F(MainGameWindowSelectionTest, AUnitInABuildingHasNoMarkerAndABuildAreaServ
     Game::Ui::DeleteMarker(marker);
 }
 
+TEST_F(MainGameWindowSelectionTest, ATurnedBuildingsRingIsScaledAlongItsAreasOwnAxes) {
+    Define("marker_long_hall", R"({extenders {"entitynationality"} {"building"}}
+                                  {zones {zone "selection_area" {area obb2 {center 0 0} {extent 4 1} {axis 1 0} {rotate}}}})");
+    xEntity::eEntity* hall = Place("marker_long_hall", "red");
+    const Vec3 turned(0.0f, 1.0f, 0.0f);
+    hall->SetPlacement(nullptr, &turned);
+    Game::Ui::MarkerLink ring;
+    Game::Ui::SpawnBuildingMarker(ring, hall);
+    ASSERT_NE(ring.Get(), nullptr);
+    // The ring is 2 m across and turns with the building: 8 m along it, 2 m across it.
+    const Matrix34& scale = Game::Ui::GetScaleBone(ring.Get())->MatrixBase();
+    EXPECT_FLOAT_EQ(scale.rot.row[0].x, 4.0f);
+    EXPECT_FLOAT_EQ(scale.rot.row[1].y, 1.0f);
+    Game::Ui::DeleteMarker(ring);
+}
+
 }  // namespace
