@@ -29,6 +29,10 @@ foreach(file info.sav map.sav mission.sav state.sav sshot.dds)
   endif()
 endforeach()
 
+# The save loads back into a running level: the command succeeds (the load's windows report no
+# fault of their own either).
+profile_run(0 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
+
 profile_run(0 --exec zqGetActiveProfile --exec zqEnumProfiles)
 string(FIND "${out}" "\n'Alice'\n'Alice'\n''\n''\n''\n" active)
 if(active EQUAL -1)
