@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${DATA}/ DESTINATION ${WORK})
 file(REMOVE_RECURSE ${WORK}/gameData/spawn)
-execute_process(COMMAND ${TARVANE} --data ${WORK} --exec "g_splash_name"
+execute_process(COMMAND ${TARVANE} --data ${WORK} --verbose --exec "g_splash_name"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc STREQUAL "0")
   message(FATAL_ERROR "exit \"${rc}\", 0 expected\n${out}\n${err}")
