@@ -44,7 +44,7 @@ bool LoadLevel(const std::string& level) {
 
 bool LevelLoaded() { return xScene::eScene::the && !xScene::eScene::the->Location().Empty(); }
 
-void PrintLevel(bool contentPrinted) {
+void PrintLevel(bool contentPrinted, bool extenders) {
     const xScene::eScene* scene = xScene::eScene::the;
     if (!scene) return;
     std::printf("level %s\n", xScene::ToString(scene->Location()).c_str());
@@ -62,8 +62,10 @@ void PrintLevel(bool contentPrinted) {
         std::printf("  %s %u\n", entity->RawId().c_str(), static_cast<unsigned>(entity->Id().Value()));
     }
     std::printf("scene extenders: %d\n", scene->Extenders().Count());
-    for (const auto& extender : scene->Extenders().All()) {
-        if (extender) std::printf("  %s\n", extender->Name());
+    if (extenders) {
+        for (const auto& extender : scene->Extenders().All()) {
+            if (extender) std::printf("  %s\n", extender->Name());
+        }
     }
     std::fflush(stdout);
 }

@@ -17,8 +17,9 @@ bool LoadLevel(const std::string& level);
 // Whether a level is loaded.
 bool LevelLoaded();
 // Prints the level: its location, the quanta and game time and, unless `contentPrinted`, its
-// entities by definition and id and its scene extenders.
-void PrintLevel(bool contentPrinted);
+// entities by definition and id and the count of its scene extenders, with `extenders` their
+// names too.
+void PrintLevel(bool contentPrinted, bool extenders);
 // Closes the loaded level, if any.
 void CloseLevel();
 

@@ -23,8 +23,21 @@
 //                                      the loaded level (console commands waiting on game time,
 //                                      "{delay T}", go on in them)
 //
+//   ... --minutes N                    plays N game minutes of the loaded level, printing a line a
+//                                      minute about the player's kingdom and then a table per
+//                                      kingdom (host/GameReport.h)
+//   tarvane --seed N                   both random generators start from N once the start-up
+//                                      has seeded them (two runs then play alike)
+//   tarvane --verbose                  prints everything the game writes, as it writes it
+//
 //   tarvane -editor / -xbox            the game's own switches (in any case), handed to the game
 //
+// What reaches the terminal: standard output has the host's own lines (what it loaded, what it
+// played, the --list) and what the console commands of --exec and --script answer; errors and
+// warnings (the console's error lines, the engine's reports, the interface's and the
+// localization's errors, a failed action) go to standard error. The rest of what the game writes
+// (start-up and registration steps, its log lines) goes to the debug log "ZQ_Debug.log" alone,
+// unless --verbose is given.
 // Two processes play together over the network (engine/net/Network.h):
 //   tarvane --host [ADDRESS:]PORT      hosts sessions on that port (all addresses unless one is
 //                                      given); nothing listens without it
@@ -42,8 +55,8 @@
 //
 // With no action the game starts and stops. The exit code is 0 when every action succeeded, 1
 // when the start-up failed (no game resources, shipped data the game cannot start with: the
-// fatal-error box or stderr says why) or a command or script failed (the console wrote why), 2
-// for a bad command line.
+// fatal-error box or stderr says why) or a command or script failed (the console wrote why on
+// stderr), 2 for a bad command line.
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
@@ -53,6 +66,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,10 +91,12 @@
 #include "engine/net/Network.h"
 #include "engine/platform/FileSizeSignal.h"
 #include "engine/platform/ProfileFolder.h"
+#include "engine/core/Random.h"
 #include "engine/script/Base.h"
 #include "engine/script/Console.h"
 #include "engine/script/Quoted.h"
 #include "host/BuildPaths.h"
+#include "host/GameReport.h"
 #include "host/LevelRun.h"
 #include "host/Register.h"
 
@@ -89,19 +105,38 @@ namespace {
 // The nominal frame of the host: 60 Hz, truncated to whole milliseconds.
 constexpr uint32_t FRAME_MS = 16;
 
-// Console text goes to standard output on its way to the debug log.
-class eStdoutOutput : public xConsole::eOutput {
+// Console text on its way to the debug log: an error line goes to standard error; another text
+// goes to standard output while the console runs a command of the host's actions (what --exec and
+// --script answer, also once their waiting calls go on), or always with --verbose. Standard output is flushed first, so that a
+// terminal or a log of both streams keeps the order they were written in.
+class eHostOutput : public xConsole::eOutput {
 public:
-    void Write(const std::string& text) override {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
+    void Write(const std::string& text) override { WriteInMode(text, xConsole::MODE_NORMAL); }
+    void WriteInMode(const std::string& text, int mode) override {
+        if (mode == xConsole::MODE_ERROR) {
+            std::fflush(stdout);
+            std::fwrite(text.data(), 1, text.size(), stderr);
+            std::fflush(stderr);
+        } else if (m_verbose || (m_answering && xConsole::Running() > 0)) {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            std::fflush(stdout);
+        }
         if (m_next) m_next->Write(text);
     }
     xConsole::eOutput* m_next = nullptr;
+    bool m_verbose = false;
+    // Set while the host's actions run console text, or their waiting calls wait: the game's own
+    // console scripts (the start-up's, the menus') answer into the log.
+    bool m_answering = false;
 };
 
+eHostOutput& HostOutput() {
+    static eHostOutput output;
+    return output;
+}
+
 struct eAction {
-    enum class eKind { Exec, Script, List, Level, Quanta, AwaitPlayers, AwaitReady, Play } kind;
+    enum class eKind { Exec, Script, List, Level, Quanta, Minutes, AwaitPlayers, AwaitReady, Play } kind;
     std::string text;
     uint32_t quanta = 0;
     bool quantaGiven = false;
@@ -114,6 +149,9 @@ struct eOptions {
     std::string host;                       // --host [ADDRESS:]PORT
     std::string join;                       // --join HOST:PORT
     std::string name;                       // --name NAME
+    bool verbose = false;
+    bool seedGiven = false;
+    uint32_t seed = 0;
 };
 
 // How long a multiplayer wait of the host's actions may take.
@@ -142,7 +180,8 @@ std::string CommandName(std::string_view line) {
 
 void Usage(std::FILE* to) {
     std::fputs(
-        "usage: tarvane [--resources DIR | --data DIR] [--level NAME [--quanta N]] [--exec \"command args\"]... [--script NAME|FILE]... [--list] [-editor] [-xbox]\n"
+        "usage: tarvane [--resources DIR | --data DIR] [--seed N] [--verbose] [--level NAME [--quanta N]] [--minutes N]\n"
+        "               [--exec \"command args\"]... [--script NAME|FILE]... [--list] [-editor] [-xbox]\n"
         "  --exec TEXT       run a console line (plain \"name arg arg\" or braced \"{name arg}\")\n"
         "  --script NAME     run a console script: a resource name (\"startup\" = /console/startup.cfg) or a file\n"
         "  --list            print the registered atoms and the tunables with their values\n"
@@ -156,6 +195,11 @@ void Usage(std::FILE* to) {
         "  --join HOST:PORT  join the session of that host (with --name NAME, the player's name)\n"
         "  --await-players N wait until the session has N players; --await-ready: until all are ready\n"
         "  --play N          play N quanta of the started multiplayer game, in step with the other peers\n",
+        "  --minutes N       play N game minutes of the loaded level: a line a minute (day, gold, buildings, heroes,\n"
+        "                    monsters killed, flags, quests), then a table per kingdom\n"
+        "  --seed N          both random generators start from N once the start-up has seeded them\n"
+        "  --verbose         print everything the game writes; by default its start-up and log lines go to the\n"
+        "                    debug log ZQ_Debug.log alone, and errors and warnings go to stderr\n",
         to);
 }
 
@@ -181,21 +225,30 @@ bool Parse(int argc, char** argv, eOptions& options) {
         } else if (arg == "--level") {
             if (!value(text)) return false;
             options.actions.push_back({eAction::eKind::Level, text});
-        } else if (arg == "--quanta") {
+        } else if (arg == "--quanta" || arg == "--minutes" || arg == "--seed") {
             if (!value(text)) return false;
             char* end = nullptr;
             errno = 0;
             const unsigned long long n = std::strtoull(text.c_str(), &end, 10);
             if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || n > 0xFFFFFFFFull) {
-                std::fprintf(stderr, "tarvane: --quanta needs a count, not \"%s\"\n", text.c_str());
+                std::fprintf(stderr, "tarvane: %s needs a count, not \"%s\"\n", argv[i - 1], text.c_str());
                 return false;
+            }
+            if (arg == "--seed") {
+                options.seed = static_cast<uint32_t>(n);
+                options.seedGiven = true;
+                continue;
             }
             // Right after its --level it belongs to that level; later it plays the loaded level on.
             const bool levelBefore = std::any_of(options.actions.begin(), options.actions.end(),
                                                  [](const eAction& a) { return a.kind == eAction::eKind::Level; });
             if (!levelBefore) {
-                std::fprintf(stderr, "tarvane: --quanta needs a level loaded before it (--level NAME)\n");
+                std::fprintf(stderr, "tarvane: %s needs a level loaded before it (--level NAME)\n", argv[i - 1]);
                 return false;
+            }
+            if (arg == "--minutes") {
+                options.actions.push_back({eAction::eKind::Minutes, {}, static_cast<uint32_t>(n), true});
+                continue;
             }
             eAction& last = options.actions.back();
             if (last.kind == eAction::eKind::Level && !last.quantaGiven) {
@@ -217,6 +270,8 @@ bool Parse(int argc, char** argv, eOptions& options) {
             options.actions.push_back(action);
         } else if (arg == "--await-ready") {
             options.actions.push_back({eAction::eKind::AwaitReady, {}});
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--list") {
             options.actions.push_back({eAction::eKind::List, {}});
         } else if (arg == "--resources" || arg == "--data") {
@@ -293,8 +348,9 @@ bool RunScript(const std::string& name) {
 class eActionRunner : public eEventable {
 public:
     // `editor`: the game runs its editor, which has no missions to walk to: levels load directly.
-    eActionRunner(std::vector<eAction> actions, bool editor, Game::Multiplayer::Network* network)
-        : m_actions(std::move(actions)), m_editor(editor), m_network(network) {
+    // `verbose`: a level's print lists its scene extenders too.
+    eActionRunner(std::vector<eAction> actions, bool editor, bool verbose, Game::Multiplayer::Network* network)
+        : m_actions(std::move(actions)), m_editor(editor), m_network(network), m_verbose(verbose) {
         SetHandler(xScene::EV_FRAME, true);
     }
     ~eActionRunner() override { SetHandler(xScene::EV_FRAME, false); }
@@ -310,6 +366,9 @@ public:
 
 private:
     void Step() {
+        // Waiting calls of the host's console lines answer on standard output until they end.
+        HostOutput().m_answering = xConsole::Waiting() > 0 && m_hostCallsWait;
+        m_hostCallsWait = HostOutput().m_answering;
         if (m_route && !Route()) return;
         if (m_awaiting && !Await()) return;
         if (m_quantaTarget > 0) {
@@ -321,8 +380,9 @@ private:
             m_quantaTarget = 0;
         }
         if (m_framesLeft > 0 && --m_framesLeft > 0) return;
+        if (m_report && !Report()) return;
         if (m_printPending) {
-            Host::PrintLevel(m_contentPrinted);
+            Host::PrintLevel(m_contentPrinted, m_verbose);
             m_printPending = false;
         }
         while (m_next < m_actions.size()) {
@@ -338,7 +398,7 @@ private:
     bool Run(const eAction& action) {
         switch (action.kind) {
             case eAction::eKind::Exec:
-                if (!xConsole::ExecString(action.text)) {
+                if (!Answering([&] { return xConsole::ExecString(action.text); })) {
                     // The console has said why. Only the command is named: the line may be huge,
                     // and its arguments may hold what is written nowhere (a session's password).
                     std::fprintf(stderr, "tarvane: --exec %s failed\n", xScript::Quoted(CommandName(action.text)).c_str());
@@ -346,7 +406,7 @@ private:
                 }
                 return false;
             case eAction::eKind::Script:
-                if (!RunScript(action.text)) {
+                if (!Answering([&] { return RunScript(action.text); })) {
                     std::fprintf(stderr, "tarvane: --script %s failed\n", xScript::Quoted(action.text).c_str());
                     m_ok = false;
                 }
@@ -379,6 +439,15 @@ private:
                     return false;
                 }
                 return Play(action.quanta, true);
+            case eAction::eKind::Minutes:
+                if (!Host::LevelLoaded()) {
+                    std::fprintf(stderr, "tarvane: --minutes: no level is loaded\n");
+                    m_ok = false;
+                    return false;
+                }
+                if (action.quanta == 0) return false;
+                m_report = eReport{xScene::eScene::the->Quants(), 1, action.quanta};
+                return true;
         }
         return false;
     }
@@ -432,6 +501,16 @@ private:
         return true;
     }
 
+    // Runs console text of the host's own, its answers on standard output.
+    template <class Run>
+    bool Answering(const Run& run) {
+        HostOutput().m_answering = true;
+        const bool ok = run();
+        m_hostCallsWait = m_hostCallsWait || xConsole::Waiting() > 0;
+        HostOutput().m_answering = m_hostCallsWait;
+        return ok;
+    }
+
     // The mission route's frame; true once the level plays (its quanta are then counted) or the
     // route failed.
     bool Route() {
@@ -444,7 +523,7 @@ private:
         }
         m_contentPrinted = false;
         if (m_routeQuanta == 0) {
-            Host::PrintLevel(false);
+            Host::PrintLevel(false, m_verbose);
             return true;
         }
         // The level may have played some of its quanta on the way: the count is checked at once.
@@ -457,13 +536,41 @@ private:
     bool Play(uint32_t quanta, bool contentPrinted) {
         m_contentPrinted = contentPrinted;
         if (quanta == 0) {
-            Host::PrintLevel(contentPrinted);
+            Host::PrintLevel(contentPrinted, m_verbose);
             return false;
         }
         m_framesLeft = quanta;  // counted down by the frames after this one
         m_printPending = true;
         return true;
     }
+
+    // The played minutes: a line as each ends (counted in the scene's quanta from the start), then
+    // the tables; true once they are printed. A game that holds (the mission ended) ends them early.
+    bool Report() {
+        const xScene::eScene* scene = xScene::eScene::the;
+        const xScene::eQuantControl* control = xScene::eQuantControl::Get();
+        if (!scene) {
+            m_report.reset();
+            return true;
+        }
+        while (m_report->minute <= m_report->minutes &&
+               scene->Quants() >= m_report->start + uint64_t{m_report->minute} * Host::kQuantaPerMinute) {
+            std::fputs(Host::MinuteLine(static_cast<int>(m_report->minute)).c_str(), stdout);
+            std::fflush(stdout);
+            ++m_report->minute;
+        }
+        if (m_report->minute <= m_report->minutes && !(control && control->Paused())) return false;
+        std::fputs(Host::KingdomTables().c_str(), stdout);
+        std::fflush(stdout);
+        m_report.reset();
+        return true;
+    }
+
+    struct eReport {
+        uint64_t start = 0;    // the scene's quanta when the minutes began
+        uint32_t minute = 1;   // the minute whose line comes next
+        uint32_t minutes = 0;  // how many
+    };
 
     std::vector<eAction> m_actions;
     bool m_editor = false;
@@ -472,6 +579,8 @@ private:
     std::chrono::steady_clock::time_point m_awaitSince;
     uint32_t m_playTarget = 0;
     uint32_t m_lastStep = 0;
+    bool m_verbose = false;
+    std::optional<eReport> m_report;
     std::unique_ptr<Host::MissionRoute> m_route;
     uint32_t m_routeQuanta = 0;
     uint64_t m_quantaTarget = 0;
@@ -481,6 +590,7 @@ private:
     bool m_contentPrinted = false;
     bool m_ok = true;
     bool m_inside = false;
+    bool m_hostCallsWait = false;
 };
 
 // The built localization dump of the bundled sample, when the host was built with one.
@@ -499,7 +609,8 @@ int main(int argc, char** argv) {
 
     Game::InitLogsAtStatic logs;
 
-    static eStdoutOutput output;
+    eHostOutput& output = HostOutput();
+    output.m_verbose = options.verbose;
     output.m_next = xConsole::GetLog();
     xConsole::SetOutput(xConsole::GetDisplay(), &output);
 
@@ -563,19 +674,27 @@ int main(int argc, char** argv) {
         }
         Game::Multiplayer::SetTransport(network.get());
     }
-    eActionRunner runner(std::move(options.actions), editor, network.get());
+    eActionRunner runner(std::move(options.actions), editor, options.verbose, network.get());
     bool started = false;
     // evAppInitialized (7000066) tells that the start-up ran to its end; a start-up that failed
-    // (shipped data the game cannot start with) was shown in the "Error" box.
+    // (shipped data the game cannot start with) was shown in the "Error" box. The start-up seeded
+    // the generators from the clocks: a seed given replaces both.
     class eStarted : public eEventable {
     public:
-        explicit eStarted(bool& started) : m_started(started) { SetHandler(7000066, true); }
+        eStarted(bool& started, const eOptions& options) : m_started(started), m_options(options) { SetHandler(7000066, true); }
         ~eStarted() override { SetHandler(7000066, false); }
-        void HandleEvent(const eEvent&) override { m_started = true; }
+        void HandleEvent(const eEvent&) override {
+            m_started = true;
+            if (m_options.seedGiven) {
+                xRnd::synced.SetState(m_options.seed);
+                xRnd::std.SetState(m_options.seed);
+            }
+        }
 
     private:
         bool& m_started;
-    } startedListener(started);
+        const eOptions& m_options;
+    } startedListener(started, options);
     App_Run(nullptr);
 
     Host::CloseLevel();

@@ -6,8 +6,11 @@ bash scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVANE_TESTS=OFF >/dev/null
 cmake --build build/release --target tarvane
 export TARVANE_PROFILE_DIR="${TARVANE_PROFILE_DIR:-$PWD/build/profile}"
-# Without arguments the main job runs the sample start-up console script and lists what the
-# registries hold, then loads the sample level and runs 100 quanta; any arguments go to the host
-# instead (tarvane --help).
-if [ "$#" -eq 0 ]; then set -- --script startup --list --level single_missions/sample --quanta 100; fi
+# Without arguments the main job plays the sample town as a player starts it, with the kingdom AI
+# playing the player's kingdom and some gold to spend, for three game minutes: a line a minute,
+# then a table per kingdom. Any arguments go to the host instead (tarvane --help): "--list" prints
+# what the registries hold, "--verbose" everything the game writes.
+if [ "$#" -eq 0 ]; then
+  set -- --level single_missions/town --quanta 1 --exec "zqKingdomAI 1" --exec "zqSetKingdomGold red 3000" --minutes 3
+fi
 exec build/release/host/tarvane --data data/sample "$@"

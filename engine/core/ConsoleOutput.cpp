@@ -17,6 +17,9 @@ public:
     void Write(const string& text) override {
         if (m_output) m_output->Write(text);
     }
+    void WriteInMode(const string& text, int mode) override {
+        if (m_output) m_output->WriteInMode(text, mode);
+    }
     eOutput* m_output = nullptr;
 };
 
@@ -48,7 +51,7 @@ void Write(const string& text, int mode, eRGBAColor colour) {
     eConsole& console = Console();
     std::lock_guard<std::recursive_mutex> lock(console.mutex);
     eCapture::Record(text, mode, colour);
-    console.display.Write(text);
+    console.display.WriteInMode(text, mode);
 }
 
 }  // namespace xConsole

@@ -21,6 +21,9 @@ public:
     virtual ~eOutput() = default;
     // Writes one text as it is (no line end added).
     virtual void Write(const string& text) = 0;
+    // The same, told the mode of the writer that made the text (MODE_ERROR for errors and engine
+    // reports); an output that sorts texts by kind takes this one. The display hands it on.
+    virtual void WriteInMode(const string& text, int /*mode*/) { Write(text); }
 };
 
 // The output that copies texts to the debug log.

@@ -49,6 +49,19 @@ std::string_view Trim(std::string_view text) {
 
 enum class eRan { Ok, Failed, Waiting };
 
+int& RunningCount() {
+    static int running = 0;
+    return running;
+}
+
+// Counts a console run for as long as it lasts.
+struct eRunning {
+    eRunning() { ++RunningCount(); }
+    ~eRunning() { --RunningCount(); }
+    eRunning(const eRunning&) = delete;
+    eRunning& operator=(const eRunning&) = delete;
+};
+
 // A braced call that waits ("{delay 2}"): its stack, the calls after it on its line and the lines
 // after that, which run once it ends (from Update).
 struct eJob {
@@ -171,6 +184,7 @@ eRan ExecLine(std::string_view line, const eWhere& where, eJob*& waiting) {
 // Runs the lines of the text from `first` on; a line whose command waits takes the lines after it
 // into its job.
 bool ExecLines(std::string_view text, std::string_view source, int first = 1) {
+    const eRunning running;
     bool ok = true;
     int number = first - 1;
     bool any = false;
@@ -193,6 +207,8 @@ bool ExecLines(std::string_view text, std::string_view source, int first = 1) {
 
 // Steps the waiting commands; one that ends lets the rest of its line and its text run.
 void StepJobs() {
+    if (Jobs().empty()) return;
+    const eRunning running;
     std::vector<std::unique_ptr<eJob>> jobs;
     jobs.swap(Jobs());  // commands that start waiting now join the list after these
     for (auto& job : jobs) {
@@ -258,5 +274,7 @@ void ResetQueue() {
 }
 
 int Waiting() { return static_cast<int>(Jobs().size()); }
+
+int Running() { return RunningCount(); }
 
 }  // namespace xConsole

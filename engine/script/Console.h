@@ -38,6 +38,10 @@ std::string ScriptResourceName(std::string_view name);
 // The braced calls that wait, with the text held behind them.
 int Waiting();
 
+// How many console runs are under way now (a line, a script, the waiting calls' step; nested runs
+// count each): above 0, what the console writes comes from console commands and their answers.
+int Running();
+
 // Queues a line as typed into the console; the next Update runs it.
 void Enter(std::string_view line);
 // The per-frame pump: steps the waiting calls (one that ends lets the text behind it run), then

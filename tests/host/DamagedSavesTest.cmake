@@ -16,7 +16,7 @@ endforeach()
 # Refused, naming `file`, and the level still loaded: the --quanta after the load plays it.
 function(expect_refused file what)
   profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
-  string(FIND "${out}" "save0/${file}" named)
+  string(FIND "${err}" "save0/${file}" named)
   string(FIND "${out}" "quanta: 3 " played)
   if(named EQUAL -1 OR played EQUAL -1 OR err MATCHES "no level is loaded")
     message(FATAL_ERROR "${what} was not refused with the level kept:\n${out}\n${err}")

@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
-profile_run(0 --level single_missions/sample:locked --quanta 1 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first")
+profile_run(0 --verbose --level single_missions/sample:locked --quanta 1 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first")
 if(NOT out MATCHES "\n  ui_control_group_mgr_helper\n")
   message(FATAL_ERROR "the scene does not list ui_control_group_mgr_helper:\n${out}")
 endif()

@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile
-                        ${TARVANE} --data ${DATA} --level single_missions/sample --quanta 2
+                        ${TARVANE} --data ${DATA} --verbose --level single_missions/sample --quanta 2
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
 if(NOT rc STREQUAL "0")
   message(FATAL_ERROR "exit \"${rc}\"\n${out}\n${err}")

@@ -9,7 +9,7 @@
 # fault stops the start-up, naming the file. So does a missing spells file or inventions graph.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --list
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --verbose --list
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc STREQUAL "0")
   message(FATAL_ERROR "exit \"${rc}\" with the sample data\n${out}\n${err}")
@@ -46,7 +46,7 @@ endforeach()
 # The sample with that graph file, so that the start-up finds its resources and gets there.
 file(COPY ${DATA}/ DESTINATION ${WORK}/bad)
 file(WRITE ${WORK}/bad/gameData/Campaigns/CampaignGraph.xml "<CampaignGraph><SplashScreens/></CampaignGraph>\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/bad --list
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --verbose --data ${WORK}/bad --list
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc STREQUAL "1")
   message(FATAL_ERROR "exit \"${rc}\" with a graph file without tips, 1 expected\n${out}\n${err}")
@@ -67,15 +67,15 @@ if(NOT rc STREQUAL "0")
 endif()
 file(WRITE ${WORK}/image/gameData/Campaigns/CampaignGraph.xml "<broken")
 file(WRITE ${WORK}/image/map/campaign_main/campaign.xml "<broken")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/image --list
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --verbose --data ${WORK}/image --list
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 120)
 if(NOT rc STREQUAL "0" OR out MATCHES "campaigns found|broken|error" OR NOT out MATCHES "\n(sizeof[^\n]*\n)*(Loaded file [^\n]*\n)*.*console commands: ")
   message(FATAL_ERROR "exit \"${rc}\" with the compiled image; no XML was to be read\n${out}\n${err}")
 endif()
 
 file(WRITE ${WORK}/image/gameData/campaigns.md "not an image")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/image --list
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --verbose --data ${WORK}/image --list
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 120)
 if(NOT rc STREQUAL "0" OR NOT out MATCHES "\n/gameData/campaigns.md: 12 bytes, not the 75368 of a campaign graph image\n(sizeof[^\n]*\n)*(Loaded file [^\n]*\n)*.*console commands"
    OR out MATCHES "campaigns found")
   message(FATAL_ERROR "exit \"${rc}\" with a file that is no image\n${out}\n${err}")
@@ -84,7 +84,7 @@ endif()
 # A unit table without a record's type stops the start-up, naming the file.
 file(COPY ${DATA}/ DESTINATION ${WORK}/units)
 file(WRITE ${WORK}/units/gameData/units/rpg_params.xml "<RPGParams><G><Unit strength=\"1\"/></G></RPGParams>\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/units --list
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --verbose --data ${WORK}/units --list
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc STREQUAL "1" OR NOT err MATCHES "/gamedata/units/rpg_params.xml: TXML::Node\\(Unit\\).*tarvane: start-up failed")
   message(FATAL_ERROR "exit \"${rc}\" with a unit record without type, 1 naming the file expected\n${out}\n${err}")
@@ -95,7 +95,7 @@ foreach(missing gameData/magic/spells.xml gameData/inventions/inventions.graphml
   file(REMOVE_RECURSE ${WORK}/magic)
   file(COPY ${DATA}/ DESTINATION ${WORK}/magic)
   file(REMOVE ${WORK}/magic/${missing})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/magic --list
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --verbose --data ${WORK}/magic --list
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   if(NOT rc STREQUAL "1" OR NOT err MATCHES "can not load \"/${missing}\".*tarvane: start-up failed")
     message(FATAL_ERROR "exit \"${rc}\" without ${missing}, 1 naming the file expected\n${out}\n${err}")

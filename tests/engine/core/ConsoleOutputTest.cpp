@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ConsoleOutput.h"
@@ -56,4 +57,27 @@ TEST(ConsoleOutput, OnlyTheDisplayTakesAnOutput) {
     xConsole::eWriter(0) << "four";
     EXPECT_EQ(std::vector<std::string>{"four"}, logger.texts);
     EXPECT_EQ(std::vector<std::string>{"four"}, log.lines);
+}
+
+// An output that sorts texts by kind (the host's: errors to stderr) is told each writer's mode;
+// one that takes plain texts only still gets them all.
+TEST(ConsoleOutput, AnOutputIsToldTheModeOfEachText) {
+    class eSorter : public xConsole::eOutput {
+    public:
+        eSorter() : m_next(xConsole::GetLog()) { xConsole::SetOutput(xConsole::GetDisplay(), this); }
+        ~eSorter() override { xConsole::SetOutput(xConsole::GetDisplay(), m_next); }
+        void Write(const string& text) override { texts.emplace_back(text, -1); }
+        void WriteInMode(const string& text, int mode) override { texts.emplace_back(text, mode); }
+        std::vector<std::pair<std::string, int>> texts;
+
+    private:
+        xConsole::eOutput* m_next;
+    };
+    DebugLog log;
+    eSorter sorter;
+    xConsole::eWriter(xConsole::MODE_NORMAL) << "said" << xConsole::endl;
+    xConsole::eWriter(xConsole::MODE_ERROR) << "failed" << xConsole::endl;
+    xConsole::eWriter(xConsole::MODE_INFO) << "noted";
+    EXPECT_EQ(sorter.texts, (std::vector<std::pair<std::string, int>>{
+                                {"said\n", xConsole::MODE_NORMAL}, {"failed\n", xConsole::MODE_ERROR}, {"noted", xConsole::MODE_INFO}}));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/ConsoleOutput.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/io/Repository.h"
 #include "engine/script/ScriptFixture.h"
 #include "support/SampleData.h"
@@ -185,6 +187,36 @@ TEST_F(ConsoleTest, EnteredLinesRunAtTheNextUpdate) {
     EXPECT_EQ(console.Lines(), (std::vector<string>{"flag 1", "flag 0"}));
     xConsole::Update();
     EXPECT_EQ(console.Lines().size(), 2u);
+}
+
+// What the console writes while it runs a line, a script or the entered lines is told apart from
+// what the rest of the program writes meanwhile (the host prints the former as the answers).
+TEST_F(ConsoleTest, RunningCountsTheConsolesOwnRuns) {
+    class eWatcher : public xConsole::eOutput {
+    public:
+        eWatcher() : m_next(xConsole::GetLog()) { xConsole::SetOutput(xConsole::GetDisplay(), this); }
+        ~eWatcher() override { xConsole::SetOutput(xConsole::GetDisplay(), m_next); }
+        void Write(const string& text) override { running.emplace_back(text, xConsole::Running()); }
+        std::vector<std::pair<std::string, int>> running;
+
+    private:
+        xConsole::eOutput* m_next;
+    };
+    xSet::eInt& speed = xSet::RegisterInt("zqTestSpeed", 3);
+    xConsole::ResetQueue();
+    eWatcher watcher;
+    EXPECT_EQ(xConsole::Running(), 0);
+    EXPECT_TRUE(xConsole::ExecString("zqTestSpeed"));
+    xConsole::eWriter(xConsole::MODE_NORMAL) << "elsewhere" << xConsole::endl;
+    EXPECT_FALSE(xConsole::ExecString("zqNoSuchCommand"));
+    xConsole::Enter("zqFlag 1");
+    xConsole::Update();
+    EXPECT_EQ(xConsole::Running(), 0);
+    EXPECT_EQ(watcher.running, (std::vector<std::pair<std::string, int>>{{"zqTestSpeed = 3\n", 1},
+                                                                          {"elsewhere\n", 0},
+                                                                          {"console(1): unknown command \"zqNoSuchCommand\"\n", 1},
+                                                                          {"flag 1\n", 1}}));
+    speed.Reset();
 }
 
 class ConsoleFileTest : public ScriptTest::eFixture {

@@ -1,0 +1,2 @@
+; The side sample campaign's loading screen.
+slide3.dds

@@ -1,0 +1,3 @@
+; The screen while a mission closes: the background alone.
+@background
+background.dds

@@ -1,0 +1,168 @@
+#include "host/GameReport.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Game/AI/Behaviour/Behaviour.h"
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingObserver.h"
+#include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/Level.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
+#include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/QuestManagement/Quests.h"
+#include "Game/SaveLoad/GameStatistic.h"
+#include "Game/SceneExtenders/DaysCounter.h"
+#include "Game/Units/Unit.h"
+#include "Game/Units/UnitsObserver.h"
+#include "engine/entity/Entity.h"
+
+namespace Host {
+namespace {
+
+// printf into a string; the texts here are short.
+template <class... Args>
+std::string Format(const char* format, Args... args) {
+    char buffer[256];
+    const int n = std::snprintf(buffer, sizeof buffer, format, args...);
+    return n < 0 ? std::string() : std::string(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
+}
+
+// The kingdom the report follows: the current player's, else the first.
+const Game::Kingdom* FollowedKingdom() {
+    if (const Game::PlayerManager* players = Game::PlayerManager::Get())
+        if (const Game::Kingdom* kingdom = players->GetCurrentKingdom()) return kingdom;
+    const Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
+    return kingdoms && kingdoms->Count() > 0 ? kingdoms->GetKingdomAt(0) : nullptr;
+}
+
+std::vector<const xEntity::eEntity*> BuildingsOf(const Game::Kingdom& kingdom) {
+    std::vector<const xEntity::eEntity*> buildings;
+    const Game::BuildingObserver* observer = Game::BuildingObserver::Get();
+    if (!observer) return buildings;
+    for (const xEntity::eEntity* entity : observer->GetBuildings())
+        if (entity && Game::Building::FromEntity(entity) && Game::KingdomTagOf(entity) == kingdom.GetName())
+            buildings.push_back(entity);
+    return buildings;
+}
+
+// The kingdom's living units: its heroes, and the others.
+void UnitsOf(const Game::Kingdom& kingdom, std::vector<const xEntity::eEntity*>& heroes,
+             std::vector<const xEntity::eEntity*>& others) {
+    const Game::UnitsObserver* observer = Game::UnitsObserver::Get();
+    const Utility::EntitySmartVector* units = observer ? observer->Units(kingdom.GetDescriptor()) : nullptr;
+    if (!units) return;
+    for (const xEntity::eEntity* unit : *units) {
+        if (!unit) continue;
+        (Game::EntityClasses::IsHero(unit) ? heroes : others).push_back(unit);
+    }
+}
+
+// The enemy monsters the kingdom has killed, when its game statistics count them (a kingdom a
+// human plays); -1 otherwise.
+int MonstersKilled(const Game::Kingdom& kingdom) {
+    const Game::GameStatistic* statistic = Game::GameStatistic::Get();
+    const Game::KingdomStatistic* record = statistic ? statistic->Find(kingdom.GetDescriptor()) : nullptr;
+    return record ? record->monsters : -1;
+}
+
+std::string Count(int n) { return n < 0 ? std::string("-") : std::to_string(n); }
+
+float Gold(const Game::Kingdom& kingdom) { return kingdom.Get(Game::TreasureKeeper::MONEY); }
+
+std::string Quests() {
+    int active = 0, won = 0, lost = 0;
+    if (const Game::Quests* quests = Game::Quests::Get()) {
+        for (int i = 0; i < quests->Count(); ++i) {
+            const Game::SC_Quest* quest = quests->Quest(i);
+            if (!quest) continue;
+            if (quest->State() == Game::SC_Quest::QS_VICTORY) ++won;
+            else if (quest->State() == Game::SC_Quest::QS_DEFEAT) ++lost;
+            else if (quest->Launched() && !quest->TurnedOff()) ++active;
+        }
+    }
+    return Format("quests %d active, %d won, %d lost", active, won, lost);
+}
+
+std::string HeroLine(const xEntity::eEntity& hero) {
+    std::string line = Format("      %-20s level %d", (std::string(hero.RawId().c_str()) + " " + std::to_string(hero.Id().Value())).c_str(),
+                              Game::Level::GetEntityLevel(&hero));
+    if (const Game::Health* health = Game::FindExtender<Game::Health>(&hero))
+        line += Format("  health %.0f/%.0f", static_cast<double>(health->GetValue()), static_cast<double>(health->GetMax()));
+    const Game::Unit* unit = Game::Unit::FromEntity(&hero);
+    if (unit && unit->PersonalCard())
+        line += Format("  purse %.1f", static_cast<double>(unit->PersonalCard()->Keeper().Get(Game::TreasureKeeper::MONEY)));
+    if (const Game::AI::Behaviour* behaviour = Game::AI::Behaviour::Find(&hero)) {
+        const std::string task = behaviour->GetCurrentTaskName();
+        line += "  task " + (task.empty() ? std::string("none") : task);
+    }
+    return line + "\n";
+}
+
+}  // namespace
+
+std::string MinuteLine(int minute) {
+    const Game::DaysCounter* days = Game::DaysCounter::Get();
+    std::string line = Format("minute %d (day %d):", minute, days ? days->GetDaysCount() : 0);
+    if (const Game::Kingdom* kingdom = FollowedKingdom()) {
+        std::vector<const xEntity::eEntity*> heroes, others;
+        UnitsOf(*kingdom, heroes, others);
+        line += Format(" %s gold %.0f, buildings %zu, heroes %zu, monsters killed %s, flags %d;", kingdom->GetName().c_str(),
+                       static_cast<double>(Gold(*kingdom)), BuildingsOf(*kingdom).size(), heroes.size(),
+                       Count(MonstersKilled(*kingdom)).c_str(), kingdom->GetFlagCount());
+    } else {
+        line += " no kingdom;";
+    }
+    return line + " " + Quests() + "\n";
+}
+
+std::string KingdomTables() {
+    std::string text;
+    const Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
+    if (!kingdoms) return text;
+    const Game::PlayerManager* players = Game::PlayerManager::Get();
+    const Game::Kingdom* current = players ? players->GetCurrentKingdom() : nullptr;
+    for (const auto& owned : kingdoms->List()) {
+        const Game::Kingdom& kingdom = *owned;
+        text += Format("kingdom %s%s: gold %.0f, flags %d, monsters killed %s\n", kingdom.GetName().c_str(),
+                       &kingdom == current ? " (current player)" : "", static_cast<double>(Gold(kingdom)),
+                       kingdom.GetFlagCount(), Count(MonstersKilled(kingdom)).c_str());
+
+        // Buildings by type, upgrade and whether they are still being built, in type order.
+        const std::vector<const xEntity::eEntity*> buildings = BuildingsOf(kingdom);
+        std::map<std::tuple<std::string, int, int>, int> groups;
+        for (const xEntity::eEntity* entity : buildings) {
+            const Game::Building* building = Game::Building::FromEntity(entity);
+            const int work = building->IsBuilding() ? 1 : building->IsUpgrading() ? 2 : 0;
+            ++groups[{entity->RawId().c_str(), building->GetCurrentUpgrade(), work}];
+        }
+        text += Format("    buildings: %zu\n", buildings.size());
+        for (const auto& [key, count] : groups) {
+            const auto& [type, upgrade, work] = key;
+            static const char* const kWork[] = {"", "  building", "  upgrading"};
+            text += Format("      %-20s upgrade %d  x%d%s\n", type.c_str(), upgrade, count, kWork[work]);
+        }
+
+        std::vector<const xEntity::eEntity*> heroes, others;
+        UnitsOf(kingdom, heroes, others);
+        text += Format("    heroes: %zu\n", heroes.size());
+        for (const xEntity::eEntity* hero : heroes) text += HeroLine(*hero);
+        if (!others.empty()) {
+            std::map<std::string, int> kinds;
+            for (const xEntity::eEntity* unit : others) ++kinds[unit->RawId().c_str()];
+            std::string list;
+            for (const auto& [type, count] : kinds) list += (list.empty() ? "" : ", ") + type + " " + std::to_string(count);
+            text += Format("    other units: %zu (", others.size()) + list + ")\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace Host
