@@ -198,6 +198,39 @@ TEST_F(ProfileManagerTest, FilesThatCannotBeReadAreReportedAndLeftAsTheyAre) {
     EXPECT_EQ(said.find("newer version"), said.rfind("newer version")) << said;
 }
 
+TEST_F(ProfileManagerTest, AProfileThatWouldBeWrittenBackChangedIsRefusedAndLeftAsItIs) {
+    const std::string lord = "{version 1}\n{campaigns\n{campaign {name \"sample_main\"} {id \"{00000001 00000002 00000003 00000004}\"}\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an item state that is no Base64", lord + "{lord {mission \"m1\"} {inventory_item \"Weapon\" \"e2FjdGl2ZSAxfQ=*\"}}}}\n",
+         "0.profile(4,47): the state of lord's item \"Weapon\" is not Base64 text"},
+        {"a misspelled unit type", lord + "{lord {mission \"m1\"} {unit_typ \"hero_warrior\"}}}}\n",
+         "0.profile(4,22): unknown key \"unit_typ\" in block \"lord\""},
+        {"a damaged campaign id",
+         "{version 1}\n{campaigns {campaign {name \"sample_main\"} {id \"{00000001 0000000Z 00000003 00000004}\"}}}\n",
+         "0.profile(2,47): campaign id \"{00000001 0000000Z 00000003 00000004}\" is not of the form"},
+        {"a misspelled block", "{version 1}\n{gamespy {nik \"n\"}}\n", "0.profile(2,10): unknown key \"nik\" in block \"gamespy\""},
+        {"a stray token", "{version 1}\n{last_saves {single \"a\" \"b\"}}\n",
+         "0.profile(2,25): stray a string after {single} in block \"last_saves\""},
+    };
+    profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}{active 0}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        profile.Folder().Write("profiles/0/0.profile", c.file);
+        xConsole::eCapture console;
+        ASSERT_TRUE(Profiles().Load());
+        EXPECT_TRUE(Profiles().GetProfile().Refused());
+        EXPECT_NE(console.Text().find(c.says), std::string::npos) << console.Text();
+        Game::Application::Instance().ReleaseGlobalObjects();  // the exit's save
+        EXPECT_EQ(Read("profiles/0/0.profile"), c.file);
+        Game::Application::Instance().CreateGlobalObjects();
+    }
+}
+
 TEST_F(ProfileManagerTest, ArgumentsOfTheWrongTypeChangeNothing) {
     xDebug::eCapture reports;
     Run("zqAddProfile Alice slot");
