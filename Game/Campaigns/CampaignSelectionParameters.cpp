@@ -3,6 +3,7 @@
 #include "Game/Campaigns/CampaignXml.h"
 #include "Game/Campaigns/ListOps.h"
 #include "StdLibrary/Std/Assert.h"
+#include "StdLibrary/Std/StringParse.h"
 #include "txml/Node.h"
 
 namespace Campaigns {
@@ -38,7 +39,17 @@ void LoadAnimations(const TXML::Node* list, StdLib::CharPool& pool, Animations& 
     CampaignXml::CheckRoom(list->GetNodeCount(), kMaxAnimations);
     for (int i = 0; i < list->GetNodeCount(); ++i) {
         const TXML::Node& node = list->GetNode(i);
-        animations.Add({pool.Intern(node.GetAttrString("name")), node.GetAttrInt("probability", 0)});
+        // The attribute reader makes any text a number (0 for "abc"): the shipped file is wrong,
+        // and the image would carry a chance nobody wrote.
+        int probability = 0;
+        const int at = node.FindAttribute("probability");
+        if (at >= 0) {
+            const std::string& text = node.GetAttrStringAt(at);
+            if (!StdLib::ParseInt(text.data(), static_cast<int>(text.size()), probability))
+                StdLib::FatalError("Animation '%s': probability '%s' is not a whole number", node.GetAttrString("name").c_str(),
+                                   text.substr(0, 40).c_str());
+        }
+        animations.Add({pool.Intern(node.GetAttrString("name")), probability});
     }
 }
 

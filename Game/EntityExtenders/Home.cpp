@@ -18,6 +18,7 @@
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Scene.h"
@@ -73,9 +74,12 @@ Home* GetHome(const xEntity::eEntity* entity) {
 
 bool Home::AddUnit(xEntity::eEntity* entity) {
     if (!entity || m_residents.Contains(entity)) return false;
+    // The newcomer's level is read first: one without a Level extender is reported and given up
+    // with the home as it was, never left half listed.
+    const int level = GetLevelExtender(entity)->GetLevel();
     RemoveVisitor(entity);
     m_residents.push_back(entity);
-    SortResidents();
+    SortResidents(entity, level);
     ApplyHomePerks(entity, m_enterPerks);
     TellBuilding(true);
     return true;
@@ -100,13 +104,15 @@ bool Home::HasUnitOfClass(const eTag& classTag) const { return ListHasClass(m_re
 
 bool Home::HasVisitorOfClass(const eTag& classTag) const { return ListHasClass(m_visitors, classTag); }
 
-void Home::SortResidents() {
+void Home::SortResidents(const xEntity::eEntity* newcomer, int newcomerLevel) {
     // Stable, so that residents of one level stay in their order of arrival on every peer; the
-    // levels are read once, before the sort moves anything (a resident without a Level extender is
-    // reported there).
+    // levels are read once, before the sort moves anything. Every resident has a Level extender
+    // (the newcomer's was read by the caller, a saved one without is refused at load), so nothing
+    // here can fail.
     std::vector<std::pair<int, xEntity::eEntity*>> byLevel;
     byLevel.reserve(m_residents.size());
-    for (xEntity::eEntity* entity : m_residents) byLevel.emplace_back(entity ? GetLevelExtender(entity)->GetLevel() : -1, entity);
+    for (xEntity::eEntity* entity : m_residents)
+        byLevel.emplace_back(!entity ? -1 : entity == newcomer ? newcomerLevel : Level::GetEntityLevel(entity), entity);
     std::stable_sort(byLevel.begin(), byLevel.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < byLevel.size(); ++i) m_residents[i] = byLevel[i].second;
 }
@@ -159,9 +165,15 @@ void Home::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 void Home::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     // The entities are appended as found, "empty" is passed over.
-    if (cursor.Accept("unit"))
-        m_residents.push_back(Utility::ReadEntityReference(it.reader));
-    else if (cursor.Accept("visitor"))
+    if (cursor.Accept("unit")) {
+        const xIo::xSdl::eLexeme at = it.reader.PeekLexeme();
+        xEntity::eEntity* resident = Utility::ReadEntityReference(it.reader);
+        // The residents are kept in order of level: one without a level could never be sorted.
+        if (resident && !FindExtender<Level>(resident))
+            throw xIo::xSdl::EFormat(it.reader.ResourceName(), at.line, at.column,
+                                     "resident \"" + xEntity::Name(resident) + "\" of a home has no Level extender");
+        m_residents.push_back(resident);
+    } else if (cursor.Accept("visitor"))
         m_visitors.push_back(Utility::ReadEntityReference(it.reader));
     else if (FromDefinition() && cursor.Accept("enter_perks"))
         ReadHomePerks(it.reader, m_enterPerks);

@@ -85,7 +85,8 @@ public:
 
 private:
     bool FromDefinition() const;
-    void SortResidents();
+    // Sorts by level; the newcomer's level is given, read before it was appended.
+    void SortResidents(const xEntity::eEntity* newcomer, int newcomerLevel);
     // The visual state, the sound of people and the event, after a resident came or went.
     void TellBuilding(bool entered);
 

@@ -150,9 +150,12 @@ void InventionsDB::ReadAttributes(const std::string& text, InventionInfo& info, 
         } else if (key == "tag") {
             info.tag = eTag(value);
         } else if (key == "time") {
-            if (!ParseWholeFloat(value, info.time)) {
+            // Checked here and not only by the validation, which may not run: the progress of a
+            // research with a time below 0 would fall each quant, and what is queued behind it
+            // would never start.
+            if (!ParseWholeFloat(value, info.time) || info.time < 0.0f) {
                 info.time = 0.0f;
-                ReportValue(file, info, key, value, "a number");
+                ReportValue(file, info, key, value, "a number of 0 or more");
             }
         } else {
             xConsole::eWriter(xConsole::MODE_ERROR) << "Unknown invention attribute " << key << " with value == " << value

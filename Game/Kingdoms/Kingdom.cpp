@@ -121,7 +121,7 @@ void Kingdom::Save(xIo::xSdl::eWriter& writer) const {
 void Kingdom::Load(xIo::xSdl::eReader& reader) {
     const bool multiplayer = Game::Multiplayer::Initialized();
     if (multiplayer) m_flagLimit = MultiplayerGameOptions::FlagLimit();
-    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+    reader.WalkKnown("kingdom", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         const std::string& key = it.Token();
         it.consumed = 1;

@@ -4,6 +4,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/PlayerManagement/KingdomEventData.h"
+#include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
@@ -122,6 +123,7 @@ void Kingdoms::LoadIt(xIo::xSdl::eReaderIterator& it) {
         kingdom->Load(it.reader);
         eEvent(EV_KINGDOM_LOADED, new KingdomEventData(kingdom->GetDescriptor())).Send();
     } else if (it.Last()) {
+        if (const PlayerManager* players = PlayerManager::Get()) players->CheckFatherlands(it.reader);
         FogOfWar::LoadFogmaps();
         // This peer plays the kingdom the session gave it.
         if (Game::Multiplayer::Initialized() && !SetCurrentPlayer(Game::Multiplayer::ClientKingdom()))

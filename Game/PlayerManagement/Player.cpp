@@ -38,7 +38,7 @@ void Player::Save(xIo::xSdl::eWriter& writer) const {
 }
 
 void Player::Load(xIo::xSdl::eReader& reader) {
-    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+    reader.WalkKnown("player", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         it.consumed = 1;
         if (it.Token() == "name")

@@ -125,7 +125,7 @@ void PlayerManager::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
 }
 
 void PlayerManager::LoadPlayers(xIo::xSdl::eReader& reader) {
-    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+    reader.WalkKnown("players", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         if (it.Token() == "playerdata") {
             it.consumed = 1;
@@ -134,17 +134,36 @@ void PlayerManager::LoadPlayers(xIo::xSdl::eReader& reader) {
         } else if (it.Token() == "player") {
             it.consumed = 1;
             const int id = reader.GetInt();
-            if (id <= 0) return;
+            if (id <= 0) {
+                // No place of a player: passed over, as the game has always done.
+                reader.endb();
+                return;
+            }
             if (id > MAX_SAVED_ID) reader.Fail(format("player id %1% is out of range (1 to %2%)", id, MAX_SAVED_ID).str());
             auto player = std::make_unique<Player>(AllocateUid());
             player->Load(reader);
             if (Count() < id) m_players.resize(static_cast<size_t>(id));
             m_players[static_cast<size_t>(id - 1)] = std::move(player);
+        } else if (it.Token() == "playerid") {
+            // An older form's counter; the numbers are handed out afresh.
+            reader.endb();
         }
     });
 }
 
+void PlayerManager::CheckFatherlands(xIo::xSdl::eReader& reader) const {
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    if (!kingdoms || kingdoms->Count() == 0) return;
+    for (const auto& player : m_players) {
+        if (!player) continue;
+        const eTag& name = player->GetFatherland().GetName();
+        if (!name.empty() && !kingdoms->FindKingdom(player->GetFatherland()))
+            reader.Fail("the fatherland \"" + name.str() + "\" of player \"" + player->GetName() + "\" is no kingdom of the game");
+    }
+}
+
 void PlayerManager::LoadIt(xIo::xSdl::eReaderIterator& it) {
+    if (it.Last()) CheckFatherlands(it.reader);
     if (it.Named()) {
         const std::string& key = it.Token();
         if (key == "players") {

@@ -73,6 +73,10 @@ public:
     int StorePlace() const override { return xScene::PLACE_MISSION; }
     const eIR_Info& E_StaticInfo() const override;
     void HandleEvent(const eEvent& event) override;
+    // After a load: refuses (xIo::xSdl::EFormat where the reader stands) a player whose fatherland
+    // names a kingdom the scene does not hold, once the scene holds kingdoms. The players' and the
+    // kingdoms' blocks each call it at their end, so whichever is read second checks.
+    void CheckFatherlands(xIo::xSdl::eReader& reader) const;
 
 private:
     // The engine number for a new player ("Invalid player ID: <n>" when none is free; the low

@@ -1,6 +1,7 @@
 #include "Game/user/CampaignStatisticInfo.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "Game/Campaigns/CampaignLimits.h"
@@ -15,7 +16,7 @@ namespace {
 // Reads a "level" block (the reader inside it) and leaves it.
 Campaigns::LevelStateInfo LoadLevelState(xIo::xSdl::eReader& reader) {
     Campaigns::LevelStateInfo state;
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnown("level", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         if (item.Token() == "name") {
             reader >> state.name;
@@ -23,9 +24,22 @@ Campaigns::LevelStateInfo LoadLevelState(xIo::xSdl::eReader& reader) {
             reader >> state.lastCompleteResult;
         } else if (item.Token() == "hidden") {
             state.hidden = true;
+            item.consumed = 1;
         }
     });
     return state;
+}
+
+// "{%X %X %X %X}" and nothing after it; false for anything else, which a store would write back
+// as another id.
+bool ReadWholeId(const std::string& text, StdLib::UID& id) {
+    unsigned words[4] = {0, 0, 0, 0};
+    int used = -1;
+    if (std::sscanf(text.c_str(), "{%X %X %X %X}%n", &words[0], &words[1], &words[2], &words[3], &used) != 4 ||
+        used != static_cast<int>(text.size()))
+        return false;
+    id = StdLib::UID(words[0], words[1], words[2], words[3]);
+    return true;
 }
 
 Campaigns::LevelStateInfo* FindState(Campaigns::LevelStateList& levels, const std::string& name) {
@@ -85,12 +99,18 @@ void CampaignStatisticInfo::CollectCrownsForMission(const eTag& mission, std::ve
 void CampaignStatisticInfo::Load(xIo::xSdl::eReader& reader) {
     // Read whole before anything changes: a refused block leaves the entry as it was.
     CampaignStatisticInfo read = *this;
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnown("campaign", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         if (item.Token() == "name") {
             reader >> read.name;
         } else if (item.Token() == "id") {
-            read.id.FromString(reader.GetString().c_str());
+            const xIo::xSdl::eLexeme at = reader.PeekLexeme();
+            const std::string text = reader.GetString();
+            // A damaged id would be written back as the null one, and the campaign's saves would
+            // no longer find their profile entry.
+            if (!ReadWholeId(text, read.id))
+                throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
+                                         "campaign id \"" + text.substr(0, 60) + "\" is not of the form {%08X %08X %08X %08X}");
         } else if (item.Token() == "completed") {
             reader >> read.completed;
         } else if (item.Token() == "level") {

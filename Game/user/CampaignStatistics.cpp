@@ -24,7 +24,7 @@ void CampaignStatistics::Store(xIo::xSdl::eWriter& writer) const {
 void CampaignStatistics::Load(xIo::xSdl::eReader& reader) {
     // Read whole before anything changes: a refused profile leaves the statistics as they were.
     CampaignStatistics read;
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnown("campaigns", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "campaign") return;
         const xIo::xSdl::eLexeme at = reader.PeekLexeme();
         CampaignStatisticInfo entry;

@@ -88,7 +88,7 @@ LordRecord LordRecord::Load(xIo::xSdl::eReader& reader) {
         // NaN is not at least 0 either.
         value = NotBelowZero(value);
     };
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnown("lord", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         const std::string& key = item.Token();
         if (key == "mission") {
@@ -130,12 +130,22 @@ LordRecord LordRecord::Load(xIo::xSdl::eReader& reader) {
                                              record.mission.str() + "\"");
             record.actions.emplace_back(action);
         } else if (key == "inventory_item") {
-            std::string className, text;
-            reader >> className >> text;
+            std::string className;
+            reader >> className;
+            const xIo::xSdl::eLexeme at = reader.PeekLexeme();
+            const std::string text = reader.GetString();
+            std::vector<uint8_t> state = StdLib::Base64::Decode(text.data(), text.size());
+            // The decoder takes any text; only the text the game writes gives the same bytes back
+            // when the profile is stored, so anything else is damage, not an item.
+            if (EncodeItemState(state) != text)
+                throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
+                                         "the state of lord's item \"" + className.substr(0, 60) +
+                                             "\" is not Base64 text");
             if (static_cast<int>(record.items.size()) < kMaxItems)
-                record.items.push_back(LordItem{className, StdLib::Base64::Decode(text.data(), text.size())});
+                record.items.push_back(LordItem{className, std::move(state)});
+        } else if (key == "perk") {
+            reader.endb();
         }
-        // "perk" and anything else: passed over by the walk.
     });
     // Also for a block without it, so that what is read stores and reads back the same.
     if (!(record.maxHealth >= 1.0f)) record.maxHealth = 1.0f;
@@ -221,7 +231,7 @@ void CrownRecord::Store(xIo::xSdl::eWriter& writer) const {
 
 CrownRecord CrownRecord::Load(xIo::xSdl::eReader& reader) {
     CrownRecord record;
-    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnown("crown", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         if (item.Token() == "name") {
             record.name = eTag(reader.GetString());

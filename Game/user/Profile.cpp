@@ -113,7 +113,7 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
     bool newer = false;
     std::string readNick = nick, readEmail = email;
     std::string single = SaveLoad::LastSingleSaveName().Get(), campaign = SaveLoad::LastCampaignSaveName().Get();
-    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+    reader.WalkKnown("profile", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         const std::string& key = it.Token();
         if (key == "version") {
@@ -127,6 +127,9 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
             ReadOnlineAccount(reader, readNick, readEmail);
         } else if (key == "last_saves") {
             SaveLoad::ReadLastSaves(reader, single, campaign);
+        } else if (key == "single_missions" || key == "multiplayer_missions" || newer) {
+            // Written empty; a newer game may keep more in them, or keys of its own.
+            reader.endb();
         }
     });
     // Nothing changes unless the whole file was read.
@@ -155,7 +158,7 @@ void Profile::StoreOnlineAccount(xIo::xSdl::eWriter& writer) const {
 void Profile::LoadOnlineAccount(xIo::xSdl::eReader& reader) { ReadOnlineAccount(reader, nick, email); }
 
 void Profile::ReadOnlineAccount(xIo::xSdl::eReader& reader, std::string& nickRead, std::string& emailRead) {
-    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+    reader.WalkKnown("gamespy", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         if (it.Token() == "nick") reader >> nickRead;
         else if (it.Token() == "email") reader >> emailRead;

@@ -52,14 +52,23 @@ bool ProfileManager::Load() {
         info << "sizeof(Game::SaveLoad::SaveLoadManager)=" << sizeof(SaveLoad::SaveLoadManager) << xConsole::endl;
     }
     int active = -1;
+    m_listKept = false;
     const std::string list = ListFileName();
     if (xIo::xRepository::Exist(list)) {
         std::string names[kSlots];
         try {
             xIo::xSdl::eReader reader(list);
-            ReadList(reader, names, active);
+            const std::string problems = ReadList(reader, names, active);
             for (int slot = 0; slot < kSlots; ++slot) m_names[slot] = names[slot];
             m_listRefused = false;
+            if (!problems.empty()) {
+                // Written back now, the list would lose what it holds there; the player's next
+                // choice of a profile replaces it.
+                xConsole::eWriter(xConsole::MODE_ERROR)
+                    << "Profiles list " << problems << " (the other profiles are kept; the file is left as it is until a profile is chosen)"
+                    << xConsole::endl;
+                m_listKept = true;
+            }
         } catch (const xIo::xSdl::EFormat& error) {
             xConsole::eWriter(xConsole::MODE_ERROR) << "Profiles list " << error.what() << " (the file is left as it is)"
                                                     << xConsole::endl;
@@ -68,28 +77,43 @@ bool ProfileManager::Load() {
         }
     }
     if (active == -1) return false;
+    const bool kept = m_listKept;
     SetActiveProfile(active);
+    m_listKept = kept;
     return true;
 }
 
-void ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active) {
-    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active) {
+    std::string problems;
+    auto outOfRange = [&](const xIo::xSdl::eLexeme& at, const std::string& what, int slot) {
+        if (!problems.empty()) problems += "; ";
+        problems += reader.ResourceName() + "(" + std::to_string(at.line) + "," + std::to_string(at.column) + "): " + what +
+                    " slot " + std::to_string(slot) + " is not one of 0 to " + std::to_string(kSlots - 1);
+    };
+    reader.WalkKnown("profiles.list", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
+        const xIo::xSdl::eLexeme at = reader.PeekLexeme();
         if (it.Token() == "profile") {
             int slot = -1;
             std::string name;
             reader >> slot >> name;
             if (ValidSlot(slot)) names[slot] = name;
+            else outOfRange(at, "profile \"" + name.substr(0, 60) + "\":", slot);
         } else if (it.Token() == "active") {
             reader >> active;
-            if (!ValidSlot(active)) active = -1;
+            if (!ValidSlot(active)) {
+                // -1 is what the game writes when no profile is active.
+                if (active != -1) outOfRange(at, "the active", active);
+                active = -1;
+            }
         }
     });
+    return problems;
 }
 
 bool ProfileManager::Save() {
     bool ok = true;
-    if (!m_listRefused) {
+    if (!m_listRefused && !m_listKept) {
         xIo::xSdl::eWriter writer(ListFileName());
         if (writer.IsOpen()) {
             for (int slot = 0; slot < kSlots; ++slot) writer["profile"] << slot << m_names[slot] << xIo::xSdl::endl;
@@ -127,6 +151,7 @@ void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
 void ProfileManager::DeleteProfile(int slot) {
     if (!ValidSlot(slot)) return;
     m_listRefused = false;
+    m_listKept = false;
     if (slot == m_profile.Index()) m_profile.Reset(true);
     if (!m_names[slot].empty()) {
         const std::string path = xIo::xRepository::File(SlotFolder(slot));
@@ -150,6 +175,7 @@ bool ProfileManager::DeleteProfileByName(const std::string& name) {
 
 void ProfileManager::SetActiveProfile(int slot) {
     if (!ValidSlot(slot)) return;
+    m_listKept = false;
     if (slot != m_profile.Index() && m_profile.Index() != -1) Save();
     m_profile.Reset(false);
     m_profile.SetIndex(slot);

@@ -36,10 +36,11 @@ public:
 
     ProfileManager();
 
-    // Reads the items of a list file into the slots' names and the active slot (-1 for none or
-    // a slot outside 0 to 3). Broken text throws xIo::xSdl::EFormat naming the file, line and
-    // column.
-    static void ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active);
+    // Reads the items of a list file into the slots' names and the active slot (-1 for none).
+    // Broken text, a key the list does not have and a stray token throw xIo::xSdl::EFormat
+    // naming the file, line and column. A slot outside 0 to 3 (of a profile or the active one) is
+    // not taken: the answer names each such item with its place, "" when there is none.
+    static std::string ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active);
 
     // Reads the list and activates the stored active profile; false when there is no list, no
     // valid active slot in it, or it was refused.
@@ -73,6 +74,9 @@ public:
     Profile& GetProfile() { return m_profile; }
     const Profile& GetProfile() const { return m_profile; }
     bool ListRefused() const { return m_listRefused; }
+    // The list was read but held a slot outside 0 to 3: it is not written back until the player
+    // chooses, creates or deletes a profile.
+    bool ListKept() const { return m_listKept; }
 
 private:
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kSlots; }
@@ -82,6 +86,7 @@ private:
     StackArray<std::string, kSlots> m_names;
     Profile m_profile;
     bool m_listRefused = false;
+    bool m_listKept = false;
 };
 
 }  // namespace Game

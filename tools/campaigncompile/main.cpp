@@ -14,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Game/Campaigns/CampaignGraphStruct.h"
@@ -42,8 +43,59 @@ struct Refused {
     std::string message;
 };
 
+// The document reader passes over whatever stands between "<?xml" and "?>", so a damaged
+// declaration (and the encoding it names) would go unnoticed: it must be pairs name="value" of
+// the three names XML gives it.
+void CheckDeclaration(StdLib::FileStreamIn& stream, const char* path) {
+    char bytes[512];
+    const int got = stream.ReadBuf(bytes, static_cast<int>(sizeof bytes));
+    stream.Seek(0, StdLib::IBaseStream::SeekBegin);
+    std::string_view text(bytes, got > 0 ? static_cast<size_t>(got) : 0);
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    auto blanks = [&] {
+        size_t n = 0;
+        while (n < text.size() && (text[n] == ' ' || text[n] == '\t' || text[n] == '\r' || text[n] == '\n'))
+            ++n;
+        text.remove_prefix(n);
+        return n;
+    };
+    blanks();
+    if (!text.starts_with("<?"))
+        return;
+    const std::string broken = std::string(path) + ": broken XML declaration";
+    if (!text.starts_with("<?xml"))
+        throw Refused{broken};
+    text.remove_prefix(5);
+    for (;;) {
+        const size_t spaced = blanks();
+        if (text.starts_with("?>"))
+            return;
+        size_t name = 0;
+        while (name < text.size() && text[name] >= 'a' && text[name] <= 'z')
+            ++name;
+        const std::string_view key = text.substr(0, name);
+        if (spaced == 0 || (key != "version" && key != "encoding" && key != "standalone"))
+            throw Refused{broken + " (\"" + std::string(key) + "\" is not \"version\", \"encoding\" or \"standalone\")"};
+        text.remove_prefix(name);
+        blanks();
+        if (!text.starts_with("="))
+            throw Refused{broken};
+        text.remove_prefix(1);
+        blanks();
+        if (text.empty() || (text[0] != '"' && text[0] != '\''))
+            throw Refused{broken};
+        const size_t close = text.find(text[0], 1);
+        if (close == std::string_view::npos || close == 1)
+            throw Refused{broken};
+        text.remove_prefix(close + 1);
+    }
+}
+
 void LoadDocument(TXML::Document& document, const char* path) {
     StdLib::FileStreamIn stream(path);
+    if (stream.IsOpened())
+        CheckDeclaration(stream, path);
     try {
         if (!stream.IsOpened())
             throw TXML::EFileIOException("cannot be opened");

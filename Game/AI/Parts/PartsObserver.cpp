@@ -1,6 +1,8 @@
 #include "Game/AI/Parts/PartsObserver.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/ExtenderLookups.h"
@@ -256,6 +258,24 @@ void PartsObserver::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
     }
 }
 
+void PartsObserver::CheckLoadedIds(xIo::xSdl::eReader& reader) const {
+    // The counter hands out the next id: one at or below a party's would give that id again, and
+    // two records of one kingdom or two parties of one id would each hide the other from a look-up.
+    std::set<std::string> kingdoms;
+    std::set<int> ids;
+    for (const KingdomParts& record : m_kingdoms) {
+        const std::string& name = record.descriptor.GetName().str();
+        if (!kingdoms.insert(name).second) reader.Fail("the parts of kingdom \"" + name + "\" are saved twice");
+        for (const Party& party : record.parties) {
+            if (party.Id() == -1) continue;
+            if (!ids.insert(party.Id()).second) reader.Fail("two parties have the id " + std::to_string(party.Id()));
+            if (party.Id() > m_partyIdCounter)
+                reader.Fail("\"party_id\" " + std::to_string(m_partyIdCounter) + " is below the id " + std::to_string(party.Id()) +
+                            " of a saved party");
+        }
+    }
+}
+
 void PartsObserver::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     xIo::xSdl::eReader& reader = it.reader;
@@ -268,6 +288,8 @@ void PartsObserver::LoadIt(xIo::xSdl::eReaderIterator& it) {
         record.parties.reserve(PARTIES_RESERVE);
         record.Load(reader);
         m_kingdoms.push_back(std::move(record));
+    } else if (it.Last()) {
+        CheckLoadedIds(reader);
     }
     xScene::eExtender::LoadIt(it);
 }

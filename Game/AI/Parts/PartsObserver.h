@@ -103,6 +103,9 @@ private:
     // Disband, 7000369 and removal of the parties the test picks, in order.
     static void DestroyWhere(KingdomParts& record, const std::function<bool(const Party&)>& doomed);
     void LeaderMoves(xEntity::eEntity* hero, xEntity::eEntity* building, bool enters);
+    // After a load: refuses a kingdom saved twice, a party id saved twice, and a counter below a
+    // party's id.
+    void CheckLoadedIds(xIo::xSdl::eReader& reader) const;
 
     int m_partyIdCounter = -1;
     std::vector<KingdomParts> m_kingdoms;

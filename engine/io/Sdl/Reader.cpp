@@ -203,6 +203,32 @@ void eReader::Walk(const std::function<void(eReaderIterator&)>& visit) {
     if (depth > 0) endb();
 }
 
+void eReader::WalkKnown(std::string_view block, const std::function<void(eReaderIterator&)>& visit) {
+    const std::size_t depth = m_openBlocks.size();
+    const std::string where = " in block \"" + std::string(block) + "\"";
+    Walk([&](eReaderIterator& it) {
+        if (it.First() || it.Last()) {
+            visit(it);
+            return;
+        }
+        const eLexeme before = Look();
+        if (!it.Named()) {
+            visit(it);
+            if (it.consumed == 0 && m_openBlocks.size() == depth && Look().offset == before.offset)
+                FailAt(before, "stray " + Describe(before) + where);
+            return;
+        }
+        const std::string key = m_token;
+        visit(it);
+        // Neither read nor marked as taken: a key the block does not have.
+        if (it.consumed == 0 && m_openBlocks.size() == depth + 1 && Look().offset == before.offset)
+            FailAt(m_openBlocks.back(), "unknown key \"" + key + "\"" + where);
+        // Still inside the item: whatever the visitor left unread of it does not belong there.
+        if (m_openBlocks.size() == depth + 1 && !End())
+            FailAt(Look(), "stray " + Describe(Look()) + " after {" + key + "}" + where);
+    });
+}
+
 // --- values ---------------------------------------------------------------------------------------
 
 eLexeme eReader::TakeValue(const char* what) {

@@ -79,6 +79,13 @@ public:
     // skipped. So unknown keys and blocks are passed over.
     void Walk(const std::function<void(eReaderIterator&)>& visit);
 
+    // Walk for a block whose every element the visitor knows (the blocks of a save or a profile):
+    // a named item the visitor neither reads from nor marks `consumed` is an unknown key, a value
+    // left unread inside a named item it stays in is a stray token, and an unnamed element it does
+    // not take is a stray token. Each is an EFormat naming the file, the place and `block`. A
+    // visitor that means to pass over the rest of an item leaves it (endb).
+    void WalkKnown(std::string_view block, const std::function<void(eReaderIterator&)>& visit);
+
     // --- names and values ------------------------------------------------------------------------
     // The current item's name, lower-case (set by Walk, EnterBlock and NextIdentifier).
     const std::string& Token() const { return m_token; }

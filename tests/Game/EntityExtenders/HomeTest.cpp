@@ -17,6 +17,7 @@
 #include "support/BoxCapture.h"
 #include "support/EventRecorder.h"
 #include "engine/entity/Delete.h"
+#include "engine/io/Sdl/Format.h"
 
 namespace {
 
@@ -132,6 +133,30 @@ TEST_F(HomeTest, ALoadedResidentTakesNoPerkAndSendsNoEvent) {
     EXPECT_TRUE(events.received.empty());
 }
 
+TEST_F(HomeTest, AResidentWithoutALevelIsRefusedAtLoadAndANewcomerWithoutOneChangesNothing) {
+    // Residents are kept in order of level: one without a Level extender made the next arrival
+    // throw with the newcomer half listed.
+    xEntity::eEntity* peasant = Spawn("peasant");
+    Home loaded;
+    try {
+        LoadInto(loaded, "{unit " + HexId(Spawn("level5")) + "} {unit " + HexId(peasant) + "}");
+        ADD_FAILURE() << "not refused";
+    } catch (const xIo::xSdl::EFormat& error) {
+        EXPECT_EQ(std::string(error.what()), "@/saves/test.sav(1,21): resident \"peasant\" of a home has no Level extender");
+    }
+
+    xEntity::eEntity* five = Spawn("level5");
+    ASSERT_TRUE(home->AddUnit(five));
+    home->AddVisitor(peasant);
+    TestSupport::EventRecorder events{Home::EV_UNIT_ENTERED};
+    xDebug::eCapture reports;
+    EXPECT_THROW(home->AddUnit(peasant), Game::EMissingExtender);
+    EXPECT_EQ(List(home->Residents()), (std::vector<xEntity::eEntity*>{five}));
+    EXPECT_TRUE(home->HasVisitor(peasant)) << "still a visitor";
+    EXPECT_TRUE(events.received.empty());
+    EXPECT_TRUE(home->AddUnit(Spawn("level2"))) << "the next arrival is taken";
+}
+
 TEST_F(HomeTest, AVisitorThatGoesLeavesANullThatOnlyAGameModeQuantDrops) {
     xEntity::eEntity* gone = Spawn("peasant");
     xEntity::eEntity* stays = Spawn("peasant");
@@ -162,7 +187,7 @@ TEST_F(HomeTest, TheGetterFindsTheHomeAndReportsABuildingWithout) {
 }
 
 TEST_F(HomeTest, TheSavedFormListsTheLivingResidentsThenVisitorsAndAnUnknownIdLoadsAsNull) {
-    xEntity::eEntity* resident = Spawn("peasant");
+    xEntity::eEntity* resident = Spawn("level2");
     xEntity::eEntity* visitor = Spawn("peasant");
     xEntity::eEntity* gone = Spawn("peasant");
     Home original;

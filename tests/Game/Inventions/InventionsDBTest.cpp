@@ -77,7 +77,7 @@ TEST_F(InventionsDBTest, UnknownKeysBadValuesAndLostEdgesAreWrittenAndPassedOver
               {{"Brewing", "trade"}});
     EXPECT_EQ(console.Lines(), (std::vector<string>{
                                    "Unknown invention attribute colour with value == red",
-                                   "test.graphml: invention trade: \"time\" must be a number, found \"soon\"",
+                                   "test.graphml: invention trade: \"time\" must be a number of 0 or more, found \"soon\"",
                                    "test.graphml: invention trade: \"cost money\" must be a number of 0 or more, found \"-5\"",
                                    "test.graphml: invention trade: \"building level\" must be a whole number from 0 to 255, found \"300\"",
                                    "Invàlid inventions graph edge. Source node Brewing not found. Edge ignored ",
@@ -85,6 +85,22 @@ TEST_F(InventionsDBTest, UnknownKeysBadValuesAndLostEdgesAreWrittenAndPassedOver
     ASSERT_EQ(db.Count(), 2);
     EXPECT_EQ(db.Find(eTag("trade"))->time, 0.0f);
     EXPECT_TRUE(Parents("trade").empty());
+}
+
+TEST_F(InventionsDBTest, ANegativeResearchTimeIsRefusedWhenReadWithOrWithoutHeavyChecks) {
+    // Its progress would fall every quant, and the research queued behind it would never start.
+    for (bool heavy : {true, false}) {
+        SCOPED_TRACE(heavy);
+        Game::SetHeavyOperationAllowed(heavy);
+        xConsole::eCapture console;
+        LoadGraph({{"a", GLOBAL, "building = tavern; building level = 1; time = -1"},
+                   {"b", GLOBAL, "building = tavern; building level = 1; time = -0.0"}});
+        EXPECT_EQ(console.Lines(),
+                  (std::vector<string>{"test.graphml: invention a: \"time\" must be a number of 0 or more, found \"-1\""}));
+        EXPECT_EQ(db.Find(eTag("a"))->time, 0.0f);
+        EXPECT_TRUE(db.Validate());
+    }
+    Game::SetHeavyOperationAllowed(true);
 }
 
 TEST_F(InventionsDBTest, AGraphThatDoesNotParseIsWrittenAndLeavesNothing) {
@@ -147,8 +163,6 @@ TEST_F(InventionsDBTest, ValidationWritesTheFirstFault) {
         {"unknown building", {{"a", GLOBAL, "building = palace; building level = 1"}}, {},
          {"Inventions validation failed. Building palace not valid. Check palace.def file."}},
         {"level 0", {{"a", GLOBAL, "building = tavern"}}, {}, {"Inventions validation failed. Zero building level."}},
-        {"negative time", {{"a", GLOBAL, "building = tavern; building level = 1; time = -1"}}, {},
-         {"Inventions validation failed.  production time must be non negative."}},
         {"parent of another building",
          {{"a", LABORATORY, "building = tavern; building level = 1"}, {"b", LABORATORY, "building = shrine; building level = 1"}},
          {{"a", "b"}},

@@ -106,6 +106,30 @@ TEST_F(KingdomList, ASeventeenthKingdomInASavedBlockIsAnErrorOfTheFile) {
     }
 }
 
+TEST_F(KingdomList, AKingdomsSavedBlockRefusesKeysItDoesNotKnowAndStrayValues) {
+    // A misspelled treasury or flag cost would be dropped, and stored back without it.
+    struct Case {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {"{kingdom {kingdomdescriptor {kingdomdescriptor \"k1\"}}\n {kingdomtresure {gold 500.0}}}",
+         "@/saves/one/mission.sav(2,2): unknown key \"kingdomtresure\" in block \"kingdom\""},
+        {"{kingdom {kingdomdescriptor {kingdomdescriptor \"k1\"}} {min_duty_money 5.0 6.0}}",
+         "@/saves/one/mission.sav(1,75): stray \"6.0\" after {min_duty_money} in block \"kingdom\""},
+        {"{kingdom {kingdomdescriptor {kingdomdescriptor \"k1\"}} 7}", "@/saves/one/mission.sav(1,55): stray \"7\" in block \"kingdom\""},
+    };
+    for (const Case& c : cases) {
+        OpenScene();
+        auto reader = xIo::xSdl::eReader::FromText(c.text, "@/saves/one/mission.sav");
+        try {
+            Kingdoms().Load(reader);
+            ADD_FAILURE() << c.text << ": accepted";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(std::string(error.what()), c.says);
+        }
+    }
+}
+
 TEST_F(KingdomList, FindAKingdomByItsRelation) {
     AddKingdoms({"A", "B", "C"});
     Diplomacy().SetRelation(KingdomDescriptor(eTag("C")), KingdomDescriptor(eTag("A")), Game::Diplomacy::ENEMY);

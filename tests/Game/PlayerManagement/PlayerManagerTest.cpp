@@ -120,6 +120,37 @@ TEST_F(PlayerManagerTest, BadSavedIdsAreReportedOrRefused) {
     EXPECT_THROW(LoadBlock(huge, "{players {player 70000 {name \"x\"}}}", "@/saves/a/mission.sav"), xIo::xSdl::EFormat);
 }
 
+TEST_F(PlayerManagerTest, APlayerOfAKingdomTheSaveDoesNotHoldOrAKeyItDoesNotKnowIsRefused) {
+    const std::string players = "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k1\"}}}"
+                                " {playerdata {name \"b\"} {fatherland {kingdomdescriptor \"k9\"}}}}";
+    const std::string kingdoms = "{kingdom {name \"k1\"}} {kingdom {name \"k2\"}}";
+    // Read in either order, the second block finds the fault.
+    for (bool playersFirst : {true, false}) {
+        SCOPED_TRACE(playersFirst);
+        OpenScene();
+        try {
+            if (playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav");
+            LoadBlock(Kingdoms(), kingdoms, "@/saves/a/mission.sav");
+            if (!playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav");
+            ADD_FAILURE() << "not refused";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), "@/saves/a/mission.sav");
+            EXPECT_EQ(error.Message(), "the fatherland \"k9\" of player \"b\" is no kingdom of the game");
+        }
+    }
+    OpenScene();
+    LoadBlock(Kingdoms(), kingdoms);
+    Game::PlayerManager sound;
+    LoadBlock(sound, "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k2\"}}} {playerdata {name \"b\"}}}");
+    EXPECT_EQ(sound.Count(), 2) << "a player of a held kingdom, and one of none";
+
+    for (const char* text : {"{players {playerdata {name \"a\"} {fatherlnd {kingdomdescriptor \"k1\"}}}}",
+                             "{players {playerdata {name \"a\" \"b\"}}}", "{players {playrdata {name \"a\"}}}"}) {
+        Game::PlayerManager refused;
+        EXPECT_THROW(LoadBlock(refused, text), xIo::xSdl::EFormat) << text;
+    }
+}
+
 TEST_F(PlayerManagerTest, AMultiplayerGameIgnoresTheSavedCurrentPlayer) {
     Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
     LoadBlock(Players(), "{players {playerdata {name \"a\"}}} {currentplayer 1}");

@@ -98,14 +98,13 @@ TEST_F(CampaignStatisticsTest, StoredStatisticsReadBackTheSame) {
     EXPECT_TRUE(fresh.HasCampaignId(statistics.At(1).id));
 }
 
-TEST_F(CampaignStatisticsTest, ReadingKeepsOneEntryPerNameAndPassesOverWhatItDoesNotKnow) {
+TEST_F(CampaignStatisticsTest, ReadingKeepsOneEntryPerNameAndPassesOverPerks) {
     CampaignStatistics statistics;
     Load(statistics,
          "{campaign {name \"sample_main\"} {id \"{1 2 3 4}\"} {completed true}}\n"
-         "{something_else 1 2}\n"
          "{campaign {name \"sample_main\"} {id \"{A B C D}\"} {completed false}\n"
          "  {level {name \"M01_Landing\"} {last_complete_result 1}}\n"
-         "  {level {last_complete_result 3} {hidden} {name \"m01_landing\"} {notes \"x\"}}\n"
+         "  {level {last_complete_result 3} {hidden} {name \"m01_landing\"}}\n"
          "  {level {name \"m02_river\"}}\n"
          "  {lord {mission \"m01_landing\"} {unit_type \"hero\"} {perk {anything {at all}}} {exp 3.5}}\n"
          "  {crown {name \"crown_landing\"} {hide_in_mission \"m02_river\"}}\n"
@@ -126,22 +125,21 @@ TEST_F(CampaignStatisticsTest, ReadingKeepsOneEntryPerNameAndPassesOverWhatItDoe
     EXPECT_EQ(statistics.FindCampaign("Sample_Side"), nullptr);
 }
 
-TEST_F(CampaignStatisticsTest, IdsThatDoNotParseAreTheNullId) {
-    struct Case {
-        const char* text;
-        StdLib::UID expected;
-    };
-    const Case cases[] = {
-        {"{0000000A 0000000B 0000000C 0000000D}", StdLib::UID(10, 11, 12, 13)},
-        {"0000000A 0000000B 0000000C 0000000D", StdLib::NullUID},
-        {"{1 2 3}", StdLib::NullUID},
-        {"", StdLib::NullUID},
-    };
-    for (const Case& c : cases) {
-        CampaignStatistics statistics;
-        Load(statistics, std::string("{campaign {name \"c\"} {id \"") + c.text + "\"}}");
-        ASSERT_EQ(statistics.Count(), 1);
-        EXPECT_EQ(statistics.At(0).id, c.expected) << c.text;
+TEST_F(CampaignStatisticsTest, AnIdIsFourHexadecimalWordsAndADamagedOneIsRefused) {
+    // Written back as the null id, a damaged one would part the campaign from its saves.
+    CampaignStatistics statistics;
+    Load(statistics, "{campaign {name \"c\"} {id \"{0000000A 0000000b C D}\"}}");
+    ASSERT_EQ(statistics.Count(), 1);
+    EXPECT_EQ(statistics.At(0).id, StdLib::UID(10, 11, 12, 13));
+    for (const char* text : {"0000000A 0000000B 0000000C 0000000D", "{1 2 3}", "", "{1 2 3 4}x", "{1 2 3 4"}) {
+        CampaignStatistics refused;
+        try {
+            Load(refused, std::string("{campaign {name \"c\"} {id \"") + text + "\"}}");
+            ADD_FAILURE() << text << ": not refused";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith(std::string(kProfile) + "(1,26): campaign id \"")) << text;
+        }
+        EXPECT_EQ(refused.Count(), 0);
     }
 }
 
@@ -166,6 +164,24 @@ TEST_F(CampaignStatisticsTest, ABadProfileIsRefusedNamingTheFileAndChangesNothin
         {"a result that is no number", "{campaign {name \"c\"} {level {name \"l\"} {last_complete_result \"x\"}}}", ""},
         {"a flag that is no flag", "{campaign {name \"c\"} {completed 7}}", ""},
         {"a block left open", "{campaign {name \"c\"} {level {name \"l\"}", ""},
+        // Each would be written back without what it held, or with other bytes.
+        {"a misspelled key of a lord", "{campaign {name \"c\"} {lord {mission \"m1\"} {unit_tpye \"hero_warrior\"}}}",
+         "unknown key \"unit_tpye\" in block \"lord\""},
+        {"an item state that is no Base64", "{campaign {name \"c\"} {lord {inventory_item \"Weapon\" \"YQ=!\"}}}",
+         "the state of lord's item \"Weapon\" is not Base64 text"},
+        {"an item state with a line break", "{campaign {name \"c\"} {lord {inventory_item \"Weapon\" \"YQ\n==\"}}}",
+         "is not Base64 text"},
+        {"an item state without its padding", "{campaign {name \"c\"} {lord {inventory_item \"Weapon\" \"YQ\"}}}",
+         "is not Base64 text"},
+        {"a third value of an item", "{campaign {name \"c\"} {lord {inventory_item \"Weapon\" \"YQ==\" 1}}}",
+         "stray \"1\" after {inventory_item} in block \"lord\""},
+        {"a misspelled key of a campaign", "{campaign {name \"c\"} {complete true}}", "unknown key \"complete\" in block \"campaign\""},
+        {"a misspelled key of a level", "{campaign {name \"c\"} {level {name \"l\"} {hiden}}}",
+         "unknown key \"hiden\" in block \"level\""},
+        {"a misspelled key of a crown", "{campaign {name \"c\"} {crown {name \"k\"} {hide_in_misson \"m1\"}}}",
+         "unknown key \"hide_in_misson\" in block \"crown\""},
+        {"a misspelled campaign block", "{campaing {name \"c\"}}", "unknown key \"campaing\" in block \"campaigns\""},
+        {"a stray value", "{campaign {name \"c\"} 5}", "stray \"5\" in block \"campaign\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

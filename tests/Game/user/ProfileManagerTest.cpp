@@ -198,6 +198,82 @@ TEST_F(ProfileManagerTest, FilesThatCannotBeReadAreReportedAndLeftAsTheyAre) {
     EXPECT_EQ(said.find("newer version"), said.rfind("newer version")) << said;
 }
 
+TEST_F(ProfileManagerTest, AListWithABadSlotKeepsItsProfilesAndIsNotWrittenBackUntilOneIsChosen) {
+    // Written back at once, the first would be stored as {active -1} and the second without Eve.
+    const std::string lists[] = {
+        "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{active 256}\n",
+        "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 9 \"Eve\"}\n{active -1}\n",
+    };
+    const char* says[] = {"profiles.list(3,9): the active slot 256 is not one of 0 to 3",
+                          "profiles.list(3,10): profile \"Eve\": slot 9 is not one of 0 to 3"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(lists[i]);
+        profile.Folder().Write("profiles/profiles.list", lists[i]);
+        xConsole::eCapture console;
+        EXPECT_FALSE(Profiles().Load());
+        EXPECT_FALSE(Profiles().ListRefused());
+        EXPECT_TRUE(Profiles().ListKept());
+        EXPECT_EQ(Profiles().Name(0), "Alice");
+        EXPECT_EQ(Profiles().Name(1), "Bob");
+        EXPECT_NE(console.Text().find(says[i]), std::string::npos) << console.Text();
+        Game::Application::Instance().ReleaseGlobalObjects();  // the exit's save
+        EXPECT_EQ(Read("profiles/profiles.list"), lists[i]);
+        Game::Application::Instance().CreateGlobalObjects();
+    }
+    // The player's choice replaces what the list held.
+    ASSERT_FALSE(Profiles().Load());
+    Profiles().SetActiveProfile(1);
+    EXPECT_FALSE(Profiles().ListKept());
+    EXPECT_TRUE(Profiles().Save());
+    EXPECT_EQ(Read("profiles/profiles.list"),
+              "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active 1}\n");
+
+    // A misspelled key is refused with the whole list, which stays as it is.
+    const std::string misspelled = "{profile 0 \"Alice\"}\n{actve 0}\n";
+    profile.Folder().Write("profiles/profiles.list", misspelled);
+    xConsole::eCapture console;
+    EXPECT_FALSE(Profiles().Load());
+    EXPECT_TRUE(Profiles().ListRefused());
+    EXPECT_NE(console.Text().find("profiles.list(2,1): unknown key \"actve\" in block \"profiles.list\""), std::string::npos)
+        << console.Text();
+    Game::Application::Instance().ReleaseGlobalObjects();
+    EXPECT_EQ(Read("profiles/profiles.list"), misspelled);
+    Game::Application::Instance().CreateGlobalObjects();
+}
+
+TEST_F(ProfileManagerTest, AProfileThatWouldBeWrittenBackChangedIsRefusedAndLeftAsItIs) {
+    const std::string lord = "{version 1}\n{campaigns\n{campaign {name \"sample_main\"} {id \"{00000001 00000002 00000003 00000004}\"}\n";
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an item state that is no Base64", lord + "{lord {mission \"m1\"} {inventory_item \"Weapon\" \"e2FjdGl2ZSAxfQ=*\"}}}}\n",
+         "0.profile(4,47): the state of lord's item \"Weapon\" is not Base64 text"},
+        {"a misspelled unit type", lord + "{lord {mission \"m1\"} {unit_typ \"hero_warrior\"}}}}\n",
+         "0.profile(4,22): unknown key \"unit_typ\" in block \"lord\""},
+        {"a damaged campaign id",
+         "{version 1}\n{campaigns {campaign {name \"sample_main\"} {id \"{00000001 0000000Z 00000003 00000004}\"}}}\n",
+         "0.profile(2,47): campaign id \"{00000001 0000000Z 00000003 00000004}\" is not of the form"},
+        {"a misspelled block", "{version 1}\n{gamespy {nik \"n\"}}\n", "0.profile(2,10): unknown key \"nik\" in block \"gamespy\""},
+        {"a stray token", "{version 1}\n{last_saves {single \"a\" \"b\"}}\n",
+         "0.profile(2,25): stray a string after {single} in block \"last_saves\""},
+    };
+    profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}{active 0}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        profile.Folder().Write("profiles/0/0.profile", c.file);
+        xConsole::eCapture console;
+        ASSERT_TRUE(Profiles().Load());
+        EXPECT_TRUE(Profiles().GetProfile().Refused());
+        EXPECT_NE(console.Text().find(c.says), std::string::npos) << console.Text();
+        Game::Application::Instance().ReleaseGlobalObjects();  // the exit's save
+        EXPECT_EQ(Read("profiles/0/0.profile"), c.file);
+        Game::Application::Instance().CreateGlobalObjects();
+    }
+}
+
 TEST_F(ProfileManagerTest, ArgumentsOfTheWrongTypeChangeNothing) {
     xDebug::eCapture reports;
     Run("zqAddProfile Alice slot");

@@ -156,7 +156,8 @@ void ExploreQuest::Load(xIo::xSdl::eReader& reader) {
         if (LoadBaseKey(reader, key) || LoadSubTaskKey(reader, key, {{"pursuetask", &m_pursuit}, {"attackentitytask", &m_attack}}))
             return;
         if (key == "count") {
-            reader >> m_count;
+            // A count below 0 would take that many more misses before the quest gives up.
+            m_count = Utility::ReadIntInRange(reader, "count", 0, std::numeric_limits<int>::max());
         } else if (key == "target") {
             if (!Utility::ReadEntityLink(reader, m_target)) xDebug::Warning(1, kExploreQuestSource, __LINE__, "Target entity not found!");
         } else {

@@ -53,6 +53,7 @@ void BuildingVisitTask::Save(xIo::xSdl::eWriter& writer) const {
 
 void BuildingVisitTask::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (item.Last()) m_use.CheckLoadedMovement(reader, m_movementOfVisit);
         if (!item.Named()) return;
         const string& key = item.Token();
         item.consumed = 1;

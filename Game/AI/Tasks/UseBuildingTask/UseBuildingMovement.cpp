@@ -9,6 +9,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Opacity.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -120,16 +121,25 @@ bool UseBuildingMovement::LoadMovementBaseKey(xIo::xSdl::eReader& reader, const 
         const string& name = item.Token();
         item.consumed = 1;
         if (name == "visibility") {
-            m_visibility = Utility::ReadFiniteFloat(reader, "visibility");
+            // The fading only runs between the two bounds: a saved opacity beyond them would
+            // never reach the bound that ends the phase, and the unit would stand at the door.
+            const float least = UseBuildingMinVisibility().Get();
+            const float most = UseBuildingMaxVisibility().Get();
+            m_visibility = std::clamp(Utility::ReadFiniteFloat(reader, "visibility"), std::min(least, most), std::max(least, most));
             m_refresh = true;
         } else if (name == "changevisible") {
             reader >> m_changeVisible;
         } else if (name == "currentphase") {
+            const xIo::xSdl::eLexeme at = reader.PeekLexeme();
             string text;
             reader >> text;
             m_phase = PHASE_NONE;
             for (Phase phase : {PHASE_GOTO, PHASE_GOOUT, PHASE_INSIDE, PHASE_EVACUATION})
                 if (text == PhaseName(phase)) m_phase = phase;
+            if (m_phase == PHASE_NONE)
+                throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
+                                         "\"currentphase\" must be \"goto\", \"goout\", \"inside\" or \"evacuation\", found \"" +
+                                             text.substr(0, 40) + "\"");
         } else {
             item.consumed = 0;
         }

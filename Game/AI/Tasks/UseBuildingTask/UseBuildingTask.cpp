@@ -1,5 +1,6 @@
 #include "Game/AI/Tasks/UseBuildingTask/UseBuildingTask.h"
 
+#include "Game/AI/AITunables.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Tasks/WalkStaticParams.h"
 #include "Game/Buildings/Building.h"
@@ -192,6 +193,19 @@ void UseBuildingTask::Save(xIo::xSdl::eWriter& writer) const {
     if (m_inBuilding) writer.begb("inbuilding").endbl();
     if (m_isEvacuation) writer.begb("isevacuation").endbl();
     if (const xEntity::eEntity* building = m_building.Get()) Utility::StoreEntityId(writer, "buildingid", building);
+}
+
+void UseBuildingTask::CheckLoadedMovement(xIo::xSdl::eReader& reader, const UseBuildingMovement& movement) const {
+    if (!m_isEvacuation || m_inBuilding || !movement.ChangesVisibility()) return;
+    // An evacuation runs from the way in (or goes on); a unit seen inside is out of the building
+    // only by coming out, and a finished movement ends it only at full opacity.
+    const UseBuildingMovement::Phase phase = movement.GetPhase();
+    const bool stuck = phase == UseBuildingMovement::PHASE_INSIDE ||
+                       (phase == UseBuildingMovement::PHASE_NONE && movement.Visibility() < UseBuildingMaxVisibility().Get());
+    if (!stuck) return;
+    const char* name = UseBuildingMovement::PhaseName(phase);
+    reader.Fail(string("\"isevacuation\" without \"inbuilding\" contradicts the movement's phase \"") + (name ? name : "none") +
+                "\"");
 }
 
 void UseBuildingTask::Load(xIo::xSdl::eReader& reader) {

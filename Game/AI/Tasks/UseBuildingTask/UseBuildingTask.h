@@ -59,6 +59,10 @@ public:
 
     void Save(xIo::xSdl::eWriter& writer) const override;
     void Load(xIo::xSdl::eReader& reader) override;
+    // After the container has loaded this task and its movement: refuses (xIo::xSdl::EFormat at
+    // where the reader stands) an evacuation the movement's phase could never end, which would
+    // keep the unit at the door for ever.
+    void CheckLoadedMovement(xIo::xSdl::eReader& reader, const UseBuildingMovement& movement) const;
 
     xEntity::eEntity* Building() const { return m_building.Get(); }
     UseBuildingMovement* Movement() const { return m_movement; }

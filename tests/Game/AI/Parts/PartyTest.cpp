@@ -125,6 +125,51 @@ TEST_F(PartyTest, ASlotIndexOutsideZeroToThreeIsRefusedWithItsPlace) {
     }
 }
 
+TEST_F(PartyTest, ASavedCounterBelowAPartysIdOrAnIdOrKingdomSavedTwiceIsRefused) {
+    // Any of these would let the counter hand out an id a loaded party already has.
+    const int first = PartyOf({Knight()});
+    const int second = PartyOf({Knight()});
+    ASSERT_EQ(second, first + 1);
+    auto store = [](Game::AI::PartsObserver& p, xIo::xSdl::eWriter& w) { p.Store(w, nullptr); };
+    const std::string text = TestSupport::SdlStoreText(Parts(), store);
+    const std::string counter = "{party_id " + std::to_string(second) + "}";
+    const std::string secondId = "{id " + std::to_string(second) + "}";
+    const std::size_t records = text.find("{kingdom_parts");
+    ASSERT_NE(text.find(counter), std::string::npos) << text;
+    ASSERT_NE(text.find(secondId), std::string::npos) << text;
+    ASSERT_NE(records, std::string::npos) << text;
+    auto replaced = [&](const std::string& what, const std::string& with) {
+        std::string changed = text;
+        changed.replace(changed.find(what), what.size(), with);
+        return changed;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string says;  // "" when sound
+    };
+    const Case cases[] = {
+        {"as stored", text, ""},
+        {"a counter above the ids", replaced(counter, "{party_id 40}"), ""},
+        {"a counter below the last id", replaced(counter, "{party_id " + std::to_string(first) + "}"),
+         "\"party_id\" " + std::to_string(first) + " is below the id " + std::to_string(second) + " of a saved party"},
+        {"an id twice", replaced(secondId, "{id " + std::to_string(first) + "}"), "two parties have the id " + std::to_string(first)},
+        {"a kingdom twice", text + text.substr(records), "the parts of kingdom \"red\" are saved twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game::AI::PartsObserver fresh;
+        auto reader = xIo::xSdl::eReader::FromText(c.text, "@/saves/s/state.sav");
+        try {
+            reader.Walk([&](xIo::xSdl::eReaderIterator& it) { fresh.LoadIt(it); });
+            EXPECT_EQ(c.says, "") << "not refused";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), "@/saves/s/state.sav");
+            EXPECT_EQ(error.Message(), c.says);
+        }
+    }
+}
+
 TEST_F(PartyTest, TheDebugViewDrawsTheRadiiAndMembersAroundTheLeaderOnlyWhileSwitchedOn) {
     xEntity::eEntity* leader = Knight("red", Vec3(4.0f, 6.0f, 0.0f));
     PartyOf({leader, Knight()});

@@ -19,6 +19,8 @@
 #include "Game/Flags/ExploreFlag.h"
 #include "Game/Flags/Order.h"
 #include "engine/entity/Delete.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
 #include "support/SdlRoundTrip.h"
 
 namespace HeroTasksTest {
@@ -204,6 +206,26 @@ TEST_F(HeroTasks, AnExploreQuestExploresWithinTwiceTheActivationRadiusAndFromThe
         EXPECT_EQ(quest->Count(), c.count) << "misses count over the task's life";
     }
     EXPECT_GT(Purse(hero), 0.0f) << "the explorer is paid";
+}
+
+TEST_F(HeroTasks, AnExploreQuestsSavedMissCountBelowZeroIsRefused) {
+    // With a count below 0 the hero would miss that many more times before the quest gave up.
+    xEntity::eEntity* hero = Make("collector", "red");
+    struct Case {
+        const char* count;
+        int read;  // -1: refused
+    } cases[] = {{"0", 0}, {"2", 2}, {"2147483647", 2147483647}, {"-1", -1}, {"-2147483648", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        auto quest = TaskOf<ExploreQuest>(hero);
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{base {active} {status \"working\"}} {count ") + c.count + "}", "q.sav");
+        if (c.read < 0) {
+            EXPECT_THROW(quest->Load(reader), xIo::xSdl::EFormat);
+        } else {
+            quest->Load(reader);
+            EXPECT_EQ(quest->Count(), c.read);
+        }
+    }
 }
 
 TEST_F(HeroTasks, AnExploreQuestResumesItsWalkToTheFlagAfterFightingAnAttacker) {

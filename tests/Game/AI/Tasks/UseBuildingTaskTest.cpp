@@ -20,6 +20,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Opacity.h"
 #include "engine/entity/Views.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -328,6 +329,53 @@ TEST_F(UseBuilding, APhaseOperationInTheWrongPhaseWritesItsMisuseLineAndGoesOn) 
     ASSERT_EQ(console.Lines().size(), 1u);
     EXPECT_EQ(console.Lines()[0].rfind("\"!IsActive()\"", 0), 0u);
     EXPECT_EQ(movement.GetPhase(), UseBuildingMovement::PHASE_GOTO);
+}
+
+TEST_F(UseBuilding, ASavedVisitThatCouldNeverEndIsClampedOrRefused) {
+    // An opacity beyond the tunables' bounds would never reach the bound that ends the fading.
+    struct Opacity {
+        const char* text;
+        float read;
+    } opacities[] = {{"{base {visibility 1.0e+30} {changevisible true} {currentphase \"goto\"}}", 1.0f},
+                     {"{base {visibility -1.0e+30} {changevisible true} {currentphase \"goout\"}}", 0.0f},
+                     {"{base {visibility 0.25} {changevisible true} {currentphase \"goout\"}}", 0.25f}};
+    for (const Opacity& o : opacities) {
+        VisitMovement movement(true);
+        ASSERT_TRUE(LoadText(movement, o.text)) << o.text;
+        EXPECT_EQ(movement.Visibility(), o.read) << o.text;
+    }
+    VisitMovement unknown(true);
+    EXPECT_FALSE(LoadText(unknown, "{base {currentphase \"gotoo\"}}")) << "a phase the movement does not have";
+
+    // Sent home and inside, saved; then the same save with the evacuation flag where "inbuilding"
+    // stood: outside the building, from the phase "inside", no step could ever end it.
+    xEntity::eEntity* inn = Place("inn", Vec3(10.0f, 0.0f, 0.0f));
+    auto home = TaskOf<GoHomeTask>(unit);
+    GoHomeStaticParams params;
+    params.home.Set(inn);
+    home->SetParams(&params, nullptr);
+    home->Activate();
+    Arrive();
+    for (int i = 0; i < 20 && !home->Use().InBuilding(); ++i) home->Update();
+    ASSERT_TRUE(home->Use().InBuilding());
+    auto save = [](const Task& t, xIo::xSdl::eWriter& w) { t.Save(w); };
+    const std::string text = TestSupport::SdlStoreText(*home, save);
+    const std::size_t at = text.find("{inbuilding}");
+    ASSERT_NE(at, std::string::npos) << text;
+    std::string both = text, evacuating = text;
+    both.insert(at, "{isevacuation}\n");
+    evacuating.replace(at, std::string("{inbuilding}").size(), "{isevacuation}");
+    auto loaded = TaskOf<GoHomeTask>(unit);
+    EXPECT_TRUE(LoadText(*loaded, both)) << "an evacuation from inside comes out as usual";
+    auto refused = TaskOf<GoHomeTask>(unit);
+    try {
+        auto reader = xIo::xSdl::eReader::FromText(evacuating, "@/saves/s/state.sav");
+        refused->Load(reader);
+        ADD_FAILURE() << "not refused";
+    } catch (const xIo::xSdl::EFormat& error) {
+        EXPECT_NE(std::string(error.what()).find("@/saves/s/state.sav("), std::string::npos);
+        EXPECT_EQ(error.Message(), "\"isevacuation\" without \"inbuilding\" contradicts the movement's phase \"inside\"");
+    }
 }
 
 // Going home: inside at the order's position for as long as no order comes; notification 83 lets

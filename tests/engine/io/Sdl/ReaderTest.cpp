@@ -181,6 +181,50 @@ TEST(SdlReaderTest, WalkVisitsItemsInFileOrderAndPassesOverWhatNobodyTakes) {
     EXPECT_TRUE(r.CheckEOF());
 }
 
+TEST(SdlReaderTest, WalkKnownRefusesUnknownKeysAndStrayTokensNamingTheBlock) {
+    // A visitor that knows {a <int>}, the flag {f} and {skip ...} (left whole), and no unnamed element.
+    auto read = [](const std::string& text) {
+        auto r = eReader::FromText(text, "@/saves/s/state.sav");
+        int a = 0;
+        bool f = false;
+        r.WalkKnown("lord", [&](eReaderIterator& it) {
+            if (!it.Named()) return;
+            if (it.Token() == "a") {
+                r >> a;
+            } else if (it.Token() == "f") {
+                f = true;
+                it.consumed = 1;
+            } else if (it.Token() == "skip") {
+                r.endb();
+            }
+        });
+        EXPECT_TRUE(r.CheckEOF());
+        return std::to_string(a) + (f ? "f" : "");
+    };
+    EXPECT_EQ(read("{a 3} {f} {skip 1 {x 2} \"y\"}"), "3f");
+    EXPECT_EQ(read(""), "0");
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"{a 3} {b 4}", "(1,7): unknown key \"b\" in block \"lord\""},
+        {"{a 3} {fx}", "(1,7): unknown key \"fx\" in block \"lord\""},
+        {"{a 3 4}", "(1,6): stray \"4\" after {a} in block \"lord\""},
+        {"{f 1}", "(1,4): stray \"1\" after {f} in block \"lord\""},
+        {"{a 3} 7", "(1,7): stray \"7\" in block \"lord\""},
+        {"{a 3} {{a 1}}", "(1,7): stray \"{\" in block \"lord\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            read(c.text);
+            ADD_FAILURE() << c.text << ": not refused";
+        } catch (const EFormat& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("@/saves/s/state.sav") + c.message) << c.text;
+        }
+    }
+}
+
 TEST(SdlReaderTest, NamesAreLowerCaseAndQuotedValuesKeepTheirCase) {
     auto r = eReader::FromText("{UseMin Enemy \"Enemy\" True}");
     EXPECT_EQ(r.EnterBlock(), "usemin");
