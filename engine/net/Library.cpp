@@ -78,6 +78,9 @@ bool OnRequest(int from, int to, const PeerMessage& message) {
     }
     eMember* sender = MemberOfPeer(*session, from);
     if (!sender) return Refuse(from, to, "the sender is not in the session");
+    // A peer plays the kingdom the lobby gave it: once the game runs, no lobby request changes it.
+    if (session->started && (message.kind == PeerMessage::eKind::Kingdom || message.kind == PeerMessage::eKind::Ready))
+        return Refuse(from, to, "the game has already started: no lobby request is taken");
     switch (message.kind) {
         case PeerMessage::eKind::Chat: {
             const string name = sender->client.Name;

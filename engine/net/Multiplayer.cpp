@@ -258,7 +258,9 @@ const SessionClient* GetSessionClient(uint32_t idOrHandle) {
 bool SetClientsTeam(uint32_t client, int team) {
     Log(format("SetClientsTeam(%1%, %2%)", client, team).str());
     eSession* session = HostedSession();
-    eMember* member = session ? Library::FindMember(*session, client) : nullptr;
+    // Teams are the lobby's: the running game keeps those it started with.
+    if (!session || session->started) return false;
+    eMember* member = Library::FindMember(*session, client);
     if (!member || team < 1 || team > MAX_PLAYERS) return false;
     member->client.Team = team;
     return true;

@@ -74,7 +74,7 @@ bool GetCurrentSessionCard(GameSessionCard& card);
 std::vector<SessionClient> GetSessionClients();
 // By client id, or by network handle; null when none. Valid until the next library call.
 const SessionClient* GetSessionClient(uint32_t idOrHandle);
-// The host sets a client's team (from 1); false for another peer or a bad team.
+// The host sets a client's team (from 1); false for another peer, a bad team or a started game.
 bool SetClientsTeam(uint32_t client, int team);
 // This peer's client id (HOST_CLIENT for the host; NO_CLIENT outside a session).
 uint32_t MySessionClientID();
@@ -82,9 +82,9 @@ string MyMultiplayerName();
 // The name of the kingdom this peer plays (the current loopback peer's; "" when none was chosen).
 string ClientKingdom();
 // Takes a kingdom: 7100034 {client, name} on every peer; refused (7100052 here) when another
-// client holds it.
+// client holds it. The host refuses, with an error there, any request after the start.
 bool SelectKingdom(const string& kingdom);
-// This peer is ready: 7100031 on every peer.
+// This peer is ready: 7100031 on every peer; the host refuses it after the start.
 void ClientReadyToStartGame();
 // The host starts the game: every peer's generator takes the host's state, every peer loads the
 // options (through its own factory) and gets 7100036, then 7100082. False for a client.

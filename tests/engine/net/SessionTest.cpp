@@ -296,6 +296,61 @@ TEST_F(SessionTest, APeerChangingAnotherPeersTaxesIsRefusedOnEveryPeer) {
     EXPECT_EQ(taxes[1]["Red"], 5);
 }
 
+// Once the game runs, a peer keeps the kingdom the lobby gave it: a client's lobby requests change
+// nothing, so it cannot take the host's kingdom and then act for it.
+TEST_F(SessionTest, AfterTheStartNoLobbyRequestChangesAnything) {
+    Loopback::ePeerScenes peers(2);
+    Join(Host(""), "");
+    Loopback::SetLocalPeer(0);
+    MP::SelectKingdom("Red");
+    Loopback::SetLocalPeer(1);
+    MP::SelectKingdom("Blue");
+    Loopback::SetLocalPeer(0);
+    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+    Loopback::Deliver();
+    heard.Take();
+
+    struct eCase {
+        const char* bytes;
+        bool taken;  // the message itself is well formed and answered (the join's refusal is a reply)
+        const char* reason;
+    };
+    for (const eCase& c : {eCase{"{kingdom \"Red\"}", false, "the game has already started"},
+                           eCase{"{kingdom \"Green\"}", false, "the game has already started"},
+                           eCase{"{ready}", false, "the game has already started"},
+                           eCase{"{join \"Eve\" \"\"}", true, ""}}) {
+        SCOPED_TRACE(c.bytes);
+        xDebug::eCapture errors;
+        EXPECT_EQ(Loopback::ReceiveFromPeer(1, 0, c.bytes), c.taken);
+        EXPECT_NE(Joined(errors).find(c.reason), string::npos) << Joined(errors);
+    }
+    Loopback::Deliver();
+    EXPECT_EQ(heard.Take(), (std::vector<string>{"1 7100052 The game has already started"})) << "only the join is answered";
+    Loopback::SetLocalPeer(0);
+    EXPECT_FALSE(MP::SetClientsTeam(1, 2)) << "teams are the lobby's too";
+    for (int peer : {0, 1}) {
+        Loopback::SetLocalPeer(peer);
+        EXPECT_EQ(Loopback::ClientKingdomOf(0), "Red");
+        EXPECT_EQ(Loopback::ClientKingdomOf(1), "Blue");
+        ASSERT_NE(MP::GetSessionClient(1), nullptr);
+        EXPECT_FALSE(MP::GetSessionClient(1)->Ready);
+        EXPECT_EQ(MP::GetSessionClient(1)->Team, 0);
+        EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+    }
+
+    // Acting for the host's kingdom stays refused on every peer.
+    xDebug::eCapture errors;
+    Loopback::SetLocalPeer(1);
+    Tax("Red", 90);
+    Tax("Blue", 5);
+    peers.Quant(16);
+    for (int peer : {0, 1}) {
+        EXPECT_EQ(taxes[peer].count("Red"), 0u) << peer;
+        EXPECT_EQ(taxes[peer]["Blue"], 5) << peer;
+    }
+    EXPECT_NE(Joined(errors).find("client 1 does not control the kingdom \"Red\""), string::npos) << Joined(errors);
+}
+
 TEST_F(SessionTest, SinglePlayLetsEveryActionThrough) {
     Tax("Red", 3);
     MP::Update(16, 16);
