@@ -65,6 +65,7 @@ bool CreateSession(const char* call, const GameSessionCard& given, bool online) 
         return false;
     }
     eSession& session = Library::NewSession(card, online, Me());
+    Library::ReadSessionKingdoms(session);
     eMember host;
     host.client.id = HOST_CLIENT;
     host.client.Name = Current().name;
@@ -262,6 +263,8 @@ bool SetClientsTeam(uint32_t client, int team) {
     if (!session || session->started) return false;
     eMember* member = Library::FindMember(*session, client);
     if (!member || team < 1 || team > MAX_PLAYERS) return false;
+    // Readiness was given for the team held before.
+    if (member->client.Team != team) member->client.Ready = false;
     member->client.Team = team;
     return true;
 }
