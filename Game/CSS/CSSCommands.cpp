@@ -1,5 +1,7 @@
 #include "Game/CSS/CSSCommands.h"
 
+#include <cmath>
+
 #include "Game/CSS/CSSDataBase.h"
 #include "Game/CSS/CSSManager.h"
 #include "Game/CSS/CSSScript.h"
@@ -60,8 +62,9 @@ int eAtom_zqSetGameSpeed::Execute(xDda::eValue& result, std::span<const xDda::eV
     xScript::SetErr(result);
     float speed = 0.0f;
     if (!xScript::GetFloatArgument(speed, args[0], "")) return 0;
-    // The game's speed is shared state of every peer: a multiplayer game keeps its own.
-    if (speed <= 0.0f || Game::Multiplayer::Initialized()) return 0;
+    // Only a finite speed above 0 is one: NaN and infinities (a mission page, console text) would
+    // stop game time. The game's speed is shared state of every peer: a multiplayer game keeps its own.
+    if (!std::isfinite(speed) || speed <= 0.0f || Game::Multiplayer::Initialized()) return 0;
     if (Game::Ui::MainGameWindow* window = Game::Ui::MainGameWindow::Existing()) window->GetSpeedSwitcher().SetSpeed(speed);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "Game/GameStates/DisconnectEventData.h"
 #include "Game/GameStates/states/GameStateMainMenu.h"
 #include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/gui/MultiplayerMissionInfo.h"
 #include "engine/net/Replies.h"
 #include "engine/net/UserActionFactory.h"
 
@@ -19,6 +20,8 @@ void RegisterGameStates() {
     // The library's failure texts (7100052) carry the game's payload: one that no window shows
     // steps the game back (evBack) with the text.
     Multiplayer::SetConnectionMessageMaker([](const string& text) { return std::make_unique<DisconnectEventData>(text); });
+    // A host lets players take only the human-player kingdoms of its session's mission.
+    Multiplayer::SetMissionKingdomsReader(&Ui::ReadMissionPlayerKingdoms);
     // The main menu's videos: presentation only.
     LocalTunable(GameStates::GameStateMainMenu::PlayStartupVideo());
     LocalTunable(GameStates::GameStateMainMenu::IdleVideoPeriod());

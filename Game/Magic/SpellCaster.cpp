@@ -12,6 +12,11 @@ namespace {
 constexpr float POINT_AREA = 0.00001f;
 }  // namespace
 
+SpellCaster::~SpellCaster() {
+    for (Wand* wand : Wand::LiveWands())
+        if (!wand->Orphaned() && &wand->Caster() == this) wand->ForgetCaster();
+}
+
 Wand* SpellCaster::CreateWand(eTag spell) {
     GameEntitySelectionControl* selection = GameEntitySelectionControl::Current();
     const Spell* record = m_spellBook.GetSpell(spell);

@@ -14,7 +14,8 @@ class Wand;
 
 class SpellCaster {
 public:
-    virtual ~SpellCaster() = default;
+    // The wands it made and nobody destroyed yet are left without a caster (Wand::Orphaned).
+    virtual ~SpellCaster();
 
     // The kingdom the spells are cast for.
     virtual KingdomDescriptor GetCasterKingdom() const = 0;

@@ -7,7 +7,8 @@
 // within the area. SetTarget freezes the aim on a given context until Unfreeze.
 //
 // Wands are made by a spell caster (SpellCaster::CreateWand) and driven by the interface through
-// a wand holder (WandHolder.h); the scene extender "zq_wands" (Wands.h) advances every live wand.
+// a wand holder (WandHolder.h); the scene extender "zq_wands" (Wands.h) advances every live wand
+// whose caster still lives.
 // Aiming reads the local cursor only: what reaches the simulation is a cast command with the
 // context.
 #include <memory>
@@ -66,6 +67,11 @@ public:
     const SpellCastContext& Context() const { return m_context; }
     const WandVisual* Visual() const { return m_visual.get(); }
     SpellCaster& Caster() const { return *m_caster; }
+    // The caster went before the wand (its player with the scene): the wand is no longer aimed,
+    // and whoever holds it deletes it without its caster.
+    bool Orphaned() const { return m_caster == nullptr; }
+    // Called by the caster's destructor for each of its live wands.
+    void ForgetCaster() { m_caster = nullptr; }
 
     // The live wands, in the order they were made.
     static const std::vector<Wand*>& LiveWands();

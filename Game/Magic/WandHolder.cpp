@@ -15,7 +15,12 @@ bool WandHolder::Take(SpellCaster& caster, eTag spell) {
 void WandHolder::Release(int flag) {
     if (!m_caster) return;
     m_result = flag;
-    m_caster->DestroyWand(m_wand);
+    if (m_wand && m_wand->Orphaned()) {
+        delete m_wand;  // its caster is gone
+        m_wand = nullptr;
+    } else {
+        m_caster->DestroyWand(m_wand);
+    }
     m_caster = nullptr;
 }
 

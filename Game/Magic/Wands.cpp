@@ -17,7 +17,7 @@ void ForEachLiveWand(Call call) {
     const std::vector<Wand*> wands = Wand::LiveWands();
     for (Wand* wand : wands) {
         const std::vector<Wand*>& live = Wand::LiveWands();
-        if (std::find(live.begin(), live.end(), wand) != live.end()) call(*wand);
+        if (std::find(live.begin(), live.end(), wand) != live.end() && !wand->Orphaned()) call(*wand);
     }
 }
 

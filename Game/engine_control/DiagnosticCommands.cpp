@@ -24,6 +24,7 @@
 #include "StdLibrary/Std/MemoryReport.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
+#include "engine/core/Eventable.h"
 #include "engine/core/ToString.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Linking.h"
@@ -35,6 +36,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lod.h"
 #include "engine/scene/Fog.h"
+#include "engine/scene/SceneEvents.h"
 #include "engine/script/Arguments.h"
 
 namespace xConsole {
@@ -42,8 +44,38 @@ namespace xConsole {
 namespace {
 
 bool aiShowDebugInfo = false;
-// The wand "zqBeginCastSpell" keeps until "zqEndCastSpell" or the next "zqBeginCastSpell".
-Game::Magic::Wand* castWand = nullptr;
+
+// The wand "zqBeginCastSpell" keeps until "zqEndCastSpell", the next "zqBeginCastSpell" or the
+// end of the scene: every live wand is aimed each quant through its caster, a player of the
+// scene, so it must not outlive it. A wand whose player went first (Wand::Orphaned) is deleted
+// without it.
+class eConsoleWand : public eEventable {
+public:
+    eConsoleWand() { SetHandler(xScene::EV_SCENE_CLOSING, true); }
+    void HandleEvent(const eEvent&) override { Release(); }
+    void Release() {
+        if (!m_wand) return;
+        if (m_wand->Orphaned())
+            delete m_wand;
+        else
+            m_wand->Caster().DestroyWand(m_wand);
+        m_wand = nullptr;
+    }
+    void Take(Game::Player& player, eTag spell) {
+        Release();
+        m_wand = player.CreateWand(spell);
+    }
+    bool Held() const { return m_wand != nullptr; }
+
+private:
+    Game::Magic::Wand* m_wand = nullptr;
+};
+
+eConsoleWand& ConsoleWand() {
+    // Never destroyed: the players and the event routing may go before it at exit.
+    static eConsoleWand* wand = new eConsoleWand;
+    return *wand;
+}
 
 Game::Player* CurrentPlayer() {
     const Game::PlayerManager* players = Game::PlayerManager::Get();
@@ -218,9 +250,8 @@ int eAtom_zqBeginCastSpell::Execute(xDda::eValue& result, std::span<const xDda::
         eWriter(MODE_ERROR) << "current player kingdom does not exist!" << endl;
         return 0;
     }
-    if (castWand) player->DestroyWand(castWand);
-    castWand = player->CreateWand(eTag(spell));
-    if (!castWand) eWriter(MODE_ERROR) << "unknown spell \"" << spell << "\"" << endl;
+    ConsoleWand().Take(*player, eTag(spell));
+    if (!ConsoleWand().Held()) eWriter(MODE_ERROR) << "unknown spell \"" << spell << "\"" << endl;
     return 0;
 }
 
@@ -231,7 +262,7 @@ int eAtom_zqEndCastSpell::Execute(xDda::eValue& result, std::span<const xDda::eV
         eWriter(MODE_ERROR) << "current player kingdom does not exist!" << endl;
         return 0;
     }
-    if (castWand) player->DestroyWand(castWand);
+    ConsoleWand().Release();
     return 0;
 }
 

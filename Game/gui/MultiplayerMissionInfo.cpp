@@ -204,4 +204,24 @@ bool ReadMultiplayerMissionInfo(const xScene::eLocation& location, MultiplayerMi
     return true;
 }
 
+bool ReadMissionPlayerKingdoms(const string& locationText, std::vector<string>& kingdoms) {
+    kingdoms.clear();
+    const xScene::eLocation location(locationText);
+    const string missionName = location.MissionResource();
+    if (missionName.empty() || !xIo::xRepository::Exist(missionName)) return false;
+    MultiplayerMissionInfo info;
+    try {
+        eReader mission(missionName);
+        mission.Walk([&](eItem& it) {
+            if (it.Named() && it.Token() == "kingdoms") ReadKingdoms(mission, {}, info);
+        });
+    } catch (const std::exception& error) {
+        xDebug::Error(SOURCE, __LINE__, format("the kingdoms of the mission \"%1%\" were not read: %2%", locationText, error.what()));
+        return false;
+    }
+    for (const MultiplayerMissionKingdom& kingdom : info.kingdoms)
+        if (kingdom.humanPlayer) kingdoms.push_back(kingdom.name);
+    return true;
+}
+
 }  // namespace Game::Ui

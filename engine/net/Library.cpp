@@ -1,6 +1,7 @@
 #include "engine/net/Library.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -16,9 +17,14 @@ ConnectionMessageMaker& Maker() {
     static ConnectionMessageMaker maker;
     return maker;
 }
+MissionKingdomsReader& KingdomsReader() {
+    static MissionKingdomsReader reader;
+    return reader;
+}
 }  // namespace
 
 void SetConnectionMessageMaker(ConnectionMessageMaker maker) { Maker() = std::move(maker); }
+void SetMissionKingdomsReader(MissionKingdomsReader reader) { KingdomsReader() = std::move(reader); }
 
 }  // namespace Game::Multiplayer
 
@@ -57,6 +63,7 @@ bool OnRequest(int from, int to, const PeerMessage& message) {
         string why;
         if (session->started) why = "The game has already started";
         else if (MemberOfPeer(*session, from)) why = "Already in the session";
+        else if (NameInSession(*session, message.name)) why = "A player named " + message.name + " is in the session";
         else if (message.password != session->card.password) why = "Wrong password";
         else if (static_cast<int>(session->members.size()) >= session->card.maxPlayers) why = "The session is full";
         if (!why.empty()) {
@@ -79,6 +86,9 @@ bool OnRequest(int from, int to, const PeerMessage& message) {
     }
     eMember* sender = MemberOfPeer(*session, from);
     if (!sender) return Refuse(from, to, "the sender is not in the session");
+    // A peer plays the kingdom the lobby gave it: once the game runs, no lobby request changes it.
+    if (session->started && (message.kind == PeerMessage::eKind::Kingdom || message.kind == PeerMessage::eKind::Ready))
+        return Refuse(from, to, "the game has already started: no lobby request is taken");
     switch (message.kind) {
         case PeerMessage::eKind::Chat: {
             const string name = sender->client.Name;
@@ -86,11 +96,16 @@ bool OnRequest(int from, int to, const PeerMessage& message) {
             return true;
         }
         case PeerMessage::eKind::Kingdom: {
+            if (session->kingdoms &&
+                std::find(session->kingdoms->begin(), session->kingdoms->end(), message.name) == session->kingdoms->end())
+                return Refuse(from, to, "the mission has no kingdom \"" + message.name + "\" for a player");
             for (const eMember& other : session->members)
                 if (other.client.id != sender->client.id && other.client.kingdom == message.name) {
                     ConnectionMessage(from, "The kingdom " + message.name + " is taken");
                     return true;
                 }
+            // Readiness was given for the kingdom held before.
+            if (sender->client.kingdom != message.name) sender->client.Ready = false;
             sender->client.kingdom = message.name;
             const uint32_t id = sender->client.id;
             ReplyAll(*session, EV_KINGDOM_TAKEN, [&] { return std::make_unique<KingdomTakenEventData>(id, message.name); });
@@ -203,6 +218,30 @@ eMember* MemberOfPeer(eSession& session, int peer) {
     for (eMember& member : session.members)
         if (member.peer == peer) return &member;
     return nullptr;
+}
+
+void ReadSessionKingdoms(eSession& session) {
+    session.kingdoms.reset();
+    const MissionKingdomsReader& reader = KingdomsReader();
+    if (!reader) return;
+    std::vector<string> kingdoms;
+    if (!reader(session.card.location, kingdoms)) {
+        xDebug::Error("Multiplayer", 0,
+                      format("the kingdoms of the mission \"%1%\" were not read: no kingdom can be taken", session.card.location));
+        kingdoms.clear();
+    }
+    session.kingdoms = std::move(kingdoms);
+}
+
+bool NameInSession(const eSession& session, const string& name) {
+    const auto same = [](const string& a, const string& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (const eMember& member : session.members)
+        if (same(member.client.Name, name)) return true;
+    return false;
 }
 
 void Reply(int peer, int id, std::unique_ptr<eEventData> data) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/EventData.h"
@@ -47,6 +48,9 @@ struct eSession {
     uint32_t nextId = 1;
     bool started = false;
     bool paused = false;
+    // The kingdoms a player may take in the session's mission, as the game's reader gave them at
+    // the creation; none read (no reader installed): the library alone knows no missions.
+    std::optional<std::vector<string>> kingdoms;
 };
 
 ePeer& Peer(int peer);
@@ -63,6 +67,11 @@ void EndSession(const GUID& id);
 const std::map<GUID, eSession>& Sessions();
 eMember* FindMember(eSession& session, uint32_t clientId);
 eMember* MemberOfPeer(eSession& session, int peer);
+// Reads the kingdoms of the session's mission through the game's reader, when one is installed.
+void ReadSessionKingdoms(eSession& session);
+// A player's name already in the session (compared without regard to ASCII case, so that "ann"
+// cannot pass for "Ann" in the chat).
+bool NameInSession(const eSession& session, const string& name);
 
 // Queues a reply for a peer (delivered with that peer current, in the order queued).
 void Reply(int peer, int id, std::unique_ptr<eEventData> data = nullptr);

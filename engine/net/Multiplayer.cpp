@@ -66,6 +66,7 @@ bool CreateSession(const char* call, const GameSessionCard& given, bool online) 
         return false;
     }
     eSession& session = Library::NewSession(card, online, Me());
+    Library::ReadSessionKingdoms(session);
     eMember host;
     host.client.id = HOST_CLIENT;
     host.client.Name = Current().name;
@@ -268,8 +269,12 @@ const SessionClient* GetSessionClient(uint32_t idOrHandle) {
 bool SetClientsTeam(uint32_t client, int team) {
     Log(format("SetClientsTeam(%1%, %2%)", client, team).str());
     eSession* session = HostedSession();
-    eMember* member = session ? Library::FindMember(*session, client) : nullptr;
+    // Teams are the lobby's: the running game keeps those it started with.
+    if (!session || session->started) return false;
+    eMember* member = Library::FindMember(*session, client);
     if (!member || team < 1 || team > MAX_PLAYERS) return false;
+    // Readiness was given for the team held before.
+    if (member->client.Team != team) member->client.Ready = false;
     member->client.Team = team;
     return true;
 }

@@ -41,12 +41,14 @@ int ManagerOperationForLevelLoading();
 
 // --- sessions ------------------------------------------------------------------------------------
 // Hosts a session with the card (its id made when all zero): this peer becomes client 0 and gets
-// 7100035. A card that fails the checks (PeerMessage.h) is refused with 7100052.
+// 7100035. A card that fails the checks (PeerMessage.h) is refused with 7100052. The host reads the
+// kingdoms players may take in the card's mission (SetMissionKingdomsReader, Replies.h).
 bool LanCreateSession(const GameSessionCard& card);
 bool GameSpyCreateSession(const GameSessionCard& card);
 // Asks the host of a found session to let this peer in: 7100035 here and 7100029 on every peer
 // already in the session (the new client) when the password matches and there is room, else 7100052
-// with the reason here. The name sent is this peer's profile name.
+// with the reason here (also when a player of that name, in any case, is in the session already, or
+// the game has started). The name sent is this peer's profile name.
 bool LanJoinSession(const GUID& session, const string& password);
 bool GameSpyJoinSession(const GUID& session, const string& password);
 // Leaves the session: 7100030 on the others; the host's leaving ends the session (7100066 on the
@@ -74,7 +76,8 @@ bool GetCurrentSessionCard(GameSessionCard& card);
 std::vector<SessionClient> GetSessionClients();
 // By client id, or by network handle; null when none. Valid until the next library call.
 const SessionClient* GetSessionClient(uint32_t idOrHandle);
-// The host sets a client's team (from 1); false for another peer or a bad team.
+// The host sets a client's team (from 1); false for another peer, a bad team or a started game. A
+// change of team clears the client's readiness.
 bool SetClientsTeam(uint32_t client, int team);
 // This peer's client id (HOST_CLIENT for the host; NO_CLIENT outside a session).
 uint32_t MySessionClientID();
@@ -82,9 +85,10 @@ string MyMultiplayerName();
 // The name of the kingdom this peer plays (the current loopback peer's; "" when none was chosen).
 string ClientKingdom();
 // Takes a kingdom: 7100034 {client, name} on every peer; refused (7100052 here) when another
-// client holds it.
+// client holds it. The host refuses, with an error there, a kingdom the mission does not offer
+// players and any request after the start. A change of kingdom clears the client's readiness.
 bool SelectKingdom(const string& kingdom);
-// This peer is ready: 7100031 on every peer.
+// This peer is ready: 7100031 on every peer; the host refuses it after the start.
 void ClientReadyToStartGame();
 // The host starts the game: every peer's generator takes the host's state, every peer loads the
 // options (through its own factory) and gets 7100036, then 7100082. False for a client.

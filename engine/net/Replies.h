@@ -116,4 +116,11 @@ struct StatsEventData : eEventData {
 using ConnectionMessageMaker = std::function<std::unique_ptr<eEventData>(const string& text)>;
 void SetConnectionMessageMaker(ConnectionMessageMaker maker);
 
+// The kingdoms a player may take in a mission, by its location ("folder:name"): the game installs
+// the reader once, at registration, and the host reads its session's mission with it when the
+// session is made. False when the mission cannot be read: no kingdom of it can be taken then.
+// Null removes it; without a reader the host takes any kingdom name.
+using MissionKingdomsReader = std::function<bool(const string& location, std::vector<string>& kingdoms)>;
+void SetMissionKingdomsReader(MissionKingdomsReader reader);
+
 }  // namespace Game::Multiplayer

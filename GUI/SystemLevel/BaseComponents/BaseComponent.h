@@ -168,7 +168,8 @@ public:
     std::vector<NamedPropertyValue>& GetDifferenceList() { return m_differenceList; }
     void ApplyDifferenceList();
     void RebuildDifferenceList();
-    // Localizes the string properties of the whole subtree in place; sets no changed flags.
+    // Localizes the string properties of the whole subtree in place; sets no changed flags. A text
+    // the localizer refuses keeps its key, with an error line naming the window and the control.
     void LocalizeStrings(LocalizerInterface& localizer);
 
     // ---- linked properties

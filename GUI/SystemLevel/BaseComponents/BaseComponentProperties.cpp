@@ -2,6 +2,7 @@
 // marking, defaults, difference lists, localisation and reported values.
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
@@ -217,8 +218,18 @@ void BaseComponent::RebuildDifferenceList() { m_differenceList = GetAllPropertie
 
 void BaseComponent::LocalizeStrings(LocalizerInterface& localizer) {
     // A string property that a write has since turned into another type has no text to localize.
-    for (PropertyValue* value : m_stringProperties)
-        if (value->GetType() == VT_STRING) localizer.Localize(value->GetString());
+    for (PropertyValue* value : m_stringProperties) {
+        if (value->GetType() != VT_STRING) continue;
+        try {
+            localizer.Localize(value->GetString());
+        } catch (const std::runtime_error& error) {
+            // A text the table lacks (a control the game fills at run time, data of another
+            // version) keeps its key: the window still opens, and the rest of it is localized.
+            const BaseComponent* root = GetRoot();
+            GUI_WRITE_ERR("GUI localization error: window: " + (root ? root->GetName() : GetName()) + ", control: " + GetName() +
+                          "; " + error.what());
+        }
+    }
     for (BaseComponent* child : m_children) child->LocalizeStrings(localizer);
 }
 

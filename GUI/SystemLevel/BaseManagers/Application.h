@@ -224,8 +224,9 @@ public:
     bool CheckForUniqueNames(const std::string& windowName);
     // Stores the screen size and gives it to every stacked window.
     void SetScreenSize(int width, int height) { m_stack.SetScreenSize(width, height); }
-    // Localises the component's tree with the current localizer; a localisation error is fatal,
-    // naming the window and the component.
+    // Localises the component's tree with the current localizer. A text the localizer refuses is an
+    // error line naming the window and the control, never the end of the process: windows open on
+    // players' actions (the way back to the main menu), and a missing text must not end the game.
     void LocalizeComponent(BaseComponent* component);
 
     // Adds a spy once (null does nothing); `activate` makes it active, also when it was listed.

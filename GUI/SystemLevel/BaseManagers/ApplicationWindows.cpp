@@ -76,13 +76,7 @@ void Application::LocalizeComponent(BaseComponent* component) {
     if (!component) return;
     LocalizerInterface* localizer = System::GetLocalizer();
     if (!localizer) StdLib::FatalError("Unitialized Localizer interface!");
-    try {
-        component->LocalizeStrings(*localizer);
-    } catch (const std::runtime_error& error) {
-        const std::string text = "GUI localization error: window: " + component->GetRoot()->GetName() +
-                                 ", control: " + component->GetName() + "; \n" + error.what();
-        StdLib::FatalError("%s", text.c_str());
-    }
+    component->LocalizeStrings(*localizer);
 }
 
 }  // namespace GUI

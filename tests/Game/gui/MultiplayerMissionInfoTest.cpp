@@ -131,6 +131,25 @@ TEST_F(MultiplayerMissionInfoTest, MissingAndMalformedMissionsAnswerFalse) {
     EXPECT_TRUE(info.location.Empty()) << "read again next time";
 }
 
+// What a session's host offers players: the human-player kingdoms only, none of a mission that is
+// missing, outside the repository or malformed.
+TEST_F(MultiplayerMissionInfoTest, APlayerMayTakeOnlyTheMissionsHumanPlayerKingdoms) {
+    std::vector<std::string> kingdoms;
+    EXPECT_TRUE(Game::Ui::ReadMissionPlayerKingdoms("multiplayer_missions/four_kings:four_kings", kingdoms));
+    EXPECT_EQ(kingdoms, (std::vector<std::string>{"C", "B"})) << "the computer's A and D are not offered";
+
+    TestSupport::TempFolder folder;
+    folder.Write("broken/broken.mi", "{kingdoms {kingdom {color \"blue\"}}}");
+    ASSERT_TRUE(xIo::xRepository::Mount(folder.Path().string(), "/map/"));
+    for (const char* location : {"multiplayer_missions/none:none", "../../etc:passwd", "broken:broken"}) {
+        SCOPED_TRACE(location);
+        kingdoms = {"stale"};
+        xDebug::eCapture reports;
+        EXPECT_FALSE(Game::Ui::ReadMissionPlayerKingdoms(location, kingdoms));
+        EXPECT_TRUE(kingdoms.empty());
+    }
+}
+
 TEST_F(MultiplayerMissionInfoTest, ARectangleWithoutAreaPlacesEverythingAtTheOrigin) {
     MultiplayerMissionInfo info;
     info.x1 = info.x2 = 5.0f;

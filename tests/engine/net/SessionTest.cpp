@@ -147,6 +147,7 @@ protected:
     void TearDown() override {
         Game::UnregisterUserAction("Drift");
         Game::UnregisterUserAction("SetTax");
+        MP::SetMissionKingdomsReader({});
         xPlatform::SetGuidSource({});
         NetTest::EndSampleScenes();
     }
@@ -294,6 +295,142 @@ TEST_F(SessionTest, APeerChangingAnotherPeersTaxesIsRefusedOnEveryPeer) {
     peers.Quant(16);
     EXPECT_EQ(taxes[0]["Red"], 5);
     EXPECT_EQ(taxes[1]["Red"], 5);
+}
+
+// Once the game runs, a peer keeps the kingdom the lobby gave it: a client's lobby requests change
+// nothing, so it cannot take the host's kingdom and then act for it.
+TEST_F(SessionTest, AfterTheStartNoLobbyRequestChangesAnything) {
+    Loopback::ePeerScenes peers(2);
+    Join(Host(""), "");
+    Loopback::SetLocalPeer(0);
+    MP::SelectKingdom("Red");
+    Loopback::SetLocalPeer(1);
+    MP::SelectKingdom("Blue");
+    Loopback::SetLocalPeer(0);
+    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+    Loopback::Deliver();
+    heard.Take();
+
+    struct eCase {
+        const char* bytes;
+        bool taken;  // the message itself is well formed and answered (the join's refusal is a reply)
+        const char* reason;
+    };
+    for (const eCase& c : {eCase{"{kingdom \"Red\"}", false, "the game has already started"},
+                           eCase{"{kingdom \"Green\"}", false, "the game has already started"},
+                           eCase{"{ready}", false, "the game has already started"},
+                           eCase{"{join \"Eve\" \"\"}", true, ""}}) {
+        SCOPED_TRACE(c.bytes);
+        xDebug::eCapture errors;
+        EXPECT_EQ(Loopback::ReceiveFromPeer(1, 0, c.bytes), c.taken);
+        EXPECT_NE(Joined(errors).find(c.reason), string::npos) << Joined(errors);
+    }
+    Loopback::Deliver();
+    EXPECT_EQ(heard.Take(), (std::vector<string>{"1 7100052 The game has already started"})) << "only the join is answered";
+    Loopback::SetLocalPeer(0);
+    EXPECT_FALSE(MP::SetClientsTeam(1, 2)) << "teams are the lobby's too";
+    for (int peer : {0, 1}) {
+        Loopback::SetLocalPeer(peer);
+        EXPECT_EQ(Loopback::ClientKingdomOf(0), "Red");
+        EXPECT_EQ(Loopback::ClientKingdomOf(1), "Blue");
+        ASSERT_NE(MP::GetSessionClient(1), nullptr);
+        EXPECT_FALSE(MP::GetSessionClient(1)->Ready);
+        EXPECT_EQ(MP::GetSessionClient(1)->Team, 0);
+        EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+    }
+
+    // Acting for the host's kingdom stays refused on every peer.
+    xDebug::eCapture errors;
+    Loopback::SetLocalPeer(1);
+    Tax("Red", 90);
+    Tax("Blue", 5);
+    peers.Quant(16);
+    for (int peer : {0, 1}) {
+        EXPECT_EQ(taxes[peer].count("Red"), 0u) << peer;
+        EXPECT_EQ(taxes[peer]["Blue"], 5) << peer;
+    }
+    EXPECT_NE(Joined(errors).find("client 1 does not control the kingdom \"Red\""), string::npos) << Joined(errors);
+}
+
+// The lobby's rules: one name per player, only the mission's player kingdoms, and readiness that
+// holds only for the kingdom and team it was given with.
+TEST_F(SessionTest, TheLobbyRefusesTakenNamesForeignKingdomsAndStaleReadiness) {
+    std::vector<string> asked;
+    MP::SetMissionKingdomsReader([&](const string& location, std::vector<string>& kingdoms) {
+        asked.push_back(location);
+        kingdoms = {"Red", "Blue"};
+        return true;
+    });
+    const MP::GUID id = Host("");
+    EXPECT_EQ(asked, std::vector<string>{"single_missions/sample:sample"}) << "read once, when the session is made";
+    heard.Take();
+
+    // A name in the room, in any case, the host's own included.
+    for (const char* name : {"Ann", "ann", "ANN"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Loopback::ReceiveFromPeer(1, 0, string("{join \"") + name + "\" \"\"}"));
+        Loopback::Deliver();
+        EXPECT_EQ(heard.Take(), (std::vector<string>{string("1 7100052 A player named ") + name + " is in the session"}));
+    }
+    Loopback::SetLocalPeer(0);
+    EXPECT_EQ(MP::GetSessionClients().size(), 1u);
+    Join(id, "");
+    heard.Take();
+    Loopback::SetLocalPeer(0);
+    ASSERT_EQ(MP::GetSessionClients().size(), 2u);
+
+    // Kingdoms the mission does not offer: near misses, markup, paths.
+    for (const char* kingdom : {"Red ", "red", "<b>Red</b>", "../../x", "Green"}) {
+        SCOPED_TRACE(kingdom);
+        xDebug::eCapture errors;
+        EXPECT_FALSE(Loopback::ReceiveFromPeer(1, 0, string("{kingdom \"") + kingdom + "\"}"));
+        EXPECT_NE(Joined(errors).find("the mission has no kingdom"), string::npos) << Joined(errors);
+    }
+    Loopback::Deliver();
+    EXPECT_TRUE(heard.Take().empty());
+    EXPECT_EQ(Loopback::ClientKingdomOf(1), "");
+
+    // Readiness is cleared by a change of kingdom or of team, not by the same choice again.
+    const auto ready = [] {
+        Loopback::SetLocalPeer(0);
+        return MP::GetSessionClient(1)->Ready;
+    };
+    const auto bob = [](auto call) {
+        Loopback::SetLocalPeer(1);
+        call();
+        Loopback::Deliver();
+    };
+    bob([] { MP::SelectKingdom("Blue"); });
+    bob([] { MP::ClientReadyToStartGame(); });
+    EXPECT_TRUE(ready());
+    bob([] { MP::SelectKingdom("Blue"); });
+    EXPECT_TRUE(ready()) << "the same kingdom again";
+    bob([] { MP::SelectKingdom("Red"); });
+    EXPECT_FALSE(ready()) << "another kingdom";
+    EXPECT_EQ(Loopback::ClientKingdomOf(1), "Red");
+    bob([] { MP::ClientReadyToStartGame(); });
+    Loopback::SetLocalPeer(0);
+    EXPECT_TRUE(MP::SetClientsTeam(1, 2));
+    EXPECT_FALSE(ready()) << "another team";
+    bob([] { MP::ClientReadyToStartGame(); });
+    Loopback::SetLocalPeer(0);
+    EXPECT_TRUE(MP::SetClientsTeam(1, 2));
+    EXPECT_TRUE(ready()) << "the same team again";
+}
+
+// A mission whose kingdoms cannot be read offers none: every kingdom is refused.
+TEST_F(SessionTest, AMissionWithoutReadableKingdomsOffersNone) {
+    MP::SetMissionKingdomsReader([](const string&, std::vector<string>& kingdoms) {
+        kingdoms = {"Red"};
+        return false;
+    });
+    xDebug::eCapture errors;
+    Host("");
+    EXPECT_NE(Joined(errors).find("the kingdoms of the mission \"single_missions/sample:sample\" were not read"), string::npos)
+        << Joined(errors);
+    Loopback::SetLocalPeer(0);
+    MP::SelectKingdom("Red");
+    EXPECT_EQ(Loopback::ClientKingdomOf(0), "");
 }
 
 TEST_F(SessionTest, SinglePlayLetsEveryActionThrough) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
@@ -153,6 +154,35 @@ TEST_F(ComponentProperties, LocalizesTheStringPropertiesOfTheSubtreeInPlace) {
     EXPECT_EQ("L:font", child->GetPropertyValue<std::string>("font"));
     EXPECT_EQ(5, child->GetPropertyValue<int>("text"));
     EXPECT_FALSE(panel->IsChanged());
+}
+
+// A localizer that knows no "#missing" and says so, as the game's strict table does.
+class StrictLocalizer : public PrefixLocalizer {
+public:
+    bool Localize(std::string& text) override {
+        if (text.find("#missing") != std::string::npos) throw std::runtime_error("ERROR: Localization error: " + text + " is not found.");
+        return PrefixLocalizer::Localize(text);
+    }
+};
+
+TEST_F(ComponentProperties, ATextTheLocalizerLacksKeepsItsKeyWithAnErrorNamingWindowAndControl) {
+    panel->SetPropertyValue("text", "#missing");
+    panel->SetPropertyValue("font", "#font");
+    child->SetPropertyValue("text", "#title");
+    panel->Update(0);
+    StrictLocalizer localizer;
+    GuiTest::LogLines errors(1);
+    panel->LocalizeStrings(localizer);
+    EXPECT_EQ("#missing", panel->GetPropertyValue<std::string>("text"));
+    EXPECT_EQ("L:font", panel->GetPropertyValue<std::string>("font")) << "the rest of the control";
+    EXPECT_EQ("L:title", child->GetPropertyValue<std::string>("text")) << "and of the tree";
+    EXPECT_TRUE(errors.Contains("GUI localization error: window: panel, control: panel; ERROR: Localization error: #missing is not found."));
+
+    child->SetPropertyValue("text", "#missing_too");
+    child->Update(0);
+    GuiTest::LogLines more(1);
+    child->LocalizeStrings(localizer);
+    EXPECT_TRUE(more.Contains("window: panel, control: child; ")) << "named by its window";
 }
 
 TEST_F(ComponentProperties, ReportedValuesAreKeptByName) {

@@ -45,7 +45,8 @@ void GameSpeedSwitcher::Deactivate() {
 }
 
 void GameSpeedSwitcher::SetSpeed(float speed) {
-    if (Multiplayer::Initialized()) return;
+    // A speed that is no finite number above 0 would stop game time for good.
+    if (!std::isfinite(speed) || speed <= 0.0f || Multiplayer::Initialized()) return;
     BeginSwitcherSpeed(this, speed);
     ShowSpeed(speed, nullptr);
 }

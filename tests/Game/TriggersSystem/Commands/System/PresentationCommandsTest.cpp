@@ -81,6 +81,9 @@ TEST_F(PresentationCommandsTest, ScriptTextsAndLabels) {
     speed.Speed() = 2.0f;
     EXPECT_EQ(Compiled(speed), "{sc_set_game_speed  2.0}");
     EXPECT_EQ(speed.DDA_Export(), "");
+    // A page's speed that is no number reaches the script as it stands: the atom ignores it.
+    LoadProperties(speed, "{speed nan}");
+    EXPECT_EQ(Compiled(speed), "{sc_set_game_speed  nan}");
     LockGUITrigger lock;
     lock.Buttons() = "~g c";
     EXPECT_EQ(Compiled(lock), R"({sc_lock_gui_item  "~g c" 0})");

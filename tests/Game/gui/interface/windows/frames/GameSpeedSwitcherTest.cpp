@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Game/gui/interface/windows/MainGameWindowFixture.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "engine/core/ConsoleCapture.h"
@@ -99,6 +101,29 @@ TEST_F(GameSpeedSwitcherTest, TheScriptsSpeedAtomSetsAPositiveSpeedOnly) {
         EXPECT_TRUE(xConsole::ExecString(c.text)) << c.text;
         EXPECT_FLOAT_EQ(Control()->Speed(), c.speed) << c.text;
         EXPECT_EQ(CounterValue(), c.shown) << c.text;
+    }
+}
+
+// A speed that is no finite number above 0 would stop game time for good: the console's atom, the
+// mission scripts' one (a page's {speed nan} compiles to "{sc_set_game_speed  nan}") and the
+// switcher itself all leave the speed as it was.
+TEST_F(GameSpeedSwitcherTest, NoSpeedThatIsNotAFiniteNumberAboveZeroIsTaken) {
+    xScript::RegisterScript();
+    Game::RegisterCSSCommands();
+    ASSERT_TRUE(xConsole::ExecString("{zqSetGameSpeed 2.0}"));
+    for (const char* text : {"{zqSetGameSpeed nan}", "{zqSetGameSpeed -nan}", "{zqSetGameSpeed inf}", "{zqSetGameSpeed -inf}",
+                             "{zqSetGameSpeed 1e39}", "{zqSetGameSpeed infinity}", "{zqSetGameSpeed 0.0}"}) {
+        SCOPED_TRACE(text);
+        xConsole::ExecString(text);
+        EXPECT_FLOAT_EQ(Control()->Speed(), 2.0f);
+        EXPECT_EQ(CounterValue(), "2x");
+    }
+    for (const float speed : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                              -std::numeric_limits<float>::infinity(), 0.0f, -1.0f}) {
+        SCOPED_TRACE(speed);
+        Switcher().SetSpeed(speed);
+        EXPECT_FLOAT_EQ(Control()->Speed(), 2.0f);
+        EXPECT_EQ(CounterValue(), "2x");
     }
 }
 
