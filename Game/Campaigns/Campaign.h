@@ -175,7 +175,10 @@ public:
     SplashTipList splashTips;
     LevelIndexList rootLevels;  // in slot order
     LevelIndexList levelCache;  // every level, ascending by the pool position of its name
-    LevelNameList completedLevels;  // in order of first completion, each level once
+    // The completions that replay the progress (LoadState after StoreState): each level once, in
+    // the order of its last completion, unless replaying that shorter list would not give the
+    // same states, results and hidden marks, when a level completed again is listed again.
+    LevelNameList completedLevels;
     int32_t version = 4;
     bool main = false;
     bool hasDynamicPicture = false;
@@ -184,6 +187,16 @@ public:
     Localization::LocalizerText* localizer = nullptr;  // not owned
 
 private:
+    // One completion of an available level, logged under the name it was asked by. `quiet` is a
+    // trial replay: no log line, and a level completed again simply moves to the end of the
+    // completed levels.
+    void CompleteLevel(Level& level, std::string_view asked, int32_t result, const CompletionCallback& callback, bool quiet);
+    void RecordCompletion(StdLib::PoolRef levelName, bool quiet);
+    // Whether replaying these completions on a copy gives every level its present state, result
+    // and hidden mark.
+    bool ReplaysAsNow(const LevelNameList& completions) const;
+    // LoadState; `quiet` reports nothing (a trial replay).
+    void LoadState(const LevelStateList& states, bool quiet);
     bool SetText(StdLib::PoolRef& field, std::string_view text);
     bool CheckListRef(StdLib::PoolRef ref, const char* startCheck, const char* endCheck) const;
     bool IsCacheSorted() const;

@@ -1,5 +1,6 @@
 // How a campaign moves on: completing levels, what can be played, and the exchange of progress
 // with the player's profile.
+#include <memory>
 #include <string>
 
 #include "Game/Campaigns/AssertText.h"
@@ -50,25 +51,82 @@ void Campaign::CompleteLevel(std::string_view levelName, int32_t result, const C
     Assert(completedLevel);
     if (completedLevel == nullptr)
         return;
+    CompleteLevel(*completedLevel, levelName, result, callback, false);
+}
 
-    StdLib::LogStream() << LOG_PREFIX("Campaigns") << "************* MakeComplete: " << levelName
-                        << " completeResult=" << result << std::endl;
-    completedLevel->MakeComplete(levels, result);
-    // A level completed again (a repeatable one) keeps its first place; its result is the level's
-    // own and so the latest. The list stays within one entry per level.
-    if (!Contains(completedLevels, completedLevel->levelName))
-        completedLevels.Add(completedLevel->levelName);
+void Campaign::CompleteLevel(Level& completedLevel, std::string_view asked, int32_t result, const CompletionCallback& callback,
+                             bool quiet) {
+    if (!quiet)
+        StdLib::LogStream() << LOG_PREFIX("Campaigns") << "************* MakeComplete: " << asked << " completeResult=" << result
+                            << std::endl;
+    completedLevel.MakeComplete(levels, result);
+    RecordCompletion(completedLevel.levelName, quiet);
 
-    for (const StdLib::PoolRef& shown : completedLevel->assignRules.showLevels)
+    for (const StdLib::PoolRef& shown : completedLevel.assignRules.showLevels)
         if (Level* level = FindLevel(shown))
             level->hidden = false;
 
-    if (IsFinalLevel(*completedLevel)) {
+    if (IsFinalLevel(completedLevel)) {
         completed = true;
         if (callback)
             callback();
     }
     ValidateLinks();
+}
+
+void Campaign::RecordCompletion(StdLib::PoolRef levelName, bool quiet) {
+    if (!Contains(completedLevels, levelName)) {
+        if (completedLevels.Full()) {
+            // Only a list that names some level twice fills up before every level is in it: keep
+            // each level's last place.
+            LevelNameList last;
+            for (int i = 0; i < completedLevels.Size(); ++i) {
+                bool later = false;
+                for (int j = i + 1; j < completedLevels.Size() && !later; ++j) later = completedLevels[j] == completedLevels[i];
+                if (!later)
+                    last.Add(completedLevels[i]);
+            }
+            completedLevels = last;
+        }
+        completedLevels.Add(levelName);
+        return;
+    }
+    // A level completed again (a repeatable one reopened by another parent): its earlier place is
+    // given up when the replay of the list with the level moved to the end gives the same progress,
+    // so a level opened and completed over and over does not grow the list. Otherwise it is listed
+    // again where that replays and there is room. When neither replays (a level opened again keeps
+    // no result to replay), the shorter list is kept.
+    LevelNameList moved;
+    for (const StdLib::PoolRef& name : completedLevels)
+        if (!(name == levelName))
+            moved.Add(name);
+    moved.Add(levelName);
+    if (!quiet && !ReplaysAsNow(moved) && !completedLevels.Full()) {
+        LevelNameList listed = completedLevels;
+        listed.Add(levelName);
+        if (ReplaysAsNow(listed)) {
+            completedLevels = listed;
+            return;
+        }
+    }
+    completedLevels = moved;
+}
+
+bool Campaign::ReplaysAsNow(const LevelNameList& completions) const {
+    // A campaign is a large record: the trial copy lives on the heap.
+    auto trial = std::make_unique<Campaign>(localizer);
+    trial->CopyFrom(*this);
+    trial->completedLevels = completions;
+    LevelStateList states;
+    trial->StoreState(states);
+    trial->LoadState(states, true);
+    for (int i = 0; i < levels.Size(); ++i) {
+        const Level& now = levels[i];
+        const Level& replayed = trial->levels[i];
+        if (now.state != replayed.state || now.lastCompleteResult != replayed.lastCompleteResult || now.hidden != replayed.hidden)
+            return false;
+    }
+    return true;
 }
 
 bool Campaign::HasAvalibleLevels() const {
@@ -144,7 +202,9 @@ void Campaign::StoreState(LevelStateList& out) const {
             add(level);
 }
 
-void Campaign::LoadState(const LevelStateList& states) {
+void Campaign::LoadState(const LevelStateList& states) { LoadState(states, false); }
+
+void Campaign::LoadState(const LevelStateList& states, bool quiet) {
     completed = false;
     ResetState();
     for (const LevelStateInfo& entry : states) {
@@ -152,19 +212,22 @@ void Campaign::LoadState(const LevelStateList& states) {
         // pool, whose overflow would end the program.
         Level* level = FindLevel(std::string_view(entry.name));
         if (level == nullptr) {
-            StdLib::ErrorStream() << LOG_PREFIX("Server") << "Level \"" << entry.name << "\" not present in campaign"
-                                  << std::endl;
+            if (!quiet)
+                StdLib::ErrorStream() << LOG_PREFIX("Server") << "Level \"" << entry.name << "\" not present in campaign"
+                                      << std::endl;
             continue;
         }
         level->hidden = entry.hidden;
         if (entry.lastCompleteResult > Level::resultNone) {
             // A profile that does not match the campaign must not trip the completion check.
-            if (FindAvailableLevel(level->levelName) == nullptr) {
-                StdLib::ErrorStream() << LOG_PREFIX("Server") << "Level \"" << entry.name
-                                      << "\" cannot be completed in campaign: it is not available" << std::endl;
+            Level* available = FindAvailableLevel(level->levelName);
+            if (available == nullptr) {
+                if (!quiet)
+                    StdLib::ErrorStream() << LOG_PREFIX("Server") << "Level \"" << entry.name
+                                          << "\" cannot be completed in campaign: it is not available" << std::endl;
                 continue;
             }
-            CompleteLevel(level->levelName, entry.lastCompleteResult);
+            CompleteLevel(*available, Text(level->levelName), entry.lastCompleteResult, {}, quiet);
         } else {
             level->MakeComplete(levels, entry.lastCompleteResult);
         }

@@ -100,8 +100,10 @@ void NameExtender::LoadIt(xIo::xSdl::eReaderIterator& it) {
         it.reader >> name;
         SetName(name, true);
     } else if (cursor.Accept("locname")) {
+        // The shown name is not composed here: the first GetLocalizedName (or the spawn notice)
+        // rebuilds the empty references from their ids first, so a renamed lord gets its surname
+        // back instead of a name with a dangling blank.
         m_locname.Load(it.reader);
-        m_locname.ComposeLocalizedName();
     }
     xEntity::eExtender::LoadIt(it);
 }

@@ -4,6 +4,7 @@
 #include "Game/Magic/MagicCursor.h"
 #include "Game/Magic/Spell.h"
 #include "Game/Magic/SpellCastContext.h"
+#include "engine/core/Random.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Flags.h"
 #include "engine/entity/Spawn.h"
@@ -16,9 +17,11 @@ constexpr int MARKER_MANAGER = 3;
 constexpr int MARKER_QUANT_MODE = 2;
 constexpr float MARKER_SCALE_PER_AREA = 0.1f;
 
-// The marker is seen by this peer only: its id and whatever its spawn draws stay off the shared
-// simulation.
+// The marker is seen by this peer only: its id and whatever its spawn, its flags and its scaling
+// draw stay off the shared simulation (the deferred spawn included, which the local spawn's own
+// switch to the local generator does not cover).
 xEntity::eEntity* SpawnMarker(const Spell& spell, const Vec3& point) {
+    const xRnd::eUseGenerator local(xRnd::std);
     xEntity::eEntity* marker =
         xEntity::eSpawn(spell.cursorVisual).Position(point).Manager(MARKER_MANAGER).DisableSpawn().Local();
     if (!marker) return nullptr;
@@ -46,7 +49,10 @@ WandVisual::WandVisual(const Spell& spell, SpellCastContext& context)
 
 WandVisual::~WandVisual() {
     CostCache::Instance().Reset();
-    if (xEntity::eEntity* shown = marker.Get()) xEntity::Delete(shown);
+    if (xEntity::eEntity* shown = marker.Get()) {
+        const xRnd::eUseGenerator local(xRnd::std);
+        xEntity::Delete(shown);
+    }
     marker.Set(nullptr);
     UnlockCursor();
 }

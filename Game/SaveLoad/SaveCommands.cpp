@@ -30,7 +30,6 @@ int eAtom_zqSaveGame::Execute(xDda::eValue& result, std::span<const xDda::eValue
     xScript::SetErr(result);
     std::string name;
     if (!NameArgument(name, args)) return 0;
-    if (!ActiveSavesOrReport("Cannot save game " + name)) return 0;
     if (!SaveGame(name, SAVE_METHOD_NAMED))
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << xConsole::endl;
     return 0;
@@ -48,11 +47,15 @@ int eAtom_zqDeleteSave::Execute(xDda::eValue& result, std::span<const xDda::eVal
     xScript::SetErr(result);
     std::string name;
     if (!NameArgument(name, args)) return 0;
-    SaveLoadManager* saves = ActiveSavesOrReport("Cannot delete save " + name);
-    if (!saves) return 0;
-    auto found = saves->FindByName(name, true);
-    if (found == saves->end()) found = saves->FindByName(name, false);
-    if (found == saves->end()) {
+    // Without an active profile there is nothing to find.
+    SaveLoadManager* saves = ActiveSaves();
+    const SaveLoadInfo* found = nullptr;
+    if (saves) {
+        auto at = saves->FindByName(name, true);
+        if (at == saves->end()) at = saves->FindByName(name, false);
+        if (at != saves->end()) found = &*at;
+    }
+    if (!found) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << xConsole::endl;
         return 0;
     }
@@ -63,20 +66,21 @@ int eAtom_zqDeleteSave::Execute(xDda::eValue& result, std::span<const xDda::eVal
 
 int eAtom_zqDumpSavesList::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
     xScript::SetErr(result);
-    const SaveLoadManager* saves = ActiveSavesOrReport("zqDumpSavesList");
-    if (!saves) return 0;
+    // Without an active profile the list is empty.
+    const SaveLoadManager* saves = ActiveSaves();
     xConsole::eWriter(xConsole::MODE_NORMAL) << "saves = {" << xConsole::endl;
-    for (const SaveLoadInfo& save : *saves)
-        xConsole::eWriter(xConsole::MODE_NORMAL) << StdLib::QuoteString(save.name) << " - (" << save.folder << ")"
-                                                 << xConsole::endl;
+    if (saves)
+        for (const SaveLoadInfo& save : *saves)
+            xConsole::eWriter(xConsole::MODE_NORMAL) << StdLib::QuoteString(save.name) << " - (" << save.folder << ")"
+                                                     << xConsole::endl;
     xConsole::eWriter(xConsole::MODE_NORMAL) << "}" << xConsole::endl;
     return 0;
 }
 
 int eAtom_zqShowAllSaves::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
     xScript::SetErr(result);
-    const SaveLoadManager* saves = ActiveSavesOrReport("zqShowAllSaves");
-    if (!saves) return 0;
+    const SaveLoadManager* saves = ActiveSaves();
+    if (!saves) return 0;  // no active profile, no saves
     for (const SaveLoadInfo& save : *saves)
         xConsole::eWriter(xConsole::MODE_NORMAL) << save.name << " - (" << save.folder << ")" << xConsole::endl;
     return 0;

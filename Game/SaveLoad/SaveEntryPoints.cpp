@@ -16,14 +16,6 @@ SaveLoadManager* ActiveSaves() {
     return manager && manager->HasActiveProfile() ? &manager->GetProfile().Saves() : nullptr;
 }
 
-SaveLoadManager* ActiveSavesOrReport(const std::string& failure) {
-    SaveLoadManager* saves = ActiveSaves();
-    if (!saves)
-        xConsole::eWriter(xConsole::MODE_ERROR) << failure << ": no profile is active; make one with zqAddProfile <name> <slot>"
-                                                << xConsole::endl;
-    return saves;
-}
-
 bool SaveGame(const std::string& name, int saveMethod) {
     SaveLoadManager* saves = ActiveSaves();
     return saves && saves->Save(name, saveMethod);
@@ -48,19 +40,18 @@ bool QuickSaveWithTimeStamp() { return QuickSave(); }
 bool AutoSave() { return SaveGameLogged("AutoSave-" + MakeTimeStampName(), SAVE_METHOD_AUTO); }
 
 bool LoadGameByName(const std::string& name) {
-    SaveLoadManager* saves = ActiveSavesOrReport("Cannot load game " + name);
-    if (!saves) return false;
-    if (Game::Multiplayer::Initialized()) {
+    SaveLoadManager* saves = ActiveSaves();
+    if (saves && Game::Multiplayer::Initialized()) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << name << " in a multiplayer game" << xConsole::endl;
         return false;
     }
     SaveLoadInfo record(RunningCampaign());
-    const auto found = saves->FindByName(name, record.isCampaign);
-    if (found == saves->end()) {
+    // Without an active profile there are no saves to find.
+    if (!saves || saves->FindByName(name, record.isCampaign) == saves->end()) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << xConsole::endl;
         return false;
     }
-    record = *found;
+    record = *saves->FindByName(name, record.isCampaign);
     const bool loaded = saves->Load(record);
     if (!loaded) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << name << xConsole::endl;
     return loaded;

@@ -8,11 +8,9 @@ namespace Game::SaveLoad {
 class SaveLoadManager;
 
 // The active profile's saves; null without a profile manager or an active profile (saves live in
-// a profile's folder: without one there is no place for them).
+// a profile's folder: without one there is no place for them). The entry points and commands
+// treat a missing list as an empty one: nothing is found, listed or saved.
 SaveLoadManager* ActiveSaves();
-// ActiveSaves; without an active profile the console error "<failure>: no profile is active; make
-// one with zqAddProfile <name> <slot>".
-SaveLoadManager* ActiveSavesOrReport(const std::string& failure);
 
 // Saves the running game in the active profile; false without an active profile or when the
 // save failed.
@@ -27,8 +25,9 @@ bool AutoSave();
 std::string MakeTimeStampName();
 
 // Loads the save of that name and of the kind a game made now would have (a campaign save while
-// a campaign runs). "Save <name> not found", "Cannot load game <name>" or the missing profile
-// (ActiveSavesOrReport) on the console when it cannot. Refused in a multiplayer game: a load on one peer would part it from the others.
+// a campaign runs). "Save <name> not found" (also without an active profile) or "Cannot load game
+// <name>" on the console when it cannot. Refused in a multiplayer game: a load on one peer would
+// part it from the others.
 bool LoadGameByName(const std::string& name);
 // The last campaign save, or the last single save.
 bool LoadLastSave(bool campaign);

@@ -18,7 +18,7 @@ SC_TypeBase* SC_Variants::At(int value) const {
 SC_TypeBase* SC_Variants::Selected() const { return At(m_selector); }
 
 void SC_Variants::HandleDDA(std::string_view selectorName) {
-    Utility::ExchangeEnum(selectorName, m_selector, m_table);
+    Utility::ExchangeEnum(selectorName, m_selector, m_table, m_selectorInfo);
     if (SC_TypeBase* variant = Selected()) variant->HandleParams();
 }
 

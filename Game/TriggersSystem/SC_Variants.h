@@ -9,6 +9,7 @@
 
 #include "Game/TriggersSystem/SC_TypeBase.h"
 #include "engine/core/EnumWithNames.h"
+#include "engine/dda/ValueInfo.h"
 
 namespace Game::TriggerSystem {
 
@@ -27,6 +28,8 @@ public:
 
     // The selector under its name, then the selected variant's parameters.
     void HandleDDA(std::string_view selectorName);
+    // The value information the selector is shown with (the default at first).
+    void SetSelectorInfo(const xDda::eValueInfo& info) { m_selectorInfo = info; }
     void Store(xHelper::eCompiler& compiler) const;
     string Describe() const;
     void Validate() const;
@@ -35,6 +38,7 @@ private:
     // The table's address as the family made it known (read when used).
     const xEnumWithNames::ePair* const& m_table;
     int m_selector;
+    xDda::eValueInfo m_selectorInfo = xDda::eValueInfo::Default();
     std::vector<std::unique_ptr<SC_TypeBase>> m_variants;
 };
 

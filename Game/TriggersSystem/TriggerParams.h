@@ -106,6 +106,20 @@ private:
     string m_display;
 };
 
+// A parameter whose value information carries one more engine flag (value and mask), such as the
+// flag 4 (0x10) some list choices are shown with.
+template <class Param, int Bit>
+class WithValueInfoFlag : public Param {
+protected:
+    xDda::eValueInfo Info() const override {
+        xDda::eValueInfo info = Param::Info();
+        const xDda::eValueInfo flag = xDda::eValueInfo::WithFlag(Bit, true);
+        info.flags |= flag.flags;
+        info.mask |= flag.mask;
+        return info;
+    }
+};
+
 // Handles and compiles the head, then the tail. Its StoreParams is the one of the head's and the
 // tail's parameters (it overrides both).
 template <class Head, class Tail>

@@ -21,7 +21,11 @@ const xDda::eEnumType* EnumTypeOf(const xEnumWithNames::ePair* table) {
 }
 
 bool ExchangeEnum(std::string_view name, int& value, const xEnumWithNames::ePair* table) {
-    xDda::eValueInfo info = xDda::eValueInfo::Default();
+    return ExchangeEnum(name, value, table, xDda::eValueInfo::Default());
+}
+
+bool ExchangeEnum(std::string_view name, int& value, const xEnumWithNames::ePair* table, const xDda::eValueInfo& shown) {
+    xDda::eValueInfo info = shown;
     info.names = EnumTypeOf(table);
     const int action = xDda::Param(name, xDda::Type<int>(), info);
     xDda::eContext* ctx = xDda::eContext::current;

@@ -39,6 +39,8 @@ const xDda::eEnumType* EnumTypeOf(const xEnumWithNames::ePair* table);
 // The exchanges of one value with the current data-definition context; true when a new value was
 // taken.
 bool ExchangeEnum(std::string_view name, int& value, const xEnumWithNames::ePair* table);
+// The same with the value information's flags and kind given (its names come from the table).
+bool ExchangeEnum(std::string_view name, int& value, const xEnumWithNames::ePair* table, const xDda::eValueInfo& shown);
 bool ExchangeScriptText(std::string_view name, string& value, const xDda::eValueInfo& info);
 bool ExchangeInt(std::string_view name, int& value, const xDda::eValueInfo& info);
 bool ExchangeFloat(std::string_view name, float& value, const xDda::eValueInfo& info);

@@ -178,15 +178,21 @@ void Respawn(const string& definition, const eKept& kept) {
     xEntity::eEntity* entity = xEntity::eSpawn(xEntity::xRaw::eId(xIo::NormalizeName(definition)))
                                    .Manager(kept.manager)
                                    .Position(kept.position)
-                                   .Direction(kept.direction);
+                                   .Direction(kept.direction)
+                                   .DisableSpawn();
     if (!entity) return;
+    // The side comes back before the spawn is told: what hears of a new unit (the kingdoms' unit
+    // lists) asks for its kingdom then.
+    auto* nationality = Game::EntityNationality::Find(entity);
+    if (nationality) nationality->SetFatherland(kept.side);
+    entity->Spawn();
+    if (entity->Deleted()) return;
     if (Game::Building* building = Game::Building::FromEntity(entity)) {
         xEntity::NC_Quant quant;
         building->OnNotify(quant);
     } else if (auto* health = xEntity::Extender<Game::Health>(entity)) {
         health->SetBounds(kept.health);
     }
-    if (auto* nationality = Game::EntityNationality::Find(entity)) nationality->SetFatherland(kept.side);
     xEntity::Tags(entity, kept.tags);
 }
 

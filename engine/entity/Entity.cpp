@@ -62,6 +62,14 @@ void eEntity::SetPlacement(const Vec3* position, const Vec3* direction) {
         m_matrix.rot = Matrix33::RotateToVector(*direction);
         changed |= NC_Placement::ORIENTATION;
     }
+    if (!position && !direction) {
+        // Put on the ground under it again, which may have changed beneath it. An entity hanging
+        // on a bone keeps the place its bone gives it.
+        float ground = 0.0f;
+        if (m_uplink.Get() || !m_world || !m_world->GroundAt(m_matrix.pos.XY(), ground)) return;
+        m_matrix.pos.z = ground;
+        changed = NC_Placement::POSITION;
+    }
     if (!changed) return;
     if (m_world) m_world->Moved(this);
     SpatialChanged();

@@ -87,7 +87,9 @@ public:
     // The horizontal forward direction.
     Vec2 Direction() const { return m_matrix.rot.row[0].XY(); }
     // Moves and/or turns (null: unchanged) at once; the direction turns Vec3::I onto it. Sends
-    // NC_Placement with what changed.
+    // NC_Placement with what changed. With neither, the entity is put on the ground under it (its
+    // world's ground; z only) and told of the position, unless it hangs on a bone or its world
+    // knows no ground there.
     void SetPlacement(const Vec3* position, const Vec3* direction);
     // Writes the world matrix and tells the extenders (NC_Placement, both bits).
     void SetMatrix(const Matrix34& matrix);

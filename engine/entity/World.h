@@ -7,6 +7,7 @@
 // Deletion takes effect at once: Find answers null, the entity's slot in Entities() and in the tag
 // lists becomes null (so walks in progress are not disturbed) and its soft links empty. The object
 // itself is freed by FreeDeleted, which also compacts the lists.
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/ObjectId.h"
 #include "engine/core/SoftLink.h"
 #include "engine/core/Tag.h"
+#include "engine/geometry/Vec2.h"
 
 namespace xEntity {
 
@@ -63,6 +65,14 @@ public:
     void FreeDeleted();
     // Entities and extenders waiting for FreeDeleted.
     int PendingFree() const { return static_cast<int>(m_deleted.size() + m_deadExtenders.size()); }
+
+    // --- the ground ---------------------------------------------------------------------------------
+    // The height of the ground under a point of the plane, as the owner of the world knows it (the
+    // scene's land); false where there is no ground. eEntity::SetPlacement with neither point nor
+    // direction puts an entity on it. A world without one leaves such an entity where it is.
+    using eGround = std::function<bool(const Vec2& point, float& height)>;
+    void SetGround(eGround ground) { m_ground = std::move(ground); }
+    bool GroundAt(const Vec2& point, float& height) const { return m_ground && m_ground(point, height); }
 
     // --- what the spatial storage and the collision processor read --------------------------------
     // An entity whose spatial shape changed (placement, zones, volumes, spawn, deletion), in the
@@ -114,6 +124,7 @@ private:
     // move is listed once without a search through the list.
     std::vector<bool> m_movedById;
     std::vector<unsigned short> m_movedIds;
+    eGround m_ground;
     unsigned short m_nextId = 0;
     unsigned short m_nextLocal = LOCAL_FIRST;
     int m_live = 0;

@@ -8,15 +8,35 @@
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
+#include "engine/scene/Land.h"
 #include "engine/scene/SceneEvents.h"
 #include "engine/scene/Spatial.h"
 
 namespace xScene {
 
+namespace {
+
+// The scene's own land (not the current scene's), or null.
+const xLand::eLand* LandOf(const eScene& scene) {
+    const int index = xLand::eLand::static_info.index;
+    if (index < 0) return nullptr;
+    const eExtender* extender = scene.Extenders().E_Get(index);
+    return extender && &extender->E_StaticInfo() == &xLand::eLand::static_info ? static_cast<const xLand::eLand*>(extender) : nullptr;
+}
+
+}  // namespace
+
 eScene::eScene(bool withExtenders)
     : m_world(std::make_unique<xEntity::eWorld>()), m_spatial(std::make_unique<xSpatial::eStorage>(*m_world)) {
     the = this;
     xEntity::eWorld::SetCurrent(m_world.get());
+    // The world's ground is this scene's land, whichever scene is current when it is asked.
+    m_world->SetGround([this](const Vec2& point, float& height) {
+        const xLand::eLand* land = LandOf(*this);
+        if (!land) return false;
+        height = land->Altitude(point);
+        return true;
+    });
     if (withExtenders) CreateExtenders();
 }
 

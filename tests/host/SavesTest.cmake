@@ -7,11 +7,11 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
-# Without a profile there is no place for a save: it is refused, saying how to make one, and
-# nothing is written, in the data folder or elsewhere.
+# Without a profile there is no place for a save: it is refused with the one line the command
+# has for a failed save, and nothing is written, in the data folder or elsewhere.
 file(GLOB data_before RELATIVE ${DATA} ${DATA}/*)
 profile_run(1 --level single_missions/sample --quanta 5 --exec "zqSaveGame first")
-string(FIND "${out}${err}" "Cannot save game first: no profile is active; make one with zqAddProfile <name> <slot>" said)
+string(FIND "${out}${err}" "Cannot save game first\n" said)
 file(GLOB data_after RELATIVE ${DATA} ${DATA}/*)
 file(GLOB_RECURSE written ${WORK}/profile/*.sav)
 if(said EQUAL -1 OR NOT data_before STREQUAL data_after OR written)

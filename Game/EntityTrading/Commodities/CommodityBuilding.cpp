@@ -146,8 +146,9 @@ void CommodityBuilding::UpgradesPage() {
 }
 
 void CommodityBuilding::DDA_Handle() {
+    // No production time: a bought building is placed at once and its own construction takes the
+    // time, so the settings' time is neither shown nor read.
     CommodityEntity::DDA_Handle();
-    ProductionTimePage();
     m_maxUpgrade.DDA_Handle();
     if (m_maxUpgrade.IsSet() && !IsStoredPageRequest()) {
         if (UpgradesLimitations* limits = UpgradesLimitations::Get()) limits->SetMaxUpLevel(GetEntityType(), m_maxUpgrade.Get());

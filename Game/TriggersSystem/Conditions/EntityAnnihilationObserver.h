@@ -27,6 +27,8 @@ struct EntitiesName {
 };
 using Units = DDATemplatedSetParam<string, EntitiesName, &Utility::GetRawUnits>;
 using Buildings = DDATemplatedSetParam<string, EntitiesName, &Utility::GetRawBuildings>;
+// "Kingdom", shown with the engine's value-information flag 0x10.
+using Kingdom = WithValueInfoFlag<ConditionParams::Kingdom, 4>;
 }  // namespace AnnihilationParams
 
 class EntityAnnihilationObserver {
@@ -47,7 +49,7 @@ protected:
     virtual const char* Opening() const { return "{SC_Annihilation"; }
     virtual const string& EntitiesText() const { return m_entities; }
 
-    ConditionParams::Kingdom m_kingdom;
+    AnnihilationParams::Kingdom m_kingdom;
     // Any's list, which its page never fills.
     string m_entities;
 };

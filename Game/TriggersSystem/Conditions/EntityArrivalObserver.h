@@ -27,8 +27,9 @@ struct EntityName {
 struct KingdomName {
     static constexpr const char* Name() { return "kingdom"; }
 };
-using Model = DDATemplatedSelectParam<string, EntityName, &Utility::GetRawUnits>;
-using Named = DDATemplatedSelectParam<string, EntityName, &Game::GetNames>;
+// The "Entity" choices are shown with the engine's value-information flag 0x10.
+using Model = WithValueInfoFlag<DDATemplatedSelectParam<string, EntityName, &Utility::GetRawUnits>, 4>;
+using Named = WithValueInfoFlag<DDATemplatedSelectParam<string, EntityName, &Game::GetNames>, 4>;
 using Kingdom = DDATemplatedSelectParam<string, KingdomName, &Game::GetKingdomsWithSpace>;
 }  // namespace ArrivalParams
 

@@ -139,10 +139,15 @@ int eAtom_SC_TaggedEntityObserver::Execute(xDda::eValue& result, std::span<const
     PackVerdict(result, false);
     const xHelper::eZone* zone = FindZoneArgument(zoneId);
     if (!zone) return 0;
-    const std::vector<xEntity::eEntity*>& tagged = xEntity::GetEntitiesByTag(eTag(tag));
-    long needed = count == -1 ? static_cast<long>(tagged.size()) : count;
+    // The engine's tag list keeps an empty slot for an entity that lost the tag or was deleted in
+    // this quant: only the entities that still carry the tag count.
+    const eTag carried(tag);
+    std::vector<const xEntity::eEntity*> carriers;
+    for (const xEntity::eEntity* entity : xEntity::GetEntitiesByTag(carried))
+        if (entity && xEntity::Tagged(entity, carried)) carriers.push_back(entity);
+    long needed = count == -1 ? static_cast<long>(carriers.size()) : count;
     if (needed == 0) return 0;
-    for (const xEntity::eEntity* entity : tagged)
+    for (const xEntity::eEntity* entity : carriers)
         if (zone->Inside(entity)) --needed;
     PackVerdict(result, needed < 1);
     return 0;

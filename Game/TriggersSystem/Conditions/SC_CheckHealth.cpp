@@ -75,10 +75,16 @@ int eAtom_SC_check_health::Execute(xDda::eValue& result, std::span<const xDda::e
     string operation, tag;
     float health = 0.0f;
     if (!ReadScriptArguments(args, operation, tag, health)) return 0;
-    const std::vector<xEntity::eEntity*>& tagged = xEntity::GetEntitiesByTag(eTag(tag));
-    if (tagged.empty()) return 0;
+    // Empty slots of the engine's tag list (the tag taken off, the entity deleted in this quant)
+    // are no carriers: with none left the verdict stays the error value, so an inverted check
+    // does not fire.
+    const eTag carried(tag);
+    std::vector<const xEntity::eEntity*> carriers;
+    for (const xEntity::eEntity* entity : xEntity::GetEntitiesByTag(carried))
+        if (entity && xEntity::Tagged(entity, carried)) carriers.push_back(entity);
+    if (carriers.empty()) return 0;
     bool verdict = false;
-    for (const xEntity::eEntity* entity : tagged) {
+    for (const xEntity::eEntity* entity : carriers) {
         const Health* extender = FindExtender<Health>(entity);
         if (!extender || extender->GetMax() == 0.0f) continue;
         const float percent = extender->GetValue() / extender->GetMax() * 100.0f;

@@ -85,6 +85,7 @@ SC_FlagExist::SC_FlagExist() : SC_VariantItem(xEnumWithNames::eTable<SC_FlagExis
     Variants().Add(FLAG_EXIST_ZONE, std::make_unique<SC_FlagExistZone>());
     Variants().Add(FLAG_EXIST_TAG, std::make_unique<SC_FlagExistTag>());
     Variants().Add(FLAG_EXIST_RAW, std::make_unique<SC_FlagExistRaw>());
+    Variants().SetSelectorInfo(xDda::eValueInfo::WithFlag(4, true));
 }
 
 SC_FlagExist::eInfo& SC_FlagExist::Info() {

@@ -1,6 +1,7 @@
 // The ground shaped under a new building: the mesh inside the build area at the building's height,
 // the margin blended, shared vertices moved once, the height map written (within the 16-bit
-// range), the events in order, the grass cleared and thinned, and the dummy's saved form.
+// range), the events in order, the entities near it put on the new ground, the grass cleared and
+// thinned, and the dummy's saved form.
 #include "Game/Buildings/BuildGround.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,14 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PlacementFixture.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/EntityEvents.h"
+#include "engine/entity/Notify.h"
 #include "engine/entity/World.h"
 #include "engine/entity/Zones.h"
 #include "engine/io/Sdl/Reader.h"
@@ -106,6 +110,30 @@ TEST_F(BuildGroundTest, TheGroundChangeIsAnnouncedBeforeTheShapingIsDone) {
     Define("bare", "{}");
     Game::SpawnGroundDummy(xEntity::eSpawn(xEntity::xRaw::eId("bare")).World(&xScene::eScene::the->World()));
     EXPECT_EQ(events.received, (std::vector<int>{7000316}));
+}
+
+TEST_F(BuildGroundTest, EntitiesNearTheSiteStandOnTheNewGroundAndAreTold) {
+    WorldModelTest::NotifyLog::Codes() = {xEntity::NC_Placement::ID};
+    Define("pole", R"({skeleton {bone "root"}} {extenders {"notify_log"}})");
+    const auto pole = [](float x) {
+        return static_cast<xEntity::eEntity*>(xEntity::eSpawn(xEntity::xRaw::eId("pole")).Position(Vec3(x, 32.0f, GROUND)));
+    };
+    // Re-placed within sqrt((4² + 3²) × 2.25 + 150) ≈ 14.4 of the dummy.
+    xEntity::eEntity* onSite = pole(33.0f);
+    xEntity::eEntity* inMargin = pole(37.0f);
+    xEntity::eEntity* farOff = pole(47.0f);
+    const auto told = [](xEntity::eEntity* entity) -> std::vector<unsigned>& {
+        return Game::FindExtender<WorldModelTest::NotifyLog>(entity)->codes;
+    };
+    for (xEntity::eEntity* entity : {onSite, inMargin, farOff}) told(entity).clear();
+    ASSERT_NE(Dummy(5.0f), nullptr);
+    EXPECT_EQ(onSite->Position().z, 5.0f);
+    EXPECT_FLOAT_EQ(inMargin->Position().z, eLand::Get()->Altitude(Vec2(37.0f, 32.0f)));
+    EXPECT_GT(inMargin->Position().z, GROUND);
+    EXPECT_EQ(farOff->Position().z, GROUND);
+    EXPECT_EQ(told(onSite), std::vector<unsigned>{xEntity::NC_Placement::ID});
+    EXPECT_EQ(told(inMargin), std::vector<unsigned>{xEntity::NC_Placement::ID});
+    EXPECT_TRUE(told(farOff).empty()) << "out of reach";
 }
 
 TEST_F(BuildGroundTest, GrassGoesInsideAndByChanceInTheMargin) {

@@ -100,13 +100,13 @@ TEST_F(CampaignState, ALevelCompletedFortyTimesKeepsOnePlaceAndTheProgressReload
         if (i < 39) loop->CompleteLevel("L2", 3);
     }
     EXPECT_TRUE(boxes.asserts.empty());
-    ASSERT_EQ(3, loop->completedLevels.Size()) << "each level listed once, in the order first completed";
-    EXPECT_EQ("L1", loop->Text(loop->completedLevels[1]));
+    ASSERT_EQ(3, loop->completedLevels.Size()) << "each level listed once, in the order last completed";
+    EXPECT_EQ("L1", loop->Text(loop->completedLevels[2]));
     LevelStateList states;
     loop->StoreState(states);
     ASSERT_EQ(3, states.Size());
-    EXPECT_EQ((LevelStateInfo{"L1", 1 + 39 % 3, false}), states[1]) << "with its latest result";
-    EXPECT_EQ((LevelStateInfo{"L2", Level::resultNone, false}), states[2]) << "opened again by the last completion";
+    EXPECT_EQ((LevelStateInfo{"L2", Level::resultNone, false}), states[1]) << "opened again by the last completion";
+    EXPECT_EQ((LevelStateInfo{"L1", 1 + 39 % 3, false}), states[2]) << "with its latest result";
 
     auto reloaded = std::make_unique<Campaign>();
     reloaded->CopyFrom(*loop);
@@ -127,6 +127,47 @@ TEST_F(CampaignState, ALevelCompletedFortyTimesKeepsOnePlaceAndTheProgressReload
     reloaded->LoadState(repeated);
     EXPECT_EQ(3, reloaded->completedLevels.Size());
     EXPECT_TRUE(reloaded->FindLevel(std::string_view("L2"))->IsCompleted());
+    EXPECT_TRUE(logs.error.lines.empty());
+}
+
+// Two roots lead to X, which leads to the level C that cannot be repeated: X opens again when its
+// second parent is completed and is then completed again.
+TEST_F(CampaignState, RepeatedCompletionsReloadIntoTheSameProgress) {
+    struct eCase {
+        const char* what;
+        std::vector<const char*> completions;
+        int listed;  // entries of the completed levels
+    };
+    for (const eCase& c : {eCase{"X again once its second parent is done", {"P1", "X", "P2", "X"}, 3},
+                           eCase{"C done between X's completions", {"P1", "X", "C", "P2", "X"}, 5},
+                           eCase{"X opened again, not done", {"P1", "X", "P2"}, 3}}) {
+        SCOPED_TRACE(c.what);
+        auto played = std::make_unique<Campaign>();
+        CampaignBuilder build(*played);
+        build.Level("P1", true);
+        build.Level("P2", true);
+        build.Level("X");
+        build.Level("C").repeatable = false;
+        build.Link("P1", {"X"});
+        build.Link("P2", {"X"});
+        build.Link("X", {"C"});
+        for (const char* level : c.completions) played->CompleteLevel(level, 3);
+        EXPECT_EQ(c.listed, played->completedLevels.Size()) << "a level listed again only where the shorter list would not replay";
+        LevelStateList states;
+        played->StoreState(states);
+
+        auto reloaded = std::make_unique<Campaign>();
+        reloaded->CopyFrom(*played);
+        reloaded->ClearCompleted();
+        reloaded->LoadState(states);
+        for (int i = 0; i < played->LevelCount(); ++i) {
+            const Level& was = played->LevelAt(i);
+            const Level& is = reloaded->LevelAt(i);
+            EXPECT_EQ(was.state, is.state) << played->Text(was.levelName);
+            EXPECT_EQ(was.lastCompleteResult, is.lastCompleteResult) << played->Text(was.levelName);
+            EXPECT_EQ(was.hidden, is.hidden) << played->Text(was.levelName);
+        }
+    }
     EXPECT_TRUE(logs.error.lines.empty());
 }
 

@@ -93,7 +93,8 @@ TEST_F(NameExtenderTest, TheDefinitionsNameIsNotStoredAndAGoneExtenderGivesItsNa
 }
 
 TEST_F(NameExtenderTest, TheShownNameIsKeptAsItsReferencesAndComposedAgain) {
-    xEntity::eEntity* hero = Spawn("orc");
+    Define("hero_orc", R"({skeleton {bone "root"}} {extenders {"entityclasses" "unit" "hero"} {"name"}})");
+    xEntity::eEntity* hero = Spawn("hero_orc");
     Game::LocalizeUnitName& locname = NameOf(hero).GetLocName();
     locname.prefixid = 2;
     locname.nameid = 5;
@@ -104,7 +105,7 @@ TEST_F(NameExtenderTest, TheShownNameIsKeptAsItsReferencesAndComposedAgain) {
     EXPECT_NE(saved.find("{surname \", the Bold\"}"), std::string::npos) << saved;
     xEntity::eEntity* loaded = LoadHere(saved, 100);
     EXPECT_EQ(NameOf(loaded).GetLocName().nameid, 5);
-    EXPECT_EQ(NameOf(loaded).GetLocalizedName(), "Brann, the Bold") << "leading blanks cut, \" ,\" made \",\"";
+    EXPECT_EQ(NameOf(loaded).GetLocalizedName(), "Brann, the Bold") << "composed as the hero spawns; leading blanks cut, \" ,\" made \",\"";
 
     Game::LocalizeUnitName nameless;
     nameless.prefix = "#orcP1";
@@ -190,6 +191,21 @@ TEST_F(HeroNamesTest, PartsAreDrawnFromTheTypesCountsAndComposed) {
     EXPECT_EQ(loaded.prefix, "#knightP2") << "an empty reference is made from its id";
     EXPECT_EQ(loaded.name, "Brann") << "a reference given stays";
     EXPECT_EQ(loaded.localizedName, "#knightP2 Brann #knightS1");
+}
+
+TEST_F(HeroNamesTest, ARenamedLordLoadsWithItsSurnameBackFromItsId) {
+    xEntity::eEntity* lord = Spawn("hero_knight");
+    Game::LocalizeUnitName& locname = NameOf(lord).GetLocName();
+    locname.prefixid = 2;
+    locname.nameid = 1;
+    locname.surnameid = 3;
+    locname.SetLocalizedName("Bob");
+    ASSERT_EQ(locname.surname, "");
+    const uint32_t draws = xRnd::synced.Counter();
+    xEntity::eEntity* loaded = LoadHere(Store(lord), 100);
+    EXPECT_EQ(NameOf(loaded).GetLocName().surname, "#knightS3") << "rebuilt from its id as the lord spawns";
+    EXPECT_EQ(NameOf(loaded).GetLocalizedName(loaded), NameOf(loaded).GetLocName().prefix + " Bob #knightS3");
+    EXPECT_EQ(xRnd::synced.Counter(), draws) << "nothing drawn";
 }
 
 TEST_F(HeroNamesTest, ASpawnedHeroIsNamedAlikeFromOneSeed) {

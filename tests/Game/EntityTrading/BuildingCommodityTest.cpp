@@ -1,7 +1,8 @@
 // The building a player orders: its price by the buildings of the type a kingdom owns and the
 // price tunable, its count limit, the highest level it takes from the type's upgrades, the
 // questions of the upgrade logic it answers (7000327 with a level's set, the 7000322 veto), the
-// lines it shows, the chain of required buildings it is enabled by, and its saved form.
+// lines it shows, the chain of required buildings it is enabled by, its page (without a production
+// time) and its saved form.
 #include "Game/EntityTrading/Commodities/CommodityBuilding.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,8 @@ TEST_F(BuildingCommodityTest, TheSavedFormNestsTheBaseAndKeepsTheLevelSets) {
 }
 
 TEST_F(BuildingCommodityTest, ThePageEditsTheHelpersTheLevelSetsAndAMissionsLimitation) {
+    EXPECT_FALSE(xDda::EditValue(hall, xDda::MakePath({"production time"}), xDda::eValue::Of(30.0f))) << "no production time";
+    EXPECT_EQ(hall.GetProductionTime(), 0.0f);
     xConsole::eCapture console;
     ASSERT_TRUE(xDda::EditValue(hall, xDda::MakePath({"prerequesities", "gold"}), xDda::eValue::Of(-5.0f)));
     EXPECT_EQ(hall.MoneyHelper().GetGold(), 0.0f);

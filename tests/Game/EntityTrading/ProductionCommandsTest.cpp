@@ -17,12 +17,14 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "TradingFixture.h"
 #include "engine/core/Random.h"
+#include "engine/entity/Entity.h"
 #include "engine/net/ApplyUserAction.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/PeerScenes.h"
 #include "engine/scene/Land.h"
 #include "engine/scene/Location.h"
+#include "engine/scene/Scene.h"
 #include "support/EventRecorder.h"
 #include "support/SdlRoundTrip.h"
 
@@ -183,11 +185,16 @@ TEST_F(ProductionCommandsTest, ABuildingIsBoughtToStandOnTheGround) {
     });
     peers.With(0, [&] {
         const Game::Trading::EntitySeller& seller = *Game::Trading::GetEntitySeller(castle());
-        ASSERT_EQ(seller.CountQueuedOrders(eTag("tavern"), 1), 1) << "one of three bought";
-        EXPECT_EQ(RedHere().Get(TreasureKeeper::MONEY), treasury - 600.0f) << "the second tavern of red costs twice the first";
-        const Vec3 at = seller.GetQueue(1).front()->GetCallback()->GetPosition();
-        EXPECT_EQ(at.x, 40.0f);
-        EXPECT_EQ(at.z, xScene::LandAltitude(40.0f, 40.0f)) << "on the ground";
+        EXPECT_EQ(seller.CountQueuedOrders(eTag("tavern"), 1), 0) << "a building takes no production time";
+        EXPECT_EQ(RedHere().Get(TreasureKeeper::MONEY), treasury - 600.0f)
+            << "one of three bought; the second tavern of red costs twice the first";
+        const xEntity::eEntity* placed = nullptr;
+        for (const xEntity::eEntity* entity : xScene::eScene::the->Entities())
+            if (entity && !entity->Deleted() && xEntity::Name(entity) == "tavern" && entity->Position().x == 40.0f &&
+                entity->Position().y == 40.0f)
+                placed = entity;
+        ASSERT_NE(placed, nullptr) << "placed at once";
+        EXPECT_EQ(placed->Position().z, xScene::LandAltitude(40.0f, 40.0f)) << "on the ground";
     });
 }
 

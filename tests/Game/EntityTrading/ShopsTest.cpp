@@ -44,7 +44,9 @@ TEST_F(ShopsTest, TheSceneLoadsTheSampleSettings) {
     EXPECT_EQ(hero->GetProductionTime(), 10.0f);
     EXPECT_FALSE(hero->ProductionTimeParam().IsSet()) << "the settings never mark parameters set";
     EXPECT_FALSE(tavern->FindCommodity(CT_POTION, eTag("healing_potion"))->IsEnabled());
-    EXPECT_NE(TheShops().FindShop("castle")->FindCommodity(CT_BUILDING, eTag("tavern")), nullptr);
+    const Commodity* building = TheShops().FindShop("castle")->FindCommodity(CT_BUILDING, eTag("tavern"));
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->GetProductionTime(), 0.0f) << "a building completes at once";
     EXPECT_FALSE(IsMissionTrading());
 }
 

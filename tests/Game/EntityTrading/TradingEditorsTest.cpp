@@ -45,13 +45,13 @@ TEST_F(TradingEditorsTest, TheGlobalEditorCancelledInAMissionKeepsItsOverridesAn
     EXPECT_EQ(Hero().GetProductionTime(), 10.0f);
     EXPECT_EQ(editor.ShopsEditor()->Object(), &TheShops());
     // An edit of the settings that the mission does not override, then Cancel.
-    ASSERT_TRUE(xDda::EditValue(TavernBuilding(), xDda::MakePath({"production time"}), xDda::eValue::Of(99.0f)));
+    ASSERT_TRUE(xDda::EditValue(TavernBuilding(), xDda::MakePath({"max count"}), xDda::eValue::Of(5)));
     ASSERT_TRUE(editor.Press("cancel"));
     EXPECT_EQ(editor.Result(), xUi::eBox::NOTIFY_CANCEL);
     EXPECT_EQ(TheShops().GetType(), Shops::MISSION);
     EXPECT_EQ(Hero().GetProductionTime(), 12.0f);
     EXPECT_TRUE(Hero().ProductionTimeParam().IsSet());
-    EXPECT_EQ(TavernBuilding().GetProductionTime(), 30.0f) << "the edit is dropped";
+    EXPECT_EQ(TavernBuilding().GetMaxCount(), -1) << "the edit is dropped";
 }
 
 TEST_F(TradingEditorsTest, TheGlobalEditorWritesTheSettingsToTheEditorDataRootOutsideGameMode) {

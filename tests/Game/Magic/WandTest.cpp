@@ -1,15 +1,19 @@
 // Wands: which wand a caster gets, aiming an area and a point, freezing the aim, the cursor's
-// castability and price, the marker at the aim point, casting at the cursor and the holder.
+// castability and price, the marker at the aim point (drawing from the local generator only),
+// casting at the cursor and the holder.
 #include "Game/Magic/Wand.h"
 
 #include <gtest/gtest.h>
 
 #include "CastFixture.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/Magic/CulldownManager.h"
 #include "Game/Magic/WandHolder.h"
 #include "Game/Magic/Wands.h"
+#include "engine/core/Random.h"
 #include "engine/entity/Flags.h"
+#include "engine/entity/Notify.h"
 #include "engine/scene/Clipper.h"
 #include "engine/scene/Fog.h"
 
@@ -17,6 +21,28 @@ namespace {
 
 using namespace Game::Magic;
 using MagicTest::TestCaster;
+
+// A part of a marker's definition that draws from the current generator as the marker spawns and
+// as it goes, as a visual with random looks does.
+class DrawingProbe : public xEntity::eExtender {
+public:
+    static constexpr const char* NAME = "drawing_probe";
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new DrawingProbe; }
+    void OnNotify(xEntity::eNotify& notify) override {
+        if (notify.Code() == xEntity::NC_Attach::ID) {
+            Notify(xEntity::NC_Spawn::ID);
+            Notify(xEntity::NC_Destroy::ID);
+            return;
+        }
+        if (notify.Code() == xEntity::NC_Spawn::ID || notify.Code() == xEntity::NC_Destroy::ID) xRnd::randomizer->Next();
+    }
+};
 
 class WandTest : public MagicTest::CastFixture {
 protected:
@@ -153,6 +179,21 @@ TEST_F(WandTest, TheMarkerIsALocalEntityScaledToTheArea) {
     Wand* plain = computer.CreateWand(eTag("storm"));
     EXPECT_EQ(plain->Visual(), nullptr) << "a caster with another value shows nothing";
     computer.DestroyWand(plain);
+}
+
+TEST_F(WandTest, TheMarkersSpawnAndDeletionDrawFromTheLocalGeneratorOnly) {
+    Utility::RegisterEntityExtender<DrawingProbe>();
+    Define("aim_fx", R"({skeleton {bone "root"}} {extenders {"drawing_probe"}})");
+    AddSpell("storm", "enemy", 30.0f, 10, "<s_cursor_cast_gfx>aim_fx</s_cursor_cast_gfx>");
+    TestCaster caster("red");
+    const uint32_t shared = xRnd::synced.Counter();
+    const uint32_t local = xRnd::std.Counter();
+    Wand* wand = caster.CreateWand(eTag("storm"));
+    ASSERT_NE(wand->Visual()->marker.Get(), nullptr);
+    caster.DestroyWand(wand);
+    EXPECT_EQ(xRnd::synced.Counter(), shared) << "the peers' shared sequence stays where it was";
+    EXPECT_EQ(xRnd::std.Counter(), local + 2) << "the spawn's draw and the deletion's";
+    EXPECT_EQ(xRnd::randomizer, &xRnd::synced);
 }
 
 TEST_F(WandTest, CastingAtTheCursorAppliesTheSpellOnce) {

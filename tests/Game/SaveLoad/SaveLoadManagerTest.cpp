@@ -209,4 +209,16 @@ TEST_F(SaveLoadManagerTest, WithoutSavesTheListIsEmpty) {
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"saves = {", "}", "Save x not found"}));
 }
 
+TEST_F(SaveLoadManagerTest, WithoutAnActiveProfileTheCommandsSeeNoSavesAndSayNothingMore) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", Game::SaveLoad::SAVE_METHOD_NAMED));
+    Profiles().DeleteProfile(0);
+    ASSERT_FALSE(Profiles().HasActiveProfile());
+    xConsole::eCapture console;
+    for (const char* command : {"zqSaveGame second", "zqLoadGame first", "zqDeleteSave first", "zqDumpSavesList", "zqShowAllSaves"})
+        xConsole::ExecString(command);
+    EXPECT_EQ(console.Lines(),
+              (std::vector<std::string>{"Cannot save game second", "Save first not found", "Save first not found", "saves = {", "}"}));
+}
+
 }  // namespace

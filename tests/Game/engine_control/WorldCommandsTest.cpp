@@ -1,5 +1,6 @@
 // The world commands: counting, deleting every entity or tree of the scene (each once, as they
-// stood), the per-definition dump in the profile, and what a multiplayer game refuses.
+// stood), respawning the units with their sides, the per-definition dump in the profile, and what
+// a multiplayer game refuses.
 #include "Game/engine_control/WorldCommands.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Nationality/EntityNationality.h"
 #include "engine/entity/Entity.h"
 #include "engine/scene/Scene.h"
 #include "support/TempFolder.h"
@@ -66,6 +68,24 @@ TEST_F(WorldCommandsTest, TheStatisticsGoToDumpsInTheProfileByDefinition) {
     }
     EXPECT_FALSE(std::filesystem::exists(profile.Folder().Path() / "stats.txt"));
     EXPECT_FALSE(std::filesystem::exists(profile.Folder().Path().parent_path() / "stats.txt"));
+}
+
+TEST_F(WorldCommandsTest, RespawnedUnitsGetTheirSideBackBeforeAnyoneAsks) {
+    ASSERT_TRUE(MountSample());
+    ASSERT_TRUE(LoadLevel("single_missions/sample"));
+    const auto sides = [] {
+        std::vector<std::string> found;
+        for (const xEntity::eEntity* entity : xScene::eScene::the->Entities())
+            if (entity && !entity->Deleted() && xEntity::Name(entity) == "hero_warrior")
+                found.push_back(Game::EntityNationality::Find(entity)->GetFatherland().GetName().str());
+        return found;
+    };
+    const std::vector<std::string> before = sides();
+    ASSERT_EQ(before.size(), 2u);
+    reports->Clear();
+    xConsole::ExecString("zqRespawnEntity");
+    for (const std::string& text : reports->Texts()) EXPECT_EQ(text.find("has no fatherland"), std::string::npos) << text;
+    EXPECT_EQ(sides(), before);
 }
 
 TEST_F(WorldCommandsTest, WorldChangesAreRefusedInAMultiplayerGame) {

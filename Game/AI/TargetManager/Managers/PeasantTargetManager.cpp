@@ -22,8 +22,9 @@ constexpr const char* PEASANT_MANAGER_SOURCE = "ai/targetmanager/managers/Peasan
 bool IsPeasantTask(const char* taskId, const char* name) { return taskId && std::strcmp(taskId, name) == 0; }
 
 float RepairNeed(const xEntity::eEntity* candidate) {
+    // A candidate without the building part is reported and needs no repair: the scorer goes on.
     const Building* building =
-        RequireExtender<Building>(candidate, PEASANT_MANAGER_SOURCE, __LINE__, MissingExtenderText("Building"));
+        FindExtenderOrReport<Building>(candidate, PEASANT_MANAGER_SOURCE, __LINE__, MissingExtenderText("Building"));
     if (!building) return 0.0f;
     const auto& mood = building->GetBrownie().Mood();
     return mood.Value() < mood.Max() ? mood.Max() - mood.Value() : 0.0f;

@@ -6,8 +6,9 @@
 namespace Game::AI {
 
 bool IsVisitedBy(const xEntity::eEntity* candidate, const xEntity::eEntity* unit, bool report) {
-    const Home* home = report ? RequireExtender<Home>(candidate, "ai/targetmanager/managers/PeasantTargetManager", __LINE__,
-                                                       MissingExtenderText("Home"))
+    // A candidate without a home is reported and counts as not visited: the scorer goes on.
+    const Home* home = report ? FindExtenderOrReport<Home>(candidate, "ai/targetmanager/managers/PeasantTargetManager", __LINE__,
+                                                           MissingExtenderText("Home"))
                               : FindExtender<Home>(candidate);
     return home && home->HasVisitor(unit);
 }

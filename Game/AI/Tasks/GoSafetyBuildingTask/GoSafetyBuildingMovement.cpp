@@ -35,6 +35,15 @@ void SetToMaximumHealth(xEntity::eEntity* unit) {
     if (Health* health = FindExtender<Health>(unit)) health->SetValue(health->GetMax());
 }
 
+// Whether the unit holds its party's leader slot (not its rank: once the first member is gone, the
+// member of the next rank leads).
+bool LeadsParty(xEntity::eEntity* unit, int partyId) {
+    PartsObserver* parts = PartsObserver::Get();
+    const EntityNationality* nationality = EntityNationality::Find(unit);
+    if (!parts || !nationality || !nationality->HasFatherland()) return false;
+    return parts->GetPartyLeader(partyId, nationality->GetFatherland()) == unit;
+}
+
 }  // namespace
 
 xSet::eFloat& GoSafetyBuildingMovement::DeleteTime() { return xSet::RegisterFloat("zqGoSafetyBuildingMovement_DeleteTime", 20.0f); }
@@ -107,7 +116,8 @@ bool GoSafetyBuildingMovement::CanHeroLeaveTheGame(xEntity::eEntity* unit, xEnti
 
 bool GoSafetyBuildingMovement::PartyPurchase(xEntity::eEntity* unit, xEntity::eEntity* building) {
     Behaviour* behaviour = Behaviour::Find(unit);
-    if (!behaviour || !EntityClasses::IsHero(unit) || behaviour->GetPartyId() == -1 || behaviour->GetPartyRank() == 0) return !isComplete;
+    if (!behaviour || !EntityClasses::IsHero(unit) || behaviour->GetPartyId() == -1 || LeadsParty(unit, behaviour->GetPartyId()))
+        return !isComplete;
     Purchaser* purchaser = behaviour->GetPurchaser();
     int kind = -1;
     eTag tag;

@@ -90,13 +90,13 @@ void PurchaseTask::CollectPartyCandidate(CandidateList& candidates) const {
     xEntity::eEntity* hero = GetOwner();
     const Behaviour* behaviour = Behaviour::Find(hero);
     if (!behaviour || behaviour->GetPartyId() == -1) return;
-    const PartsObserver* parts = PartsObserver::Get();
+    PartsObserver* parts = PartsObserver::Get();
     const KingdomDescriptor* kingdom = RequireFatherland(hero, PURCHASE_SOURCE, __LINE__);
     if (!parts || !kingdom) return;
+    // The leader is whoever holds the leader slot: once the first member is gone, the member of
+    // the next rank leads.
+    if (parts->GetPartyLeader(behaviour->GetPartyId(), *kingdom) != hero) return;
     const auto members = parts->Members(behaviour->GetPartyId(), *kingdom);
-    bool leads = false;
-    for (const auto& [member, rank] : members) leads = leads || (member == hero && rank == 0);
-    if (!leads) return;
     for (const auto& [member, rank] : members) {
         if (!member || member == hero || rank == -1) continue;
         PurchaseTask* prototype = FindPrototype(Behaviour::Find(member));

@@ -78,7 +78,14 @@ SetGoSafetyBuildingTask::SetGoSafetyBuildingTask(const string& classTag) {
 
 void SetGoSafetyBuildingTask::operator()(xEntity::eEntity* entity) const {
     if (!Death::IsEntityAlive(entity)) return;
-    if (Behaviour* behaviour = GolemOf(entity, true)) behaviour->ExecuteOrder(Order("GoSafetyBuildingTask", building));
+    Behaviour* behaviour = Behaviour::Find(entity);
+    if (!behaviour) {
+        // A level-0 warning under the order setters' source and line.
+        xDebug::Warning(0, "AI\\Tasks\\Utils\\Functional", 105, NO_BEHAVIOUR);
+        return;
+    }
+    behaviour->SetStrategy(Behaviour::GOLEM);
+    behaviour->ExecuteOrder(Order("GoSafetyBuildingTask", building));
 }
 
 void SetWaypointTask::Collect(xEntity::eEntity* entity) {

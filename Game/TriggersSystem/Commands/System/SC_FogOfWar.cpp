@@ -60,6 +60,7 @@ SC_FogOfWar::SC_FogOfWar() : SC_VariantCommand(xEnumWithNames::eTable<SC_FogType
     Variants().Add(FOG_TAG, std::make_unique<SC_FogTypeTag>());
     Variants().Add(FOG_ZONES, std::make_unique<SC_FogTypeZones>());
     Variants().Add(FOG_SCRIPT, std::make_unique<SC_FogTypeScript>());
+    Variants().SetSelectorInfo(xDda::eValueInfo::WithFlag(4, true));
 }
 
 SC_FogOfWar::eInfo& SC_FogOfWar::Info() {

@@ -1,6 +1,7 @@
 // The purchase task: which buildings a hero shops in (its own kingdom's only; enchants without the
-// card; a leader without gold follows a member), the visit (one purchase per delivery, at least
-// the buying time inside, the effect shown on leaving) and its saved form.
+// card; a leader without gold follows a member), who leads a party (its leader slot, not rank 0,
+// also for the members' buying in a refuge), the visit (one purchase per delivery, at least the
+// buying time inside, the effect shown on leaving) and its saved form.
 #include "Game/AI/Tasks/PurchaseTask/PurchaseTask.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "Game/AI/Behaviours/HeroBehaviour.h"
 #include "Game/AI/Parts/PartsObserver.h"
 #include "Game/AI/Task/TaskRegistry.h"
+#include "Game/AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingMovement.h"
 #include "Game/AI/Tasks/RefugeFixture.h"
 #include "Game/EntityTrading/Commodities/CommodityItem.h"
 #include "engine/io/Sdl/Reader.h"
@@ -135,6 +137,31 @@ TEST_F(Purchase, ALeaderWithoutGoldFollowsHisMembersShopping) {
     following.AddMember(hero, 0);
     parts.CreateParty(K("red"), following);
     EXPECT_TRUE(Candidates(leader).empty()) << "only the leader follows";
+}
+
+// Once the member of rank 0 is gone the member of rank 1 holds the leader slot: it follows its
+// member's shopping, and in a refuge it is the member, not the leader, who buys.
+TEST_F(Purchase, TheLeaderSlotNotRankZeroDecidesWhoShopsForTheParty) {
+    xEntity::eEntity* smithy = ShopOf("smithy");
+    xEntity::eEntity* leader = Make("shopper", "red");
+    Game::Unit::GetPersonalCashCard(leader)->Keeper().Set(Game::TreasureKeeper::MONEY, 0.0f);
+    PartsObserver& parts = *PartsObserver::Get();
+    PartyData data;
+    data.AddMember(leader, 1);
+    data.AddMember(hero, 2);
+    const int id = parts.CreateParty(K("red"), data);
+    ASSERT_EQ(parts.GetPartyLeader(id, K("red")), leader);
+    EXPECT_EQ(Candidates(leader), Task::CandidateList{smithy}) << "the leader follows its member";
+    EXPECT_TRUE(Candidates(hero).size() == 1 && Candidates(hero)[0] == smithy) << "the member shops for itself";
+
+    Game::Unit::GetPersonalCashCard(leader)->Keeper().Set(Game::TreasureKeeper::MONEY, 100.0f);
+    for (const auto& [unit, buys] : {std::pair{leader, false}, std::pair{hero, true}}) {
+        SCOPED_TRACE(unit == leader ? "leader" : "member");
+        GoSafetyBuildingMovement stay;
+        stay.OnEnter(unit, smithy);
+        EXPECT_EQ(!stay.isComplete, buys);
+    }
+    EXPECT_EQ(Orders(smithy), 1) << "the member's charm only";
 }
 
 TEST_F(Purchase, InsideTheHeroBuysOneItemPerDeliveryAndStaysTheBuyingTime) {

@@ -1,5 +1,6 @@
 // The terms as the editor and the compiler see them, on the sample mission "conditions" (the zone
-// "gate" round k1's hero 2): each item's script text and tree label from its page, the inverse
+// "gate" round k1's hero 2): each item's script text and tree label from its page, the choices
+// shown with the value-information flag 0x10, the inverse
 // wrapping, the pages stored and loaded again unchanged, the annihilation's sub-terms left out and
 // its banner found, the named arrival's id fixed when its page is handled, the health check on the
 // mission check, and the mission's triggers firing as the world changes.
@@ -13,6 +14,7 @@
 #include "Game/TriggersSystem/Conditions/SC_AnnihilationCondition.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"
+#include "engine/dda/PageRequest.h"
 #include "engine/dda/Service.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/scene/MissionCheck.h"
@@ -138,6 +140,34 @@ TEST_F(ConditionItemsTest, AnnihilationLeavesItsSubTermsOutAndIsFoundAsABanner) 
     ASSERT_EQ(search.Found().size(), 1u);
     EXPECT_EQ(search.Found()[0], static_cast<Game::QuestBanner*>(condition));
     EXPECT_TRUE(condition->Watched().empty());
+}
+
+TEST_F(ConditionItemsTest, SomeChoicesAreShownWithTheValueInformationFlag0x10) {
+    struct eCase {
+        const char* item;
+        const char* page;
+        const char* row;
+        bool flagged;
+    };
+    const eCase cases[] = {
+        {"Annihilation", R"({"entity type" "Any"})", "Kingdom", true},
+        {"Annihilation", R"({"entity type" "Any Unit"})", "Kingdom", true},
+        {"Annihilation", R"({"entity type" "Any Unit"})", "entities", false},
+        {"Arrival", R"({"observe type" "Entity model"})", "Entity", true},
+        {"Arrival", R"({"observe type" "Named entity"})", "Entity", true},
+        {"Arrival", R"({"observe type" "Player unit"})", "kingdom", false},
+        {"Flag exist", "", "type", true},
+        {"Check level", R"({type raw})", "Kingdom", false},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.page + " " + c.row);
+        std::unique_ptr<xHelper::eScriptTerm> item = Term(c.item, c.page);
+        ASSERT_NE(item, nullptr);
+        const xDda::ePage page = xDda::ShowPage(*item);
+        const auto row = std::find_if(page.rows.begin(), page.rows.end(), [&](const xDda::ePageRow& r) { return r.name == c.row; });
+        ASSERT_NE(row, page.rows.end());
+        EXPECT_EQ((row->info.flags & 0x10) != 0 && (row->info.mask & 0x10) != 0, c.flagged);
+    }
 }
 
 TEST_F(ConditionItemsTest, TheNamedArrivalCompilesTheIdFoundWhenItsPageWasHandled) {

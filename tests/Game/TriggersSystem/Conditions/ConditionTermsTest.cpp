@@ -19,6 +19,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/TriggersSystem/Commands/Entity/EntityCommandsFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/entity/Delete.h"
 #include "engine/entity/Tags.h"
 #include "engine/script/Arguments.h"
 
@@ -84,6 +85,10 @@ TEST_F(ConditionTermsTest, EachWorldGivesItsVerdict) {
         {"tagged: count -1, one outside", [] { Tag(SpawnOf("hero_warrior", "k1", 60.0f, 60.0f), {eTag("hero")}); },
          R"({SC_TaggedEntityObserver "tavern_yard" "hero" -1})", "false"},
         {"tagged: count -1, none tagged", nothing, R"({SC_TaggedEntityObserver "tavern_yard" "nobody" -1})", "false"},
+        // A tag taken off or an entity deleted leaves an empty slot in the engine's tag list.
+        {"tagged: count -1, one untagged", [] { Tag(Entity(3), {}); }, R"({SC_TaggedEntityObserver "tavern_yard" "hero" -1})", "true"},
+        {"tagged: count -1, one deleted", [] { xEntity::Delete(Entity(3)); }, R"({SC_TaggedEntityObserver "tavern_yard" "hero" -1})",
+         "true"},
         {"player unit: k2 inside", nothing, R"({SC_PlayerUnitEntityObserver "tavern_yard" "k2"})", "true"},
         {"player unit: the current player's", nothing, R"({SC_PlayerUnitEntityObserver "tavern_yard" ""})", "true"},
         {"player unit: none inside", nothing, R"({SC_PlayerUnitEntityObserver "market" "k1"})", "false"},
@@ -112,6 +117,9 @@ TEST_F(ConditionTermsTest, EachWorldGivesItsVerdict) {
          R"({sc_building_upgrade_tag "hero" 1 1 "" "k1"})", "true"},
         // Health.
         {"health: none tagged", nothing, R"({SC_check_health "==" "nobody" 50.0})", "error"},
+        {"health: the only carrier untagged", [] { Tag(Entity(2), {}); }, R"({SC_check_health "==" "lord" 50.0})", "error"},
+        {"health: inverted, the only carrier deleted", [] { xEntity::Delete(Entity(2)); }, R"({! {SC_check_health "==" "lord" 50.0}})",
+         "error"},
         {"health: == 50 takes 49.96", [] { SetHealth(Entity(2), 49.96f); }, R"({SC_check_health "==" "lord" 50.0})", "true"},
         {"health: == 50 rejects 49.9", [] { SetHealth(Entity(2), 49.9f); }, R"({SC_check_health "==" "lord" 50.0})", "false"},
         {"health: == 50 takes 50.04", [] { SetHealth(Entity(2), 50.04f); }, R"({SC_check_health "==" "lord" 50.0})", "true"},

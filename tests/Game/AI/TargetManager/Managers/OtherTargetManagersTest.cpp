@@ -1,6 +1,6 @@
-// The monsters', peasants' and tax collectors' scorers: a peasant prefers the building it visits,
-// a collector the home that lists it, and a monster's loot follows its relations whatever their
-// sign.
+// The monsters', peasants' and tax collectors' scorers: a peasant prefers the building it visits
+// (a candidate without home or building part is reported and scores nothing), a collector the
+// home that lists it, and a monster's loot follows its relations whatever their sign.
 #include <gtest/gtest.h>
 
 #include "Game/AI/TargetManager/HeroMonsterAllureFactors.h"
@@ -50,6 +50,18 @@ TEST_F(OtherTargetManagersTest, APeasantPrefersTheBuildingItVisitsOverRepairs) {
     peasant.building = 2.0f;
     EXPECT_FLOAT_EQ(peasant.Evaluate(worn, "RepairBuildingTask"), 2.0f * need);
     EXPECT_FLOAT_EQ(peasant.Evaluate(worn, "GoSafetyBuildingFearTask"), -5.0f);
+}
+
+TEST_F(OtherTargetManagersTest, ACandidateWithoutHomeOrBuildingIsReportedAndScoresNothing) {
+    PeasantTargetManager peasant;
+    peasant.SetOwner(unit);
+    Define("rock", R"({skeleton {bone "root"}} {extenders {"entitynationality"}})");
+    xEntity::eEntity* rock = Place("rock", "red", Vec3(3.0f, 4.0f, 0.0f));
+    xDebug::eCapture reports;
+    EXPECT_EQ(peasant.Evaluate(rock, "RepairBuildingTask"), 0.0f) << "not visited, no repair need";
+    ASSERT_EQ(reports.Texts().size(), 2u);
+    EXPECT_NE(reports.Texts()[0].find("Cannot find 'Home' extender"), std::string::npos) << reports.Texts()[0];
+    EXPECT_NE(reports.Texts()[1].find("Cannot find 'Building' extender"), std::string::npos) << reports.Texts()[1];
 }
 
 TEST_F(OtherTargetManagersTest, ACollectorScoresItsHomeTenThousandBeforeDistance) {

@@ -73,6 +73,10 @@ TEST_F(GoSafetyBuildingTest, AUnitWithoutBehaviourIsReportedAndTheDeadAreSkipped
     xDebug::eCapture reports;
     Run(R"({sc_go_safety_building_tag "shelter" "logovo"})");
     EXPECT_EQ(reports.Texts(), (std::vector<string>{"Trying to set attack mode for entity with out behaviour"}));
+    ASSERT_EQ(reports.Warnings().size(), 1u);
+    EXPECT_EQ(reports.Warnings()[0].level, 0);
+    EXPECT_EQ(reports.Warnings()[0].file, "AI\\Tasks\\Utils\\Functional");
+    EXPECT_EQ(reports.Warnings()[0].line, 105);
     EXPECT_EQ(TakeOrders(), (std::vector<std::string>{Shelter(soldier, refuge)}));
 }
 

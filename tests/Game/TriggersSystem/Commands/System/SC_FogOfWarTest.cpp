@@ -1,4 +1,4 @@
-// "Fog of war" on the sample level: the items' texts and labels, the zones variant with a zone the
+// "Fog of war" on the sample level: the items' texts, labels and selector, the zones variant with a zone the
 // mission lacks (at run time and at the mission check), who among the tagged entities opens the fog,
 // the named decoration that opens nothing, the script's entity, and a kingdom the mission lacks.
 #include "Game/TriggersSystem/Commands/System/SC_FogOfWar.h"
@@ -12,6 +12,7 @@
 #include "Game/FogOfWar/RegisterFogOfWar.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/dda/PageRequest.h"
 #include "engine/entity/ScriptContext.h"
 #include "engine/entity/Tags.h"
 #include "engine/scene/Fog.h"
@@ -53,6 +54,11 @@ TEST_F(FogOfWarCommandTest, EveryVariantCompilesAndLabelsItsParameters) {
     ExpectCompiledAndLabelled("Fog of war", R"({type script})", "{sc_fog_script}", "script");
     auto item = Item("Fog of war");
     EXPECT_EQ(Compiled(*item), R"({sc_fog_name "" ""})") << "a new item names an entity";
+    const xDda::ePage page = xDda::ShowPage(*item);
+    ASSERT_FALSE(page.rows.empty());
+    EXPECT_EQ(page.rows[0].name, "type");
+    EXPECT_EQ(page.rows[0].info.flags & 0x10, 0x10) << "the selector is shown with the value-information flag 4";
+    EXPECT_EQ(page.rows[0].info.mask & 0x10, 0x10);
 }
 
 TEST_F(FogOfWarCommandTest, AMissingZoneIsReportedAndDroppedAtTheCheck) {
