@@ -25,11 +25,17 @@ xEntity::eEntity* SpawnBought(const std::string& definition, const xEntity::eEnt
     const xEntity::xRaw::eId id(definition);
     if (id.Valid() && id.Entity()) {
         xEntity::eSpawn spawn(id);
-        spawn.Manager(0).Position(position);
+        spawn.Manager(0).Position(position).DisableSpawn();
         if (direction) spawn.Direction(*direction);
         if (guild && guild->World()) spawn.World(guild->World());
         else if (xScene::eScene::the) spawn.World(&xScene::eScene::the->World());
         spawned = spawn.Entity();
+        // Whatever watches entities arrive (the units observer files a hero under its kingdom)
+        // must see the guild's kingdom already.
+        if (spawned) {
+            GiveGuildKingdom(guild, spawned);
+            spawned->Spawn();
+        }
     }
     if (!spawned) DeliveryError("Can't sell entity with Raw \"" + definition + "\"");
     return spawned;

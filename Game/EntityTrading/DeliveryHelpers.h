@@ -22,8 +22,9 @@ class Commodity;
 void DeliveryError(const std::string& text);
 // The commodity's kind name ("" for none).
 std::string KindNameOf(const Commodity* commodity);
-// A new entity of the definition in the guild's world (the current scene's without a guild);
-// null, with "Can't sell entity with Raw "<name>"", when nothing was spawned.
+// A new entity of the definition in the guild's world (the current scene's without a guild),
+// holding the guild's kingdom when it spawns; null, with "Can't sell entity with Raw "<name>"",
+// when nothing was spawned.
 xEntity::eEntity* SpawnBought(const std::string& definition, const xEntity::eEntity* guild, const Vec3& position,
                               const Vec3* direction);
 // Gives the entity the guild's kingdom when both have a nationality and the guild's names one.

@@ -105,17 +105,20 @@ void ProductionOrderRequest::Cancel() {
 float ProductionOrderRequest::GetPrice() const {
     Trading::EntitySeller* extender = SellerExtender();
     if (!extender) return -1.0f;
-    const Trading::Commodity* commodity = nullptr;
-    if (m_type == RECRUIT) {
-        const Trading::Shop* shop = extender->GetShop();
-        commodity = shop ? shop->FindCommodity(m_kind, m_commodity) : nullptr;
-    } else if (m_type == INVENT || m_type == TMPACTION) {
-        commodity = extender->FindCommodity(m_commodity, m_kind);
-    }
+    const Trading::Commodity* commodity = m_type == RECRUIT || m_type == INVENT || m_type == TMPACTION ? RequestedCommodity(*extender) : nullptr;
     if (!commodity) return -1.0f;
     TreasureKeeper price;
     commodity->GetPrice(price, GetEntityKingdom(Seller()), nullptr);
     return price.Get(0);
+}
+
+const Trading::Commodity* ProductionOrderRequest::RequestedCommodity(Trading::EntitySeller& extender) const {
+    const Trading::Shop* shop = extender.GetShop();
+    if (m_type == RECRUIT) return shop ? shop->FindCommodity(m_kind, m_commodity) : nullptr;
+    // An invention under research is no longer offered (the seller lists only what may be bought
+    // now); its request still names it, so the shop answers for it.
+    if (const Trading::Commodity* offered = extender.FindCommodity(m_commodity, m_kind)) return offered;
+    return shop ? shop->FindCommodity(m_kind, m_commodity) : nullptr;
 }
 
 const Trading::Commodity* ProductionOrderRequest::NamedCommodity(int entityLine) const {
@@ -130,9 +133,7 @@ const Trading::Commodity* ProductionOrderRequest::NamedCommodity(int entityLine)
         RequestError(entityLine + 7, ". Can not find seller extender in entity " + id);
         return nullptr;
     }
-    const Trading::Shop* shop = m_type == RECRUIT ? extender->GetShop() : nullptr;
-    const Trading::Commodity* commodity = m_type == RECRUIT ? (shop ? shop->FindCommodity(m_kind, m_commodity) : nullptr)
-                                                            : extender->FindCommodity(m_commodity, m_kind);
+    const Trading::Commodity* commodity = RequestedCommodity(*extender);
     if (!commodity) {
         const char* kind = Trading::CommodityTypeName(m_kind);
         RequestError(entityLine + 14, ". Can not find commodity " + m_commodity.str() + " with commodity type " + (kind ? kind : "") +

@@ -68,6 +68,9 @@ private:
     // The commodity behind a name query, with the console line of what is missing (line numbers of
     // the hero and the invention query).
     const Trading::Commodity* NamedCommodity(int entityLine) const;
+    // The commodity the request names: a recruit's in the seller's shop; an invention's or an
+    // action's among what the seller offers, else in its shop.
+    const Trading::Commodity* RequestedCommodity(Trading::EntitySeller& extender) const;
 
     int m_type = RECRUIT;
     bool m_started = false;

@@ -21,6 +21,7 @@
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/EntityEvents.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 
@@ -119,6 +120,22 @@ TEST_F(EntitySellerTest, TenSecondsAtATenthOfASecondDeliverTheHeroAtTheDoor) {
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[3].tag, "strong_ale");
     EXPECT_EQ(CountOf("hero_warrior"), 1);
+}
+
+// What watches entities arrive (the units observer files a hero under its kingdom) must find the
+// recruit's kingdom already set: a hero without one is reported and filed nowhere.
+TEST_F(EntitySellerTest, ARecruitEntersTheSceneWithTheGuildsKingdom) {
+    std::vector<std::string> arrivals;
+    KingdomsTest::EventRecorder entered({xEntity::EVENT_ENTITY_ENTERED}, [&](const eEvent& e) {
+        const auto* data = e.DataAs<xEntity::eEntityEventData>();
+        const xEntity::eEntity* hero = data ? data->Entity() : nullptr;
+        if (!hero || hero->RawId().Text() != "hero_warrior") return;
+        const Game::EntityNationality* nationality = Game::EntityNationality::Find(hero);
+        arrivals.push_back(nationality && nationality->HasFatherland() ? nationality->GetFatherland().GetName().str() : "none");
+    });
+    RecruitHero();
+    Tick(101, 100);
+    EXPECT_EQ(arrivals, std::vector<std::string>{"red"});
 }
 
 TEST_F(EntitySellerTest, ADestroyedBuildingKeepsItsOrdersStill) {

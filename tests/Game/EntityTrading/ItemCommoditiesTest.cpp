@@ -118,8 +118,9 @@ TEST_F(ItemCommoditiesTest, APotionFollowsTheRenameOfItsOwnBottleOnly) {
     EXPECT_FALSE(health->ItemParam().IsSet()) << "marked set in mission mode only";
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{
                                    "Bottle health_small was renamed. Commodity healing_potion changes reference to bottle health_big",
+                                   "Bottle health_small was renamed. Commodity smithy_healing changes reference to bottle health_big",
                                    "Bottle health_small was renamed. Commodity healing changes reference to bottle health_big"}))
-        << "the tavern's healing potion follows too";
+        << "the tavern's and the smithy's healing potions follow too";
     TheShops().SetType(Shops::MISSION);
     bottles.Item_Name(*wrap, "health_small");
     EXPECT_EQ(health->GetItemName(), eTag("health_small"));

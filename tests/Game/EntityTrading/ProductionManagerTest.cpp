@@ -88,6 +88,20 @@ TEST_F(ProductionManagerTest, TheFrontRequestRetiresWhenItsOrderIsDoneOrFailed) 
     EXPECT_EQ(Of(tavern).GetUnits().size(), 1u) << "one hero came out";
 }
 
+// An invention under research is no longer offered by its seller; its request still names it and
+// its price (the production panel and the hints ask every quant) without an error line.
+TEST_F(ProductionManagerTest, AnInventionUnderResearchKeepsItsNameAndPrice) {
+    ASSERT_TRUE(Production()->RequestInvention(eTag("strong_ale"), Id(tavern), Purse(), "ale"));
+    Tick(1, 100);
+    const Game::ProductionOrderRequest* request = Production()->FindRequestByUid("ale");
+    ASSERT_NE(request, nullptr);
+    ASSERT_TRUE(request->IsStarted());
+    xConsole::eCapture console;
+    EXPECT_EQ(request->GetInventionName(), "strong_ale");
+    EXPECT_EQ(request->GetPrice(), 50.0f);
+    EXPECT_EQ(console.Text(), "");
+}
+
 TEST_F(ProductionManagerTest, ACancelledRequestPaysBackAndLeavesTheOthers) {
     TestSupport::EventRecorder events{ProductionManager::EV_REQUEST_DELETED};
     ASSERT_TRUE(Recruit("w1"));

@@ -33,8 +33,11 @@ protected:
     }
 };
 
+// The sample settings hold six shops: the tavern, the castle, the two guilds, the temple and the smithy.
+constexpr int kSampleShops = 6;
+
 TEST_F(ShopsTest, TheSceneLoadsTheSampleSettings) {
-    ASSERT_EQ(TheShops().Count(), 2);
+    ASSERT_EQ(TheShops().Count(), kSampleShops);
     Shop* tavern = TheShops().FindShop("Tavern");
     ASSERT_NE(tavern, nullptr) << "ids compare normalised";
     auto* hero = CommodityUnit::Cast(tavern->FindCommodity(CT_UNIT, eTag("hero_warrior")));
@@ -53,7 +56,8 @@ TEST_F(ShopsTest, TheSceneLoadsTheSampleSettings) {
 TEST_F(ShopsTest, GlobalTypeSavesTheShopIdsOnly) {
     Hero().ProductionTimeParam().Set(12.0f);
     Hero().ProductionTimeParam().MarkSet();
-    EXPECT_EQ(StoreBlock(TheShops()), "{type \"Global\"}\n{shop \"tavern\"}\n{shop \"castle\"}\n");
+    EXPECT_EQ(StoreBlock(TheShops()), "{type \"Global\"}\n{shop \"tavern\"}\n{shop \"castle\"}\n{shop \"guild_warriors\"}\n"
+                                      "{shop \"guild_rangers\"}\n{shop \"temple\"}\n{shop \"smithy\"}\n");
 }
 
 TEST_F(ShopsTest, MissionTypeSavesOnlyWhatTheMissionChangedAndReadsItBack) {
@@ -90,7 +94,7 @@ TEST_F(ShopsTest, AMissionCannotAddCommoditiesOrShops) {
     EXPECT_TRUE(Contains(reports.Texts(), "Warning: commodity <ghost> not found while loading mission trading settings"));
     EXPECT_TRUE(Contains(console.Lines(), "Can't find shop <nowhere> while loading shops mission data"));
     EXPECT_EQ(StoreBlock(TheShops()), before);
-    EXPECT_EQ(TheShops().Count(), 2);
+    EXPECT_EQ(TheShops().Count(), kSampleShops);
 }
 
 TEST_F(ShopsTest, TheSettingsFileWritesAndReadsBack) {
@@ -127,7 +131,7 @@ TEST_F(ShopsTest, ADamagedOrMissingSettingsFileIsReported) {
 
 TEST_F(ShopsTest, ShopIdsAreNormalisedAndShopsMadeOnlyOnce) {
     ASSERT_TRUE(TheShops().CreateShop("Guild\\Tower_01"));
-    EXPECT_EQ(TheShops().Item(2)->GetId().Text(), "guild/tower_01");
+    EXPECT_EQ(TheShops().Item(kSampleShops)->GetId().Text(), "guild/tower_01");
     EXPECT_NE(TheShops().FindShop("GUILD/Tower_01"), nullptr);
     Shop shop;
     EXPECT_NO_THROW(shop.Validate());

@@ -134,7 +134,8 @@ TEST_F(InventionsDBTest, TheSampleGraphHasGlobalAndLaboratoryInventions) {
     xConsole::eCapture console;
     db.Load();
     EXPECT_TRUE(console.Lines().empty());
-    ASSERT_EQ(Names(), (std::vector<eTag>{eTag("arcane_lore"), eTag("economy"), eTag("strong_ale")}));
+    ASSERT_EQ(Names(), (std::vector<eTag>{eTag("arcane_lore"), eTag("battle_drill"), eTag("economy"), eTag("strong_ale"),
+                                          eTag("tracking_lore")}));
     EXPECT_TRUE(db.Find(eTag("economy"))->global);
     EXPECT_EQ(db.Find(eTag("economy"))->cost.Get(Game::TreasureKeeper::MONEY), 150.0f);
     EXPECT_FALSE(db.Find(eTag("arcane_lore"))->global);

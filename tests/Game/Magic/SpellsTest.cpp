@@ -152,7 +152,7 @@ TEST_F(SpellsTest, ABadSpellsFileIsRefusedNamingIt) {
 TEST_F(SpellsTest, TheSampleHoldsEveryKindOfSpellAndTwoRanges) {
     ASSERT_TRUE(TestSupport::MountSampleData());
     Game::Magic::LoadMagicData();
-    EXPECT_EQ(GetSpells().Size(), 9);
+    EXPECT_EQ(GetSpells().Size(), 11);
     EXPECT_TRUE(FindSpell(eTag("divine_wrath"))->special);
     EXPECT_EQ(FindSpell(eTag("call_warrior"))->effects.summonedUnit.Text(), "hero_warrior");
     const auto& ranges = Game::Magic::CostCache::Instance().GetRanges();

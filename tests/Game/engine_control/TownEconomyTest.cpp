@@ -1,0 +1,228 @@
+// The town economy played headless from the game's entry: the route a player takes to the mission
+// "single_missions/town", then the kingdom bot on with 5,000 gold for ten game minutes (37,500
+// frames of 16 ms). What the bot did is read from the world and from the game's own events:
+// buildings bought, placed and finished, heroes recruited, an invention made, reward flags posted.
+#include "Game/engine_control/AppRun.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "GUI/SystemLevel/BaseManagers/Application.h"
+#include "GUI/SystemLevel/BaseManagers/Platform.h"
+#include "GUI/SystemLevel/Interfaces/Interfaces.h"
+#include "Game/AI/Parts/PartsObserver.h"
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingObserver.h"
+#include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityTrading/EntitySeller.h"
+#include "Game/EntityTrading/TradeEventData.h"
+#include "Game/EntityTrading/Commodities/CommodityType.h"
+#include "Game/Flags/FlagEvents.h"
+#include "Game/Flags/FlagKind.h"
+#include "Game/Flags/OrderFlag.h"
+#include "Game/Inventions/InventionEventData.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Magic/SpellCastEventData.h"
+#include "Game/Nationality/EntityNationality.h"
+#include "Game/engine_control/Application.h"
+#include "Game/guiInterfacesImpl/GUI_ZOR_Render.h"
+#include "engine/app/DataFolder.h"
+#include "engine/app/FrameClock.h"
+#include "engine/app/ProcessCommandLine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Eventable.h"
+#include "engine/entity/Definitions.h"
+#include "engine/entity/Entity.h"
+#include "engine/io/Repository.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvents.h"
+#include "engine/script/Console.h"
+#include "Game/engine_control/GameStateTree.h"
+#include "host/LevelRun.h"
+#include "SampleGame.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+constexpr uint32_t kTownQuanta = 37500;
+
+bool IsRed(const xEntity::eEntity* entity) {
+    const Game::EntityNationality* nationality = entity ? Game::EntityNationality::Find(entity) : nullptr;
+    return nationality && nationality->HasFatherland() && nationality->GetFatherland().GetName() == eTag("red");
+}
+
+Game::Kingdom* Red() {
+    Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
+    return kingdoms ? kingdoms->FindKingdomByName("red") : nullptr;
+}
+
+// What the game announced while the bot played: completed trade orders by kind, inventions made,
+// reward flags posted by kind, parties formed, spells cast.
+class TownWitness : public eEventable {
+public:
+    TownWitness() {
+        for (int id : kEvents) SetHandler(id, true);
+    }
+    ~TownWitness() override {
+        for (int id : kEvents) SetHandler(id, false);
+    }
+    void HandleEvent(const eEvent& event) override {
+        if (!counting) return;
+        switch (event.Id()) {
+        case Game::Trading::EntitySeller::EV_ORDER_COMPLETED:
+            if (const auto* data = event.DataAs<Game::Trading::TradeOrderEventData>(); data && IsRed(data->seller))
+                ++ordersDone[data->kind];
+            break;
+        case Game::InventionEventData::EV_INVENTED:
+            if (const auto* data = event.DataAs<Game::InventionEventData>()) inventions.insert(data->invention);
+            break;
+        case Game::Flags::EV_ORDER_PLACED:
+            if (const auto* data = event.DataAs<Game::Flags::OrderPlacedEventData>(); data && data->kingdom.GetName() == eTag("red")) {
+                const auto* flag = data->entity ? xEntity::Extender<Game::Flags::OrderFlag>(data->entity) : nullptr;
+                if (flag && Red()) ++flagsPosted[flag->Kind(*Red())];
+            }
+            break;
+        case Game::Flags::EV_EXPLORE_FLAG_ATTACHED:
+            ++flagsPosted[Game::Flags::KIND_EXPLORE];
+            break;
+        case Game::AI::PartsObserver::EV_PARTY_CREATED:
+            ++parties;
+            break;
+        case Game::SpellCastEventData::EV_SPELL_CAST:
+            ++spells;
+            break;
+        default:
+            break;
+        }
+    }
+
+    bool counting = false;
+    std::map<int, int> ordersDone;
+    std::set<std::string> inventions;
+    std::map<int, int> flagsPosted;
+    int parties = 0;
+    int spells = 0;
+
+private:
+    static constexpr int kEvents[] = {Game::Trading::EntitySeller::EV_ORDER_COMPLETED, Game::InventionEventData::EV_INVENTED,
+                                      Game::Flags::EV_ORDER_PLACED, Game::Flags::EV_EXPLORE_FLAG_ATTACHED,
+                                      Game::AI::PartsObserver::EV_PARTY_CREATED, Game::SpellCastEventData::EV_SPELL_CAST};
+};
+
+// Takes the mission route, starts the bot with the gold, plays the quanta, then looks at the world
+// and ends the run.
+class TownDriver : public eEventable {
+public:
+    explicit TownDriver(TownWitness& witness) : m_witness(witness), m_route("single_missions/town") {
+        SetHandler(xScene::EV_FRAME, true);
+    }
+    ~TownDriver() override { SetHandler(xScene::EV_FRAME, false); }
+
+    void HandleEvent(const eEvent& event) override {
+        if (event.Id() != xScene::EV_FRAME || finished) return;
+        const xScene::eScene* scene = xScene::eScene::the;
+        if (!started) {
+            const Host::MissionRoute::eStep step = m_route.Advance();
+            if (step == Host::MissionRoute::eStep::Going) return;
+            if (step == Host::MissionRoute::eStep::Failed || !scene) return Finish();
+            Start(*scene);
+            return;
+        }
+        if (scene && scene->Quants() < m_endQuant) return;
+        Look();
+        Finish();
+    }
+
+    bool started = false;
+    bool finished = false;
+    int startBuildings = 0;
+    int newBuildingsFinished = 0;
+    int redHeroes = 0;
+
+private:
+    void Start(const xScene::eScene& scene) {
+        started = true;
+        ASSERT_TRUE(xConsole::ExecString("zqSetPlayerGold 5000"));
+        ASSERT_TRUE(xConsole::ExecString("zqKingdomAI 1"));
+        ASSERT_NE(Red(), nullptr);
+        for (const xEntity::eEntity* building : Game::BuildingObserver::Get()->GetBuildings())
+            if (building) m_startIds.insert(building->ActorId());
+        startBuildings = static_cast<int>(m_startIds.size());
+        m_witness.counting = true;
+        m_endQuant = scene.Quants() + kTownQuanta;
+    }
+    void Look() {
+        for (const xEntity::eEntity* building : Game::BuildingObserver::Get()->GetBuildings()) {
+            if (!building || m_startIds.count(building->ActorId()) || !IsRed(building)) continue;
+            const Game::Building* extender = Game::Building::FromEntity(building);
+            if (extender && extender->IsBuilt()) ++newBuildingsFinished;
+        }
+        for (const xEntity::eEntity* entity : xScene::eScene::the->Entities())
+            if (entity && IsRed(entity) && Game::EntityClasses::EntityHasClass(entity, eTag("hero"))) ++redHeroes;
+    }
+    void Finish() {
+        finished = true;
+        m_witness.counting = false;
+        Game::Application::Instance().Quit();
+    }
+
+    TownWitness& m_witness;
+    Host::MissionRoute m_route;
+    std::set<int> m_startIds;
+    uint64_t m_endQuant = 0;
+};
+
+class TownEconomyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EngineControlTest::RegisterOnce();
+        GameStates::EnableStartupState(true);
+        const char* sample = EngineControlTest::SampleFolder();
+        ASSERT_NE(sample, nullptr);
+        xApp::SetDataFolder(sample);
+        xIo::xRepository::Mount(TestPaths::SampleLocdata(), "/");
+    }
+    void TearDown() override {
+        Host::CloseLevel();
+        GameStates::EnableStartupState(false);
+        xApp::SetDataFolder({});
+        xApp::SetCommandLine(std::string());
+        GUI::Application::ResetForTests();
+        GUI::Interfaces::ResetForTests();
+        GUI::Platform::Reset();
+        Game::GUI_ZOR_Render::ResetForTests();
+        xRender::screen.Reset();
+        xEntity::xRaw::ResetDefinitions();
+        xIo::xRepository::Reset();
+    }
+};
+
+TEST_F(TownEconomyTest, TheKingdomBotBuildsRecruitsResearchesAndPostsFlags) {
+    xApp::SetCommandLine(std::string("tarvane"));
+    Game::Application::Instance().SetClock(std::make_unique<xApp::eFixedFrameClock>(16));
+    TownWitness witness;
+    TownDriver driver(witness);
+    App_Run(nullptr);
+    ASSERT_TRUE(driver.started) << "the mission route did not reach the town";
+    ASSERT_TRUE(driver.finished);
+
+    EXPECT_GE(witness.ordersDone[Game::Trading::CT_BUILDING], 3) << "buildings bought and placed";
+    EXPECT_GE(driver.newBuildingsFinished, 3) << "of them finished";
+    EXPECT_GE(witness.ordersDone[Game::Trading::CT_UNIT], 3) << "heroes recruited";
+    EXPECT_GE(driver.redHeroes, 3);
+    EXPECT_GE(witness.ordersDone[Game::Trading::CT_INVENTION], 1);
+    EXPECT_FALSE(witness.inventions.empty()) << "an invention made";
+    for (const int kind : {Game::Flags::KIND_PROTECT, Game::Flags::KIND_EXPLORE})
+        EXPECT_GE(witness.flagsPosted[kind], 1) << "a flag of kind " << kind;
+    // Still to come with the town's monsters and living heroes: an attack flag (the bot posts one
+    // only on a hostile or visible unit), a reward paid, a party approved, a spell cast on a hero,
+    // and the money's balance over treasury, purses and building accounts.
+}
+
+}  // namespace
