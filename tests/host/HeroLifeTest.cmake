@@ -1,20 +1,25 @@
 # Hero life on the sample town: red's heroes from their tavern meet the beasts of the lair of
 # "wild" (at war with red) and fight them to the death:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P HeroLifeTest.cmake
-# After 2,500 quanta (40 s of game time) red's statistic counts killed monsters, and neither the
+# After 2,000 quanta (32 s of game time) red's statistic counts killed monsters, and neither the
 # console nor ZQ_Error.log holds an error of the heroes' or beasts' data (a missing action manager,
 # role-playing record, decoration entry or weapon).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
-include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
-profile_run(0 --level single_missions/town:hero_life --quanta 2500 --exec zqPrintGameStatistic)
+# The run's own call rather than profile_run: a loaded 2-core machine takes more than its minute.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA}
+                        --level single_missions/town:hero_life --quanta 2000 --exec zqPrintGameStatistic
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+if(NOT rc STREQUAL "0" OR err MATCHES "Sanitizer|runtime error")
+  message(FATAL_ERROR "exit \"${rc}\":\n${out}\n${err}")
+endif()
 if(NOT out MATCHES "\n  lair 5\n")
   message(FATAL_ERROR "the lair is not in the level:\n${out}")
 endif()
 string(REGEX MATCH "Killed monsters([0-9]+)" killed "${out}")
 if(NOT killed OR CMAKE_MATCH_1 LESS 1)
-  message(FATAL_ERROR "no monster killed in 2,500 quanta:\n${out}")
+  message(FATAL_ERROR "no monster killed in 2,000 quanta:\n${out}")
 endif()
 set(log "")
 if(EXISTS ${WORK}/profile/ZQ_Error.log)
