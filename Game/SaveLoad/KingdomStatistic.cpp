@@ -114,7 +114,10 @@ void KingdomStatistic::HandleEvent(const eEvent& event) {
             }
             break;
         case EV_UNIT_GONE:
-            if (const auto* data = event.DataAs<UnitEventData>()) CountUnit(data->entity);
+            // The event comes twice for a unit that dies: at its final death (flag clear) and when
+            // its entity is deleted (flag set). Only the death counts, so a unit is counted once,
+            // and one that merely leaves the game is not counted as killed.
+            if (const auto* data = event.DataAs<UnitEventData>(); data && !data->flag) CountUnit(data->entity);
             break;
         case EV_BUILDING_REMOVED:
             if (const auto* data = event.DataAs<BuildingEventData>(); data && data->building) CountBuilding(data->building->GetEntity());

@@ -4,7 +4,7 @@
 // events, and only while the scene is in game mode (the editor counts nothing):
 //   7000178 a day passed                 days + 1
 //   7000172 a treasury changed           gold earned by this kingdom (kind 0, change above 0)
-//   7000346 a unit is gone               a hero of this kingdom, or an enemy hero or monster
+//   7000346 a unit died (final death)  a hero of this kingdom, or an enemy hero or monster
 //   7000313 a building is removed        a building of this kingdom, or an enemy's
 // Losses of neutral or allied kingdoms count nowhere. The three event-driven counts need a current
 // player. A record counts the events of the scene it was made in only (the peers of a game in one

@@ -27,7 +27,9 @@ inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "buildingpiece",     "sewers",
     "motivator",         "motivationmodifier", "zqsensor", "safety_emitter", "mover.footmover",
     "upgrades",          "sound", "snd_props", "home", "visialstatemanager", "tree_extender", "smart_spawn", "name",
-    "parts_builder"};
+    "parts_builder",
+    "actionmanager",     "attacker", "behaviour.herobehaviour", "behaviour.heromonsterbehaviour", "ideath.buildingdeath",
+    "spawner_extender"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {

@@ -63,7 +63,9 @@ protected:
         Game::EntityNationality::Find(entity)->SetFatherland(kingdom);
         return entity;
     }
-    static void Dies(xEntity::eEntity* unit) { eEvent(Game::Unit::EV_UNIT_GONE, new Game::UnitEventData(unit, true)).Send(); }
+    // A unit's final death (flag clear), and the deletion of its entity that follows (flag set).
+    static void Dies(xEntity::eEntity* unit) { eEvent(Game::Unit::EV_UNIT_GONE, new Game::UnitEventData(unit, false)).Send(); }
+    static void Deleted(xEntity::eEntity* unit) { eEvent(Game::Unit::EV_UNIT_GONE, new Game::UnitEventData(unit, true)).Send(); }
     static void Destroyed(xEntity::eEntity* building) {
         eEvent(Game::Building::EV_REMOVED, new Game::BuildingEventData(Game::Building::FromEntity(building))).Send();
     }
@@ -112,6 +114,16 @@ TEST_F(GameStatisticTest, LossesCountByTheRelationOfTheKingdoms) {
     EXPECT_EQ(blue.enemy_heroes, 1) << "red's hero was blue's enemy";
     EXPECT_EQ(blue.enemy_buildings, 1) << "and so was red's hut";
     EXPECT_EQ(blue.player_heroes + blue.monsters, 0) << "blue and the computer are at peace";
+}
+
+TEST_F(GameStatisticTest, AUnitIsCountedAtItsDeathOnceAndNotWhenItMerelyLeavesTheGame) {
+    xEntity::eEntity* wolf = Of("wolf", Ai());
+    Dies(wolf);
+    Deleted(wolf);
+    Deleted(Of("wolf", Ai()));   // gone from the game, never killed
+    Deleted(Of("hero", Red()));  // red's hero left the game
+    EXPECT_EQ(Of(Red()).monsters, 1);
+    EXPECT_EQ(Of(Red()).player_heroes, 0);
 }
 
 TEST_F(GameStatisticTest, OutsideGameModeNothingIsCounted) {

@@ -137,12 +137,14 @@ TEST_F(SampleDecourTest, TheSampleGivesItsWeaponAndArmourNamesAndPrices) {
     weapons.Rebuild();
     std::vector<std::string> names;
     weapons.ListNames(names);
-    EXPECT_EQ(names, (std::vector<std::string>{"axes/axe1", "axes/axe2", "bows/bow1"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"axes/axe1", "axes/axe2", "blades/axe", "blades/sword", "bows/bow1", "maces/mace",
+                                               "maces/staff", "shortbows/bow"}));
     Game::ArmourCollection armour;
     armour.Rebuild();
     names.clear();
     armour.ListNames(names);
-    EXPECT_EQ(names, (std::vector<std::string>{"hero_warrior/1", "hero_warrior/2"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"hero_mind/1", "hero_mind/2", "hero_paladin/1", "hero_paladin/2", "hero_ranger/1",
+                                               "hero_ranger/2", "hero_rogue/1", "hero_rogue/2", "hero_warrior/1", "hero_warrior/2"}));
     ASSERT_NE(Game::WeaponCollection::GetPrice("axes/axe1"), nullptr);
     EXPECT_EQ(Game::WeaponCollection::GetPrice("axes/axe1")->Get(Game::TreasureKeeper::MONEY), 25.0f);
     EXPECT_EQ(Game::ArmourCollection::GetPrice("hero_warrior/2")->Get(Game::TreasureKeeper::MONEY), 90.0f);

@@ -30,8 +30,8 @@ TEST_F(SampleAnimationTest, TheHeroCarriesItsMachineAttachmentsAndSplash) {
     ASSERT_NE(hero, nullptr);
     const auto* machine = Game::Animation::GetAnimationsFSM(hero);
     ASSERT_NE(machine, nullptr);
-    EXPECT_EQ(machine->StateCount(), 3);
-    EXPECT_EQ(machine->SharedWorkStates()->Count(), 3) << "idle, walk and attack";
+    EXPECT_EQ(machine->StateCount(), 4);
+    EXPECT_EQ(machine->SharedWorkStates()->Count(), 4) << "idle, walk, attack and death";
     EXPECT_TRUE(machine->IsInTaggedState(eTag("idle")));
     const auto* items = Game::ItemsAttachment::Find(hero);
     ASSERT_NE(items, nullptr);

@@ -175,8 +175,9 @@ TEST_F(ActionsDBTest, ActionsPastTheCapacityAreIgnoredWithOneReport) {
 TEST_F(ActionsDBTest, TheSampleTablesLoad) {
     ASSERT_TRUE(TestSupport::MountSampleData()) << "TARVANE_SAMPLE_DATA is not set";
     db.Load();
-    ASSERT_EQ(db.Count(), 5);
+    ASSERT_EQ(db.Count(), 7);
     EXPECT_EQ(db.At(0).name, eTag("Fire_arrow"));
+    EXPECT_EQ(db.Get(eTag("strike")).animation, eTag("attack")) << "a blow lands at its animation's frame, not at once";
     EXPECT_EQ(Kinds("war_cry"), (std::vector<int>{ActionLogicEffect::TAUNT, ActionLogicEffect::KNOCKBACK}));
     EXPECT_EQ(db.Get(eTag("war_cry")).skillMod, 1.0f);
     EXPECT_EQ(db.Get(eTag("heal_touch")).missileModel, eTag("human_arrow"));

@@ -17,6 +17,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/FogOfWar/ZoneLinker.h"
 #include "Game/InventoryItems/ArtefactsDB.h"
+#include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/Magic/Spells.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/RPG/PerksDB.h"
@@ -38,6 +39,8 @@ protected:
         TriggersFixture::SetUp();
         ASSERT_TRUE(MountSample()) << "TARVANE_SAMPLE_DATA is not set";
         Utility::RegisterEntityExtender<Game::ZoneLinker>();
+        // The sample's heroes carry armour in their inventories.
+        Game::RegisterInventoryItems();
         Game::PerksDB::SetInstance(&perks);
         perks.Load();
         Game::ArtefactsDB::SetInstance(&artefacts);

@@ -33,7 +33,12 @@ protected:
         auto effects = UnitsTest::Document("<Effects></Effects>");
         db.LoadFromRoots(actions->GetRoot(), effects->GetRoot());
         Game::UnitActions::ActionsDB::SetInstance(&db);
-        for (unsigned id : {2u, 3u}) ASSERT_NE(Entity(id)->ExtenderCreate("actionmanager"), nullptr);
+        // The sample's heroes come with the sample's actions (a manager made from the definition copies
+        // them): the tests start from new, empty managers.
+        for (unsigned id : {2u, 3u}) {
+            if (auto* held = Game::UnitActions::ActionManager::FromEntity(Entity(id))) Entity(id)->ExtenderDelete(held);
+            ASSERT_NE(Entity(id)->ExtenderAdd(new Game::UnitActions::ActionManager), nullptr);
+        }
     }
     void TearDown() override {
         Game::UnitActions::ActionsDB::SetInstance(nullptr);
