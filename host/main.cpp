@@ -194,7 +194,7 @@ void Usage(std::FILE* to) {
         "  --host [ADDRESS:]PORT   host multiplayer sessions on that UDP port\n"
         "  --join HOST:PORT  join the session of that host (with --name NAME, the player's name)\n"
         "  --await-players N wait until the session has N players; --await-ready: until all are ready\n"
-        "  --play N          play N quanta of the started multiplayer game, in step with the other peers\n",
+        "  --play N          play N quanta of the started multiplayer game, in step with the other peers\n"
         "  --minutes N       play N game minutes of the loaded level: a line a minute (day, gold, buildings, heroes,\n"
         "                    monsters killed, flags, quests), then a table per kingdom\n"
         "  --seed N          both random generators start from N once the start-up has seeded them\n"
