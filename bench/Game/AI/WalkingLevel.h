@@ -40,13 +40,17 @@ inline const char* const WALKER_DEFINITION = R"(
 )";
 
 // Loads the location (for instance "single_missions/walk") with the definitions given (raw id,
-// text); `registerMore` runs after the areas' registration. False when the sample is not found.
+// text); `registerMore` runs after the areas' registration. A level made at run time lies in
+// `levelFolder` (a disk folder holding level.map and the mission), mounted as the location's
+// folder over the sample. False when the sample is not found or the level does not load.
 template <class RegisterMore>
 bool LoadSampleLevel(const char* location, std::initializer_list<std::pair<const char*, const char*>> definitions,
-                     RegisterMore registerMore) {
+                     RegisterMore registerMore, const std::string& levelFolder = "") {
     const char* folder = std::getenv("TARVANE_SAMPLE_DATA");
     xIo::xRepository::Reset();
     if (!xIo::xRepository::Mount(folder ? folder : "data/sample", "")) return false;
+    if (!levelFolder.empty() && !xIo::xRepository::Mount(levelFolder, xScene::eLocation(location).FolderResource()))
+        return false;
     NewGameScene();
     Game::RegisterRPG();
     Game::RegisterAI();
