@@ -11,8 +11,18 @@
 #include "Game/GameStates/StateEvent.h"
 #include "Game/GameStates/states/GameStateLevel.h"
 #include "Game/engine_control/Application.h"
+#include "Game/Campaigns/Campaign.h"
+#include "Game/Campaigns/CampaignsManager.h"
+#include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/Units/Unit.h"
+#include "Game/Units/UnitsObserver.h"
+#include "Game/gui/interface/windows/AftermathWindow.h"
 #include "Game/gui/interface/windows/LoadingScreenWindow.h"
+#include "Game/gui/interface/windows/LordsTransferWindow.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
+#include "Game/gui/interface/windows/StrategicMapWindow.h"
 #include "gamestates/StateContainer.h"
 #include "gamestates/StateManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
@@ -88,7 +98,59 @@ GameStates::IStateTreeItem* ActiveLeaf() {
 // A route that has not reached the level after this many frames is stuck.
 constexpr int kMissionRouteFrames = 600;
 
+void PressAction(const char* name) {
+    if (GUI::Action* action = GUI::ActionsManager::Instance().FindRegisteredAction(name))
+        action->ActionExecute(nullptr, nullptr, nullptr, nullptr);
+}
+
+// The first hero of the player's kingdom who is no lord yet, or null.
+xEntity::eEntity* FirstHeroWithoutLordship() {
+    const Game::PlayerManager* players = Game::PlayerManager::Get();
+    const Game::Kingdom* kingdom = players ? players->GetCurrentKingdom() : nullptr;
+    const Game::UnitsObserver* observer = Game::UnitsObserver::Get();
+    const auto* units = observer && kingdom ? observer->Units(kingdom->GetDescriptor()) : nullptr;
+    if (!units) return nullptr;
+    for (xEntity::eEntity* entity : *units) {
+        const Game::Unit* unit = Game::Unit::FromEntity(entity);
+        if (unit && Game::EntityClasses::IsHero(entity) && unit->GetLordId().empty()) return entity;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void MissionRoute::AdvanceCampaign(const std::string& state) {
+    if (state == "GameStateProfile") {
+        GameStates::evBackToMainMenu.Send();
+        return;
+    }
+    if (state == "GameStateMainMenu") {
+        GameStates::evCampaign.Send();
+        return;
+    }
+    if (Game::Ui::LordsTransferWindow* lords = Game::Ui::LordsTransferWindow::Existing(); lords && lords->IsOpened()) {
+        if (xEntity::eEntity* hero = FirstHeroWithoutLordship()) {
+            lords->PickHero(std::to_string(hero->Id().Value()));
+            lords->OnTransferClick();
+        }
+        lords->RequestClose();
+        return;
+    }
+    if (const Game::Ui::AftermathWindow* aftermath = Game::Ui::AftermathWindow::Existing(); aftermath && aftermath->IsOpened()) {
+        PressAction("AftermathWindowDoneLevel");
+        return;
+    }
+    if (state != "GameStateCampaignMissionSelect") return;
+    Game::Ui::StrategicMapWindow* map = Game::Ui::StrategicMapWindow::Existing();
+    Game::CampaignsManager* campaigns = Game::Application::Instance().GetCampaignsManager();
+    Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
+    const Campaigns::Level* level = campaign ? campaign->FindLevel(std::string_view(m_level)) : nullptr;
+    // The map offers its levels a frame after it opened.
+    if (!map || !map->IsOpened() || !level || !map->IsPlayable(*level)) return;
+    m_errors = std::make_unique<xDebug::eCapture>();
+    map->StartPlayableMission(m_level);
+    m_requested = true;
+}
 
 std::string ActiveStatePath() {
     const GameStates::IStateTreeItem* leaf = ActiveLeaf();
@@ -102,6 +164,10 @@ MissionRoute::eStep MissionRoute::Advance() {
     }
     const GameStates::IStateTreeItem* leaf = ActiveLeaf();
     const std::string state = leaf ? leaf->StateClassName() : std::string();
+    if (!m_requested && m_campaign) {
+        AdvanceCampaign(state);
+        return eStep::Going;
+    }
     if (!m_requested) {
         const auto load = [this] {
             m_errors = std::make_unique<xDebug::eCapture>();
@@ -122,6 +188,9 @@ MissionRoute::eStep MissionRoute::Advance() {
     const auto* level = dynamic_cast<const GameStates::GameStateLevel*>(leaf);
     // The loading screen waits for its start once the level announced its play.
     if (!level || !level->PlayStarted()) return eStep::Going;
+    // A campaign level comes after the one it replaces has gone.
+    if (m_campaign && xScene::eScene::the && xScene::eScene::the->Location().Level() != xScene::eLocation(":" + m_level).Level())
+        return eStep::Going;
     if (!LevelLoaded()) {
         const std::vector<xDebug::eReport> errors = m_errors ? m_errors->Errors() : std::vector<xDebug::eReport>();
         if (errors.empty())

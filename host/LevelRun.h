@@ -36,15 +36,29 @@ public:
     enum class eStep { Going, Playing, Failed };
 
     explicit MissionRoute(std::string level) : m_level(std::move(level)) {}
+    // The campaign route to the level of that name of the campaign the campaign menu selects:
+    // from the main menu (evCampaign) to the strategic map, whose marker of the level is pressed
+    // once the map offers it. A won level on the way is left as its player leaves it: the
+    // after-match's proceed, then the lords' transfer, where the first of the player's heroes who
+    // is no lord yet becomes the level's lord, and its proceed, back to the strategic map.
+    static MissionRoute Campaign(std::string level) {
+        MissionRoute route(std::move(level));
+        route.m_campaign = true;
+        return route;
+    }
     // Called once a frame until it answers Playing (the level state runs, the loading screen is
     // gone) or Failed (after a message: the level did not load, or the route is closed).
     eStep Advance();
 
 private:
+    // The campaign route's steps before its level is requested.
+    void AdvanceCampaign(const std::string& state);
+
     std::string m_level;
     // The load's error reports, for the message when the level did not load.
     std::unique_ptr<xDebug::eCapture> m_errors;
     bool m_requested = false;
+    bool m_campaign = false;
     int m_frames = 0;
 };
 

@@ -19,6 +19,12 @@
 //                                      level stays loaded for the --exec and --script actions
 //                                      after it, until the host exits. With -editor the level
 //                                      loads directly and plays in game mode.
+//   tarvane --campaign LEVEL --quanta N
+//                                      plays the level LEVEL of the campaign the campaign menu
+//                                      opens as a player reaches it: from the main menu (or a
+//                                      won campaign level, its after-match and lords' transfer
+//                                      left as a player leaves them) to the strategic map, where
+//                                      the level's marker is pressed; then as --level
 //   ... --exec TEXT --quanta N         a --quanta after another action plays N more quanta of
 //                                      the loaded level (console commands waiting on game time,
 //                                      "{delay T}", go on in them)
@@ -136,7 +142,7 @@ eHostOutput& HostOutput() {
 }
 
 struct eAction {
-    enum class eKind { Exec, Script, List, Level, Quanta, Minutes, AwaitPlayers, AwaitReady, Play } kind;
+    enum class eKind { Exec, Script, List, Level, Campaign, Quanta, Minutes, AwaitPlayers, AwaitReady, Play } kind;
     std::string text;
     uint32_t quanta = 0;
     bool quantaGiven = false;
@@ -189,6 +195,8 @@ void Usage(std::FILE* to) {
         "  --level NAME      load a level headless (\"folder:level\" or a folder under /map/), switch it to game mode\n"
         "                    as starting a mission does, and print what it holds; it stays loaded for the --exec\n"
         "                    and --script actions that follow, until the program ends\n"
+        "  --campaign LEVEL  play the campaign level LEVEL as a player reaches it: campaign menu, strategic map, its marker\n"
+        "                    (a won level before it is left through its after-match and lords' transfer)\n"
         "  --quanta N        right after --level: the quanta to play after the switch to game mode (default 0);\n"
         "                    after another action: N more quanta of the loaded level\n"
         "  --host [ADDRESS:]PORT   host multiplayer sessions on that UDP port\n"
@@ -225,6 +233,9 @@ bool Parse(int argc, char** argv, eOptions& options) {
         } else if (arg == "--level") {
             if (!value(text)) return false;
             options.actions.push_back({eAction::eKind::Level, text});
+        } else if (arg == "--campaign") {
+            if (!value(text)) return false;
+            options.actions.push_back({eAction::eKind::Campaign, text});
         } else if (arg == "--quanta" || arg == "--minutes" || arg == "--seed") {
             if (!value(text)) return false;
             char* end = nullptr;
@@ -241,7 +252,7 @@ bool Parse(int argc, char** argv, eOptions& options) {
             }
             // Right after its --level it belongs to that level; later it plays the loaded level on.
             const bool levelBefore = std::any_of(options.actions.begin(), options.actions.end(),
-                                                 [](const eAction& a) { return a.kind == eAction::eKind::Level; });
+                                                 [](const eAction& a) { return a.kind == eAction::eKind::Level || a.kind == eAction::eKind::Campaign; });
             if (!levelBefore) {
                 std::fprintf(stderr, "tarvane: %s needs a level loaded before it (--level NAME)\n", argv[i - 1]);
                 return false;
@@ -251,7 +262,7 @@ bool Parse(int argc, char** argv, eOptions& options) {
                 continue;
             }
             eAction& last = options.actions.back();
-            if (last.kind == eAction::eKind::Level && !last.quantaGiven) {
+            if ((last.kind == eAction::eKind::Level || last.kind == eAction::eKind::Campaign) && !last.quantaGiven) {
                 last.quanta = static_cast<uint32_t>(n);
                 last.quantaGiven = true;
             } else {
@@ -423,6 +434,10 @@ private:
                     return false;
                 }
                 return Play(action.quanta, false);
+            case eAction::eKind::Campaign:
+                m_route = std::make_unique<Host::MissionRoute>(Host::MissionRoute::Campaign(action.text));
+                m_routeQuanta = action.quanta;
+                return true;
             case eAction::eKind::AwaitPlayers:
             case eAction::eKind::AwaitReady:
             case eAction::eKind::Play:

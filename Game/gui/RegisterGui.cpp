@@ -12,6 +12,7 @@
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/interface/windows/frames/MagicPanelGradient.h"
 #include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
+#include "Game/gui/interface/windows/frames/SummonLordCommand.h"
 #include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
 #include "Game/gui/interface/windows/frames/PartyUserActions.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
@@ -31,6 +32,7 @@ void RegisterGui() {
     Ui::CreditsWindow::RegisterTunables();
     Ui::Control::RegisterTunables();
     Ui::RegisterLordTunables();
+    Ui::RegisterSummonLordCommand();
     RegisterMinimapTunables();
     Utility::RegisterSceneExtender<Ui::SceneBars>(1);
     Ui::SceneBars::RegisterTunables();

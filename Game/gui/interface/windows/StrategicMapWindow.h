@@ -50,6 +50,8 @@ public:
     // that is not in the set does nothing.
     void StartPlayableMission(const std::string& name);
     void StartCompletedMission(const std::string& name);
+    // Whether the map offers the level as playable (its sets are laid out a frame after it opens).
+    bool IsPlayable(const Campaigns::Level& level) const;
 
     void ShowMissionHint(GUI::BaseComponent* component);
     void HideMissionHint();
@@ -70,7 +72,6 @@ private:
     void SetMissionMarker(const Campaigns::Level* level, const Area& area, int number, MarkerKind kind);
     void PrepareMission(const Campaigns::Level& level);
     void StartMission(const LevelSet& set, const std::string& name);
-    bool IsPlayable(const Campaigns::Level& level) const;
 
     xScene::eLocation m_selected;
     LevelSet m_completed;

@@ -146,12 +146,18 @@ void StoreKingdomLords() {
 }
 
 xEntity::eEntity* SpawnLord(const LordRecord& lord, const Vec3& position) {
-    xEntity::eEntity* entity = xEntity::eSpawn(xEntity::xRaw::eId(lord.unitType.str())).Position(position).Manager(0);
+    // The lord is of the player's kingdom before he enters the world: the observers that take him
+    // in on his spawn file him under it (a unit without a fatherland is refused there).
+    xEntity::eEntity* entity =
+        xEntity::eSpawn(xEntity::xRaw::eId(lord.unitType.str())).Position(position).Manager(0).DisableSpawn().Entity();
+    if (entity) {
+        const PlayerManager* players = PlayerManager::Get();
+        if (const Kingdom* kingdom = players ? players->GetCurrentKingdom() : nullptr)
+            if (EntityNationality* nationality = EntityNationality::Find(entity)) nationality->SetFatherland(kingdom->GetDescriptor());
+        entity->Spawn();
+    }
     lord.RestoreLord(entity);
     if (!entity) return nullptr;
-    const PlayerManager* players = PlayerManager::Get();
-    if (const Kingdom* kingdom = players ? players->GetCurrentKingdom() : nullptr)
-        if (EntityNationality* nationality = EntityNationality::Find(entity)) nationality->SetFatherland(kingdom->GetDescriptor());
     if (Unit* unit = Unit::FromEntity(entity)) unit->SetLordId(lord.mission.str());
     return entity;
 }
