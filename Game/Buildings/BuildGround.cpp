@@ -34,6 +34,8 @@ using xScene::xLand::eHeightmap;
 // Triangles whose area is within this of the three areas around a node hold the node.
 constexpr float GROUND_IN_TRIANGLE_TOLERANCE = 0.001f;
 constexpr float GROUND_FLAT_NORMAL = 1e-10f;
+// An entity this close to the ground under it stands on it.
+constexpr float GROUND_TOLERANCE = 0.01f;
 
 // Heron's formula on the ground plane.
 float GroundTriangleArea(const Vec2& a, const Vec2& b, const Vec2& c) {
@@ -146,6 +148,16 @@ void BuildGround::ShapeGround() {
     const std::optional<xGeometry::eObb2> area = FindBuildAreaZone(dummy);
     if (area) {
         if (xScene::xLand::eLand* land = xScene::xLand::eLand::Get()) {
+            const float reach = area->extent.SqrLength() * REPLACE_AREA_FACTOR + REPLACE_AREA_MARGIN;
+            const Vec2 at = dummy->Position().XY();
+            // What stood above the old ground (a sign, the upper pieces of a structure) keeps its
+            // height: only what stood on the ground goes with it.
+            std::vector<const xEntity::eEntity*> raised;
+            if (xScene::eScene* scene = xScene::eScene::the)
+                for (xEntity::eEntity* entity : scene->Entities())
+                    if (entity && !entity->Deleted() && (entity->Position().XY() - at).SqrLength() < reach &&
+                        std::fabs(entity->Position().z - land->Altitude(entity->Position().XY())) > GROUND_TOLERANCE)
+                        raised.push_back(entity);
             ShapeMesh(*land, *area, dummy->Position().z - land->Height());
             xGeometry::eObb2 grown = *area;
             grown.extent = grown.extent * CHANGED_AREA_SCALE;
@@ -156,13 +168,12 @@ void BuildGround::ShapeGround() {
             land->Heightmap().Update(changed);
             xPather::xNetwork::OnLandscapeChanged();
             eEvent(xScene::EV_GROUND_CHANGED, new xScene::eGroundChangedEventData(dummy, changed)).Send();
-            const float reach = area->extent.SqrLength() * REPLACE_AREA_FACTOR + REPLACE_AREA_MARGIN;
             if (xScene::eScene* scene = xScene::eScene::the) {
-                const Vec2 at = dummy->Position().XY();
                 // Entities spawned meanwhile join the walk; none is taken twice.
                 for (std::size_t i = 0; i < scene->Entities().size(); ++i) {
                     xEntity::eEntity* entity = scene->Entities()[i];
-                    if (entity && !entity->Deleted() && (entity->Position().XY() - at).SqrLength() < reach)
+                    if (entity && !entity->Deleted() && (entity->Position().XY() - at).SqrLength() < reach &&
+                        std::find(raised.begin(), raised.end(), entity) == raised.end())
                         entity->SetPlacement(nullptr, nullptr);
                 }
             }

@@ -1,8 +1,9 @@
 # From a running level back to the main menu, headless, by either console event:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<empty folder> -P BackToMainMenuTest.cmake
 # The level is unloaded and the main menu shows (a profile exists, so it stays there); the first
-# showing of the menu builds the in-game window, whose texts the sample's table partly lacks: each
-# is an error line naming the window and the control, never the end of the process (exit 0).
+# showing of the menu builds the in-game window again, whose texts the sample's table holds: the
+# way back is clean (a text a table lacks is an error line naming the window and the control,
+# never the end of the process: the interface's own tests show that).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{TARVANE_PROFILE_DIR} ${WORK})
@@ -11,7 +12,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the profile was not made: exit ${rc}")
 endif()
 foreach(event zqevBackToMainMenu zqevOpenMainMenu)
-  execute_process(COMMAND ${TARVANE} --data ${DATA} --level single_missions/sample --quanta 1 --exec ${event} --quanta 3
+  execute_process(COMMAND ${TARVANE} --data ${DATA} --verbose --level single_missions/sample --quanta 1 --exec ${event} --quanta 3
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
   set(all "${out}${err}")
   if(NOT rc EQUAL 0)
@@ -27,7 +28,7 @@ foreach(event zqevBackToMainMenu zqevOpenMainMenu)
   if(after MATCHES "activated on" OR NOT after MATCHES "(^|\n)level \nquanta: ")
     message(FATAL_ERROR "${event}: the main menu did not stay with the level unloaded\n${after}")
   endif()
-  if(NOT all MATCHES "GUI: GUI localization error: window: GAME_WINDOW, control: [^;\n]+; ERROR: Localization error: #[A-Za-z_]+ is not found")
-    message(FATAL_ERROR "${event}: no error line names the window and the control of a missing text\n${all}")
+  if(all MATCHES "Localization error")
+    message(FATAL_ERROR "${event}: a text of the way back is missing\n${all}")
   endif()
 endforeach()

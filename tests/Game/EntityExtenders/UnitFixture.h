@@ -13,6 +13,7 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/FogOfWar/FogVisor.h"
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/RegisterRPG.h"
@@ -76,6 +77,8 @@ protected:
         Game::RegisterBuildings();
         Utility::RegisterEntityExtender<Game::Building>();
         Utility::RegisterEntityExtender<Game::Unit>();
+        // The sample's castle opens the fog round it: its definition loads only with its visor known.
+        Utility::RegisterEntityExtender<Game::FogVisor>();
         Utility::RegisterEntityExtender<FixedModule>();
         Utility::RegisterEntityExtender<NotifyLog>();
         NotifyLog::Codes().clear();
