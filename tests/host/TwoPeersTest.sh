@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two host processes play one multiplayer game over UDP on 127.0.0.1: the first hosts (on a port
-# the system picks), the second joins; through the game's console commands they take kingdoms A
-# and D, get ready and start "four_kings", and both kingdom bots play.
+# the system picks), the second joins; through the game's console commands they take kingdoms C
+# and B, get ready and start "four_kings", and both kingdom bots play.
 #
 #   TwoPeersTest.sh TARVANE DATA WORK QUANTA play   both play QUANTA quanta: every world check
 #                                                   agrees and their final saves are the same,
@@ -34,7 +34,7 @@ host_quanta=$quanta
 TARVANE_PROFILE_DIR=$work/host timeout -s KILL "$limit" "$tarvane" --data "$data" --host 127.0.0.1:0 --name Alpha \
     --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
     --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' \
-    --exec "zqSelectKingdom A" --exec zqClientReadyToStartGame --await-players 2 --await-ready \
+    --exec "zqSelectKingdom C" --exec zqClientReadyToStartGame --await-players 2 --await-ready \
     --exec zqStartMultiplayerGame --exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0" \
     --play "$host_quanta" --exec "zqSaveGame final" >"$host_log" 2>&1 &
 host_pid=$!
@@ -49,7 +49,7 @@ done
 
 TARVANE_PROFILE_DIR=$work/client timeout -s KILL "$limit" "$tarvane" --data "$data" --join "127.0.0.1:$port" --name Beta \
     --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
-    --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame --exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0" \
+    --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0" \
     --play "$client_quanta" --exec "zqSaveGame final" >"$client_log" 2>&1 &
 client_pid=$!
 

@@ -12,6 +12,8 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/Buildings/UpgradeEventData.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/FogOfWar/FogVisor.h"
 #include "Game/Inventions/InventionEventData.h"
 #include "Game/QuestManagement/SC_Quest.h"
 #include "Game/SceneExtenders/DaysCounter.h"
@@ -29,8 +31,10 @@ class EventLogEntitiesTest : public MainGameWindowTest::LordsFixture {
 protected:
     void SetUp() override {
         LordsFixture::SetUp();
-        // The sample's castle (the raw id the log's treasury warning looks for) carries its bell.
+        // The sample's castle (the raw id the log's treasury warning looks for) carries its bell
+        // and opens the fog round it.
         Game::Sound::RegisterEntitySounds();
+        Utility::RegisterEntityExtender<Game::FogVisor>();
         Define("elf", R"({extenders {"entitynationality"} {"entityclasses" "unit" "hero"} {"name"}})");
         Define("log_bazaar", R"({extenders {"entitynationality"} {"entityclasses" "bazaar"} {"health" {value_new {max 300.0}}}
             {"building" {building_value 20.0}}})");
