@@ -233,6 +233,16 @@ void ReadSessionKingdoms(eSession& session) {
     session.kingdoms = std::move(kingdoms);
 }
 
+PeerMessage CardMessage(const eSession& session) {
+    PeerMessage message;
+    message.kind = PeerMessage::eKind::Card;
+    message.found.card = session.card;
+    message.found.card.password.clear();
+    message.found.players = static_cast<int>(session.members.size());
+    message.found.status = (session.card.password.empty() ? 0u : SESSION_PASSWORD) | (session.started ? SESSION_STARTED : 0u);
+    return message;
+}
+
 bool NameInSession(const eSession& session, const string& name) {
     const auto same = [](const string& a, const string& b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {

@@ -67,6 +67,8 @@ void EndSession(const GUID& id);
 const std::map<GUID, eSession>& Sessions();
 eMember* FindMember(eSession& session, uint32_t clientId);
 eMember* MemberOfPeer(eSession& session, int peer);
+// The card as a browsing peer receives it: no password, only the bit that says there is one.
+PeerMessage CardMessage(const eSession& session);
 // Reads the kingdoms of the session's mission through the game's reader, when one is installed.
 void ReadSessionKingdoms(eSession& session);
 // A player's name already in the session (compared without regard to ASCII case, so that "ann"

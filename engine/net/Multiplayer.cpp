@@ -23,16 +23,6 @@ using Library::Peer;
 
 int Me() { return Loopback::CurrentPeer(); }
 
-// The card as a browsing peer receives it: no password, only the bit that says there is one.
-PeerMessage CardMessage(const eSession& session) {
-    PeerMessage message;
-    message.kind = PeerMessage::eKind::Card;
-    message.found.card = session.card;
-    message.found.card.password.clear();
-    message.found.players = static_cast<int>(session.members.size());
-    message.found.status = (session.card.password.empty() ? 0u : SESSION_PASSWORD) | (session.started ? SESSION_STARTED : 0u);
-    return message;
-}
 
 bool Browsing(const Library::ePeer& peer, const eSession& session) {
     return session.online ? peer.onlineLobby : peer.lanLobby;
@@ -41,7 +31,7 @@ bool Browsing(const Library::ePeer& peer, const eSession& session) {
 // The hosts tell every browsing peer what their sessions are now.
 void Announce(const eSession& session) {
     for (int peer = 0; peer < Loopback::Peers(); ++peer)
-        if (peer != session.hostPeer && Browsing(Peer(peer), session)) Library::Send(session.hostPeer, peer, CardMessage(session));
+        if (peer != session.hostPeer && Browsing(Peer(peer), session)) Library::Send(session.hostPeer, peer, Library::CardMessage(session));
 }
 
 bool CreateSession(const char* call, const GameSessionCard& given, bool online) {
@@ -232,7 +222,7 @@ void LobbyRefreshSessions() {
     if (CurrentTransport()) CurrentTransport()->RefreshSessions();
     const Library::ePeer& me = Current();
     for (const auto& [id, session] : Library::Sessions())
-        if (session.hostPeer != Me() && Browsing(me, session)) Library::Send(session.hostPeer, Me(), CardMessage(session));
+        if (session.hostPeer != Me() && Browsing(me, session)) Library::Send(session.hostPeer, Me(), Library::CardMessage(session));
 }
 
 std::map<GUID, FoundSession> GetFoundSessions() { return Current().found; }

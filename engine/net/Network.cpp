@@ -55,16 +55,6 @@ bool EnetReady() {
 void NetReport(const string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
 void NetSay(const string& text) { xConsole::eWriter(xConsole::MODE_NORMAL) << text << xConsole::endl; }
 
-PeerMessage NetworkCard(const Library::eSession& session) {
-    PeerMessage message;
-    message.kind = PeerMessage::eKind::Card;
-    message.found.card = session.card;
-    message.found.card.password.clear();
-    message.found.players = static_cast<int>(session.members.size());
-    message.found.status = (session.card.password.empty() ? 0u : SESSION_PASSWORD) | (session.started ? SESSION_STARTED : 0u);
-    return message;
-}
-
 Library::eSession* HostedHere() {
     Library::eSession* session = Library::FindSession(Library::Peer(0).session);
     return session && session->hostPeer == 0 ? session : nullptr;
@@ -254,7 +244,7 @@ void Network::SendCard(int to) {
     if (!session) return;
     ePacket packet;
     packet.kind = eKind::Message;
-    packet.text = EncodePeerMessage(NetworkCard(*session));
+    packet.text = EncodePeerMessage(Library::CardMessage(*session));
     SendPacket(to, SESSION_CHANNEL, packet);
 }
 
@@ -315,7 +305,7 @@ void Network::Receive() {
     {
         // Peers that browse see the card as it is now.
         if (const Library::eSession* session = HostedHere()) {
-            const string card = EncodePeerMessage(NetworkCard(*session));
+            const string card = EncodePeerMessage(Library::CardMessage(*session));
             if (card != m_lastCard) {
                 m_lastCard = card;
                 for (const auto& [number, remote] : m_remotes)
