@@ -21,7 +21,7 @@ void RegisterGameStates() {
     // steps the game back (evBack) with the text.
     Multiplayer::SetConnectionMessageMaker([](const string& text) { return std::make_unique<DisconnectEventData>(text); });
     // A host lets players take only the human-player kingdoms of its session's mission.
-    Multiplayer::SetMissionKingdomsReader(&Ui::ReadMissionPlayerKingdoms);
+    Multiplayer::SetMissionKingdomsReader(&Ui::ReadMissionKingdoms);
     // The main menu's videos: presentation only.
     LocalTunable(GameStates::GameStateMainMenu::PlayStartupVideo());
     LocalTunable(GameStates::GameStateMainMenu::IdleVideoPeriod());

@@ -23,6 +23,9 @@ void PlaceLeftObserver::HandleEvent(const eEvent& event) {
     const xEntity::eEntity* building = data ? data->Entity() : nullptr;
     const Kind kind = Describe();
     if (!building || !EntityClasses::EntityHasClass(building, eTag(kind.classTag)) || !LeavesPlace(building)) return;
+    // A building only this peer sees (a preview of the placement) leaves no place: the place would
+    // take an id the other peers never hand out.
+    if (building->Local()) return;
 
     xEntity::eEntity* place = xEntity::eSpawn(xEntity::xRaw::eId(kind.place)).Manager(0).Position(building->Position()).Entity();
     if (!place) {

@@ -204,7 +204,7 @@ bool ReadMultiplayerMissionInfo(const xScene::eLocation& location, MultiplayerMi
     return true;
 }
 
-bool ReadMissionPlayerKingdoms(const string& locationText, std::vector<string>& kingdoms) {
+bool ReadMissionKingdoms(const string& locationText, std::vector<string>& kingdoms) {
     kingdoms.clear();
     const xScene::eLocation location(locationText);
     const string missionName = location.MissionResource();
@@ -219,8 +219,7 @@ bool ReadMissionPlayerKingdoms(const string& locationText, std::vector<string>& 
         xDebug::Error(SOURCE, __LINE__, format("the kingdoms of the mission \"%1%\" were not read: %2%", locationText, error.what()));
         return false;
     }
-    for (const MultiplayerMissionKingdom& kingdom : info.kingdoms)
-        if (kingdom.humanPlayer) kingdoms.push_back(kingdom.name);
+    for (const MultiplayerMissionKingdom& kingdom : info.kingdoms) kingdoms.push_back(kingdom.name);
     return true;
 }
 

@@ -58,10 +58,10 @@ public:
 // at once. False (the record reset) when a resource is missing or malformed.
 bool ReadMultiplayerMissionInfo(const xScene::eLocation& location, MultiplayerMissionInfo& info);
 
-// The names of the mission's human-player kingdoms, the only ones a player of a session may take
-// (the host's library reads them with it, SetMissionKingdomsReader). False, none, when the mission
-// is missing or malformed.
-bool ReadMissionPlayerKingdoms(const string& location, std::vector<string>& kingdoms);
+// The names of the mission's kingdoms, the only ones a player of a session may take (the host's
+// library reads them with it, SetMissionKingdomsReader). False, none, when the mission is missing
+// or malformed.
+bool ReadMissionKingdoms(const string& location, std::vector<string>& kingdoms);
 
 // The reading itself, from a map and a mission reader, into a record already reset; throws
 // xIo::xSdl::EFormat for malformed data.

@@ -100,7 +100,7 @@ TEST_F(Dump, TheByteReversedFormIsRefusedByTheLoader) {
     const std::string bytes = TestSupport::TempFolder::Read(path);
     ASSERT_EQ(4490268u, bytes.size());
     EXPECT_EQ(std::string("pmdm\x00\x20\x51\x89", 8), bytes.substr(0, 8));
-    EXPECT_EQ(static_cast<std::uint32_t>(LocTest::kSampleKeys), Word(bytes, 12) >> 24);  // the entry count reversed
+    EXPECT_EQ(static_cast<std::uint32_t>(LocTest::kSampleKeys), __builtin_bswap32(Word(bytes, 12)));  // the entry count reversed
     EXPECT_EQ("Invalid memory data file '" + path +
                   "' - loaded signature 'pmdm', but reader's signature is 'mdmp'!",
               MessageOf<LocTest::FatalBox>([&] { Reload(path); }));

@@ -9,7 +9,7 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
-profile_run(0 --exec "zqAddProfile Alice 0" --campaign m01_landing --quanta 300 --campaign m02_river --quanta 5
+profile_run(0 --verbose --exec "zqAddProfile Alice 0" --campaign m01_landing --quanta 300 --campaign m02_river --quanta 5
             --exec "zqSummonLord m01_landing" --quanta 5 --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame crossing")
 set(steps
     ".\\GameStateMain\\GameStateCampaignGame\\GameStateCampaignIntermission\\GameStateCampaignMissionSelect activated on \"evCampaign\""

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Game/Kingdoms/MissionFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
@@ -133,10 +135,11 @@ TEST_F(MultiplayerMissionInfoTest, MissingAndMalformedMissionsAnswerFalse) {
 
 // What a session's host offers players: the human-player kingdoms only, none of a mission that is
 // missing, outside the repository or malformed.
-TEST_F(MultiplayerMissionInfoTest, APlayerMayTakeOnlyTheMissionsHumanPlayerKingdoms) {
+TEST_F(MultiplayerMissionInfoTest, APlayerMayTakeOnlyAKingdomTheMissionHolds) {
     std::vector<std::string> kingdoms;
-    EXPECT_TRUE(Game::Ui::ReadMissionPlayerKingdoms("multiplayer_missions/four_kings:four_kings", kingdoms));
-    EXPECT_EQ(kingdoms, (std::vector<std::string>{"C", "B"})) << "the computer's A and D are not offered";
+    EXPECT_TRUE(Game::Ui::ReadMissionKingdoms("multiplayer_missions/four_kings:four_kings", kingdoms));
+    std::sort(kingdoms.begin(), kingdoms.end());
+    EXPECT_EQ(kingdoms, (std::vector<std::string>{"A", "B", "C", "D"}));
 
     TestSupport::TempFolder folder;
     folder.Write("broken/broken.mi", "{kingdoms {kingdom {color \"blue\"}}}");
@@ -145,7 +148,7 @@ TEST_F(MultiplayerMissionInfoTest, APlayerMayTakeOnlyTheMissionsHumanPlayerKingd
         SCOPED_TRACE(location);
         kingdoms = {"stale"};
         xDebug::eCapture reports;
-        EXPECT_FALSE(Game::Ui::ReadMissionPlayerKingdoms(location, kingdoms));
+        EXPECT_FALSE(Game::Ui::ReadMissionKingdoms(location, kingdoms));
         EXPECT_TRUE(kingdoms.empty());
     }
 }

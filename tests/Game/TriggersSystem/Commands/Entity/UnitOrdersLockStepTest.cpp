@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/Health.h"
+#include "Game/FogOfWar/FogVisor.h"
 #include "Game/TriggersSystem/TriggersFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Random.h"
@@ -23,6 +25,8 @@ class UnitOrdersLockStepTest : public TriggersTest::TriggersFixture {
 protected:
     void SetUp() override {
         TriggersFixture::SetUp();
+        // The town's castle opens the fog round it: its definition loads only with its visor known.
+        Utility::RegisterEntityExtender<Game::FogVisor>();
         ASSERT_TRUE(MountSample()) << "TARVANE_SAMPLE_DATA is not set";
         xRnd::synced.SetState(20261213);
     }
