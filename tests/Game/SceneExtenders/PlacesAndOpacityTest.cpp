@@ -98,6 +98,17 @@ TEST_F(PlacesTest, ATradingPostAlwaysLeavesItsPlaceAndOneWithoutSmartSpawnIsRepo
     EXPECT_EQ(console.Lines(), (std::vector<string>{"Can't set spawn time entity \"place_tradepost\"."}));
 }
 
+TEST_F(PlacesTest, ABuildingOnlyThisPeerSeesLeavesNoPlace) {
+    Define("place_tradepost", "{radius 1.0}");
+    xConsole::eCapture console;
+    xEntity::eEntity* preview =
+        xEntity::eSpawn(xEntity::xRaw::eId("tradepost")).World(&xScene::eScene::the->World()).Position({60, 60, 0}).Local().Entity();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->Local());
+    EXPECT_TRUE(RemoveAndListPlaces(preview, "place_tradepost").empty()) << "the place would take a shared id";
+    EXPECT_EQ(RemoveAndListPlaces(SpawnAt("tradepost", {62, 60, 0}), "place_tradepost"), (std::vector<Vec3>{{62, 60, 0}}));
+}
+
 TEST_F(PlacesTest, TheTimingTunablesAreRefusedInAMultiplayerGame) {
     Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
     xConsole::eCapture console;
