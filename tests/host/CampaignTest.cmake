@@ -4,13 +4,21 @@
 # its after-match and lords' transfer, the strategic map again, and the river crossing started.
 # The profile keeps the landing completed (result 3, gold) and its warrior as the landing's lord;
 # in the river crossing that lord is summoned at red's hall of lords (red pays 50 of its 1000) and
-# stands in the saved world as red's, the landing's lord.
+# stands in the saved world as red's, the landing's lord. The whole route prints no error line
+# (no missing text, picture or castle) and leaves ZQ_Error.log empty.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
 profile_run(0 --verbose --exec "zqAddProfile Alice 0" --campaign m01_landing --quanta 300 --campaign m02_river --quanta 5
             --exec "zqSummonLord m01_landing" --quanta 5 --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame crossing")
+set(log "")
+if(EXISTS ${WORK}/profile/ZQ_Error.log)
+  file(READ ${WORK}/profile/ZQ_Error.log log)
+endif()
+if(NOT err STREQUAL "" OR NOT log STREQUAL "")
+  message(FATAL_ERROR "the campaign route reports errors:\n${err}\nZQ_Error.log:\n${log}")
+endif()
 set(steps
     ".\\GameStateMain\\GameStateCampaignGame\\GameStateCampaignIntermission\\GameStateCampaignMissionSelect activated on \"evCampaign\""
     ".\\GameStateMain\\GameStateCampaignGame\\GameStatePlayCampaignGame\\GameStateLevel activated on \"evDone\""
