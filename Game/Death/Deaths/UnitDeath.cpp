@@ -150,9 +150,11 @@ void UnitDeath::ShowBody(xEntity::eEntity* owner) {
 }
 
 void UnitDeath::Revive(bool keepOwner) {
+    // Risen before he looks for his guild: the guild that takes him recounts its members at once,
+    // and a soul among them would be reported as a fault.
+    SetPhase(UNIT_RESURRECTION);
     if (!keepOwner)
         if (Unit* unit = Unit::FromEntity(Owner())) unit->FindOwnerBuilding();
-    SetPhase(UNIT_RESURRECTION);
 }
 
 void UnitDeath::SpawnGrave() {

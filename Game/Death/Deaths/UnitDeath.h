@@ -78,7 +78,8 @@ public:
     bool Leaving() const { return m_fadeTimer.Running(); }
 
     void SetPhase(int phase);
-    // Unless keepOwner, the unit looks for an owner building again; then phase 3.
+    // Phase 3; then, unless keepOwner, the unit looks for an owner building again (risen first, so
+    // that the guild taking him back counts no soul).
     void Revive(bool keepOwner);
     void SpawnGrave();
     void RemoveGrave();

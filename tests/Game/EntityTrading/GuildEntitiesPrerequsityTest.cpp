@@ -9,6 +9,7 @@
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Units/Unit.h"
 #include "support/SdlRoundTrip.h"
 
 namespace {
@@ -54,6 +55,21 @@ TEST_F(GuildEntitiesPrerequsityTest, MembersSoulsAndQueuedRecruitsCount) {
     EXPECT_TRUE(Limit(4.0f).Check(false, tavern));
     ASSERT_FALSE(console.Lines().empty());
     EXPECT_EQ(console.Lines()[0], "Guild has SOUL ENTITY {name = " + xEntity::Name(soul) + "}");
+}
+
+TEST_F(GuildEntitiesPrerequsityTest, AHeroBoughtBackRisesBeforeHisGuildTakesHimSoItCountsNoSoul) {
+    Member();
+    xEntity::eEntity* hero = Place("hero_warrior", "red");
+    auto* death = Game::FindExtender<Game::UnitDeath>(hero);
+    ASSERT_NE(death, nullptr);
+    death->SetPhase(Game::UnitDeath::SOUL);
+    xConsole::eCapture console;
+    death->Revive(false);
+    EXPECT_EQ(death->GetPhase(), Game::UnitDeath::UNIT_RESURRECTION);
+    EXPECT_EQ(Game::Unit::GetOwnerBuilding(hero), tavern) << "the tavern recruits warriors";
+    EXPECT_TRUE(Of(tavern).GuildMembers().Contains(hero));
+    EXPECT_EQ(Limit(3.0f).Count(tavern), 2);
+    for (const std::string& line : console.Lines()) EXPECT_EQ(line.find("SOUL ENTITY"), std::string::npos) << line;
 }
 
 TEST_F(GuildEntitiesPrerequsityTest, ZeroNeverAllowsAndBelowZeroSetsNoLimit) {
