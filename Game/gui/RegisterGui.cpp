@@ -12,6 +12,7 @@
 #include "Game/gui/interface/windows/CreditsWindow.h"
 #include "Game/gui/interface/windows/frames/MagicPanelGradient.h"
 #include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
+#include "Game/gui/interface/windows/frames/ResurrectHeroCommand.h"
 #include "Game/gui/interface/windows/frames/SummonLordCommand.h"
 #include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
 #include "Game/gui/interface/windows/frames/PartyUserActions.h"
@@ -33,6 +34,7 @@ void RegisterGui() {
     Ui::Control::RegisterTunables();
     Ui::RegisterLordTunables();
     Ui::RegisterSummonLordCommand();
+    Ui::RegisterResurrectHeroCommand();
     RegisterMinimapTunables();
     Utility::RegisterSceneExtender<Ui::SceneBars>(1);
     Ui::SceneBars::RegisterTunables();

@@ -1,34 +1,131 @@
-# Hero life on the sample town: red's heroes from their tavern meet the beasts of the lair of
-# "wild" (at war with red) and fight them to the death:
+# A hero's life on the sample town, played headless from a fixed seed:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P HeroLifeTest.cmake
-# After 2,000 quanta (32 s of game time) red's statistic counts killed monsters, and neither the
-# console nor ZQ_Error.log holds an error of the heroes' or beasts' data (a missing action manager,
-# role-playing record, decoration entry or weapon).
+# Red's heroes (single_missions/town:hero_life) explore to an explore flag and take its prize,
+# pick up a pile of coins, fight the beasts of the lair of "wild" to the death, buy healing potions
+# and a sword at the smithy, rest at the tavern and level up; the rogue, who starts with an empty
+# purse, dies, rises as a grave and becomes a soul in red's list of dead heroes. The player then
+# buys him back at the temple (zqResurrectHero, the graveyard panel's resurrection): red pays half
+# the rangers' hire price of 140 and the rogue stands alive again beside the temple. Everything is
+# read from the world (the saved games, the statistic, the treasury), and neither the console nor
+# ZQ_Error.log holds an error line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 
 # The run's own call rather than profile_run: a loaded 2-core machine takes more than its minute.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA}
-                        --level single_missions/town:hero_life --quanta 2000 --exec zqPrintGameStatistic
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
-if(NOT rc STREQUAL "0" OR err MATCHES "Sanitizer|runtime error")
-  message(FATAL_ERROR "exit \"${rc}\":\n${out}\n${err}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --seed 3
+                        --level single_missions/town:hero_life --quanta 1 --exec "zqAddProfile Alice 0" --quanta 11250
+                        --exec zqPrintGameStatistic --exec zqDumpGraveManager --exec "zqSaveGame fallen"
+                        --exec "zqResurrectHero hero_rogue" --quanta 300 --exec zqDumpGraveManager
+                        --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame risen"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
+set(log "")
+if(EXISTS ${WORK}/profile/ZQ_Error.log)
+  file(READ ${WORK}/profile/ZQ_Error.log log)
+endif()
+if(NOT rc STREQUAL "0" OR NOT err STREQUAL "" OR NOT log STREQUAL "")
+  message(FATAL_ERROR "exit \"${rc}\", errors:\n${err}\nZQ_Error.log:\n${log}\n${out}")
 endif()
 if(NOT out MATCHES "\n  lair 5\n")
   message(FATAL_ERROR "the lair is not in the level:\n${out}")
 endif()
 string(REGEX MATCH "Killed monsters([0-9]+)" killed "${out}")
 if(NOT killed OR CMAKE_MATCH_1 LESS 1)
-  message(FATAL_ERROR "no monster killed in 2,000 quanta:\n${out}")
+  message(FATAL_ERROR "no monster killed:\n${out}")
 endif()
-set(log "")
-if(EXISTS ${WORK}/profile/ZQ_Error.log)
-  file(READ ${WORK}/profile/ZQ_Error.log log)
+# The rogue is listed once among the dead, gone from the list once bought back, for 70 gold.
+string(REGEX MATCHALL "Unit {name = hero_rogue, nationality = red}" dead "${out}")
+list(LENGTH dead listed)
+if(NOT out MATCHES "Killed heroes == 1\n" OR NOT listed EQUAL 1 OR NOT out MATCHES "\n930.0\n")
+  message(FATAL_ERROR "the rogue did not die, or was not bought back for 70 gold:\n${out}")
 endif()
-foreach(fault "Cannot find 'ActionManager'" "unitClass != NULL" "Units info not found" "Current weapon not found"
-              "Can't attach nonexistent model" "AM: Cannot start action" "not found in file gameData/units")
-  string(FIND "${out}${err}${log}" "${fault}" at)
-  if(NOT at EQUAL -1)
-    message(FATAL_ERROR "the run reports \"${fault}\":\n${out}\n${err}\n${log}")
+
+# One entity block of a saved world, its whitespace flattened; empty when it is not there.
+function(saved_entity world head result)
+  string(FIND "${world}" "{entity \"${head}" at)
+  if(at EQUAL -1)
+    set(${result} "" PARENT_SCOPE)
+    return()
+  endif()
+  string(SUBSTRING "${world}" ${at} -1 block)
+  string(FIND "${block}" " {entity " next)
+  if(NOT next EQUAL -1)
+    string(SUBSTRING "${block}" 0 ${next} block)
+  endif()
+  set(${result} "${block}" PARENT_SCOPE)
+endfunction()
+function(read_save name result)
+  file(GLOB file ${WORK}/profile/profiles/0/saves/singles/*/mission.sav)
+  set(${result} "" PARENT_SCOPE)
+  foreach(candidate ${file})
+    get_filename_component(folder ${candidate} DIRECTORY)
+    if(EXISTS ${folder}/info.sav)
+      file(READ ${folder}/info.sav info)
+      if(info MATCHES "\"${name}\"")
+        file(READ ${candidate} world)
+        string(REGEX REPLACE "[\t\n ]+" " " world "${world}")
+        set(${result} "${world}" PARENT_SCOPE)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+read_save(fallen fallen)
+if(fallen STREQUAL "")
+  message(FATAL_ERROR "the save \"fallen\" is missing")
+endif()
+saved_entity("${fallen}" "flag_explore\" 11" flag)
+saved_entity("${fallen}" "coin_pile\" 6" coins)
+if(NOT flag STREQUAL "" OR NOT coins STREQUAL "")
+  message(FATAL_ERROR "the explore flag or the coins are still there:\n${flag}\n${coins}")
+endif()
+saved_entity("${fallen}" "smithy\" 3" smithy)
+saved_entity("${fallen}" "tavern\" 2" tavern)
+foreach(sold "{productedcommodities \"smithy_healing\" [1-9]" "{productedcommodities \"smithy_sword\" [1-9]")
+  if(NOT smithy MATCHES "${sold}")
+    message(FATAL_ERROR "the smithy did not sell ${sold}:\n${smithy}")
   endif()
 endforeach()
+if(NOT tavern MATCHES "{productedcommodities \"night_stay\" [1-9]")
+  message(FATAL_ERROR "nobody rested at the tavern:\n${tavern}")
+endif()
+set(levels "")
+set(swords 0)
+foreach(hero "hero_mind\" 7" "hero_paladin\" 8")
+  saved_entity("${fallen}" "${hero}" block)
+  if(block MATCHES "{currentlevel ([0-9]+)}")
+    string(APPEND levels " ${CMAKE_MATCH_1}")
+  endif()
+  if(NOT block MATCHES "{healthpotion ")
+    message(FATAL_ERROR "${hero} carries no healing potion:\n${block}")
+  endif()
+  if(block MATCHES "{weapon_name \"sword\"}")
+    math(EXPR swords "${swords} + 1")
+  endif()
+endforeach()
+if(levels STREQUAL "" OR swords LESS 1)
+  message(FATAL_ERROR "no hero rose a level (levels:${levels}) or wields a bought sword (${swords})")
+endif()
+saved_entity("${fallen}" "hero_rogue\" 9" rogue)
+if(NOT rogue MATCHES "{\"ideath.unitdeath\" {is_alive false} {phase 7}"
+   OR NOT fallen MATCHES "{kingdom_dead_units {kingdom {kingdomdescriptor \"red\"} {humanplayer true} } {unit 0x0009} }")
+  message(FATAL_ERROR "the rogue is no soul in red's list of dead heroes:\n${rogue}")
+endif()
+
+read_save(risen risen)
+saved_entity("${risen}" "hero_rogue\" 9" rogue)
+if(NOT rogue MATCHES "{\"ideath.unitdeath\" {is_alive true} {phase 1}"
+   OR NOT rogue MATCHES "^{entity \"hero_rogue\" 9 {position (2[2-9]|3[0-8])\\.[0-9]+ (2[4-9]|3[0-9])\\.[0-9]+ ")
+  message(FATAL_ERROR "the rogue does not stand alive by the temple:\n${rogue}")
+endif()
+if(risen MATCHES "{unit 0x0009}")
+  message(FATAL_ERROR "the risen rogue is still listed among the dead")
+endif()
+
+# Buying back a hero who is not dead is refused on the console and costs nothing.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA}
+                        --level single_missions/town:hero_life --quanta 1 --exec "zqResurrectHero hero_rogue"
+                        --exec "zqGetKingdomTreasure red money"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc STREQUAL "1" OR NOT err MATCHES "zqResurrectHero: no dead hero \"hero_rogue\" of the player\n" OR NOT out MATCHES "\n1000.0\n")
+  message(FATAL_ERROR "the living rogue was not refused (exit ${rc}):\n${out}\n${err}")
+endif()
