@@ -11,13 +11,13 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 
-# The run's own call rather than profile_run: a loaded 2-core machine takes more than its minute.
+# The run's own call rather than profile_run: about a minute of one core, many on a crowded machine.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --seed 3
                         --level single_missions/town:hero_life --quanta 1 --exec "zqAddProfile Alice 0" --quanta 11250
                         --exec zqPrintGameStatistic --exec zqDumpGraveManager --exec "zqSaveGame fallen"
                         --exec "zqResurrectHero hero_rogue" --quanta 300 --exec zqDumpGraveManager
                         --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame risen"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 400)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
 set(log "")
 if(EXISTS ${WORK}/profile/ZQ_Error.log)
   file(READ ${WORK}/profile/ZQ_Error.log log)
@@ -125,7 +125,7 @@ endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA}
                         --level single_missions/town:hero_life --quanta 1 --exec "zqResurrectHero hero_rogue"
                         --exec "zqGetKingdomTreasure red money"
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 300)
 if(NOT rc STREQUAL "1" OR NOT err MATCHES "zqResurrectHero: no dead hero \"hero_rogue\" of the player\n" OR NOT out MATCHES "\n1000.0\n")
   message(FATAL_ERROR "the living rogue was not refused (exit ${rc}):\n${out}\n${err}")
 endif()
