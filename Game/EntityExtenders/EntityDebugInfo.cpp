@@ -16,6 +16,7 @@
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/Kingdoms/CashCard.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Units/Unit.h"
@@ -154,10 +155,12 @@ string EntityDebugInfo::BuildText(const xEntity::eEntity* entity) const {
         }
         if (const Death* death = FindExtender<Death>(entity); death && !death->IsAlive()) text = "death\n\n";
     }
-    if (showTreasures && Unit::FromEntity(entity)) {
-        if (Unit::GetTaxCashCard(entity)) text += format("TaxMoney: %1%\n", Unit::GetTaxMoney(entity)).str();
-        if (Unit::GetPersonalCashCard(entity))
-            text += format("PersonalMoney: %1%\n", Unit::GetPersonalMoney(entity)).str();
+    if (const Unit* unit = showTreasures ? Unit::FromEntity(entity) : nullptr) {
+        // A unit may carry one purse only (a beast has no tax purse): a missing one is no error here.
+        if (const Utils::CashCard* tax = unit->TaxCard())
+            text += format("TaxMoney: %1%\n", tax->Keeper().Get(TreasureKeeper::MONEY)).str();
+        if (const Utils::CashCard* personal = unit->PersonalCard())
+            text += format("PersonalMoney: %1%\n", personal->Keeper().Get(TreasureKeeper::MONEY)).str();
     }
     if (showLevelUpInfo) {
         if (const Level* level = FindExtender<Level>(entity)) {

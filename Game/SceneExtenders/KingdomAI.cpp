@@ -81,6 +81,7 @@ int RelationOf(const Kingdom& kingdom, const xEntity::eEntity* entity) {
 }
 bool Belongs(const Kingdom& kingdom, const xEntity::eEntity* entity) { return RelationOf(kingdom, entity) == 3; }
 bool Hostile(const Kingdom& kingdom, const xEntity::eEntity* entity) { return RelationOf(kingdom, entity) == 1; }
+bool Allied(const Kingdom& kingdom, const xEntity::eEntity* entity) { return RelationOf(kingdom, entity) == 2; }
 
 const std::vector<Trading::Commodity*>* PriceList(xEntity::eEntity* building, int kind) {
     Trading::EntitySeller* seller = Trading::GetEntitySeller(building);
@@ -437,8 +438,12 @@ bool KingdomAI::PlaceExploreFlag(Kingdom& kingdom) {
 bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
     AdjustFlagReward(kingdom, Flags::KIND_ATTACK);
     xEntity::eEntity* target = nullptr;
+    // A visible unit of the kingdom's own or of an ally is no target: the flag would be a protect
+    // order paid for as an attack, and the kingdom's own units come first in the walk, so no enemy
+    // would ever be flagged while the kingdom has a unit in sight.
     WalkUnits([&](xEntity::eEntity* unit) {
-        if (Hostile(kingdom, unit) || !FogOfWar::IsEntityHidden(unit, kingdom)) target = unit;
+        const bool friendly = Belongs(kingdom, unit) || Allied(kingdom, unit);
+        if (Hostile(kingdom, unit) || (!friendly && !FogOfWar::IsEntityHidden(unit, kingdom))) target = unit;
         return target != nullptr;
     });
     if (!target) return false;

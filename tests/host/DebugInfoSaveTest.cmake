@@ -1,9 +1,10 @@
 # The entity debug info is saved with the entities that carry it:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P DebugInfoSaveTest.cmake
 # "zqShowEntityDebugInfo" twice gives every entity of the town one "entitydebuginfo" extender; a
-# game saved then holds one block of it per stored entity (28: the castle, the sewers, two taverns
-# with their 20 pieces and the four ground dummies that shaped the ground under the buildings and
-# the sewers) in its "mission.sav", each with its ten switches.
+# game saved then holds one block of it per stored entity (32: the castle, the sewers, two taverns
+# with their 20 pieces, the lair and its first two bramblehogs, and the five ground dummies that
+# shaped the ground under the buildings, the sewers and the lair) in its "mission.sav", each with
+# its ten switches.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -16,11 +17,11 @@ endif()
 file(READ ${saved} mission)
 string(REGEX MATCHALL "{entitydebuginfo\n" blocks "${mission}")
 list(LENGTH blocks count)
-if(NOT count EQUAL 28)
-  message(FATAL_ERROR "${count} entitydebuginfo blocks in mission.sav, 28 expected")
+if(NOT count EQUAL 32)
+  message(FATAL_ERROR "${count} entitydebuginfo blocks in mission.sav, 32 expected")
 endif()
 string(REGEX MATCHALL "{showbuildarea true}" switches "${mission}")
 list(LENGTH switches count)
-if(NOT count EQUAL 28)
-  message(FATAL_ERROR "${count} blocks with their last switch, 28 expected")
+if(NOT count EQUAL 32)
+  message(FATAL_ERROR "${count} blocks with their last switch, 32 expected")
 endif()

@@ -12,6 +12,7 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "UnitFixture.h"
+#include "engine/core/DebugCapture.h"
 #include "engine/entity/Notify.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawLog.h"
@@ -91,6 +92,20 @@ TEST_F(EntityDebugInfoTest, TheSwitchesChooseTheLinesOfAUnit) {
     Game::FindExtender<Game::Death>(hero)->Die();
     Paint(hero);
     EXPECT_EQ(info->Text(), "death\n\n" + purses + level + guards + motive);
+}
+
+// A unit with one purse (a beast carries no tax purse) shows that one, and no error is reported for
+// the other: saving a game with the debug info on once stopped at the first beast.
+TEST_F(EntityDebugInfoTest, AUnitWithOnePurseShowsItWithoutAnError) {
+    Define("beast", R"({extenders {"unit" {personalcashcard {classes "monster"} {treasurekeeper "money" 15.0}}} {"entitydebuginfo"}})");
+    xEntity::eEntity* beast = Spawn("beast");
+    EntityDebugInfo* info = EntityDebugInfo::Find(beast);
+    ASSERT_NE(info, nullptr);
+    xDebug::eCapture reports;
+    Paint(beast);
+    EXPECT_NE(info->Text().find("PersonalMoney: 15.0\n"), std::string::npos) << info->Text();
+    EXPECT_EQ(info->Text().find("TaxMoney"), std::string::npos) << info->Text();
+    EXPECT_TRUE(reports.Errors().empty()) << reports.Texts()[0];
 }
 
 TEST_F(EntityDebugInfoTest, ABuildingShowsItsMoodAndMoneyAndAPieceShowsItsBuilding) {

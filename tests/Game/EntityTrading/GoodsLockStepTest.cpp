@@ -53,7 +53,7 @@ protected:
 
 TEST_F(GoodsLockStepTest, TwoPeersHandTheGoodsOverAlike) {
     Loopback::ePeerScenes peers(2);
-    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));
     for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
     const auto report = peers.Run(34, 1000, [&](int quant) {
         if (quant != 1) return;

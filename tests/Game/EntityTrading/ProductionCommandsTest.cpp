@@ -64,7 +64,7 @@ protected:
 
 TEST_F(ProductionCommandsTest, ARecruitReservesOnItsPeerPaysAlikeAndBringsTheHero) {
     Loopback::ePeerScenes peers(2);
-    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));
     for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
     int heroesBefore = 0;
     float treasury = 0.0f, spendableIssued = 0.0f, spendableOther = 0.0f;
@@ -100,7 +100,7 @@ TEST_F(ProductionCommandsTest, AForgedSenderIsRefusedOnEveryPeer) {
     Loopback::SetLocalPeer(0);
     StartMultiplayer();
     Loopback::ePeerScenes peers(2);
-    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));
     Loopback::SetClientKingdom(0, "red");
     Loopback::SetClientKingdom(1, "blue");
     float treasury = 0.0f;
@@ -122,7 +122,7 @@ TEST_F(ProductionCommandsTest, AForgedSenderIsRefusedOnEveryPeer) {
 
 TEST_F(ProductionCommandsTest, AnUpgradeIsPaidAlikeOnEveryPeerAndABusyBuildingStartsNone) {
     Loopback::ePeerScenes peers(2);
-    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));
     for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
     float treasury = 0.0f, reserved = 0.0f;
     bool markedThere = false, markedElsewhere = true, markLeft = true;
@@ -165,7 +165,7 @@ TEST_F(ProductionCommandsTest, AnUpgradeIsPaidAlikeOnEveryPeerAndABusyBuildingSt
 
 TEST_F(ProductionCommandsTest, ABuildingIsBoughtToStandOnTheGround) {
     Loopback::ePeerScenes peers(1);
-    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));
     peers.Scene(0)->GameMode(true);
     float treasury = 0.0f;
     const auto castle = [] { return Game::ProductionEntityOfId(TOWN_CASTLE); };
@@ -200,7 +200,7 @@ TEST_F(ProductionCommandsTest, ABuildingIsBoughtToStandOnTheGround) {
 
 TEST_F(ProductionCommandsTest, APlaceholderOnTheIssuingPeerKeepsThePeersInStep) {
     Loopback::ePeerScenes peers(2);
-    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town")));
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));
     for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
     xEntity::eEntity* placeholder = nullptr;
     const auto report = peers.Run(6, 100, [&](int quant) {

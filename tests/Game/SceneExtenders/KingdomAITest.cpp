@@ -128,6 +128,49 @@ TEST_F(KingdomAITest, AnExploreFlagRaisesALowRewardFirstAndGoesOnTheMap) {
     EXPECT_EQ(xRnd::std.Counter(), 2u) << "two fractions for the point";
 }
 
+// An attack flag goes on an enemy unit, or on a neutral one in sight, never on the kingdom's own
+// or an ally's: those come first in the units' walk and would shut the enemies out.
+TEST_F(KingdomAITest, AnAttackFlagGoesOnAnEnemyOrANeutralNeverOnAFriend) {
+    AddKingdoms({"wild", "green"});
+    Diplomacy().SetRelation(Game::KingdomDescriptor(eTag("red")), Game::KingdomDescriptor(eTag("wild")), 1);
+    Diplomacy().SetRelation(Game::KingdomDescriptor(eTag("red")), Game::KingdomDescriptor(eTag("green")), 2);
+    Red().Set(Game::TreasureKeeper::MONEY, 1000.0f);
+    Red().SetDefFlagCost(Game::Flags::KIND_ATTACK, 300.0f);
+    struct Case {
+        std::vector<const char*> kingdoms;  // of the units, in spawn order
+        std::string target;                 // the unit flagged, none when empty
+    };
+    const Case cases[] = {
+        {{"red"}, ""},
+        {{"red", "green"}, ""},
+        {{"red", "wild"}, "wild_walker"},
+        {{"red", "blue"}, "blue_walker"},
+    };
+    for (const char* kingdom : {"red", "green", "wild", "blue"})
+        Define(std::string(kingdom) + "_walker", R"({extenders {"entitynationality"} {"entityclasses" "unit"} {"unit"}})");
+    for (const Case& c : cases) {
+        std::vector<xEntity::eEntity*> units;
+        for (const char* kingdom : c.kingdoms) {
+            xEntity::eEntity* unit = Spawn(std::string(kingdom) + "_walker");
+            Game::EntityNationality::Find(unit)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
+            units.push_back(unit);
+        }
+        Queue::Clear();
+        xConsole::eCapture console;
+        const bool placed = Bot().TryPlaceAttackFlag(Red());
+        EXPECT_EQ(placed, !c.target.empty()) << c.kingdoms.back();
+        const std::vector<std::string> lines = BotLines(console);
+        if (c.target.empty()) {
+            EXPECT_TRUE(lines.empty()) << c.kingdoms.back();
+        } else {
+            ASSERT_EQ(lines.size(), 1u) << c.kingdoms.back();
+            EXPECT_EQ(lines[0].rfind("Kingdom Bot: >>> Placing attack flag on unit " + c.target, 0), 0u) << lines[0];
+        }
+        for (xEntity::eEntity* unit : units) xEntity::Delete(unit);
+        Quant();
+    }
+}
+
 TEST_F(KingdomAITest, TheBuildingChoiceFollowsWhatTheKingdomLacks) {
     using Choice = KingdomAI::BuildingChoice;
     Choice market, guild, tavern, tower, plain, special, specialFound;

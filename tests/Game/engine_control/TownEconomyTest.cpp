@@ -1,7 +1,9 @@
 // The town economy played headless from the game's entry: the route a player takes to the mission
 // "single_missions/town", then the kingdom bot on with 5,000 gold for ten game minutes (37,500
 // frames of 16 ms). What the bot did is read from the world and from the game's own events:
-// buildings bought, placed and finished, heroes recruited, an invention made, reward flags posted.
+// buildings bought, placed and finished, heroes recruited, an invention made, reward flags posted
+// (an attack flag on the lair's beasts), a spell cast, and the world's money kept: none made from
+// nothing, none lost but through a treasury's payments or a dead unit's soul.
 #include "Game/engine_control/AppRun.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +26,18 @@
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Flags/FlagKind.h"
 #include "Game/Flags/OrderFlag.h"
+#include "Game/Buildings/CashMachine.h"
+#include "Game/Death/DeathEventData.h"
+#include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Inventions/InventionEventData.h"
+#include "Game/Kingdoms/CashCard.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Kingdoms/TreasuresGenerator.h"
+#include "Game/SceneExtenders/DaysCounter.h"
+#include "Game/Units/Unit.h"
+#include "Game/Units/UnitEventData.h"
 #include "Game/Magic/SpellCastEventData.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/engine_control/Application.h"
@@ -62,8 +73,40 @@ Game::Kingdom* Red() {
     return kingdoms ? kingdoms->FindKingdomByName("red") : nullptr;
 }
 
+// The money of the world, each holder once: the kingdoms' treasuries, the units' purses and the
+// buildings' accounts (a castle's account is its kingdom's treasury).
+double WorldMoney() {
+    std::set<const Game::TreasureKeeper*> keepers;
+    if (const Game::Kingdoms* kingdoms = Game::Kingdoms::Get())
+        for (const auto& kingdom : *kingdoms) keepers.insert(kingdom.get());
+    for (const xEntity::eEntity* entity : xScene::eScene::the->Entities()) {
+        if (!entity || entity->Deleted()) continue;
+        if (const Game::Unit* unit = Game::Unit::FromEntity(entity))
+            for (const Game::Utils::CashCard* card : {unit->TaxCard(), unit->PersonalCard()})
+                if (card) keepers.insert(&card->Keeper());
+        const Game::Building* building = Game::Building::FromEntity(entity);
+        if (Game::Utils::CashMachine* machine = building ? building->CashMachine() : nullptr)
+            for (int kind = 0; kind < Game::Utils::CashMachine::KIND_COUNT; ++kind)
+                if (const Game::TreasureKeeper* account = machine->GetAccount(kind)) keepers.insert(account);
+    }
+    double sum = 0.0;
+    for (const Game::TreasureKeeper* keeper : keepers) sum += keeper->Get(Game::TreasureKeeper::MONEY);
+    return sum;
+}
+
+// The money a unit carries in its purses.
+double PurseMoney(const xEntity::eEntity* entity) {
+    const Game::Unit* unit = entity ? Game::Unit::FromEntity(entity) : nullptr;
+    double sum = 0.0;
+    if (unit)
+        for (const Game::Utils::CashCard* card : {unit->TaxCard(), unit->PersonalCard()})
+            if (card) sum += card->Keeper().Get(Game::TreasureKeeper::MONEY);
+    return sum;
+}
+
 // What the game announced while the bot played: completed trade orders by kind, inventions made,
-// reward flags posted by kind, parties formed, spells cast.
+// reward flags posted by kind, parties formed, spells cast of red's, and the money that came into
+// the world, left it or was paid out of a treasury.
 class TownWitness : public eEventable {
 public:
     TownWitness() {
@@ -94,8 +137,41 @@ public:
         case Game::AI::PartsObserver::EV_PARTY_CREATED:
             ++parties;
             break;
+        case Game::Unit::EV_UNIT_APPEARED:
+            if (!countingMoney) break;
+            if (const auto* data = event.DataAs<Game::UnitEventData>()) broughtIn += PurseMoney(data->entity);
+            break;
+        case Game::Unit::EV_UNIT_GONE:
+            if (!countingMoney) break;
+            // Deleted (flag set): what it still carried leaves the world with it.
+            if (const auto* data = event.DataAs<Game::UnitEventData>(); data && data->flag) carriedOut += PurseMoney(data->entity);
+            break;
+        case Game::UnitDeath::EV_PHASE_CHANGED:
+            // A dead unit's soul leaves its purses empty: what they held (known from its earlier
+            // phases, the soul's comes after the emptying) leaves the world.
+            if (!countingMoney) break;
+            if (const auto* data = event.DataAs<Game::DeathPhaseEventData>(); data && data->entity) {
+                if (data->phase == Game::UnitDeath::SOUL)
+                    carriedOut += deadPurses[data->entity];
+                else
+                    deadPurses[data->entity] = PurseMoney(data->entity);
+            }
+            break;
+        case Game::DaysCounter::EV_NEW_DAY:
+            if (!countingMoney) break;
+            // A day's income of every generator, at most: a ruined or unfinished building earns none.
+            for (const xEntity::eEntity* entity : xScene::eScene::the->Entities())
+                if (const auto* generator = entity ? Game::FindExtender<Game::TreasuresGenerator>(entity) : nullptr)
+                    broughtIn += generator->GetRate(Game::TreasureKeeper::MONEY);
+            break;
+        case Game::Kingdom::EV_TREASURY_CHANGED:
+            if (!countingMoney) break;
+            if (const auto* data = event.DataAs<Game::TreasuryChangedEventData>(); data && data->kind == Game::TreasureKeeper::MONEY &&
+                                                                                  data->change < 0.0f)
+                spent -= data->change;
+            break;
         case Game::SpellCastEventData::EV_SPELL_CAST:
-            ++spells;
+            if (const auto* data = event.DataAs<Game::SpellCastEventData>(); data && data->kingdom.GetName() == eTag("red")) ++spells;
             break;
         default:
             break;
@@ -103,16 +179,27 @@ public:
     }
 
     bool counting = false;
+    bool countingMoney = false;
     std::map<int, int> ordersDone;
     std::set<std::string> inventions;
     std::map<int, int> flagsPosted;
+    // Money that came into the world (new units' purses, the generators' days), money that left it
+    // (purses of units deleted), and what the treasuries paid out.
+    double broughtIn = 0.0;
+    double carriedOut = 0.0;
+    double spent = 0.0;
     int parties = 0;
     int spells = 0;
 
 private:
     static constexpr int kEvents[] = {Game::Trading::EntitySeller::EV_ORDER_COMPLETED, Game::InventionEventData::EV_INVENTED,
                                       Game::Flags::EV_ORDER_PLACED, Game::Flags::EV_EXPLORE_FLAG_ATTACHED,
-                                      Game::AI::PartsObserver::EV_PARTY_CREATED, Game::SpellCastEventData::EV_SPELL_CAST};
+                                      Game::AI::PartsObserver::EV_PARTY_CREATED, Game::SpellCastEventData::EV_SPELL_CAST,
+                                      Game::Unit::EV_UNIT_APPEARED, Game::Unit::EV_UNIT_GONE, Game::DaysCounter::EV_NEW_DAY,
+                                      Game::Kingdom::EV_TREASURY_CHANGED, Game::UnitDeath::EV_PHASE_CHANGED};
+    // What each dying unit carried at its last phase before the soul.
+    std::map<const xEntity::eEntity*, double> deadPurses;
+
 };
 
 // Takes the mission route, starts the bot with the gold, plays the quanta, then looks at the world
@@ -134,6 +221,12 @@ public:
             Start(*scene);
             return;
         }
+        if (m_moneyPending) {
+            // The gold set from the console is in the treasury from the next quant on.
+            m_moneyPending = false;
+            startMoney = WorldMoney();
+            m_witness.countingMoney = true;
+        }
         if (scene && scene->Quants() < m_endQuant) return;
         Look();
         Finish();
@@ -144,6 +237,8 @@ public:
     int startBuildings = 0;
     int newBuildingsFinished = 0;
     int redHeroes = 0;
+    double startMoney = 0.0;
+    double endMoney = 0.0;
 
 private:
     void Start(const xScene::eScene& scene) {
@@ -154,10 +249,12 @@ private:
         for (const xEntity::eEntity* building : Game::BuildingObserver::Get()->GetBuildings())
             if (building) m_startIds.insert(building->ActorId());
         startBuildings = static_cast<int>(m_startIds.size());
+        m_moneyPending = true;
         m_witness.counting = true;
         m_endQuant = scene.Quants() + kTownQuanta;
     }
     void Look() {
+        endMoney = WorldMoney();
         for (const xEntity::eEntity* building : Game::BuildingObserver::Get()->GetBuildings()) {
             if (!building || m_startIds.count(building->ActorId()) || !IsRed(building)) continue;
             const Game::Building* extender = Game::Building::FromEntity(building);
@@ -169,6 +266,7 @@ private:
     void Finish() {
         finished = true;
         m_witness.counting = false;
+        m_witness.countingMoney = false;
         Game::Application::Instance().Quit();
     }
 
@@ -176,6 +274,7 @@ private:
     Host::MissionRoute m_route;
     std::set<int> m_startIds;
     uint64_t m_endQuant = 0;
+    bool m_moneyPending = false;
 };
 
 class TownEconomyTest : public ::testing::Test {
@@ -218,11 +317,21 @@ TEST_F(TownEconomyTest, TheKingdomBotBuildsRecruitsResearchesAndPostsFlags) {
     EXPECT_GE(driver.redHeroes, 3);
     EXPECT_GE(witness.ordersDone[Game::Trading::CT_INVENTION], 1);
     EXPECT_FALSE(witness.inventions.empty()) << "an invention made";
-    for (const int kind : {Game::Flags::KIND_PROTECT, Game::Flags::KIND_EXPLORE})
-        EXPECT_GE(witness.flagsPosted[kind], 1) << "a flag of kind " << kind;
-    // Still to come with the town's monsters and living heroes: an attack flag (the bot posts one
-    // only on a hostile or visible unit), a reward paid, a party approved, a spell cast on a hero,
-    // and the money's balance over treasury, purses and building accounts.
+    // The bot raises a flag's reward to 2,000 while the treasury holds more than 4,000 and to half
+    // of it below, so the treasury is spent on a handful of flags in the first minutes and which
+    // kinds they are is the draw's: two kinds at least, an attack flag only ever on an enemy.
+    int kinds = 0;
+    for (const int kind : {Game::Flags::KIND_ATTACK, Game::Flags::KIND_PROTECT, Game::Flags::KIND_EXPLORE})
+        kinds += witness.flagsPosted[kind] > 0;
+    EXPECT_GE(kinds, 2) << "flags of two kinds";
+    EXPECT_GE(witness.spells, 1) << "a spell of red's book cast";
+    // Money is neither made from nothing nor lost on its way: what the world holds at the end is at
+    // most what it held and what came in, and with what the treasuries paid out (prices, flags'
+    // rewards held for their heroes) and what left with deleted units, at least that.
+    const double in = driver.startMoney + witness.broughtIn;
+    const double tolerance = 0.01 * in;
+    EXPECT_LE(driver.endMoney, in + tolerance) << "money made from nothing";
+    EXPECT_GE(driver.endMoney + witness.spent + witness.carriedOut, in - tolerance) << "money lost";
 }
 
 }  // namespace

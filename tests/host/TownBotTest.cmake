@@ -1,0 +1,40 @@
+# The kingdom bot plays the sample town for ten game minutes with 5,000 gold, as a user watches it
+# headless:
+#   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P TownBotTest.cmake
+# Red owns at least five buildings at the end (the listing of zqEnumAllBuildings), its statistic
+# counts killed monsters (the lair's beasts, at war with red, meet red's heroes), and the run writes
+# no error line (warnings only) and nothing to ZQ_Error.log.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/profile)
+
+# The run's own call rather than profile_run: ten game minutes take minutes on a loaded machine.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA}
+                        --level single_missions/town --quanta 1 --exec "zqSetPlayerGold 5000" --exec "zqKingdomAI 1"
+                        --quanta 37500 --exec zqEnumAllBuildings --exec zqPrintGameStatistic
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 1500)
+if(NOT rc STREQUAL "0")
+  message(FATAL_ERROR "exit \"${rc}\":\n${out}\n${err}")
+endif()
+# Warnings may come (a flag's unit killed while the flag was being chosen); an error may not.
+string(REPLACE "\n" ";" lines "${err}")
+foreach(line IN LISTS lines)
+  if(NOT line STREQUAL "" AND NOT line MATCHES ": warning [0-9]+: ")
+    message(FATAL_ERROR "the run wrote an error line:\n${err}")
+  endif()
+endforeach()
+string(REGEX MATCHALL "[a-z_]+ with nationality red" red "${out}")
+list(LENGTH red buildings)
+if(buildings LESS 5)
+  message(FATAL_ERROR "red owns ${buildings} buildings, at least 5 expected:\n${out}")
+endif()
+string(REGEX MATCH "Kingom {name = red[^\n]*\n(.|\n)*Killed monsters([0-9]+)" stat "${out}")
+if(NOT stat OR CMAKE_MATCH_2 LESS 1)
+  message(FATAL_ERROR "no monster killed in ten game minutes:\n${out}")
+endif()
+set(log "")
+if(EXISTS ${WORK}/profile/ZQ_Error.log)
+  file(READ ${WORK}/profile/ZQ_Error.log log)
+endif()
+if(NOT log STREQUAL "")
+  message(FATAL_ERROR "ZQ_Error.log is not empty:\n${log}")
+endif()
