@@ -44,7 +44,9 @@
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/State.h"
 
 namespace Game {
 
@@ -531,6 +533,8 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_members.push_back(member.Get());
     } else if (cursor.Accept("lastupdatedhealthpercent")) {
         reader >> m_lastUpdatedHealthPercent;
+        const xScene::eManager* manager = xScene::state.CurrentManager();
+        m_healthPercentRestored = manager && manager->Mode() == xScene::eManager::MODE_RESTORE;
     } else if (cursor.Accept("onepiecebuildhealthpercentprice")) {
         reader >> m_onePieceHealthPercent;
     } else if (cursor.Accept("stampset")) {

@@ -285,6 +285,10 @@ private:
     bool m_destroyed = false;
     bool m_hasStatic = false;
     bool m_setsNeedBuilding = true;
+    // The health percent of the last update came from a saved game: a building that is no
+    // structure keeps it at its first quant instead of updating from nothing again (which would
+    // redo the update the saved game had done, with its draws of the shared generator).
+    bool m_healthPercentRestored = false;
     bool m_staticShown = false;
     PieceSet m_broken;
     PieceSet m_intact;

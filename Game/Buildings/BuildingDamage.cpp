@@ -127,6 +127,10 @@ void Building::OnHealthChanged(const Vec3& impulse, const Vec3& source, float) {
 void Building::InitPieceSets() {
     xEntity::eEntity* owner = Owner();
     if (!xEntity::IsStructure(owner)) {
+        if (m_healthPercentRestored) {
+            if (VisialStateManager* manager = VisialStateManager::Get(owner)) manager->SetHealth(m_lastUpdatedHealthPercent);
+            return;
+        }
         m_lastUpdatedHealthPercent = -1.0f;
         return;
     }

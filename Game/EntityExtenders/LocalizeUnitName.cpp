@@ -96,7 +96,11 @@ const string& LocalizeUnitName::Choose(const string& rawType, bool hero) {
         return noName;
     }
     if (const Utility::LocalizeHeroName::HeroInfo* counts = table.GetHeroInfo(type)) {
-        if (prefixid == 0 || nameid == 0 || surnameid == 0) {
+        // A part the type has none of stays at 0 for good: only a counted part not yet chosen makes
+        // the draw, so a name restored from a save keeps its ids and draws nothing.
+        const bool unchosen = (counts->prefixes > 0 && prefixid == 0) || (counts->names > 0 && nameid == 0) ||
+                              (counts->surnames > 0 && surnameid == 0);
+        if (unchosen) {
             if (counts->prefixes > 0) prefixid = DrawNamePart(counts->prefixes);
             if (counts->names > 0) nameid = DrawNamePart(counts->names);
             if (counts->surnames > 0) surnameid = DrawNamePart(counts->surnames);

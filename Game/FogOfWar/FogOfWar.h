@@ -58,6 +58,13 @@ public:
     void LoadFrom(xIo::xSdl::eReader& reader, int place) override;
     void HandleEvent(const eEvent& event) override;
 
+    // The kingdoms' building discovery in a saved game's state, after the enabled state
+    // (FogDiscoverySave.cpp): {discovery "<kingdom>" {due <ms>} {pending <entity id> ...}} per
+    // kingdom, so a restored game discovers at the saved moments what the saved one had queued.
+    // Older saves lack the blocks.
+    static void StoreDiscovery(xIo::xSdl::eWriter& writer);
+    static void LoadDiscovery(xIo::xSdl::eReader& reader);
+
     void OnEnabled() override;
     bool IsPointFogged(const Vec3& point) const override;
     bool UpdateEntityFog(xEntity::eEntity* entity) override;

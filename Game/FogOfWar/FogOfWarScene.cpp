@@ -73,6 +73,7 @@ void FogOfWar::OnEnabled() {
 
 void FogOfWar::StoreTo(xIo::xSdl::eWriter& writer, int place) {
     if (place == xScene::PLACE_MISSION || place == xScene::PLACE_STATE) writer << Enabled() << xIo::xSdl::endl;
+    if (place == xScene::PLACE_STATE) StoreDiscovery(writer);
 }
 
 void FogOfWar::LoadFrom(xIo::xSdl::eReader& reader, int place) {
@@ -81,6 +82,7 @@ void FogOfWar::LoadFrom(xIo::xSdl::eReader& reader, int place) {
         reader >> enabled;
         m_enabled = enabled;
     }
+    if (place == xScene::PLACE_STATE) LoadDiscovery(reader);
     OnEnabled();
     if (place == xScene::PLACE_STATE) RestoreRenderFog();
 }

@@ -89,6 +89,9 @@ public:
 
     // The pieces queued for discovery; a deleted one's entry is null.
     const std::vector<xEntity::eEntity*>& Pending() const { return m_pending; }
+    // The discovery's phase and queue as a saved game keeps them (FogOfWar's state block).
+    AI::QuantTimer& DiscoveryTimer() { return m_discoveryTimer; }
+    void SetPending(std::vector<xEntity::eEntity*> pending) { m_pending = std::move(pending); }
     // One discovery pass: opens the buildings of the pending pieces that may be seen, then queues
     // the pieces of the foreign buildings still hidden.
     void Discover();

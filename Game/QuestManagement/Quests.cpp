@@ -81,6 +81,7 @@ void Quests::LoadFrom(xIo::xSdl::eReader& reader, int place) {
         Init();
         reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
             if (!item.Named()) return;
+            if (LoadPollDue(reader, item)) return;
             for (int i = 0; i < Count(); ++i) {
                 // Block names read back lower-case.
                 if (!EqualNoCase(Quest(i)->Name().str(), item.Token())) continue;
@@ -96,6 +97,7 @@ void Quests::StoreTo(xIo::xSdl::eWriter& writer, int place) {
     if (place == xScene::PLACE_MISSION) {
         StoreItems(writer);
     } else if (place == xScene::PLACE_STATE) {
+        StorePollDue(writer);
         for (int i = 0; i < Count(); ++i) {
             writer.begb(Quest(i)->Name().str());
             Quest(i)->Save(writer);

@@ -12,6 +12,10 @@
 #include "engine/dda/Vector.h"
 #include "engine/scene/Extender.h"
 
+namespace xIo::xSdl {
+class eReaderIterator;
+}  // namespace xIo::xSdl
+
 namespace Game {
 
 class Quests : public xScene::eExtender, public xDda::eVector<SC_Quest>, public eEventable {
@@ -51,6 +55,12 @@ public:
 private:
     // The quests take the names and on/off marks of their items.
     void SyncItems();
+
+    // The poll's phase in a saved game's state, {quests_poll_due <ms>} before the quests' blocks
+    // (QuestsPollSave.cpp): a restored game polls at the saved moments. Older saves lack it.
+    void StorePollDue(xIo::xSdl::eWriter& writer) const;
+    // Takes the item when it is the poll's (a number, not a quest's block).
+    bool LoadPollDue(xIo::xSdl::eReader& reader, xIo::xSdl::eReaderIterator& item);
 
     AI::QuantTimer m_poll{"quests poll"};
     eTag m_current;

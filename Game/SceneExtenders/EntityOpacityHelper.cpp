@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Game/AI/QuantTimerSave.h"
 #include "Game/EntityExtenders/EntityToString.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/FogOfWar/FogOfWar.h"
@@ -74,5 +75,9 @@ void EntityOpacityHelper::CheckUnit(xEntity::eEntity* unit, const Kingdom& viewe
     }
     value = 1.0f;
 }
+
+void EntityOpacityHelper::StoreTo(xIo::xSdl::eWriter& writer, int) { AI::StoreTimerDue(writer, m_timer); }
+
+void EntityOpacityHelper::LoadFrom(xIo::xSdl::eReader& reader, int) { AI::LoadTimerDue(reader, NAME, m_timer); }
 
 }  // namespace Game

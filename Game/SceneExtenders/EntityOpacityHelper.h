@@ -4,7 +4,7 @@
 // kingdoms and makes fully opaque, under its own opacity key, every unit that the current
 // player's fog does not hide but whose value under that key is below 0.1; below 0.01 it warns
 // first. zqEnableEntityOpacityHelper false stops the checks (the timer keeps running). Without a
-// current player nothing is checked. Nothing is saved.
+// current player nothing is checked. A saved game keeps the timer's phase in the state: {due <ms>}.
 #include "Game/AI/QuantTimer.h"
 #include "engine/scene/Extender.h"
 
@@ -27,6 +27,9 @@ public:
     void Quant(unsigned) override;
     std::pair<int, int> QuantInfo() const override { return {1, 0}; }
     const eIR_Info& E_StaticInfo() const override;
+    int StorePlace() const override { return xScene::PLACE_STATE; }
+    void StoreTo(xIo::xSdl::eWriter& writer, int place) override;
+    void LoadFrom(xIo::xSdl::eReader& reader, int place) override;
 
     // One pass over the units, as a due quant runs it.
     void CheckUnits();

@@ -94,6 +94,18 @@ public:
     // Deletes the empty sections of the clock, then ticks each section, first to last.
     void Process(bool realTime);
 
+    // A saved game's game-time section (InfrequentSections), its members found again.
+    struct RestoredSection {
+        float period;
+        uint32_t due;
+        std::vector<InfrequentQuantSubscriber*> members;
+    };
+    // Puts back a saved game's game-time sections (InfrequentQuantRestore.cpp), first and in their
+    // order, each due at its saved moment: a section takes its members out of the game-time
+    // sections of its period that the load put them in, in its own member order (one held by
+    // none, or named twice, is passed over); the load's sections follow.
+    void RestoreSections(const std::vector<RestoredSection>& sections);
+
     void HandleEvent(const eEvent& event) override;
 
 private:

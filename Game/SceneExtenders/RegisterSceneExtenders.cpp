@@ -5,6 +5,7 @@
 #include "Game/SceneExtenders/EntityOpacityHelper.h"
 #include "Game/SceneExtenders/HealthManager.h"
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
+#include "Game/SceneExtenders/InfrequentSections.h"
 #include "Game/SceneExtenders/KingdomAI.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
@@ -39,6 +40,8 @@ void RegisterSceneExtenders() {
     // The bot that plays the current player's kingdom when switched on.
     KingdomAI::RegisterTunables();
     Utility::RegisterSceneExtender<KingdomAI>(1);
+    // The phases of the infrequent updates' game-time sections in a saved game.
+    Utility::RegisterSceneExtender<InfrequentSections>(1);
 }
 
 }  // namespace Game

@@ -11,8 +11,11 @@
 // cells by default).
 //
 // Saved form (always): {widthresolution 32.0} {heightresolution 32.0} {widthcellspacing 2.0}
-// {heightcellspacing 2.0}; the grids are rebuilt at the first update after loading. "timer" and
-// "updateperiod" of older saves are passed over.
+// {heightcellspacing 2.0} with the mission. "timer" and "updateperiod" of older saves are passed
+// over. A saved game keeps what the next updates read in the state (SafetyFieldState.cpp):
+// {due <ms>} (the update timer's due moment, 0 before the first update), and once the field was
+// first updated {extent <width> <height>} and {grid "<kingdom>" <value> ...} per kingdom in order,
+// the values column by column. A save without them rebuilds the grids at the first update.
 #include <vector>
 
 #include "Game/AI/QuantTimer.h"
@@ -84,12 +87,18 @@ public:
     void Destroy() override {}
     void HandleEvent(const eEvent& event) override;
     std::pair<int, int> QuantInfo() const override { return {1, 0}; }
-    int StorePlace() const override { return 2; }
+    int StorePlace() const override { return xScene::PLACE_MISSION | xScene::PLACE_STATE; }
+    void StoreTo(xIo::xSdl::eWriter& writer, int place) override;
+    void LoadFrom(xIo::xSdl::eReader& reader, int place) override;
     void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
     const eIR_Info& E_StaticInfo() const override;
 
 private:
+    // The saved game's part (SafetyFieldState.cpp).
+    void StoreState(xIo::xSdl::eWriter& writer) const;
+    void LoadState(xIo::xSdl::eReader& reader);
+
     Record* FindRecord(const KingdomDescriptor& kingdom);
     // The first update: the map's extent and the spacings, then the grids.
     void Initialise();

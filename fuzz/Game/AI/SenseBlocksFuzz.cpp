@@ -2,7 +2,9 @@
 // motivator's (motives, counters, values, refresh, factors), the motivation modifiers' (the dead
 // flag and modifiers by class name), the vision sensor's (radius, period, visors by name), the
 // safety emitter's (active, power, radius, the older names) and the emotions property's - read
-// from the same bytes, and the safety field's block. The unit then plays a few quanta while the
+// from the same bytes, and the safety field's block; then, as a saved game's state, the safety
+// field's (update moment, extent, grids), the opacity watchdog's, the fog's (its switch and the
+// kingdoms' building discovery) and the infrequent updates' sections' blocks. The unit then plays a few quanta while the
 // field is rebuilt, looks around, finishes tasks, is hurt and dies, and everything is stored
 // again. Any bytes end in data or in EFormat, never in a crash, a hang, another exception or the
 // end of the program (a save is the player's data); unknown visor and modifier names are skipped.
@@ -21,12 +23,16 @@
 #include "Game/EntityExtenders/Health.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/SceneExtenders/EntityOpacityHelper.h"
+#include "Game/SceneExtenders/InfrequentSections.h"
+#include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/scene/Clipper.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvents.h"
 #include "fuzz/Game/SavedBlocks.h"
 
 namespace {
@@ -70,6 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadInto(Game::AI::EmotionsManager::Find(entity), bytes);
     }
     ReadInto(Game::SafetyField::Get(), bytes);
+    for (const char* name : {Game::SafetyField::NAME, Game::EntityOpacityHelper::NAME, "fog", Game::InfrequentSections::NAME}) {
+        xScene::eExtender* extender = scene.Extenders().E_Find(name);
+        if (extender) Read(bytes, [&](xIo::xSdl::eReader& r) { extender->LoadFrom(r, xScene::PLACE_STATE); });
+    }
+    // The sections are put back when a load ends.
+    eEvent(xScene::EV_LOAD_END).Send();
 
     scene.GameMode(true);
     for (int quant = 0; quant < 4 && alive.Get(); ++quant) scene.Quant(700);
@@ -81,6 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (xEntity::eEntity* still = alive.Get()) Write([&](xIo::xSdl::eWriter& w) { still->Store(w); });
     if (Game::SafetyField* field = Game::SafetyField::Get()) Write([&](xIo::xSdl::eWriter& w) { field->Store(w, nullptr); });
+    for (const char* name : {Game::SafetyField::NAME, Game::EntityOpacityHelper::NAME, "fog", Game::InfrequentSections::NAME})
+        if (xScene::eExtender* extender = scene.Extenders().E_Find(name))
+            Write([&](xIo::xSdl::eWriter& w) { extender->StoreTo(w, xScene::PLACE_STATE); });
     xScene::Close();
     xEntity::xRaw::ResetDefinitions();
     Game::VisorFactory::SetInstance(nullptr);

@@ -180,7 +180,12 @@ TEST_F(HeroNamesTest, PartsAreDrawnFromTheTypesCountsAndComposed) {
     loaded.name = "Brann";
     const uint32_t draws = xRnd::synced.Counter();
     loaded.Choose("tavern", false);
-    EXPECT_EQ(xRnd::synced.Counter(), draws + 1) << "an id of 0 draws the counted parts anew (the tavern counts names only)";
+    EXPECT_EQ(xRnd::synced.Counter(), draws) << "the tavern counts names only: a surname id of 0 is no part to choose";
+    loaded.nameid = 0;
+    loaded.localizedName.clear();
+    loaded.Choose("tavern", false);
+    EXPECT_EQ(xRnd::synced.Counter(), draws + 1) << "a counted part of id 0 draws the counted parts anew";
+    EXPECT_GE(loaded.nameid, 1);
     loaded.prefixid = 2;
     loaded.nameid = 3;
     loaded.surnameid = 1;

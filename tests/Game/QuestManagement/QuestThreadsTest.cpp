@@ -205,6 +205,26 @@ TEST_F(QuestThreadsTest, ASavedGameRestoresLaunchTimesAndWaitingReactionsByQuest
     EXPECT_EQ(again.threads, saved.threads);
 }
 
+// The poll keeps its phase across a save: a restored game polls when the saved one would have,
+// not at once as a game that has just started.
+TEST_F(QuestThreadsTest, ARestoredGamePollsAtTheSavedMoments) {
+    AddQuest("q1");
+    StartGame();
+    Quant(10);   // armed: the next poll 250 ms after this one
+    Quant(100);
+    const Saved saved = Save();
+    EXPECT_NE(saved.quests.find("{quests_poll_due "), std::string::npos) << saved.quests;
+    Load(saved);
+    EXPECT_EQ(Save().quests, saved.quests);
+    StartGame();
+    flags[0] = true;
+    SC_Quest& quest = *QuestList().Quest(0);
+    Quant(10);
+    EXPECT_FALSE(quest.Launched()) << "not due yet in the saved game";
+    Quant(140);
+    EXPECT_TRUE(quest.Launched()) << "due 250 ms after the last poll";
+}
+
 TEST_F(QuestThreadsTest, ARenamedQuestLosesItsRunningStateAndUnknownBlocksAreSkipped) {
     AddQuest("q1");
     flags[0] = true;

@@ -151,6 +151,38 @@ TEST_F(InfrequentQuantManagerTest, AfterTheSceneIsReadyEveryGameSectionRunsAtThe
     EXPECT_EQ(fresh.moments, (std::vector<uint32_t>{ready + 1, ready + 2000}));
 }
 
+// A restored game gets its saved sections back once the load made every section due: each in the
+// saved order, with its saved members and due moment, ahead of what the load made; a member of
+// another period, one that is not subscribed and one named twice are passed over.
+TEST_F(InfrequentQuantManagerTest, RestoredSectionsComeFirstWithTheirMembersAndDueMoments) {
+    Counter a, b, c, other, loose;
+    for (Counter* counter : {&a, &b, &c}) manager->Subscribe(counter, 1.0f, false);
+    manager->Subscribe(&other, 2.0f, false);
+    eEvent(xScene::EV_SCENE_READY).Send();
+    const uint32_t now = eQuantImpl::current;
+    const uint32_t counter = xRnd::synced.Counter();
+    manager->RestoreSections({{1.0f, now + 300, {&c, &a, &other, &loose, &c}}, {1.0f, now + 700, {&b}}});
+
+    const auto& sections = manager->Sections(false);
+    ASSERT_EQ(sections.size(), 4u);
+    ASSERT_EQ(sections[0]->GetMembers().Size(), 2);
+    EXPECT_EQ(sections[0]->GetMembers()[0], &c);
+    EXPECT_EQ(sections[0]->GetMembers()[1], &a);
+    EXPECT_EQ(sections[0]->GameDue(), now + 300);
+    EXPECT_EQ(sections[1]->GameDue(), now + 700);
+    EXPECT_EQ(sections[2]->GetMembers().Size(), 0) << "the load's section of period 1, emptied";
+    EXPECT_EQ(sections[3]->GetMembers()[0], &other) << "another period stays where it was";
+    EXPECT_FALSE(loose.IsSubscribed());
+
+    for (int i = 0; i < 1000; ++i) GameQuant(1);
+    EXPECT_EQ(a.moments, (std::vector<uint32_t>{now + 300}));
+    EXPECT_EQ(c.moments, (std::vector<uint32_t>{now + 300}));
+    EXPECT_EQ(b.moments, (std::vector<uint32_t>{now + 700}));
+    EXPECT_EQ(other.moments, (std::vector<uint32_t>{now + 1})) << "the load's own section: due at once";
+    EXPECT_EQ(manager->Sections(false).size(), 3u) << "the empty section went";
+    EXPECT_EQ(xRnd::synced.Counter(), counter) << "restored phases draw nothing";
+}
+
 TEST_F(InfrequentQuantManagerTest, TheConsoleCountsSubscribersOfBothClocksAndGameSections) {
     Game::RegisterInfrequentQuantCommands();
     Counter a, b;

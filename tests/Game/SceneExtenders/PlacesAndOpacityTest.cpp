@@ -4,6 +4,7 @@
 // player).
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
+#include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Entity.h"
@@ -189,6 +191,35 @@ TEST_F(OpacityWatchdogTest, WithoutACurrentPlayerOrWhenSwitchedOffNothingChanges
     Quant(31, 100);
     EXPECT_EQ(Value(faint), 1.0f) << "at the next due moment";
     EXPECT_TRUE(reports.Warnings().empty());
+}
+
+// A saved game's state keeps the watchdog's phase and each kingdom's building discovery (its phase
+// and queue), so a restored game checks and discovers at the saved moments and draws no new phase.
+TEST_F(OpacityWatchdogTest, TheStateKeepsTheWatchdogsAndTheDiscoverysPhases) {
+    Quant(3, 100);
+    xScene::eExtender& fog = *xScene::xFog::eFog::Get();
+    for (xScene::eExtender* extender : {static_cast<xScene::eExtender*>(&Watchdog()), &fog}) {
+        const auto state = [extender] { return StoreText([extender](xIo::xSdl::eWriter& w) { extender->StoreTo(w, xScene::PLACE_STATE); }); };
+        const auto load = [extender](const std::string& text) {
+            auto reader = xIo::xSdl::eReader::FromText(text, "@/saves/state.sav");
+            extender->LoadFrom(reader, xScene::PLACE_STATE);
+        };
+        const std::string saved = state();
+        ASSERT_NE(saved.find("{due "), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("{due 0}"), std::string::npos) << "started timers: " << saved;
+        load(saved);
+        EXPECT_EQ(state(), saved) << "store, load, store";
+        const uint32_t counter = xRnd::synced.Counter();
+        const std::string moved = std::regex_replace(saved, std::regex("\\{due [0-9]+\\}"), "{due 123456}");
+        load(moved);
+        EXPECT_EQ(state(), moved);
+        EXPECT_EQ(xRnd::synced.Counter(), counter) << "a restored phase draws nothing";
+    }
+    for (const char* damaged : {"true {discovery \"nobody\" {due 5}}", "true {discovery \"red\" {pending 60000}}",
+                                "true {discovery \"red\" {dew 5}}", "true {other}"}) {
+        auto reader = xIo::xSdl::eReader::FromText(damaged, "@/saves/state.sav");
+        EXPECT_THROW(fog.LoadFrom(reader, xScene::PLACE_STATE), xIo::xSdl::EFormat) << damaged;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
 #include <utility>
 
 #include "Game/AI/AIFixture.h"
@@ -18,6 +19,7 @@
 #include "Game/Units/Unit.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"
+#include "engine/core/QuantClock.h"
 #include "engine/scene/Clipper.h"
 #include "engine/script/Console.h"
 
@@ -176,6 +178,38 @@ TEST_F(SafetyFieldTest, TheFieldSavesItsResolutionAndRecomputesTheSpacingAtTheFi
     EXPECT_EQ(Field().WidthCellSpacing(), 2.0f);
     EXPECT_EQ(StoreBlock(Field()), "{widthresolution 32.0}\n{heightresolution 32.0}\n{widthcellspacing 2.0}\n{heightcellspacing 2.0}\n");
     EXPECT_THROW(LoadBlock(Field(), "{widthresolution 1000000.0}"), xIo::xSdl::EFormat);
+}
+
+// A saved game's state holds what the field reads until its next update: a restored game goes on
+// with the grids and the update moment of the saved one, not with a rebuild of its own.
+TEST_F(SafetyFieldTest, TheStateKeepsTheGridsAndTheUpdateMomentOfTheSavedGame) {
+    const auto stateOf = [] { return StoreText([](xIo::xSdl::eWriter& w) { Field().StoreTo(w, xScene::PLACE_STATE); }); };
+    const auto loadState = [](const std::string& text) {
+        auto reader = xIo::xSdl::eReader::FromText(text, "@/saves/state.sav");
+        Field().LoadFrom(reader, xScene::PLACE_STATE);
+    };
+    xEntity::eEntity* knight = Emitting("knight", "blue", 0.0f);
+    Rebuild();
+    const std::string saved = stateOf();
+    const uint32_t due = static_cast<uint32_t>(std::stoul(saved.substr(saved.find("{due ") + 5)));
+    EXPECT_GT(due, eQuantImpl::current);
+    EXPECT_NE(saved.find("{extent 64.0 64.0}"), std::string::npos) << saved;
+
+    // The world moves on: the knight walks away and the field is rebuilt.
+    const Vec3 away(20.0f, 0.0f, 0.0f);
+    knight->SetPlacement(&away, nullptr);
+    Rebuild();
+    ASSERT_EQ(Field().GetValue(K("red"), 16, 16), 0.0f);
+    loadState(saved);
+    EXPECT_EQ(Field().GetValue(K("red"), 16, 16), -2.0f) << "the saved grid";
+    EXPECT_EQ(stateOf(), saved) << "store, load, store";
+
+    // Damaged states are refused: a grid of the wrong size, a grid without the extent, a key of no
+    // meaning. A state without grids (the field not yet updated, or an older save) keeps the timer
+    // alone.
+    for (const char* damaged : {"{due 5} {extent 64.0 64.0} {grid \"red\" 1.0 2.0}", "{grid \"red\" 1.0}",
+                                "{due 5} {extent -1.0 64.0}", "{due 5} {gird 1}", "{due 5} {extent 64.0 64.0} {grid \"red\" nan}"})
+        EXPECT_THROW(loadState(damaged), xIo::xSdl::EFormat) << damaged;
 }
 
 TEST_F(SafetyFieldTest, TheEmitterStoresWhatDiffersAndReadsOlderNames) {

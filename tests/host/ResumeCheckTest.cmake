@@ -1,0 +1,130 @@
+# A saved game resumes as the same game, in a profile folder that starts empty:
+#   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DSTART=<how the level
+#         is reached> [-DRESUME=<how a fresh process reaches it>] -DT=<quanta> -DN=<quanta>
+#         [-DEVERY=<quanta>] [-DSETUP=<commands after the start>] -P ResumeCheckTest.cmake
+# START is a semicolon list of host arguments that reach the level ("--level;single_missions/town",
+# or a campaign's way) once a profile exists; RESUME those of the process that loads the save (START
+# by default); SETUP a list of console commands run after the first quant (the kingdom AI switched
+# on, say). With the seed fixed, the game is played three ways to quantum T:
+#   straight   - in one go, saved at N ("half") and at T;
+#   fresh      - "half" loaded in a new process and played to T;
+#   in-process - saved and loaded again in the same process every EVERY quanta (N by default).
+# All three end with the same mission.sav, state.sav and map.sav, byte for byte (info.sav holds the
+# time of day and is left out). At a difference the test names the file, the first block that
+# differs and its first differing line in each.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/profile ${WORK}/inprocess)
+if(NOT EVERY)
+  set(EVERY ${N})
+endif()
+if(NOT RESUME)
+  set(RESUME ${START})
+endif()
+
+# profile_run's call with room for a long run on a loaded 2-core machine.
+function(profile_run expected_rc)
+  if(NOT profile)
+    set(profile ${WORK}/profile)
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${profile} ${TARVANE} --data ${DATA} ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
+  if(NOT rc STREQUAL "${expected_rc}" OR err MATCHES "Sanitizer|runtime error")
+    message(FATAL_ERROR "exit \"${rc}\" (${expected_rc} expected) for ${ARGN}\n${out}\n${err}")
+  endif()
+endfunction()
+
+set(seed --seed 7)
+set(setup_args "")
+foreach(command IN LISTS SETUP)
+  list(APPEND setup_args --exec "${command}")
+endforeach()
+math(EXPR rest "${N} - 1")
+math(EXPR after "${T} - ${N}")
+
+# The folder of the save named `name` (its info.sav holds {name "<name>"}) in either profile folder.
+function(save_folder name result)
+  file(GLOB_RECURSE infos ${WORK}/profile/profiles/*/info.sav ${WORK}/inprocess/profiles/*/info.sav)
+  foreach(info IN LISTS infos)
+    file(READ ${info} text)
+    if(text MATCHES "{name \"${name}\"}")
+      get_filename_component(folder ${info} DIRECTORY)
+      set(${result} ${folder} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no save named ${name} under ${WORK}/profile")
+endfunction()
+
+# Fails naming the first block of `file` that differs between the saves `expected` and `actual`:
+# the top-level block (a line that opens at the first column) around the first differing line.
+function(compare_saves expected actual how)
+  save_folder(${expected} left)
+  save_folder(${actual} right)
+  foreach(file mission.sav state.sav map.sav)
+    file(READ ${left}/${file} a)
+    file(READ ${right}/${file} b)
+    if(a STREQUAL b)
+      continue()
+    endif()
+    file(STRINGS ${left}/${file} la)
+    file(STRINGS ${right}/${file} lb)
+    list(LENGTH la na)
+    list(LENGTH lb nb)
+    set(block "(the start of the file)")
+    set(i 0)
+    while(i LESS na AND i LESS nb)
+      list(GET la ${i} x)
+      list(GET lb ${i} y)
+      if(NOT x STREQUAL y)
+        break()
+      endif()
+      if(x MATCHES "^{")
+        set(block "${x}")
+      endif()
+      math(EXPR i "${i} + 1")
+    endwhile()
+    set(x "(the end of the file)")
+    set(y "(the end of the file)")
+    if(i LESS na)
+      list(GET la ${i} x)
+    endif()
+    if(i LESS nb)
+      list(GET lb ${i} y)
+    endif()
+    if(x MATCHES "^{")
+      set(block "${x}")
+    endif()
+    math(EXPR line "${i} + 1")
+    message(FATAL_ERROR "${how}: ${file} differs from the straight run's, first in the block ${block} at line ${line}:\n"
+                        "  straight: ${x}\n  resumed:  ${y}\n(${left}/${file} and ${right}/${file})")
+  endforeach()
+endfunction()
+
+# The straight run, saved half way and at the end.
+set(new_profile --exec "zqAddProfile Tester 0")
+profile_run(0 ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} --quanta ${rest}
+            --exec "zqSaveGame half" --quanta ${after} --exec "zqSaveGame straight")
+
+# The half-way save resumed in a fresh process on the same profile.
+profile_run(0 ${seed} ${RESUME} --quanta 1 --exec "zqLoadGame half" --quanta ${after} --exec "zqSaveGame fresh")
+compare_saves(straight fresh "resumed in a fresh process after ${N} quanta")
+
+# Saved and loaded again every EVERY quanta in one process (the last stretch may be shorter), in a
+# profile folder of its own.
+math(EXPR rest "${EVERY} - 1")
+set(args ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} --quanta ${rest})
+set(played ${EVERY})
+set(round 0)
+while(played LESS T)
+  math(EXPR round "${round} + 1")
+  set(step ${EVERY})
+  math(EXPR left "${T} - ${played}")
+  if(left LESS step)
+    set(step ${left})
+  endif()
+  list(APPEND args --exec "zqSaveGame round${round}" --exec "zqLoadGame round${round}" --quanta ${step})
+  math(EXPR played "${played} + ${step}")
+endwhile()
+set(profile ${WORK}/inprocess)
+profile_run(0 ${args} --exec "zqSaveGame inprocess")
+compare_saves(straight inprocess "saved and loaded every ${EVERY} quanta in one process")
