@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Two host processes play one multiplayer game over UDP on 127.0.0.1: the first hosts (on a port
 # the system picks), the second joins; through the game's console commands they take kingdoms A
-# and D, get ready and start "four_kings". The kingdom bots stay off: with them on, the world
-# checks stop the game within a few game minutes (a spell cast by one peer's bot is refused on the
-# other, whose player records hold only its own player's spell book).
+# and D, get ready and start "four_kings", and both kingdom bots play.
 #
 #   TwoPeersTest.sh TARVANE DATA WORK QUANTA play   both play QUANTA quanta: every world check
 #                                                   agrees and their final saves are the same,
-#                                                   each peer's own camera, player and music aside
+#                                                   each peer's own camera, current player and
+#                                                   music aside
 #   TwoPeersTest.sh TARVANE DATA WORK QUANTA kill   the joining process is killed once the game
 #                                                   plays: the host reports the lost client and
 #                                                   plays its QUANTA alone, without hanging
@@ -37,7 +36,7 @@ TARVANE_PROFILE_DIR=$work/host timeout -s KILL "$limit" "$tarvane" --verbose --d
     --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
     --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' \
     --exec "zqSelectKingdom A" --exec zqClientReadyToStartGame --await-players 2 --await-ready \
-    --exec zqStartMultiplayerGame \
+    --exec zqStartMultiplayerGame --exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0" \
     --play "$host_quanta" --exec "zqSaveGame final" >"$host_log" 2>&1 &
 host_pid=$!
 port=
@@ -51,7 +50,7 @@ done
 
 TARVANE_PROFILE_DIR=$work/client timeout -s KILL "$limit" "$tarvane" --verbose --data "$data" --join "127.0.0.1:$port" --name Beta \
     --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
-    --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame \
+    --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame --exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0" \
     --play "$client_quanta" --exec "zqSaveGame final" >"$client_log" 2>&1 &
 client_pid=$!
 
@@ -94,11 +93,12 @@ done
 checks=$(sed -n 's/^multiplayer: [0-9]* quanta played, \([0-9]*\) world checks agreed$/\1/p' "$host_log")
 [ "${checks:-0}" -ge $((quanta * 16 / 1000 - 1)) ] || fail "only ${checks:-0} world checks"
 
-# The saves without each peer's own view of the world.
+# The saves without each peer's own view of the world: its camera, which player it plays, its music.
 shared() {
     awk 'BEGIN { skip = 0 }
-         skip == 0 && /^\{(camera_serializer|player_manager|musicstorer)([ }]|$)/ { skip = 1; depth = 0 }
+         skip == 0 && /^\{(camera_serializer|musicstorer)([ }]|$)/ { skip = 1; depth = 0 }
          skip == 1 { n = gsub(/\{/, "{"); m = gsub(/\}/, "}"); depth += n - m; if (depth <= 0) { skip = 0; depth = 0 }; next }
+         /^[ \t]*\{currentplayer -?[0-9]+\}$/ { next }
          { print }' "$1"
 }
 for file in map mission state; do
