@@ -55,6 +55,10 @@ TARVANE_PROFILE_DIR=$work/client timeout -s KILL "$limit" "$tarvane" --verbose -
 client_pid=$!
 
 if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
+    # Either ENet finds the connection dead or the time-out for a missing step comes first: on a
+    # busy machine the two race.
+    lost_host="(the connection to the host is lost|no step for [0-9]+ ms)"
+    lost_client="(the connection to the client is lost|no step for [0-9]+ ms)"
     # Killed two seconds after the game began to play.
     for _ in $(seq 1 6000); do
         grep -aq "The multiplayer game plays" "$client_log" && break
@@ -68,8 +72,8 @@ if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
         # timeout hands the signal on: the host dies at once, without a goodbye.
         kill -TERM "$host_pid"
         wait "$client_pid"
-        grep -aq "Lost the session: the connection to the host is lost" "$client_log" || fail "the client did not report the lost host"
-        grep -aq "^tarvane: --play: the game stopped: the connection to the host is lost" "$client_log" ||
+        grep -aEq "Lost the session: $lost_host" "$client_log" || fail "the client did not report the lost host"
+        grep -aEq "^tarvane: --play: the game stopped: $lost_host" "$client_log" ||
             fail "the client's game did not end"
         echo "the client reported the lost host and its game ended"
         exit 0
@@ -77,7 +81,7 @@ if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
     # timeout hands the signal on: the client dies at once, without a goodbye to its host.
     kill -TERM "$client_pid"
     wait "$host_pid"
-    grep -aq "left the session: the connection to the client is lost" "$host_log" || fail "the host did not report the lost client"
+    grep -aEq "left the session: $lost_client" "$host_log" || fail "the host did not report the lost client"
     grep -aq "^multiplayer: $quanta quanta played" "$host_log" || fail "the host did not play on alone"
     echo "the host reported the lost client and played on: $(grep -a '^multiplayer:' "$host_log")"
     exit 0
