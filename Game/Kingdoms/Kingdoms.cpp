@@ -125,8 +125,9 @@ void Kingdoms::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (it.Last()) {
         if (const PlayerManager* players = PlayerManager::Get()) players->CheckFatherlands(it.reader);
         FogOfWar::LoadFogmaps();
-        // This peer plays the kingdom the session gave it.
-        if (Game::Multiplayer::Initialized() && !SetCurrentPlayer(Game::Multiplayer::ClientKingdom()))
+        // This peer plays the kingdom the session gave it, and knows every other peer's player.
+        if (Game::Multiplayer::Initialized() &&
+            !SetSessionPlayers(Game::Multiplayer::PlayingKingdoms(), Game::Multiplayer::ClientKingdom()))
             xConsole::eWriter(xConsole::MODE_ERROR) << "Can't set current player for game mode. Check kingdoms properties"
                                                     << xConsole::endl;
     }

@@ -49,12 +49,18 @@ SpellCulldown& CulldownManager::FindOrAdd(eTag spell) {
     return m_spells.Add({spell, Now(), 0.0f});
 }
 
+const SpellCulldown* CulldownManager::Find(eTag spell) const {
+    for (const SpellCulldown& entry : m_spells)
+        if (entry.spell == spell) return &entry;
+    return nullptr;
+}
+
 float CulldownManager::GetCulldownFraction(eTag spell) {
     const SpellCulldown* read = nullptr;
     if (spell == eTag::ZERO) {
         read = &m_shared;
     } else if (const Spell* record = FindSpell(spell); record && record->culldownTime > EPSILON) {
-        read = record->special ? &m_shared : &FindOrAdd(spell);
+        read = record->special ? &m_shared : Find(spell);
     }
     if (!read || !(read->duration > EPSILON)) return 0.0f;
     return read->Remaining(Now()) / read->duration;

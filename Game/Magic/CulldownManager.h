@@ -9,9 +9,10 @@
 // remain.
 //
 // Saved form, the time left of each running cool-down: {culldown 3.5} (the shared one), then
-// {spell_culldown "fireball" 2.0} per spell in order of first use. A loaded cool-down resumes with
-// the time that was left. A saved time that is not a number is refused; a spell the table does not
-// know is passed over, so the list never holds more than the table's 50 names.
+// {spell_culldown "fireball" 2.0} per spell in the order the spells first cooled down. A loaded
+// cool-down resumes with the time that was left. A saved time that is not a number is refused; a
+// spell the table does not know is passed over, so the list never holds more than the table's 50
+// names.
 #include "StdLibrary/Std/StackArray.h"
 #include "engine/core/Tag.h"
 #include "engine/scene/Extender.h"
@@ -43,8 +44,12 @@ public:
     void Start(eTag spell);
     // The spell's entry; a new one starts now with no duration.
     SpellCulldown& FindOrAdd(eTag spell);
+    // The spell's entry, or null.
+    const SpellCulldown* Find(eTag spell) const;
     // Time left over the duration, 0..1: the empty tag reads the shared cool-down; a known spell
-    // with a cool-down the shared one (special) or its own; anything else 0.
+    // with a cool-down the shared one (special) or its own; anything else 0. Reading adds no
+    // entry: the list, saved in its order, is the same on every peer however often each peer's
+    // interface reads it.
     float GetCulldownFraction(eTag spell);
     bool IsSharedCulldownRunning() const;
     // Some spell's own cool-down runs (the shared one is not counted).

@@ -8,10 +8,18 @@ namespace Game {
 
 namespace {
 
+int CreateKingdomPlayer(PlayerManager& players, const Kingdom& kingdom) {
+    return players.CreatePlayer("simulated_player_" + kingdom.GetName().str(), kingdom.GetDescriptor());
+}
+
 // A new current player for the kingdom.
-void SimulatePlayer(PlayerManager& players, const Kingdom& kingdom) {
-    const int id = players.CreatePlayer("simulated_player_" + kingdom.GetName().str(), kingdom.GetDescriptor());
-    players.SetCurrentPlayer(id);
+void SimulatePlayer(PlayerManager& players, const Kingdom& kingdom) { players.SetCurrentPlayer(CreateKingdomPlayer(players, kingdom)); }
+
+// The id of the first player whose fatherland is the kingdom, 0 when none.
+int PlayerIdOfKingdom(const PlayerManager& players, const Kingdom& kingdom) {
+    for (int id = 1; id <= players.Count(); ++id)
+        if (const Player* player = players.GetPlayer(id); player && player->GetFatherland().GetName() == kingdom.GetName()) return id;
+    return 0;
 }
 
 }  // namespace
@@ -36,6 +44,25 @@ bool EnsureCurrentPlayer() {
         return true;
     }
     return false;
+}
+
+bool SetSessionPlayers(const std::vector<string>& kingdoms, const string& own) {
+    PlayerManager* players = PlayerManager::Get();
+    const Kingdoms* all = Kingdoms::Get();
+    if (!players || !all) return false;
+    int ownId = 0;
+    std::vector<string> names = kingdoms;
+    names.push_back(own);
+    for (const string& name : names) {
+        const Kingdom* kingdom = all->FindKingdomByName(name);
+        if (!kingdom) continue;
+        int id = PlayerIdOfKingdom(*players, *kingdom);
+        if (id == 0) id = CreateKingdomPlayer(*players, *kingdom);
+        if (name == own) ownId = id;
+    }
+    if (ownId == 0) return false;
+    players->SetCurrentPlayer(ownId);
+    return true;
 }
 
 }  // namespace Game

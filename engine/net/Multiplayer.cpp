@@ -283,6 +283,19 @@ string MyMultiplayerName() { return Current().name; }
 
 string ClientKingdom() { return Loopback::ClientKingdomOf(Me()); }
 
+std::vector<string> PlayingKingdoms() {
+    std::vector<string> kingdoms;
+    const auto add = [&](const string& kingdom) {
+        if (!kingdom.empty() && std::find(kingdoms.begin(), kingdoms.end(), kingdom) == kingdoms.end()) kingdoms.push_back(kingdom);
+    };
+    if (const eSession* session = Library::CurrentSession()) {
+        for (const eMember& member : session->members) add(member.client.kingdom);
+    } else {
+        for (int peer = 0; peer < Loopback::Peers(); ++peer) add(Loopback::ClientKingdomOf(peer));
+    }
+    return kingdoms;
+}
+
 bool SelectKingdom(const string& kingdom) {
     Log("SelectKingdom(" + kingdom + ")");
     PeerMessage message;

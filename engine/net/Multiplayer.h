@@ -84,6 +84,10 @@ uint32_t MySessionClientID();
 string MyMultiplayerName();
 // The name of the kingdom this peer plays (the current loopback peer's; "" when none was chosen).
 string ClientKingdom();
+// The kingdoms every peer of the game plays, each once, alike on every peer: the session's clients'
+// in client order (host first), or outside a session the loopback peers' scripted ones in peer
+// order. Peers without a kingdom are left out.
+std::vector<string> PlayingKingdoms();
 // Takes a kingdom: 7100034 {client, name} on every peer; refused (7100052 here) when another
 // client holds it. The host refuses, with an error there, a kingdom the mission does not offer
 // players and any request after the start. A change of kingdom clears the client's readiness.

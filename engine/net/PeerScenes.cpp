@@ -10,6 +10,7 @@
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/net/Network.h"
 #include "engine/scene/Location.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
@@ -121,7 +122,8 @@ uint32_t ePeerScenes::GeneratorState(int peer) {
 }
 
 std::string ePeerScenes::Difference() {
-    const std::string first = Store(0);
+    // Compared as the network compares worlds: each peer's camera, current player and music aside.
+    const std::string first = Network::SharedWorld(Store(0));
     const uint32_t draws = DrawCounter(0);
     const uint32_t state = GeneratorState(0);
     for (int peer = 1; peer < Peers(); ++peer) {
@@ -129,7 +131,7 @@ std::string ePeerScenes::Difference() {
             return "peer " + std::to_string(peer) + " made " + std::to_string(DrawCounter(peer)) +
                    " synchronised draws, peer 0 made " + std::to_string(draws);
         }
-        const std::string other = Store(peer);
+        const std::string other = Network::SharedWorld(Store(peer));
         if (other == first) continue;
         std::istringstream a(first), b(other);
         std::string la, lb;
@@ -139,7 +141,7 @@ std::string ePeerScenes::Difference() {
             const bool hb = static_cast<bool>(std::getline(b, lb));
             if (!ha || !hb || la != lb) {
                 return "peer " + std::to_string(peer) + " differs from peer 0 at line " + std::to_string(line) +
-                       " of the stored scene: \"" + (hb ? lb : "<end>") + "\" against \"" + (ha ? la : "<end>") + "\"";
+                       " of the shared world: \"" + (hb ? lb : "<end>") + "\" against \"" + (ha ? la : "<end>") + "\"";
             }
             ++line;
         }

@@ -54,8 +54,8 @@ public:
     uint32_t DrawCounter(int peer);
     uint32_t GeneratorState(int peer);
 
-    // Compares every peer with peer 0 (stores and draw counters); the detail names the first
-    // difference ("" when equal).
+    // Compares every peer with peer 0: draw counters, and the stores without what is each peer's
+    // own (Network::SharedWorld); the detail names the first difference ("" when equal).
     std::string Difference();
     // Runs `quanta` steps of `ms`, calling `beforeQuant(quant)` (from 0, with the local peer current)
     // before each, and compares the peers after each; stops at the first difference.

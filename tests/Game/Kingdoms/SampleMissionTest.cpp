@@ -101,12 +101,16 @@ TEST_F(SampleMissionTest, TwoPeersLoadTheSameGameEachWithItsOwnPlayer) {
         Loopback::SetLocalPeer(peer);
         ASSERT_TRUE(LoadLevel("single_missions/sample"));
         const Game::Kingdom& k1 = *Kingdoms().FindKingdomByName("k1");
+        ASSERT_EQ(Players().Count(), 2);
+        EXPECT_EQ(Players().GetPlayer(2)->GetName(), "simulated_player_k2");
         peers.push_back({Players().GetCurrentPlayer() ? Players().GetCurrentPlayer()->GetName() : "-", k1.Get(0),
                          Kingdoms().FindKingdomByName("k2")->Get(0), k1.GetFlagLimit(),
                          Diplomacy().GetRelation(k1.GetDescriptor(), KingdomDescriptor(eTag("k2"))).value});
     }
-    EXPECT_EQ(peers[0].player, "simulated_player_k1") << "the session, not the saved Alice";
-    EXPECT_EQ(peers[1].player, "simulated_player_k2");
+    // The session says which kingdom a peer plays, not the mission's current player: peer 0 plays
+    // k1 as the mission's player of k1, peer 1 k2 as a new one. Both keep both players.
+    EXPECT_EQ(peers[0].player, "Alice");
+    EXPECT_EQ(peers[1].player, "simulated_player_k2") << "the session, not the saved Alice";
     for (const PeerState& state : peers) {
         EXPECT_EQ(state.k1Money, 2500.0f);
         EXPECT_EQ(state.k2Money, 2500.0f);

@@ -18,6 +18,7 @@ protected:
         LoadSpellsText(R"(<Magic><spells>
             <Spell><s_name>bolt</s_name><conditions><f_culldownTime>8</f_culldownTime></conditions></Spell>
             <Spell><s_name>spark</s_name></Spell>
+            <Spell><s_name>frost</s_name><conditions><f_culldownTime>6</f_culldownTime></conditions></Spell>
             <Spell><s_name>wrath</s_name><b_special>true</b_special><conditions><f_culldownTime>10</f_culldownTime></conditions></Spell>
             <Spell><s_name>smite</s_name><b_special>true</b_special><conditions><f_culldownTime>4</f_culldownTime></conditions></Spell>
         </spells></Magic>)");
@@ -43,6 +44,15 @@ TEST_F(CulldownManagerTest, ARunningCoolDownReadsTheFractionLeft) {
     EXPECT_EQ(Culldowns().GetCulldownFraction(eTag("spark")), 0.0f) << "no cool-down of its own";
     EXPECT_EQ(Culldowns().GetCulldownFraction(eTag("nothing")), 0.0f);
     EXPECT_EQ(Culldowns().Count(), 1) << "neither started one";
+}
+
+// Each peer's interface reads the fractions of its own player's spells; the cool-downs are saved in
+// the order the spells first cooled down, the same on every peer whatever was read before.
+TEST_F(CulldownManagerTest, ReadingAFractionLeavesTheSavedOrderAlone) {
+    EXPECT_EQ(Culldowns().GetCulldownFraction(eTag("frost")), 0.0f);
+    Culldowns().Start(eTag("bolt"));
+    Culldowns().Start(eTag("frost"));
+    EXPECT_EQ(StoreBlock(Culldowns()), "{spell_culldown \"bolt\" 8.0}\n{spell_culldown \"frost\" 6.0}\n");
 }
 
 TEST_F(CulldownManagerTest, SpecialSpellsShareOneThatNeverShrinks) {

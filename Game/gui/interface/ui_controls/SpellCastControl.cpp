@@ -23,6 +23,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
 #include "engine/net/ApplyUserAction.h"
+#include "engine/net/Multiplayer.h"
 #include "engine/ui/CameraControl.h"
 #include "engine/ui/Desktop.h"
 #include "engine/ui/Input.h"
@@ -32,6 +33,15 @@ namespace Game::Ui {
 namespace {
 
 constexpr float SPELL_CAST_EPSILON = 1.1920929e-7f;
+
+// The issuing peer starts the spell's cool-down at once, so it cannot cast the spell again before
+// the cast runs. In a multiplayer game the cool-downs are world state that every peer keeps alike
+// and the cast runs steps later: the cast itself starts the cool-down, on every peer in the same
+// step.
+void StartIssuedCulldown(eTag spell) {
+    if (Multiplayer::Initialized()) return;
+    if (Magic::CulldownManager* culldowns = Magic::CulldownManager::Get()) culldowns->Start(spell);
+}
 
 struct CastEffect {
     eSoftLink<xEntity::eEntity> entity;
@@ -157,7 +167,7 @@ void SpellCastControl::IssueCast() {
     if (!context) return;
     const eTag spell = m_wand->SpellName();
     const bool global = m_wand->IsInstant();
-    if (Magic::CulldownManager* culldowns = Magic::CulldownManager::Get()) culldowns->Start(spell);
+    StartIssuedCulldown(spell);
     SpellCastUserAction action(spell, *context, global ? 1.0f : CostFactorAt(context->point));
     ApplyUserAction(action);
     m_releaseCancelled = 0;
@@ -197,7 +207,7 @@ bool SpellCastControl::CastAtEntity(xEntity::eEntity* entity) {
     context.point = entity->Position();
     context.targets.assign(1, entity);
     if (!m_wand->CanCastIn(context)) return false;
-    if (Magic::CulldownManager* culldowns = Magic::CulldownManager::Get()) culldowns->Start(m_wand->SpellName());
+    StartIssuedCulldown(m_wand->SpellName());
     SpellCastUserAction action(m_wand->SpellName(), context, 1.0f);
     ApplyUserAction(action);
     m_releaseCancelled = 0;

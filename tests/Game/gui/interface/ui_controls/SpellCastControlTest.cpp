@@ -63,6 +63,7 @@ protected:
         Update();
     }
     void TearDown() override {
+        if (Game::Multiplayer::Initialized()) Game::Multiplayer::Done();
         SpellCastControl::ClearCastEffects();
         Game::Magic::CostCache::Instance().ClearRanges();
         Game::Magic::CostCache::Instance().Reset();
@@ -118,6 +119,22 @@ TEST_F(SpellCastControlTest, ACastBeyondTheFirstRangeCostsDoubleOnExecutionAndCo
     Wait(1);
     eEvent(SpellCastControl::EV_MULTIPLAYER_STEP).Send();
     EXPECT_EQ(SpellCastControl::CastEffectCount(), 0u) << "10 s of quant time";
+    Control().Deactivate(false);
+}
+
+// In a multiplayer game the cast runs steps after it was issued, and the cool-downs are world state
+// every peer keeps alike: the issuing peer leaves the cool-down to the cast, which starts it on
+// every peer in the same step.
+TEST_F(SpellCastControlTest, InAMultiplayerGameTheCastStartsTheCoolDownWhenItRuns) {
+    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    Loopback::SetClientKingdom(0, "red");
+    Choose("bolt");
+    ASSERT_TRUE(Control().CastAtPoint(Vec3(10.0f, 0.0f, 0.0f)));
+    Game::Magic::CulldownManager& culldowns = *Game::Magic::CulldownManager::Get();
+    EXPECT_EQ(culldowns.GetCulldownFraction(eTag("bolt")), 0.0f) << "not before the cast runs";
+    RunCommands();
+    EXPECT_FLOAT_EQ(Kingdom()->Get(Game::TreasureKeeper::MONEY), 400.0f) << "the cast ran";
+    EXPECT_EQ(culldowns.GetCulldownFraction(eTag("bolt")), 1.0f);
     Control().Deactivate(false);
 }
 

@@ -1,7 +1,9 @@
 // The spell cast command between two loopback peers of the sample's magic mission, peer 0
 // playing red and peer 1 blue, red's player holding "zap" (100 gold, hurts): red's cast is
 // applied alike on both; a multiplier of 7, and red's cast sent by blue's peer, are refused on
-// both first. The command's wire form reads back to the same text.
+// both first. With the kingdoms taken before the mission loads, as in a real game, each peer
+// knows the other's player and its book, so a cast is accepted on both. The command's wire form
+// reads back to the same text.
 #include "Game/gui/interface/ui_controls/SpellCastUserAction.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +97,44 @@ TEST_F(SpellCastUserActionTest, TwoPeersApplyACastAlikeAndRefuseAForgedOne) {
         SCOPED_TRACE(peer);
         Loopback::SetLocalPeer(peer);
         EXPECT_FLOAT_EQ(RedGold(), goldBefore[peer] - 100.0f) << "one cast paid";
+    }
+    Loopback::SetLocalPeer(0);
+}
+
+// The kingdoms are taken in the lobby, before the mission loads: the load gives every peer a player
+// for each kingdom played, its own current, so blue's peer finds red's book and accepts red's cast.
+TEST_F(SpellCastUserActionTest, EveryPeerKnowsTheCastersBook) {
+    ASSERT_TRUE(MountSample());
+    TestSupport::ScopedProfileFolder profile;
+    Loopback::SetLocalPeer(0);
+    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    const WorldModelTest::WithoutInfrequentQuantManager sharedUpdatesOff;
+    Loopback::ePeerScenes peers(2);
+    Loopback::SetClientKingdom(0, "red");
+    Loopback::SetClientKingdom(1, "blue");
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/combat:magic")));
+    float goldBefore[2] = {};
+    for (int peer = 0; peer < 2; ++peer) {
+        SCOPED_TRACE(peer);
+        Loopback::SetLocalPeer(peer);
+        peers.Scene(peer)->GameMode(true);
+        const Game::PlayerManager& players = *Game::PlayerManager::Get();
+        ASSERT_EQ(players.Count(), 2);
+        EXPECT_EQ(players.GetPlayer(1)->GetFatherland().GetName(), eTag("red")) << "the kingdoms in peer order";
+        EXPECT_EQ(players.GetPlayer(2)->GetFatherland().GetName(), eTag("blue"));
+        EXPECT_EQ(players.GetCurrentPlayerId(), peer + 1) << "each peer plays its own";
+        EXPECT_TRUE(players.GetPlayer(1)->GetSpellBook().HasSpell(eTag("zap"))) << "a default spell";
+        goldBefore[peer] = RedGold();
+    }
+    Loopback::SetLocalPeer(0);
+    const auto report = peers.Run(30, 40, [&](int quant) {
+        if (quant == 5) Cast(1, 1.0f);
+    });
+    ASSERT_EQ(report.firstDifference, -1) << report.detail;
+    for (int peer = 0; peer < 2; ++peer) {
+        SCOPED_TRACE(peer);
+        Loopback::SetLocalPeer(peer);
+        EXPECT_FLOAT_EQ(RedGold(), goldBefore[peer] - 100.0f) << "the cast paid on both";
     }
     Loopback::SetLocalPeer(0);
 }
