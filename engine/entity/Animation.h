@@ -112,6 +112,12 @@ public:
     // Advances every animator to the game time `now` and reports the ones that ended (the world
     // calls it once per quant).
     void Advance(uint32_t now);
+    // What Advance reads, asked for ahead of it by the world's walk (no effect on what it does):
+    // the list of animators, then (once the list has come in) the animators themselves.
+    void PrefetchList() const { __builtin_prefetch(m_animators.data()); }
+    void PrefetchAnimators() const {
+        for (const auto& animator : m_animators) __builtin_prefetch(animator.get());
+    }
 
 private:
     xEntity::eEntity* m_owner;

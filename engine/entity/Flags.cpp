@@ -1,5 +1,8 @@
 #include "engine/entity/Flags.h"
 
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/entity/Definition.h"
@@ -22,6 +25,22 @@ std::vector<eRecord>& Records() {
     return records;
 }
 
+// The records' numbers by name: the game finds its flags by name in every frame (the fog's flags
+// of every entity), so a name is one hash away instead of a walk through every record.
+struct eNameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using eIndex = std::unordered_map<string, int, eNameHash, std::equal_to<>>;
+eIndex& Index() {
+    static eIndex index = [] {
+        eIndex made;
+        for (size_t i = 0; i < Records().size(); ++i) made.emplace(Records()[i].name, static_cast<int>(i));
+        return made;
+    }();
+    return index;
+}
+
 uint32_t Mask(int width) { return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u); }
 
 bool Known(int id) { return id >= 0 && id < Count(); }
@@ -34,14 +53,14 @@ int Register(std::string_view name, int width, eCallback callback) {
         return id;
     }
     Records().push_back({string(name), width < 1 ? 1 : width, callback});
+    Index().emplace(string(name), Count() - 1);
     return Count() - 1;
 }
 
 int Find(std::string_view name) {
-    for (size_t i = 0; i < Records().size(); ++i) {
-        if (Records()[i].name == name) return static_cast<int>(i);
-    }
-    return -1;
+    const eIndex& index = Index();
+    const auto found = index.find(name);
+    return found == index.end() ? -1 : found->second;
 }
 
 const string& Name(int id) {
@@ -88,6 +107,7 @@ void Clear(eEntity* entity, int id) { Set(entity, id, 0); }
 
 void ResetForTests() {
     Records().resize(3);
+    std::erase_if(Index(), [](const auto& entry) { return entry.second >= 3; });
     for (eRecord& record : Records()) record.options = 0;
 }
 

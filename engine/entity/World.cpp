@@ -170,8 +170,16 @@ void eWorld::Moved(eEntity* entity) {
 }
 
 void eWorld::AdvanceAnimations() {
+    // Each step reads the entity, its animation system, the system's list and its animators, one
+    // after another and far apart in a crowd: each is asked for a few entities ahead, once what
+    // leads to it has come in.
     const size_t count = m_entities.size();
+    const auto ahead = [this](size_t at) -> const eEntity* { return at < m_entities.size() ? m_entities[at] : nullptr; };
     for (size_t i = 0; i < count && i < m_entities.size(); ++i) {
+        if (const eEntity* next = ahead(i + 8)) __builtin_prefetch(&next->m_animations);
+        if (const eEntity* next = ahead(i + 5); next && next->m_animations) __builtin_prefetch(next->m_animations.get());
+        if (const eEntity* next = ahead(i + 3); next && next->m_animations) next->m_animations->PrefetchList();
+        if (const eEntity* next = ahead(i + 1); next && next->m_animations) next->m_animations->PrefetchAnimators();
         eEntity* e = m_entities[i];
         if (e && e->Spawned() && e->m_animations && e->m_animations->Running()) e->m_animations->Advance(eQuantImpl::current);
     }
@@ -193,8 +201,11 @@ void eWorld::Quant() {
     // By index: entities may enter (not quanted now) or be deleted (slot null) during the walk.
     // Each call first reads the entity's flags and then its subscription codes, both far from the
     // previous entity's: asking for them a few entities ahead lets those waits overlap.
+    // The receivers of the quant (a crowd's walkers: their movers, animation machines) are the
+    // next wait, asked for once their subscriptions have come in.
     constexpr size_t ENTITY_AHEAD = 8;
     constexpr size_t CODES_AHEAD = 4;
+    constexpr size_t RECEIVERS_AHEAD = 2;
     const size_t count = m_entities.size();
     for (size_t i = 0; i < count && i < m_entities.size(); ++i) {
         if (i + ENTITY_AHEAD < m_entities.size())
@@ -206,6 +217,12 @@ void eWorld::Quant() {
             if (const eEntity* ahead = m_entities[i + CODES_AHEAD]) {
                 __builtin_prefetch(ahead->m_subCodes.data());
                 __builtin_prefetch(ahead->m_subs.data());
+            }
+        if (i + RECEIVERS_AHEAD < m_entities.size())
+            if (const eEntity* ahead = m_entities[i + RECEIVERS_AHEAD]) {
+                const unsigned* codes = ahead->m_subCodes.data();
+                for (size_t k = 0, subs = ahead->m_subCodes.size(); k < subs; ++k)
+                    if (codes[k] == NC_Quant::ID) __builtin_prefetch(ahead->m_subs[k].extender);
             }
         eEntity* e = m_entities[i];
         if (!e || !e->QuantUsage() || !e->Spawned()) continue;

@@ -8,11 +8,6 @@
 
 namespace GUI {
 
-PropertyIdTable& PropertyIdTable::Instance() {
-    static PropertyIdTable table;
-    return table;
-}
-
 int PropertyIdTable::GetId(const std::string& name) {
     const uint32_t hash = StdLib::StringHash(name);
     const auto found = m_hashIndex.find(hash);

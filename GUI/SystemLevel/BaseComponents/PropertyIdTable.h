@@ -14,8 +14,12 @@ namespace GUI {
 
 class PropertyIdTable {
 public:
-    // The process's table, created on first use.
-    static PropertyIdTable& Instance();
+    // The process's table, created on first use. Inline: every property read of every component
+    // asks for it.
+    static PropertyIdTable& Instance() {
+        static PropertyIdTable table;
+        return table;
+    }
 
     // A separate table; the process uses Instance().
     PropertyIdTable() = default;

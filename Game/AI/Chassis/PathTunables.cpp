@@ -21,9 +21,20 @@ int& PathModeWord() {
 
 }  // namespace
 
-xSet::eInt& PathStruckCount() { return xSet::RegisterInt("zqPathStruckCount", 5); }
-xSet::eBool& PathUseObstaclesCheck() { return xSet::RegisterBool("zqPathUseObstaclesCheck", true); }
-xSet::eFloat& PathMaxAngle() { return xSet::RegisterFloat("zqPathMaxAngle", 90.0f); }
+// Every walker reads these every quant: each is found by its name once (the registry keeps its
+// variables to the program's end), not through a lower-cased copy of the name and a hash a read.
+xSet::eInt& PathStruckCount() {
+    static xSet::eInt& variable = xSet::RegisterInt("zqPathStruckCount", 5);
+    return variable;
+}
+xSet::eBool& PathUseObstaclesCheck() {
+    static xSet::eBool& variable = xSet::RegisterBool("zqPathUseObstaclesCheck", true);
+    return variable;
+}
+xSet::eFloat& PathMaxAngle() {
+    static xSet::eFloat& variable = xSet::RegisterFloat("zqPathMaxAngle", 90.0f);
+    return variable;
+}
 
 int PathModeValue() { return PathModeWord(); }
 

@@ -3,6 +3,8 @@
 // areas, the device reset.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/render/RenderInfo.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Surface.h"
+#include "engine/scene/Clipper.h"
 #include "engine/scene/Fog.h"
 #include "engine/scene/PaintEntity.h"
 #include "engine/scene/SceneTestSupport.h"
@@ -130,6 +133,52 @@ TEST_F(RenderPresentationTest, FogMapsFollowTheSizeAndOpenTheRenderAreas) {
     xRender::xFog::ForceRestoreFogmapFromSystemMemory();
     EXPECT_EQ(map.Pixel(3, 4), 0xFFFFFFFFu);
     fog->RemoveArea(&circle);
+}
+
+// A circle opens exactly the texels whose centres lie in it, whatever its place and size: at the
+// map's edges and beyond them, smaller than a texel, its rim through texel centres, over the whole
+// map. Each case against the test of every texel of a cleared map.
+TEST_F(RenderPresentationTest, AFogCircleOpensExactlyTheTexelsWhoseCentresItHolds) {
+    xRender::xFog::MapSize()->Set(256);
+    ASSERT_TRUE(Load("single_missions/sample"));  // the clipper spans 0..64: 4 texels a unit
+    const xScene::eClipper* clipper = xScene::ClipperCommon();
+    ASSERT_NE(clipper, nullptr);
+    const xRender::eSurface& map = *xRender::xFog::VideoMemoryFogmap();
+    const float tx = (clipper->X1() - clipper->X0()) / 256.0f;
+    const float ty = (clipper->Y1() - clipper->Y0()) / 256.0f;
+    struct Case {
+        Vec3 centre;
+        float radius;
+    };
+    const Case cases[] = {
+        {{32.0f, 32.0f, 0.0f}, 2.0f},       {{32.1f, 31.93f, 0.0f}, 7.77f},  {{0.0f, 0.0f, 0.0f}, 3.0f},
+        {{63.9f, 10.0f, 0.0f}, 5.5f},       {{-2.0f, 30.0f, 0.0f}, 3.0f},    {{70.0f, 70.0f, 0.0f}, 9.0f},
+        {{-20.0f, 30.0f, 0.0f}, 3.0f},      {{12.3f, 45.6f, 0.0f}, 0.1f},    {{12.125f, 45.125f, 0.0f}, 0.125f},
+        {{12.125f, 45.125f, 0.0f}, 0.5f},   {{20.0f, 20.0f, 0.0f}, 1e-6f},   {{32.0f, 32.0f, 0.0f}, 1000.0f},
+        {{33.37f, 17.0f, 0.0f}, 16.0f},
+    };
+    for (const Case& c : cases) {
+        xRender::xFog::ClearAccumulativeFogmap();
+        xRender::xFog::OpenCircle(c.centre, c.radius);
+        int wrong = 0;
+        int open = 0;
+        for (int j = 0; j < 256; ++j) {
+            const float dy = clipper->Y0() + (static_cast<float>(j) + 0.5f) * ty - c.centre.y;
+            for (int i = 0; i < 256; ++i) {
+                const float dx = clipper->X0() + (static_cast<float>(i) + 0.5f) * tx - c.centre.x;
+                const bool inside = dx * dx + dy * dy <= c.radius * c.radius;
+                open += inside ? 1 : 0;
+                wrong += (map.Pixel(i, j) == 0xFFFFFFFFu) != inside ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "centre " << c.centre.x << " " << c.centre.y << ", radius " << c.radius << " (" << open
+                            << " texels inside)";
+    }
+    xRender::xFog::OpenCircle({std::nanf(""), 3.0f, 0.0f}, 2.0f);
+    xRender::xFog::OpenCircle({3.0f, 3.0f, 0.0f}, std::numeric_limits<float>::infinity());
+    xRender::xFog::ClearAccumulativeFogmap();
+    xRender::xFog::OpenCircle({3.0f, 3.0f, 0.0f}, -1.0f);
+    EXPECT_EQ(map.Pixel(12, 12), 0u) << "no circle of no size";
 }
 
 TEST_F(RenderPresentationTest, ADeviceResetSendsReleasedLostRestoredInOrder) {
