@@ -405,6 +405,32 @@ void Behaviour::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     if (m_currentStrategy != NO_STRATEGY) writer["current_strategy"] << StrategyName(m_currentStrategy) << xIo::xSdl::endl;
     if (m_fighter.Get()) Utility::StoreEntityId(writer, "fighter", m_fighter.Get());
     if (m_attackTarget.Get()) Utility::StoreEntityId(writer, "attack_target", m_attackTarget.Get());
+    StoreTimers(writer);
+}
+
+// The periodic checks' timers: without them a loaded unit drew new phases at its first quant.
+// {timers {elixir 30084} {safety_check 30500} {hero_ask 31016}}, only the started ones; absent
+// from older saves, whose timers start afresh.
+void Behaviour::StoreTimers(xIo::xSdl::eWriter& writer) const {
+    if (!m_elixirTimer.Started() && !m_safetyCheckTimer.Started() && !m_heroAskTimer.Started()) return;
+    writer.begb("timers");
+    StoreQuantTimer(writer, "elixir", m_elixirTimer);
+    StoreQuantTimer(writer, "safety_check", m_safetyCheckTimer);
+    StoreQuantTimer(writer, "hero_ask", m_heroAskTimer);
+    writer.endbl();
+}
+
+void Behaviour::LoadTimers(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named()) return;
+        QuantTimer* timer = item.Token() == "elixir"         ? &m_elixirTimer
+                            : item.Token() == "safety_check" ? &m_safetyCheckTimer
+                            : item.Token() == "hero_ask"     ? &m_heroAskTimer
+                                                             : nullptr;
+        if (!timer) return;
+        item.consumed = 1;
+        ReadQuantTimer(reader, *timer);
+    });
 }
 
 void Behaviour::LoadIt(xIo::xSdl::eReaderIterator& it) {
@@ -453,6 +479,8 @@ void Behaviour::LoadIt(xIo::xSdl::eReaderIterator& it) {
         ReadLink(reader, m_fighter, "fighter");
     } else if (cursor.Accept("attack_target")) {
         ReadLink(reader, m_attackTarget, "attack target");
+    } else if (cursor.Accept("timers")) {
+        LoadTimers(reader);
     }
     // "is_lock", "is_timid", "path_name", "buypotions", "currentmotive" and "motivationinfluence"
     // of older saves are passed over.
