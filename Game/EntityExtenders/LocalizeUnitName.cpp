@@ -96,7 +96,11 @@ const string& LocalizeUnitName::Choose(const string& rawType, bool hero) {
         return noName;
     }
     if (const Utility::LocalizeHeroName::HeroInfo* counts = table.GetHeroInfo(type)) {
-        if (prefixid == 0 || nameid == 0 || surnameid == 0) {
+        // Only a part the type has can be unchosen: a hero of a type without surnames keeps
+        // surnameid 0, and a loaded one must not draw its prefix and name anew at every load.
+        const bool unchosen = (counts->prefixes > 0 && prefixid == 0) || (counts->names > 0 && nameid == 0) ||
+                              (counts->surnames > 0 && surnameid == 0);
+        if (unchosen) {
             if (counts->prefixes > 0) prefixid = DrawNamePart(counts->prefixes);
             if (counts->names > 0) nameid = DrawNamePart(counts->names);
             if (counts->surnames > 0) surnameid = DrawNamePart(counts->surnames);

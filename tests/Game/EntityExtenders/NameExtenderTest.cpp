@@ -180,7 +180,12 @@ TEST_F(HeroNamesTest, PartsAreDrawnFromTheTypesCountsAndComposed) {
     loaded.name = "Brann";
     const uint32_t draws = xRnd::synced.Counter();
     loaded.Choose("tavern", false);
-    EXPECT_EQ(xRnd::synced.Counter(), draws + 1) << "an id of 0 draws the counted parts anew (the tavern counts names only)";
+    EXPECT_EQ(xRnd::synced.Counter(), draws) << "the tavern counts names only: a surnameid of 0 is no part left to choose";
+    EXPECT_EQ(loaded.nameid, 1);
+    loaded.nameid = 0;
+    loaded.localizedName.clear();
+    loaded.Choose("tavern", false);
+    EXPECT_EQ(xRnd::synced.Counter(), draws + 1) << "an id of 0 of a counted part draws the counted parts anew";
     loaded.prefixid = 2;
     loaded.nameid = 3;
     loaded.surnameid = 1;
@@ -206,6 +211,23 @@ TEST_F(HeroNamesTest, ARenamedLordLoadsWithItsSurnameBackFromItsId) {
     EXPECT_EQ(NameOf(loaded).GetLocName().surname, "#knightS3") << "rebuilt from its id as the lord spawns";
     EXPECT_EQ(NameOf(loaded).GetLocalizedName(loaded), NameOf(loaded).GetLocName().prefix + " Bob #knightS3");
     EXPECT_EQ(xRnd::synced.Counter(), draws) << "nothing drawn";
+}
+
+// Knights have no surnames, so a knight's surnameid stays 0: his saved name comes back as it was,
+// with the same ids and no draw.
+TEST_F(HeroNamesTest, AHeroOfATypeWithoutSurnamesLoadsWithHisIdsAndNoDraw) {
+    xRnd::synced.SetState(20261214);
+    xEntity::eEntity* knight = Spawn("hero_knight");
+    const Game::LocalizeUnitName saved = NameOf(knight).GetLocName();
+    ASSERT_NE(saved.prefixid, 0);
+    ASSERT_EQ(saved.surnameid, 0);
+    const std::string text = Store(knight);
+    const uint32_t draws = xRnd::synced.Counter();
+    xEntity::eEntity* loaded = LoadHere(text, 100);
+    EXPECT_EQ(xRnd::synced.Counter(), draws) << "nothing drawn";
+    EXPECT_EQ(NameOf(loaded).GetLocName().prefixid, saved.prefixid);
+    EXPECT_EQ(NameOf(loaded).GetLocName().nameid, saved.nameid);
+    EXPECT_EQ(NameOf(loaded).GetLocName().prefix, saved.prefix);
 }
 
 TEST_F(HeroNamesTest, ASpawnedHeroIsNamedAlikeFromOneSeed) {
