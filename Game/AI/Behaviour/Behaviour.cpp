@@ -65,9 +65,17 @@ void ReadLink(xIo::xSdl::eReader& reader, eSoftLink<xEntity::eEntity>& link, con
     link.Set(entity);
 }
 
+// A deadline already passed is saved as negative seconds (a locked or dead unit does not think):
+// it comes back as the same moment, so the game stores it as it was, rather than as due now - which
+// a second save wrote as 0, "not set", and the unit thought no more. One before the clock's start
+// is due now.
 uint32_t ReadDeadline(xIo::xSdl::eReader& reader, const char* key) {
     const float seconds = Utility::ReadFiniteFloat(reader, key);
-    return seconds == 0.0f ? 0u : DeadlineIn(seconds);
+    if (seconds == 0.0f) return 0u;
+    if (seconds > 0.0f) return DeadlineIn(seconds);
+    const double ms = std::trunc(static_cast<double>(seconds * 1000.0f));
+    if (-ms >= static_cast<double>(eQuantImpl::current)) return DeadlineIn(0.0f);
+    return eQuantImpl::current - static_cast<uint32_t>(-ms);
 }
 
 }  // namespace

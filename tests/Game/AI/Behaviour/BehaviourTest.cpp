@@ -215,6 +215,21 @@ TEST_F(BehaviourFixture, StartedTimersAreSavedAsTheirDueMomentsAndLoadBackUnchan
     EXPECT_EQ(xRnd::synced.Counter(), before) << "no timer of either unit drew a new phase";
 }
 
+// A think deadline that passed while the unit could not think is saved as negative seconds and
+// comes back as the same moment: a second save writes it again, not as 0 ("never").
+TEST_F(BehaviourFixture, APassedThinkDeadlineLoadsAsTheSameMoment) {
+    eQuantImpl::current = 30000;
+    TestBehaviour loaded;
+    LoadInto(loaded, "{updatetimer -25.948}");
+    EXPECT_EQ(loaded.ThinkTimer(), 30000u - 25948u);
+    const std::string text = StoreOf(loaded, PrototypeOf<TestBehaviour>("soldier"));
+    EXPECT_NE(text.find("{updatetimer -25.948}"), std::string::npos) << text;
+    TestBehaviour early;
+    LoadInto(early, "{updatetimer -40.0}");
+    EXPECT_EQ(early.ThinkTimer(), 30000u) << "before the clock's start: due now";
+    eQuantImpl::current = 0;
+}
+
 TEST_F(BehaviourFixture, DamagedSavedStateLoadsAsThePartsItCanRead) {
     xDebug::eCapture reports;
     TestBehaviour loaded;
