@@ -3,6 +3,8 @@
 #include "Game/Utility/TimerPeriod.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
 
 namespace Game::AI {
 
@@ -30,6 +32,16 @@ bool QuantTimer::Elapsed(float period) {
     if (m_due == 0) return Start(period, true);
     if (eQuantImpl::current < m_due) return false;
     return Advance(m_due, period);
+}
+
+void StoreQuantTimer(xIo::xSdl::eWriter& writer, const char* key, const QuantTimer& timer) {
+    if (timer.Started()) writer[key] << timer.Due() << xIo::xSdl::endl;
+}
+
+void ReadQuantTimer(xIo::xSdl::eReader& reader, QuantTimer& timer) {
+    uint32_t due = 0;
+    reader >> due;
+    timer.SetDue(due);
 }
 
 }  // namespace Game::AI

@@ -16,6 +16,11 @@
 // period comes), and the timer is left stopped: Elapsed answers false.
 #include <cstdint>
 
+namespace xIo::xSdl {
+class eReader;
+class eWriter;
+}  // namespace xIo::xSdl
+
 namespace Game::AI {
 
 class QuantTimer {
@@ -46,5 +51,12 @@ private:
     const char* m_name;
     bool m_refused = false;
 };
+
+// A timer in a save: {key <due moment>} when it has started, nothing otherwise. The moment is the
+// game clock's, which a restore puts back before any block is read, so the timer comes due at the
+// same quant and draws no new phase.
+void StoreQuantTimer(xIo::xSdl::eWriter& writer, const char* key, const QuantTimer& timer);
+// The value of such an item into the timer.
+void ReadQuantTimer(xIo::xSdl::eReader& reader, QuantTimer& timer);
 
 }  // namespace Game::AI

@@ -15,6 +15,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
 
 namespace Game {
@@ -68,6 +69,10 @@ void Mana::OnNotify(xEntity::eNotify& notify) {
             Notify(xEntity::NC_Quant::ID);
             break;
         case xEntity::NC_Spawn::ID:
+            // A restored game's mana is the saved one: the maximum then was not always what the
+            // stats give now (a stat bonus changes it only through a new maximum).
+            if (xScene::RestoringSavedGame()) break;
+            [[fallthrough]];
         case NC_LEVEL_CHANGED:
             if (const RPGModule* module = RPGModule::Find(Owner())) SetMax(module->GetMaxMana());
             break;

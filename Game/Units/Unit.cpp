@@ -65,10 +65,12 @@ void StoreCard(xIo::xSdl::eWriter& writer, const char* key, const Utils::CashCar
     writer.endbl();
 }
 
+// A fresh card read in place: a copy would not take the saved keeper id that orders find their
+// payer by (the loaded card's registration went with the temporary it was read into).
 void LoadCard(xIo::xSdl::eReader& reader, std::unique_ptr<Utils::CashCard>& slot, int kind) {
-    Utils::CashCard card(kind, 0.0f);
-    card.Load(reader);
-    TakeCard(slot, card);
+    auto card = std::make_unique<Utils::CashCard>(kind, 0.0f);
+    card->Load(reader);
+    slot = std::move(card);
 }
 
 void AddToCard(const xEntity::eEntity* unit, Utils::CashCard& card, float amount) {

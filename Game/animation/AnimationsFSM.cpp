@@ -190,6 +190,7 @@ void AnimationsFSM::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
                            << animator->EndFlag().Text() << xIo::xSdl::endl;
         }
         if (opened) writer.endbl();
+        StoreExactAnimators(writer);
     }
     if (m_context.active) m_context.active->SaveRuntime(writer, m_context);
     if (!Path().empty()) {
@@ -254,6 +255,8 @@ void AnimationsFSM::LoadIt(xIo::xSdl::eReaderIterator& it) {
         it.consumed = 1;
         if (key == "animationstates") {
             LoadAnimationStates(reader);
+        } else if (key == "animators") {
+            LoadExactAnimators(reader);
         } else if (key == "statework") {
             LoadStateWork(reader);
         } else if (key == "worksubset") {

@@ -65,6 +65,10 @@ public:
 private:
     void LoadStateWork(xIo::xSdl::eReader& reader);
     void LoadAnimationStates(xIo::xSdl::eReader& reader);
+    // The running animators as the engine keeps them (clip time to the bit, a pose that ended);
+    // AnimationsFSMAnimators.cpp.
+    void StoreExactAnimators(xIo::xSdl::eWriter& writer) const;
+    void LoadExactAnimators(xIo::xSdl::eReader& reader);
 
     std::shared_ptr<WorkStates> m_workStates;
     WorkContext m_context;

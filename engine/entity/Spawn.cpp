@@ -134,6 +134,10 @@ eEntity* eSpawn::Entity() {
         for (auto& [x, p] : made) {
             if (Attached(*e, x) && p != x) x->MakeInstance(p, 0);
         }
+        if (m_holdItems) {
+            m_result = e;
+            return m_result;
+        }
         if (m_reader) {
             eReader& reader = *m_reader;
             reader.Walk([&](eReaderIterator& it) { e->ReadItem(it); });
@@ -151,6 +155,23 @@ eEntity* eSpawn::Entity() {
     m_result = e;
     if (!m_disableSpawn) e->Spawn();
     return m_result;
+}
+
+void eSpawn::ReadHeldItems(eEntity* e, eReader& reader) {
+    if (!e) return;
+    eWorld* world = e->World();
+    try {
+        reader.Walk([&](eReaderIterator& it) { e->ReadItem(it); });
+        const std::vector<eExtender*> all = e->m_extenders.List();
+        for (eExtender* x : all) {
+            if (!Attached(*e, x)) continue;
+            NC_AfterAttach afterAttach;
+            x->OnNotify(afterAttach);
+        }
+    } catch (...) {
+        if (world) world->Discard(e);
+        throw;
+    }
 }
 
 // One item of a stored entity block (eEntity::Store).
@@ -212,7 +233,10 @@ void eEntity::ReadItem(eReaderIterator& it) {
     }
 }
 
-eEntity* LoadEntity(eReader& reader, eWorld* world, bool spawnNow) {
+namespace {
+
+// The entity of a stored block: its definition checked, the id free; made as `hold` says.
+eEntity* MakeFromBlock(eReader& reader, eWorld* world, bool spawnNow, bool hold) {
     const string raw = reader.GetString();
     unsigned short id = 0;
     reader >> id;
@@ -230,9 +254,27 @@ eEntity* LoadEntity(eReader& reader, eWorld* world, bool spawnNow) {
     eSpawn spawn(rawId);
     spawn.Id(id).World(target);
     if (!spawnNow) spawn.DisableSpawn();
-    spawn.Load(reader);
+    if (hold) spawn.HoldItems();
+    else spawn.Load(reader);
     eEntity* entity = spawn.Entity();
     if (!entity) reader.Fail("entity \"" + raw + "\" " + std::to_string(id) + " could not be made");
+    return entity;
+}
+
+}  // namespace
+
+eEntity* LoadEntity(eReader& reader, eWorld* world, bool spawnNow) { return MakeFromBlock(reader, world, spawnNow, false); }
+
+eEntity* MakeStoredEntity(eReader& reader, eWorld* world) { return MakeFromBlock(reader, world, false, true); }
+
+eEntity* LoadStoredItems(eReader& reader, eWorld* world) {
+    reader.GetString();
+    unsigned short id = 0;
+    reader >> id;
+    eWorld* target = world ? world : eWorld::Current();
+    eEntity* entity = target ? target->Find(id) : nullptr;
+    if (!entity || entity->Deleted()) return nullptr;
+    eSpawn::ReadHeldItems(entity, reader);
     return entity;
 }
 

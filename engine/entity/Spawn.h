@@ -46,6 +46,12 @@ public:
     // inside the entity block after its header values; the spawn reads to the block's end and
     // leaves it. A bad block throws xIo::xSdl::EFormat and leaves no entity behind.
     eSpawn& Load(xIo::xSdl::eReader& reader) { m_reader = &reader; return *this; }
+    // Stop after MakeInstance, spawning held back and no stored block read: the first step of a
+    // saved scene's two-step load (MakeStoredEntity below). ReadHeldItems takes the rest.
+    eSpawn& HoldItems() { m_holdItems = true; return *this; }
+    // The second step for an entity made with HoldItems: its stored block's items (the reader as
+    // for Load), then 0x7FFFFFF1. A bad block throws xIo::xSdl::EFormat and leaves no entity.
+    static void ReadHeldItems(eEntity* entity, xIo::xSdl::eReader& reader);
 
     eEntity* Entity();
     operator eEntity*() { return Entity(); }  // NOLINT(google-explicit-constructor)
@@ -65,6 +71,7 @@ private:
     eWorld* m_world = nullptr;
     eEntity* m_spawner = nullptr;
     xIo::xSdl::eReader* m_reader = nullptr;
+    bool m_holdItems = false;
     bool m_done = false;
     eEntity* m_result = nullptr;
 };
@@ -76,5 +83,15 @@ private:
 // a value of the wrong type. No entity is left behind by a failed load. With spawnNow false the
 // entity is made but not spawned: a level loader spawns everything once all its files are read.
 eEntity* LoadEntity(xIo::xSdl::eReader& reader, eWorld* world = nullptr, bool spawnNow = true);
+
+// A saved scene's entities in two steps, so that what one keeps of another one later in the file
+// (a visitor, a party member, a guild's hero) finds it: MakeStoredEntity, for every entity block in
+// file order, reads "<raw id>" <id> and makes the entity from its definition with spawning held
+// back, leaving its stored items unread (the checks and errors of LoadEntity); then
+// LoadStoredItems, for each block again, reads "<raw id>" <id>, finds the entity made for it and
+// reads its items. An entity gone in between (deleted by an earlier one's load) has its block
+// passed over: null.
+eEntity* MakeStoredEntity(xIo::xSdl::eReader& reader, eWorld* world);
+eEntity* LoadStoredItems(xIo::xSdl::eReader& reader, eWorld* world);
 
 }  // namespace xEntity

@@ -82,6 +82,16 @@ void eController::Init(const ePath* path) {
     m_travelled = 0.0f;
 }
 
+bool eController::Restore(const ePath* path, int task, float at, float travelled) {
+    Init(path);
+    if (!path || task < 0 || task >= static_cast<int>(path->Tasks().size())) return false;
+    if (!std::isfinite(at) || !std::isfinite(travelled) || at < 0.0f || travelled < 0.0f) return false;
+    m_task = task;
+    m_at = at;
+    m_travelled = travelled;
+    return true;
+}
+
 bool eController::IsEnd() const {
     if (!IsValid()) return true;
     const int last = static_cast<int>(m_path->Tasks().size()) - 1;

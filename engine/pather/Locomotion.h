@@ -23,6 +23,14 @@ public:
     // At a distance along the segment (kept within it).
     Vec2 Position(float distance) const;
     Vec2 Tangent(float distance) const;
+    // What made the segment (a saved walk keeps it): a line's ends, a curve's centre, radius,
+    // start angle and sweep.
+    const Vec2& From() const { return m_from; }
+    const Vec2& To() const { return m_to; }
+    const Vec2& Centre() const { return m_centre; }
+    float Radius() const { return m_radius; }
+    float Angle() const { return m_angle; }
+    float Sweep() const { return m_sweep; }
 
 private:
     bool m_curve = false;
@@ -40,6 +48,8 @@ public:
     // Works out the lengths (after the tasks changed).
     void Build();
     void ClearTasks();
+    // Appends a segment (a saved walk read back); Build afterwards.
+    void AddTask(const eTask& task) { m_tasks.push_back(task); }
     const std::vector<eTask>& Tasks() const { return m_tasks; }
     float TaskLength(int index) const { return m_tasks[static_cast<size_t>(index)].Length(); }
     float TotalLength() const { return m_total; }
@@ -52,6 +62,10 @@ private:
 class eController {
 public:
     void Init(const ePath* path);
+    // Back where a saved walk stood: on `path`, `at` into task `task`, `travelled` so far. False
+    // (and the controller on the path's start) when the task is not one of the path's or a number
+    // is negative or not finite.
+    bool Restore(const ePath* path, int task, float at, float travelled);
     bool IsValid() const { return m_path && !m_path->Tasks().empty(); }
     bool IsEnd() const;
     // At the end of a task whose next one starts in another direction.

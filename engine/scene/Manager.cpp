@@ -35,6 +35,8 @@ namespace xScene {
 
 eManager* WorkingManager = nullptr;
 
+bool RestoringSavedGame() { return WorkingManager && WorkingManager->Mode() == eManager::MODE_RESTORE; }
+
 namespace {
 
 constexpr const char* SOURCE = "engine/scene/Manager";
@@ -122,6 +124,7 @@ struct eManager::eSources {
     std::string what;                      // the start of a failure's text
     std::optional<xIo::xSdl::eReader> map;
     std::optional<xIo::xSdl::eReader> mission;
+    std::optional<xIo::xSdl::eReader> missionFirstPass;  // a saved mission's: its entities made first
     std::optional<xIo::xSdl::eReader> state;
     eSavedState saved;                     // the state file's clock, generator and id counter
 };
@@ -198,6 +201,7 @@ bool eManager::Restore(bool withState) {
             return Fail(error.Resource(), error.Line(),
                         format("%1%: %2% (column %3%)", sources.what, error.Message(), error.Column()).str());
         }
+        if (place == PLACE_MISSION) sources.missionFirstPass.emplace(xIo::xSdl::eReader::FromText(*text, resource));
         auto& slot = place == PLACE_MAP ? sources.map : place == PLACE_MISSION ? sources.mission : sources.state;
         slot.emplace(xIo::xSdl::eReader::FromText(std::move(*text), resource));
     }
@@ -228,7 +232,7 @@ bool eManager::Build(eSources& sources) {
         if (sources.mission) {
             file = sources.mission->ResourceName();
             if (!sources.mission->IsOpen()) throw std::runtime_error("the mission file does not exist");
-            ReadMission(*sources.mission, *scene, loaded);
+            ReadMission(*sources.mission, *scene, loaded, sources.missionFirstPass ? &*sources.missionFirstPass : nullptr);
         }
         if (sources.state) {
             file = sources.state->ResourceName();

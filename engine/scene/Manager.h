@@ -109,6 +109,10 @@ private:
 // The manager running a load or store, or null.
 extern eManager* WorkingManager;
 
+// True while a saved game is restored (mode 49), spawn handlers included: what the save holds is
+// the game's state then, and a handler that would work it out afresh leaves it be.
+bool RestoringSavedGame();
+
 // Closes the current scene: 13058, Destroy on its scene extenders (last first), the scene
 // destroyed, 13059. Nothing without a scene.
 void Close();

@@ -136,10 +136,18 @@ void ReadMap(xIo::xSdl::eReader& reader, eScene& scene) {
     });
 }
 
-void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity::eEntity*>& loaded) {
+void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity::eEntity*>& loaded,
+                 xIo::xSdl::eReader* firstPass) {
     io_progress.AddRange(CountPlace(scene, PLACE_MISSION));
     // Entities made so far are held by soft links: an extender's load may delete one.
     std::vector<eSoftLink<xEntity::eEntity>> made;
+    if (firstPass) {
+        firstPass->Walk([&](xIo::xSdl::eReaderIterator& it) {
+            if (it.First() || it.Last() || !it.Named() || it.Token() != "entity") return;
+            it.consumed = 1;
+            made.emplace_back(xEntity::MakeStoredEntity(*firstPass, &scene.World()));
+        });
+    }
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         if (it.First() || it.Last()) return;
         if (!it.Named()) NotNamed(reader);
@@ -147,6 +155,11 @@ void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity:
         it.consumed = 1;
         if (name == "entity") {
             io_progress.AddRange(1);
+            if (firstPass) {
+                const xEntity::eEntity* entity = xEntity::LoadStoredItems(reader, &scene.World());
+                io_progress.Increment(entity ? entity->RawId().Text() : std::string("entity"));
+                return;
+            }
             made.emplace_back(ReadEntity(reader, scene));
             io_progress.Increment(made.back()->RawId().Text());
             return;

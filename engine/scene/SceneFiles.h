@@ -58,8 +58,11 @@ void RestoreAnimations(const eSavedState& saved, const std::vector<xEntity::eEnt
 // Reads the map's blocks into the scene's extenders.
 void ReadMap(xIo::xSdl::eReader& reader, eScene& scene);
 // Reads the mission: its entities are made with spawning held back and appended to `loaded`
-// (the caller spawns them once everything is read); the scene extenders read their blocks.
-void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity::eEntity*>& loaded);
+// (the caller spawns them once everything is read); the scene extenders read their blocks. With
+// `firstPass` (a second reader of the same text; a saved game's restore) every entity is made
+// before any entity's stored items are read, so that the items find entities later in the file.
+void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity::eEntity*>& loaded,
+                 xIo::xSdl::eReader* firstPass = nullptr);
 // Reads the state file's scene-extender blocks; its clock, generator, id counter and animations are
 // passed over (CheckSavedFile reads them before the load, which puts them in force at their
 // moments).

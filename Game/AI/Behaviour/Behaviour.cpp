@@ -65,9 +65,17 @@ void ReadLink(xIo::xSdl::eReader& reader, eSoftLink<xEntity::eEntity>& link, con
     link.Set(entity);
 }
 
+// A deadline already passed is saved as negative seconds (a locked or dead unit does not think):
+// it comes back as the same moment, so the game stores it as it was, rather than as due now - which
+// a second save wrote as 0, "not set", and the unit thought no more. One before the clock's start
+// is due now.
 uint32_t ReadDeadline(xIo::xSdl::eReader& reader, const char* key) {
     const float seconds = Utility::ReadFiniteFloat(reader, key);
-    return seconds == 0.0f ? 0u : DeadlineIn(seconds);
+    if (seconds == 0.0f) return 0u;
+    if (seconds > 0.0f) return DeadlineIn(seconds);
+    const double ms = std::trunc(static_cast<double>(seconds * 1000.0f));
+    if (-ms >= static_cast<double>(eQuantImpl::current)) return DeadlineIn(0.0f);
+    return eQuantImpl::current - static_cast<uint32_t>(-ms);
 }
 
 }  // namespace
@@ -405,6 +413,32 @@ void Behaviour::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     if (m_currentStrategy != NO_STRATEGY) writer["current_strategy"] << StrategyName(m_currentStrategy) << xIo::xSdl::endl;
     if (m_fighter.Get()) Utility::StoreEntityId(writer, "fighter", m_fighter.Get());
     if (m_attackTarget.Get()) Utility::StoreEntityId(writer, "attack_target", m_attackTarget.Get());
+    StoreTimers(writer);
+}
+
+// The periodic checks' timers: without them a loaded unit drew new phases at its first quant.
+// {timers {elixir 30084} {safety_check 30500} {hero_ask 31016}}, only the started ones; absent
+// from older saves, whose timers start afresh.
+void Behaviour::StoreTimers(xIo::xSdl::eWriter& writer) const {
+    if (!m_elixirTimer.Started() && !m_safetyCheckTimer.Started() && !m_heroAskTimer.Started()) return;
+    writer.begb("timers");
+    StoreQuantTimer(writer, "elixir", m_elixirTimer);
+    StoreQuantTimer(writer, "safety_check", m_safetyCheckTimer);
+    StoreQuantTimer(writer, "hero_ask", m_heroAskTimer);
+    writer.endbl();
+}
+
+void Behaviour::LoadTimers(xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named()) return;
+        QuantTimer* timer = item.Token() == "elixir"         ? &m_elixirTimer
+                            : item.Token() == "safety_check" ? &m_safetyCheckTimer
+                            : item.Token() == "hero_ask"     ? &m_heroAskTimer
+                                                             : nullptr;
+        if (!timer) return;
+        item.consumed = 1;
+        ReadQuantTimer(reader, *timer);
+    });
 }
 
 void Behaviour::LoadIt(xIo::xSdl::eReaderIterator& it) {
@@ -453,6 +487,8 @@ void Behaviour::LoadIt(xIo::xSdl::eReaderIterator& it) {
         ReadLink(reader, m_fighter, "fighter");
     } else if (cursor.Accept("attack_target")) {
         ReadLink(reader, m_attackTarget, "attack target");
+    } else if (cursor.Accept("timers")) {
+        LoadTimers(reader);
     }
     // "is_lock", "is_timid", "path_name", "buypotions", "currentmotive" and "motivationinfluence"
     // of older saves are passed over.

@@ -222,6 +222,9 @@ protected:
     bool OwnerAlive() const;
 
 private:
+    void StoreTimers(xIo::xSdl::eWriter& writer) const;
+    void LoadTimers(xIo::xSdl::eReader& reader);
+
     std::unique_ptr<Order> m_order;
     unsigned m_lock = 0;
     bool m_isStart = false;

@@ -35,6 +35,8 @@ public:
     bool IsMoveResumed() const;
     bool IsSynced() const { return m_synced; }
     uint32_t IdleTime() const { return m_idleTime; }
+    // The moment (game clock, ms) a saved unit's "idle" was due; 0 for none.
+    void SetIdleTime(uint32_t moment) { m_idleTime = moment; }
     const eTag& LastEvent() const { return m_lastEvent; }
     void SetLastEvent(const eTag& tag) { m_lastEvent = tag; }
 

@@ -300,6 +300,11 @@ void FootMover::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
         xIo::xSdl::eWriter::eBlock block(writer, "syncanimation");
         block << (m_anim.LastEvent().empty() ? string() : m_anim.LastEvent().str());
     }
+    // The "idle" a stop scheduled and the save came before: due at the same moment after a load.
+    if (m_anim.IdleTime() != 0) {
+        xIo::xSdl::eWriter::eBlock block(writer, "idledue");
+        block << m_anim.IdleTime();
+    }
     if (!source || source->IsEnabled() != IsEnabled()) xIo::xSdl::eWriter::eBlock block(writer, "steermode");
     if (!source || source->m_locked != m_locked) {
         xIo::xSdl::eWriter::eBlock block(writer, "freezed");
@@ -355,6 +360,10 @@ void FootMover::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (cursor.Accept("syncanimation")) {
         const string tag = reader.GetString();
         m_anim.SetLastEvent(tag.empty() ? eTag() : eTag(tag));
+    } else if (cursor.Accept("idledue")) {
+        uint32_t moment = 0;
+        reader >> moment;
+        m_anim.SetIdleTime(moment);
     } else if (cursor.Accept("steermode")) {
         SetEnabled(false);
     } else if (cursor.Accept("freezed")) {

@@ -320,6 +320,11 @@ void FootPath::FindPath(xEntity::eEntity* entity, FootAnimFoot& anim) {
 
 void FootPath::PostLoad(xEntity::eEntity* entity, FootAnimFoot& anim) {
     if (m_loaded || !entity) return;
+    // A saved walk came back whole: nothing is searched or started again.
+    if (m_hasCourse) {
+        m_loaded = true;
+        return;
+    }
     if (m_state & PATH_FOUND) FindPath(entity, anim);
     if ((m_state & WORKING) && (m_goal == ROTATE || m_goal == MOVE)) {
         m_action = STOP;
@@ -339,6 +344,7 @@ void FootPath::Save(xIo::xSdl::eWriter& writer) const {
     { Block b(writer, "action"); b << string(ActionName(m_action)); }
     { Block b(writer, "goal"); b << string(ActionName(m_goal)); }
     { Block b(writer, "anim"); b << string(AnimName(m_anim)); }
+    SaveCourse(writer);
 }
 
 bool FootPath::LoadItem(const string& key, xIo::xSdl::eReader& reader) {
@@ -360,6 +366,7 @@ bool FootPath::LoadItem(const string& key, xIo::xSdl::eReader& reader) {
     else if (key == "action") readName("action", m_action, false);
     else if (key == "goal") readName("goal", m_goal, false);
     else if (key == "anim") readName("anim", m_anim, true);
+    else if (key == "course") LoadCourse(reader);
     else return false;
     return true;
 }

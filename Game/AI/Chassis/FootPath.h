@@ -59,6 +59,13 @@ public:
     bool LoadItem(const string& key, xIo::xSdl::eReader& reader);
     // After the block: marks the path as waiting for its fix-up on spawn.
     void FinishLoad();
+    // The walk under way, saved after "anim" as the block "course" (FootPathCourse.cpp): the found
+    // path, the walked curves, the controller on them, the steering offset, the stuck count, the
+    // re-plan and obstacle marks. A path loaded with it walks on as the saved one would have; one
+    // from an older save, without it, gets the fix-up of PostLoad.
+    void SaveCourse(xIo::xSdl::eWriter& writer) const;
+    void LoadCourse(xIo::xSdl::eReader& reader);
+    bool HasCourse() const { return m_hasCourse; }
 
     uint32_t Handle() const { return m_handle; }
     uint32_t Flags() const { return m_flags; }
@@ -81,6 +88,9 @@ public:
     const Vec2& Offset() const { return m_offset; }
     const xPather::ePath& Found() const { return m_found; }
     const PathObstacleCheck& ObstacleCheck() const { return *m_check; }
+    const xPather::xLocomotion::ePath& Locomotion() const { return m_locomotion; }
+    const xPather::xLocomotion::eController& Controller() const { return m_controller; }
+    bool Replanning() const { return m_replan; }
 
     static const char* ActionName(int value);
     static const char* AnimName(int value);
@@ -118,6 +128,7 @@ private:
     bool m_replan = false;
     string m_profile;
     int m_stuck = 0;
+    bool m_hasCourse = false;
     std::unique_ptr<PathObstacleCheck> m_check = std::make_unique<PathObstacleCheck>();
 };
 

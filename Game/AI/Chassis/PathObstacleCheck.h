@@ -33,6 +33,8 @@ public:
     bool CheckAt(int task, float parameter, const xPather::ePath& found, const xPather::xLocomotion::ePath& locomotion,
                  const xPather::eProfile* profile);
     bool IsBlocked() const { return m_blocked; }
+    // The mark as a saved walk had it (after Build, which clears it).
+    void SetBlocked(bool blocked) { m_blocked = blocked; }
     uint32_t FoundCount() const { return m_foundCount; }
     uint32_t LocomotionCount() const { return m_locomotionCount; }
     const Span& FoundEntry(uint32_t i) const { return m_found[i]; }

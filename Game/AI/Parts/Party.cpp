@@ -236,6 +236,8 @@ void Party::Save(xIo::xSdl::eWriter& writer) const {
     writer.begb("party_data") << xIo::xSdl::endl;
     m_data.Save(writer);
     writer.endbl();
+    // The update timer; older saves lack it and the timer starts afresh.
+    StoreQuantTimer(writer, "update_timer", m_updateTimer);
 }
 
 void Party::Load(xIo::xSdl::eReader& reader) {
@@ -264,6 +266,9 @@ void Party::Load(xIo::xSdl::eReader& reader) {
         } else if (key == "party_data") {
             item.consumed = 1;
             m_data.Load(reader);
+        } else if (key == "update_timer") {
+            item.consumed = 1;
+            ReadQuantTimer(reader, m_updateTimer);
         }
     });
 }

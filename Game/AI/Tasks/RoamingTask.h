@@ -31,6 +31,15 @@ protected:
     // The walk to a wander point between the two distances becomes current.
     void StartWalk(float firstBound, float secondBound);
 
+    // The look timer in a save: {look_timer <due moment>} once started; older saves lack it and
+    // the timer starts afresh.
+    void SaveLookTimer(xIo::xSdl::eWriter& writer) const { StoreQuantTimer(writer, "look_timer", m_updateTimer); }
+    bool LoadLookTimerKey(xIo::xSdl::eReader& reader, const string& key) {
+        if (key != "look_timer") return false;
+        ReadQuantTimer(reader, m_updateTimer);
+        return true;
+    }
+
     QuantTimer m_updateTimer;
     WalkTask m_walk;
     AttackEntityTask m_attack;

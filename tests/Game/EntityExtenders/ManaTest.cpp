@@ -12,6 +12,8 @@
 #include "Game/EntityExtenders/ValueChangedEventData.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/PageRequest.h"
+#include "engine/entity/Spawn.h"
+#include "engine/scene/Manager.h"
 
 namespace {
 
@@ -70,6 +72,24 @@ TEST_F(ManaTest, TheMaximumFollowsTheModuleOnSpawnAndAtEveryLevel) {
     Game::LevelChangedNotify(3, true).Send(priest);
     EXPECT_EQ(Of(priest).GetValue(), 20.0f);
     EXPECT_EQ(Of(Spawn("mage")).GetMax(), 100.0f) << "without a module the maximum stays";
+}
+
+// A restored game's mana is the one saved: its spawn does not work the maximum out afresh (a stat
+// bonus that came after the spawn left the maximum as it was).
+TEST_F(ManaTest, ARestoredUnitKeepsItsSavedMaximumOnSpawn) {
+    WorldModelTest::FixedModule::maxMana = 40.0f;
+    xEntity::eEntity* priest = xEntity::eSpawn(xEntity::xRaw::eId("priest")).World(&xScene::eScene::the->World()).DisableSpawn();
+    ASSERT_NE(priest, nullptr);
+    LoadInto(Of(priest), "{value {{value 30.0} {usemin true} {min 0.0} {usemax true} {max 35.0}}}");
+    {
+        xScene::eManager restoring(xScene::eManager::MODE_RESTORE);
+        xScene::WorkingManager = &restoring;
+        priest->Spawn();
+        xScene::WorkingManager = nullptr;
+    }
+    EXPECT_EQ(Of(priest).GetMax(), 35.0f);
+    EXPECT_EQ(Of(priest).GetValue(), 30.0f);
+    EXPECT_EQ(Of(Spawn("priest")).GetMax(), 40.0f) << "outside a restore the module's maximum";
 }
 
 TEST_F(ManaTest, ItRefillsAPointASecondWhileTheGameRunsAndTellsNobody) {

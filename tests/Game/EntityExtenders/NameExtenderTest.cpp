@@ -213,6 +213,23 @@ TEST_F(HeroNamesTest, ARenamedLordLoadsWithItsSurnameBackFromItsId) {
     EXPECT_EQ(xRnd::synced.Counter(), draws) << "nothing drawn";
 }
 
+// Knights have no surnames, so a knight's surnameid stays 0: his saved name comes back as it was,
+// with the same ids and no draw.
+TEST_F(HeroNamesTest, AHeroOfATypeWithoutSurnamesLoadsWithHisIdsAndNoDraw) {
+    xRnd::synced.SetState(20261214);
+    xEntity::eEntity* knight = Spawn("hero_knight");
+    const Game::LocalizeUnitName saved = NameOf(knight).GetLocName();
+    ASSERT_NE(saved.prefixid, 0);
+    ASSERT_EQ(saved.surnameid, 0);
+    const std::string text = Store(knight);
+    const uint32_t draws = xRnd::synced.Counter();
+    xEntity::eEntity* loaded = LoadHere(text, 100);
+    EXPECT_EQ(xRnd::synced.Counter(), draws) << "nothing drawn";
+    EXPECT_EQ(NameOf(loaded).GetLocName().prefixid, saved.prefixid);
+    EXPECT_EQ(NameOf(loaded).GetLocName().nameid, saved.nameid);
+    EXPECT_EQ(NameOf(loaded).GetLocName().prefix, saved.prefix);
+}
+
 TEST_F(HeroNamesTest, ASpawnedHeroIsNamedAlikeFromOneSeed) {
     std::vector<std::string> names;
     for (int run = 0; run < 2; ++run) {

@@ -296,6 +296,25 @@ TEST_F(UnitTest, TheSavedFormKeepsFlagsCardsOwnerAndLordAndReadsTheOlderKeys) {
     }
 }
 
+// Orders name the purse that pays by its keeper id: a loaded unit's card holds the saved id again.
+TEST_F(UnitTest, ACardsKeeperIdComesBackWithTheLoadedUnit) {
+    const Unit* prototype = PrototypeOf<Unit>("hero");
+    std::string text;
+    uint32_t id = 0;
+    {
+        Unit original;
+        original.MakeInstance(prototype, 0);
+        id = original.PersonalCard()->Keeper().GetId();
+        text = StoreOf(original, prototype);
+    }  // the original leaves the registry
+    ASSERT_NE(text.find("\"id\" " + std::to_string(id)), std::string::npos) << text;
+    Unit loaded;
+    loaded.MakeInstance(prototype, 0);
+    LoadInto(loaded, text);
+    EXPECT_EQ(loaded.PersonalCard()->Keeper().RegisteredId(), id);
+    EXPECT_EQ(StoreOf(loaded, prototype), text);
+}
+
 TEST_F(UnitTest, ThePageEditsFlagsAndCardsButNotInAMultiplayerGame) {
     xEntity::eEntity* hero = Spawn("hero");
     Unit& unit = Of(hero);

@@ -279,6 +279,9 @@ TEST_F(AnimationsFSMTest, AUnitSavedMidAnimationReloadsAsItWas) {
     const xBone::eAnimator* after = xEntity::Animations(unit)->Find(eTag("strike"));
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->Frame(), before.Frame());
+    // The clip time itself, not only its frame: the restored strike ends in the same quant.
+    EXPECT_NE(first.find("{animators"), std::string::npos) << first;
+    EXPECT_EQ(after->State().timeMs, before.State().timeMs);
     EXPECT_EQ(after->Speed(), before.Speed());
     EXPECT_EQ(after->Looped(), before.Looped());
     EXPECT_EQ(after->EndFlag(), before.EndFlag());

@@ -99,6 +99,33 @@ private:
     }
 };
 
+// Keeps another entity of the scene, as a building keeps its visitor: a soft link stored as the
+// entity's id and looked up when the block is read.
+class Watcher : public xEntity::eExtender {
+public:
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    static xEntity::eExtenderEntry& Entry() {
+        static xEntity::eExtenderEntry entry("watcher", [] { return static_cast<xEntity::eExtender*>(new Watcher); });
+        return entry;
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return "watcher"; }
+    eResource* NewObject(unsigned long) const override { return new Watcher; }
+    void Store(xIo::xSdl::eWriter& w, const eResource*) override {
+        w["watched"] << static_cast<int>(watched ? watched->Id().Value() : 65535) << xIo::xSdl::endl;
+    }
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override {
+        if (!it.Named() || it.Token() != "watched") return;
+        it.consumed = 1;
+        watched = xScene::eScene::the->FindEntity(eEntityObjectId(static_cast<unsigned short>(it.reader.GetInt())));
+    }
+
+    eSoftLink<xEntity::eEntity> watched;
+};
+
 // A scene extender stored with the state: a count of quanta and a deadline on the game clock. It
 // notes the clock when its block is read and whether a store it writes is a game save.
 class StateProbe : public xScene::eExtender {
@@ -176,6 +203,7 @@ protected:
     void SetUp() override {
         SceneFixture::SetUp();
         xEntity::RegisterExtender(Wanderer::Entry());
+        xEntity::RegisterExtender(Watcher::Entry());
         xEntity::RegisterExtender(AnimationEndLog::Entry());
         AnimationEndLog::Heard().clear();
         StateProbe::Register();
@@ -255,6 +283,34 @@ TEST_F(SaveGameTest, TheSampleLevelRestoresAsItWasSavedWithTheLoadEventsInOrder)
     xRnd::synced = generator;
     ASSERT_TRUE(SaveGame());
     EXPECT_EQ(SaveFile("map.sav") + SaveFile("mission.sav") + SaveFile("state.sav"), saved);
+}
+
+// Every saved entity is made before any entity's stored items are read: the first entity of the
+// file keeps the last one, and the restore finds it.
+TEST_F(SaveGameTest, AnEntityKeepsAnEntityLaterInTheSaveThroughTheRestore) {
+    LoadSample();
+    const std::vector<xEntity::eEntity*> entities = xScene::eScene::the->Entities();
+    ASSERT_GE(entities.size(), 2u);
+    xEntity::eEntity* first = entities.front();
+    xEntity::eEntity* last = entities.back();
+    ASSERT_LT(SceneText().find("{entity \"" + first->RawId().Text() + "\" " + std::to_string(first->Id().Value())),
+              SceneText().find("{entity \"" + last->RawId().Text() + "\" " + std::to_string(last->Id().Value())));
+    auto* watcher = static_cast<Watcher*>(first->ExtenderCreate("watcher"));
+    ASSERT_NE(watcher, nullptr);
+    watcher->watched = last;
+    const unsigned short firstId = first->Id().Value();
+    const unsigned short lastId = last->Id().Value();
+    const std::string saved = SceneText();
+    ASSERT_TRUE(SaveGame());
+
+    ASSERT_TRUE(RestoreGame());
+    xEntity::eEntity* restored = xScene::eScene::the->FindEntity(eEntityObjectId(firstId));
+    ASSERT_NE(restored, nullptr);
+    const Watcher* back = xEntity::Extender<Watcher>(restored);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->watched.Get(), nullptr) << "the watched entity comes later in the file";
+    EXPECT_EQ(back->watched->Id().Value(), lastId);
+    EXPECT_EQ(SceneText(), saved);
 }
 
 // Animations of every kind running through the save: a loop and a clip at speeds that leave

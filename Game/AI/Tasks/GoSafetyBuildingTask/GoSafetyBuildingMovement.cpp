@@ -144,6 +144,8 @@ void GoSafetyBuildingMovement::Save(xIo::xSdl::eWriter& writer) const {
     writer["is_complit"] << isComplete << endl;
     if (sleepTimer != 0) writer["sleep_timer"] << SecondsToSave(sleepTimer) << endl;
     if (deleteTimer != 0) writer["delete_timer"] << SecondsToSave(deleteTimer) << endl;
+    // The exit check's timer; older saves lack it and the timer starts afresh.
+    StoreQuantTimer(writer, "exit_check_timer", exitCheckTimer);
 }
 
 void GoSafetyBuildingMovement::Load(xIo::xSdl::eReader& reader) {
@@ -159,6 +161,7 @@ void GoSafetyBuildingMovement::Load(xIo::xSdl::eReader& reader) {
         else if (key == "is_complit" || key == "complit") reader >> isComplete;
         else if (key == "sleep_timer") sleepTimer = ReadSavedDeadline(reader, "sleep_timer");
         else if (key == "delete_timer") deleteTimer = ReadSavedDeadline(reader, "delete_timer");
+        else if (key == "exit_check_timer") ReadQuantTimer(reader, exitCheckTimer);
         else if (key != "timer") item.consumed = 0;
     });
 }

@@ -36,6 +36,7 @@ void HuntingTask::OnStart() { StartWalk(HuntingMinDistance().Get(), HuntingMaxDi
 
 void HuntingTask::Save(xIo::xSdl::eWriter& writer) const {
     SaveBase(writer);
+    SaveLookTimer(writer);
     SaveSubTask(writer, {{"walk_task", &m_walk}, {"buff_entity_task", &m_buff}, {"attack_entity_task", &m_attack}});
 }
 
@@ -44,7 +45,7 @@ void HuntingTask::Load(xIo::xSdl::eReader& reader) {
         if (!item.Named()) return;
         const string& key = item.Token();
         item.consumed = 1;
-        if (LoadBaseKey(reader, key) ||
+        if (LoadBaseKey(reader, key) || LoadLookTimerKey(reader, key) ||
             LoadSubTaskKey(reader, key, {{"walk_task", &m_walk}, {"buff_entity_task", &m_buff}, {"attack_entity_task", &m_attack}}))
             return;
         item.consumed = 0;

@@ -59,6 +59,7 @@ void SearchAdventureTask::OnStop() {
 
 void SearchAdventureTask::Save(xIo::xSdl::eWriter& writer) const {
     SaveBase(writer);
+    SaveLookTimer(writer);
     SaveSubTask(writer, {{"walk_task", &m_walk},
                          {"buff_entity_task", &m_buff},
                          {"heal_entity_task", &m_heal},
@@ -71,7 +72,7 @@ void SearchAdventureTask::Load(xIo::xSdl::eReader& reader) {
         if (!item.Named()) return;
         const string& key = item.Token();
         item.consumed = 1;
-        if (LoadBaseKey(reader, key) || LoadSubTaskKey(reader, key,
+        if (LoadBaseKey(reader, key) || LoadLookTimerKey(reader, key) || LoadSubTaskKey(reader, key,
                                                        {{"walk_task", &m_walk},
                                                         {"buff_entity_task", &m_buff},
                                                         {"heal_entity_task", &m_heal},

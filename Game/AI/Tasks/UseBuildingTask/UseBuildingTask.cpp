@@ -193,6 +193,8 @@ void UseBuildingTask::Save(xIo::xSdl::eWriter& writer) const {
     if (m_inBuilding) writer.begb("inbuilding").endbl();
     if (m_isEvacuation) writer.begb("isevacuation").endbl();
     if (const xEntity::eEntity* building = m_building.Get()) Utility::StoreEntityId(writer, "buildingid", building);
+    // The break check's timer; older saves lack it and the timer starts afresh.
+    StoreQuantTimer(writer, "break_timer", m_breakTimer);
 }
 
 void UseBuildingTask::CheckLoadedMovement(xIo::xSdl::eReader& reader, const UseBuildingMovement& movement) const {
@@ -220,6 +222,8 @@ void UseBuildingTask::Load(xIo::xSdl::eReader& reader) {
             m_inBuilding = true;
         } else if (key == "isevacuation") {
             m_isEvacuation = true;
+        } else if (key == "break_timer") {
+            ReadQuantTimer(reader, m_breakTimer);
         } else if (key == "buildingid") {
             if (!Utility::ReadEntityLink(reader, m_building)) {
                 xDebug::Error(kUseBuildingSource, __LINE__, "UseBuildingTask: building not found!");

@@ -192,6 +192,44 @@ TEST_F(BehaviourFixture, StoredStateLoadsBackWithItsCurrentTaskUnstarted) {
     EXPECT_EQ(loaded.PendingOrder()->PathName(), "later");
 }
 
+// The periodic checks' timers go with the save as the moments they are due: a loaded unit draws
+// no new phases for them at its first quant.
+TEST_F(BehaviourFixture, StartedTimersAreSavedAsTheirDueMomentsAndLoadBackUnchanged) {
+    GameMode(true);
+    xEntity::eEntity* unit = Soldier();
+    TestBehaviour& behaviour = BehaviourOf(unit);
+    Quant(1, 16);
+    std::string text;
+    EXPECT_TRUE(RoundTrip(behaviour, PrototypeOf<TestBehaviour>("soldier"), &text));
+    const std::size_t at = text.find("{timers");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find("{elixir ", at), std::string::npos) << text;
+
+    // Loaded into a unit that has played nothing, its next tick spends only the think's draws.
+    xEntity::eEntity* other = Soldier();
+    TestBehaviour& loaded = BehaviourOf(other);
+    LoadInto(loaded, text);
+    const uint32_t before = xRnd::synced.Counter();
+    const uint32_t firstDue = behaviour.ThinkTimer();
+    while (eQuantImpl::current + 1 < firstDue) Quant(1, 1);
+    EXPECT_EQ(xRnd::synced.Counter(), before) << "no timer of either unit drew a new phase";
+}
+
+// A think deadline that passed while the unit could not think is saved as negative seconds and
+// comes back as the same moment: a second save writes it again, not as 0 ("never").
+TEST_F(BehaviourFixture, APassedThinkDeadlineLoadsAsTheSameMoment) {
+    eQuantImpl::current = 30000;
+    TestBehaviour loaded;
+    LoadInto(loaded, "{updatetimer -25.948}");
+    EXPECT_EQ(loaded.ThinkTimer(), 30000u - 25948u);
+    const std::string text = StoreOf(loaded, PrototypeOf<TestBehaviour>("soldier"));
+    EXPECT_NE(text.find("{updatetimer -25.948}"), std::string::npos) << text;
+    TestBehaviour early;
+    LoadInto(early, "{updatetimer -40.0}");
+    EXPECT_EQ(early.ThinkTimer(), 30000u) << "before the clock's start: due now";
+    eQuantImpl::current = 0;
+}
+
 TEST_F(BehaviourFixture, DamagedSavedStateLoadsAsThePartsItCanRead) {
     xDebug::eCapture reports;
     TestBehaviour loaded;
