@@ -62,6 +62,14 @@ if(NOT count EQUAL 2 OR NOT buildings EQUAL 2 OR NOT heroes EQUAL 2
   message(FATAL_ERROR "the closing tables are not one per kingdom, the player's first with its castle and heroes:\n${tables}")
 endif()
 
+# A hero's task is the name of what he does, or none.
+string(REGEX MATCHALL "  task [^\n]*" tasks "${tables}")
+foreach(task IN LISTS tasks)
+  if(NOT task MATCHES "^  task [A-Za-z]+$")
+    message(FATAL_ERROR "a hero's task is not named: \"${task}\"\n${tables}")
+  endif()
+endforeach()
+
 # Minutes need a level to play: a bad command line.
 profile_run(2 --minutes 1)
 if(NOT err MATCHES "tarvane: --minutes needs a level loaded before it" OR out MATCHES "minute ")
