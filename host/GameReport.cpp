@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game/AI/Behaviour/Behaviour.h"
+#include "Game/AI/Task/Task.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -91,6 +92,15 @@ std::string Quests() {
     return Format("quests %d active, %d won, %d lost", active, won, lost);
 }
 
+// What the hero is doing: the type of the innermost active task (the behaviour's display name is a
+// text key, "Empty task name ..." where the texts name no task); "none" when idle.
+std::string CurrentTask(const Game::AI::Behaviour& behaviour) {
+    const Game::AI::Task* innermost = nullptr;
+    for (const Game::AI::Task* task = behaviour.GetCurrentTask(); task && task->IsActive(); task = task->GetCurrentTask())
+        innermost = task;
+    return innermost ? innermost->GetTypeName() : "none";
+}
+
 std::string HeroLine(const xEntity::eEntity& hero) {
     std::string line = Format("      %-20s level %d", (std::string(hero.RawId().c_str()) + " " + std::to_string(hero.Id().Value())).c_str(),
                               Game::Level::GetEntityLevel(&hero));
@@ -99,10 +109,7 @@ std::string HeroLine(const xEntity::eEntity& hero) {
     const Game::Unit* unit = Game::Unit::FromEntity(&hero);
     if (unit && unit->PersonalCard())
         line += Format("  purse %.1f", static_cast<double>(unit->PersonalCard()->Keeper().Get(Game::TreasureKeeper::MONEY)));
-    if (const Game::AI::Behaviour* behaviour = Game::AI::Behaviour::Find(&hero)) {
-        const std::string task = behaviour->GetCurrentTaskName();
-        line += "  task " + (task.empty() ? std::string("none") : task);
-    }
+    if (const Game::AI::Behaviour* behaviour = Game::AI::Behaviour::Find(&hero)) line += "  task " + CurrentTask(*behaviour);
     return line + "\n";
 }
 

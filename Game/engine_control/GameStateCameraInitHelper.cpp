@@ -26,8 +26,9 @@ void GameStateCameraInitHelper::Init(bool returning) {
     if (!m_cameraControl) return;
     xSceneControl::current_cc = m_cameraControl.get();
     if (returning) return;
+    // A mission need not give the player a castle; the camera then starts at its plain default.
     if (auto* camera = dynamic_cast<Game::ZQCameraControl*>(m_cameraControl.get()))
-        camera->SetDefaultCameraPosition(Game::Ui::FindCastle());
+        camera->SetDefaultCameraPosition(Game::Ui::FindCastleQuietly());
 }
 
 void GameStateCameraInitHelper::Release() {

@@ -31,7 +31,7 @@ bool IsHumanKingdom(const KingdomDescriptor& descriptor) {
 
 }  // namespace
 
-xEntity::eEntity* FindCastle() {
+xEntity::eEntity* FindCastleQuietly() {
     const Player* player = CurrentPlayer();
     const KingdomDescriptor playerKingdom = player ? player->GetFatherland() : KingdomDescriptor();
     static const xEntity::xRaw::eId castle("castle");
@@ -49,8 +49,13 @@ xEntity::eEntity* FindCastle() {
             }
         }
     }
-    xConsole::eWriter(xConsole::MODE_ERROR) << "FindCastle: can not find any castle!" << xConsole::endl;
     return nullptr;
+}
+
+xEntity::eEntity* FindCastle() {
+    xEntity::eEntity* castle = FindCastleQuietly();
+    if (!castle) xConsole::eWriter(xConsole::MODE_ERROR) << "FindCastle: can not find any castle!" << xConsole::endl;
+    return castle;
 }
 
 bool HasSavedGames(bool campaign) {

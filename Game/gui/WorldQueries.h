@@ -14,6 +14,9 @@ namespace Game::Ui {
 // player's kingdom; with no current player, the first castle of a kingdom a human plays. Null,
 // with the console line "FindCastle: can not find any castle!", when there is none.
 xEntity::eEntity* FindCastle();
+// The same castle, or null without a word: for callers to whom a mission without a castle is
+// ordinary play (a small mission of a few heroes), such as the camera looking for a place to start.
+xEntity::eEntity* FindCastleQuietly();
 // Whether the active profile holds a save of that kind (campaign or single mission); false
 // without a profile manager.
 bool HasSavedGames(bool campaign);

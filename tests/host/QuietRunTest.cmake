@@ -14,14 +14,19 @@ function(count_lines text result)
   set(${result} ${n} PARENT_SCOPE)
 endfunction()
 
-# The sample mission has no castle: the camera, set on the player's castle as a mission starts,
-# reports that it found none, an error line of the game's own (twice when a load starts it again).
-set(no_castle "FindCastle: can not find any castle!\n")
-profile_run(0 --level single_missions/sample --quanta 10)
-count_lines("${out}" lines)
-if(lines GREATER 60 OR NOT err STREQUAL "${no_castle}" OR NOT out MATCHES "^level single_missions/sample:sample\nquanta: 10 ")
-  message(FATAL_ERROR "the plain run is not quiet (${lines} lines on stdout):\n${out}\nstderr:\n${err}")
-endif()
+# The README's sample mission (no castle for its player: the camera starts at its default without
+# a word), the main job's town, the campaign's levels, the network game's mission and the fog level
+# (its scouts have bars to show): each plain run prints its own summary and nothing on stderr (the
+# landing is won by its script at once, so its run ends early).
+foreach(level single_missions/sample:sample single_missions/town:town sample_main/m01_landing:m01_landing
+              sample_main/m02_river_crossing:m02_river multiplayer_missions/four_kings:four_kings
+              single_missions/fog:fog)
+  profile_run(0 --level ${level} --quanta 10)
+  count_lines("${out}" lines)
+  if(lines GREATER 60 OR NOT err STREQUAL "" OR NOT out MATCHES "^level ${level}\nquanta: [0-9]+ ")
+    message(FATAL_ERROR "the plain run of ${level} is not quiet (${lines} lines on stdout):\n${out}\nstderr:\n${err}")
+  endif()
+endforeach()
 file(READ ${WORK}/profile/ZQ_Debug.log log)
 if(NOT log MATCHES "GUI: Registering action  StartGameProcess")
   message(FATAL_ERROR "the debug log lacks the registration lines")
@@ -41,7 +46,7 @@ endif()
 # Loads: a profile and a save first.
 profile_run(0 --level single_missions/sample --quanta 5 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first")
 profile_run(0 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
-if(NOT err MATCHES "^(${no_castle})+$" OR NOT out MATCHES "\nlevel single_missions/sample:sample\nquanta: [0-9]+ [^\n]*\n$")
+if(NOT err STREQUAL "" OR NOT out MATCHES "\nlevel single_missions/sample:sample\nquanta: [0-9]+ [^\n]*\n$")
   message(FATAL_ERROR "the good load did not play on quietly:\n${out}\nstderr:\n${err}")
 endif()
 profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame nosuch" --quanta 2)

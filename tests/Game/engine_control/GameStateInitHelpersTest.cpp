@@ -10,6 +10,8 @@
 #include "Game/engine_control/GameStateInitGameHelper.h"
 #include "Game/CameraControl/ZQCameraControl.h"
 #include "SampleGame.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/io/Repository.h"
@@ -88,7 +90,10 @@ TEST_F(GameStateInitHelpersTest, AStateOfPlayHasTheFogOnAndAnnouncesItsStart) {
     fog->Enabled(false);
     GameInitializedListener listener;
     GameStateInitGameHelper helper;
+    xConsole::eCapture console;
     helper.Init(false);
+    for (const xConsole::eCapture::ePiece& piece : console.Pieces())
+        EXPECT_NE(piece.mode, xConsole::MODE_ERROR) << "a mission without a castle is no error to the camera: " << piece.text;
     EXPECT_TRUE(fog->Enabled());
     EXPECT_EQ(xSceneControl::current_cc, helper.CameraControl());
     helper.Release();

@@ -50,6 +50,16 @@ TEST_F(FindCastleTest, NoCastleIsNullWithAConsoleLine) {
     xConsole::eCapture console;
     EXPECT_EQ(Game::Ui::FindCastle(), nullptr);
     EXPECT_EQ(console.Lines(), (std::vector<string>{"FindCastle: can not find any castle!"}));
+    EXPECT_EQ(Game::Ui::FindCastleQuietly(), nullptr);
+    EXPECT_EQ(console.Lines().size(), 1u) << "the quiet form says nothing";
+}
+
+TEST_F(FindCastleTest, TheQuietFormFindsTheSameCastle) {
+    xEntity::eEntity* aiCastle = Build("castle", ai);
+    xEntity::eEntity* humanCastle = Build("castle", human);
+    EXPECT_EQ(Game::Ui::FindCastleQuietly(), humanCastle);
+    Players().SetCurrentPlayer(Players().CreatePlayer("p1", ai));
+    EXPECT_EQ(Game::Ui::FindCastleQuietly(), aiCastle);
 }
 
 TEST_F(FindCastleTest, ThePlayersKingdomChoosesTheCastleWhateverTheHumanFlag) {

@@ -1,0 +1,77 @@
+# The main job as scripts/run.sh runs it without arguments (its arguments are read from the script,
+# so the two cannot drift apart), on the test build:
+#   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DRUN_SCRIPT=<scripts/run.sh>
+#         -P MainJobTest.cmake
+# It plays the town for some game minutes and shows it: after the level's summary a line per game
+# minute, in order, then a table per kingdom of the town, the player's marked; nothing on stderr.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/profile)
+include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
+
+file(STRINGS ${RUN_SCRIPT} job REGEX "^ *set -- ")
+list(LENGTH job n)
+if(NOT n EQUAL 1)
+  message(FATAL_ERROR "${RUN_SCRIPT} should set the main job's arguments on one \"set -- \" line, found ${n}")
+endif()
+string(REGEX REPLACE "^ *set -- " "" job "${job}")
+separate_arguments(job UNIX_COMMAND "${job}")
+if(NOT job MATCHES "--minutes;([0-9]+)")
+  message(FATAL_ERROR "the main job plays no game minutes: ${job}")
+endif()
+set(minutes ${CMAKE_MATCH_1})
+
+# The job's runs are long under the sanitizers: one run, read for everything below.
+set(ENV{TARVANE_PROFILE_DIR} ${WORK}/profile)
+execute_process(COMMAND ${TARVANE} --data ${DATA} ${job} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc STREQUAL "0" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "the main job exited with ${rc}, stderr:\n${err}\nstdout:\n${out}")
+endif()
+
+# The minute lines: as many as minutes, numbered in order, each with the fields the host defines
+# (its ";" stands as "<semicolon>" here, since a CMake list would split at it).
+set(number "-?[0-9]+")
+set(minute_line "minute ([0-9]+) \\(day ${number}\\): [a-z_]+ gold ${number}, buildings ${number}, heroes ${number}, monsters killed (${number}|-), flags ${number}<semicolon> quests ${number} active, ${number} won, ${number} lost")
+string(REPLACE ";" "<semicolon>" text "${out}")
+string(REGEX MATCHALL "\nminute [^\n]*" lines "\n${text}")
+set(expected 1)
+foreach(line IN LISTS lines)
+  string(STRIP "${line}" line)
+  if(NOT line MATCHES "^${minute_line}$" OR NOT CMAKE_MATCH_1 EQUAL expected)
+    message(FATAL_ERROR "minute line ${expected} is not as the host writes it: \"${line}\"\n${out}")
+  endif()
+  math(EXPR expected "${expected} + 1")
+endforeach()
+list(LENGTH lines count)
+if(NOT count EQUAL minutes)
+  message(FATAL_ERROR "${count} minute lines for ${minutes} minutes:\n${out}")
+endif()
+
+# The closing tables after the last minute line: one per kingdom of the town (red, the player's,
+# and blue), each with its buildings and heroes counted; the player's castle stands and the job has
+# heroes to show.
+string(REGEX REPLACE "^.*\nminute ${minutes} [^\n]*\n" "" tables "${out}")
+string(REGEX MATCHALL "(^|\n)kingdom [^\n]*" kingdoms "${tables}")
+list(LENGTH kingdoms count)
+string(REGEX MATCHALL "\n    buildings: [0-9]+\n" buildings "${tables}")
+list(LENGTH buildings buildings)
+string(REGEX MATCHALL "\n    heroes: [0-9]+\n" heroes "${tables}")
+list(LENGTH heroes heroes)
+if(NOT count EQUAL 2 OR NOT buildings EQUAL 2 OR NOT heroes EQUAL 2
+   OR NOT tables MATCHES "^kingdom red \\(current player\\): gold ${number}, flags ${number}, monsters killed ${number}\n    buildings: [1-9][0-9]*\n(      [^\n]*\n)*      castle  [^\n]*\n(      [^\n]*\n)*    heroes: [1-9]"
+   OR NOT tables MATCHES "\nkingdom blue: ")
+  message(FATAL_ERROR "the closing tables are not one per kingdom, the player's first with its castle and heroes:\n${tables}")
+endif()
+
+# A hero's task is the name of what he does, or none.
+string(REGEX MATCHALL "  task [^\n]*" tasks "${tables}")
+foreach(task IN LISTS tasks)
+  if(NOT task MATCHES "^  task [A-Za-z]+$")
+    message(FATAL_ERROR "a hero's task is not named: \"${task}\"\n${tables}")
+  endif()
+endforeach()
+
+# Minutes need a level to play: a bad command line.
+profile_run(2 --minutes 1)
+if(NOT err MATCHES "tarvane: --minutes needs a level loaded before it" OR out MATCHES "minute ")
+  message(FATAL_ERROR "--minutes without a level was not refused on stderr:\n${out}\nstderr:\n${err}")
+endif()
