@@ -25,6 +25,7 @@
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/Units/RegisterUnits.h"
 #include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Units/UnitDecour.h"
 #include "Game/Sound/RegisterSound.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
@@ -85,6 +86,11 @@ protected:
         xEntity::ResetExtenderRegistry();
         xEntity::eProperty::ResetForTests();
         xScene::eExtender::ResetRegistry();
+        // The unit decoration is read once from the mounted repository on first use (a hero's
+        // weapon, the weapon collection) and then kept, with whatever item classes were
+        // registered then: a test that spawned a sample hero without the item classes would
+        // leave it with no armour or weapon prototypes for every later test.
+        Game::UnitDecour::Instance().Clear();
         xScene::RegisterScene();
         Game::RegisterEntityExtenders();
         Game::RegisterNationality();
