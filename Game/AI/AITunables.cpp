@@ -1,7 +1,7 @@
 #include "Game/AI/AITunables.h"
 
 #include "Game/AI/Purchaser/Purchaser.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 
 namespace Game::AI {

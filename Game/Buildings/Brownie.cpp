@@ -5,7 +5,7 @@
 #include "Game/Buildings/Building.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/io/Sdl/Reader.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Game/Buildings/BuildArea.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Utility/CallDDAFunction.h"
 #include "engine/core/Event.h"
 #include "engine/core/Random.h"

@@ -27,7 +27,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/FXAttachment.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/ConsoleWriter.h"

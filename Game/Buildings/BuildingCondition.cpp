@@ -1,7 +1,7 @@
 #include "Game/Buildings/BuildingCondition.h"
 
 #include "Game/EntityExtenders/EntityToString.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/SetRegistry.h"
 

@@ -20,7 +20,7 @@
 #include "Game/Buildings/ZQCollisionProcessor.h"
 #include "Game/Buildings/ZoneManagerBar.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Flags.h"
 #include "engine/ui/PanelEditor.h"

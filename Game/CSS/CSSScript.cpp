@@ -1,6 +1,6 @@
 #include "Game/CSS/CSSScript.h"
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/core/ToString.h"
 #include "engine/script/Console.h"

@@ -1,6 +1,6 @@
 #include "Game/CameraControl/CameraTunables.h"
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/ui/CameraControl.h"
 

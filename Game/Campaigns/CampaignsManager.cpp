@@ -10,6 +10,13 @@
 
 namespace Game {
 
+namespace {
+CampaignsManager* g_campaignsManager = nullptr;
+}  // namespace
+
+CampaignsManager* CampaignsManager::Instance() { return g_campaignsManager; }
+void CampaignsManager::SetInstance(CampaignsManager* manager) { g_campaignsManager = manager; }
+
 CampaignsManager::CampaignsManager(Localization::LocalizerText* localizer) : m_localizer(localizer) {}
 
 int CampaignsManager::FindCampaign(std::string_view name) const {

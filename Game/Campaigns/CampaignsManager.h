@@ -33,6 +33,10 @@ class CampaignStatistics;
 
 class CampaignsManager {
 public:
+    // The application's manager, installed while it lives; null before and after.
+    static CampaignsManager* Instance();
+    static void SetInstance(CampaignsManager* manager);
+
     // Answers the levels of one campaign about their extra conditions.
     class LevelConditionsChecker final : public Campaigns::IExtraConditionsChecker {
     public:

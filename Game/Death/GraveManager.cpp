@@ -16,7 +16,7 @@
 #include "Game/Nationality/RequireFatherland.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitEventData.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"

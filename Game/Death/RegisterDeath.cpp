@@ -6,7 +6,7 @@
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Flags/PrizeTakers.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 
 namespace Game {

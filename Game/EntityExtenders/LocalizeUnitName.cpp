@@ -5,7 +5,7 @@
 #include "Game/EntityTrading/PriceList.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/Utility/LocalizeHeroName.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/io/Sdl/Reader.h"

@@ -21,7 +21,7 @@
 #include "Game/EntityExtenders/Tree.h"
 #include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/EntityExtenders/ZQParticle.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 
 namespace Game {

@@ -8,7 +8,7 @@
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/Actions/ActionManager.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"

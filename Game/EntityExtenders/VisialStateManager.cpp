@@ -9,7 +9,7 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/NamedId.h"
 #include "engine/core/QuantClock.h"

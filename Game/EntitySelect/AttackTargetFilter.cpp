@@ -3,7 +3,7 @@
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Units/Unit.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/String.h"
 #include "engine/scene/MissionZones.h"
 #include "engine/scene/Zone.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/script/Arguments.h"

@@ -4,7 +4,7 @@
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityTrading/Commodities/CommodityUnitUpgrade.h"
 #include "Game/EntityTrading/KeyedBlocks.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/DelayedUnitUpgrade.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/SetRegistry.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <set>
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/SetRegistry.h"
 

@@ -6,7 +6,7 @@
 #include "Game/EntityExtenders/Level.h"
 #include "Game/Fighting/SplashHitProperty.h"
 #include "Game/RPG/RPGModule.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Sound/EntitySoundEvent.h"
 #include "Game/Sound/SoundEventName.h"
 #include "Game/Units/Unit.h"

@@ -5,7 +5,7 @@
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Flags/Tunables.h"
 #include "Game/FogOfWar/FogVisor.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"

@@ -2,7 +2,7 @@
 
 #include "Game/AI/Safety/SafetyField.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Entity.h"

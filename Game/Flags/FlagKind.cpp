@@ -1,6 +1,6 @@
 #include "Game/Flags/FlagKind.h"
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 
 namespace Game::Flags {

@@ -6,7 +6,7 @@
 #include "Game/Death/Deaths/BuildingDeath.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/Flags/Tunables.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"

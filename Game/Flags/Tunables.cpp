@@ -1,6 +1,6 @@
 #include "Game/Flags/Tunables.h"
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 
 namespace Game::Tunables {
 

@@ -6,7 +6,7 @@
 #include "Game/FogOfWar/FogOpening.h"
 #include "Game/FogOfWar/OpenFogOfWarUserAction.h"
 #include "Game/Units/UnitsObserver.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/Event.h"
 #include "engine/geometry/Intersecting.h"
 #include "engine/io/Sdl/Reader.h"

@@ -8,7 +8,7 @@
 #include "Game/FogOfWar/FogVisor.h"
 #include "Game/FogOfWar/OpenFogOfWarUserAction.h"
 #include "Game/FogOfWar/ZoneLinker.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/net/UserActionFactory.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/ui/PanelEditor.h"

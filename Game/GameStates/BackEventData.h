@@ -2,7 +2,7 @@
 // The payload of evBack when the step back has a reason to show. When it is released, after
 // evBack has been delivered, a non-empty text is sent on as event 7100042 with a StringEventData
 // copy, which the application shows in an error box.
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Game/GameStates/StateEvent.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "engine/core/Event.h"
 #include "engine/net/Competition.h"
 #include "engine/net/Multiplayer.h"

@@ -3,7 +3,7 @@
 // session. A window that shows the text marks it handled. Released unhandled, after delivery, it
 // sends evBack with a BackEventData holding the same text: the game steps back and the text
 // becomes the application's error report.
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 #include "Game/GameStates/AfterMatchUserAction.h"
 #include "Game/GameStates/DisconnectEventData.h"
 #include "Game/GameStates/states/GameStateMainMenu.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/gui/MultiplayerMissionInfo.h"
 #include "engine/net/Replies.h"
 #include "engine/net/UserActionFactory.h"

@@ -10,7 +10,7 @@
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/PlayerManagement/KingdomEventData.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"

@@ -11,7 +11,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/Utility/DDAHandleTagForward.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"

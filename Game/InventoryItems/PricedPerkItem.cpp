@@ -2,7 +2,7 @@
 
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/RPG/InventoryItem.h"
-#include "Game/gui/MakeIconName.h"
+#include "Game/Utility/MakeIconName.h"
 #include "Localization/EntityKeys.h"
 #include "engine/core/Tag.h"
 #include "engine/io/Sdl/Reader.h"

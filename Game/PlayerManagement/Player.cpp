@@ -1,6 +1,6 @@
 #include "Game/PlayerManagement/Player.h"
 
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "engine/core/Event.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"

@@ -5,7 +5,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Inventions/InventionEventData.h"
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/io/Sdl/Reader.h"

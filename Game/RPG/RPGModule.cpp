@@ -9,7 +9,7 @@
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/RPGParamsDB.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/Event.h"

@@ -10,7 +10,7 @@
 #include "Game/SaveLoad/PrintGameStatisticCommand.h"
 #include "Game/SaveLoad/SaveCommands.h"
 #include "Game/SaveLoad/SceneSaveMiniMapListener.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 
 namespace Game {
 

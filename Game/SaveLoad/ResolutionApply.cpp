@@ -9,7 +9,7 @@
 #include "Game/SaveLoad/VideoOptions.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "engine/core/Event.h"
 #include "engine/render/Screen.h"
 

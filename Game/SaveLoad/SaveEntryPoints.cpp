@@ -2,7 +2,6 @@
 
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/SaveLoadManager.h"
-#include "Game/engine_control/Application.h"
 #include "Game/user/ProfileManager.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Format.h"
@@ -12,7 +11,7 @@
 namespace Game::SaveLoad {
 
 SaveLoadManager* ActiveSaves() {
-    ProfileManager* manager = Application::Instance().GetProfileManager();
+    ProfileManager* manager = ProfileManager::Instance();
     return manager && manager->HasActiveProfile() ? &manager->GetProfile().Saves() : nullptr;
 }
 

@@ -2,8 +2,7 @@
 
 #include "Game/Campaigns/Campaign.h"
 #include "Game/SceneExtenders/DaysCounter.h"
-#include "Game/engine_control/Application.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/user/ProfileManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -15,7 +14,7 @@ namespace Game::SaveLoad {
 namespace {
 
 const Profile* ActiveProfile() {
-    const ProfileManager* manager = Application::Instance().GetProfileManager();
+    const ProfileManager* manager = ProfileManager::Instance();
     return manager && manager->GetProfile().Index() >= 0 ? &manager->GetProfile() : nullptr;
 }
 

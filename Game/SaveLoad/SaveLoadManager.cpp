@@ -4,9 +4,8 @@
 #include <stdexcept>
 
 #include "Game/Campaigns/CampaignsManager.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/LastSaveNames.h"
-#include "Game/engine_control/Application.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/io/Name.h"
@@ -43,7 +42,7 @@ void RemoveFolder(const std::string& folder) {
 }  // namespace
 
 const Campaigns::Campaign* RunningCampaign() {
-    CampaignsManager* campaigns = Application::Instance().GetCampaignsManager();
+    CampaignsManager* campaigns = CampaignsManager::Instance();
     return campaigns ? campaigns->GetCurrentCampaign() : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "Game/SaveLoad/SceneSaveMiniMapListener.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/MiniMap.h"
 #include "Game/SaveLoad/SaveLoadManager.h"
 #include "engine/core/Event.h"

@@ -3,7 +3,6 @@
 
 #include "Game/Campaigns/Campaign.h"
 #include "Game/SaveLoad/SaveLoadManager.h"
-#include "Game/engine_control/Application.h"
 #include "Game/user/ProfileManager.h"
 #include "engine/core/Tag.h"
 
@@ -12,7 +11,7 @@ namespace Game {
 bool StoreCampaignLord(const xEntity::eEntity* hero, std::string_view lordId) {
     if (!hero || lordId.empty()) return false;
     const Campaigns::Campaign* campaign = SaveLoad::RunningCampaign();
-    ProfileManager* profiles = Application::Instance().GetProfileManager();
+    ProfileManager* profiles = ProfileManager::Instance();
     if (!campaign || !profiles || !profiles->HasActiveProfile()) return false;
     CampaignStatisticInfo* entry = profiles->GetProfile().Statistics().FindOrAddCampaign(campaign->Name());
     if (!entry) return false;

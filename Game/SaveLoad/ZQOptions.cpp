@@ -6,7 +6,6 @@
 #include "Game/SaveLoad/GameSpecificOptions.h"
 #include "Game/SaveLoad/SoundOptions.h"
 #include "Game/SaveLoad/VideoOptions.h"
-#include "Game/engine_control/Application.h"
 #include "Game/user/Profile.h"
 #include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/LogStream.h"
@@ -36,7 +35,7 @@ std::unique_ptr<ZQOptions>& Retired() {
     return retired;
 }
 
-ProfileManager* Profiles() { return Application::Instance().GetProfileManager(); }
+ProfileManager* Profiles() { return ProfileManager::Instance(); }
 
 }  // namespace
 

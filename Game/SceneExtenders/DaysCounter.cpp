@@ -2,7 +2,7 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Utility/TimerPeriod.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"

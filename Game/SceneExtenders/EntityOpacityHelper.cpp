@@ -9,7 +9,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/UnitsObserver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SetRegistry.h"

@@ -9,7 +9,7 @@
 #include "Game/SceneExtenders/KingdomAI.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/SceneExtenders/TemplesObserver.h"

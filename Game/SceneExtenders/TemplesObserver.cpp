@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/scene/MissionZones.h"
 #include "engine/scene/Scene.h"
 

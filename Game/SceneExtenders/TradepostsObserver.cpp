@@ -1,7 +1,7 @@
 #include "Game/SceneExtenders/TradepostsObserver.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/Sound/AskManager.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/entity/Entity.h"
 
 namespace Game::Sound {

@@ -11,7 +11,7 @@
 #include "Game/Spawn/Programs/SpawnProgramCollection.h"
 #include "Game/Spawn/SpawnerExtender.h"
 #include "Game/Spawn/Tasks/DefaultAITask.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Utility/ConsoleCommand.h"
 
 namespace Game {

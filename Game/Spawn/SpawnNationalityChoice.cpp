@@ -5,7 +5,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Kingdoms/ProhibitedBuildingsNations.h"
 #include "Game/Diplomacy/DDAHandleDiplomacyRelation.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 
 namespace Game {
 

@@ -14,7 +14,7 @@
 #include "Game/Buildings/BuildingPiece.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/Utility/CallDDAFunction.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"

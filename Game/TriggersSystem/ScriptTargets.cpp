@@ -8,7 +8,7 @@
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/Units/UnitsObserver.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/ScriptContext.h"
 #include "engine/entity/Tags.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/TriggersSystem/BrowserDisplayText.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Localization/LocalizerText.h"
 #include "StdLibrary/Std/StringCase.h"
 #include "engine/core/ConsoleWriter.h"

@@ -18,7 +18,6 @@
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/Units/Unit.h"
-#include "Game/engine_control/Application.h"
 #include "Game/gui/SelectionQueries.h"
 #include "Game/user/CampaignStatistics.h"
 #include "Game/user/ProfileManager.h"
@@ -50,9 +49,9 @@ float ReadUpgradeSeconds(xIo::xSdl::eReader& reader, const char* key) {
 // A lord carried through a campaign is now the upgraded unit: the running campaign's entry of the
 // current profile drops the old record of the lord and records the new unit under the same id.
 void RecordUpgradedLord(const std::string& lordId, const xEntity::eEntity* upgraded) {
-    CampaignsManager* campaigns = Application::Instance().GetCampaignsManager();
+    CampaignsManager* campaigns = CampaignsManager::Instance();
     const Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
-    ProfileManager* profiles = Application::Instance().GetProfileManager();
+    ProfileManager* profiles = ProfileManager::Instance();
     if (!campaign || !profiles) return;
     CampaignStatisticInfo* entry = profiles->GetProfile().Statistics().FindOrAddCampaign(campaign->Name());
     if (!entry) return;

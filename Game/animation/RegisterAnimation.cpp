@@ -3,7 +3,7 @@
 #include <new>
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/animation/AnimNotifier.h"
 #include "Game/animation/AnimPage.h"
 #include "Game/animation/AnimationsFSM.h"

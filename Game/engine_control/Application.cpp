@@ -30,7 +30,7 @@
 #include "Game/Utility/HeavyOperation.h"
 #include "Game/GameStates/StateEvent.h"
 #include "Game/GameStates/LocationEventData.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Windows/LogicWindow.h"
 #include "GUI/SystemLevel/Windows/SystemMessage.h"
@@ -247,8 +247,10 @@ void Application::SetupSkipExts() {
 void Application::CreateGlobalObjects() {
     CreateInfrequentQuantManager();
     m_profileManager = std::make_unique<ProfileManager>();
+    ProfileManager::SetInstance(m_profileManager.get());
     // Its campaigns get the game's localizer once the interface has one; until then, none.
     m_campaignsManager = std::make_unique<CampaignsManager>();
+    CampaignsManager::SetInstance(m_campaignsManager.get());
     // The unit actions before the unit parameters.
     m_unitActions = std::make_unique<UnitActions::ActionsDB>();
     UnitActions::ActionsDB::SetInstance(m_unitActions.get());
@@ -300,6 +302,8 @@ void Application::ReleaseGlobalObjects() {
 }
 
 void Application::ReleaseManagers() {
+    if (CampaignsManager::Instance() == m_campaignsManager.get()) CampaignsManager::SetInstance(nullptr);
+    if (ProfileManager::Instance() == m_profileManager.get()) ProfileManager::SetInstance(nullptr);
     m_campaignsManager.reset();
     m_profileManager.reset();
     ReleaseSoundObjects();

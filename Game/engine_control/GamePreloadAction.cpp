@@ -9,7 +9,7 @@
 #include "engine/entity/RawId.h"
 #include "engine/io/NameItem.h"
 #include "engine/scene/IOProgress.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Localization/LocalizerText.h"
 
 namespace Game {

@@ -1,7 +1,7 @@
 #include "Game/engine_control/GamePreloadManager.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/engine_control/GamePreloadAction.h"
 #include "Game/Utility/HeavyOperation.h"
 #include "Game/engine_control/GameStateTree.h"

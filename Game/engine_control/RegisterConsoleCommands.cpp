@@ -1,6 +1,6 @@
 #include "Game/engine_control/RegisterConsoleCommands.h"
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/engine_control/DiagnosticCommands.h"
 #include "Game/engine_control/GameFlowCommands.h"
 #include "Game/engine_control/LocalizationCommands.h"

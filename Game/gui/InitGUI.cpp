@@ -7,7 +7,7 @@
 #include "Game/Sound/InterfaceSoundManager.h"
 #include "Game/Utility/STDLocFileSystem.h"
 #include "Game/Utility/ZQ_FileStreamProvider.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/MinimapPanel.h"
 #include "Game/gui/RegisterGUIActions.h"
 #include "Game/gui/RegisterGUIWindow.h"

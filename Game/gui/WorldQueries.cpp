@@ -10,7 +10,7 @@
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveLoadManager.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"

@@ -1,6 +1,5 @@
 #include "Game/user/ProfileCommands.h"
 
-#include "Game/engine_control/Application.h"
 #include "Game/user/ProfileManager.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/script/Arguments.h"
@@ -9,7 +8,7 @@ namespace Game {
 
 namespace {
 
-ProfileManager* Manager() { return Application::Instance().GetProfileManager(); }
+ProfileManager* Manager() { return ProfileManager::Instance(); }
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "Game/user/ProfileManager.h"
 
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/ZQOptions.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/user/CampaignStatisticInfo.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
@@ -19,9 +19,14 @@ namespace Game {
 
 namespace {
 
+ProfileManager* g_profileManager = nullptr;
+
 void SendSlotsChanged(int slot) { eEvent(ProfileManager::EV_SLOTS_CHANGED, new xScene::eIntEventData(slot)).Send(); }
 
 }  // namespace
+
+ProfileManager* ProfileManager::Instance() { return g_profileManager; }
+void ProfileManager::SetInstance(ProfileManager* manager) { g_profileManager = manager; }
 
 const std::string& ProfileManager::ProfilesRoot() {
     static const std::string root = "/profiles/";

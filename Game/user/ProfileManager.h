@@ -34,6 +34,11 @@ public:
     // The folder of a slot in the profile storage ("@/profiles/2/").
     static std::string SlotFolder(int slot);
 
+    // The application's manager, installed while it lives; null before and after (and in tests that
+    // make their own).
+    static ProfileManager* Instance();
+    static void SetInstance(ProfileManager* manager);
+
     ProfileManager();
 
     // Reads the items of a list file into the slots' names and the active slot (-1 for none).

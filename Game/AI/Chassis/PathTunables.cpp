@@ -1,7 +1,7 @@
 #include "Game/AI/Chassis/PathTunables.h"
 
 #include "Game/AI/Chassis/SpeedProperty.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Utility/RefusedInMultiplayer.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/SetRegistry.h"

@@ -1,6 +1,6 @@
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 
 namespace Game::AI {

@@ -22,7 +22,7 @@
 #include "Game/Units/Actions/ActionManager.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitDecour.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/entity/Entity.h"
 
 namespace Game::AI {

@@ -12,7 +12,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/KingdomEventData.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"

@@ -7,7 +7,7 @@
 #include "Game/AI/Task/StaticParams.h"
 #include "Game/AI/Task/Success.h"
 #include "Game/AI/Task/TargetManager.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Localization/LocalizerText.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"

@@ -5,7 +5,7 @@
 #include "Game/AI/Deadline.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/RPG/RPGModule.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "Game/animation/AnimationNotifies.h"
 #include "engine/core/SetRegistry.h"

@@ -9,7 +9,7 @@
 #include "Game/EntityTrading/Commodities/CommodityType.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/Event.h"
 #include "engine/core/ObjectId.h"
 #include "engine/entity/Entity.h"

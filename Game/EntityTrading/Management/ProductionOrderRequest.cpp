@@ -17,7 +17,7 @@
 #include "Game/EntityTrading/Shop.h"
 #include "Game/EntityTrading/TradeOrder.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/ObjectId.h"
 #include "engine/entity/Entity.h"

@@ -21,7 +21,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/dynamic/RefreshDynamicControls.h"
 #include "Game/gui/interface/ui_controls/BuildingControl.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"

@@ -4,7 +4,7 @@
 
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/RPG/RPGModule.h"
-#include "Game/gui/MakeIconName.h"
+#include "Game/Utility/MakeIconName.h"
 #include "Localization/EntityKeys.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"

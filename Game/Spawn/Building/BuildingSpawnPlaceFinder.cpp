@@ -12,7 +12,7 @@
 #include "Game/Buildings/Sewers.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinderCallbackInterface.h"
 #include "Game/Spawn/Building/SpawnCandidateTable.h"
 #include "engine/core/Debug.h"

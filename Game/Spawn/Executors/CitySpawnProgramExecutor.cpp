@@ -3,7 +3,7 @@
 #include "Game/Death/Death.h"
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
 #include "Game/Spawn/Types/SpawnerTypeCityBuilding.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/QuantClock.h"
 #include "engine/io/Sdl/Reader.h"
 

@@ -1,7 +1,7 @@
 #include "Game/Spawn/Prerequisites/CityValueSpawnProgramPrerequsity.h"
 
 #include "Game/Buildings/BuildingObserver.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 
 namespace Game {
 

@@ -3,7 +3,7 @@
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 
 namespace Game {
 

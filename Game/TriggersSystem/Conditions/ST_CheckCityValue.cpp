@@ -4,7 +4,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/TriggersSystem/Conditions/ConditionKingdom.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/Utility/CompareByOperation.h"
 #include "engine/core/ConsoleWriter.h"

@@ -6,7 +6,7 @@
 #include "GUI/SystemLevel/Messages/MessageTypes.h"
 #include "GUI/SystemLevel/Windows/LogicWindow.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 
 namespace GUI {
 namespace {

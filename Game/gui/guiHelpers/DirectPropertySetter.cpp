@@ -1,7 +1,7 @@
 #include "Game/gui/guiHelpers/DirectPropertySetter.h"
 
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 
 namespace GUI {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Localization/EntityKeys.h"
 #include "engine/core/ConsoleWriter.h"
 

@@ -9,7 +9,7 @@
 #include "Game/Death/Death.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/Units/Unit.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "engine/entity/Entity.h"
 
 namespace Game::Ui {

@@ -5,7 +5,7 @@
 
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
 #include "Game/SaveLoad/ZQOptions.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/gui/interface/windows/GamePauser.h"
 #include "Game/gui/video/VideoLayers.h"
 #include "StdLibrary/Std/Assert.h"

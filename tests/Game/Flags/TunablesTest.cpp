@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "Game/GameStates/CheckCompetitionPlayers.h"
 #include "Game/GameStates/RegisterGameStates.h"
 #include "Game/GameStates/StateEvent.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/SaveLoad/GameStatistic.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerChatState.h"

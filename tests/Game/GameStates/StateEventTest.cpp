@@ -5,7 +5,7 @@
 #include <set>
 
 #include "Game/GameStates/SendStateEvents.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "engine/core/EventLog.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Magic/Spells.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "InventionsFixture.h"
 #include "engine/core/Random.h"
 #include "engine/net/Loopback.h"

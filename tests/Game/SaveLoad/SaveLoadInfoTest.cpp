@@ -4,7 +4,7 @@
 
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveLoadInfo.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Localization/LocTestSupport.h"
 #include "Game/SaveLoad/SaveFixture.h"
 #include "engine/core/DebugCapture.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Localization/LocTestSupport.h"
 
 namespace {

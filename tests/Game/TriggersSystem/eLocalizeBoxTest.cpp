@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Localization/LocTestSupport.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/LocalItems.h"

@@ -13,7 +13,7 @@
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/BaseManagers/Platform.h"
 #include "GUI/SystemLevel/Interfaces/Interfaces.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/VisualPatches/VisualPatchesDB.h"
 #include "Game/engine_control/Application.h"
 #include "Game/gui/interface/windows/ClientLoginWindow.h"

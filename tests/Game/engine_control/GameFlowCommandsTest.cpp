@@ -12,7 +12,7 @@
 #include "Game/GameStates/DisconnectEventData.h"
 #include "Game/GameStates/SessionCardEventData.h"
 #include "Game/GameStates/StateEvent.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/GameStates/StringPairEventData.h"
 #include "Game/CameraControl/CameraEvents.h"
 #include "support/LogCapture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "SampleGame.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/CRC.h"

@@ -4,7 +4,7 @@
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/TriggersSystem/ScriptTargets.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/script/Arguments.h"

@@ -1,6 +1,6 @@
 #include "Game/TriggersSystem/Commands/Entity/SC_PlayerRegalArtefact.h"
 
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "engine/core/Event.h"

@@ -9,7 +9,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/TriggersSystem/MissionZoneList.h"
 #include "Game/TriggersSystem/ScriptTargets.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/ScriptContext.h"

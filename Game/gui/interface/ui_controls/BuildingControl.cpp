@@ -16,7 +16,7 @@
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/Sound/InterfaceSoundManager.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/MouseLocks.h"

@@ -1,7 +1,7 @@
 #include "Game/gui/interface/ui_controls/Control.h"
 
 #include "Game/EntitySelect/GameEntitySelectionControl.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "engine/core/SetRegistry.h"
 

@@ -8,7 +8,7 @@
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/ProductionPanel.h"
 #include "engine/core/ConsoleWriter.h"

@@ -16,7 +16,7 @@
 #include "Game/SaveLoad/GameStatistic.h"
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/engine_control/Application.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/NumberTexts.h"
 #include "Game/gui/guiMainPage.h"

@@ -4,7 +4,7 @@
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "Game/GameStates/StateEvent.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiMainPage.h"

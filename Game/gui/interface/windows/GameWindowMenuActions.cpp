@@ -16,7 +16,7 @@
 #include "Game/EntityTrading/UnitUpgradeOffers.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/gui/dynamic/RefreshDynamicControls.h"
 #include "Game/gui/interface/windows/GameWindowMenus.h"

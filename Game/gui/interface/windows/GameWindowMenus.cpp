@@ -11,7 +11,7 @@
 #include "Game/EntityTrading/Commodities/CommodityType.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/InitGUI.h"
 #include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/gui/dynamic/RefreshDynamicControls.h"

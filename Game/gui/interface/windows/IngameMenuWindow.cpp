@@ -10,7 +10,7 @@
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "Game/GameStates/BoolEventData.h"
 #include "Game/GameStates/LocationEventData.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/gui/guiHelpers/ButtonHotKey.h"
 #include "Game/gui/interface/windows/MenuKeys.h"
 #include "Game/gui/interface/windows/MissionSaveWindow.h"

@@ -12,7 +12,7 @@
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/Sound/VoiceNotifier.h"
 #include "Game/gui/GameGUIFrame.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/GamePauser.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"

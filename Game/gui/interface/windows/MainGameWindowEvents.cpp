@@ -11,7 +11,7 @@
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Flags/FlagView.h"
 #include "Game/Flags/Order.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Magic/SpellCastEventData.h"
 #include "Game/gui/interface/ui_controls/SpellCastControl.h"

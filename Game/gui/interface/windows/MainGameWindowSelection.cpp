@@ -18,7 +18,7 @@
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Sound/EntitySoundEvent.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/dynamic/ControlGroup.h"
 #include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/gui/dynamic/RefreshDynamicControls.h"

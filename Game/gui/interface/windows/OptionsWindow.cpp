@@ -10,7 +10,7 @@
 #include "GUI/SystemLevel/BaseComponents/PropertyValue.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/Input/HotKey.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/GameSpecificOptions.h"
 #include "Game/SaveLoad/OptionValues.h"
 #include "Game/SaveLoad/SoundOptions.h"

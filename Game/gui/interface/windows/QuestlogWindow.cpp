@@ -9,7 +9,7 @@
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/QuestManagement/Quests.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/ControlHelpers.h"
 #include "Game/gui/guiMainPage.h"

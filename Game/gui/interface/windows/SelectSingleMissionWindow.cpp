@@ -12,7 +12,7 @@
 #include "GUI/SystemLevel/Messages/MessageSending.h"
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "Game/GameStates/LocationEventData.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/MenuKeys.h"

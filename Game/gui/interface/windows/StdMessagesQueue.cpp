@@ -1,7 +1,7 @@
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
 
 #include "Game/Sound/VoiceNotifier.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/interface/windows/AdvisorPanel.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/ZQMessageBox.h"

@@ -14,7 +14,7 @@
 #include "Game/GameStates/StateEvent.h"
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/engine_control/Application.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/ControlHelpers.h"
 #include "Game/gui/guiMainPage.h"

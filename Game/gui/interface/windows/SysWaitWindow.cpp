@@ -1,7 +1,7 @@
 #include "Game/gui/interface/windows/SysWaitWindow.h"
 
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 
 namespace Game::Ui {

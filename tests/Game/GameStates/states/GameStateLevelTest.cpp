@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/GameStates/states/GameStateLevel.h"
 #include "Game/GameStates/states/GameStateTreeFixture.h"
 #include "Game/Kingdoms/Kingdoms.h"

@@ -10,7 +10,7 @@
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "Game/GameStates/DisconnectEventData.h"
 #include "Game/GameStates/SessionCardEventData.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/GameStates/states/GameStateTreeFixture.h"
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/gui/interface/windows/SysWaitWindow.h"

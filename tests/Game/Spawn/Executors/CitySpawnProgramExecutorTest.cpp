@@ -10,7 +10,7 @@
 #include "Game/Spawn/Programs/SpawnProgramCollectionBase.h"
 #include "Game/Spawn/SpawnFixture.h"
 #include "Game/Spawn/Types/SpawnerTypeCityBuilding.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/QuantClock.h"
 
 namespace SpawnTest {

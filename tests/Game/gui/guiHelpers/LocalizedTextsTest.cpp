@@ -6,7 +6,7 @@
 
 #include "GUI/SystemLevel/BaseManagers/Platform.h"
 #include "Game/gui/InitGUI.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/EntityTexts.h"
 #include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
 #include "Game/gui/GuiStartupFixture.h"

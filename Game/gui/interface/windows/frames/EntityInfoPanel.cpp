@@ -20,7 +20,7 @@
 #include "Game/Flags/FlagView.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/EntityExtenders/EntitySmartVector.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/SelectionQueries.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/ControlHelpers.h"

@@ -18,7 +18,7 @@
 #include "Game/Inventions/Inventions.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Units/UnitsObserver.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/IconTexts.h"
 #include "Game/gui/interface/windows/BasicWindow.h"

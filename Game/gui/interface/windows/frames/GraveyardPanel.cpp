@@ -14,7 +14,7 @@
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/interface/windows/BasicWindow.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"

@@ -14,7 +14,7 @@
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/Utility/SetFileBlocks.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/ControlHelpers.h"
 #include "Game/gui/interface/windows/BasicWindow.h"

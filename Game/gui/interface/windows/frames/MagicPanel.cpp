@@ -7,7 +7,7 @@
 #include "GUI/StdControls/ControlsListWrap.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyValue.h"
 #include "GUI/SystemLevel/Messages/MessageSending.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Magic/CulldownManager.h"
 #include "Game/Magic/Spell.h"

@@ -6,7 +6,7 @@
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/Interfaces/SoundManagerInterface.h"
 #include "GUI/SystemLevel/Interfaces/System.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/gui/guiHelpers/ControlHelpers.h"
 #include "Game/gui/interface/windows/frames/MagicPanel.h"
 #include "engine/core/ConsoleWriter.h"

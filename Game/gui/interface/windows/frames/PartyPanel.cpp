@@ -21,7 +21,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/Units/Unit.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/SelectionQueries.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/ControlHelpers.h"

@@ -10,7 +10,7 @@
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/Utility/RandomShuffle.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/dynamic/RefreshDynamicControls.h"
 #include "Game/gui/interface/ui_controls/PartyControl.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"

@@ -6,7 +6,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/frames/GraveyardPanel.h"
 #include "engine/core/ObjectId.h"

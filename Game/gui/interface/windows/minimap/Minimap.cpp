@@ -20,7 +20,7 @@
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Units/UnitEventData.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/minimap/MinimapSignal.h"
 #include "engine/core/Event.h"

@@ -3,7 +3,7 @@
 #include "GUI/GUIUtils/Point.h"
 #include "GUI/SystemLevel/Actions/ActionsManager.h"
 #include "GUI/SystemLevel/Input/InputEvent.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/gui/interface/windows/minimap/MagicMinimapProps.h"
 #include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/gui/interface/windows/minimap/MinimapSignal.h"

@@ -4,7 +4,7 @@
 
 #include "GUI/StdControls/ControlsListWrap.h"
 #include "GUI/SystemLevel/Windows/LogicWindow.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/interface/windows/multiplayer/ChatLine.h"
 #include "Game/gui/interface/windows/multiplayer/PeerText.h"

@@ -23,7 +23,7 @@
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/RPG/InventoryItem.h"
 #include "Game/Units/Unit.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/IconTexts.h"
 #include "Game/gui/interface/windows/utils/lordHelpers.h"

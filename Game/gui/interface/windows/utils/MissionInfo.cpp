@@ -1,6 +1,6 @@
 #include "Game/gui/interface/windows/utils/MissionInfo.h"
 
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/interface/windows/LoadingScreenWindow.h"
 #include "StdLibrary/Std/LogPrefix.h"
 #include "StdLibrary/Std/LogStream.h"

@@ -25,7 +25,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/gui/SelectionQueries.h"
 #include "Game/gui/WorldQueries.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"

@@ -8,7 +8,7 @@
 #include "Game/Campaigns/Campaign.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/engine_control/Application.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiMainPage.h"
 #include "StdLibrary/Std/Assert.h"
 #include "StdLibrary/Std/StringTrim.h"

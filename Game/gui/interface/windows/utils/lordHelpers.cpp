@@ -13,7 +13,7 @@
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
 #include "Game/engine_control/Application.h"

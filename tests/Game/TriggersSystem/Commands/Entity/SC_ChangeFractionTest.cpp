@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "OrdersFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"

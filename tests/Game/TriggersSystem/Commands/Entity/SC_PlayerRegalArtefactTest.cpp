@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EntityCommandsFixture.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "engine/core/ConsoleCapture.h"
 
 namespace {

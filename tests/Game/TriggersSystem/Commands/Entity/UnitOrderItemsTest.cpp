@@ -13,7 +13,7 @@
 #include "Game/TriggersSystem/Commands/Entity/SC_Protect.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_UpdateBehaviour.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Waypoint.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/PageRequest.h"
 #include "engine/dda/Path.h"

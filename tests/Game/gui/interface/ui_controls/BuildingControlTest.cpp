@@ -15,7 +15,7 @@
 #include "Game/EntityTrading/Management/ProductionUserActions.h"
 #include "Game/EntityTrading/Shops.h"
 #include "Game/EntityTrading/Shop.h"
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/MouseLocks.h"

@@ -12,7 +12,7 @@
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "Game/EntitySelect/GameEntitySelectionControl.h"
 #include "Game/EntitySelect/SelectionType.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/Magic/CostCache.h"
 #include "Game/Magic/CulldownManager.h"
 #include "Game/Magic/SpellCastEventData.h"

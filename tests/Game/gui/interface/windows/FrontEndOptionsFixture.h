@@ -16,7 +16,7 @@
 #include "Game/engine_control/Application.h"
 #include "Game/gui/GuiStartupFixture.h"
 #include "Game/gui/InitGUI.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/user/ProfileCommands.h"
 #include "Game/user/ProfileManager.h"
 #include "engine/dda/Options.h"

@@ -12,7 +12,7 @@
 #include "Game/SaveLoad/ResolutionApply.h"
 #include "Game/SaveLoad/SoundOptions.h"
 #include "Game/SaveLoad/VideoOptions.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/interface/windows/FrontEndOptionsFixture.h"
 #include "engine/core/ConsoleCapture.h"

@@ -11,7 +11,7 @@
 #include "GUI/SystemLevel/Windows/VisualWindow.h"
 #include "GUI/SystemLevel/BaseComponents/VisualComponent.h"
 #include "Game/Kingdoms/MissionFixture.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/interface/windows/FrontEndOptionsFixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "Game/GameStates/BoolEventData.h"
 #include "Game/GameStates/LocationEventData.h"
 #include "Game/GameStates/SaveLoadInfoEventData.h"
-#include "Game/GameStates/StringEventData.h"
+#include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/SaveLoadInfo.h"
 #include "Game/SaveLoad/SaveLoadManager.h"
 #include "Game/gui/interface/windows/FrontEndCampaignsFixture.h"

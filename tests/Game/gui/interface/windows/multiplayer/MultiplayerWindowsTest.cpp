@@ -17,7 +17,7 @@
 #include "Game/GameStates/SessionCardEventData.h"
 #include "Game/GameStates/StateEvent.h"
 #include "Game/Kingdoms/MissionFixture.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/interface/windows/ClientLoginWindow.h"
 #include "Game/gui/interface/windows/FrontEndOptionsFixture.h"

@@ -1,6 +1,6 @@
 // The two classes of tunables: simulation ones keep the peers' value in a multiplayer game and
 // change freely in single play; local ones change everywhere; a tunable is in one class only.
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Game/SceneExtenders/MultiplayerTunable.h"
+#include "Game/Utility/MultiplayerTunable.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 // The interface's queries: an entity's kingdom, and localised texts.
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 
 #include <gtest/gtest.h>
 
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 #include "engine/core/ConsoleCapture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Game/gui/Localize.h"
+#include "Game/Utility/Localize.h"
 
 #include <exception>
 

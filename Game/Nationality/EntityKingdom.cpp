@@ -1,4 +1,4 @@
-#include "Game/gui/EntityKingdom.h"
+#include "Game/Nationality/EntityKingdom.h"
 
 #include "Game/Nationality/EntityNationality.h"
 #include "engine/core/ConsoleWriter.h"
