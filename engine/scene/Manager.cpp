@@ -128,6 +128,7 @@ struct eManager::eSources {
     // The running level as a save would hold it (a saved game's restore): what a load that fails
     // after the level closed brings back, so that a refused save keeps the game that was running.
     bool keepRunning = false;
+    bool begun = false;  // the load's 13041 was sent (the running level brought back in the same load)
 };
 
 namespace {
@@ -260,7 +261,7 @@ bool eManager::Build(eSources& sources) {
     std::optional<eSources> kept;
     if (sources.keepRunning && !KeepRunningLevel(kept.emplace())) kept.reset();
     io_progress.Clear();
-    eEvent(EV_LOAD_BEGIN).Send();
+    if (!sources.begun) eEvent(EV_LOAD_BEGIN).Send();
     Close();
 
     eWorking working(this);
@@ -296,20 +297,24 @@ bool eManager::Build(eSources& sources) {
         Fail(file.empty() ? std::string(SOURCE) : file, 0, format("%1%: %2%", sources.what, error.what()).str());
     }
     if (!m_error.empty()) {
-        // Nothing of the bad level stays: an empty scene takes its place.
+        // Nothing of the bad level stays: the level that ran before is loaded again as it was, in
+        // the same load, and the failure stays reported; without one an empty scene takes its place.
         Close();
-        auto* empty = new eScene(false);
-        empty->CreateExtenders();
-        eEvent(EV_LOAD_END).Send();
         if (kept) {
-            // The level that ran before is loaded again as it was, and the failure stays reported.
             const std::string error = m_error, errorFile = m_errorFile;
             const int errorLine = m_errorLine;
             m_error.clear();
-            Build(*kept);
+            kept->begun = true;
+            const bool back = Build(*kept);
             m_error = error;
             m_errorFile = errorFile;
             m_errorLine = errorLine;
+            if (back) return false;
+        }
+        if (!eScene::the) {
+            auto* empty = new eScene(false);
+            empty->CreateExtenders();
+            eEvent(EV_LOAD_END).Send();
         }
         return false;
     }
