@@ -251,7 +251,8 @@ void BuildGround::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) 
 }
 
 void BuildGround::LoadIt(xIo::xSdl::eReaderIterator& it) {
-    if (it.Named() && it.Token() == "fictive") it.consumed = 1;
+    // The build area is the definition's zone: its saved copy is taken and passed over.
+    if (it.Named() && (it.Token() == "fictive" || it.Token() == "zones")) it.consumed = 1;
     xEntity::eExtender::LoadIt(it);
 }
 

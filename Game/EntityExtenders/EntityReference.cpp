@@ -1,8 +1,13 @@
 #include "Game/EntityExtenders/EntityReference.h"
 
+#include <cstdio>
+#include <string>
+
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/scene/SceneFiles.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace Utility {
@@ -21,8 +26,18 @@ void StoreEntityIdLine(xIo::xSdl::eWriter& writer, const xEntity::eEntity* entit
 }
 
 bool ReadObjectId(xIo::xSdl::eReader& reader, eEntityObjectId& id) {
+    const xIo::xSdl::eLexeme at = reader.PeekLexeme();
     reader >> id;
-    return ObjectIdValidate(id);
+    if (!ObjectIdValidate(id)) return false;
+    // A saved game names only entities it holds: another id is damage, not an entity gone.
+    if (reader.StrictWalks() && !xScene::SavedEntityHeld(id.Value())) {
+        char number[8];
+        std::snprintf(number, sizeof number, "0x%04x", static_cast<unsigned>(id.Value()));
+        throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
+                                 std::string("the entity id ") + number + " is no entity of the save, in block \"" +
+                                     reader.BlockPath() + "\"");
+    }
+    return true;
 }
 
 xEntity::eEntity* ReadEntityReference(xIo::xSdl::eReader& reader) {

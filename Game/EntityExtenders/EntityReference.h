@@ -3,6 +3,8 @@
 // once that entity is gone) and saves it as the entity's 16-bit id in hexadecimal, as a named key
 // ({target 0x0012}) or as one line per id inside a block. Loading reads the id and looks it up with
 // xEntity::Find: an id that names no live entity gives an empty reference, never a dangling one.
+// In a saved game's load (a reader with strict walks) an id its mission does not hold is refused
+// (xIo::xSdl::EFormat naming the file and the block): the game writes only ids of saved entities.
 #include <string_view>
 
 #include "engine/core/ObjectId.h"

@@ -164,8 +164,9 @@ void Home::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 
 void Home::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
-    // The entities are appended as found, "empty" is passed over.
-    if (cursor.Accept("unit")) {
+    // The entities are appended as found; "empty" holds nothing.
+    if (cursor.Accept("empty")) {
+    } else if (cursor.Accept("unit")) {
         const xIo::xSdl::eLexeme at = it.reader.PeekLexeme();
         xEntity::eEntity* resident = Utility::ReadEntityReference(it.reader);
         // The residents are kept in order of level: one without a level could never be sorted.

@@ -3,6 +3,7 @@
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/FogOfWar/FogOfWar.h"
+#include "Game/Kingdoms/SavedKingdomReferences.h"
 #include "Game/PlayerManagement/KingdomEventData.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
@@ -18,6 +19,7 @@ namespace Game {
 Kingdoms::Kingdoms() {
     // A mission's keeper ids start afresh: nothing of the mission exists yet.
     TreasureKeeper::ClearRegistry();
+    ForgetNotedKingdomReferences();
     m_kingdoms.reserve(MAX_KINGDOMS);
 }
 
@@ -120,9 +122,13 @@ void Kingdoms::LoadIt(xIo::xSdl::eReaderIterator& it) {
         CheckKingdomRoom(it.reader, Count() + 1);
         m_kingdoms.push_back(std::make_unique<Kingdom>());
         Kingdom* kingdom = m_kingdoms.back().get();
-        kingdom->Load(it.reader);
+        {
+            ReadingSavedKingdom own;
+            kingdom->Load(it.reader);
+        }
         eEvent(EV_KINGDOM_LOADED, new KingdomEventData(kingdom->GetDescriptor())).Send();
     } else if (it.Last()) {
+        CheckNotedKingdomReferences(*this);
         if (const PlayerManager* players = PlayerManager::Get()) players->CheckFatherlands(it.reader);
         FogOfWar::LoadFogmaps();
         // This peer plays the kingdom the session gave it, and knows every other peer's player.

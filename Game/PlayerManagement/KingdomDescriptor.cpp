@@ -1,5 +1,6 @@
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 
+#include "Game/Kingdoms/SavedKingdomReferences.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -16,7 +17,9 @@ void KingdomDescriptor::Load(xIo::xSdl::eReader& reader) {
     bool humanPlayer = m_humanPlayer;
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
+        const xIo::xSdl::eLexeme at = reader.PeekLexeme();
         if (TakeItem(reader, item.Token(), name, humanPlayer)) item.consumed = 1;
+        if (item.Token() == "kingdomdescriptor") CheckSavedKingdomReference(reader, name, at.line, at.column);
     });
     m_name = name;
     m_humanPlayer = humanPlayer;

@@ -210,6 +210,7 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
         return false;
     }
     const bool levelRan = xScene::eScene::the && !xScene::eScene::the->Location().Empty();
+    const bool played = levelRan && xScene::eScene::the->GameMode();
     xScene::eManager manager(xScene::eManager::MODE_RESTORE);
     manager.MapName(Join(folder, "map.sav"));
     manager.MissionName(Join(folder, "mission.sav"));
@@ -217,10 +218,13 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     manager.LocationPath(found->origin.Path());
     manager.Prepare(found->origin);
     if (!manager.Process()) {
-        // A fault only the load itself finds comes after the running level closed for it.
+        // A fault only the load itself finds comes after the running level closed for it: the
+        // manager brings that level back as it was, and it goes on being played.
         if (levelRan && (!xScene::eScene::the || xScene::eScene::the->Location().Empty()))
             xConsole::eWriter(xConsole::MODE_ERROR) << "The running level was closed: the save " << found->name
                                                     << " could not be restored" << xConsole::endl;
+        else if (played)
+            xScene::eScene::the->GameMode(true);
         return false;
     }
     // A game is saved only while it is played: the restored one goes on being played.

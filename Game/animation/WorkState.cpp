@@ -222,6 +222,7 @@ void WorkState::LoadRuntime(xIo::xSdl::eReader& reader, WorkContext& context) {
         if (!it.Named()) return;
         const std::string& key = it.Token();
         if (key == "active") {
+            it.consumed = 1;
             context.active = this;
         } else if (key == "activeanim") {
             context.active = this;

@@ -23,6 +23,7 @@
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Lexer.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/IOProgress.h"
 #include "engine/scene/SaveCheck.h"
@@ -127,7 +128,54 @@ struct eManager::eSources {
     std::optional<xIo::xSdl::eReader> missionFirstPass;  // a saved mission's: its entities made first
     std::optional<xIo::xSdl::eReader> state;
     eSavedState saved;                     // the state file's clock, generator and id counter
+    // The running level as a save would hold it (a saved game's restore): what a load that fails
+    // after the level closed brings back, so that a refused save keeps the game that was running.
+    bool keepRunning = false;
+    bool begun = false;  // the load's 13041 was sent (the running level brought back in the same load)
 };
+
+namespace {
+
+// The running level written as a game save writes it, read back into the sources of a restore;
+// false when no level runs or it cannot be written.
+template <typename eSourcesOf>
+bool KeepRunningLevel(eSourcesOf& kept) {
+    eScene* scene = eScene::the;
+    if (!scene || scene->Location().Empty()) return false;
+    const xFlexibleFlags::eFlags flags = state.StoreFlags();
+    state.StoreFlags().bits |= STORE_GAME_SAVE;
+    std::string texts[3];
+    bool written = false;
+    try {
+        eEvent(EV_SCENE_STORE).Send();
+        texts[0] = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { WriteMap(w, *scene); });
+        texts[1] = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { WriteMission(w, *scene); });
+        texts[2] = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { WriteState(w, *scene); });
+        written = true;
+    } catch (const std::exception& error) {
+        xDebug::Warning(1, SOURCE, __LINE__, std::string("the running level could not be kept for a failed load: ") + error.what());
+    }
+    state.StoreFlags() = flags;
+    if (!written) return false;
+    kept.location = scene->Location();
+    kept.what = format("the running level \"%1%\" was not brought back", ToString(kept.location)).str();
+    try {
+        const int places[3] = {PLACE_MAP, PLACE_MISSION, PLACE_STATE};
+        for (int i = 0; i < 3; ++i) {
+            xIo::xSdl::eReader check = xIo::xSdl::eReader::FromText(texts[i], "<running level>");
+            CheckSavedFile(check, places[i], &kept.saved);
+        }
+    } catch (const xIo::xSdl::EFormat& error) {
+        xDebug::Warning(1, SOURCE, __LINE__, std::string("the running level could not be kept for a failed load: ") + error.what());
+        return false;
+    }
+    kept.map.emplace(xIo::xSdl::eReader::FromText(std::move(texts[0]), "<running level>"));
+    kept.mission.emplace(xIo::xSdl::eReader::FromText(std::move(texts[1]), "<running level>"));
+    kept.state.emplace(xIo::xSdl::eReader::FromText(std::move(texts[2]), "<running level>"));
+    return true;
+}
+
+}  // namespace
 
 void Close() {
     eScene* scene = eScene::the;
@@ -204,13 +252,20 @@ bool eManager::Restore(bool withState) {
         if (place == PLACE_MISSION) sources.missionFirstPass.emplace(xIo::xSdl::eReader::FromText(*text, resource));
         auto& slot = place == PLACE_MAP ? sources.map : place == PLACE_MISSION ? sources.mission : sources.state;
         slot.emplace(xIo::xSdl::eReader::FromText(std::move(*text), resource));
+        // A saved game is the game's own writing read back: whatever a block's reader leaves of it
+        // (a misspelled key, a stray value) is damage, refused naming the file and the block.
+        slot->StrictWalks(withState);
     }
+    sources.keepRunning = withState;
     return Build(sources);
 }
 
 bool eManager::Build(eSources& sources) {
+    // Kept before anything closes, and only once the save's files passed their checks.
+    std::optional<eSources> kept;
+    if (sources.keepRunning && !KeepRunningLevel(kept.emplace())) kept.reset();
     io_progress.Clear();
-    eEvent(EV_LOAD_BEGIN).Send();
+    if (!sources.begun) eEvent(EV_LOAD_BEGIN).Send();
     Close();
 
     eWorking working(this);
@@ -223,6 +278,8 @@ bool eManager::Build(eSources& sources) {
 
     std::vector<xEntity::eEntity*> loaded;
     std::string file;
+    // A saved game's references to entities are checked against the entities its mission holds.
+    eReadingSave reading(sources.state ? &sources.saved : nullptr);
     try {
         if (sources.map) {
             file = sources.map->ResourceName();
@@ -244,11 +301,25 @@ bool eManager::Build(eSources& sources) {
         Fail(file.empty() ? std::string(SOURCE) : file, 0, format("%1%: %2%", sources.what, error.what()).str());
     }
     if (!m_error.empty()) {
-        // Nothing of the bad level stays: an empty scene takes its place.
+        // Nothing of the bad level stays: the level that ran before is loaded again as it was, in
+        // the same load, and the failure stays reported; without one an empty scene takes its place.
         Close();
-        auto* empty = new eScene(false);
-        empty->CreateExtenders();
-        eEvent(EV_LOAD_END).Send();
+        if (kept) {
+            const std::string error = m_error, errorFile = m_errorFile;
+            const int errorLine = m_errorLine;
+            m_error.clear();
+            kept->begun = true;
+            const bool back = Build(*kept);
+            m_error = error;
+            m_errorFile = errorFile;
+            m_errorLine = errorLine;
+            if (back) return false;
+        }
+        if (!eScene::the) {
+            auto* empty = new eScene(false);
+            empty->CreateExtenders();
+            eEvent(EV_LOAD_END).Send();
+        }
         return false;
     }
 

@@ -71,11 +71,15 @@ void CheckSavedFile(xIo::xSdl::eReader& reader, int place, eSavedState* saved) {
         if (!eExtender::FindInfo(name)) reader.Fail("unknown block \"" + name + "\": no scene extender has that name");
         if (const eBlockCheck check = FindSceneBlockCheck(name)) check(reader);
     });
+    if (place == PLACE_MISSION && saved) saved->entityIds = ids;
     if (place != PLACE_STATE) return;
     for (const char* name : {"clock", "random", "next_id"}) {
         if (!items.count(name)) reader.Fail(std::string("the state holds no \"") + name + "\"");
     }
-    if (saved) *saved = state;
+    if (saved) {
+        state.entityIds = std::move(saved->entityIds);
+        *saved = std::move(state);
+    }
 }
 
 }  // namespace xScene

@@ -124,6 +124,16 @@ void RestoreAnimations(const eSavedState& saved, const std::vector<xEntity::eEnt
     }
 }
 
+namespace {
+const eSavedState* g_readingSave = nullptr;
+}  // namespace
+
+bool SavedEntityHeld(unsigned short id) { return !g_readingSave || g_readingSave->entityIds.count(id) != 0; }
+
+eReadingSave::eReadingSave(const eSavedState* saved) : m_previous(g_readingSave) { g_readingSave = saved; }
+
+eReadingSave::~eReadingSave() { g_readingSave = m_previous; }
+
 void ReadMap(xIo::xSdl::eReader& reader, eScene& scene) {
     io_progress.AddRange(CountPlace(scene, PLACE_MAP));
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {

@@ -14,6 +14,7 @@
 // wrong type, anything but a named block at the top level.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/entity/Animation.h"
@@ -46,6 +47,24 @@ struct eSavedState {
     // of each entity that had some, by id.
     bool hasAnimations = false;
     std::map<unsigned short, std::vector<xBone::eAnimatorState>> animations;
+    // The ids of the entities the mission file holds (CheckSavedFile of the mission).
+    std::set<unsigned short> entityIds;
+};
+
+// While the blocks of a saved game are read (eManager's restore): whether its mission holds an
+// entity of that id, so that a block's reference to one it does not hold is refused as damage.
+// True outside such a load.
+bool SavedEntityHeld(unsigned short id);
+// Makes `saved` the save whose blocks are being read, for its lifetime (null: none).
+class eReadingSave {
+public:
+    explicit eReadingSave(const eSavedState* saved);
+    ~eReadingSave();
+    eReadingSave(const eReadingSave&) = delete;
+    eReadingSave& operator=(const eReadingSave&) = delete;
+
+private:
+    const eSavedState* m_previous;
 };
 
 // Reads an "animations" block, the reader inside it, into the saved state (EFormat at a fault:

@@ -1,7 +1,7 @@
 # Damaged saves and profiles given to a running level, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P DamagedSavesTest.cmake
-# A damaged scene file and an "info.sav" whose origin names no level are refused naming the file,
-# and the running level plays on; the next save writes the running level as its origin. A profile
+# A damaged scene file (also one only a block's own reader refuses) and an "info.sav" whose origin
+# names no level are refused naming the file, and the running level plays on; the next save writes the running level as its origin. A profile
 # of a newer version is left byte for byte as it was by a run that activates it and quits.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
@@ -35,6 +35,33 @@ foreach(map damaged too_small out_of_range)
   expect_refused(map.sav "the map ${map}")
 endforeach()
 file(WRITE ${save}/map.sav "${original_map.sav}")
+
+# Mission blocks only their own readers refuse, once the running level has closed: a misspelled
+# key, a stray value, a kingdom and an entity the save does not hold. The level comes back.
+file(READ ${save}/mission.sav original_mission.sav)
+string(REPLACE "{in_build false}" "{in_biuld false}" misspelled "${original_mission.sav}")
+string(REPLACE "{havefatherland true}" "{havefatherland true 5}" stray "${original_mission.sav}")
+# Only an entity's kingdom changes (the first place it is named): the kingdoms block keeps "k2".
+string(FIND "${original_mission.sav}" "{kingdomdescriptor \"k2\"}" k2_at)
+string(SUBSTRING "${original_mission.sav}" 0 ${k2_at} no_kingdom)
+math(EXPR k2_after "${k2_at} + 24")
+string(SUBSTRING "${original_mission.sav}" ${k2_after} -1 k2_rest)
+string(APPEND no_kingdom "{kingdomdescriptor \"k9\"}" "${k2_rest}")
+string(REPLACE "{owner_building 0x0001}" "{owner_building 0x0063}" no_entity "${original_mission.sav}")
+foreach(mission misspelled stray no_kingdom no_entity)
+  if("${${mission}}" STREQUAL "${original_mission.sav}")
+    message(FATAL_ERROR "the save's mission has changed: the ${mission} case damages nothing")
+  endif()
+  file(WRITE ${save}/mission.sav "${${mission}}")
+  # The level comes back as it was at the load (16 ms of game time) and plays its 2 quanta.
+  profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
+  string(FIND "${err}" "save0/mission.sav" named)
+  string(FIND "${out}" "level single_missions/sample:sample\nquanta: 2 (game time 48 ms)" played)
+  if(named EQUAL -1 OR played EQUAL -1 OR err MATCHES "no level is loaded|The running level was closed")
+    message(FATAL_ERROR "the mission ${mission} was not refused with the level kept:\n${out}\n${err}")
+  endif()
+endforeach()
+file(WRITE ${save}/mission.sav "${original_mission.sav}")
 
 # Origins that name no level: none, an empty one, a level the data lacks, one leaving the maps.
 string(REGEX REPLACE "{origin [^}]*}\n" "" no_origin "${original_info.sav}")

@@ -90,23 +90,32 @@ eLexeme eReader::Take() {
     if (lex.type == LEX_END) return lex;
     m_ahead[0] = m_ahead[1];
     --m_aheadCount;
-    if (lex.type == LEX_OPEN) m_openBlocks.push_back(lex);
-    else if (lex.type == LEX_CLOSE) {
+    if (lex.type == LEX_OPEN) {
+        m_openBlocks.push_back(lex);
+        m_blockNames.emplace_back();
+    } else if (lex.type == LEX_CLOSE) {
         if (m_openBlocks.empty()) FailAt(lex, "\"}\" without a block to close");
         m_openBlocks.pop_back();
+        m_blockNames.pop_back();
     }
+    m_afterOpen = lex.type == LEX_OPEN;
     return lex;
 }
 
-int eReader::Peek() { return Look().type; }
+int eReader::Peek() {
+    ++m_probes;
+    return Look().type;
+}
 
 bool eReader::Check(int type) {
+    ++m_probes;
     if (Look().type != type) return false;
     if (type == LEX_OPEN) Take();
     return true;
 }
 
 bool eReader::End() {
+    ++m_probes;
     const int type = Look().type;
     if (type == LEX_CLOSE && m_openBlocks.empty()) Fail("\"}\" without a block to close");
     return type == LEX_CLOSE || type == LEX_END;
@@ -127,6 +136,7 @@ const std::string& eReader::EnterBlock() {
 }
 
 std::string eReader::PeekBlockName() {
+    ++m_probes;
     if (Look().type != LEX_OPEN) return {};
     const eLexeme second = LookSecond();
     if (second.type != LEX_IDENTIFIER && second.type != LEX_STRING) return {};
@@ -136,8 +146,10 @@ std::string eReader::PeekBlockName() {
 const std::string& eReader::NextIdentifier() {
     const eLexeme lex = Look();
     if (lex.type != LEX_IDENTIFIER && lex.type != LEX_STRING) Fail("a name expected, found " + Describe(lex));
+    const bool blockName = m_afterOpen;
     Take();
     m_token = LowerCase(lex.type == LEX_STRING ? Unescape(lex) : std::string(lex.text));
+    if (blockName && !m_blockNames.empty()) m_blockNames.back() = m_token;
     return m_token;
 }
 
@@ -165,7 +177,22 @@ void eReader::SkipBlock(bool whole) {
     }
 }
 
+std::string eReader::BlockPath() const {
+    std::string path;
+    for (const std::string& name : m_blockNames) {
+        if (name.empty()) continue;
+        if (!path.empty()) path.push_back('/');
+        path += name;
+    }
+    return path;
+}
+
 void eReader::Walk(const std::function<void(eReaderIterator&)>& visit) {
+    if (m_strict) WalkChecked(BlockPath(), true, visit);
+    else WalkItems(visit);
+}
+
+void eReader::WalkItems(const std::function<void(eReaderIterator&)>& visit) {
     const std::size_t depth = m_openBlocks.size();
     int item = 0;
     {
@@ -204,9 +231,13 @@ void eReader::Walk(const std::function<void(eReaderIterator&)>& visit) {
 }
 
 void eReader::WalkKnown(std::string_view block, const std::function<void(eReaderIterator&)>& visit) {
+    WalkChecked(std::string(block), false, visit);
+}
+
+void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit) {
     const std::size_t depth = m_openBlocks.size();
-    const std::string where = " in block \"" + std::string(block) + "\"";
-    Walk([&](eReaderIterator& it) {
+    const std::string where = " in block \"" + (block.empty() ? std::string("(top level)") : block) + "\"";
+    WalkItems([&](eReaderIterator& it) {
         if (it.First() || it.Last()) {
             visit(it);
             return;
@@ -219,10 +250,14 @@ void eReader::WalkKnown(std::string_view block, const std::function<void(eReader
             return;
         }
         const std::string key = m_token;
+        const unsigned long probes = m_probes;
         visit(it);
         // Neither read nor marked as taken: a key the block does not have.
-        if (it.consumed == 0 && m_openBlocks.size() == depth + 1 && Look().offset == before.offset)
+        const bool untouched = m_openBlocks.size() == depth + 1 && Look().offset == before.offset;
+        // A strict walk takes an item whose visitor looked for its contents (an empty list) as known.
+        if (it.consumed == 0 && untouched && !(takenWhole && m_probes != probes))
             FailAt(m_openBlocks.back(), "unknown key \"" + key + "\"" + where);
+        if (takenWhole && untouched) return;
         // Still inside the item: whatever the visitor left unread of it does not belong there.
         if (m_openBlocks.size() == depth + 1 && !End())
             FailAt(Look(), "stray " + Describe(Look()) + " after {" + key + "}" + where);

@@ -86,6 +86,18 @@ public:
     // visitor that means to pass over the rest of an item leaves it (endb).
     void WalkKnown(std::string_view block, const std::function<void(eReaderIterator&)>& visit);
 
+    // Strict walks (the load of a saved game's files, which the game wrote and reads back whole):
+    // every Walk over this reader then refuses what its visitors leave, as WalkKnown does, naming
+    // the path of named blocks it stands in ("entity/building"), so that no reader of a save's
+    // blocks needs to list its keys. One difference keeps older saves loading: a named item its
+    // visitor marks `consumed` without reading any of it was taken whole (a key read and dropped),
+    // and so was an empty item whose visitor looked for its contents (End, Peek: an empty list).
+    void StrictWalks(bool strict) { m_strict = strict; }
+    bool StrictWalks() const { return m_strict; }
+    // The names of the named blocks the reader stands in, outermost first, joined by "/" ("" at the
+    // top level or in unnamed blocks only).
+    std::string BlockPath() const;
+
     // --- names and values ------------------------------------------------------------------------
     // The current item's name, lower-case (set by Walk, EnterBlock and NextIdentifier).
     const std::string& Token() const { return m_token; }
@@ -127,6 +139,8 @@ private:
     eLexeme TakeValue(const char* what);
     std::int64_t TakeInteger(const char* what, std::int64_t min, std::int64_t max, std::uint64_t hexMax);
     void Leave();
+    void WalkItems(const std::function<void(eReaderIterator&)>& visit);
+    void WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit);
     void SkipToDepth(std::size_t depth);
     [[noreturn]] void FailAt(const eLexeme& at, const std::string& message);
 
@@ -136,6 +150,10 @@ private:
     eLexeme m_ahead[2];  // lexemes looked at and not yet taken
     int m_aheadCount = 0;
     std::vector<eLexeme> m_openBlocks;  // the opening of each block the reader is in
+    std::vector<std::string> m_blockNames;  // the name of each (its first lexeme, when a name)
+    bool m_afterOpen = false;               // the last lexeme taken opened a block
+    bool m_strict = false;
+    unsigned long m_probes = 0;             // looks at what comes next (End, Peek, Check, PeekBlockName)
     std::string m_token;
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,6 +140,66 @@ TEST_F(SaveLoadManagerTest, ASaveWithASeventeenthKingdomOrTwoOrdersOfOneKingdomO
         EXPECT_EQ(store(), before);
         EXPECT_TRUE(xScene::state.GameMode());
     }
+}
+
+// Damage that only the blocks' own readers find, once the running level has closed for the save: a
+// misspelled key, a stray value, a kingdom or an entity the save does not hold. Each is refused
+// naming the file and the block, and the running level comes back as it was and is played on.
+TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndTheGameComesBack) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    const std::string files[] = {"mission.sav", "state.sav"};
+    std::map<std::string, std::string> saved;
+    for (const std::string& file : files) saved[file] = TestSupport::TempFolder::Read(Singles("save0/" + file));
+    struct Damage {
+        const char* file;
+        const char* from;  // the first place it stands in the sample's save
+        const char* to;
+        const char* message;
+    };
+    const Damage damages[] = {
+        {"mission.sav", "{in_build false}", "{in_biuld false}", "unknown key \"in_biuld\" in block \"entity/building\""},
+        {"mission.sav", "{havefatherland true}", "{havefatherland true 5}",
+         "stray \"5\" after {havefatherland} in block \"entity/entitynationality\""},
+        {"mission.sav", "{kingdomdescriptor \"k1\"}", "{kingdomdescriptor \"k9\"}",
+         "the kingdom \"k9\" is no kingdom of the save, in block \"entity/entitynationality/fatherland/kingdomdescriptor\""},
+        {"mission.sav", "{owner_building 0x0001}", "{owner_building 0x0063}",
+         "the entity id 0x0063 is no entity of the save, in block \"entity/unit/owner_building\""},
+        {"mission.sav", "{fatherland\n\t\t\t\t{kingdomdescriptor \"k1\"}", "{fatherland\n\t\t\t\t{kingdomdescriptor \"k9\"}",
+         "the kingdom \"k9\" is no kingdom of the save, in block \"player_manager/players/playerdata/fatherland/kingdomdescriptor\""},
+        {"state.sav", "{production_manager}", "{production_manager {qeue 1}}", "unknown key \"qeue\" in block \"production_manager\""},
+        {"mission.sav", "{days_count 1}", "{days_count 1} 12", "stray \"12\" in block \"days_counter\""},
+    };
+    xScene::eScene::the->Quant(16);
+    // The kingdoms and players as they are: what the player sees of the game that goes on.
+    const auto sides = [] {
+        const std::string mission = xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) { xScene::WriteMission(w, *xScene::eScene::the); });
+        const size_t from = mission.find("{player_manager");
+        return mission.substr(from, mission.find("{prohibited_entities_nations") - from);
+    };
+    const std::string before = sides();
+    const int entities = xScene::eScene::the->EntityCount();
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.to);
+        std::string text = saved[damage.file];
+        const size_t at = text.find(damage.from);
+        ASSERT_NE(at, std::string::npos) << "the sample's save has changed:\n" << text;
+        text.replace(at, std::string(damage.from).size(), damage.to);
+        std::ofstream(Singles(std::string("save0/") + damage.file), std::ios::binary | std::ios::trunc) << text;
+        xDebug::eCapture reports;
+        xConsole::eCapture console;
+        EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
+        ASSERT_FALSE(reports.Errors().empty());
+        EXPECT_TRUE(reports.Errors()[0].file.ends_with(std::string("/saves/singles/save0/") + damage.file)) << reports.Errors()[0].file;
+        EXPECT_NE(reports.Errors()[0].text.find(damage.message), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
+        EXPECT_EQ(xScene::eScene::the->EntityCount(), entities);
+        EXPECT_EQ(sides(), before);
+        EXPECT_TRUE(xScene::state.GameMode()) << "the running game is played on";
+        xScene::eScene::the->Quant(16);
+        std::ofstream(Singles(std::string("save0/") + damage.file), std::ios::binary | std::ios::trunc) << saved[damage.file];
+    }
+    EXPECT_TRUE(Game::SaveLoad::LoadGameByName("first"));
 }
 
 TEST_F(SaveLoadManagerTest, OutsideGameModeNothingIsSaved) {

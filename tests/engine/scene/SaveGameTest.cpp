@@ -540,7 +540,10 @@ TEST_F(SaveGameTest, ABlockTheGamesChecksRefuseIsRefusedBeforeTheRunningSceneClo
     EXPECT_TRUE(RestoreGame());
 }
 
-TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsEndsItAsABadLevelDoes) {
+// A fault found only at the load comes after the running scene closed: the level that ran is then
+// brought back from the copy kept in memory, as it was, and the failure stays reported. Without a
+// level running, the empty scene stays.
+TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsBringsTheRunningLevelBack) {
     LoadSample();
     ASSERT_TRUE(SaveGame());
     // Well formed, but the land's heights do not fit its size. The land's own check finds that before
@@ -549,11 +552,31 @@ TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsEndsItAsABadLevelDoes) {
     std::string map = SaveFile("map.sav");
     map.replace(map.find("{size 9 9}"), 10, "{size 3 3}");
     WriteSaveFile("map.sav", map);
+    Run(7);
+    const std::string before = SceneText();
+    const uint32_t clock = eQuantImpl::current;
+    const xRnd::eGenerator generator = xRnd::synced;
+    {
+        xDebug::eCapture capture;
+        EXPECT_FALSE(RestoreGame());
+        ASSERT_EQ(capture.Errors().size(), 1u);
+        EXPECT_EQ(capture.Errors()[0].file, std::string(SAVE) + "map.sav");
+    }
+    ASSERT_NE(xScene::eScene::the, nullptr);
+    EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
+    EXPECT_EQ(SceneText(), before);
+    EXPECT_EQ(eQuantImpl::current, clock);
+    EXPECT_EQ(xRnd::synced.Counter(), generator.Counter());
+    EXPECT_EQ(xRnd::synced.State(), generator.State());
+    Run(1);
+
+    // No level runs: nothing to bring back.
+    xScene::eManager none(xScene::eManager::MODE_LOAD);
+    ASSERT_TRUE(none.Process());
+    ASSERT_TRUE(xScene::eScene::the->Location().Empty());
     xDebug::eCapture capture;
     EXPECT_FALSE(RestoreGame());
-    ASSERT_EQ(capture.Errors().size(), 1u);
-    EXPECT_EQ(capture.Errors()[0].file, std::string(SAVE) + "map.sav");
-    ASSERT_NE(xScene::eScene::the, nullptr);
+    EXPECT_EQ(capture.Errors().size(), 1u);
     EXPECT_EQ(xScene::eScene::the->EntityCount(), 0);
     EXPECT_TRUE(xScene::eScene::the->Location().Empty());
 }

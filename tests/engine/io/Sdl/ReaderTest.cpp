@@ -225,6 +225,61 @@ TEST(SdlReaderTest, WalkKnownRefusesUnknownKeysAndStrayTokensNamingTheBlock) {
     }
 }
 
+// A saved game's files are read with strict walks: the readers' plain Walk refuses what they leave,
+// naming the path of the blocks, while a key read and dropped and an empty list still load.
+TEST(SdlReaderTest, StrictWalksRefuseWhatTheVisitorsLeaveNamingTheBlockPath) {
+    // A reader of {unit {hp <int>} {old ...} (dropped) {list <int>...} {bag {n <int>}}} in the
+    // manner of the game's extenders: plain walks, `consumed` only where nothing is read.
+    auto read = [](const std::string& text, bool strict) {
+        auto r = eReader::FromText(text, "@/saves/s/mission.sav");
+        r.StrictWalks(strict);
+        int sum = 0;
+        r.Walk([&](eReaderIterator& top) {
+            if (!top.Named() || top.Token() != "unit") return;
+            r.Walk([&](eReaderIterator& it) {
+                if (!it.Named()) return;
+                if (it.Token() == "hp") {
+                    sum += r.GetInt();
+                } else if (it.Token() == "old") {
+                    it.consumed = 1;
+                } else if (it.Token() == "list") {
+                    while (!r.End()) sum += r.GetInt();
+                } else if (it.Token() == "bag") {
+                    r.Walk([&](eReaderIterator& inner) {
+                        if (inner.Named() && inner.Token() == "n") sum += r.GetInt();
+                    });
+                }
+            });
+        });
+        EXPECT_TRUE(r.CheckEOF());
+        return sum;
+    };
+    const std::string good = "{unit {hp 3} {old 1 {x 2}} {list} {list 4 5} {bag {n 6}} {bag}}";
+    EXPECT_EQ(read(good, true), 18);
+    struct Case {
+        const char* text;
+        const char* message;  // strict; a plain walk passes every case over
+    };
+    const Case cases[] = {
+        {"{unit {hq 3}}", "(1,7): unknown key \"hq\" in block \"unit\""},
+        {"{unit {bag {m 6}}}", "(1,12): unknown key \"m\" in block \"unit/bag\""},
+        {"{unit {hp 3 4}}", "(1,13): stray \"4\" after {hp} in block \"unit\""},
+        {"{unit {hp 3} 7}", "(1,14): stray \"7\" in block \"unit\""},
+        {"{unit {list 1 \"a\"}}", "(1,15): an int expected, found a string"},
+        {"{unit} {units}", "(1,8): unknown key \"units\" in block \"(top level)\""},
+        {"{unit} 5", "(1,8): stray \"5\" in block \"(top level)\""},
+    };
+    for (const Case& c : cases) {
+        if (std::string(c.message).find("expected") == std::string::npos) EXPECT_NO_THROW(read(c.text, false)) << c.text;
+        try {
+            read(c.text, true);
+            ADD_FAILURE() << c.text << ": not refused";
+        } catch (const EFormat& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("@/saves/s/mission.sav") + c.message) << c.text;
+        }
+    }
+}
+
 TEST(SdlReaderTest, NamesAreLowerCaseAndQuotedValuesKeepTheirCase) {
     auto r = eReader::FromText("{UseMin Enemy \"Enemy\" True}");
     EXPECT_EQ(r.EnterBlock(), "usemin");
