@@ -174,7 +174,9 @@ void Attacker::Update() {
         m_status = Nothing;
         return;
     }
-    if (const AI::Behaviour* behaviour = AI::GetBehaviour(owner); behaviour && behaviour->LockReasons() != 0) {
+    // A unit may fight without a mind of its own (a guard, a scripted shooter): only a behaviour it
+    // has can lock it, and one it lacks is no fault.
+    if (const AI::Behaviour* behaviour = FindExtender<AI::Behaviour>(owner); behaviour && behaviour->LockReasons() != 0) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Update attacker while locked behaviour <" << xEntity::Name(owner) << ", id "
                                                 << owner->ActorId() << ">." << xConsole::endl;
         m_status = Attacking;

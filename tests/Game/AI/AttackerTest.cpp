@@ -163,6 +163,20 @@ TEST_F(AttackerTest, ALockedBehaviourKeepsItAttackingWithALineEachQuantAndItsOwn
     EXPECT_EQ(StatusAfterAQuant(monk, monk), Attacker::Attacking) << "neither distance nor angle for itself";
 }
 
+TEST_F(AttackerTest, AUnitWithoutAMindFightsWithoutAnErrorLine) {
+    Define("sentry", R"({skeleton {bone "root"}} {extenders {"ideath.testdeath"} {"rpgmodule"} {"unit"}
+                        {"entitynationality"} {"zqinventory"} {"actionmanager" {actions {action {name "focus"}}}}
+                        {"attacker"}})");
+    xEntity::eEntity* sentry = Spawn("sentry");
+    xEntity::eEntity* brute = Make("brute", "blue", Vec3(40.0f, 0.0f, 0.0f));
+    xDebug::eCapture reports;
+    xConsole::eCapture console;
+    StatusAfterAQuant(sentry, brute);
+    Quant();
+    EXPECT_TRUE(reports.Errors().empty()) << reports.Errors().front().text;
+    EXPECT_TRUE(console.Lines().empty()) << console.Lines().front();
+}
+
 TEST_F(AttackerTest, TheBestScoreAboveMinusAHalfWinsAndTheFirstOfEqualScores) {
     const struct {
         std::vector<float> scores;
