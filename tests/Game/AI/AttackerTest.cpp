@@ -164,14 +164,14 @@ TEST_F(AttackerTest, ALockedBehaviourKeepsItAttackingWithALineEachQuantAndItsOwn
 }
 
 TEST_F(AttackerTest, AUnitWithoutAMindFightsWithoutAnErrorLine) {
-    Define("sentry", R"({skeleton {bone "root"}} {extenders {"ideath.testdeath"} {"rpgmodule"} {"unit"}
+    Define("warden", R"({skeleton {bone "root"}} {extenders {"ideath.testdeath"} {"rpgmodule"} {"unit"}
                         {"entitynationality"} {"zqinventory"} {"actionmanager" {actions {action {name "focus"}}}}
                         {"attacker"}})");
-    xEntity::eEntity* sentry = Spawn("sentry");
+    xEntity::eEntity* warden = Spawn("warden");
     xEntity::eEntity* brute = Make("brute", "blue", Vec3(40.0f, 0.0f, 0.0f));
     xDebug::eCapture reports;
     xConsole::eCapture console;
-    StatusAfterAQuant(sentry, brute);
+    StatusAfterAQuant(warden, brute);
     Quant();
     EXPECT_TRUE(reports.Errors().empty()) << reports.Errors().front().text;
     EXPECT_TRUE(console.Lines().empty()) << console.Lines().front();
