@@ -47,7 +47,7 @@ if(NOT count EQUAL minutes)
 endif()
 
 # The closing tables after the last minute line: one per kingdom of the town (red, the player's,
-# and blue), each with its buildings and heroes counted; the player's castle stands and the job has
+# blue and the wild of the lair), each with its buildings and heroes counted; the player's castle stands and the job has
 # heroes to show.
 string(REGEX REPLACE "^.*\nminute ${minutes} [^\n]*\n" "" tables "${out}")
 string(REGEX MATCHALL "(^|\n)kingdom [^\n]*" kingdoms "${tables}")
@@ -56,9 +56,9 @@ string(REGEX MATCHALL "\n    buildings: [0-9]+\n" buildings "${tables}")
 list(LENGTH buildings buildings)
 string(REGEX MATCHALL "\n    heroes: [0-9]+\n" heroes "${tables}")
 list(LENGTH heroes heroes)
-if(NOT count EQUAL 2 OR NOT buildings EQUAL 2 OR NOT heroes EQUAL 2
+if(NOT count EQUAL 3 OR NOT buildings EQUAL 3 OR NOT heroes EQUAL 3
    OR NOT tables MATCHES "^kingdom red \\(current player\\): gold ${number}, flags ${number}, monsters killed ${number}\n    buildings: [1-9][0-9]*\n(      [^\n]*\n)*      castle  [^\n]*\n(      [^\n]*\n)*    heroes: [1-9]"
-   OR NOT tables MATCHES "\nkingdom blue: ")
+   OR NOT tables MATCHES "\nkingdom blue: " OR NOT tables MATCHES "\nkingdom wild: ")
   message(FATAL_ERROR "the closing tables are not one per kingdom, the player's first with its castle and heroes:\n${tables}")
 endif()
 
