@@ -44,6 +44,7 @@
 #include "Game/guiInterfacesImpl/GUI_ZOR_Render.h"
 #include "engine/app/DataFolder.h"
 #include "engine/app/FrameClock.h"
+#include "engine/core/Random.h"
 #include "engine/app/ProcessCommandLine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
@@ -243,6 +244,10 @@ public:
 private:
     void Start(const xScene::eScene& scene) {
         started = true;
+        // A fixed seed, as `tarvane --seed` gives: the start-up seeds from the clock, and a scenario
+        // whose draws change from run to run would check a different game each time.
+        xRnd::synced.SetState(7);
+        xRnd::std.SetState(7);
         ASSERT_TRUE(xConsole::ExecString("zqSetPlayerGold 5000"));
         ASSERT_TRUE(xConsole::ExecString("zqKingdomAI 1"));
         ASSERT_NE(Red(), nullptr);
