@@ -116,9 +116,16 @@ void eWorld::Discard(eEntity* entity) {
     for (auto& [tag, list] : m_tags) list.erase(std::remove(list.begin(), list.end(), entity), list.end());
     const unsigned short id = entity->m_id.Value();
     if (id < m_byId.size() && m_byId[id] == entity) m_byId[id] = nullptr;
+    if (entity->m_spatialQueued) ForgetSpatialChanges(entity);
     entity->ClearLinks();
     entity->m_world = nullptr;
     delete entity;
+}
+
+void eWorld::ForgetSpatialChanges(const eEntity* only) {
+    for (eSpatialChange& change : m_spatial) {
+        if (change.entity && (only ? change.entity == only : change.entity->m_deleted)) change.entity = nullptr;
+    }
 }
 
 void eWorld::MarkDeleted(eEntity* entity) {
@@ -143,7 +150,7 @@ void eWorld::Renumber(size_t from) {
 void eWorld::SpatialChanged(eEntity* entity) {
     if (entity->m_spatialQueued) return;
     entity->m_spatialQueued = true;
-    m_spatial.push_back({entity->m_id.Value(), eSoftLink<eEntity>(entity)});
+    m_spatial.push_back({entity->m_id.Value(), entity});
 }
 
 std::vector<eWorld::eSpatialChange> eWorld::TakeSpatialChanges() {
@@ -156,7 +163,7 @@ void eWorld::TakeSpatialChanges(std::vector<eSpatialChange>& into) {
     into.clear();
     into.swap(m_spatial);
     for (eSpatialChange& change : into) {
-        if (eEntity* e = change.entity.Get()) e->m_spatialQueued = false;
+        if (eEntity* e = change.entity) e->m_spatialQueued = false;
     }
 }
 
@@ -166,7 +173,6 @@ void eWorld::Moved(eEntity* entity) {
     if (m_movedById[id]) return;
     m_movedById[id] = true;
     m_movedIds.push_back(id);
-    m_moved.emplace_back(entity);
 }
 
 void eWorld::AdvanceAnimations() {
@@ -246,6 +252,7 @@ void eWorld::FreeDeleted() {
         for (eExtender* x : extenders) delete x;
         std::vector<eEntity*> entities;
         entities.swap(m_deleted);
+        if (!entities.empty()) ForgetSpatialChanges(nullptr);
         for (eEntity* e : entities) {
             const unsigned short id = e->m_id.Value();
             if (id < m_byId.size() && m_byId[id] == e) m_byId[id] = nullptr;
@@ -259,7 +266,6 @@ void eWorld::FreeDeleted() {
         m_entities.erase(std::remove(firstGap, m_entities.end(), nullptr), m_entities.end());
         Renumber(moved);
     }
-    m_moved.clear();
     for (unsigned short id : m_movedIds) m_movedById[id] = false;
     m_movedIds.clear();
     // Tag lists stay in the map (callers may hold a reference to one), only compacted.

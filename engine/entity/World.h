@@ -76,18 +76,23 @@ public:
 
     // --- what the spatial storage and the collision processor read --------------------------------
     // An entity whose spatial shape changed (placement, zones, volumes, spawn, deletion), in the
-    // order of the changes, each once until taken; the link is empty once the entity is gone.
+    // order of the changes, each once until taken; the entity is null once it is freed. A plain
+    // pointer, not a soft link: a crowd queues every walker several times a quant, and a link's
+    // registration and removal would touch the entity's link list each time (the world nulls the
+    // record itself when it frees the entity).
     struct eSpatialChange {
         unsigned short id;
-        eSoftLink<eEntity> entity;
+        eEntity* entity;
     };
     std::vector<eSpatialChange> TakeSpatialChanges();
     // The same into `into` (emptied first), which the world keeps in exchange: a reader that syncs
     // after every move passes the same vector each time and neither side allocates again.
     void TakeSpatialChanges(std::vector<eSpatialChange>& into);
     bool HasSpatialChanges() const { return !m_spatial.empty(); }
-    // The entities moved since the last end of a quant, each once.
-    const std::vector<eSoftLink<eEntity>>& MovedThisQuant() const { return m_moved; }
+    // The ids of the entities moved since the last end of a quant, each once, in the order of
+    // their first move (an id names one entity until the end of the quant; Find answers null for
+    // one deleted since).
+    const std::vector<unsigned short>& MovedThisQuant() const { return m_movedIds; }
 
 private:
     friend class eEntity;
@@ -104,6 +109,8 @@ private:
     // Takes a half-made entity out again and frees it (a load that failed).
     void Discard(eEntity* entity);
     void MarkDeleted(eEntity* entity);
+    // Empties the queued spatial changes of entities about to be freed (deleted ones; or `only`).
+    void ForgetSpatialChanges(const eEntity* only);
     // Gives the entities from that index on their index in the list again (after it moved them).
     void Renumber(size_t from);
     void TagAdded(eEntity* entity, const eTag& tag);
@@ -119,9 +126,8 @@ private:
     std::vector<eEntity*> m_deleted;     // owned, freed by FreeDeleted
     std::vector<eExtender*> m_deadExtenders;  // owned, freed by FreeDeleted
     std::vector<eSpatialChange> m_spatial;
-    std::vector<eSoftLink<eEntity>> m_moved;
-    // By entity id: listed in m_moved (an id names one entity until FreeDeleted frees it), so a
-    // move is listed once without a search through the list.
+    // By entity id: listed in m_movedIds (an id names one entity until FreeDeleted frees it), so
+    // a move is listed once without a search through the list.
     std::vector<bool> m_movedById;
     std::vector<unsigned short> m_movedIds;
     eGround m_ground;

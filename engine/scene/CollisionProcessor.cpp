@@ -58,7 +58,7 @@ void eCollisionProcessor::Quant(unsigned) {
     std::vector<xGeometry::eBox3> boxes = keptBoxes.Take();
     std::vector<xSpatial::eStorage::eHit> hits = keptHits.Take();
     for (size_t i = 0; i < count; ++i) {
-        eEntity* e = scene->World().MovedThisQuant()[i].Get();
+        eEntity* e = scene->World().Find(eEntityObjectId(scene->World().MovedThisQuant()[i]));
         if (!e || e->Deleted() || !e->Spawned()) continue;
         // The boxes where the entity stood when its turn came, even after a push.
         boxes.clear();

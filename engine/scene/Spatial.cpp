@@ -167,7 +167,7 @@ void eStorage::Sync() {
     if (!m_world.HasSpatialChanges()) return;
     m_world.TakeSpatialChanges(m_changes);
     for (auto& change : m_changes) {
-        xEntity::eEntity* e = change.entity.Get();
+        xEntity::eEntity* e = change.entity;
         const bool present = e && !e->Deleted() && e->Spawned() && e->World() == &m_world;
         if (!present || !MoveInPlace(*e)) {
             Remove(change.id);
