@@ -252,6 +252,10 @@ void Upgrades::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     const Upgrades* p = Utility::PrototypeAs<Upgrades>(prototype);
     Utility::StoreIfDiffers(writer, "currentupgrade", *this, p, &Upgrades::m_currentUpgrade);
     Utility::StoreIfDiffers(writer, "max_upgrade", *this, p, &Upgrades::m_maxUpgrade);
+    if (!m_upgradeFinished) {
+        writer.begb("upgrading");
+        writer.endbl();
+    }
 }
 
 void Upgrades::LoadLevels(xIo::xSdl::eReader& reader) {
@@ -284,6 +288,11 @@ void Upgrades::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_loadedUpgrade = level;
     } else if (cursor.Accept("max_upgrade")) {
         it.reader >> m_maxUpgrade;
+    } else if (cursor.Accept("upgrading")) {
+        // The watch goes on; the saved sections put it back at its phase.
+        m_upgradeFinished = false;
+        if (InfrequentQuantManager* manager = InfrequentQuantManager::Instance(); manager && !IsSubscribed())
+            manager->Subscribe(this, WATCH_PERIOD, false);
     }
     if (it.Last() && m_loadedUpgrade) {
         const int loaded = *m_loadedUpgrade;

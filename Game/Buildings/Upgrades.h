@@ -17,9 +17,10 @@
 //
 // Definition form:
 //     {"upgrades" {available {{cost "money" 100.0} {health 50.0}} {{cost "money" 200.0}}} {max_upgrade 1}}
-// Saved form (each when it differs from the definition): {currentupgrade 1} {max_upgrade 0}.
-// A saved level past the defined steps is clamped to them and reported. The watch is not saved:
-// an upgrade under construction when the game was saved is not announced after a load.
+// Saved form (each when it differs from the definition): {currentupgrade 1} {max_upgrade 0}, and
+// an empty {upgrading} block while the watch waits to announce a step (older saves lack it: their
+// step under construction is not announced). A saved level past the defined steps is clamped to
+// them and reported.
 #include <array>
 #include <optional>
 #include <vector>

@@ -364,7 +364,7 @@ void EntitySeller::LoadOrder(xIo::xSdl::eReader& reader) {
         ConsoleError("Trade order of commodity " + tag.str() + " refused: no commodity kind \"" + kindName + "\"");
         return;
     }
-    auto order = std::make_unique<TradeOrderWithCallback>(tag, kind, Owner(), buyer);
+    auto order = std::make_unique<TradeOrderWithCallback>(TradeOrder::FromSave{}, tag, kind, Owner(), buyer);
     try {
         order->Load(reader);
     } catch (const TradeOrderCallbackFactory::EClassNotFound& error) {

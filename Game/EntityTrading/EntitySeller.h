@@ -19,7 +19,8 @@
 //     {tradeorder "hero_warrior" "units" 0xffff <the order's block>} ...   (queue by queue)
 //     {productedcommodities "hero_warrior" 2} ...
 // A "shopid" key and "allowedcommodity" blocks of older saves are passed over; an order of an
-// unknown kind or callback class is refused with a console error and the rest loads.
+// unknown kind or callback class is refused with a console error and the rest loads. A loaded
+// order takes its commodity from the shop as a whole (TradeOrder::FromSave).
 #include <array>
 #include <bitset>
 #include <deque>

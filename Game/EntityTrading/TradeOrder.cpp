@@ -51,6 +51,14 @@ TradeOrder::TradeOrder(eTag commodity, int kind, xEntity::eEntity* seller, xEnti
     if (EntitySeller* extender = GetEntitySeller(seller)) m_commodity = extender->FindCommodity(commodity, kind);
 }
 
+TradeOrder::TradeOrder(FromSave, eTag commodity, int kind, xEntity::eEntity* seller, xEntity::eEntity* buyer)
+    : m_tag(commodity), m_kind(kind) {
+    m_seller = seller;
+    m_buyer = buyer;
+    const EntitySeller* extender = GetEntitySeller(seller);
+    if (const Shop* shop = extender ? extender->GetShop() : nullptr) m_commodity = shop->FindCommodity(kind, commodity);
+}
+
 TradeOrder::~TradeOrder() = default;
 
 void TradeOrder::DDA_Handle() {

@@ -33,6 +33,12 @@ class TradeOrder : public xDda::eServer {
 public:
     // Looks the commodity up at once in the seller's current price list (null when it has none).
     TradeOrder(eTag commodity, int kind, xEntity::eEntity* seller, xEntity::eEntity* buyer);
+    // An order read from a save. A save's entities are read before the kingdoms, inventions and
+    // upgrades that decide what a seller offers, so the commodity comes from the seller's whole
+    // shop (the order was accepted when it was placed), and no price list is built from a world
+    // half read: the order goes on in its first quant as it would have in the saved game.
+    struct FromSave {};
+    TradeOrder(FromSave, eTag commodity, int kind, xEntity::eEntity* seller, xEntity::eEntity* buyer);
     ~TradeOrder() override;
 
     string DDA_Name() const override { return "Trade order"; }

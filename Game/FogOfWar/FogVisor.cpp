@@ -103,6 +103,9 @@ void FogVisor::OnNotify(xEntity::eNotify& notify) {
             Notify(NC_FATHERLAND_CHANGED);
             break;
         case xEntity::NC_AfterAttach::ID:
+            // A definition's visor stays as defined: a building's radius worked out on the
+            // prototype would equal its entities' and leave their saves without it.
+            if (Owner() && Owner()->Raw()) break;
             SetHandler(xScene::EV_FOG_MAP_REINIT, true);
             SetHandler(EV_FOG_ENABLED_CHANGED, true);
             break;

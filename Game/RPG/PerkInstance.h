@@ -76,6 +76,9 @@ public:
     // The period timer tells the callback OnPerkPeriod; the life timer stops both timers, tells
     // it OnPerkExpired and leaves the instance with nothing in force.
     void OnTimer(std::uintptr_t argument) override;
+    // The instance goes with its unit once the scene has closed: both timers stop, nothing else
+    // changes.
+    void OnSceneClosing() override { StopTimers(); }
 
 private:
     float SecondsLeft(const Utility::TimerSealed& timer) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Game/CameraControl/CameraSerializer.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/LastSaveNames.h"
@@ -229,6 +230,9 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     }
     // A game is saved only while it is played: the restored one goes on being played.
     if (xScene::eScene::the) xScene::eScene::the->GameMode(true);
+    // Loaded while a level is played, the game goes on without the level state starting again: the
+    // camera saved with it is put back here (the load's level start has reset the view).
+    if (const Game::CameraSerializer* camera = Game::CameraSerializer::Get()) camera->Apply();
     return true;
 }
 

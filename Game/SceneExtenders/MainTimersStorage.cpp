@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/SceneExtenders/OnTimerWork.h"
 #include "Game/SceneExtenders/TimerSealed.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
@@ -49,6 +50,15 @@ void MainTimersStorage::Quant(unsigned) {
     for (size_t i = 0; i < count && i < m_timers.size(); ++i) {
         if (TimerSealed* timer = m_timers[i]) timer->Update();
     }
+    Compact();
+    m_iterating = false;
+    if (!m_pending.empty()) {
+        m_timers.insert(m_timers.end(), m_pending.begin(), m_pending.end());
+        m_pending.clear();
+    }
+}
+
+void MainTimersStorage::Compact() {
     for (size_t i = 0; i < m_timers.size();) {
         if (m_timers[i]) {
             ++i;
@@ -56,11 +66,6 @@ void MainTimersStorage::Quant(unsigned) {
         }
         m_timers[i] = m_timers.back();
         m_timers.pop_back();
-    }
-    m_iterating = false;
-    if (!m_pending.empty()) {
-        m_timers.insert(m_timers.end(), m_pending.begin(), m_pending.end());
-        m_pending.clear();
     }
 }
 
@@ -83,6 +88,15 @@ const xScene::eExtender::eIR_Info& MainTimersStorage::E_StaticInfo() const { ret
 
 void MainTimersStorage::HandleEvent(const eEvent& event) {
     if (event.Id() != xScene::EV_SCENE_CLOSING) return;
+    // The owners let go first; their removals leave holes, as during a quant's walk.
+    if (!m_iterating) {
+        m_iterating = true;
+        for (size_t i = 0; i < m_timers.size(); ++i) {
+            if (TimerSealed* timer = m_timers[i]; timer && timer->GetCallback()) timer->GetCallback()->OnSceneClosing();
+        }
+        Compact();
+        m_iterating = false;
+    }
     if (Count() > 0) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "MainTimer reports - there are LIVE and ACTIVE timers!!! It's bad."
                                                 << "\n";

@@ -7,9 +7,11 @@
 // kept), and a timer registered during the walk joins at its end, coming up first at the next
 // quant.
 //
-// When the scene closes (event 13058) a timer still registered is reported on the console ("LIVE
-// and ACTIVE timers"), and every timer is let go and marked unregistered, so that its owner can
-// register it again in the next scene.
+// When the scene closes (event 13058), before the entities go, every registered timer's callback
+// is first asked to let go of the timers that end with the scene (OnTimerWork::OnSceneClosing: a
+// walking unit's task, a unit's perks). A timer still registered after that is reported on the
+// console ("LIVE and ACTIVE timers"), and every timer is let go and marked unregistered, so that
+// its owner can register it again in the next scene.
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
 private:
     // Lets every timer go, marking it unregistered.
     void ReleaseAll();
+    // Fills the places of timers removed during a walk with the last entries.
+    void Compact();
 
     bool m_iterating = false;
     std::vector<TimerSealed*> m_timers;   // null: removed during the walk

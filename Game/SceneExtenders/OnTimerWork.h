@@ -17,6 +17,11 @@ public:
     // (seconds; negative: stopped after its next firing) and restarts it, registering it when it is
     // not registered. On a running timer it changes the period and restarts it.
     virtual void StartTimer(float period, TimerSealed* timer);
+    // The scene is closing: an owner whose timers end with the scene (a unit's task or perk, gone
+    // with its entity right after) unregisters them here. The timer storage asks the callback of
+    // every timer still registered before it looks for live ones, so that only a timer whose owner
+    // keeps it across the close is reported. Called once per timer: it may come more than once.
+    virtual void OnSceneClosing() {}
 };
 
 }  // namespace Utility

@@ -13,6 +13,9 @@
 // only while the mover still reports it valid; an unknown one reads as no path, so the task fails
 // at its next Update.
 //
+// When the scene closes the timer is let go at once (the entity, and the task with it, go right
+// after), so the timer storage does not take it for a leaked one.
+//
 // Saved form: {base ...} {target x y}, the task's own keys, {path_handle n}; read back active, the
 // task starts its timer again without touching the mover.
 #include <cstdint>
@@ -51,6 +54,9 @@ public:
     string GetImageKey() const override { return string(); }
     void OnInit() override { m_ownerLink = GetOwner(); }
     void OnTimer(std::uintptr_t argument) override;
+    // The task goes with its entity once the scene has closed: only the wake-up stops, the mover
+    // and the handle go with the entity.
+    void OnSceneClosing() override { m_timer.Unregister(); }
 
     void Save(xIo::xSdl::eWriter& writer) const override;
     void Load(xIo::xSdl::eReader& reader) override;

@@ -164,6 +164,25 @@ TEST_F(UpgradesTest, TheSavedFormHoldsTheLevelAndTheCap) {
     EXPECT_NE(text.find("max_upgrade 1"), std::string::npos) << text;
 }
 
+TEST_F(UpgradesTest, AStepUnderConstructionWhenSavedIsStillAnnouncedAfterTheLoad) {
+    GameMode(true);
+    xEntity::eEntity* tavern = Place("tavern", "red");
+    const Upgrades* prototype = PrototypeOf<Upgrades>("tavern");
+    ASSERT_TRUE(UpgradesOf(tavern).GotoNextUpgrade());
+    std::string text;
+    EXPECT_TRUE(RoundTrip(UpgradesOf(tavern), prototype, &text));
+    EXPECT_NE(text.find("{upgrading}"), std::string::npos) << text;
+
+    xEntity::eEntity* loaded = Place("tavern", "red", {80.0f, 16.0f, 0.0f});
+    LoadInto(UpgradesOf(loaded), text);
+    EXPECT_FALSE(UpgradesOf(loaded).IsUpgradeFinished());
+    EXPECT_TRUE(UpgradesOf(loaded).IsSubscribed()) << "the watch runs again";
+    TestSupport::EventRecorder events{Upgrades::EV_UPGRADE_FINISHED};
+    Quant(80, 16);
+    EXPECT_EQ(events.received, std::vector<int>{Upgrades::EV_UPGRADE_FINISHED}) << "the loaded tavern, whole, announces its step; the first is still under construction";
+    EXPECT_EQ(StoreOf(UpgradesOf(loaded), prototype).find("upgrading"), std::string::npos);
+}
+
 TEST_F(UpgradesTest, ASavedLevelPastTheStepsIsClampedAndReported) {
     const Upgrades* prototype = PrototypeOf<Upgrades>("tavern");
     Upgrades loaded;

@@ -1,6 +1,7 @@
 // The seller on the sample tavern: order ids and queues, production over quanta, the stop at 0
 // health, the events, cancelling and what it pays back, buildings that cannot take an order, the
-// saved form with its callbacks, and the shop-wide questions units and graves ask.
+// saved form with its callbacks, a saved order read before the world it sells in, and the
+// shop-wide questions units and graves ask.
 #include "Game/EntityTrading/EntitySeller.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,11 @@
 #include "Game/EntityTrading/TradeEventData.h"
 #include "Game/EntityTrading/UnitShopQueries.h"
 #include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
+#include "Game/PlayerManagement/KingdomEventData.h"
 #include "Game/Units/Unit.h"
 #include "TradingFixture.h"
+#include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
@@ -334,6 +338,22 @@ TEST_F(EntitySellerTest, ASavedOrderOfAnUnknownCallbackOrKindIsRefusedAlone) {
     Seller().GetQueue(0).front()->SetPayerId(static_cast<int>(Red().GetId()));
     Seller().CancelTradeOrder("", CT_INVENTION);
     EXPECT_EQ(Red().Get(SELLER_MONEY), before + 50.0f);
+}
+
+TEST_F(EntitySellerTest, ASavedOrderReadBeforeItsKingdomsInventionsFindsItsGoodAndGoesOnAtOnce) {
+    // A save's entities come before the scene's inventions: no kingdom has its list of inventions
+    // yet, so what the tavern offers cannot be asked.
+    eEvent(Game::Kingdoms::EV_KINGDOM_REMOVED, new Game::KingdomEventData(Red().GetDescriptor())).Send();
+    xDebug::eCapture reports;
+    LoadInto(Seller(), R"({orderindex 1}
+        {tradeorder "strong_ale" "inventions" 0xffff {"callback dda serializing" {"callback name" "NULL"}} {progress 0.25}})");
+    EXPECT_TRUE(reports.Texts().empty()) << reports.Texts().front();
+    ASSERT_EQ(Seller().GetQueue(0).size(), 1u);
+    const TradeOrder& order = *Seller().GetQueue(0).front();
+    EXPECT_EQ(order.GetCommodity(), Seller().GetShop()->FindCommodity(CT_INVENTION, eTag("strong_ale")));
+    ASSERT_NE(order.GetCommodity(), nullptr);
+    Tick(1, 100);
+    EXPECT_GT(order.GetProgress(), 0.25f) << "produced in the first quant, as in the game that was saved";
 }
 
 TEST_F(EntitySellerTest, TheEditorListsTheShopsGoodsAndWhatIsOffered) {

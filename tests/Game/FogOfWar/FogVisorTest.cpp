@@ -7,6 +7,9 @@
 #include "FogFixture.h"
 #include "Game/FogOfWar/FogOpening.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/Event.h"
+#include "engine/entity/RawId.h"
+#include "engine/scene/SceneEvents.h"
 #include "support/SdlRoundTrip.h"
 
 namespace {
@@ -85,6 +88,27 @@ TEST_F(FogVisorTest, ABuildingWithoutARadiusSeesTwiceTheLengthOfItsBuildAreaExte
         EXPECT_FALSE(Map("red").IsFogged({x, 100.0f + c.radius - 1.0f, 0.0f})) << c.id << " of " << c.owner;
         EXPECT_TRUE(Map("red").IsFogged({x, 100.0f + c.radius + 1.0f, 0.0f})) << c.id << " of " << c.owner;
     }
+}
+
+TEST_F(FogVisorTest, ABuildingsWorkedOutRadiusIsSavedThoughTheFogMapWasMadeAnewAfterItsDefinitionCame) {
+    // As in a load: the definition comes with the saved entities, the fog map is made anew after.
+    Define("tower", R"({extenders {"building"} {"entitynationality"} {"fogvisor"}}
+        {zones {zone "build_area" {area obb2 {center 0 0} {extent 6 8} {axis 1 0} {rotate}}}})");
+    eEvent(xScene::EV_FOG_MAP_REINIT).Send();
+    eEvent(Game::FogVisor::EV_FOG_ENABLED_CHANGED).Send();
+    const auto* prototype = xEntity::Extender<Game::FogVisor>(xEntity::xRaw::eId("tower").Entity());
+    ASSERT_NE(prototype, nullptr);
+    EXPECT_EQ(prototype->OpenedRadius(), Game::FogVisor::GetDefaultRadius()) << "the definition's visor is left alone";
+
+    Game::FogVisor* visor = Game::FogVisor::FromEntity(SpawnFor("tower", "blue", 160.0f, 100.0f));
+    Quant();
+    ASSERT_EQ(visor->OpenedRadius(), 20.0f);
+    Game::FogVisor loaded;
+    std::string text;
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        *visor, loaded, [prototype](Game::FogVisor& v, xIo::xSdl::eWriter& w) { v.Store(w, prototype); },
+        [](Game::FogVisor& v, xIo::xSdl::eReader& r) { v.Load(r); }, &text));
+    EXPECT_NE(text.find("{radius 20.0}"), std::string::npos) << text;
 }
 
 TEST_F(FogVisorTest, AVisorPerkDoubledThenHalvedRestoresTheRadiusExactly) {

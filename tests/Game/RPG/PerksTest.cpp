@@ -1,6 +1,7 @@
 // Perks on a unit: their timers on game time, the behaviour lock of stuns, immunities, speed,
 // instant perks, refreshing a held perk, the end of perks in a building and at death, the tests
-// of knock-back and taunt, the preview of a perk's statistics, and the saved perks.
+// of knock-back and taunt, the preview of a perk's statistics, the saved perks, and the timers let
+// go when the scene closes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "Game/RPG/PerksStorage.h"
 #include "Game/RPG/PerksFixture.h"
 #include "Game/Units/Actions/ActionStaticData.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/scene/Manager.h"
 
 namespace {
 
@@ -292,6 +295,16 @@ TEST_F(PerksOnUnitTest, ASavedListKeepsMasksAndUnknownKeysArePassedOver) {
     EXPECT_EQ(module->GetPerks()[0]->GetMask(), 0x40000000u);
     EXPECT_FALSE(module->GetPerks()[0]->IsEffectActive(0));
     EXPECT_TRUE(RoundTrip(*module, PrototypeOf<Game::RPGModule>("unit")));
+}
+
+TEST_F(PerksOnUnitTest, RunningPerksLetGoOfTheirTimersWhenTheSceneClosesAndNoLiveTimerIsReported) {
+    module->AddPerk(eTag("regen"));  // a life and a period timer
+    module->AddPerk(eTag("might"));
+    Quant(1, 500);
+    ASSERT_TRUE(module->GetPerks()[0]->LifeTimerRunning() && module->GetPerks()[0]->PeriodTimerRunning());
+    xConsole::eCapture capture;
+    xScene::Close();  // the unit and its perks go after the closing event
+    EXPECT_EQ(capture.Text().find("LIVE and ACTIVE"), std::string::npos) << capture.Text();
 }
 
 TEST_F(PerksOnUnitTest, TheStorageIsTheScenesAndStoresNothing) {

@@ -1,5 +1,5 @@
-// Saved games of the active profile: where saves go, how they are replaced and listed, and what a
-// failed save leaves.
+// Saved games of the active profile: where saves go, how they are replaced and listed, what a
+// failed save leaves, and the camera a game loaded in place comes back with.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Game/CameraControl/RegisterCameraControl.h"
 #include "Game/Flags/RegisterFlags.h"
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
@@ -17,6 +18,7 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/State.h"
 #include "engine/script/Console.h"
@@ -200,6 +202,20 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
         std::ofstream(Singles(std::string("save0/") + damage.file), std::ios::binary | std::ios::trunc) << saved[damage.file];
     }
     EXPECT_TRUE(Game::SaveLoad::LoadGameByName("first"));
+}
+
+TEST_F(SaveLoadManagerTest, AGameLoadedWhileALevelIsPlayedComesBackWithTheCameraItWasSavedWith) {
+    Game::RegisterCameraControl();
+    ASSERT_TRUE(PlaySample());
+    xRender::cameraPerspective.SetView(Vec3(5.0f, -15.0f, 25.0f), Vec3(5.0f, 5.0f, 0.0f), 0.0f, true);
+    const Vec3 eye = xRender::cameraPerspective.Position();
+    const Vec3 target = xRender::cameraPerspective.Target();
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("view", 2));
+    xRender::cameraPerspective.SetView(Vec3(40.0f, -10.0f, 30.0f), Vec3(40.0f, 20.0f, 0.0f), 0.0f, true);
+    ASSERT_TRUE(Game::SaveLoad::LoadGameByName("view"));
+    // The saved camera is its look-at and angles, from which the eye is worked out again.
+    EXPECT_LT((xRender::cameraPerspective.Position() - eye).Length(), 0.001f);
+    EXPECT_LT((xRender::cameraPerspective.Target() - target).Length(), 0.001f);
 }
 
 TEST_F(SaveLoadManagerTest, OutsideGameModeNothingIsSaved) {

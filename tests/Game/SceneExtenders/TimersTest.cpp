@@ -37,8 +37,12 @@ public:
         for (const auto& f : fired) moments.push_back(f.second);
         return moments;
     }
+    void OnSceneClosing() override {
+        if (onClosing) onClosing();
+    }
     std::vector<std::pair<std::uintptr_t, uint32_t>> fired;
     std::function<void(std::uintptr_t)> onTimer;
+    std::function<void()> onClosing;
 };
 
 std::uintptr_t Address(const TimerSealed& timer) { return reinterpret_cast<std::uintptr_t>(&timer); }
@@ -215,6 +219,45 @@ TEST_F(TimersTest, TimersFireAgainInTheNextSceneAfterALiveOneWasReported) {
     xConsole::eCapture capture;
     xScene::Close();
     EXPECT_TRUE(capture.Pieces().empty());
+}
+
+TEST_F(TimersTest, OwnersLetGoOfTheirTimersWhenTheSceneClosesAndOnlyAKeptTimerIsReported) {
+    const char* const warning = "MainTimer reports - there are LIVE and ACTIVE timers!!! It's bad.\n";
+    const struct {
+        const char* name;
+        bool firstLetsGo, secondLetsGo;
+        const char* expected;
+    } cases[] = {
+        {"both owners let go", true, true, ""},
+        {"one owner keeps its timer", true, false, warning},
+        {"no owner lets go", false, false, warning},
+    };
+    for (const auto& c : cases) {
+        Worker first, second;
+        TimerSealed a, b, c2;
+        first.StartTimer(1.0f, &a);
+        first.StartTimer(2.0f, &b);  // two timers of one owner: it is asked for each
+        second.StartTimer(1.0f, &c2);
+        int asked = 0;
+        first.onClosing = [&] {
+            ++asked;
+            if (c.firstLetsGo) {
+                a.Unregister();
+                b.Unregister();
+            }
+        };
+        second.onClosing = [&] {
+            if (c.secondLetsGo) c2.Unregister();
+        };
+        {
+            xConsole::eCapture capture;
+            xScene::Close();
+            EXPECT_EQ(capture.Text(), c.expected) << c.name;
+        }
+        EXPECT_GE(asked, 1) << c.name;
+        EXPECT_FALSE(a.IsRegistered() || b.IsRegistered() || c2.IsRegistered()) << c.name << ": every timer is let go";
+        OpenScene();
+    }
 }
 
 TEST_F(TimersTest, WithoutASceneATimerStaysUnregistered) {

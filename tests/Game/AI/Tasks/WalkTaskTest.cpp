@@ -1,6 +1,6 @@
 // The walk and the turn: the handle they hold, what they ask the mover, their answer from the
 // path state, the timer that wakes the owner's behaviour when the movement ends, the walk that
-// does not stop, their saved form, and the movement tasks' places in the task registry.
+// does not stop, their saved form, the timer let go when the scene closes, and the movement tasks' places in the task registry.
 #include "Game/AI/Tasks/WalkTask.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include "Game/AI/Tasks/RotateTask.h"
 #include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/AI/Tasks/WalkStaticParams.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/scene/Manager.h"
 #include "support/SdlRoundTrip.h"
 
 namespace AttackTest {
@@ -187,6 +189,24 @@ TEST_F(WalkTaskTest, ATurnLooksAtThePointAndGivesItsHandleBackWhenStopped) {
     EXPECT_EQ(legs.stops, 1);
     EXPECT_EQ(rotate.GetPathHandle(), PathHandleTask::RELEASED_HANDLE);
     EXPECT_EQ(rotate.Target(), Vec2());
+}
+
+TEST_F(WalkTaskTest, AWalkAndATurnUnderWayLetGoOfTheirTimersWhenTheSceneClosesAndNoLiveTimerIsReported) {
+    const WalkStaticParams params(Vec2(10.0f, 5.0f), -1.0f, false);
+    walk.SetParams(&params, nullptr);
+    walk.Activate();
+    RotateTask rotate;
+    rotate.Init(Make("archer", "red", Vec3(0.0f, 5.0f, 0.0f)), nullptr, nullptr);
+    const RotateStaticParams look(Vec2(3.0f, 4.0f));
+    rotate.SetParams(&look, nullptr);
+    rotate.Activate();
+    Quant();
+    ASSERT_TRUE(walk.TimerRunning() && rotate.TimerRunning());
+
+    xConsole::eCapture capture;
+    xScene::Close();  // the units, and with them what their tasks hold, go after the closing event
+    EXPECT_EQ(capture.Text().find("LIVE and ACTIVE"), std::string::npos) << capture.Text();
+    EXPECT_FALSE(walk.TimerRunning() || rotate.TimerRunning());
 }
 
 TEST_F(WalkTaskTest, TheMovementTasksAreRegisteredAtTheirRowsAndMadeByName) {
