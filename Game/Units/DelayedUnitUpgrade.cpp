@@ -18,7 +18,7 @@
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/Units/Unit.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/user/CampaignStatistics.h"
 #include "Game/user/ProfileManager.h"
 #include "engine/core/ConsoleWriter.h"

@@ -17,7 +17,7 @@
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/gui/GameGUIFrame.h"
 #include "Game/gui/InitGUI.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/guiMainPage.h"
 #include "Game/gui/interface/windows/MainMenuWindow.h"
 #include "Game/guiInterfacesImpl/RegisterGuiInterfacesImpl.h"
