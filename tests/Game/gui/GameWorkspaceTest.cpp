@@ -13,7 +13,7 @@
 #include "GUI/SystemLevel/WindowTestSupport.h"
 #include "Game/CSS/CSSManager.h"
 #include "Game/EntitySelect/GameEntitySelectionControl.h"
-#include "Game/GameStates/FrameTickEventData.h"
+#include "Game/Utility/FrameTickEventData.h"
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/gui/GameGUIFrame.h"
 #include "Game/gui/InitGUI.h"

@@ -1,6 +1,7 @@
 #include "Game/gui/interface/windows/MainGameWindow.h"
 
 #include "GUI/SystemLevel/Messages/MessageSending.h"
+#include "Game/CSS/CutSceneInterface.h"
 #include "Game/EntityTrading/Management/ProductionView.h"
 #include "Game/gui/interface/ui_controls/BuildingControl.h"
 #include "Game/EntitySelect/SelectionType.h"
@@ -96,6 +97,25 @@ private:
     static ProductionPanel& Panel() { return GUI::LogicWindowRegistrator<MainGameWindow>::GetIfCreated()->GetProductionPanel(); }
 };
 
+// What a cut scene asks of this window: its speed switcher and its building control.
+class MainWindowCutSceneInterface final : public CSS::CutSceneInterface {
+public:
+    static CSS::CutSceneInterface* Find() {
+        static MainWindowCutSceneInterface ui;
+        return MainGameWindow::Existing() ? &ui : nullptr;
+    }
+
+    void SetGameSpeed(float speed) override { MainGameWindow::Existing()->GetSpeedSwitcher().SetSpeed(speed); }
+    void RestoreGameSpeed() override { MainGameWindow::Existing()->GetSpeedSwitcher().RestoreSpeed(); }
+    std::string PlacementMenuItem() const override { return MainGameWindow::Existing()->GetBuildingControl().GetMenuItemName(); }
+    void ResumePlacement(const std::string& menuItem, const xEntity::xRaw::eId& building, const TreasureKeeper& price) override {
+        BuildingControl& control = MainGameWindow::Existing()->GetBuildingControl();
+        control.Deactivate(true);
+        control.SetMenuItemName(menuItem);
+        control.BeginPlacement(building, price);
+    }
+};
+
 }  // namespace
 
 MainGameWindow::MainGameWindow() : BaseWindow(kWindowName), GamePauser(kWindowName) {
@@ -103,6 +123,7 @@ MainGameWindow::MainGameWindow() : BaseWindow(kWindowName), GamePauser(kWindowNa
         if (MainGameWindow* window = Existing()) window->SelectDescriptor(EntitySelect::MakeItem(entity), focusMode, extra != 0);
     });
     Trading::ProductionView::SetFinder(&MainWindowProductionView::Find);
+    CSS::CutSceneInterface::SetFinder(&MainWindowCutSceneInterface::Find);
     Minimap::Instance();
     MouseLocks::Instance().Reset();
     m_speedSwitcher = std::make_unique<GameSpeedSwitcher>();
