@@ -5,8 +5,8 @@
 #include "Game/CSS/CSSDataBase.h"
 #include "Game/CSS/CSSManager.h"
 #include "Game/CSS/CSSScript.h"
+#include "Game/CSS/CutSceneInterface.h"
 #include "Game/CSS/ScreenFader.h"
-#include "Game/gui/interface/windows/MainGameWindow.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/entity/EntityEvents.h"
@@ -65,14 +65,14 @@ int eAtom_zqSetGameSpeed::Execute(xDda::eValue& result, std::span<const xDda::eV
     // Only a finite speed above 0 is one: NaN and infinities (a mission page, console text) would
     // stop game time. The game's speed is shared state of every peer: a multiplayer game keeps its own.
     if (!std::isfinite(speed) || speed <= 0.0f || Game::Multiplayer::Initialized()) return 0;
-    if (Game::Ui::MainGameWindow* window = Game::Ui::MainGameWindow::Existing()) window->GetSpeedSwitcher().SetSpeed(speed);
+    if (Game::CSS::CutSceneInterface* ui = Game::CSS::CutSceneInterface::Find()) ui->SetGameSpeed(speed);
     return 0;
 }
 
 int eAtom_zqRestoreGameSpeed::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
     xScript::SetErr(result);
     if (Game::Multiplayer::Initialized()) return 0;
-    if (Game::Ui::MainGameWindow* window = Game::Ui::MainGameWindow::Existing()) window->GetSpeedSwitcher().RestoreSpeed();
+    if (Game::CSS::CutSceneInterface* ui = Game::CSS::CutSceneInterface::Find()) ui->RestoreGameSpeed();
     return 0;
 }
 

@@ -3,10 +3,10 @@
 #include "Game/Buildings/BuildingConstructor.h"
 #include "Game/CSS/CSSDataBase.h"
 #include "Game/CSS/CSSScript.h"
+#include "Game/CSS/CutSceneInterface.h"
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/CameraControl/CameraTunables.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/gui/interface/ui_controls/BuildingControl.h"
 #include "GUI/SystemLevel/Input/HotKey.h"
 #include "GUI/SystemLevel/Input/InputEvent.h"
 #include "engine/core/ConsoleWriter.h"
@@ -68,7 +68,7 @@ void CSSManager::StartCSS() {
         m_savedPlacementId = constructor->GetPatternId();
         m_savedPlacementCost = constructor->GetCost();
     }
-    if (const Ui::BuildingControl* control = Ui::BuildingControl::Find()) m_savedMenuItem = control->GetMenuItemName();
+    if (const CSS::CutSceneInterface* ui = CSS::CutSceneInterface::Find()) m_savedMenuItem = ui->PlacementMenuItem();
     m_savedCamera = CameraStructure::FromCamera();
     m_interfaceBlocked = true;
     CSS::RunScript("{zqGUIVisible 0}{zqGuiShutter 1}{zqLockGuiInput 1}");
@@ -93,11 +93,7 @@ void CSSManager::FinishCSS() {
     m_interfaceBlocked = false;
     m_savedCamera.ApplyToCamera();
     if (m_savedPlacementId.Valid())
-        if (Ui::BuildingControl* control = Ui::BuildingControl::Find()) {
-            control->Deactivate(true);
-            control->SetMenuItemName(m_savedMenuItem);
-            control->BeginPlacement(m_savedPlacementId, m_savedPlacementCost);
-        }
+        if (CSS::CutSceneInterface* ui = CSS::CutSceneInterface::Find()) ui->ResumePlacement(m_savedMenuItem, m_savedPlacementId, m_savedPlacementCost);
     m_savedPlacementId = xEntity::xRaw::eId();
 }
 

@@ -4,6 +4,7 @@
 #include "Game/EntitySelect/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/MouseLocks.h"
 #include "engine/core/Event.h"
@@ -35,6 +36,9 @@ EntitySelect::SelectionItem& PreviousItem() {
 
 GameEntitySelectionControl::GameEntitySelectionControl() {
     for (int id : EVENTS) SetHandler(id, true);
+    Ui::SetSelectionControlFollower([](xEntity::eEntity* entity, int, int) {
+        if (GameEntitySelectionControl* control = Current()) control->SetSelection(entity);
+    });
 }
 
 GameEntitySelectionControl::~GameEntitySelectionControl() {
@@ -211,3 +215,15 @@ void GameEntitySelectionControl::RefreshIfDirty() {
 }
 
 }  // namespace Game
+
+namespace Game::Ui {
+
+GameEntitySelectionControl* ClearSelection() {
+    GameEntitySelectionControl* control = GameEntitySelectionControl::Current();
+    if (!control) return nullptr;
+    control->Entities().Clear();
+    SendSelectionEvent(new SelectionEventData(0, 0, 0));
+    return control;
+}
+
+}  // namespace Game::Ui

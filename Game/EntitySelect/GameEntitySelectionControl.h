@@ -92,3 +92,11 @@ private:
 };
 
 }  // namespace Game
+
+namespace Game::Ui {
+
+// When the game's selection control is current: its selection emptied and 7000268 with the
+// kind 3; answers the control, or null.
+GameEntitySelectionControl* ClearSelection();
+
+}  // namespace Game::Ui

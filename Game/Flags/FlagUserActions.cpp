@@ -4,12 +4,12 @@
 
 #include "Game/Flags/FlagOperations.h"
 #include "Game/Flags/FlagView.h"
+#include "Game/Flags/PendingFlagPreviews.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/EntityExtenders/EntityReference.h"
+#include "Game/PlayerManagement/KingdomControlsRefresh.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/gui/dynamic/RefreshDynamicControls.h"
-#include "Game/gui/interface/ui_controls/FlagControl.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
@@ -46,14 +46,14 @@ bool UsablePosition(const Vec3& p) {
 // alone shows, so that every peer answers alike.
 bool UnderFlagLimit(const Kingdom& kingdom) {
     if (kingdom.CanPlaceMoreFlags()) return true;
-    const Ui::FlagControl* control = Ui::FlagControl::Find();
+    const PendingFlagPreviews* control = PendingFlagPreviews::Find();
     const int local = control ? control->PendingCount(kingdom.GetDescriptor()) : 0;
     return kingdom.GetFlagCount() - local < kingdom.GetFlagLimit();
 }
 
 // The interface's controls that show the kingdom's money and flags follow a change of an order.
 void RefreshKingdomControls(const KingdomDescriptor& kingdom) {
-    Ui::RefreshControlGroupsForKingdom(kingdom, true, true);
+    RefreshControlsOfKingdom(kingdom, true, true);
 }
 
 // The descriptor's two items; the line is ended so that what follows is not taken into them.
@@ -109,7 +109,7 @@ void RegisterFlagUserActions() {
 
 SetPositionalFlagAction::SetPositionalFlagAction(FlagKind kind, const Vec3& position, const KingdomDescriptor& kingdom)
     : m_kind(kind), m_prize(DefaultCost(kingdom, kind)), m_position(position), m_kingdom(kingdom) {
-    if (Ui::FlagControl* control = Ui::FlagControl::Find()) control->AddPendingFlag(position, kind, kingdom);
+    if (PendingFlagPreviews* control = PendingFlagPreviews::Find()) control->AddPendingFlag(position, kind, kingdom);
 }
 
 void SetPositionalFlagAction::Save(xIo::xSdl::eWriter& writer) {
@@ -126,7 +126,7 @@ void SetPositionalFlagAction::Load(xIo::xSdl::eReader& reader) {
 }
 
 void SetPositionalFlagAction::Execute() {
-    if (Ui::FlagControl* control = Ui::FlagControl::Find()) control->RemovePendingFlag(m_position, m_kind, m_kingdom);
+    if (PendingFlagPreviews* control = PendingFlagPreviews::Find()) control->RemovePendingFlag(m_position, m_kind, m_kingdom);
     if (!UsablePrize(m_prize) || !UsablePosition(m_position)) return;
     if (!SenderControlsKingdom(m_kingdom.GetName().str())) return;
     Kingdom* kingdom = FindKingdom(m_kingdom);
@@ -143,7 +143,7 @@ void SetPositionalFlagAction::Execute() {
 
 SetOrderFlagAction::SetOrderFlagAction(FlagKind kind, xEntity::eEntity* target, const KingdomDescriptor& kingdom)
     : m_kind(kind), m_prize(DefaultCost(kingdom, kind)), m_target(target ? target->ActorId() : eEntityObjectId::NONE), m_kingdom(kingdom) {
-    if (Ui::FlagControl* control = Ui::FlagControl::Find()) control->AddPendingFlag(m_target, kind, kingdom);
+    if (PendingFlagPreviews* control = PendingFlagPreviews::Find()) control->AddPendingFlag(m_target, kind, kingdom);
 }
 
 void SetOrderFlagAction::Save(xIo::xSdl::eWriter& writer) {
@@ -160,7 +160,7 @@ void SetOrderFlagAction::Load(xIo::xSdl::eReader& reader) {
 }
 
 void SetOrderFlagAction::Execute() {
-    Ui::FlagControl* control = Ui::FlagControl::Find();
+    PendingFlagPreviews* control = PendingFlagPreviews::Find();
     if (control) control->RemovePendingFlag(m_target, m_kind, m_kingdom);
     xEntity::eEntity* target = m_target == eEntityObjectId::NONE ? nullptr : xEntity::Find(eEntityObjectId(m_target));
     if (target && IsOrderKind(m_kind) && UsablePrize(m_prize) && SenderControlsKingdom(m_kingdom.GetName().str())) {

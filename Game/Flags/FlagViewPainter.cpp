@@ -10,13 +10,13 @@
 #include "Game/Flags/FlagPainterSettings.h"
 #include "Game/Flags/FlagView.h"
 #include "Game/Flags/PaintedEntities.h"
+#include "Game/Flags/PendingFlagPreviews.h"
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/SaveLoad/GameSpecificOptions.h"
 #include "Game/SaveLoad/ZQOptions.h"
-#include "Game/gui/interface/ui_controls/FlagControl.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
@@ -79,7 +79,7 @@ bool SameKingdom(const KingdomDescriptor& a, const KingdomDescriptor& b) { retur
 xEntity::eEntity* FindPainted(unsigned short id) {
     if (xScene::eScene::the)
         if (xEntity::eEntity* entity = xScene::eScene::the->FindEntity(eEntityObjectId(id))) return entity;
-    const Ui::FlagControl* control = Ui::FlagControl::Find();
+    const PendingFlagPreviews* control = PendingFlagPreviews::Find();
     return control ? control->FindPendingFlagEntity(id) : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The preload "MagicFXs": the player visual of every spell of the table, in table order, is loaded
 // before the mission plays, so that the first cast does not stop the game to load it.
-#include "Game/engine_control/GamePreloadAction.h"
+#include "Game/Utility/GamePreloadAction.h"
 
 namespace Game::Magic {
 

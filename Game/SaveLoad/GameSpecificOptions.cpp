@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "Game/gui/interface/bars/SceneBars.h"
 #include "engine/dda/Context.h"
 #include "engine/dda/Exchange.h"
 #include "engine/dda/Type.h"
@@ -15,6 +14,8 @@ const xDda::eEnumType& HealthBarModes() {
     static const xDda::eEnumType modes("HealthBarsViewMode", xEnumWithNames::Names(Options::Table<Ui::HealthBarsViewMode>()));
     return modes;
 }
+
+GameSpecificOptions::HealthBarModeFollower g_healthBarModeFollower = nullptr;
 
 bool Storing() { return xDda::eContext::current && xDda::eContext::current->Kind() == xDda::REQUEST_STORE; }
 
@@ -31,13 +32,15 @@ bool& ShowEmotes() {
     return show;
 }
 
+void GameSpecificOptions::SetHealthBarModeFollower(HealthBarModeFollower follower) { g_healthBarModeFollower = follower; }
+
 void GameSpecificOptions::Update() {
     xDda::eValueInfo modes;
     modes.names = &HealthBarModes();
     int mode = m_healthBarMode;
     if (xDda::Exchange("healthbar_mode", mode, modes) && mode != m_healthBarMode) {
         m_healthBarMode = static_cast<Ui::HealthBarsViewMode>(mode);
-        if (Ui::SceneBars* bars = Ui::SceneBars::Get()) bars->SetMode(m_healthBarMode);
+        if (g_healthBarModeFollower) g_healthBarModeFollower(m_healthBarMode);
     }
     ExchangeOffOnly("auto_save", m_autoSave);
     ExchangeOffOnly("startup_video", m_startupVideo);

@@ -34,6 +34,11 @@ public:
     bool AutoPause() const { return m_autoPause; }
     bool ShowValidFlagsOnly() const { return m_showValidFlagsOnly; }
 
+    // Who shows a changed health-bar mode at once: the scene's bars install it when they are made
+    // (before that no bars show a mode). Installing one replaces the one before.
+    using HealthBarModeFollower = void (*)(Ui::HealthBarsViewMode mode);
+    static void SetHealthBarModeFollower(HealthBarModeFollower follower);
+
 private:
     Ui::HealthBarsViewMode m_healthBarMode = Ui::HBVM_OVER_CURSORS;
     bool m_autoSave = true;

@@ -32,7 +32,7 @@
 #include "Game/Units/UnitsObserver.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Nationality/EntityKingdom.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/interface/ui_controls/SpellCastControl.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/frames/PartyManagerPanel.h"

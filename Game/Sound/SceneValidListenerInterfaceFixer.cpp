@@ -3,15 +3,14 @@
 #include "GUI/SystemLevel/Interfaces/System.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Sound/InterfaceSoundManager.h"
-#include "Game/gui/InitGUI.h"
 
 namespace Game::Sound {
 
 namespace {
 
-// The game's interface sound manager when the interface runs with it, else null.
+// The game's interface sound manager when the interface runs with it, else null: only the
+// interface's start-up selects one, and its shut-down selects none again.
 InterfaceSoundManager* CurrentInterfaceSounds() {
-    if (!IsGUIInitialized()) return nullptr;
     return dynamic_cast<InterfaceSoundManager*>(GUI::System::GetSoundManager());
 }
 

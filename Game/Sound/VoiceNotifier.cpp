@@ -3,7 +3,6 @@
 #include "Game/Sound/LogLogic.h"
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/Sound/ZQMusic.h"
-#include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
 #include "engine/scene/SceneEvents.h"
@@ -62,7 +61,7 @@ void VoiceNotifier::Update(float dt) {
     }
     if (!m_current.empty() && m_pending.empty() && m_timer.TimeLeft() <= FADER_EPSILON &&
         !(channel && channel->IsPlaying())) {
-        Ui::StdMessagesQueue::Instance().OnVoiceFinished(m_messageId);
+        if (m_finished) m_finished(m_messageId);
         m_timer.Snap();
         m_current = eTag();
     }

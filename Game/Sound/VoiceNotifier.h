@@ -7,9 +7,9 @@
 //     Game::Sound::VoiceNotifier::Instance().SetMessageKey("#adv_welcome", messageId);
 //
 // The voice of key "#k" is the file "/music/voice/#k.mp3". It runs on the sound update (10018)
-// while subscribed (ZQMusic::Init subscribes it). The game's message queue hears of it
-// (Game::Ui::StdMessagesQueue::OnVoiceFinished) and closes the advisor panel when its message is
-// the one shown last; a message box stays open.
+// while subscribed (ZQMusic::Init subscribes it). The game's message queue hears of it through the
+// listener it installs when it is made (Game::Ui::StdMessagesQueue::OnVoiceFinished) and closes
+// the advisor panel when its message is the one shown last; a message box stays open.
 #include <string>
 
 #include "Game/Sound/Fader.h"
@@ -42,14 +42,20 @@ public:
     const eTag& Pending() const { return m_pending; }
     const Fader& Timer() const { return m_timer; }
     int MessageId() const { return m_messageId; }
-    // Back to the state at program start (tests).
+    // Back to the state at program start (tests); the listener stays.
     void Reset();
+
+    // Who hears that a message's voice has finished; none until the interface's message queue is
+    // made, and before that no message of it can be shown.
+    using FinishedListener = void (*)(int messageId);
+    void SetFinishedListener(FinishedListener listener) { m_finished = listener; }
 
 private:
     eTag m_current;
     eTag m_pending;
     Fader m_timer;
     int m_messageId = 0;
+    FinishedListener m_finished = nullptr;
 };
 
 // The voice tag of a key: "/music/voice/" + key.

@@ -14,13 +14,9 @@
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/Campaigns/Campaign.h"
-#include "Game/Campaigns/CampaignsManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/Units/Unit.h"
-#include "Game/gui/SelectionQueries.h"
-#include "Game/user/CampaignStatistics.h"
-#include "Game/user/ProfileManager.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
@@ -46,21 +42,11 @@ float ReadUpgradeSeconds(xIo::xSdl::eReader& reader, const char* key) {
     return seconds;
 }
 
-// A lord carried through a campaign is now the upgraded unit: the running campaign's entry of the
-// current profile drops the old record of the lord and records the new unit under the same id.
-void RecordUpgradedLord(const std::string& lordId, const xEntity::eEntity* upgraded) {
-    CampaignsManager* campaigns = CampaignsManager::Instance();
-    const Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
-    ProfileManager* profiles = ProfileManager::Instance();
-    if (!campaign || !profiles) return;
-    CampaignStatisticInfo* entry = profiles->GetProfile().Statistics().FindOrAddCampaign(campaign->Name());
-    if (!entry) return;
-    const auto old = std::find_if(entry->lords.begin(), entry->lords.end(), [&](const LordRecord& lord) { return lord.mission.str() == lordId; });
-    if (old != entry->lords.end()) entry->lords.erase(old);
-    entry->FindOrAddLord(eTag(lordId)).StoreLord(upgraded);
-}
+DelayedUnitUpgrade::UpgradedLordRecorder g_upgradedLordRecorder = nullptr;
 
 }  // namespace
+
+void DelayedUnitUpgrade::SetUpgradedLordRecorder(UpgradedLordRecorder recorder) { g_upgradedLordRecorder = recorder; }
 
 DelayedUnitUpgrade* DelayedUnitUpgrade::FromEntity(const xEntity::eEntity* entity) {
     return entity ? dynamic_cast<DelayedUnitUpgrade*>(entity->Extenders().Find(NAME)) : nullptr;
@@ -135,7 +121,7 @@ xEntity::eEntity* DelayedUnitUpgrade::Replace(xEntity::eEntity* unit, xEntity::e
         }
         if (!lordId.empty()) {
             newUnit->SetLordId(lordId);
-            RecordUpgradedLord(lordId, upgraded);
+            if (g_upgradedLordRecorder) g_upgradedLordRecorder(lordId, upgraded);
         }
     }
     eEvent(EV_UNIT_UPGRADED, new UnitUpgradedEventData(old, upgraded)).Send();

@@ -7,6 +7,8 @@
 //
 // Saved form: {delay 1.0} {elapsed 0.5} {target "hero_paladin"} {owner_guild 0x0004}, the guild only
 // while it exists.
+#include <string>
+
 #include "engine/core/EventData.h"
 #include "engine/core/SoftLink.h"
 #include "engine/entity/Extender.h"
@@ -33,6 +35,11 @@ public:
     eResource* NewObject(unsigned long) const override { return new DelayedUnitUpgrade; }
 
     static DelayedUnitUpgrade* FromEntity(const xEntity::eEntity* entity);
+
+    // Who records that a lord carried through a campaign (its lord id) is now the upgraded unit:
+    // the profiles install it (Game/user/UpgradedLords.h); replaces the one before.
+    using UpgradedLordRecorder = void (*)(const std::string& lordId, const xEntity::eEntity* upgraded);
+    static void SetUpgradedLordRecorder(UpgradedLordRecorder recorder);
 
     void Start(float delay, const xEntity::xRaw::eId& target, xEntity::eEntity* guild);
     float Delay() const { return m_delay; }

@@ -23,7 +23,7 @@
 #include "Game/user/ProfileManager.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/gui/InitGUI.h"
-#include "Game/GameStates/FrameTickEventData.h"
+#include "Game/Utility/FrameTickEventData.h"
 #include "Game/engine_control/ConsoleLogger.h"
 #include "Game/engine_control/FileCRC.h"
 #include "Game/engine_control/GameStateTree.h"

@@ -2,7 +2,7 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Utility/MultiplayerTunable.h"
-#include "Game/engine_control/GamePreloadAction.h"
+#include "Game/Utility/GamePreloadAction.h"
 #include "Game/Utility/HeavyOperation.h"
 #include "Game/engine_control/GameStateTree.h"
 #include "Game/engine_control/MinScreenReqs.h"

@@ -9,7 +9,7 @@
 #include "Game/gui/GameGUIFrame.h"
 #include "Game/gui/InitGUI.h"
 #include "Game/gui/RegisterGUIWindow.h"
-#include "Game/GameStates/FrameTickEventData.h"
+#include "Game/Utility/FrameTickEventData.h"
 #include "engine/app/Window.h"
 #include "engine/core/Event.h"
 #include "engine/ui/Desktop.h"

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Game/Utility/ConsoleCommand.h"
+#include "Game/Utility/InputLockEvents.h"
 #include "engine/core/EventData.h"
 
 namespace xConsole {
@@ -45,15 +46,6 @@ public:
     explicit GuiVisibleEventData(bool shown) : visible(shown) {}
     const char* ClassName() const override { return "class Game::Ui::GuiVisibleEventData"; }
     bool visible;
-};
-
-// 7200030 and 7200031 of the lock command: who locks, and (locking) the lock's kind.
-class InputLockEventData : public eEventData {
-public:
-    InputLockEventData(std::string who, int32_t lockKind) : requester(std::move(who)), kind(lockKind) {}
-    const char* ClassName() const override { return "class Game::Ui::InputLockEventData"; }
-    std::string requester;
-    int32_t kind;
 };
 
 void RegisterInterfaceCommands();

@@ -3,7 +3,9 @@
 #include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Utility/Localize.h"
+#include "Game/Units/DelayedUnitUpgrade.h"
 #include "Game/user/CampaignStatisticInfo.h"
+#include "Game/user/UpgradedLords.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/io/Name.h"
@@ -26,7 +28,11 @@ void SendSlotsChanged(int slot) { eEvent(ProfileManager::EV_SLOTS_CHANGED, new x
 }  // namespace
 
 ProfileManager* ProfileManager::Instance() { return g_profileManager; }
-void ProfileManager::SetInstance(ProfileManager* manager) { g_profileManager = manager; }
+void ProfileManager::SetInstance(ProfileManager* manager) {
+    g_profileManager = manager;
+    // An upgraded lord of a campaign stays in the profile's record of the campaign.
+    DelayedUnitUpgrade::SetUpgradedLordRecorder(&RecordUpgradedLord);
+}
 
 const std::string& ProfileManager::ProfilesRoot() {
     static const std::string root = "/profiles/";

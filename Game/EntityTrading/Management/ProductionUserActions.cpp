@@ -17,17 +17,14 @@
 #include "Game/EntityTrading/Management/FakeProductionGUIExtender.h"
 #include "Game/EntityTrading/Management/ProductionManager.h"
 #include "Game/EntityTrading/Management/ProductionEntity.h"
+#include "Game/EntityTrading/Management/ProductionView.h"
 #include "Game/EntityTrading/UnitUpgradeOffers.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/Nationality/EntityKingdom.h"
-#include "Game/gui/dynamic/RefreshDynamicControls.h"
-#include "Game/gui/interface/ui_controls/BuildingControl.h"
-#include "Game/gui/interface/windows/MainGameWindow.h"
-#include "Game/gui/interface/windows/ProductionPanel.h"
+#include "Game/Utility/InterfaceControlsRefresh.h"
 #include "StdLibrary/Std/GuidGen.h"
-#include "GUI/SystemLevel/Messages/MessageSending.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/ObjectId.h"
 #include "engine/entity/Entity.h"
@@ -63,10 +60,8 @@ bool IsCurrentKingdom(const KingdomDescriptor& kingdom) {
     return current && !kingdom.GetName().str().empty() && current->GetDescriptor().GetName() == kingdom.GetName();
 }
 
-ProductionPanel* Panel() {
-    MainGameWindow* window = GUI::LogicWindowRegistrator<MainGameWindow>::GetIfCreated();
-    return window ? &window->GetProductionPanel() : nullptr;
-}
+// The interface's production panel, building control and upgrade button, or null.
+Trading::ProductionView* Panel() { return Trading::ProductionView::Find(); }
 
 // The issuing peer made the reservation: the record holds an amount, names this peer's kingdom and
 // the transport stamped the command with this peer's client (two peers may show one kingdom).
@@ -115,7 +110,7 @@ bool SellerCanSell(xEntity::eEntity* building, const eTag& tag, int kind, uint32
 }
 
 // The dynamic control groups choose their looks again with the interface's next update.
-void RefreshProductionControls() { RefreshDynamicControls(false, false); }
+void RefreshProductionControls() { RefreshInterfaceControls(false, false); }
 
 bool IsFinitePoint(const Vec3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
 
@@ -137,7 +132,7 @@ void ReserveAndShow(Trading::CostRecord& cost, int buildingId, const eTag& tag, 
     } else {
         image = "IMG_" + name;
     }
-    if (ProductionPanel* panel = Panel()) panel->AddPendingRow(buildingId, uid, image, name, price, rowType);
+    if (Trading::ProductionView* panel = Panel()) panel->AddPendingRow(buildingId, uid, image, name, price, rowType);
     RefreshProductionControls();
 }
 
@@ -184,7 +179,7 @@ void RecruitHeroUserAction::Load(xIo::xSdl::eReader& reader) {
 
 void RecruitHeroUserAction::Execute() {
     const bool issuer = IsIssuer(*this, m_cost);
-    ProductionPanel* panel = Panel();
+    Trading::ProductionView* panel = Panel();
     if (issuer && panel && panel->FindPendingRow(m_building, m_uid))
         if (auto* marks = Fake_ProductionGUIExtender::Get()) marks->TakePendingRecruit(m_building);
     // Only the peer that reserved gives back: another peer's spendable money was never lowered.
@@ -228,7 +223,7 @@ void InventUserAction::Execute() {
     if (!production || !MayOrderFor(*this, building, m_purse) || !SellerCanSell(building, m_invention, Trading::CT_INVENTION, m_purse))
         return;
     if (!production->CanInvent(m_invention, m_building, static_cast<int32_t>(m_purse))) return;
-    if (ProductionPanel* panel = Panel(); issuer && panel) panel->RemovePendingRow(m_building, m_uid, true);
+    if (Trading::ProductionView* panel = Panel(); issuer && panel) panel->RemovePendingRow(m_building, m_uid, true);
     production->RequestInvention(m_invention, m_building, static_cast<int32_t>(m_purse), m_uid);
     if (issuer) RefreshProductionControls();
 }
@@ -295,7 +290,7 @@ void BuildingUserAction::Execute() {
     if (!seller || !players || !players->HasCurrentPlayer()) return;
     if (!IsFinitePoint(m_point) || !MayOrderFor(*this, seller, m_purse)) return;
     if (Multiplayer::Initialized() && IsCurrentKingdom(GetEntityKingdom(seller)))
-        if (BuildingControl* control = BuildingControl::Find()) control->PopOldestPlaceholder();
+        if (Trading::ProductionView* view = Panel()) view->PopOldestBuildingPlaceholder();
     Trading::EntitySeller* entitySeller = Trading::GetEntitySeller(seller);
     if (!entitySeller) return;
     Vec3 point = m_point;
@@ -347,11 +342,7 @@ void MakeUpgradeAction::Execute() {
     Upgrades* upgrades = Upgrades::FromEntity(building);
     if (!upgrades || !upgrades->GotoNextUpgrade()) {
         if (marks) marks->RemovePendingUpgrade(m_building);
-        if (MainGameWindow* window = MainGameWindow::Current()) {
-            window->BeginChangeProperties();
-            GUI::ChangeProperty("but_build_upgrade_active", false);
-            window->EndChangeProperties();
-        }
+        if (Trading::ProductionView* view = Panel()) view->DisableUpgradeButton();
     }
     RefreshProductionControls();
 }
@@ -410,8 +401,8 @@ void UpgradeUnitActionUserAction::Execute() {
 
 DeleteProductionRequestUserAction::DeleteProductionRequestUserAction(int buildingId, const std::string& uid)
     : m_uid(uid), m_kingdom(CurrentDescriptor()), m_building(buildingId) {
-    ProductionPanel* panel = Panel();
-    const ProductionPanel::PendingRow* row = panel ? panel->FindPendingRow(buildingId, uid) : nullptr;
+    Trading::ProductionView* panel = Panel();
+    const ProductionQueueItem* row = panel ? panel->FindPendingRow(buildingId, uid) : nullptr;
     if (row) {
         m_amount = row->price;
         m_recruit = row->type == 0;
@@ -458,11 +449,11 @@ void DeleteProductionRequestUserAction::Execute() {
     if (!IsCurrentKingdom(m_kingdom) || Sender() != Multiplayer::Library::SenderOf(Multiplayer::Loopback::CurrentPeer())) return;
     if (Kingdom* current = CurrentKingdom(); current && std::fabs(m_amount) >= PRODUCTION_EPSILON)
         current->AdjustSpendableMoney(TreasureKeeper::MONEY, -m_amount);
-    ProductionPanel* panel = Panel();
+    Trading::ProductionView* panel = Panel();
     if (panel) panel->ShowRequestAgain(m_building, m_uid);
     if (!deleted && m_recruit && m_counted && panel) {
         if (auto* marks = Fake_ProductionGUIExtender::Get()) marks->AddPendingRecruit(panel->GetShownBuildingId());
-        panel->Refresh();
+        panel->RefreshShownProduction();
     }
     RefreshProductionControls();
 }

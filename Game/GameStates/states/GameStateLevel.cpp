@@ -11,7 +11,7 @@
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/engine_control/Application.h"
-#include "Game/engine_control/ConsoleVisible.h"
+#include "Game/Utility/ConsoleVisible.h"
 #include "Game/gui/interface/windows/IngameMenuWindow.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"

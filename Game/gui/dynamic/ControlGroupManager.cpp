@@ -9,8 +9,10 @@
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/Messages/MessageSending.h"
+#include "Game/Utility/InterfaceControlsRefresh.h"
 #include "Game/Utility/ZORFileStreamIn.h"
 #include "Game/gui/dynamic/AdvanceRequest.h"
+#include "Game/gui/dynamic/RefreshDynamicControls.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/io/Sdl/Reader.h"
@@ -37,6 +39,8 @@ ControlGroupManager& ControlGroupManager::Instance() {
 ControlGroupManager::ControlGroupManager() {
     m_groups.reserve(24);
     m_blocked.reserve(16);
+    // The commands of the world ask for the controls' refresh through this.
+    Game::SetInterfaceControlsRefresh([](bool now, bool run) { Game::Ui::RefreshDynamicControls(now, run); });
 }
 
 ControlGroupManager::~ControlGroupManager() = default;

@@ -21,7 +21,7 @@
 #include "GUI/SystemLevel/Windows/LogicWindow.h"
 #include "Game/guiInterfacesImpl/GUI_ZOR_Render.h"
 #include "engine/render/Screen.h"
-#include "Game/engine_control/GamePreloadAction.h"
+#include "Game/Utility/GamePreloadAction.h"
 #include "Game/engine_control/GamePreloadManager.h"
 #include "Game/engine_control/GameStateTree.h"
 #include "Game/Utility/HeavyOperation.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/GameStates/FrameTickEventData.h"
+#include "Game/Utility/FrameTickEventData.h"
 #include "Game/GameStates/LocationEventData.h"
 #include "Game/engine_control/Application.h"
 #include "engine/app/Window.h"

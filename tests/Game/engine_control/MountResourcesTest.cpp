@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/engine_control/GamePreloadAction.h"
+#include "Game/Utility/GamePreloadAction.h"
 #include "Game/engine_control/GameStateInitEngine.h"
 #include "Game/engine_control/MinScreenReqs.h"
 #include "engine/app/DataFolder.h"

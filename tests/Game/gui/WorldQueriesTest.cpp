@@ -9,7 +9,8 @@
 
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/MissionFixture.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/EntitySelect/GameEntitySelectionControl.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/guiHelpers/NumberTexts.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "engine/core/ConsoleCapture.h"

@@ -158,6 +158,13 @@ int PlaceBar(GUI::BaseComponent* bar, const char* progress, float width, float s
 
 }  // namespace
 
+SceneBars::SceneBars() {
+    // The game's options show a changed mode on the scene's bars at once.
+    GameSpecificOptions::SetHealthBarModeFollower([](HealthBarsViewMode mode) {
+        if (SceneBars* bars = Get()) bars->SetMode(mode);
+    });
+}
+
 SceneBars* SceneBars::Get() { return Utility::FindSceneExtender<SceneBars>(); }
 
 const xScene::eExtender::eIR_Info& SceneBars::E_StaticInfo() const { return Utility::SceneExtenderRecord<SceneBars>(); }

@@ -55,7 +55,7 @@ public:
         bool active = true;
     };
 
-    SceneBars() = default;
+    SceneBars();
     ~SceneBars() override;
 
     // The current scene's extender, or null.

@@ -89,6 +89,7 @@ void PlayCannotPlaceSound() { PlayFlagControlSound(Sound::InterfaceSoundManager:
 
 FlagControl::FlagControl() {
     SetHandler(EV_SCENE_CLOSED, true);
+    Flags::PendingFlagPreviews::SetFinder([]() -> Flags::PendingFlagPreviews* { return Find(); });
     m_pending.reserve(100);
 }
 

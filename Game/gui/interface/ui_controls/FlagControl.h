@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Flags/PendingFlagPreviews.h"
 #include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/gui/interface/ui_controls/Control.h"
 #include "engine/core/Eventable.h"
@@ -34,7 +35,7 @@ class Flag;
 
 namespace Game::Ui {
 
-class FlagControl : public Control, public eEventable {
+class FlagControl : public Control, public eEventable, public Flags::PendingFlagPreviews {
 public:
     static constexpr int EV_SCENE_CLOSED = 13058;
     static constexpr const char* kLockName = "FlagControl";
@@ -46,7 +47,8 @@ public:
     FlagControl(const FlagControl&) = delete;
     FlagControl& operator=(const FlagControl&) = delete;
 
-    // The main game window's control, or null without a window.
+    // The main game window's control, or null without a window; the flag commands find it as their
+    // previews (installed when a control is first made).
     static FlagControl* Find();
 
     // ---- the control
@@ -83,19 +85,19 @@ public:
     int GetFlagType() const { return m_flagType; }
     bool IsStartedFromButton() const { return m_startedFromButton; }
 
-    void AddPendingFlag(const Vec3& position, int kind, const KingdomDescriptor& kingdom);
-    void AddPendingFlag(uint16_t target, int kind, const KingdomDescriptor& kingdom);
+    void AddPendingFlag(const Vec3& position, int kind, const KingdomDescriptor& kingdom) override;
+    void AddPendingFlag(uint16_t target, int kind, const KingdomDescriptor& kingdom) override;
     // Drops the kingdom's marker (for a planted kind, the preview within 0.01 of the position);
     // a preview left without markers is deleted.
-    void RemovePendingFlag(const Vec3& position, int kind, const KingdomDescriptor& kingdom);
-    void RemovePendingFlag(uint16_t target, int kind, const KingdomDescriptor& kingdom);
+    void RemovePendingFlag(const Vec3& position, int kind, const KingdomDescriptor& kingdom) override;
+    void RemovePendingFlag(uint16_t target, int kind, const KingdomDescriptor& kingdom) override;
     // Hands the markers still shown on the target's preview over to its own flag view and deletes
     // the preview.
-    void TransferPendingFlag(uint16_t target);
+    void TransferPendingFlag(uint16_t target) override;
     // The preview entity with that id, or null.
-    xEntity::eEntity* FindPendingFlagEntity(uint16_t id) const;
+    xEntity::eEntity* FindPendingFlagEntity(uint16_t id) const override;
     // The kingdom's markers shown here (they count in its flag count on this peer only).
-    int PendingCount(const KingdomDescriptor& kingdom) const;
+    int PendingCount(const KingdomDescriptor& kingdom) const override;
     // Forgets every preview (the scene closes).
     void Clear();
 

@@ -1,5 +1,12 @@
 #include "Game/gui/interface/windows/MainGameWindow.h"
 
+#include "GUI/SystemLevel/Messages/MessageSending.h"
+#include "Game/CSS/CutSceneInterface.h"
+#include "Game/EntityTrading/Management/ProductionView.h"
+#include "Game/gui/interface/ui_controls/BuildingControl.h"
+#include "Game/EntitySelect/SelectionType.h"
+#include "Game/Utility/SelectionQueries.h"
+
 #include <algorithm>
 
 #include "GUI/StdControls/Edit.h"
@@ -55,9 +62,68 @@ bool g_active = true;
 
 InfrequentQuantManager* MainWindowUpdateManager() { return InfrequentQuantManager::Instance(); }
 
+// What the production commands show on this window: the rows of its production panel, the
+// placeholders of its building control and its upgrade button.
+class MainWindowProductionView final : public Trading::ProductionView {
+public:
+    static Trading::ProductionView* Find() {
+        static MainWindowProductionView view;
+        return GUI::LogicWindowRegistrator<MainGameWindow>::GetIfCreated() ? &view : nullptr;
+    }
+
+    void AddPendingRow(int sellerId, const std::string& uid, const std::string& image, const std::string& name, float price,
+                       int type) override {
+        Panel().AddPendingRow(sellerId, uid, image, name, price, type);
+    }
+    const ProductionQueueItem* FindPendingRow(int sellerId, const std::string& uid) const override {
+        return Panel().FindPendingRow(sellerId, uid);
+    }
+    void RemovePendingRow(int sellerId, const std::string& uid, bool executed) override { Panel().RemovePendingRow(sellerId, uid, executed); }
+    void ShowRequestAgain(int sellerId, const std::string& uid) override { Panel().ShowRequestAgain(sellerId, uid); }
+    int GetShownBuildingId() const override { return Panel().GetShownBuildingId(); }
+    void RefreshShownProduction() override { Panel().Refresh(); }
+    void PopOldestBuildingPlaceholder() override {
+        if (BuildingControl* control = BuildingControl::Find()) control->PopOldestPlaceholder();
+    }
+    void DisableUpgradeButton() override {
+        if (MainGameWindow* window = MainGameWindow::Current()) {
+            window->BeginChangeProperties();
+            GUI::ChangeProperty("but_build_upgrade_active", false);
+            window->EndChangeProperties();
+        }
+    }
+
+private:
+    static ProductionPanel& Panel() { return GUI::LogicWindowRegistrator<MainGameWindow>::GetIfCreated()->GetProductionPanel(); }
+};
+
+// What a cut scene asks of this window: its speed switcher and its building control.
+class MainWindowCutSceneInterface final : public CSS::CutSceneInterface {
+public:
+    static CSS::CutSceneInterface* Find() {
+        static MainWindowCutSceneInterface ui;
+        return MainGameWindow::Existing() ? &ui : nullptr;
+    }
+
+    void SetGameSpeed(float speed) override { MainGameWindow::Existing()->GetSpeedSwitcher().SetSpeed(speed); }
+    void RestoreGameSpeed() override { MainGameWindow::Existing()->GetSpeedSwitcher().RestoreSpeed(); }
+    std::string PlacementMenuItem() const override { return MainGameWindow::Existing()->GetBuildingControl().GetMenuItemName(); }
+    void ResumePlacement(const std::string& menuItem, const xEntity::xRaw::eId& building, const TreasureKeeper& price) override {
+        BuildingControl& control = MainGameWindow::Existing()->GetBuildingControl();
+        control.Deactivate(true);
+        control.SetMenuItemName(menuItem);
+        control.BeginPlacement(building, price);
+    }
+};
+
 }  // namespace
 
 MainGameWindow::MainGameWindow() : BaseWindow(kWindowName), GamePauser(kWindowName) {
+    SetSelectionWindowFollower([](xEntity::eEntity* entity, int focusMode, int extra) {
+        if (MainGameWindow* window = Existing()) window->SelectDescriptor(EntitySelect::MakeItem(entity), focusMode, extra != 0);
+    });
+    Trading::ProductionView::SetFinder(&MainWindowProductionView::Find);
+    CSS::CutSceneInterface::SetFinder(&MainWindowCutSceneInterface::Find);
     Minimap::Instance();
     MouseLocks::Instance().Reset();
     m_speedSwitcher = std::make_unique<GameSpeedSwitcher>();

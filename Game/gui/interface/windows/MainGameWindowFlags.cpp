@@ -7,7 +7,7 @@
 #include "Game/Flags/FlagOperations.h"
 #include "Game/Flags/FlagView.h"
 #include "Game/Kingdoms/Kingdom.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/WorldQueries.h"
 #include "engine/core/ConsoleWriter.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"

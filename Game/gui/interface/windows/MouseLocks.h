@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Game/Utility/ConsoleCommand.h"
+#include "Game/Utility/InputLockEvents.h"
 #include "engine/core/EventData.h"
 #include "engine/core/Eventable.h"
 
@@ -18,28 +19,6 @@ class eWriter;
 }
 
 namespace Game::Ui {
-
-// Kinds: 0 none, 1 left button, 2 right button, 3 both.
-struct LockEntry {
-    std::string name;
-    int kind = 0;
-};
-
-// The data of 7200030.
-class LockEventData : public eEventData {
-public:
-    explicit LockEventData(LockEntry entry) : entry(std::move(entry)) {}
-    const char* ClassName() const override { return "class Game::Ui::LockEventData"; }
-    LockEntry entry;
-};
-
-// The data of 7200031.
-class UnlockEventData : public eEventData {
-public:
-    explicit UnlockEventData(std::string name) : name(std::move(name)) {}
-    const char* ClassName() const override { return "class Game::Ui::UnlockEventData"; }
-    std::string name;
-};
 
 class MouseLocks : public eEventable {
 public:

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "GUI/SystemLevel/Actions/Action.h"
+#include "Game/EntityTrading/Management/ProductionView.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"
 #include "engine/core/Tag.h"
@@ -34,15 +35,6 @@ class ProductionOrderRequest;
 namespace Game::Ui {
 
 class BasicWindow;
-
-// One row: type 0 recruit, 1 invent, 2 temporary action (-1 fresh).
-struct ProductionQueueItem {
-    std::string uid;
-    std::string image;
-    std::string name;
-    float price = -1.0f;
-    int type = -1;
-};
 
 class ProductionPanel : public eEventable {
 public:

@@ -38,7 +38,9 @@ void StdMessagesQueue::ResetForTests() {
     queue.m_advisor.reset();
 }
 
-StdMessagesQueue::StdMessagesQueue() = default;
+StdMessagesQueue::StdMessagesQueue() {
+    Sound::VoiceNotifier::Instance().SetFinishedListener([](int messageId) { Instance().OnVoiceFinished(messageId); });
+}
 StdMessagesQueue::~StdMessagesQueue() = default;
 
 AdvisorPanel& StdMessagesQueue::GetAdvisorPanel() {

@@ -11,7 +11,7 @@
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/WorldQueries.h"
 #include "Game/gui/interface/ui_controls/SpellCastControl.h"
 #include "Game/gui/interface/windows/LordsTransferWindow.h"

@@ -4,7 +4,7 @@
 
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/Sound/LogLogic.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/ViewOptions.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"

@@ -22,7 +22,7 @@
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/Units/Unit.h"
 #include "Game/Nationality/EntityKingdom.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/guiHelpers/ControlHelpers.h"
 #include "Game/gui/guiHelpers/IconTexts.h"

@@ -20,7 +20,7 @@
 #include "Game/Kingdoms/TreasureKeeperExtender.h"
 #include "Game/RPG/InventoryItem.h"
 #include "Game/RPG/ZQInventory.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/interface/windows/SelectedGold.h"
 #include "Game/gui/interface/windows/frames/EntityInfoPanelFixture.h"
 #include "Game/gui/interface/windows/frames/PartyPanel.h"

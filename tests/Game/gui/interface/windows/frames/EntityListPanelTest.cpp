@@ -12,7 +12,7 @@
 #include "GUI/SystemLevel/BaseComponents/PropertyValue.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "Game/AI/Parts/PartsObserver.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/interface/windows/ListItems.h"
 #include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/frames/EntityListActions.h"

@@ -7,7 +7,7 @@
 
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Units/DelayedUnitUpgrade.h"
-#include "Game/gui/SelectionQueries.h"
+#include "Game/Utility/SelectionQueries.h"
 #include "support/EventRecorder.h"
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"

@@ -1,4 +1,4 @@
-#include "Game/engine_control/GamePreloadAction.h"
+#include "Game/Utility/GamePreloadAction.h"
 
 #include <cstring>
 #include <string>

@@ -1,7 +1,9 @@
 #pragma once
-// Selecting one entity from the interface (a portrait, a list entry, a script) and clearing the
-// selection, with the events that tell the interface: 7000268 (the selection changed) and 7200030
-// (input locked or unlocked).
+// Selecting one entity (from a portrait, a list entry, a script, or the world keeping an upgraded
+// lord selected), with the events that tell the interface: 7000268 (the selection changed) and
+// 7200030 (input locked or unlocked). The interface follows a selection made here through the two
+// followers it installs: the game's selection control and the main game window, each when first
+// made (before that there is nothing of it to follow the selection).
 #include <array>
 #include <cstdint>
 
@@ -9,10 +11,6 @@
 
 namespace xEntity {
 class eEntity;
-}
-
-namespace Game {
-class GameEntitySelectionControl;
 }
 
 namespace Game::Ui {
@@ -38,11 +36,14 @@ void SelectEntity(xEntity::eEntity* entity, int flags, int focusMode, int extra)
 // SelectEntity with the flags 256 (and no focus, respectively the focus given).
 void SelectEntityPlain(xEntity::eEntity* entity);
 void SelectEntityWithFocus(xEntity::eEntity* entity, int focusMode, int extra);
-// When the game's selection control is current: its selection emptied and 7000268 with the
-// kind 3; answers the control, or null.
-GameEntitySelectionControl* ClearSelection();
 // 7000268, respectively 7200030, with the record given (owned by the event).
 void SendSelectionEvent(eEventData* data);
 void SendInputLockEvent(eEventData* data);
+
+// A follower of SelectEntity, called after the event: first the selection control's, then the
+// main window's. Installing one replaces the one before.
+using SelectionFollower = void (*)(xEntity::eEntity* entity, int focusMode, int extra);
+void SetSelectionControlFollower(SelectionFollower follower);
+void SetSelectionWindowFollower(SelectionFollower follower);
 
 }  // namespace Game::Ui

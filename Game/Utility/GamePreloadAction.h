@@ -4,6 +4,7 @@
 // (the registration function of each area appends its own); a run makes each anew, runs it and
 // deletes it.
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Game {
@@ -30,7 +31,7 @@ const std::vector<GamePreloadEntry>& GamePreloadActions();
 void PreloadEntity(const std::string& name);
 void CountPreloadProgress();
 
-// The four actions of the application area.
+// The four preloads of the application's start-up.
 class GamePreloadAction_PreloadBuildingsPlus : public GamePreloadAction {
 public:
     void Do() override;

@@ -1,4 +1,4 @@
-#include "Game/engine_control/ConsoleVisible.h"
+#include "Game/Utility/ConsoleVisible.h"
 
 #include "engine/ui/Desktop.h"
 
