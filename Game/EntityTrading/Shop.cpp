@@ -1,5 +1,6 @@
 #include "Game/EntityTrading/Shop.h"
 
+#include "Game/EntityTrading/Commodities/CommodityRest.h"
 #include "Game/EntityTrading/KeyedBlocks.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -87,8 +88,24 @@ void Shop::Save(xIo::xSdl::eWriter& writer) const {
     }
 }
 
+void Shop::SaveRunState(xIo::xSdl::eWriter& writer) const {
+    const PriceListBase& list = *m_lists[static_cast<size_t>(CT_REST)];
+    for (int i = 0; i < list.Count(); ++i) {
+        const CommodityRest* rest = CommodityRest::Cast(list.At(i));
+        if (!rest || (rest->IsHealing() && rest->IsResting())) continue;
+        writer["stay"] << rest->GetId() << rest->IsHealing() << rest->IsResting() << xIo::xSdl::endl;
+    }
+}
+
 void Shop::Load(xIo::xSdl::eReader& reader) {
     ForEachKeyedBlock(reader, [&](const std::string& key) {
+        if (key == "stay") {
+            const eTag id(reader.GetString());
+            const bool healing = reader.GetBool();
+            const bool resting = reader.GetBool();
+            if (CommodityRest* rest = CommodityRest::Cast(FindCommodity(CT_REST, id))) rest->SetAnswers(healing, resting);
+            return;
+        }
         if (key != "price_list") return;
         PriceListBase* list = GetPriceList(CommodityTypeFromName(reader.GetString()));
         if (!list) return;

@@ -64,6 +64,11 @@ public:
 
     void Save(xIo::xSdl::eWriter& writer) const;
     void Load(xIo::xSdl::eReader& reader);
+    // What the game changed in its commodities while it ran, saved with every game whatever the
+    // shops' kind: the rest commodities whose last buyer did not both heal and rest, as
+    // {stay "night_stay" true false} (heal, rest). Without it a loaded stay lasted the longer time.
+    // Load reads such a block (a commodity the shop lacks is passed over).
+    void SaveRunState(xIo::xSdl::eWriter& writer) const;
 
 private:
     std::array<std::unique_ptr<PriceListBase>, CT_COUNT> m_lists;

@@ -175,6 +175,7 @@ void Shops::StoreShops(xIo::xSdl::eWriter& writer) const {
         const Shop* shop = Item(i);
         writer.begb("shop") << shop->GetId().Text();
         if (m_type == MISSION) shop->Save(writer);
+        shop->SaveRunState(writer);
         writer.endbl();
     }
 }

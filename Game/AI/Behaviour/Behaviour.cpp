@@ -414,6 +414,34 @@ void Behaviour::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     if (m_fighter.Get()) Utility::StoreEntityId(writer, "fighter", m_fighter.Get());
     if (m_attackTarget.Get()) Utility::StoreEntityId(writer, "attack_target", m_attackTarget.Get());
     StoreTimers(writer);
+    StoreIdleTasks(writer);
+}
+
+// The state the tasks that are not current carry to their next run (only the current task's own
+// block is written): {idle_task "everyday" "SearchAdventureTask" {look_timer 30500}}, one per task
+// that keeps any; absent from older saves, whose idle tasks start their next run afresh.
+void Behaviour::StoreIdleTasks(xIo::xSdl::eWriter& writer) const {
+    const Task* current = GetCurrentTask();
+    for (int strategy : {GOLEM, EVERYDAY}) {
+        if (!m_strategies[strategy]) continue;
+        for (const auto& task : *m_strategies[strategy]) {
+            if (task.get() == current || !task->KeepsState()) continue;
+            writer.begb("idle_task") << StrategyName(strategy) << task->GetTypeName() << xIo::xSdl::endl;
+            task->SaveKept(writer);
+            writer.endbl();
+        }
+    }
+}
+
+void Behaviour::LoadIdleTask(xIo::xSdl::eReader& reader) {
+    const int strategy = StrategyByName(reader.GetString());
+    const string name = reader.GetString();
+    // A task the unit's behaviour no longer has (its definition changed) is passed over: its next
+    // run would only start afresh.
+    Task* task = strategy != NO_STRATEGY ? FindTask(strategy, TaskRegistry::GetIdByName(name)) : nullptr;
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (item.Named() && (!task || task->LoadKeptKey(reader, item.Token()))) item.consumed = 1;
+    });
 }
 
 // The periodic checks' timers: without them a loaded unit drew new phases at its first quant.
@@ -489,6 +517,8 @@ void Behaviour::LoadIt(xIo::xSdl::eReaderIterator& it) {
         ReadLink(reader, m_attackTarget, "attack target");
     } else if (cursor.Accept("timers")) {
         LoadTimers(reader);
+    } else if (cursor.Accept("idle_task")) {
+        LoadIdleTask(reader);
     }
     // "is_lock", "is_timid", "path_name", "buypotions", "currentmotive" and "motivationinfluence"
     // of older saves are passed over.

@@ -20,6 +20,9 @@
 //     {current_task "WaitingTask" {base {active} {status "working"}} ...}   with a current task
 //     {new_strategy "golem"} {current_strategy "everyday"}                   when set
 //     {fighter 0x0012} {attack_target 0x0013}                                when set
+//     {timers {elixir 30084} {safety_check 30500} {hero_ask 31016}}          the started ones
+//     {idle_task "everyday" "SearchAdventureTask" {look_timer 30500}}        what a task that is
+//                                                     not current keeps for its next run
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -224,6 +227,8 @@ protected:
 private:
     void StoreTimers(xIo::xSdl::eWriter& writer) const;
     void LoadTimers(xIo::xSdl::eReader& reader);
+    void StoreIdleTasks(xIo::xSdl::eWriter& writer) const;
+    void LoadIdleTask(xIo::xSdl::eReader& reader);
 
     std::unique_ptr<Order> m_order;
     unsigned m_lock = 0;

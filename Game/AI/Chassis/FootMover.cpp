@@ -168,6 +168,11 @@ void FootMover::OnSpawn() {
             m_paths.erase(m_paths.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+    // Walkers that step before this one in the first quant after a load steer round it as moving
+    // or not, as they did before the save: the flag the last quant left, from the loaded paths.
+    m_moving = false;
+    for (const auto& path : m_paths)
+        if (path->GetAction() == FootPath::MOVE || path->GetAction() == FootPath::ROTATE) m_moving = true;
 }
 
 void FootMover::OnNotify(xEntity::eNotify& notify) {

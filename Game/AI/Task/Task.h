@@ -83,6 +83,13 @@ public:
     void Save(xIo::xSdl::eWriter& writer) const override { SaveBase(writer); }
     void Load(xIo::xSdl::eReader& reader) override;
 
+    // What a task carries from one run to the next (a roaming task's look timer goes on where its
+    // last run left it). Save writes only the current task, so its behaviour saves this part of
+    // the others: SaveKept writes keys, LoadKeptKey reads one (true when it was one of them).
+    virtual bool KeepsState() const { return false; }
+    virtual void SaveKept(xIo::xSdl::eWriter&) const {}
+    virtual bool LoadKeptKey(xIo::xSdl::eReader&, const string&) { return false; }
+
     void Init(xEntity::eEntity* owner, Purchaser* purchaser, TargetManager* targetManager);
     void Activate();
     void Deactivate();

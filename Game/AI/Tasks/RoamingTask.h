@@ -17,6 +17,10 @@ public:
     // Always true.
     bool ReactToAttack(xEntity::eEntity* attacker) override;
     void OnStop() override { ResetCurrentTask(); }
+    // The look timer outlives a run: a stalled one catches up when the roam starts again.
+    bool KeepsState() const override { return m_updateTimer.Started(); }
+    void SaveKept(xIo::xSdl::eWriter& writer) const override { SaveLookTimer(writer); }
+    bool LoadKeptKey(xIo::xSdl::eReader& reader, const string& key) override { return LoadLookTimerKey(reader, key); }
 
     const WalkTask& Walk() const { return m_walk; }
     const AttackEntityTask& Attack() const { return m_attack; }

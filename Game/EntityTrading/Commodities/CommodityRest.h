@@ -38,6 +38,11 @@ public:
     CommodityParam<float>& RestingTimeParam() { return m_restingTime; }
     bool IsHealing() const { return m_healing; }
     bool IsResting() const { return m_resting; }
+    // The answers as a saved game gives them back (they decide the running stay's length).
+    void SetAnswers(bool healing, bool resting) {
+        m_healing = healing;
+        m_resting = resting;
+    }
 
     static CommodityRest* Cast(Commodity* commodity) { return CommodityCast<CommodityRest>(commodity); }
     static const CommodityRest* Cast(const Commodity* commodity) { return CommodityCast<CommodityRest>(commodity); }

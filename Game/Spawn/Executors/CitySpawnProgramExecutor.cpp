@@ -4,8 +4,10 @@
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
 #include "Game/Spawn/Types/SpawnerTypeCityBuilding.h"
 #include "Game/Nationality/EntityKingdom.h"
+#include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
 
 namespace Game {
 
@@ -47,14 +49,27 @@ std::unique_ptr<SpawnProgramExecutor> CitySpawnProgramExecutor::Clone() const {
     return clone;
 }
 
-void CitySpawnProgramExecutor::Save(xIo::xSdl::eWriter& writer) const { SaveSpawned(writer); }
+void CitySpawnProgramExecutor::Save(xIo::xSdl::eWriter& writer) const {
+    SaveSpawned(writer);
+    SaveTimer(writer);
+}
+
+void CitySpawnProgramExecutor::HandleEvent(const eEvent& event) {
+    if (event.Id() == EV_PROGRAMS_LOADED && TakeLoadedBeforePrograms()) m_program = LookUpProgram();
+}
 
 void CitySpawnProgramExecutor::Load(xIo::xSdl::eReader& reader) {
     m_program = LookUpProgram();
+    NoteLoadedBeforePrograms();
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
-        if (!it.Named() || it.Token() != "spawned_entities") return;
-        it.consumed = 1;
-        LoadSpawned(reader);
+        if (!it.Named()) return;
+        if (it.Token() == "spawned_entities") {
+            it.consumed = 1;
+            LoadSpawned(reader);
+        } else if (it.Token() == "timer") {
+            it.consumed = 1;
+            LoadTimer(reader);
+        }
     });
 }
 

@@ -5,7 +5,9 @@
 // finder for that many places; each place found raises one building (unless the max count was
 // reached meanwhile). A full queue of the finder refuses a request silently.
 //
-// Saved form: {spawned_entities ...}; loading links the program of its tag again.
+// Saved form: {spawned_entities ...} [{timer 3.5}]; loading links the program of its tag again,
+// and when the mission's programs come later in the save, their event links it (without it the
+// first quant would rebuild the executor and forget what it spawned).
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinderCallbackInterface.h"
 #include "Game/Spawn/Executors/ProgramLinkedExecutor.h"
 #include "engine/core/Eventable.h"
@@ -24,7 +26,7 @@ public:
     std::unique_ptr<SpawnProgramExecutor> Clone() const override;
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) const override;
-    void HandleEvent(const eEvent&) override {}
+    void HandleEvent(const eEvent& event) override;
     void OnPlaceFound(const xEntity::xRaw::eId& type, const Vec3& position) override;
 };
 

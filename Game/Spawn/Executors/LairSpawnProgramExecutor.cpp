@@ -53,9 +53,11 @@ std::unique_ptr<SpawnProgramExecutor> LairSpawnProgramExecutor::Clone() const {
 void LairSpawnProgramExecutor::Save(xIo::xSdl::eWriter& writer) const {
     SaveSpawned(writer);
     writer["first_execute"] << m_firstExecute << xIo::xSdl::endl;
+    SaveTimer(writer);
 }
 
 void LairSpawnProgramExecutor::Load(xIo::xSdl::eReader& reader) {
+    NoteLoadedBeforePrograms();
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         if (it.Token() == "spawned_entities") {
@@ -64,6 +66,9 @@ void LairSpawnProgramExecutor::Load(xIo::xSdl::eReader& reader) {
         } else if (it.Token() == "first_execute") {
             it.consumed = 1;
             reader >> m_firstExecute;
+        } else if (it.Token() == "timer") {
+            it.consumed = 1;
+            LoadTimer(reader);
         } else if (it.Token() == "spawner_prog_id") {
             it.consumed = 1;
             string name;
@@ -81,7 +86,8 @@ void LairSpawnProgramExecutor::Load(xIo::xSdl::eReader& reader) {
 void LairSpawnProgramExecutor::HandleEvent(const eEvent& event) {
     if (event.Id() != EV_PROGRAMS_LOADED) return;
     SpawnProgram* found = LookUpProgram();
-    if (found != m_program.Get()) {
+    const bool loadedBefore = TakeLoadedBeforePrograms();
+    if (found != m_program.Get() && !loadedBefore) {
         m_timer = 0.0f;
         m_firstExecute = false;
     }

@@ -5,7 +5,7 @@
 // prerequisites hold. A destroyed spawner (dead by its death extender) spawns nothing; one without
 // a death extender counts as alive. A lethal hit may make its program release a burst.
 //
-// Saved form: {spawned_entities ...} {first_execute false}; the older keys {spawner_prog_id
+// Saved form: {spawned_entities ...} {first_execute false} [{timer 3.5}]; the older keys {spawner_prog_id
 // "name"} (the tag) and {spawner 0x0012} are read too.
 #include "Game/Spawn/Executors/ProgramLinkedExecutor.h"
 #include "engine/core/Eventable.h"

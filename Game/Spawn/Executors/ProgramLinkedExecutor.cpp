@@ -1,5 +1,7 @@
 #include "Game/Spawn/Executors/ProgramLinkedExecutor.h"
 
+#include <cmath>
+
 #include "Game/Spawn/Programs/SpawnProgramCollectionBase.h"
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
@@ -65,6 +67,17 @@ void ProgramLinkedExecutor::LoadSpawned(xIo::xSdl::eReader& reader) {
         });
     });
     m_spawned.RemoveNulls();
+}
+
+void ProgramLinkedExecutor::SaveTimer(xIo::xSdl::eWriter& writer) const {
+    if (m_timer != 0.0f) writer["timer"] << m_timer << xIo::xSdl::endl;
+}
+
+void ProgramLinkedExecutor::LoadTimer(xIo::xSdl::eReader& reader) {
+    float timer = 0.0f;
+    reader >> timer;
+    if (!std::isfinite(timer) || timer < 0.0f) reader.Fail("a spawn timer must be a finite time of 0 or more");
+    m_timer = timer;
 }
 
 }  // namespace Game

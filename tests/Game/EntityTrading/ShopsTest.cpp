@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "Game/EntityTrading/Commodities/CommodityPotion.h"
+#include "Game/EntityTrading/Commodities/CommodityRest.h"
 #include "Game/EntityTrading/Commodities/CommodityUnit.h"
 #include "TradingFixture.h"
 #include "engine/dda/PageRequest.h"
@@ -58,6 +59,27 @@ TEST_F(ShopsTest, GlobalTypeSavesTheShopIdsOnly) {
     Hero().ProductionTimeParam().MarkSet();
     EXPECT_EQ(StoreBlock(TheShops()), "{type \"Global\"}\n{shop \"tavern\"}\n{shop \"castle\"}\n{shop \"guild_warriors\"}\n"
                                       "{shop \"guild_rangers\"}\n{shop \"temple\"}\n{shop \"smithy\"}\n");
+}
+
+// What the last buyer of a stay answered decides how long the running stay lasts: it goes with
+// every saved game, whatever the shops' kind, and the fresh shops of a load take it back. A stay
+// the shop does not sell is passed over.
+TEST_F(ShopsTest, TheStayTheLastBuyerChoseIsSavedWithTheGame) {
+    const auto nightStay = [] { return CommodityRest::Cast(TheShops().FindShop("tavern")->FindCommodity(CT_REST, eTag("night_stay"))); };
+    ASSERT_NE(nightStay(), nullptr);
+    const std::string untouched = StoreBlock(TheShops());
+    EXPECT_EQ(untouched.find("stay"), std::string::npos) << "nothing while every stay both heals and rests";
+    nightStay()->SetAnswers(true, false);
+    const std::string saved = StoreBlock(TheShops());
+    EXPECT_NE(saved.find("{shop \"tavern\"\n\t{stay \"night_stay\" true false}\n}"), std::string::npos) << saved;
+
+    OpenScene();
+    ASSERT_TRUE(nightStay()->IsHealing() && nightStay()->IsResting());
+    LoadBlock(TheShops(), saved + "{shop \"castle\" {stay \"no_such_stay\" false true}}");
+    EXPECT_TRUE(nightStay()->IsHealing());
+    EXPECT_FALSE(nightStay()->IsResting());
+    EXPECT_EQ(nightStay()->GetProductionTime(), nightStay()->GetHealingTime());
+    EXPECT_EQ(StoreBlock(TheShops()), saved);
 }
 
 TEST_F(ShopsTest, MissionTypeSavesOnlyWhatTheMissionChangedAndReadsItBack) {

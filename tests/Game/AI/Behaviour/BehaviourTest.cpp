@@ -6,6 +6,7 @@
 
 #include "Game/AI/AITunables.h"
 #include "Game/AI/Behaviour/Order.h"
+#include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
 #include "BehaviourFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
@@ -213,6 +214,49 @@ TEST_F(BehaviourFixture, StartedTimersAreSavedAsTheirDueMomentsAndLoadBackUnchan
     const uint32_t firstDue = behaviour.ThinkTimer();
     while (eQuantImpl::current + 1 < firstDue) Quant(1, 1);
     EXPECT_EQ(xRnd::synced.Counter(), before) << "no timer of either unit drew a new phase";
+}
+
+// A unit that also roams: its search for adventure is a task that is not always current.
+class RoamingBehaviour : public TestBehaviour {
+public:
+    static constexpr const char* NAME = "behaviour.roamingbehaviour";
+    RoamingBehaviour() { AddTask(EVERYDAY, std::make_unique<Game::AI::SearchAdventureTask>()); }
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new RoamingBehaviour; }
+    Game::AI::Task& Search() const { return *FindTask(EVERYDAY, Game::AI::TaskRegistry::GetIdByName("SearchAdventureTask")); }
+};
+
+// A roam's look timer goes on from one run to the next, and only the current task writes its own
+// block: the behaviour saves what the others keep, so a loaded unit's next roam looks for work at
+// the moment the saved one would have, with no new phase drawn. A task the unit no longer has is
+// passed over.
+TEST_F(BehaviourFixture, WhatATaskThatIsNotCurrentKeepsForItsNextRunIsSaved) {
+    Utility::RegisterEntityExtender<RoamingBehaviour>();
+    Define("rover", R"({extenders {"ideath.testdeath"} {"behaviour.roamingbehaviour"}})");
+    const auto* prototype = PrototypeOf<RoamingBehaviour>("rover");
+    GameMode(true);
+    Quant(1, 16);
+    auto& behaviour = *static_cast<RoamingBehaviour*>(Behaviour::Find(Spawn("rover")));
+    behaviour.Search().Update();  // a roam that ended at once: its timer started
+    ASSERT_NE(behaviour.GetCurrentTask(), &behaviour.Search());
+    const std::string look = StoreText([&](xIo::xSdl::eWriter& w) { behaviour.Search().Save(w); });
+    const std::size_t at = look.find("{look_timer ");
+    ASSERT_NE(at, std::string::npos) << look;
+    const std::string timer = look.substr(at, look.find('}', at) + 1 - at);
+
+    std::string text;
+    EXPECT_TRUE(RoundTrip<RoamingBehaviour>(behaviour, prototype, &text));
+    EXPECT_NE(text.find("{idle_task \"everyday\" \"SearchAdventureTask\"\n\t" + timer), std::string::npos) << text;
+    RoamingBehaviour loaded;
+    loaded.MakeInstance(prototype, 0);
+    LoadInto(loaded, text);
+    EXPECT_NE(StoreText([&](xIo::xSdl::eWriter& w) { loaded.Search().Save(w); }).find(timer), std::string::npos);
+
+    RoamingBehaviour other;
+    other.MakeInstance(prototype, 0);
+    EXPECT_NO_THROW(LoadInto(other, R"({idle_task "everyday" "NoSuchTask" {look_timer 5}}
+                                       {idle_task "dreaming" "SearchAdventureTask" {look_timer 5}})"));
+    EXPECT_EQ(StoreOf(other, prototype).find("idle_task"), std::string::npos);
 }
 
 // A think deadline that passed while the unit could not think is saved as negative seconds and

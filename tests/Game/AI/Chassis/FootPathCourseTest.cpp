@@ -69,6 +69,7 @@ TEST_F(FootPathCourseTest, AHeroSavedMidWalkWalksOnAsTheGameThatWentOn) {
     ASSERT_TRUE(RestoreWalk());
     ASSERT_NO_FATAL_FAILURE(Reattach());
     EXPECT_EQ(mover->Paths()[0]->GetAction(), FootPath::MOVE) << "the move goes on, it does not start again";
+    EXPECT_TRUE(mover->IsMoving()) << "walkers that step before it in the first quant steer round a walker";
     PlayUntil([] { return false; }, 300);
     EXPECT_EQ(Walked(), straight);
 }

@@ -11,7 +11,9 @@
 #include "Game/Spawn/SpawnFixture.h"
 #include "Game/Spawn/Types/SpawnerTypeCityBuilding.h"
 #include "Game/Nationality/EntityKingdom.h"
+#include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
+#include "tests/support/SdlRoundTrip.h"
 
 namespace SpawnTest {
 namespace {
@@ -68,6 +70,33 @@ TEST_F(CityExecutorTest, EachPeriodQueuesTheCountOfRequests) {
     EXPECT_EQ(Finder().FirstQueue().size(), 0u);
     executor->Update(castle);
     EXPECT_EQ(Finder().FirstQueue().size(), 2u);
+}
+
+// A saved game reads its spawners before the mission's programs. The loaded executor takes its
+// program at the programs' event, so the spawner does not rebuild it (which forgot its buildings),
+// and it goes on from its saved timer.
+TEST_F(CityExecutorTest, ALoadedExecutorKeepsItsBuildingsAndTimerWhenItsProgramIsReadAfterIt) {
+    program->SetSpawnTime(2.0f);
+    std::unique_ptr<Game::SpawnProgramExecutor> executor = program->CreateExecutor(castle, eTag("suburbs"), &collection);
+    auto& city = static_cast<Game::CitySpawnProgramExecutor&>(*executor);
+    city.OnPlaceFound(xEntity::xRaw::eId("site"), {10.0f, 10.0f, GROUND});
+    city.Update(castle);
+    const auto save = [](Game::CitySpawnProgramExecutor& e, xIo::xSdl::eWriter& w) { e.Save(w); };
+    const std::string text = TestSupport::SdlStoreText(city, save);
+    EXPECT_NE(text.find("{timer 0.5}"), std::string::npos) << text;
+
+    Game::SpawnProgramCollectionBase later;
+    Game::CitySpawnProgramExecutor loaded;
+    loaded.Init(eTag("suburbs"), castle, &later);
+    xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(text);
+    loaded.Load(reader);
+    ASSERT_EQ(loaded.GetProgram(), nullptr);
+    Game::SpawnProgram* read = later.Add("suburbs");
+    eEvent(Game::ProgramLinkedExecutor::EV_PROGRAMS_LOADED).Send();
+    EXPECT_EQ(loaded.GetProgram(), read);
+    EXPECT_EQ(loaded.GetAliveCount(), 1);
+    EXPECT_FLOAT_EQ(loaded.GetTimer(), 0.5f);
+    EXPECT_EQ(TestSupport::SdlStoreText(loaded, save), text);
 }
 
 }  // namespace

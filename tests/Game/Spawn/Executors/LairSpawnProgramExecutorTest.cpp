@@ -10,6 +10,7 @@
 #include "Game/Spawn/SpawnFixture.h"
 #include "Game/Spawn/Types/SpawnerTypeUnit.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/World.h"
 #include "engine/scene/Scene.h"
@@ -111,6 +112,52 @@ TEST_F(LairExecutorTest, TheStateSurvivesStoreAndLoadAndADeletedProgramEmptiesTh
     collection.Item_Delete(0);
     EXPECT_EQ(executor->GetProgram(), nullptr);
     executor->Update(lair);
+}
+
+// A saved game reads its spawners before the mission's programs: a loaded executor has no program
+// until the programs' event. It goes on from the saved timer and wave, so the resumed game spawns
+// at the quant the saved one would have; an executor whose programs are read again while it runs
+// (the editor) still starts afresh.
+TEST_F(LairExecutorTest, ALoadedExecutorGoesOnFromItsSavedTimerWhenItsProgramIsReadAfterIt) {
+    std::unique_ptr<Game::SpawnProgramExecutor> executor = Executor();
+    for (int i = 0; i < 7; ++i) executor->Update(lair);
+    auto& original = static_cast<Game::LairSpawnProgramExecutor&>(*executor);
+    ASSERT_FLOAT_EQ(original.GetTimer(), 3.0f);
+    const auto save = [](Game::LairSpawnProgramExecutor& e, xIo::xSdl::eWriter& w) { e.Save(w); };
+    const std::string text = TestSupport::SdlStoreText(original, save);
+    EXPECT_NE(text.find("{timer 3.0}"), std::string::npos) << text;
+
+    Game::SpawnProgramCollectionBase later;
+    Game::LairSpawnProgramExecutor loaded;
+    loaded.Init(eTag("raiders"), lair, &later);
+    xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(text);
+    loaded.Load(reader);
+    ASSERT_EQ(loaded.GetProgram(), nullptr);
+    Game::SpawnProgram* read = later.Add("raiders");
+    read->SetSpawnTypeIndex(Game::SpawnProgram::TYPE_UNITS);
+    read->SetSpawnTime(10.0f);
+    read->SetMaxCount(4);
+    eEvent(Game::ProgramLinkedExecutor::EV_PROGRAMS_LOADED).Send();
+    EXPECT_EQ(loaded.GetProgram(), read);
+    EXPECT_FLOAT_EQ(loaded.GetTimer(), 3.0f);
+    EXPECT_FALSE(loaded.IsFirstExecute());
+    EXPECT_EQ(TestSupport::SdlStoreText(loaded, save), text);
+
+    // Read again while it runs: a restart, as before.
+    for (int i = 0; i < 2; ++i) loaded.Update(lair);
+    later.Item_Delete(0);
+    later.Add("raiders");
+    eEvent(Game::ProgramLinkedExecutor::EV_PROGRAMS_LOADED).Send();
+    EXPECT_FLOAT_EQ(loaded.GetTimer(), 0.0f);
+}
+
+TEST_F(LairExecutorTest, ASavedTimerThatIsNoTimeIsRefused) {
+    for (const char* text : {"{timer -1.0}", "{timer nan}", "{timer inf}"}) {
+        Game::LairSpawnProgramExecutor executor;
+        executor.Init(eTag("raiders"), lair, &collection);
+        xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(text);
+        EXPECT_THROW(executor.Load(reader), xIo::xSdl::EFormat) << text;
+    }
 }
 
 TEST_F(LairExecutorTest, OlderSavesNameTheirProgram) {
