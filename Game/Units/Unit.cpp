@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Game/AI/Chassis/Mover.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingObserver.h"

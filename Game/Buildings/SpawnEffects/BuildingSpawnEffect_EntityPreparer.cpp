@@ -24,7 +24,7 @@
 #include "engine/geometry/Intersecting.h"
 #include "engine/scene/Land.h"
 #include "engine/scene/Scene.h"
-#include "Game/AI/Chassis/Mover.h"
+#include "Game/EntityExtenders/Mover.h"
 
 namespace Game {
 

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Game/EntitySelect/SelectionItem.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/gui/interface/ui_controls/Control.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"
