@@ -2,7 +2,7 @@
 
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityTrading/Prerequisites/HelperKingdom.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace Game::AI {
 

@@ -2,7 +2,7 @@
 
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingObserver.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/entity/Entity.h"
 #include "engine/script/Arguments.h"

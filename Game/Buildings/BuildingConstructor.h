@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "Game/Buildings/BuildingCondition.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/Utility/ConsoleCommand.h"
 #include "engine/core/Colors.h"
 #include "engine/core/Eventable.h"

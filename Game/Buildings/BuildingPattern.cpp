@@ -1,6 +1,8 @@
 #include "Game/Buildings/BuildingPattern.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Game/AI/Attacker.h"
 #include "Game/AI/Behaviour/Behaviour.h"
@@ -17,11 +19,7 @@
 #include "Game/EntityExtenders/GuardPoint.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Level.h"
-#include "Game/EntityTrading/EntitySeller.h"
-#include "Game/FogOfWar/ZoneLinker.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/RPG/RPGModule.h"
-#include "Game/RPG/ZQInventory.h"
 #include "Game/Sound/eSound.h"
 #include "Game/Units/Actions/ActionManager.h"
 #include "Game/Units/FXAttachment.h"
@@ -43,6 +41,12 @@ constexpr int PATTERN_QUANT_MODE = 2;
 template <class T>
 void StripPatternExtender(xEntity::eEntity* entity) {
     if (xEntity::eExtender* extender = xEntity::ExtenderAt(entity, T::StaticFastId())) entity->ExtenderDelete(extender);
+}
+
+// The fast ids of the extenders the other areas named, in the order they were named.
+std::vector<int (*)()>& PatternStrippedByOthers() {
+    static std::vector<int (*)()> named;
+    return named;
 }
 
 // Extenders of parts of the game that have no class here yet, by their registered names.
@@ -113,8 +117,6 @@ void StripPatternExtenders(xEntity::eEntity* entity) {
     StripPatternExtender<Sewers>(entity);
     StripPatternExtender<Health>(entity);
     StripPatternExtender<EntityNationality>(entity);
-    StripPatternExtender<ZQInventory>(entity);
-    StripPatternExtender<RPGModule>(entity);
     StripPatternExtender<AI::Behaviour>(entity);
     StripPatternExtender<AI::Vision::Sensor>(entity);
     StripPatternExtender<Sound::eSound>(entity);
@@ -124,11 +126,16 @@ void StripPatternExtenders(xEntity::eEntity* entity) {
     StripPatternExtenderNamed(entity, "name");
     StripPatternExtender<Level>(entity);
     StripPatternExtenderNamed(entity, "keeppopulation");
-    StripPatternExtender<Trading::EntitySeller>(entity);
     StripPatternExtender<UnitActions::ActionManager>(entity);
-    StripPatternExtender<ZoneLinker>(entity);
     StripPatternExtenderNamed(entity, "spawner_extender");
+    for (int (*fastId)() : PatternStrippedByOthers())
+        if (xEntity::eExtender* extender = xEntity::ExtenderAt(entity, fastId())) entity->ExtenderDelete(extender);
     StripPatternExtender<FXAttachment>(entity);
+}
+
+void StripFromBuildingPatterns(int (*staticFastId)()) {
+    std::vector<int (*)()>& named = PatternStrippedByOthers();
+    if (staticFastId && std::find(named.begin(), named.end(), staticFastId) == named.end()) named.push_back(staticFastId);
 }
 
 xEntity::eEntity* CreateBuildingPattern(const xEntity::xRaw::eId& type) { return MakeBuildingPattern(type, false); }

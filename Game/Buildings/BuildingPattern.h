@@ -22,11 +22,15 @@ namespace Game {
 xEntity::eEntity* CreateBuildingPattern(const xEntity::xRaw::eId& type);
 xEntity::eEntity* CreatePendingBuildingPattern(const xEntity::xRaw::eId& type);
 
-// Deletes the entity's game-logic extenders: building, sewers, health, nationality, inventory,
-// role-playing module, behaviour, vision sensor, sound, attacker, motivator, guard point, name,
-// level, keep population, entity seller, unit actions, zone linker, spawner, and last the FX
-// attachments.
+// Deletes the entity's game-logic extenders: building, sewers, health, nationality, behaviour,
+// vision sensor, sound, attacker, motivator, guard point, name, level, keep population, unit
+// actions, spawner, then those the other areas named (below), and last the FX attachments.
 void StripPatternExtenders(xEntity::eEntity* entity);
+
+// The areas that build on the buildings name here, at their registration, their own game-logic
+// extenders a pattern must lose (the inventory and the role-playing module, the entity seller,
+// the zone linker), by the extender class's StaticFastId; naming one again changes nothing.
+void StripFromBuildingPatterns(int (*staticFastId)());
 
 }  // namespace Game
 

@@ -4,17 +4,17 @@
 #include "Game/Buildings/BuildAreaStorage.h"
 #include "Game/Buildings/BuildGround.h"
 #include "Game/Buildings/Building.h"
-#include "Game/Buildings/BuildingPiece.h"
 #include "Game/Buildings/BuildingCommands.h"
 #include "Game/Buildings/BuildingConditions.h"
 #include "Game/Buildings/BuildingConstructor.h"
 #include "Game/Buildings/BuildingObserver.h"
-#include "Game/Buildings/KeepPopulation.h"
+#include "Game/Buildings/BuildingPiece.h"
 #include "Game/Buildings/ProhibitedBuildingsZones.h"
+#include "Game/Buildings/Sewers.h"
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffect.h"
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffect_EntityPreparer.h"
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffects.h"
-#include "Game/Buildings/Sewers.h"
+#include "Game/Buildings/TreasuresGenerator.h"
 #include "Game/Buildings/Upgrades.h"
 #include "Game/Buildings/UpgradesLimitations.h"
 #include "Game/Buildings/ZQCollisionProcessor.h"
@@ -36,6 +36,8 @@ void RegisterBuildings() {
     Utility::RegisterSceneExtender<BuildingObserver>(1);
     Utility::RegisterSceneExtender<ProhibitedBuildingsZones>(0);
     Utility::RegisterEntityExtender<Upgrades>();
+    // The buildings' daily income.
+    Utility::RegisterEntityExtender<TreasuresGenerator>();
     Utility::RegisterSceneExtender<UpgradesLimitations>(1);
     // The buildings' four tunables class themselves as simulation on their first read.
     Building::CanBeAttackedPercent();
@@ -59,8 +61,6 @@ void RegisterBuildings() {
     RegisterBuildingSpawnEffects();
     Utility::RegisterSceneExtender<BuildingSpawnEffects>(1);
     xEntity::xFlags::Register(BuildingSpawnEffect_EntityPreparer::BACKGROUND_FLAG, 8);
-    // Buildings and sewers that keep their residents.
-    Utility::RegisterEntityExtender<KeepPopulation>();
     // The level editor's page of the prohibited zones; the record lists itself while it lives, so
     // it is made once, on the first registration.
     static const xSceneControl::ePanelEditorInfo zoneBar(

@@ -1,10 +1,10 @@
 #include "Game/Buildings/UpgradeLevel.h"
 
+#include "Game/Buildings/TreasuresGenerator.h"
 #include "Game/Buildings/UpgradeEventData.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/Kingdoms/TreasuresGenerator.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Units/Actions/ActionManager.h"
 #include "engine/core/Event.h"

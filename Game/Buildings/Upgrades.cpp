@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/LevelSuffix.h"
 #include "Game/Buildings/UpgradeEventData.h"
@@ -12,6 +11,7 @@
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Kingdoms/Kingdom.h"

@@ -1,10 +1,10 @@
 #include "Game/Death/GraveExtender.h"
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"

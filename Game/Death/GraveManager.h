@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"

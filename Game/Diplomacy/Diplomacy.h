@@ -23,7 +23,7 @@
 #include <stdexcept>
 
 #include "Game/Diplomacy/DiplomacyRelation.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "StdLibrary/Std/StackArray.h"
 #include "engine/core/EventData.h"
 #include "engine/scene/Extender.h"

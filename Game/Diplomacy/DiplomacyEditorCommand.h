@@ -3,7 +3,7 @@
 // SetWarRelation(first, second, value) remembers the pair's relation when it executes and puts
 // it back when undone. Both go through the diplomacy's SetRelation, so each sends 7000525 and
 // writes its console line.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace Game::Diplomacy {
 

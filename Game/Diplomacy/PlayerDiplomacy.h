@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Game/Diplomacy/DiplomacyEditorCommand.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/ui/Box.h"
 
 namespace xUi {

@@ -3,7 +3,6 @@
 #include "Game/EntityExtenders/AudibleProperty.h"
 #include "Game/EntityExtenders/EntityClassTags.h"
 #include "Game/EntityExtenders/EntityClasses.h"
-#include "Game/EntityExtenders/EntityDebugInfo.h"
 #include "Game/EntityExtenders/EntityPrimeCost.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/GuardPoint.h"
@@ -50,9 +49,6 @@ void RegisterEntityExtenders() {
     Utility::RegisterEntityExtender<Nature::Tree>();
     RegisterSceneScriptFunctions();
     Utility::RegisterProperty<AudibleProperty>();
-    // The developer's text over every entity, and the two commands that hand it out.
-    Utility::RegisterEntityExtender<EntityDebugInfo>();
-    RegisterEntityDebugInfoCommands();
     // The thresholds below which a unit drinks a potion: a decision every peer makes alike.
     SimulationTunable(xSet::RegisterFloat(Health::MIN_PERCENT, 30.0f));
     SimulationTunable(xSet::RegisterFloat(Mana::MIN_PERCENT, 30.0f));

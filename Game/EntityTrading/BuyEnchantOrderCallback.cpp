@@ -1,8 +1,8 @@
 #include "Game/EntityTrading/BuyEnchantOrderCallback.h"
 
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/EntityTrading/Commodities/CommodityEnchant.h"
 #include "Game/EntityTrading/DeliveryHelpers.h"
+#include "Game/InventoryItems/Enchant.h"
 #include "Game/InventoryItems/EnchantsDB.h"
 #include "Game/RPG/ZQInventory.h"
 

@@ -11,8 +11,8 @@
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Prerequisites/HelperKingdom.h"
 #include "Game/Kingdoms/CashCard.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/Units/Unit.h"
 #include "engine/entity/Entity.h"
 

@@ -1,11 +1,11 @@
 #include "Game/EntityTrading/BuyUnitUpgradeOrderCallback.h"
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/EntityExtenders/EntityReference.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityTrading/Commodities/CommodityUnitUpgrade.h"
 #include "Game/EntityTrading/KeyedBlocks.h"
-#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/DelayedUnitUpgrade.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Entity.h"

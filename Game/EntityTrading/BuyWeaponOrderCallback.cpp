@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/EntityTrading/Commodities/CommodityWeapon.h"
 #include "Game/EntityTrading/DeliveryHelpers.h"
 #include "Game/InventoryItems/Collections/WeaponCollection.h"
+#include "Game/InventoryItems/Enchant.h"
 #include "Game/RPG/ZQInventory.h"
 
 namespace Game::Trading {

@@ -10,8 +10,8 @@
 //     {kingdom {kingdomdescriptor "k1"} {humanplayer true}}
 #include <cstdint>
 
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 
 namespace Game {
 class Kingdom;

@@ -1,9 +1,9 @@
 #include "Game/EntityTrading/DeliveryHelpers.h"
 
 #include "Game/EntityTrading/Commodities/Commodity.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/RPG/ZQInventory.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/entity/Entity.h"

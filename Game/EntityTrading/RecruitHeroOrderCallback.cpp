@@ -2,9 +2,9 @@
 
 #include "GUI/SystemLevel/Interfaces/SoundManagerInterface.h"
 #include "GUI/SystemLevel/Interfaces/System.h"
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/DoorPoint.h"
 #include "Game/EntityExtenders/EntityReference.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityTrading/Commodities/CommodityUnit.h"
 #include "Game/EntityTrading/DeliveryHelpers.h"
 #include "Game/EntityTrading/KeyedBlocks.h"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Game/Buildings/BuildingPattern.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityTrading/BuildingCommodities.h"
 #include "Game/EntityTrading/BuyActionOrderCallback.h"
@@ -25,6 +26,8 @@
 #include "Game/EntityTrading/Shops.h"
 #include "Game/EntityTrading/TradingEditor.h"
 #include "Game/EntityTrading/TradingTunables.h"
+#include "Game/EntityTrading/UnitShopQueries.h"
+#include "Game/Units/GuildShopQueries.h"
 
 namespace Game {
 
@@ -44,6 +47,10 @@ void RegisterTrading() {
     Utility::RegisterSceneExtender<Ui::Fake_ProductionGUIExtender>(1);
     Ui::RegisterProductionUserActions();
     Utility::RegisterEntityExtender<Trading::EntitySeller>();
+    // A building pattern sells nothing.
+    StripFromBuildingPatterns(&Trading::EntitySeller::StaticFastId);
+    // A unit looking for its guild asks the guilds' shops.
+    InstallGuildShopQueries({&Trading::IsUnitTypeInShop, &Trading::IsUnitTypeOffered});
     Utility::RegisterEntityExtender<DDAFunctionsHelper>();
     RegisterTradeCallbackClass<Trading::RecruitHeroOrderCallback>();
     RegisterTradeCallbackClass<Trading::BuyBuildingOrderCallback>();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Game/AI/Behaviour/Behaviour.h"
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
@@ -13,6 +12,7 @@
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/Mana.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Fighting/DamageRecordSdl.h"
 #include "Game/Fighting/LogicEffects.h"
 #include "Game/Flags/OrderFlag.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "Game/AI/Behaviour/ForcedOrders.h"
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Death/Death.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Fighting/Damage.h"
 #include "Game/Fighting/Knockback.h"
 #include "Game/Fighting/Theft.h"

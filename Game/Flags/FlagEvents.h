@@ -1,6 +1,6 @@
 #pragma once
 // The game events of the reward flags and their payloads.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/EventData.h"
 
 namespace xEntity {

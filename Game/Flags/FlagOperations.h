@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Game/Flags/Flag.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/geometry/Vec3.h"
 
 namespace xEntity {

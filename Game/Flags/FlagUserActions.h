@@ -17,7 +17,7 @@
 
 #include "Game/EntityTrading/CostRecord.h"
 #include "Game/Flags/FlagKind.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/ObjectId.h"
 #include "engine/core/SoftLink.h"
 #include "engine/geometry/Vec3.h"

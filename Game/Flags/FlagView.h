@@ -19,8 +19,8 @@
 #include <cstdint>
 
 #include "Game/Flags/FlagKind.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Utility/ConsoleCommand.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
 #include "engine/geometry/Box3.h"

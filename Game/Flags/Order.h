@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "Game/EntityExtenders/EntitySmartVector.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/Flags/FlagKind.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/core/ObjectId.h"
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/AI/QuantTimerSave.h"
+#include "Game/EntityExtenders/QuantTimerSave.h"
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/FogOfWar/ZQFogmap.h"
 #include "Game/Kingdoms/Kingdom.h"

@@ -3,7 +3,7 @@
 // discovery of foreign buildings): at once it opens the maps of the kingdom's friends and, when
 // the kingdom is friendly to the current player, shows a render circle; at the second simulation
 // step it takes the circle away and deletes itself (so too when the scene goes).
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/Eventable.h"
 #include "engine/geometry/Vec3.h"
 

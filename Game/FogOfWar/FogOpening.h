@@ -2,7 +2,7 @@
 // Opening the fog for a kingdom: the logical maps of every kingdom that is the same as or allied
 // with it open alike on every peer; the current player's render fog gets a circle when the
 // kingdom is friendly to the current player (local only).
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/geometry/Vec3.h"
 
 namespace xEntity {

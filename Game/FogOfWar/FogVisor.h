@@ -10,7 +10,7 @@
 //
 // Saved form: "radius" (float) when a prototype exists and the radius differs from it; an empty
 // "disabled" block when off; "multi" (float) unless the prototype's multi is within 0.00001.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/Eventable.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"

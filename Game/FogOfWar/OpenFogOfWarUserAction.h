@@ -2,7 +2,7 @@
 // Opens the fog over an auto-fog zone for a kingdom, alike on every peer. Saved form: the zone's
 // id, then the kingdom's descriptor. A sender that does not play the kingdom is refused on every
 // peer alike; a zone no longer in the list does nothing.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/Tag.h"
 #include "engine/net/UserAction.h"
 

@@ -1,16 +1,17 @@
 #include "Game/FogOfWar/RegisterFogOfWar.h"
 
+#include "Game/Buildings/BuildingPattern.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/FogOfWar/FogManager.h"
-#include "Game/FogOfWar/FogOfWar.h"
 #include "Game/FogOfWar/AutofogZoneManagerBar.h"
 #include "Game/FogOfWar/AutofogZones.h"
+#include "Game/FogOfWar/FogManager.h"
+#include "Game/FogOfWar/FogOfWar.h"
 #include "Game/FogOfWar/FogVisor.h"
 #include "Game/FogOfWar/OpenFogOfWarUserAction.h"
 #include "Game/FogOfWar/ZoneLinker.h"
 #include "Game/Utility/MultiplayerTunable.h"
-#include "engine/net/UserActionFactory.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/net/UserActionFactory.h"
 #include "engine/ui/PanelEditor.h"
 
 namespace Game {
@@ -25,6 +26,8 @@ xScene::eExtender* CreateAutofogZones() { return new AutofogZones; }
 void RegisterFogOfWar() {
     Utility::RegisterEntityExtender<FogVisor>();
     Utility::RegisterEntityExtender<ZoneLinker>();
+    // A building pattern opens no zones.
+    StripFromBuildingPatterns(&ZoneLinker::StaticFastId);
     FogOfWar::Install();
     xScene::eExtender::RegisterStaticInfo(FogManager::static_info, {-1, FogManager::NAME, &CreateFogManager, nullptr, 1});
     FogOfWar::FlagAlwaysVisible();

@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Game/AI/QuantTimer.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/EntityExtenders/QuantTimer.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/Tag.h"
 #include "engine/geometry/Vec3.h"

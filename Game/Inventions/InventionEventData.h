@@ -1,7 +1,7 @@
 #pragma once
 // Event 7000403: an invention was made: its name, the building that made it (its extender, may be
 // null) and that building's kingdom.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/EventData.h"
 #include "engine/core/String.h"
 

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "Game/Inventions/Inventor.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Utility/FixedBlockPool.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/String.h"

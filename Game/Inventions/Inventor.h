@@ -9,7 +9,7 @@
 #include <list>
 #include <memory>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/core/SoftLink.h"
 

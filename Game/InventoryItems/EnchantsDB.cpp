@@ -1,6 +1,6 @@
 #include "Game/InventoryItems/EnchantsDB.h"
 
-#include "Game/AI/Purchaser/PurchaseKinds.h"
+#include "Game/InventoryItems/PurchaseKinds.h"
 #include "engine/core/Colors.h"
 
 namespace Game {

@@ -11,6 +11,7 @@
 #include "Game/InventoryItems/Collections/WeaponCollection.h"
 #include "Game/InventoryItems/Editors/InventoryItemsEditor.h"
 #include "Game/InventoryItems/ItemCommands.h"
+#include "Game/RPG/EquipmentClasses.h"
 
 namespace Game {
 
@@ -30,6 +31,10 @@ void RegisterInventoryItems() {
     RegisterInventoryItem<ManaPotion>(ManaPotion::CLASS_NAME, "class Game::ManaPotion");
     RegisterInventoryItem<Elixir>(Elixir::CLASS_NAME, "class Game::Elixir");
     RegisterInventoryItem<Artefact>(Artefact::CLASS_NAME, "class Game::Artefact");
+    // The inventory puts on the first armour and switches the artefacts with the unit's items.
+    NameEquipmentClass(EquipmentClass::ARMOUR, [](const InventoryItem* item) { return dynamic_cast<const Armour*>(item) != nullptr; });
+    NameEquipmentClass(EquipmentClass::ARTEFACT,
+                       [](const InventoryItem* item) { return dynamic_cast<const Artefact*>(item) != nullptr; });
     RegisterBottle<HealthPotion>(HealthPotion::CLASS_NAME, "class Game::HealthPotion");
     RegisterBottle<ManaPotion>(ManaPotion::CLASS_NAME, "class Game::ManaPotion");
     RegisterBottle<Elixir>(Elixir::CLASS_NAME, "class Game::Elixir");

@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Kingdoms/KingdomSettingsAction.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
 #include "Game/SaveLoad/MultiplayerGameOptions.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"

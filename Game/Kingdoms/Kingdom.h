@@ -27,8 +27,8 @@
 #include <cstdint>
 
 #include "Game/FogOfWar/ZQFogmap.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "engine/core/EventData.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 // One row of the kingdoms editor: a kingdom's name and human-player flag as the editor's tree
 // shows them. Its page holds the name ("name", a tag) and the flag ("human player"); its label is
 // "N:<name>; P:1" (or "P:0").
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/dda/Server.h"
 
 namespace Game::Trading {

@@ -12,7 +12,7 @@
 // Every peer refuses alike what a peer could send wrongly: a value that is not a finite number, a
 // flag kind outside 0 to 3, a kingdom it does not hold, and a sender that does not control the
 // kingdom (the transport's stamp, UserAction::SenderControlsKingdom).
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/net/UserAction.h"
 
 namespace Game {

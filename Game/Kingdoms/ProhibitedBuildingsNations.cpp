@@ -4,8 +4,8 @@
 
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
 #include "Game/Utility/BrowseLists.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"

@@ -16,7 +16,7 @@
 // A loaded entry replaces the entry of the same kingdom. At most 16 entries: a 17th in a shipped
 // mission is the fixed list's fatal error (the file is reported first); in a save or from a
 // running game it is refused and reported.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "StdLibrary/Std/StackArray.h"
 #include "engine/core/Eventable.h"

@@ -7,7 +7,6 @@
 #include "Game/Kingdoms/KingdomsEditor.h"
 #include "Game/Kingdoms/ProhibitedBuildingsNations.h"
 #include "Game/Kingdoms/TreasureKeeperExtender.h"
-#include "Game/Kingdoms/TreasuresGenerator.h"
 #include "engine/scene/SavedBlockChecks.h"
 
 namespace Game {
@@ -18,9 +17,8 @@ void RegisterKingdoms() {
     KingdomSettingsAction::RegisterAll();
     // After the kingdoms: its lists follow the kingdoms' events.
     Utility::RegisterSceneExtender<ProhibitedBuildingsNations>(1);
-    // The money of things in the world and the buildings' daily income.
+    // The money of things in the world.
     Utility::RegisterEntityExtender<TreasureKeeperExtender>();
-    Utility::RegisterEntityExtender<TreasuresGenerator>();
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqCheatMoneyGenaratorMulti>("zqCheatMoneyGenaratorMulti");
     Trading::RegisterKingdomsEditor();
 }

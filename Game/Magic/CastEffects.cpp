@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/Death/Death.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/Magic/MoneyPreview.h"

@@ -14,9 +14,9 @@
 // document library's type error. A file that cannot be read throws the document library's error.
 #include <string>
 
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Magic/PriceRange.h"
 #include "Game/Magic/Spell.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "StdLibrary/Std/StackArray.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/geometry/Vec3.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The payload of event 7200041, sent when a kingdom's spell cast has been carried out: the casting
 // kingdom, the spell's name and whether the spell is global.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/EventData.h"
 #include "engine/core/String.h"
 

@@ -5,8 +5,8 @@
 // It makes the wands that aim its spells (Wand.h).
 #include <array>
 
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Magic/SpellBook.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 
 namespace Game::Magic {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The kingdom an entity belongs to, as the interface asks it.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace xEntity {
 class eEntity;

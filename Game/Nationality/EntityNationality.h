@@ -14,7 +14,7 @@
 //     {havefatherland true}
 // Painting: an entity whose name contains "nati_" is coloured whole; otherwise the bones whose
 // names contain "nati_" are, wherever they are in the bone tree.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/EventData.h"
 #include "engine/core/Eventable.h"
 #include "engine/entity/Extender.h"

@@ -6,7 +6,7 @@
 // with the reporting source and line.
 #include <string_view>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace xEntity {
 class eEntity;

@@ -6,8 +6,8 @@
 // {spellbook {spell "fireball"}...}, keys in any order.
 #include <cstdint>
 
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Magic/SpellCaster.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/core/EventData.h"
 #include "engine/core/String.h"

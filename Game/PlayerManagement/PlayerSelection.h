@@ -5,7 +5,7 @@
 // the session says (SetSessionPlayers).
 #include <vector>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/String.h"
 
 // Exported: makes the current player from the kingdom of that name (the multiplayer library's

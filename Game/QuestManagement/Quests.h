@@ -6,7 +6,7 @@
 // longer exist are skipped).
 #include <string_view>
 
-#include "Game/AI/QuantTimer.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 #include "Game/QuestManagement/SC_Quest.h"
 #include "engine/core/Eventable.h"
 #include "engine/dda/Vector.h"

@@ -1,4 +1,4 @@
-#include "Game/AI/QuantTimerSave.h"
+#include "Game/EntityExtenders/QuantTimerSave.h"
 #include "Game/QuestManagement/Quests.h"
 #include "engine/io/Sdl/Lexer.h"
 #include "engine/io/Sdl/Reader.h"

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/QuestManagement/QuestComponents.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/QuestManagement/SC_QuestData.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/core/EventData.h"

@@ -1,5 +1,6 @@
 #include "Game/RPG/RegisterRPG.h"
 
+#include "Game/Buildings/BuildingPattern.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/RPG/PerksStorage.h"
 #include "Game/RPG/RPGModule.h"
@@ -10,6 +11,9 @@ namespace Game {
 void RegisterRPG() {
     Utility::RegisterEntityExtender<RPGModule>();
     Utility::RegisterEntityExtender<ZQInventory>();
+    // A building pattern neither carries nor fights.
+    StripFromBuildingPatterns(&ZQInventory::StaticFastId);
+    StripFromBuildingPatterns(&RPGModule::StaticFastId);
     RPGModule::RegisterTunables();
     Utility::RegisterSceneExtender<PerksStorage>();
 }

@@ -6,9 +6,7 @@
 #include "Game/EntityExtenders/EntityToString.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
-#include "Game/Fighting/Weapon.h"
-#include "Game/InventoryItems/Armour.h"
-#include "Game/InventoryItems/Artefact.h"
+#include "Game/RPG/EquipmentClasses.h"
 #include "Game/RPG/InventoryItem.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/Units/ItemsAttachment.h"
@@ -55,15 +53,28 @@ void Tell(xEntity::eEntity* owner, unsigned code, InventoryItem* item) {
     notify.Send(owner);
 }
 
-// The first item of the class T in the list, or null.
-template <class T, class Items>
-T* FirstOf(const Items& items) {
+// The tests of the named equipment classes, by EquipmentClass.
+ItemClassTest& EquipmentClassTest(EquipmentClass kind) {
+    static ItemClassTest tests[3] = {};
+    return tests[static_cast<int>(kind)];
+}
+
+// The first item of the named class in the list, or null.
+template <class Items>
+InventoryItem* FirstOfClass(EquipmentClass kind, const Items& items) {
     for (const auto& item : items)
-        if (auto* found = dynamic_cast<T*>(item.get())) return found;
+        if (IsOfEquipmentClass(kind, item.get())) return item.get();
     return nullptr;
 }
 
 }  // namespace
+
+void NameEquipmentClass(EquipmentClass kind, ItemClassTest test) { EquipmentClassTest(kind) = test; }
+
+bool IsOfEquipmentClass(EquipmentClass kind, const InventoryItem* item) {
+    const ItemClassTest test = EquipmentClassTest(kind);
+    return item && test && test(item);
+}
 
 ZQInventory* GetInventory(const xEntity::eEntity* entity) {
     return RequireExtender<ZQInventory>(entity, SOURCE, __LINE__, MissingExtenderText("Inventory"));
@@ -146,8 +157,8 @@ void ZQInventory::TransferItems(ZQInventory& source, InventoryItem* item) {
     }
 }
 
-InventoryItem* ZQInventory::GetWeapon() const { return FirstOf<Weapon>(m_items[1]); }
-InventoryItem* ZQInventory::GetArmour() const { return FirstOf<Armour>(m_items[1]); }
+InventoryItem* ZQInventory::GetWeapon() const { return FirstOfClass(EquipmentClass::WEAPON, m_items[1]); }
+InventoryItem* ZQInventory::GetArmour() const { return FirstOfClass(EquipmentClass::ARMOUR, m_items[1]); }
 
 bool ZQInventory::RemoveByClassName(int list, const string& className) {
     return TakeFirst(list, [&](const InventoryItem& item) { return item.GetClassName() == className; }) != nullptr;
@@ -231,7 +242,7 @@ void ZQInventory::EquipFirstWeaponAndArmour() {
 
 void ZQInventory::SwitchArtefacts(bool on) {
     for (const auto& item : m_items[1]) {
-        if (!dynamic_cast<Artefact*>(item.get())) continue;
+        if (!IsOfEquipmentClass(EquipmentClass::ARTEFACT, item.get())) continue;
         if (on) item->Activate();
         else item->Deactivate();
     }

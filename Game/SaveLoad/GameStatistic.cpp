@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"

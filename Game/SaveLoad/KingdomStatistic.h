@@ -15,7 +15,7 @@
 //     {player_heroes 0} {enemy_heroes 0} {player_buildings 0} {enemy_buildings 0} {monsters 0}
 // Keys in any order; days 0 read as 1. A negative or non-finite count is a format error naming the
 // file: the record came from a save the player may have edited.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/core/Eventable.h"
 

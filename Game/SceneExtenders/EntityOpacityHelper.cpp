@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "Game/AI/QuantTimerSave.h"
 #include "Game/EntityExtenders/EntityToString.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/QuantTimerSave.h"
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/UnitsObserver.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/core/ToString.h"

@@ -5,7 +5,7 @@
 // player's fog does not hide but whose value under that key is below 0.1; below 0.01 it warns
 // first. zqEnableEntityOpacityHelper false stops the checks (the timer keeps running). Without a
 // current player nothing is checked. A saved game keeps the timer's phase in the state: {due <ms>}.
-#include "Game/AI/QuantTimer.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 #include "engine/scene/Extender.h"
 
 namespace xEntity {

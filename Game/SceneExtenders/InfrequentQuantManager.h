@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/AI/QuantTimer.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 #include "StdLibrary/Std/StackArray.h"
 #include "engine/core/Eventable.h"
 

@@ -1,7 +1,7 @@
 #include "Game/Spawn/LairDoor.h"
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Spawn/SpawnOfKingdom.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Spawning at a building's door (the "door_p" bone of its current level), for mission scripts
 // that spawn in a lair or a building.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/Tag.h"
 #include "engine/entity/RawId.h"
 

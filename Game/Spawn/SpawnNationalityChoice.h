@@ -3,7 +3,7 @@
 // kingdom of the mission, in list order, that stands in the chosen relation to the spawner's
 // kingdom, is no human player's and does not prohibit the type both as a building and as a unit.
 // No such kingdom gives an empty descriptor, and nothing is spawned.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/entity/RawId.h"
 
 namespace xEntity {

@@ -6,7 +6,7 @@
 //     xEntity::eSpawn spawn(type);
 //     spawn.Manager(0).Position(at);
 //     xEntity::eEntity* unit = Game::SpawnOfKingdom(spawn, kingdom);
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace xEntity {
 class eEntity;

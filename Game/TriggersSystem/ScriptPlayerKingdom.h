@@ -3,7 +3,7 @@
 // units, a spell cast by the script). In single play that is the current player's kingdom; in a
 // multiplayer game each peer has its own current player, so the script takes the first kingdom a
 // human plays, in the kingdoms' order, which is the same on every peer.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace Game {
 class Kingdom;

@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/SoftLink.h"
 #include "engine/core/String.h"
 #include "engine/entity/RawId.h"

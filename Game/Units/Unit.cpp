@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingObserver.h"
@@ -14,13 +13,14 @@
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
-#include "Game/EntityTrading/UnitShopQueries.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Nationality/RequireFatherland.h"
 #include "Game/RPG/RPGModule.h"
+#include "Game/Units/GuildShopQueries.h"
 #include "Game/Units/UnitControl.h"
 #include "Game/Units/UnitEventData.h"
 #include "engine/core/ConsoleWriter.h"
@@ -38,6 +38,12 @@ namespace Game {
 namespace {
 
 constexpr const char* SOURCE = "Units/Unit";
+
+// The answers of the guilds' shops, as the trade installed them.
+GuildShopQueries& InstalledGuildShopQueries() {
+    static GuildShopQueries queries;
+    return queries;
+}
 
 void ConsoleError(const string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
 
@@ -160,6 +166,8 @@ bool Unit::SetOwnerBuilding(xEntity::eEntity* unitEntity, xEntity::eEntity* buil
     return false;
 }
 
+void InstallGuildShopQueries(const GuildShopQueries& queries) { InstalledGuildShopQueries() = queries; }
+
 bool Unit::FindOwnerBuilding() {
     xEntity::eEntity* self = Owner();
     const KingdomDescriptor* fatherland = RequireFatherland(self, SOURCE, __LINE__);
@@ -181,8 +189,9 @@ bool Unit::FindOwnerBuilding() {
             candidate = building;
             break;
         }
-        if (!Trading::IsUnitTypeInShop(building, type)) continue;
-        if (Trading::IsUnitTypeOffered(building, type)) {
+        const GuildShopQueries& shops = InstalledGuildShopQueries();
+        if (!shops.listsUnitType || !shops.listsUnitType(building, type)) continue;
+        if (shops.offersUnitType && shops.offersUnitType(building, type)) {
             candidate = building;
             displaced = nullptr;
             break;

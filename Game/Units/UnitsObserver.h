@@ -13,10 +13,10 @@
 
 #include "Game/EntityExtenders/EntityPlaces.h"
 #include "Game/EntityExtenders/EntitySmartVector.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
+#include "engine/core/Eventable.h"
 #include "engine/core/Tag.h"
 #include "engine/entity/RawId.h"
-#include "engine/core/Eventable.h"
 #include "engine/scene/Extender.h"
 
 namespace xEntity {

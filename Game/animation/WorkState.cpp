@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/EntityExtenders/SpeedProperty.h"
 #include "Game/animation/AnimationNotifies.h"
 #include "Game/animation/AnimationsFSM.h"
 #include "StdLibrary/Std/Assert.h"

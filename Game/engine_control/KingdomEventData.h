@@ -1,7 +1,7 @@
 #pragma once
 // An event payload holding a copy of a kingdom's descriptor (7200051, the advisor's end for the
 // kingdom).
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/EventData.h"
 
 namespace Game {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
 #include "Game/guiInterfacesImpl/GUI_ZOR_Mouse.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Random.h"

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/String.h"
 #include "engine/geometry/Vec2.h"
 #include "engine/scene/Location.h"

@@ -27,8 +27,8 @@
 #include <memory>
 #include <vector>
 
-#include "Game/AI/QuantTimer.h"
 #include "Game/AI/Task/Task.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"
 #include "engine/entity/Entity.h"

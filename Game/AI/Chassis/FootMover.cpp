@@ -1,9 +1,9 @@
 #include "Game/AI/Chassis/FootMover.h"
 
 #include "Game/AI/Chassis/PathPlanning.h"
-#include "Game/AI/Chassis/SpeedProperty.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/EntityExtenders/SpeedProperty.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "Game/animation/AnimationNotifies.h"
 #include "engine/core/ConsoleWriter.h"

@@ -11,7 +11,7 @@
 #include "Game/AI/Chassis/FootAnimFoot.h"
 #include "Game/AI/Chassis/FootFx.h"
 #include "Game/AI/Chassis/FootPath.h"
-#include "Game/AI/Chassis/Mover.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "engine/core/UIDManager.h"
 
 namespace Game::AI {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Game/AI/Chassis/Mover.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "engine/pather/Locomotion.h"
 #include "engine/pather/Path.h"
 

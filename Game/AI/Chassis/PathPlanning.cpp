@@ -5,13 +5,13 @@
 #include <numbers>
 #include <vector>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Chassis/PathGoals.h"
 #include "Game/AI/Chassis/PathTunables.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "engine/core/ConsoleWriter.h"
-#include "engine/core/ReusedVector.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
+#include "engine/core/ReusedVector.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/SpatialShapes.h"
 #include "engine/geometry/BoundingObject.h"

@@ -1,6 +1,6 @@
 #include "Game/AI/Chassis/PathTunables.h"
 
-#include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/EntityExtenders/SpeedProperty.h"
 #include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Utility/RefusedInMultiplayer.h"
 #include "engine/core/ConsoleWriter.h"

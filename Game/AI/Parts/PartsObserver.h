@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Game/AI/Parts/Party.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"
 #include "engine/scene/Extender.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "Game/AI/Parts/PartyData.h"
-#include "Game/AI/QuantTimer.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 
 namespace Game::AI {
 

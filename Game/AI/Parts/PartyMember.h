@@ -6,7 +6,7 @@
 //
 // Saved form, keys in order: {rank 1} (not when -1) {owner 0x0012} (when there is one)
 // {is_leader false} {speed_factor {factor 1.5} {is_lock true}}.
-#include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/EntityExtenders/SpeedProperty.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/core/SoftLink.h"
 #include "engine/entity/Entity.h"

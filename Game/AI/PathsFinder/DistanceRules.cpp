@@ -1,7 +1,7 @@
 #include "Game/AI/PathsFinder/DistanceRules.h"
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/Units/StatBlock.h"
 

@@ -1,6 +1,6 @@
 #include "Game/AI/PathsFinder/PointPassable.h"
 
-#include "Game/AI/Chassis/Mover.h"
+#include "Game/EntityExtenders/Mover.h"
 
 namespace Game {
 

@@ -1,8 +1,6 @@
 #include "Game/AI/Purchaser/CommodityChoice.h"
 
 #include "Game/AI/Purchaser/EquipmentValue.h"
-#include "Game/AI/Purchaser/PurchaseKinds.h"
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/EntityTrading/Commodities/CommodityItem.h"
@@ -16,13 +14,15 @@
 #include "Game/InventoryItems/Collections/BottlesCollection.h"
 #include "Game/InventoryItems/Collections/WeaponCollection.h"
 #include "Game/InventoryItems/ElixirsDB.h"
+#include "Game/InventoryItems/Enchant.h"
+#include "Game/InventoryItems/PurchaseKinds.h"
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
+#include "Game/Nationality/EntityKingdom.h"
 #include "Game/RPG/ZQInventory.h"
 #include "Game/Units/Actions/ActionManager.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitDecour.h"
-#include "Game/Nationality/EntityKingdom.h"
 #include "engine/entity/Entity.h"
 
 namespace Game::AI {

@@ -15,7 +15,7 @@
 //   elixirs  the first elixir of the kind (11 to 19).
 // Money (0) and excluded entries (20) pick nothing, nor does a kind whose goods would not fit
 // into the hero's inventory (a full list of 80 items, where armour or a weapon replaces none).
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace xEntity {
 class eEntity;

@@ -15,7 +15,7 @@
 #include <array>
 #include <utility>
 
-#include "Game/AI/Purchaser/PurchaseKinds.h"
+#include "Game/InventoryItems/PurchaseKinds.h"
 #include "Game/Utility/ISDLSerialized.h"
 #include "engine/core/SetVariable.h"
 #include "engine/core/Tag.h"

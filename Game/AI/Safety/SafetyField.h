@@ -18,11 +18,11 @@
 // the values column by column. A save without them rebuilds the grids at the first update.
 #include <vector>
 
-#include "Game/AI/QuantTimer.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
-#include "engine/core/Tag.h"
+#include "Game/EntityExtenders/QuantTimer.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SetVariable.h"
+#include "engine/core/Tag.h"
 #include "engine/geometry/Vec3.h"
 #include "engine/scene/Extender.h"
 

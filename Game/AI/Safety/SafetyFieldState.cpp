@@ -1,7 +1,7 @@
 #include <string>
 
-#include "Game/AI/QuantTimerSave.h"
 #include "Game/AI/Safety/SafetyField.h"
+#include "Game/EntityExtenders/QuantTimerSave.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Utility/SdlNumbers.h"

@@ -1,8 +1,8 @@
 #include "Game/AI/Tasks/PathHandleTask.h"
 
 #include "Game/AI/Behaviour/Behaviour.h"
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Death/Death.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"

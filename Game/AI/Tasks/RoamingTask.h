@@ -3,9 +3,9 @@
 // adventure): a walk to a wander point and, every look period while the walk runs, a look for work
 // that replaces the walk; an attacker that the running sub-task leaves alone is fought. The task
 // ends with the sub-task that runs when that one ends; a loaded roam without a sub-task ends done.
-#include "Game/AI/QuantTimer.h"
 #include "Game/AI/Tasks/AttackEntityTask/AttackEntityTask.h"
 #include "Game/AI/Tasks/WalkTask.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 
 namespace Game::AI {
 

@@ -1,8 +1,8 @@
 #include "Game/AI/Tasks/RotateTask.h"
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Tasks/RotateStaticParams.h"
+#include "Game/EntityExtenders/Mover.h"
 
 namespace Game::AI {
 

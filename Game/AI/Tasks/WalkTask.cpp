@@ -1,8 +1,8 @@
 #include "Game/AI/Tasks/WalkTask.h"
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Tasks/WalkStaticParams.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"

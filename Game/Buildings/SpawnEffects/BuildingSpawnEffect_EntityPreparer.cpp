@@ -1,6 +1,7 @@
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffect_EntityPreparer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/Buildings/BuildAreaStorage.h"
@@ -10,9 +11,9 @@
 #include "Game/Buildings/Sewers.h"
 #include "Game/Buildings/Upgrades.h"
 #include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
 #include "Game/EntityExtenders/Tree.h"
-#include "Game/Flags/FlagView.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Bone.h"
@@ -24,7 +25,6 @@
 #include "engine/geometry/Intersecting.h"
 #include "engine/scene/Land.h"
 #include "engine/scene/Scene.h"
-#include "Game/AI/Chassis/Mover.h"
 
 namespace Game {
 
@@ -37,10 +37,22 @@ bool FlagSet(const xEntity::eEntity* entity, const char* name) {
     return flag >= 0 && xEntity::xFlags::Get(entity, flag) != 0;
 }
 
+// The fast ids of the extenders the other areas named: their entities stay on a site.
+std::vector<int (*)()>& KeptByOthers() {
+    static std::vector<int (*)()> named;
+    return named;
+}
+
 bool HasKeptExtender(const xEntity::eEntity* entity) {
     return xEntity::Extender<Nature::Tree>(entity) || BuildingPiece::FromEntity(entity) || Building::FromEntity(entity) ||
            Sewers::FromEntity(entity) || BuildAreaStorage::FromEntity(entity) || xEntity::Extender<BuildGround>(entity) ||
            AI::Behaviour::Find(entity);
+}
+
+bool HasExtenderKeptByOthers(const xEntity::eEntity* entity) {
+    for (int (*fastId)() : KeptByOthers())
+        if (xEntity::ExtenderAt(entity, fastId())) return true;
+    return false;
 }
 
 bool IsLand(const xEntity::eEntity* entity) {
@@ -116,7 +128,12 @@ bool BuildingSpawnEffect_EntityPreparer::IsClearable(const xEntity::eEntity* ent
     const string& type = entity->RawId().Text();
     for (const char* kept : KEPT_TYPES)
         if (type == kept) return false;
-    return !IsLand(entity) && !Flags::GetFlagView(entity);
+    return !IsLand(entity) && !HasExtenderKeptByOthers(entity);
+}
+
+void BuildingSpawnEffect_EntityPreparer::KeepOnSites(int (*staticFastId)()) {
+    std::vector<int (*)()>& named = KeptByOthers();
+    if (staticFastId && std::find(named.begin(), named.end(), staticFastId) == named.end()) named.push_back(staticFastId);
 }
 
 void BuildingSpawnEffect_EntityPreparer::Quant() {

@@ -36,6 +36,10 @@ public:
     static void PlaceAtDoor(xEntity::eEntity* building, xEntity::eEntity* unit);
     // Whether the scan may soft-delete the entity (what it is, not where it stands).
     static bool IsClearable(const xEntity::eEntity* entity);
+    // The areas that build on the buildings name, at their registration, an extender whose
+    // entities a site keeps (a flag's view), by the extender class's StaticFastId; naming one
+    // again changes nothing.
+    static void KeepOnSites(int (*staticFastId)());
 
     bool Active() const { return m_active; }
     int Batch() const { return m_batch; }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Emotions/Emotion.h"
 #include "Game/Death/DeathEventData.h"
 #include "Game/EntityExtenders/DDAParams.h"
@@ -12,6 +11,7 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Mana.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Kingdoms/TreasureKeeper.h"

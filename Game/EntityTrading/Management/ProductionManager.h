@@ -19,7 +19,7 @@
 #include <string>
 
 #include "Game/EntityTrading/Management/ProductionOrderRequest.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/EventData.h"
 #include "engine/scene/Extender.h"
 

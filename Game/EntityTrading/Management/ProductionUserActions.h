@@ -19,7 +19,7 @@
 #include <string>
 
 #include "Game/EntityTrading/CostRecord.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/Tag.h"
 #include "engine/geometry/Vec3.h"
 #include "engine/net/UserAction.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The kingdom a helper's test is made for: the entity's fatherland; false when the entity has no
 // nationality or no fatherland.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace xEntity {
 class eEntity;

@@ -8,7 +8,7 @@
 //     finder->Enqueue(type, castle->Position(), 5.0f, &executor, kingdom, true, 0.0f);
 #include <cstdint>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinderCallbackInterface.h"
 #include "engine/core/SoftLink.h"
 #include "engine/core/Tag.h"

@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/SoftLink.h"
 #include "engine/entity/RawId.h"
 #include "engine/geometry/Vec3.h"

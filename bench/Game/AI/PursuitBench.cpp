@@ -17,12 +17,12 @@
 
 #include "Game/AI/Attacker.h"
 #include "Game/AI/Behaviour/Behaviour.h"
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Tasks/PursueStaticParams.h"
 #include "Game/AI/Tasks/PursueTask.h"
 #include "Game/AI/Tasks/WalkStaticParams.h"
 #include "Game/AI/Tasks/WalkTask.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "bench/Game/AI/WalkingLevel.h"

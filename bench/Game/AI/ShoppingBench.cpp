@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Game/AI/Purchaser/Purchaser.h"
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/AI/Tasks/PurchaseTask/PurchaseTask.h"
 #include "Game/EntityTrading/Commodities/CommodityItem.h"
 #include "Game/EntityTrading/Commodities/CommodityType.h"
@@ -21,6 +20,7 @@
 #include "Game/EntityTrading/PriceList.h"
 #include "Game/EntityTrading/Shop.h"
 #include "Game/InventoryItems/Bottle/HealthPotion.h"
+#include "Game/InventoryItems/Enchant.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/RPG/ZQInventory.h"

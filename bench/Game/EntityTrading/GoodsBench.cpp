@@ -10,16 +10,16 @@
 #include <new>
 #include <vector>
 
-#include "StdLibrary/IO/MemoryStreamIn.h"
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/EntityTrading/BuyWeaponOrderCallback.h"
 #include "Game/EntityTrading/Commodities/CommodityWeapon.h"
 #include "Game/InventoryItems/Armour.h"
 #include "Game/InventoryItems/Collections/WeaponCollection.h"
+#include "Game/InventoryItems/Enchant.h"
 #include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/RPG/ZQInventory.h"
 #include "Game/Units/UnitDecour.h"
+#include "StdLibrary/IO/MemoryStreamIn.h"
 #include "bench/Game/GameScene.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"

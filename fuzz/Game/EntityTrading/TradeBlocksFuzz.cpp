@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Game/AI/Purchaser/Purchaser.h"
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/AI/Tasks/PurchaseTask/PurchaseMovement.h"
 #include "Game/EntityTrading/Commodities/CommodityBuilding.h"
 #include "Game/EntityTrading/Commodities/CommodityInvention.h"
@@ -27,6 +26,7 @@
 #include "Game/EntityTrading/Commodities/CommodityWeapon.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/Shops.h"
+#include "Game/InventoryItems/Enchant.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/RPG/ZQInventory.h"
 #include "engine/entity/Entity.h"

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "Game/AI/Behaviour/BehaviourFixture.h"
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Parts/PartsObserver.h"
 #include "Game/AI/Safety/SafetyField.h"
 #include "Game/AI/Tasks/AttackEntityInZoneStaticParams.h"
@@ -24,6 +23,7 @@
 #include "Game/AI/Tasks/WaypointTimidStaticParams.h"
 #include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Diplomacy/Diplomacy.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/TableText.h"

@@ -22,8 +22,8 @@
 #include <string>
 
 #include "Game/AI/Attacker.h"
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "engine/pather/Profile.h"
 #include "tests/Game/Units/Actions/ActionsFixture.h"
 

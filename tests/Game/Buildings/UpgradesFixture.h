@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "BuildingFixture.h"
+#include "Game/Buildings/TreasuresGenerator.h"
 #include "Game/Buildings/UpgradeEventData.h"
 #include "Game/Buildings/UpgradePrerequsities.h"
 #include "Game/Buildings/Upgrades.h"
 #include "Game/Buildings/UpgradesLimitations.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/Kingdoms/TreasuresGenerator.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
-#include "BuildingFixture.h"
 #include "engine/entity/Zones.h"
 
 namespace BuildingsTest {

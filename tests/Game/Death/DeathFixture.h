@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Death/DeathEventData.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/Death/GraveManager.h"
-#include "Game/EntityTrading/RegisterTrading.h"
 #include "Game/EntityExtenders/Level.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/UnitFixture.h"
+#include "Game/EntityTrading/RegisterTrading.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/animation/AnimationNotifies.h"
 #include "engine/core/QuantClock.h"

@@ -18,7 +18,7 @@
 #include "Game/EntityTrading/UnitShopQueries.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Units/Unit.h"
 #include "TradingFixture.h"
 #include "engine/core/DebugCapture.h"

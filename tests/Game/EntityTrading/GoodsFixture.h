@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/EntityTrading/TradeNotifications.h"
 #include "Game/InventoryItems/ArtefactsDB.h"
 #include "Game/InventoryItems/ElixirsDB.h"
+#include "Game/InventoryItems/Enchant.h"
 #include "Game/InventoryItems/EnchantsDB.h"
 #include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/Nationality/EntityNationality.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Inventions/InventionEventData.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "InventionsFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/AI/RegisterAI.h"
 #include "Game/EntityExtenders/WorldModelFixture.h"
 #include "Game/Fighting/RegisterFighting.h"
@@ -17,6 +16,7 @@
 #include "Game/InventoryItems/Bottle/Elixir.h"
 #include "Game/InventoryItems/Bottle/HealthPotion.h"
 #include "Game/InventoryItems/Bottle/ManaPotion.h"
+#include "Game/InventoryItems/Enchant.h"
 #include "Game/InventoryItems/RegisterInventoryItems.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/RPG/ZQInventory.h"

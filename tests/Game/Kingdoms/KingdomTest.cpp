@@ -7,8 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Kingdoms/MissionFixture.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
 #include "support/MessageOf.h"
 #include "support/SdlRoundTrip.h"
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Kingdoms/MissionFixture.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/ConsoleOutput.h"
 #include "engine/dda/Service.h"
+#include "engine/script/Console.h"
 #include "engine/ui/DDAEditor.h"
 #include "engine/ui/Desktop.h"
-#include "engine/script/Console.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <sstream>
 
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Kingdoms/MissionFixture.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/io/Sdl/Format.h"

@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "Game/AI/Chassis/SpeedProperty.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/SpeedProperty.h"
 #include "Game/FogOfWar/FogVisor.h"
 #include "Game/RPG/PerkDescription.h"
 #include "Game/RPG/PerkInstance.h"
 #include "Game/RPG/PerkPreview.h"
-#include "Game/RPG/PerksStorage.h"
 #include "Game/RPG/PerksFixture.h"
+#include "Game/RPG/PerksStorage.h"
 #include "Game/Units/Actions/ActionStaticData.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/scene/Manager.h"

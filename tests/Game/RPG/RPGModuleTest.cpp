@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/EntityExtenders/WorldModelFixture.h"
 #include "Game/RPG/RegisterRPG.h"

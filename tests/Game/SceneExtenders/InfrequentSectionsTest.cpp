@@ -8,10 +8,11 @@
 #include <memory>
 #include <string>
 
-#include "Game/Buildings/KeepPopulation.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/SceneExtenders/WorldManagersFixture.h"
+#include "Game/Spawn/KeepPopulation.h"
+#include "Game/Spawn/RegisterSpawn.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
 #include "engine/scene/SceneEvents.h"
@@ -26,6 +27,7 @@ protected:
         WorldManagersFixture::SetUp();
         manager = std::make_unique<InfrequentQuantManager>();
         InfrequentQuantManager::SetInstance(manager.get());
+        Game::RegisterSpawn();
         Define("den", R"({skeleton {bone "root"}} {extenders {"building"} {"keeppopulation" {targetpopulation "rabbit" 1}}})");
     }
     void TearDown() override {

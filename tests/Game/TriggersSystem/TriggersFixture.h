@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "Game/GameStates/RegisterGameStates.h"
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Kingdoms/MissionFixture.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "engine/core/Event.h"

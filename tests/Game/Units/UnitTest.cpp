@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
@@ -17,6 +16,7 @@
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"

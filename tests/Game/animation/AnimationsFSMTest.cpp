@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/EntityExtenders/SpeedProperty.h"
 #include "Game/animation/AnimationFixture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/SetRegistry.h"
-#include "engine/entity/World.h"
 #include "engine/entity/Animations.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Spawn.h"
+#include "engine/entity/World.h"
 #include "engine/io/MemoryStream.h"
 #include "support/BoxCapture.h"
 #include "support/SdlRoundTrip.h"

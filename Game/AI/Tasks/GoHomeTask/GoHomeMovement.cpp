@@ -1,6 +1,6 @@
 #include "Game/AI/Tasks/GoHomeTask/GoHomeMovement.h"
 
-#include "Game/AI/Chassis/Mover.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"

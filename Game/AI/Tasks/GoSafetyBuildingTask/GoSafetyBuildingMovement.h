@@ -17,9 +17,9 @@
 // seconds still to run; "complit" is read for "is_complit", a "timer" block is passed over)
 #include <cstdint>
 
-#include "Game/AI/QuantTimer.h"
 #include "Game/AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingDynamicParams.h"
 #include "Game/AI/Tasks/UseBuildingTask/UseBuildingMovement.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 
 #include "engine/core/SetVariable.h"
 

@@ -18,10 +18,10 @@
 // Saved form: {base ...} {walktask {...}} {isrescue} {inbuilding} {isevacuation} {buildingid 0x0012}
 // (the walk while it runs, each flag only when set, the building when there is one). The movement
 // is saved by its container.
-#include "Game/AI/QuantTimer.h"
 #include "Game/AI/Tasks/UseBuildingTask/UseBuildingMovement.h"
 #include "Game/AI/Tasks/UseBuildingTask/UseBuildingStaticParams.h"
 #include "Game/AI/Tasks/WalkTask.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 #include "engine/core/SoftLink.h"
 
 namespace xBone {

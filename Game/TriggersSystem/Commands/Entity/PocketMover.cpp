@@ -9,7 +9,7 @@
 #include "Game/Diplomacy/DiplomacyRelation.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityTrading/Prerequisites/HelperKingdom.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Utility/RandomBelow.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"

@@ -13,7 +13,7 @@
 // chooses, type by type as listed, Kingdom's units and then Kingdom's buildings anywhere (so an
 // entity outside the zone is announced but keeps its kingdom, and one listed twice is announced
 // twice). The mission check (7000398) warns of a zone id no mission zone has.
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/TriggersSystem/Commands/Entity/EntityParams.h"
 #include "Game/TriggersSystem/SC_VariantCommand.h"
 #include "engine/core/EventData.h"

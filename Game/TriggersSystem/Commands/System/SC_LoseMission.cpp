@@ -1,6 +1,6 @@
 #include "Game/TriggersSystem/Commands/System/SC_LoseMission.h"
 
-#include "Game/PlayerManagement/KingdomEventData.h"
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/TriggersSystem/Commands/System/MissionResult.h"
 #include "Game/TriggersSystem/Commands/System/SC_WinMission.h"

@@ -1,7 +1,7 @@
 #include "Game/TriggersSystem/Commands/System/SC_WinMission.h"
 
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/TriggersSystem/Commands/System/MissionResult.h"
 #include "engine/core/Event.h"

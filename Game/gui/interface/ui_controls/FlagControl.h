@@ -20,7 +20,7 @@
 
 #include "Game/EntitySelect/SelectionItem.h"
 #include "Game/Flags/PendingFlagPreviews.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/gui/interface/ui_controls/Control.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/gui/interface/ui_controls/BuildingControl.h"
 #include "Game/gui/interface/ui_controls/FlagControl.h"
 #include "Game/gui/interface/ui_controls/InteractionControls.h"

@@ -5,7 +5,7 @@
 // name as well as its text - is stripped of markup before it joins the log (ChatLine.h).
 #include <string>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/gui/interface/windows/BasicWindow.h"
 #include "engine/core/Eventable.h"
 

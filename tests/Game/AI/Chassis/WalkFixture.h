@@ -5,12 +5,12 @@
 
 #include "Game/AI/Chassis/FootMover.h"
 #include "Game/AI/Chassis/PathTunables.h"
-#include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/EntityExtenders/SpeedProperty.h"
+#include "Game/Kingdoms/MissionFixture.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/World.h"
 #include "engine/pather/Profile.h"
 #include "engine/pather/RegisterPather.h"
-#include "Game/Kingdoms/MissionFixture.h"
 
 namespace WalkTest {
 

@@ -3,8 +3,8 @@
 // and slowed down) both peers' scenes are byte-identical with equal draw counters.
 #include <gtest/gtest.h>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/AI/Parts/PartsObserver.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/Kingdoms/MissionFixture.h"
 #include "engine/core/Random.h"
 #include "engine/entity/World.h"

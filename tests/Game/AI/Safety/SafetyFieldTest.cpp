@@ -15,7 +15,7 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/Kingdoms/Kingdom.h"
-#include "Game/PlayerManagement/KingdomEventData.h"
+#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"

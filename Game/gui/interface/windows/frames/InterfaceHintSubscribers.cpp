@@ -5,9 +5,9 @@
 
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseComponents/PropertyIdTable.h"
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/EntitySelect/SelectionType.h"
+#include "Game/InventoryItems/Enchant.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Magic/MoneyPreview.h"

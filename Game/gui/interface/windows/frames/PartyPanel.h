@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace xEntity {
 class eEntity;

@@ -15,7 +15,7 @@
 //
 //     Game::Ui::AddPartyMemberUserAction add(tavern->Id(), hero->Id());   // greys the panel here
 //     Game::ApplyUserAction(add);
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/ObjectId.h"
 #include "engine/net/UserAction.h"
 

@@ -6,7 +6,7 @@
 // Wire form (unnamed values): building id (hex), hero id (hex), the kingdom's descriptor items.
 #include <cstdint>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/net/UserAction.h"
 
 namespace Game::Ui {

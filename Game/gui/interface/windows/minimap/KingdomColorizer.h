@@ -5,7 +5,7 @@
 #include <map>
 
 #include "GUI/SystemLevel/Interfaces/RenderTypes.h"
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace xEntity {
 class eEntity;

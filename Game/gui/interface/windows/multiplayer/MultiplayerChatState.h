@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 namespace Game::Ui {
 

@@ -3,19 +3,19 @@
 #include <set>
 #include <string>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Campaigns/Campaign.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Death/GraveManager.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityTrading/CommodityPrice.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
+#include "Game/Utility/MultiplayerTunable.h"
 #include "Game/engine_control/Application.h"
 #include "Game/user/CampaignStatistics.h"
 #include "Game/user/ProfileManager.h"

@@ -1,4 +1,4 @@
-#include "Game/EntityExtenders/EntityDebugInfo.h"
+#include "Game/AI/EntityDebugInfo.h"
 
 #include <algorithm>
 #include <cmath>

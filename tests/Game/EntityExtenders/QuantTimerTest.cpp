@@ -1,6 +1,6 @@
 // The game-time timer: its start, its random phase from the current generator and how it catches
 // up after a stall.
-#include "Game/AI/QuantTimer.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Game/AI/Purchaser/Purchases/Enchant/EnchantCommands.h"
+#include "Game/InventoryItems/EnchantCommands.h"
 
 #include "Game/InventoryItems/EnchantsDB.h"
 #include "engine/core/ConsoleWriter.h"

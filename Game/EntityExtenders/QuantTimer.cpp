@@ -1,4 +1,4 @@
-#include "Game/AI/QuantTimer.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 
 #include "Game/Utility/TimerPeriod.h"
 #include "engine/core/QuantClock.h"

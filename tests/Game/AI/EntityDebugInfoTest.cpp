@@ -1,6 +1,6 @@
 // The developer's text over entities: what a unit and a building show, a dead unit's text, a
 // piece standing for its building, the switches' saved form, and the two console commands.
-#include "Game/EntityExtenders/EntityDebugInfo.h"
+#include "Game/AI/EntityDebugInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "Game/Buildings/BuildingPiece.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "UnitFixture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/entity/Notify.h"
 #include "engine/render/Camera.h"

@@ -1,6 +1,6 @@
 // Placing an entity through its mover: facing from the reference point to the target, or a
 // synchronised random direction when the two points coincide; nothing without a mover.
-#include "Game/AI/Chassis/Mover.h"
+#include "Game/EntityExtenders/Mover.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 #include "Game/Kingdoms/SavedKingdomReferences.h"
 #include "engine/io/Sdl/Reader.h"

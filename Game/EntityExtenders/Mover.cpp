@@ -1,4 +1,4 @@
-#include "Game/AI/Chassis/Mover.h"
+#include "Game/EntityExtenders/Mover.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 // The payload of the kingdom events that carry a copy of a kingdom's descriptor: a kingdom added
 // (7000166), removed (7000167), loaded (7000169) or recoloured (7000170).
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/EventData.h"
 
 namespace Game {

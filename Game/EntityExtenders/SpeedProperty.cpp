@@ -1,9 +1,9 @@
-#include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/EntityExtenders/SpeedProperty.h"
 
 #include <cmath>
 
-#include "Game/AI/Chassis/Mover.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/io/Sdl/Reader.h"

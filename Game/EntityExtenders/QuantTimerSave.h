@@ -5,7 +5,7 @@
 //
 //     void Helper::StoreTo(xIo::xSdl::eWriter& w, int) { AI::StoreTimerDue(w, m_timer); }
 //     void Helper::LoadFrom(xIo::xSdl::eReader& r, int) { AI::LoadTimerDue(r, NAME, m_timer); }
-#include "Game/AI/QuantTimer.h"
+#include "Game/EntityExtenders/QuantTimer.h"
 
 namespace xIo::xSdl {
 class eReader;

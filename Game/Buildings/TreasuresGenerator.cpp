@@ -1,4 +1,4 @@
-#include "Game/Kingdoms/TreasuresGenerator.h"
+#include "Game/Buildings/TreasuresGenerator.h"
 
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/CashMachine.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Game/AI/Purchaser/PurchaseKinds.h"
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
 #include "Game/AI/RegisterAI.h"
+#include "Game/EntityTrading/GoodsFixture.h"
 #include "Game/Fighting/Weapon.h"
 #include "Game/InventoryItems/Collections/WeaponCollection.h"
+#include "Game/InventoryItems/Enchant.h"
+#include "Game/InventoryItems/PurchaseKinds.h"
 #include "Game/RPG/RPGModule.h"
-#include "Game/EntityTrading/GoodsFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/script/Console.h"

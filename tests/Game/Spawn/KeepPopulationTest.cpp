@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "Game/Buildings/Building.h"
-#include "Game/Buildings/KeepPopulation.h"
 #include "Game/Buildings/Sewers.h"
 #include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Spawn/EntitySpawner.h"
+#include "Game/Spawn/KeepPopulation.h"
 #include "Game/Spawn/RegisterSpawn.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/entity/Delete.h"

@@ -9,7 +9,7 @@
 // Every mover class shares this class's slot, so a lookup finds the mover whatever it is.
 #include <cstdint>
 
-#include "Game/AI/Chassis/SpeedChanged.h"
+#include "Game/EntityExtenders/SpeedChanged.h"
 #include "engine/core/String.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"

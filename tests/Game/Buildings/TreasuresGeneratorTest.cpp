@@ -1,7 +1,7 @@
 // The money of things in the world: an entity's treasury from its definition, and a building's
 // daily income - raised by its kingdom's bonus, paid only while it lives and stands, its saved
 // per-day amounts - with the cheat that sets the bonus.
-#include "Game/Kingdoms/TreasuresGenerator.h"
+#include "Game/Buildings/TreasuresGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Game/AI/QuantTimerSave.h"
+#include "Game/EntityExtenders/QuantTimerSave.h"
 
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"

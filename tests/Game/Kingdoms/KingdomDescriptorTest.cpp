@@ -1,4 +1,4 @@
-#include "Game/PlayerManagement/KingdomDescriptor.h"
+#include "Game/Kingdoms/KingdomDescriptor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "Game/AI/Purchaser/Purchases/Enchant/Enchant.h"
+#include "Game/InventoryItems/Enchant.h"
 
-#include "Game/AI/Purchaser/PurchaseKinds.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Fighting/Weapon.h"
 #include "Game/InventoryItems/PricedPerkItem.h"
+#include "Game/InventoryItems/PurchaseKinds.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/ZQInventory.h"
 #include "engine/core/Debug.h"

@@ -1,6 +1,6 @@
 // The speed property: factors applied and removed on an entity's own property, the snap to 1, and
 // the shared default that stands for entities without one.
-#include "Game/AI/Chassis/SpeedProperty.h"
+#include "Game/EntityExtenders/SpeedProperty.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Game/Buildings/KeepPopulation.h"
+#include "Game/Spawn/KeepPopulation.h"
 
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/Sewers.h"
