@@ -111,6 +111,7 @@ private:
     bool WalkBuildings(Kingdom& kingdom, Activity activity);
     const Trading::Commodity* ChooseBuildingToPlace(const std::vector<Trading::Commodity*>& list, Kingdom& kingdom);
     static bool FindSpecialZonePlace(const xEntity::eEntity* definition, Vec3& position);
+    // A whole-numbered point of a rectangle of the clipper's size round the clipper's centre.
     Vec3 RandomMapPoint();
     static bool IsGoodEntityType(const xEntity::eEntity* entity, int type);
     void FocusEntity(xEntity::eEntity* entity);

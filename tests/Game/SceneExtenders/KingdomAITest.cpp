@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/net/ActionQueue.h"
+#include "engine/scene/Clipper.h"
 
 namespace {
 
@@ -126,6 +128,28 @@ TEST_F(KingdomAITest, AnExploreFlagRaisesALowRewardFirstAndGoesOnTheMap) {
     ASSERT_EQ(BotLines(console).size(), 1u);
     EXPECT_EQ(BotLines(console)[0].rfind("Kingdom Bot: >>> Placing explore flag at position (", 0), 0u) << BotLines(console)[0];
     EXPECT_EQ(xRnd::std.Counter(), 2u) << "two fractions for the point";
+}
+
+// The explore flag's point is drawn in a rectangle of the map's size round the map's centre: on a
+// map that spans 0 to 64 (the sample town), not round the world origin, where three points in four
+// would fall off the map and strand the heroes sent there.
+TEST_F(KingdomAITest, ExploreFlagsLandOnAMapThatDoesNotLieRoundTheOrigin) {
+    struct Rect {
+        float x0, y0, x1, y1;
+    };
+    for (const Rect r : {Rect{0.0f, 0.0f, 64.0f, 64.0f}, Rect{-32.0f, -32.0f, 32.0f, 32.0f}, Rect{100.0f, -20.0f, 140.0f, 0.0f}}) {
+        xScene::ClipperCommon()->SetRect(r.x0, r.y0, r.x1, r.y1);
+        xConsole::eCapture console;
+        for (int i = 0; i < 40; ++i) Bot().PlaceExploreFlag(Red());
+        const std::vector<std::string> lines = BotLines(console);
+        ASSERT_EQ(lines.size(), 40u);
+        for (const std::string& line : lines) {
+            float x = 0.0f, y = 0.0f;
+            ASSERT_EQ(std::sscanf(line.c_str(), "Kingdom Bot: >>> Placing explore flag at position (%f, %f)", &x, &y), 2) << line;
+            EXPECT_TRUE(x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1) << line << " off the map " << r.x0 << " " << r.y0 << " " << r.x1 << " " << r.y1;
+        }
+        Queue::Clear();
+    }
 }
 
 // An attack flag goes on an enemy unit, or on a neutral one in sight, never on the kingdom's own
