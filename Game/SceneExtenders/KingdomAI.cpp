@@ -111,6 +111,14 @@ bool WalkUnits(Visit visit) {
     return false;
 }
 
+bool ZoneBuiltOn(const xHelper::eZone& zone) {
+    const BuildingObserver* observer = BuildingObserver::Get();
+    if (!observer) return false;
+    for (const xEntity::eEntity* building : observer->GetBuildings())
+        if (building && !building->Deleted() && zone.Inside(building)) return true;
+    return false;
+}
+
 }  // namespace
 
 void KingdomAI::RegisterTunables() {
@@ -351,10 +359,12 @@ bool KingdomAI::FindSpecialZonePlace(const xEntity::eEntity* definition, Vec3& p
         const std::size_t at = id.rfind('@');
         if (at == std::string::npos) continue;
         const std::string suffix = id.substr(at + 1);
-        if (suffix == definition->RawId().Text() || !classes || classes->HasClass(eTag(suffix))) {
-            position = p;
-            return true;
-        }
+        if (suffix != definition->RawId().Text() && classes && !classes->HasClass(eTag(suffix))) continue;
+        // A zone already built on is no place: the building would be bought and set down on top
+        // of the one there (the special zone is placed at once, without the place finder's tests).
+        if (ZoneBuiltOn(*zone)) continue;
+        position = p;
+        return true;
     }
     return false;
 }

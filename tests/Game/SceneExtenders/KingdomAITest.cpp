@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingEventData.h"
+#include "Game/Buildings/BuildingObserver.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "engine/core/Event.h"
 #include "Game/Flags/FlagKind.h"
 #include "Game/Flags/FlagUserActions.h"
 #include "Game/Kingdoms/Kingdom.h"
@@ -22,6 +27,10 @@
 #include "engine/core/SetRegistry.h"
 #include "engine/net/ActionQueue.h"
 #include "engine/scene/Clipper.h"
+#include "engine/scene/MissionZones.h"
+#include "engine/scene/Scene.h"
+#include "engine/entity/RawId.h"
+#include "engine/entity/Spawn.h"
 
 namespace {
 
@@ -150,6 +159,30 @@ TEST_F(KingdomAITest, ExploreFlagsLandOnAMapThatDoesNotLieRoundTheOrigin) {
         }
         Queue::Clear();
     }
+}
+
+// A building that needs a special zone goes to the first zone made for it that nothing stands in:
+// the bot sets it down there at once, without the place finder's tests, so a zone already built on
+// would get a second tavern on top of the first.
+TEST_F(KingdomAITest, ASpecialZoneAlreadyBuiltOnIsNoPlace) {
+    Define("inn", R"({extenders {"entityclasses" "building" "tavern"} {"building"}})");
+    xHelper::eMissionZones::Get()->Add(eTag("yard@tavern"), Vec3(50.0f, 28.0f, 0.0f), 5.0f);
+    xHelper::eMissionZones::Get()->Add(eTag("court@tavern"), Vec3(20.0f, 40.0f, 0.0f), 5.0f);
+    const xEntity::eEntity* definition = xEntity::xRaw::eId("inn").Entity();
+    // A tavern stands at the point: it is set up and the building observer lists it.
+    auto build = [](float x, float y) {
+        xEntity::eEntity* inn = xEntity::eSpawn(xEntity::xRaw::eId("inn")).Position({x, y, 0.0f}).World(&xScene::eScene::the->World());
+        eEvent(Game::BuildingObserver::EV_BUILDING_SET_UP, new Game::BuildingEventData(Game::FindExtender<Game::Building>(inn))).Send();
+    };
+    Game::BuildingObserver::Get()->Init();
+    Vec3 at;
+    ASSERT_TRUE(KingdomAI::FindSpecialZonePlace(definition, at));
+    EXPECT_EQ(at, Vec3(50.0f, 28.0f, 0.0f));
+    build(51.0f, 27.0f);
+    ASSERT_TRUE(KingdomAI::FindSpecialZonePlace(definition, at));
+    EXPECT_EQ(at, Vec3(20.0f, 40.0f, 0.0f)) << "the first zone is built on";
+    build(20.0f, 40.0f);
+    EXPECT_FALSE(KingdomAI::FindSpecialZonePlace(definition, at)) << "both are built on";
 }
 
 // An attack flag goes on an enemy unit, or on a neutral one in sight, never on the kingdom's own
