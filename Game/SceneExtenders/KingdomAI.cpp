@@ -111,6 +111,14 @@ bool WalkUnits(Visit visit) {
     return false;
 }
 
+bool ZoneBuiltOn(const xHelper::eZone& zone) {
+    const BuildingObserver* observer = BuildingObserver::Get();
+    if (!observer) return false;
+    for (const xEntity::eEntity* building : observer->GetBuildings())
+        if (building && !building->Deleted() && zone.Inside(building)) return true;
+    return false;
+}
+
 }  // namespace
 
 void KingdomAI::RegisterTunables() {
@@ -259,10 +267,16 @@ Vec3 KingdomAI::RandomMapPoint() {
     const xScene::eClipper* clipper = xScene::ClipperCommon();
     const float w = clipper ? std::trunc(clipper->X1() - clipper->X0()) : 0.0f;
     const float h = clipper ? std::trunc(clipper->Y1() - clipper->Y0()) : 0.0f;
+    // The rectangle is drawn round the clipper's own centre: a map that does not lie round the
+    // world origin (the sample town spans 0 to 64) would otherwise get three flags and spells in
+    // four off the map, where the heroes sent there are stranded beyond every path. A map centred
+    // on the origin gets the same points as before.
+    const float cx = clipper ? 0.5f * (clipper->X0() + clipper->X1()) : 0.0f;
+    const float cy = clipper ? 0.5f * (clipper->Y0() + clipper->Y1()) : 0.0f;
     const float u1 = xRnd::std.Fraction();
     const float u2 = xRnd::std.Fraction();
-    const float x = std::trunc((u1 - 0.5f) * w);
-    const float y = std::trunc((u2 - 0.5f) * h);
+    const float x = std::trunc(cx + (u1 - 0.5f) * w);
+    const float y = std::trunc(cy + (u2 - 0.5f) * h);
     return Vec3(x, y, xScene::LandAltitude(x, y));
 }
 
@@ -345,10 +359,12 @@ bool KingdomAI::FindSpecialZonePlace(const xEntity::eEntity* definition, Vec3& p
         const std::size_t at = id.rfind('@');
         if (at == std::string::npos) continue;
         const std::string suffix = id.substr(at + 1);
-        if (suffix == definition->RawId().Text() || !classes || classes->HasClass(eTag(suffix))) {
-            position = p;
-            return true;
-        }
+        if (suffix != definition->RawId().Text() && classes && !classes->HasClass(eTag(suffix))) continue;
+        // A zone already built on is no place: the building would be bought and set down on top
+        // of the one there (the special zone is placed at once, without the place finder's tests).
+        if (ZoneBuiltOn(*zone)) continue;
+        position = p;
+        return true;
     }
     return false;
 }

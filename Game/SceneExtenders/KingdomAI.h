@@ -101,6 +101,10 @@ public:
     bool TryGatherParty(xEntity::eEntity* building);
     bool TryFillParty();
 
+    // The first unfogged mission zone named "<anything>@<the definition's raw id or one of its
+    // classes>" that no building stands in yet; false when there is none.
+    static bool FindSpecialZonePlace(const xEntity::eEntity* definition, Vec3& position);
+
     Kingdom* GetKingdom() const;
     uint32_t GetDeadline() const { return m_deadline; }
     uint16_t GetGatheringBuilding() const { return m_gatheringBuilding; }
@@ -110,7 +114,7 @@ private:
     template <class Activity>
     bool WalkBuildings(Kingdom& kingdom, Activity activity);
     const Trading::Commodity* ChooseBuildingToPlace(const std::vector<Trading::Commodity*>& list, Kingdom& kingdom);
-    static bool FindSpecialZonePlace(const xEntity::eEntity* definition, Vec3& position);
+    // A whole-numbered point of a rectangle of the clipper's size round the clipper's centre.
     Vec3 RandomMapPoint();
     static bool IsGoodEntityType(const xEntity::eEntity* entity, int type);
     void FocusEntity(xEntity::eEntity* entity);

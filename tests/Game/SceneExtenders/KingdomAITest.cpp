@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Game/Buildings/Building.h"
+#include "Game/Buildings/BuildingEventData.h"
+#include "Game/Buildings/BuildingObserver.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "engine/core/Event.h"
 #include "Game/Flags/FlagKind.h"
 #include "Game/Flags/FlagUserActions.h"
 #include "Game/Kingdoms/Kingdom.h"
@@ -20,6 +26,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/net/ActionQueue.h"
+#include "engine/scene/Clipper.h"
+#include "engine/scene/MissionZones.h"
+#include "engine/scene/Scene.h"
+#include "engine/entity/RawId.h"
+#include "engine/entity/Spawn.h"
 
 namespace {
 
@@ -126,6 +137,52 @@ TEST_F(KingdomAITest, AnExploreFlagRaisesALowRewardFirstAndGoesOnTheMap) {
     ASSERT_EQ(BotLines(console).size(), 1u);
     EXPECT_EQ(BotLines(console)[0].rfind("Kingdom Bot: >>> Placing explore flag at position (", 0), 0u) << BotLines(console)[0];
     EXPECT_EQ(xRnd::std.Counter(), 2u) << "two fractions for the point";
+}
+
+// The explore flag's point is drawn in a rectangle of the map's size round the map's centre: on a
+// map that spans 0 to 64 (the sample town), not round the world origin, where three points in four
+// would fall off the map and strand the heroes sent there.
+TEST_F(KingdomAITest, ExploreFlagsLandOnAMapThatDoesNotLieRoundTheOrigin) {
+    struct Rect {
+        float x0, y0, x1, y1;
+    };
+    for (const Rect r : {Rect{0.0f, 0.0f, 64.0f, 64.0f}, Rect{-32.0f, -32.0f, 32.0f, 32.0f}, Rect{100.0f, -20.0f, 140.0f, 0.0f}}) {
+        xScene::ClipperCommon()->SetRect(r.x0, r.y0, r.x1, r.y1);
+        xConsole::eCapture console;
+        for (int i = 0; i < 40; ++i) Bot().PlaceExploreFlag(Red());
+        const std::vector<std::string> lines = BotLines(console);
+        ASSERT_EQ(lines.size(), 40u);
+        for (const std::string& line : lines) {
+            float x = 0.0f, y = 0.0f;
+            ASSERT_EQ(std::sscanf(line.c_str(), "Kingdom Bot: >>> Placing explore flag at position (%f, %f)", &x, &y), 2) << line;
+            EXPECT_TRUE(x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1) << line << " off the map " << r.x0 << " " << r.y0 << " " << r.x1 << " " << r.y1;
+        }
+        Queue::Clear();
+    }
+}
+
+// A building that needs a special zone goes to the first zone made for it that nothing stands in:
+// the bot sets it down there at once, without the place finder's tests, so a zone already built on
+// would get a second tavern on top of the first.
+TEST_F(KingdomAITest, ASpecialZoneAlreadyBuiltOnIsNoPlace) {
+    Define("inn", R"({extenders {"entityclasses" "building" "tavern"} {"building"}})");
+    xHelper::eMissionZones::Get()->Add(eTag("yard@tavern"), Vec3(50.0f, 28.0f, 0.0f), 5.0f);
+    xHelper::eMissionZones::Get()->Add(eTag("court@tavern"), Vec3(20.0f, 40.0f, 0.0f), 5.0f);
+    const xEntity::eEntity* definition = xEntity::xRaw::eId("inn").Entity();
+    // A tavern stands at the point: it is set up and the building observer lists it.
+    auto build = [](float x, float y) {
+        xEntity::eEntity* inn = xEntity::eSpawn(xEntity::xRaw::eId("inn")).Position({x, y, 0.0f}).World(&xScene::eScene::the->World());
+        eEvent(Game::BuildingObserver::EV_BUILDING_SET_UP, new Game::BuildingEventData(Game::FindExtender<Game::Building>(inn))).Send();
+    };
+    Game::BuildingObserver::Get()->Init();
+    Vec3 at;
+    ASSERT_TRUE(KingdomAI::FindSpecialZonePlace(definition, at));
+    EXPECT_EQ(at, Vec3(50.0f, 28.0f, 0.0f));
+    build(51.0f, 27.0f);
+    ASSERT_TRUE(KingdomAI::FindSpecialZonePlace(definition, at));
+    EXPECT_EQ(at, Vec3(20.0f, 40.0f, 0.0f)) << "the first zone is built on";
+    build(20.0f, 40.0f);
+    EXPECT_FALSE(KingdomAI::FindSpecialZonePlace(definition, at)) << "both are built on";
 }
 
 // An attack flag goes on an enemy unit, or on a neutral one in sight, never on the kingdom's own

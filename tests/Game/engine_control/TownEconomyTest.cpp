@@ -1,17 +1,21 @@
 // The town economy played headless from the game's entry: the route a player takes to the mission
 // "single_missions/town", then the kingdom bot on with 5,000 gold for ten game minutes (37,500
 // frames of 16 ms). What the bot did is read from the world and from the game's own events:
-// buildings bought, placed and finished, heroes recruited, an invention made, reward flags posted
-// (an attack flag on the lair's beasts), a spell cast, and the world's money kept: none made from
-// nothing, none lost but through a treasury's payments or a dead unit's soul.
+// buildings bought, placed and finished, heroes recruited, an invention made, reward flags of every
+// kind the bot posts (attack, protect, explore) and a reward a hero took, a party formed, a spell
+// cast, and the world's money kept: the treasuries, purses, building accounts and the rewards the
+// flags hold add up to the start with what came in and what was paid away.
 #include "Game/engine_control/AppRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "GUI/SystemLevel/BaseManagers/Platform.h"
@@ -28,9 +32,14 @@
 #include "Game/EntityTrading/Commodities/CommodityType.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/TradeEventData.h"
+#include "Game/Diplomacy/DiplomacyRelation.h"
+#include "Game/Flags/ExploreFlag.h"
 #include "Game/Flags/FlagEvents.h"
+#include "Game/Flags/Order.h"
+#include "Game/Flags/PrizeTakers.h"
 #include "Game/Flags/FlagKind.h"
 #include "Game/Flags/OrderFlag.h"
+#include "Game/Death/Death.h"
 #include "Game/Inventions/InventionEventData.h"
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/Kingdoms/Kingdom.h"
@@ -52,6 +61,7 @@
 #include "engine/core/Random.h"
 #include "engine/entity/Definitions.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/World.h"
 #include "engine/io/Repository.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -105,6 +115,27 @@ double PurseMoney(const xEntity::eEntity* entity) {
     return sum;
 }
 
+// The rewards a flag entity holds for its heroes: the attack and the protect orders of every kingdom
+// on a unit, and the prize of an explore flag not yet taken (an activated one has paid its hero and
+// only waits for its next quant to go).
+struct Escrow {
+    double attack = 0.0;
+    double other = 0.0;
+    double Sum() const { return attack + other; }
+};
+
+Escrow EscrowOf(const xEntity::eEntity* entity) {
+    Escrow escrow;
+    if (!entity || entity->Deleted()) return escrow;
+    if (const Game::Flags::OrderFlag* flag = Game::Flags::FindOrderFlag(entity)) {
+        for (const Game::Flags::Order& order : flag->AttackOrders()) escrow.attack += std::max(0.0f, order.info.prize);
+        for (const Game::Flags::Order& order : flag->ProtectOrders()) escrow.other += std::max(0.0f, order.info.prize);
+    }
+    if (const Game::Flags::ExploreFlag* flag = Game::Flags::FindExploreFlag(entity); flag && !flag->IsActivated())
+        escrow.other += std::max(0.0f, flag->TheOrder().info.prize);
+    return escrow;
+}
+
 // What the game announced while the bot played: completed trade orders by kind, inventions made,
 // reward flags posted by kind, parties formed, spells cast of red's, and the money that came into
 // the world, left it or was paid out of a treasury.
@@ -127,13 +158,46 @@ public:
             if (const auto* data = event.DataAs<Game::InventionEventData>()) inventions.insert(data->invention);
             break;
         case Game::Flags::EV_ORDER_PLACED:
-            if (const auto* data = event.DataAs<Game::Flags::OrderPlacedEventData>(); data && data->kingdom.GetName() == eTag("red")) {
-                const auto* flag = data->entity ? xEntity::Extender<Game::Flags::OrderFlag>(data->entity) : nullptr;
+            if (const auto* data = event.DataAs<Game::Flags::OrderPlacedEventData>(); data && data->entity) {
+                Track(data->entity);
+                const auto* flag = data->kingdom.GetName() == eTag("red") ? xEntity::Extender<Game::Flags::OrderFlag>(data->entity) : nullptr;
                 if (flag && Red()) ++flagsPosted[flag->Kind(*Red())];
             }
             break;
         case Game::Flags::EV_EXPLORE_FLAG_ATTACHED:
             ++flagsPosted[Game::Flags::KIND_EXPLORE];
+            if (const auto* data = event.DataAs<Game::Flags::FlagEntityEventData>(); data && data->entity) Track(data->entity);
+            break;
+        case Game::Flags::EV_EXPLORE_FLAG_GONE:
+            // Gone after a hero reached it: its prize went to that hero's purses.
+            if (const auto* data = event.DataAs<Game::Flags::FlagEntityEventData>(); data && data->entity)
+                if (const auto* flag = Game::Flags::FindExploreFlag(data->entity); flag && flag->IsActivated() && flag->TheOrder().info.prize > 0.0f)
+                    ++rewardsPaid[Game::Flags::KIND_EXPLORE];
+            break;
+        case Game::Flags::EV_ORDER_CHANGED:
+            // A protect order's day paid its share to the heroes round the unit: the prize and the
+            // days left both fell (a day without heroes near keeps the share).
+            if (const auto* data = event.DataAs<Game::Flags::OrderChangedEventData>(); data && data->order) {
+                const auto key = std::make_pair(data->order->info.id, data->order->info.descriptor.GetName().str());
+                const auto seen = m_orders.find(key);
+                if (seen != m_orders.end() && data->order->info.prize < seen->second.first && data->order->info.days < seen->second.second)
+                    ++rewardsPaid[Game::Flags::KIND_PROTECT];
+                m_orders[key] = {data->order->info.prize, data->order->info.days};
+            }
+            break;
+        case Game::Flags::EV_ORDER_FLAG_EMPTIED:
+            // A flagged unit died: its attack rewards went to the enemy heroes round it, or, with
+            // none there, out of the world.
+            if (const auto* data = event.DataAs<Game::Flags::FlagEntityEventData>(); data && data->entity) {
+                const auto held = m_escrow.find(data->entity->ActorId());
+                if (held == m_escrow.end() || !(held->second.attack > 0.0)) break;
+                std::vector<xEntity::eEntity*> takers;
+                Game::Flags::CollectPrizeTakers(data->entity, Game::Diplomacy::ENEMY, takers);
+                if (takers.empty())
+                    unclaimed += held->second.attack;
+                else
+                    ++rewardsPaid[Game::Flags::KIND_ATTACK];
+            }
             break;
         case Game::AI::PartsObserver::EV_PARTY_CREATED:
             ++parties;
@@ -160,10 +224,15 @@ public:
             break;
         case Game::DaysCounter::EV_NEW_DAY:
             if (!countingMoney) break;
-            // A day's income of every generator, at most: a ruined or unfinished building earns none.
-            for (const xEntity::eEntity* entity : xScene::eScene::the->Entities())
-                if (const auto* generator = entity ? Game::FindExtender<Game::TreasuresGenerator>(entity) : nullptr)
-                    broughtIn += generator->GetRate(Game::TreasureKeeper::MONEY);
+            // A day's income of every generator that earns it: a living, finished building with an
+            // account.
+            for (const xEntity::eEntity* entity : xScene::eScene::the->Entities()) {
+                const auto* generator = entity && !entity->Raw() ? Game::FindExtender<Game::TreasuresGenerator>(entity) : nullptr;
+                const Game::Building* building = generator ? Game::Building::FromEntity(entity) : nullptr;
+                if (!building || building->IsBuilding() || !Game::Death::IsEntityAlive(entity)) continue;
+                const Game::Utils::CashMachine* machine = building->CashMachine();
+                if (machine && machine->GetAccount(0)) broughtIn += generator->GetRate(Game::TreasureKeeper::MONEY);
+            }
             break;
         case Game::Kingdom::EV_TREASURY_CHANGED:
             if (!countingMoney) break;
@@ -179,8 +248,31 @@ public:
         }
     }
 
+    // Samples the rewards every flag entity seen holds, once a quant: what was put on flags and what
+    // left them (to heroes, or out of the world).
+    void SampleEscrow() {
+        double sum = 0.0;
+        for (auto& [id, held] : m_escrow) {
+            const xEntity::eEntity* entity = xEntity::Find(eEntityObjectId(static_cast<uint16_t>(id)));
+            const Escrow now = EscrowOf(entity);
+            const double change = now.Sum() - held.Sum();
+            if (change > 0.0) escrowIn += change;
+            else escrowOut -= change;
+            held = now;
+            sum += now.Sum();
+        }
+        escrow = sum;
+    }
+
     bool counting = false;
     bool countingMoney = false;
+    // The rewards the flags hold now, what was put on them and what left them since the start, and
+    // of that what left with nobody to take it.
+    double escrow = 0.0;
+    double escrowIn = 0.0;
+    double escrowOut = 0.0;
+    double unclaimed = 0.0;
+    std::map<int, int> rewardsPaid;
     std::map<int, int> ordersDone;
     std::set<std::string> inventions;
     std::map<int, int> flagsPosted;
@@ -193,13 +285,20 @@ public:
     int spells = 0;
 
 private:
+    void Track(const xEntity::eEntity* entity) { m_escrow.try_emplace(entity->ActorId()); }
+
     static constexpr int kEvents[] = {Game::Trading::EntitySeller::EV_ORDER_COMPLETED, Game::InventionEventData::EV_INVENTED,
                                       Game::Flags::EV_ORDER_PLACED, Game::Flags::EV_EXPLORE_FLAG_ATTACHED,
+                                      Game::Flags::EV_EXPLORE_FLAG_GONE, Game::Flags::EV_ORDER_CHANGED, Game::Flags::EV_ORDER_FLAG_EMPTIED,
                                       Game::AI::PartsObserver::EV_PARTY_CREATED, Game::SpellCastEventData::EV_SPELL_CAST,
                                       Game::Unit::EV_UNIT_APPEARED, Game::Unit::EV_UNIT_GONE, Game::DaysCounter::EV_NEW_DAY,
                                       Game::Kingdom::EV_TREASURY_CHANGED, Game::UnitDeath::EV_PHASE_CHANGED};
     // What each dying unit carried at its last phase before the soul.
     std::map<const xEntity::eEntity*, double> deadPurses;
+    // The flag entities seen, by actor id, with what they held at the last sample.
+    std::map<int, Escrow> m_escrow;
+    // Each order's prize and days left when last announced, by its id and kingdom.
+    std::map<std::pair<uint16_t, std::string>, std::pair<float, int32_t>> m_orders;
 
 };
 
@@ -228,6 +327,7 @@ public:
             startMoney = WorldMoney();
             m_witness.countingMoney = true;
         }
+        m_witness.SampleEscrow();
         if (scene && scene->Quants() < m_endQuant) return;
         Look();
         Finish();
@@ -322,21 +422,34 @@ TEST_F(TownEconomyTest, TheKingdomBotBuildsRecruitsResearchesAndPostsFlags) {
     EXPECT_GE(driver.redHeroes, 3);
     EXPECT_GE(witness.ordersDone[Game::Trading::CT_INVENTION], 1);
     EXPECT_FALSE(witness.inventions.empty()) << "an invention made";
-    // The bot raises a flag's reward to 2,000 while the treasury holds more than 4,000 and to half
-    // of it below, so the treasury is spent on a handful of flags in the first minutes and which
-    // kinds they are is the draw's: two kinds at least, an attack flag only ever on an enemy.
-    int kinds = 0;
+    // With the town's income (its tax collector brings the market's and the shops' duty to the
+    // castle) the bot keeps posting flags after the first minutes: every kind it posts, an attack
+    // flag only ever on an enemy; heroes take a reward (an explore flag reached, a protect order's
+    // day, an attack flag's unit killed) and answer the tavern's party call until a party forms.
     for (const int kind : {Game::Flags::KIND_ATTACK, Game::Flags::KIND_PROTECT, Game::Flags::KIND_EXPLORE})
-        kinds += witness.flagsPosted[kind] > 0;
-    EXPECT_GE(kinds, 2) << "flags of two kinds";
+        EXPECT_GE(witness.flagsPosted[kind], 1) << "a flag of kind " << kind;
+    int rewards = 0;
+    for (const auto& [kind, count] : witness.rewardsPaid) rewards += count;
+    EXPECT_GE(rewards, 1) << "a hero paid a flag's reward";
+    EXPECT_GE(witness.parties, 1) << "a party formed";
     EXPECT_GE(witness.spells, 1) << "a spell of red's book cast";
-    // Money is neither made from nothing nor lost on its way: what the world holds at the end is at
-    // most what it held and what came in, and with what the treasuries paid out (prices, flags'
-    // rewards held for their heroes) and what left with deleted units, at least that.
+    // Money is kept. The world's money at the end (treasuries, purses, building accounts and the
+    // rewards the flags still hold) with what the treasuries paid away (prices; the rewards put on
+    // flags are still counted where they went), what left with deleted or dead units and the
+    // attack rewards of units that died with no hero near is what the world held at the start and
+    // what came in (new units' purses, the generators' days). The one flow not told apart is a
+    // protect order that ends or an explore flag that goes with its reward untaken: that money
+    // leaves the world unseen, so the books may come out short by at most what left the flags.
     const double in = driver.startMoney + witness.broughtIn;
-    const double tolerance = 0.01 * in;
-    EXPECT_LE(driver.endMoney, in + tolerance) << "money made from nothing";
-    EXPECT_GE(driver.endMoney + witness.spent + witness.carriedOut, in - tolerance) << "money lost";
+    const double out = driver.endMoney + witness.escrow + (witness.spent - witness.escrowIn) + witness.carriedOut + witness.unclaimed;
+    const double rounding = 1.0;  // float purses and treasuries over thousands of payments
+    EXPECT_LE(out, in + rounding) << "money made from nothing: in " << in << ", out " << out;
+    EXPECT_GE(out + (witness.escrowOut - witness.unclaimed), in - rounding) << "money lost: in " << in << ", out " << out << ", left flags "
+                                                                             << witness.escrowOut;
+    std::cout << "money: start " << driver.startMoney << ", in " << witness.broughtIn << ", end " << driver.endMoney << ", on flags "
+              << witness.escrow << ", spent " << witness.spent << ", put on flags " << witness.escrowIn << ", left flags "
+              << witness.escrowOut << ", unclaimed " << witness.unclaimed << ", carried out " << witness.carriedOut << ", short "
+              << in - out << "\n";
 }
 
 }  // namespace
