@@ -15,6 +15,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
+#include "engine/entity/Entity.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/PeerScenes.h"
@@ -36,10 +37,11 @@ void SetBool(const char* name, bool on) {
     tunable->Set(on);
 }
 
-// What a kingdom holds in the peer's world: its gold and its buildings.
+// What a kingdom holds in the peer's world: its gold, its buildings and its heroes.
 struct KingdomState {
     float gold = 0.0f;
     int buildings = 0;
+    int heroes = 0;
     bool operator==(const KingdomState&) const = default;
 };
 
@@ -51,6 +53,10 @@ KingdomState StateOf(const char* name) {
     state.gold = kingdom->Get(Game::TreasureKeeper::MONEY);
     for (const xEntity::eEntity* building : Game::BuildingObserver::Get()->GetBuildings())
         if (building && Game::GetEntityKingdom(building).GetName() == eTag(name)) ++state.buildings;
+    for (const xEntity::eEntity* entity : xScene::eScene::the->Entities())
+        if (entity && !entity->Deleted() && Game::EntityClasses::EntityHasClass(entity, eTag("hero")) &&
+            Game::GetEntityKingdom(entity).GetName() == eTag(name))
+            ++state.heroes;
     return state;
 }
 
@@ -111,9 +117,12 @@ TEST_F(MultiplayerKingdomBotsTest, EachPeersBotPlaysItsKingdomAndTheWorldsStayAl
     }
     EXPECT_EQ(endA[0], endA[1]);
     EXPECT_EQ(endD[0], endD[1]);
-    // Each bot bought buildings for its own kingdom, which only its peer's commands can do.
+    // Each bot bought buildings and recruited heroes for its own kingdom, which only its peer's
+    // commands can do (a bot acts through the interface's checks, here its own per peer).
     EXPECT_GT(endA[0].buildings, startA.buildings) << "A's bot on peer 0";
     EXPECT_GT(endD[0].buildings, startD.buildings) << "D's bot on peer 1";
+    EXPECT_GT(endA[0].heroes, startA.heroes) << "A's bot on peer 0";
+    EXPECT_GT(endD[0].heroes, startD.heroes) << "D's bot on peer 1";
     EXPECT_LT(endA[0].gold, startA.gold);
     EXPECT_LT(endD[0].gold, startD.gold);
 }
