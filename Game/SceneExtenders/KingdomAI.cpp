@@ -38,9 +38,11 @@
 #include "Game/gui/interface/windows/frames/PartyManagerPanel.h"
 #include "Game/gui/interface/windows/frames/PartyUserActions.h"
 #include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
+#include "Game/gui/interface/windows/utils/SelectedEntityInfo.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/core/PeerLocal.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/RawId.h"
@@ -70,7 +72,8 @@ xSet::eFloat* g_delay = nullptr;
 xSet::eBool* g_cameraMove = nullptr;
 
 float BotDelay() { return g_delay ? g_delay->Get() : 2.0f; }
-bool BotCameraMove() { return g_cameraMove ? g_cameraMove->Get() : true; }
+// A peer of the harness has no camera of its own to move.
+bool BotCameraMove() { return !xCore::SeveralPeers() && (g_cameraMove ? g_cameraMove->Get() : true); }
 
 float Gold(const Kingdom& kingdom) { return kingdom.Get(TreasureKeeper::MONEY); }
 
@@ -97,7 +100,8 @@ bool NeedsSpecialZone(const xEntity::eEntity* definition) {
     return definition && xEntity::xFlags::Get(definition, BuildingCondition_CheckSpecialZone::NeedSpecialZoneFlag()) != 0;
 }
 
-Ui::MainGameWindow* BotWindow() { return Ui::MainGameWindow::Current(); }
+// The process's one interface, while it is this peer's (see the header).
+Ui::MainGameWindow* BotWindow() { return xCore::SeveralPeers() ? nullptr : Ui::MainGameWindow::Current(); }
 
 template <class Visit>
 bool WalkUnits(Visit visit) {
@@ -130,6 +134,25 @@ void KingdomAI::RegisterTunables() {
 }
 
 bool KingdomAI::Enabled() { return g_enabled && g_enabled->Get(); }
+
+KingdomAI::KingdomAI() = default;
+KingdomAI::~KingdomAI() = default;
+
+const Ui::SelectedEntityInfo* KingdomAI::Selection() const {
+    if (xCore::SeveralPeers()) return m_ownSelection.get();
+    const Ui::MainGameWindow* window = BotWindow();
+    return window ? &window->GetSelection() : nullptr;
+}
+
+Ui::SpellCastControl* KingdomAI::SpellCast() {
+    if (!xCore::SeveralPeers()) {
+        Ui::MainGameWindow* window = BotWindow();
+        return window ? window->GetInteractionControls().GetSpellCastControl() : nullptr;
+    }
+    // Made while this peer is current, it hears this peer's events only.
+    if (!m_ownSpellCast) m_ownSpellCast = std::make_unique<Ui::SpellCastControl>();
+    return m_ownSpellCast.get();
+}
 
 KingdomAI* KingdomAI::Get() { return Utility::FindSceneExtender<KingdomAI>(); }
 
@@ -245,15 +268,16 @@ bool KingdomAI::IsGoodEntityType(const xEntity::eEntity* entity, int type) {
     return good;
 }
 
-void KingdomAI::FocusEntity(xEntity::eEntity* entity) {
-    if (!IsGoodEntityType(entity, 0)) return;
-    Ui::SelectEntity(entity, kSelectionMode, 0, 0);
-    MoveCamera(entity->Position());
-}
+void KingdomAI::FocusEntity(xEntity::eEntity* entity) { FocusEntityAs(entity, 0); }
 
 void KingdomAI::FocusEntityAs(xEntity::eEntity* entity, int type) {
     if (!IsGoodEntityType(entity, type)) return;
-    Ui::SelectEntity(entity, type, 0, 0);
+    if (xCore::SeveralPeers()) {
+        if (!m_ownSelection) m_ownSelection = std::make_unique<Ui::SelectedEntityInfo>();
+        m_ownSelection->SetEntity(entity);
+        return;
+    }
+    Ui::SelectEntity(entity, type < 1 ? kSelectionMode : type, 0, 0);
     MoveCamera(entity->Position());
 }
 
@@ -282,8 +306,8 @@ Vec3 KingdomAI::RandomMapPoint() {
 
 bool KingdomAI::CanBuyUnit(const Trading::Commodity& commodity, xEntity::eEntity* building, float& price) {
     FocusEntity(building);
-    Ui::MainGameWindow* window = BotWindow();
-    return window && window->GetSelection().CanRecruit(commodity.GetId().str(), price) == Ui::SelectedEntityInfo::Enabled;
+    const Ui::SelectedEntityInfo* selection = Selection();
+    return selection && selection->CanRecruit(commodity.GetId().str(), price) == Ui::SelectedEntityInfo::Enabled;
 }
 
 bool KingdomAI::TryResurrect(Kingdom& kingdom) {
@@ -407,8 +431,8 @@ bool KingdomAI::TryPlaceBuilding(xEntity::eEntity* castle, Kingdom& kingdom) {
     if (!c) return false;
     float price = 0.0f;
     FocusEntity(castle);
-    Ui::MainGameWindow* window = BotWindow();
-    if (!window || window->GetSelection().CanBuild(c->GetId(), price) != Ui::SelectedEntityInfo::Enabled) return false;
+    const Ui::SelectedEntityInfo* selection = Selection();
+    if (!selection || selection->CanBuild(c->GetId(), price) != Ui::SelectedEntityInfo::Enabled) return false;
     m_placeExecutor.Init(castle, kingdom.GetDescriptor(), price, c->GetId(), BotCameraMove() ? 1 : 0);
     const xEntity::xRaw::eId type = CommodityType(*c);
     const xEntity::eEntity* definition = type.Entity();
@@ -494,8 +518,7 @@ bool KingdomAI::TryCastSpell(Kingdom&) {
     const int index = n > 0 ? static_cast<int>(xRnd::std.Rand(static_cast<uint32_t>(n))) : 0;
     const Magic::Spell* spell = n > 0 ? book.GetSpell(book.At(index)) : nullptr;
     if (!spell || spell->icon.empty()) return false;
-    Ui::MainGameWindow* window = BotWindow();
-    Ui::SpellCastControl* control = window ? window->GetInteractionControls().GetSpellCastControl() : nullptr;
+    Ui::SpellCastControl* control = SpellCast();
     if (!control) return false;
     control->SetSpellName(spell->name.str());
     control->Activate();

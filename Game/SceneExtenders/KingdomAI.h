@@ -9,7 +9,12 @@
 //
 // Its draws come from the engine's local generator xRnd::std: they are this peer's input, like a
 // player's clicks. Its tunables are local. Nothing of it is saved.
+//
+// It acts through the main game window's selection and spell cast control. While the lock-step
+// harness runs several peers in one process, that one window is no peer's: each peer's bot then
+// keeps a selection and a spell cast control of its own, which nothing shows, and moves no camera.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Game/Kingdoms/Kingdom.h"
@@ -25,6 +30,10 @@ class eEntity;
 namespace Game::Trading {
 class Commodity;
 }
+namespace Game::Ui {
+class SelectedEntityInfo;
+class SpellCastControl;
+}  // namespace Game::Ui
 
 namespace Game {
 
@@ -77,6 +86,11 @@ public:
     // refused: the tenth. -1 for no candidates.
     static int ChooseCandidate(const std::vector<BuildingChoice>& candidates, const BuildingCounts& counts, xRnd::eGenerator& random);
 
+    KingdomAI();
+    ~KingdomAI() override;
+    KingdomAI(const KingdomAI&) = delete;
+    KingdomAI& operator=(const KingdomAI&) = delete;
+
     void Quant(unsigned step) override;
     void Init() override {}
     void Destroy() override {}
@@ -122,12 +136,18 @@ private:
     bool CanBuyUnit(const Trading::Commodity& commodity, xEntity::eEntity* building, float& price);
     void MoveCamera(const Vec3& position);
     void AdjustFlagReward(Kingdom& kingdom, int kind);
+    // What the bot acts through: the window's, or its own while the harness runs several peers
+    // (null: no window).
+    const Ui::SelectedEntityInfo* Selection() const;
+    Ui::SpellCastControl* SpellCast();
 
     KingdomDescriptor m_kingdom;
     bool m_kingdomSet = false;
     uint32_t m_deadline = 0;
     AISpawnExecutor m_placeExecutor;
     uint16_t m_gatheringBuilding = NO_BUILDING;
+    std::unique_ptr<Ui::SelectedEntityInfo> m_ownSelection;
+    std::unique_ptr<Ui::SpellCastControl> m_ownSpellCast;
 };
 
 }  // namespace Game

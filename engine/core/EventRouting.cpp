@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
+#include "engine/core/PeerLocal.h"
 
 namespace xEventRouting {
 namespace {
@@ -16,7 +17,9 @@ namespace {
 struct eEntry {
     eEventable* receiver;
     uint64_t ticket;
+    int peer;  // the peer whose events it hears, or every peer (kEveryPeer)
 };
+constexpr int kEveryPeer = -1;
 struct eReceivers {
     std::vector<eEntry> list;
     // The ticket of each receiver in the list, only looked up (never walked), so its order does
@@ -47,7 +50,7 @@ void Subscribe(int id, eEventable* receiver) {
     // found again by a binary search instead of a walk through every receiver of the id.
     const uint64_t ticket = ++g_lastTicket;
     if (!receivers.tickets.try_emplace(receiver, ticket).second) return;
-    receivers.list.push_back({receiver, ticket});
+    receivers.list.push_back({receiver, ticket, xCore::SeveralPeers() ? xCore::CurrentPeer() : kEveryPeer});
 }
 
 void Unsubscribe(int id, eEventable* receiver) {
@@ -74,8 +77,9 @@ void Deliver(const eEvent& event) {
     const size_t count = receivers.list.size();
     ++receivers.sending;
     for (size_t i = 0; i < count; ++i) {
-        eEventable* receiver = receivers.list[i].receiver;
-        if (receiver) receiver->Router(event);
+        const eEntry& entry = receivers.list[i];
+        eEventable* receiver = entry.receiver;
+        if (receiver && (entry.peer == kEveryPeer || entry.peer == xCore::CurrentPeer())) receiver->Router(event);
     }
     if (--receivers.sending == 0 && receivers.blanks > 0) Compact(receivers);
 }

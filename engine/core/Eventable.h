@@ -7,7 +7,9 @@
 // - a receiver subscribed during a send is not called for that send;
 // - a receiver unsubscribed or destroyed during a send is not called afterwards;
 // - subscribing twice to an id is the same as once; unsubscribing an id not subscribed is harmless;
-// - sends may nest (a handler may send, also the event being delivered).
+// - sends may nest (a handler may send, also the event being delivered);
+// - while the lock-step harness runs several peers in the process, a receiver subscribed then hears
+//   only the events sent while its peer is current (xCore::SeveralPeers).
 #include <vector>
 
 class eEvent;

@@ -16,6 +16,12 @@ namespace xCore {
 // The peer whose game state is the process's: 0 in single play and outside the harness.
 int CurrentPeer();
 void SetCurrentPeer(int peer);
+// Whether the harness runs several peers in this process now. While it does, a receiver of events
+// belongs to the peer that was current when it subscribed and hears only what that peer sends
+// (each real peer is a process that hears its own events); one subscribed before or after, as in
+// single play, hears every peer.
+bool SeveralPeers();
+void SetSeveralPeers(bool several);
 
 template <class T>
 class ePeerLocal {

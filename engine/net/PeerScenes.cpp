@@ -2,10 +2,12 @@
 
 #include "engine/core/PeerLocal.h"
 
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
+#include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/net/Loopback.h"
@@ -34,6 +36,7 @@ ePeerScenes::ePeerScenes(int peers) {
     for (int i = 0; i < Loopback::Peers(); ++i) m_states.push_back(std::make_unique<eState>());
     // The process's present state is peer 0's; the others start without a scene, at game time 0.
     m_loaded = 0;
+    xCore::SetSeveralPeers(Peers() > 1);
     SetPeerSwitch([this](int peer) { Switch(peer); });
 }
 
@@ -41,6 +44,7 @@ ePeerScenes::~ePeerScenes() {
     for (int peer = 0; peer < Peers(); ++peer) With(peer, [] { xScene::Close(); });
     SetPeerSwitch({});
     xCore::SetCurrentPeer(0);
+    xCore::SetSeveralPeers(false);
     Reset();
 }
 
@@ -74,6 +78,9 @@ bool ePeerScenes::Load(const xScene::eLocation& location) {
     bool all = true;
     for (int peer = 0; peer < Peers(); ++peer) {
         With(peer, [&] {
+            // Whatever the process's clock counted before (an earlier game of peer 0's), every
+            // peer starts the mission at the same moment.
+            eQuantImpl::Reset();
             xScene::eManager manager(1);
             manager.Prepare(location);
             all = manager.Process() && all;
@@ -146,6 +153,51 @@ std::string ePeerScenes::Difference() {
             ++line;
         }
     }
+    return {};
+}
+
+uint32_t ePeerScenes::Digest(int peer) {
+    // FNV-1a over the fields, each as its bytes.
+    uint32_t hash = 2166136261u;
+    auto mix = [&hash](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
+    };
+    auto mixWord = [&mix](uint32_t word) {
+        const unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
+                                        static_cast<unsigned char>(word >> 16), static_cast<unsigned char>(word >> 24)};
+        mix(bytes, sizeof bytes);
+    };
+    auto mixFloat = [&mixWord](float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        mixWord(bits);
+    };
+    With(peer, [&] {
+        mixWord(eQuantImpl::current);
+        mixWord(xRnd::synced.Counter());
+        mixWord(xRnd::synced.State());
+        const xScene::eScene* scene = xScene::eScene::the;
+        if (!scene) return;
+        for (const xEntity::eEntity* entity : scene->Entities()) {
+            if (!entity || entity->Local()) continue;
+            mixWord(entity->ActorId());
+            const std::string& type = entity->RawId().Text();
+            mix(type.data(), type.size());
+            mixWord(entity->Deleted() ? 1u : 0u);
+            const Vec3& at = entity->Position();
+            mixFloat(at.x);
+            mixFloat(at.y);
+            mixFloat(at.z);
+        }
+    });
+    return hash;
+}
+
+std::string ePeerScenes::DigestDifference() {
+    const uint32_t first = Digest(0);
+    for (int peer = 1; peer < Peers(); ++peer)
+        if (Digest(peer) != first) return "peer " + std::to_string(peer) + "'s world differs from peer 0's (its fingerprint)";
     return {};
 }
 

@@ -10,8 +10,10 @@
 //     auto report = peers.Run(200, 16, [&](int quant) { if (quant % 10 == 0) ApplyUserAction(...); });
 //     EXPECT_EQ(report.firstDifference, -1) << report.detail;
 //
-// Event subscriptions are process-wide: a scene extender of one peer that subscribes to an event
-// hears it when another peer's scene sends it too (the engine's own extenders subscribe to none).
+// A receiver of events that subscribes while the harness lives belongs to the peer current then
+// (a scene's extenders to the peer that loads it) and hears only that peer's events, as a real
+// peer's process hears its own; one that subscribed before (a test's witness, the interface) hears
+// every peer.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,7 +43,8 @@ public:
     ePeerScenes& operator=(const ePeerScenes&) = delete;
 
     int Peers() const { return static_cast<int>(m_states.size()); }
-    // Each peer loads the location into its own scene; false when a peer's load failed.
+    // Each peer loads the location into its own scene, starting at game time 0 as over the network;
+    // false when a peer's load failed.
     bool Load(const xScene::eLocation& location);
     xScene::eScene* Scene(int peer);
 
@@ -57,6 +60,15 @@ public:
     // Compares every peer with peer 0: draw counters, and the stores without what is each peer's
     // own (Network::SharedWorld); the detail names the first difference ("" when equal).
     std::string Difference();
+    // A cheap fingerprint of the peer's world, for a check at every quant where writing the whole
+    // world is too slow: its game clock, its synchronised generator (draws and state) and, in
+    // order, each shared entity's id, type, deletion and position (a local entity is the peer's
+    // own). Worlds with different fingerprints differ; alike ones may still differ in what only
+    // the store holds.
+    uint32_t Digest(int peer);
+    // Compares every peer's fingerprint with peer 0's; names the first peer that differs ("" when
+    // alike).
+    std::string DigestDifference();
     // Runs `quanta` steps of `ms`, calling `beforeQuant(quant)` (from 0, with the local peer current)
     // before each, and compares the peers after each; stops at the first difference.
     eReport Run(int quanta, uint32_t ms, const std::function<void(int quant)>& beforeQuant = {});

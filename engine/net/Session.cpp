@@ -62,9 +62,9 @@ const FoundSession* Service::FindSession(const GUID& id) const {
 Service* Service::FindService(int type) {
     static Service sessions;
     static Service bots;
-    // Over the network the library lets the kingdom bot play a peer's kingdom (its commands are
-    // user actions like a player's).
-    if (type == BOTS && CurrentTransport()) return &bots;
+    // The library lets the kingdom bot play a peer's kingdom (its commands are user actions like a
+    // player's), over the network and between the peers of this process alike.
+    if (type == BOTS) return &bots;
     return type == SESSIONS ? &sessions : nullptr;
 }
 

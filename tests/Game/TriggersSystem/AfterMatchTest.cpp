@@ -93,11 +93,12 @@ TEST_F(AfterMatchTest, TwoPeersRecordBothResultsAlike) {
     MountLockStepLevel();
     TestSupport::ScopedProfileFolder profile;
     xRnd::synced.SetState(20240601);
+    // Made before the peers, it hears both peers' events.
+    TriggersTest::ResultEvents events;
     Loopback::ePeerScenes peers(2);
     StartSession();
     ASSERT_TRUE(peers.Load(xScene::eLocation("lockstep:lockstep")));
     for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
-    TriggersTest::ResultEvents events;
     // Each peer's player is its own (the scenes differ there), so the results are compared.
     for (int quant = 0; quant < 4; ++quant) peers.Quant(16);
     for (int peer = 0; peer < 2; ++peer)

@@ -1,12 +1,19 @@
 // The lock-step harness: two loopback peers, each with its own scene of the sample level, run the
 // same user actions from one seed and stay byte-identical with equal draw counters; an action that
-// draws from the local generator is caught on the quant the peers part.
+// draws from the local generator is caught on the quant the peers part, by the store and by the
+// cheap fingerprint alike. Each peer hears its own events and starts its mission at game time 0.
 #include "engine/net/PeerScenes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/core/Eventable.h"
+#include "engine/core/PeerLocal.h"
+#include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/entity/Animations.h"
 #include "engine/entity/Definitions.h"
@@ -104,6 +111,15 @@ public:
     }
 };
 
+// Writes down the peer current at each event it hears.
+class PeerEar : public eEventable {
+public:
+    static constexpr int EV_SOUND = 990417;
+    PeerEar() { SetHandler(EV_SOUND, true); }
+    void HandleEvent(const eEvent&) override { heard.push_back(xCore::CurrentPeer()); }
+    std::vector<int> heard;
+};
+
 class PeerScenesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -169,6 +185,58 @@ TEST_F(PeerScenesTest, ALocalDrawInAnActionIsCaughtOnTheQuantThePeersPart) {
     EXPECT_EQ(report.firstDifference, 37);
     EXPECT_NE(report.detail.find("peer 1 differs from peer 0 at line"), std::string::npos) << report.detail;
     EXPECT_NE(report.detail.find("{position"), std::string::npos) << report.detail;
+}
+
+TEST_F(PeerScenesTest, TheFingerprintCatchesTheLocalDrawOnTheSameQuant) {
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/sample")));
+    EXPECT_EQ(peers.DigestDifference(), "");
+    int parted = -1;
+    for (int quant = 0; quant < 200 && parted < 0; ++quant) {
+        Actions(quant);
+        if (quant == 37) Issue<Stray>(3, 0);
+        peers.Quant(16);
+        if (!peers.DigestDifference().empty()) parted = quant;
+    }
+    EXPECT_EQ(parted, 37);
+}
+
+// A receiver that subscribes while a peer is current is that peer's, as in a process of its own:
+// a scene's observers hear nothing of the other peer's world. One that subscribed before the
+// harness (a test's witness, the interface) hears both.
+TEST_F(PeerScenesTest, EachPeersReceiversHearOnlyItsOwnEvents) {
+    PeerEar everyPeer;
+    std::vector<int> ownHeard[2];
+    {
+        Loopback::ePeerScenes peers(2);
+        std::unique_ptr<PeerEar> own[2];
+        for (int peer = 0; peer < 2; ++peer) peers.With(peer, [&] { own[peer] = std::make_unique<PeerEar>(); });
+        for (int peer : {0, 1, 1}) peers.With(peer, [] { eEvent(PeerEar::EV_SOUND).Send(); });
+        for (int peer = 0; peer < 2; ++peer) ownHeard[peer] = own[peer]->heard;
+    }
+    EXPECT_EQ(ownHeard[0], (std::vector<int>{0}));
+    EXPECT_EQ(ownHeard[1], (std::vector<int>{1, 1}));
+    EXPECT_EQ(everyPeer.heard, (std::vector<int>{0, 1, 1}));
+    // Back in single play a new receiver hears everything again.
+    PeerEar after;
+    eEvent(PeerEar::EV_SOUND).Send();
+    EXPECT_EQ(after.heard, (std::vector<int>{0}));
+}
+
+// The process's clock may have counted an earlier game: peer 0 would carry it into the mission
+// while peer 1 starts at 0, and their timers would never agree.
+TEST_F(PeerScenesTest, EveryPeerStartsTheMissionAtGameTimeZero) {
+    eQuantImpl::current = 300000;
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/sample")));
+    for (int peer = 0; peer < 2; ++peer) {
+        uint32_t clock = 1;
+        peers.With(peer, [&] { clock = eQuantImpl::current; });
+        EXPECT_EQ(clock, 0u) << "peer " << peer;
+    }
+    peers.Run(10, 16);
+    EXPECT_EQ(peers.DigestDifference(), "");
+    EXPECT_EQ(peers.Difference(), "");
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST_F(SessionTest, TwoPeersHostJoinChooseKingdomsChatStartAndPlayAlike) {
     EXPECT_TRUE(MP::SessionHasPassword(id));
     ASSERT_NE(MP::Service::FindService(0), nullptr);
     EXPECT_NE(MP::Service::FindService(0)->FindSession(id), nullptr);
-    EXPECT_EQ(MP::Service::FindService(4), nullptr);
+    EXPECT_NE(MP::Service::FindService(4), nullptr) << "the kingdom bot may play a peer's kingdom";
 
     Join(id, "wrong");
     EXPECT_EQ(heard.Take(), (std::vector<string>{"1 7100052 Wrong password"}));

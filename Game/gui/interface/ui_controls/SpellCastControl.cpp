@@ -18,6 +18,7 @@
 #include "Game/gui/interface/windows/frames/MagicPanel.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
+#include "engine/core/PeerLocal.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/entity/Entity.h"
@@ -48,10 +49,10 @@ struct CastEffect {
     uint32_t expiry = 0;
 };
 
-// The cast effects shown on this peer, oldest first.
+// The cast effects shown on this peer, oldest first (each peer's own effects live in its own scene).
 std::deque<CastEffect>& CastEffects() {
-    static std::deque<CastEffect> effects;
-    return effects;
+    static xCore::ePeerLocal<std::deque<CastEffect>> effects;
+    return effects.Get();
 }
 
 Player* CastingPlayer() {
