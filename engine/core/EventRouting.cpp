@@ -50,7 +50,7 @@ void Subscribe(int id, eEventable* receiver) {
     // found again by a binary search instead of a walk through every receiver of the id.
     const uint64_t ticket = ++g_lastTicket;
     if (!receivers.tickets.try_emplace(receiver, ticket).second) return;
-    receivers.list.push_back({receiver, ticket, xCore::SeveralPeers() ? xCore::CurrentPeer() : kEveryPeer});
+    receivers.list.push_back({receiver, ticket, xCore::SubscriptionsPerPeer() ? xCore::CurrentPeer() : kEveryPeer});
 }
 
 void Unsubscribe(int id, eEventable* receiver) {

@@ -5,18 +5,22 @@ namespace xCore {
 namespace {
 int g_currentPeer = 0;
 bool g_severalPeers = false;
+int g_everyPeerScopes = 0;
 }
 
 int CurrentPeer() { return g_currentPeer; }
 
 void SetCurrentPeer(int peer) { g_currentPeer = peer < 0 ? 0 : peer; }
 
-}  // namespace xCore
-
-namespace xCore {
 
 bool SeveralPeers() { return g_severalPeers; }
 
 void SetSeveralPeers(bool several) { g_severalPeers = several; }
+
+eEveryPeerSubscriptions::eEveryPeerSubscriptions() { ++g_everyPeerScopes; }
+
+eEveryPeerSubscriptions::~eEveryPeerSubscriptions() { --g_everyPeerScopes; }
+
+bool SubscriptionsPerPeer() { return g_severalPeers && g_everyPeerScopes == 0; }
 
 }  // namespace xCore

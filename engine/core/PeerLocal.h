@@ -22,6 +22,18 @@ void SetCurrentPeer(int peer);
 // single play, hears every peer.
 bool SeveralPeers();
 void SetSeveralPeers(bool several);
+// Receivers subscribed while one lives hear every peer even while the harness runs several: a
+// process-wide receiver made on first use (whichever peer is current then) that keeps per-peer
+// state for each peer's events.
+class eEveryPeerSubscriptions {
+public:
+    eEveryPeerSubscriptions();
+    ~eEveryPeerSubscriptions();
+    eEveryPeerSubscriptions(const eEveryPeerSubscriptions&) = delete;
+    eEveryPeerSubscriptions& operator=(const eEveryPeerSubscriptions&) = delete;
+};
+// Whether a receiver subscribed now belongs to the current peer only.
+bool SubscriptionsPerPeer();
 
 template <class T>
 class ePeerLocal {

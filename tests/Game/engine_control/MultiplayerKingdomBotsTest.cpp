@@ -11,6 +11,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityKingdom.h"
 #include "Game/SceneExtenders/WithoutInfrequentQuantManager.h"
+#include "FourKingsPeers.h"
 #include "SampleGame.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
@@ -80,14 +81,10 @@ TEST_F(MultiplayerKingdomBotsTest, EachPeersBotPlaysItsKingdomAndTheWorldsStayAl
     xRnd::Reset();
     xRnd::synced.SetState(20261215);
     xRnd::std.SetState(20261215);
-    Loopback::SetLocalPeer(0);
-    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    EngineControlTest::StartLoopbackMultiplayer();
     const WorldModelTest::WithoutInfrequentQuantManager sharedUpdatesOff;
     Loopback::ePeerScenes peers(2);
-    Loopback::SetClientKingdom(0, "A");
-    Loopback::SetClientKingdom(1, "D");
-    ASSERT_TRUE(peers.Load(xScene::eLocation("multiplayer_missions/four_kings:four_kings")));
-    for (int peer = 0; peer < 2; ++peer) peers.With(peer, [] { xScene::eScene::the->GameMode(true); });
+    ASSERT_TRUE(EngineControlTest::LoadFourKingsForAAndD(peers));
     KingdomState startA, startD;
     peers.With(0, [&] {
         startA = StateOf("A");

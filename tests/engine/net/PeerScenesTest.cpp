@@ -206,17 +206,25 @@ TEST_F(PeerScenesTest, TheFingerprintCatchesTheLocalDrawOnTheSameQuant) {
 // harness (a test's witness, the interface) hears both.
 TEST_F(PeerScenesTest, EachPeersReceiversHearOnlyItsOwnEvents) {
     PeerEar everyPeer;
-    std::vector<int> ownHeard[2];
+    std::vector<int> ownHeard[2], madeForEveryPeerHeard;
     {
         Loopback::ePeerScenes peers(2);
         std::unique_ptr<PeerEar> own[2];
         for (int peer = 0; peer < 2; ++peer) peers.With(peer, [&] { own[peer] = std::make_unique<PeerEar>(); });
+        // A process-wide receiver made on first use, while peer 1 happens to be current.
+        std::unique_ptr<PeerEar> madeForEveryPeer;
+        peers.With(1, [&] {
+            const xCore::eEveryPeerSubscriptions scope;
+            madeForEveryPeer = std::make_unique<PeerEar>();
+        });
         for (int peer : {0, 1, 1}) peers.With(peer, [] { eEvent(PeerEar::EV_SOUND).Send(); });
         for (int peer = 0; peer < 2; ++peer) ownHeard[peer] = own[peer]->heard;
+        madeForEveryPeerHeard = madeForEveryPeer->heard;
     }
     EXPECT_EQ(ownHeard[0], (std::vector<int>{0}));
     EXPECT_EQ(ownHeard[1], (std::vector<int>{1, 1}));
     EXPECT_EQ(everyPeer.heard, (std::vector<int>{0, 1, 1}));
+    EXPECT_EQ(madeForEveryPeerHeard, (std::vector<int>{0, 1, 1}));
     // Back in single play a new receiver hears everything again.
     PeerEar after;
     eEvent(PeerEar::EV_SOUND).Send();

@@ -29,7 +29,12 @@ public:
 RankCounterValue& PeerRankCounter() {
     static xCore::ePeerLocal<RankCounterValue> counter;
     // Made once and kept for the process, so it never unsubscribes after the events have gone.
-    static RankCounterReset* reset = new RankCounterReset;
+    // It resets each peer's own counter, so it hears every peer's events, whichever peer first
+    // asked for a counter.
+    static RankCounterReset* reset = [] {
+        const xCore::eEveryPeerSubscriptions everyPeer;
+        return new RankCounterReset;
+    }();
     (void)reset;
     return counter.Get();
 }

@@ -94,7 +94,7 @@ TEST_F(EntityCardPanelTest, TheHeaderShowsNameTypeLevelHealthAndMana) {
 
     xEntity::eEntity* taxer = Place("taxer", "red");
     Card().ShowEntity(taxer);
-    EXPECT_EQ(Text("card_name"), "taxer");
+    EXPECT_EQ(Text("card_name"), "Tax collector");
     EXPECT_EQ(Text("card_type"), "Level");
     EXPECT_EQ(Text("panel_stats_mana_visible"), "false");
     EXPECT_EQ(Text("card_mana_text"), "");
