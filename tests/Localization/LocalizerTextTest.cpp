@@ -78,7 +78,7 @@ TEST_F(SampleTexts, KeyListsAndSheets) {
 
     Localization::KeyList units;
     loc.GetSheetKeys("units", units);
-    EXPECT_EQ(23, units.Size());
+    EXPECT_EQ(25, units.Size());
     EXPECT_EQ("#KNIGHT_NAME", units[0]);
 
     // Every sheet is listed, the one without keys too, in merge order.
