@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
 #include "Localization/ConversionObserver.h"
 #include "Localization/EntityKeys.h"
 #include "Localization/KeyObserver.h"
@@ -74,7 +79,7 @@ TEST_F(SampleTexts, KeyListsAndSheets) {
     loc.GetAllKeys(all);
     ASSERT_EQ(LocTest::kSampleKeys, all.Size());
     EXPECT_EQ("#UIOK", all[0]);
-    EXPECT_EQ("#HERO_ROLAND", all[254]);  // after the interface sheet's keys
+    EXPECT_EQ("#HERO_ROLAND", all[256]);  // after the interface sheet's keys
 
     Localization::KeyList units;
     loc.GetSheetKeys("units", units);
@@ -90,6 +95,22 @@ TEST_F(SampleTexts, KeyListsAndSheets) {
         sheets.emplace_back(data.pool.Text(ref), static_cast<size_t>(ref.len));
     }
     EXPECT_EQ((std::vector<std::string>{"Interface", "Notes", "Units", "Credits", "Platform"}), sheets);
+}
+
+// A scoped zone ("yard@tavern") is selectable in play, and its hint names it by the part after
+// the "@": every such zone on a sample map needs both texts, or hovering it writes an error.
+TEST_F(SampleTexts, EveryScopedZoneOnTheSampleMapsHasItsPlaceTexts) {
+    const std::regex scoped(R"re(\{zone "[^"@]*@([^"]+)")re");
+    int zones = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(LocTest::SampleRoot() + "/map")) {
+        if (file.path().extension() != ".mi") continue;
+        std::ifstream in(file.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), scoped), end; it != end; ++it, ++zones)
+            for (const char* part : {"_name", "_desc"})
+                EXPECT_TRUE(loc.HasKey("#place_" + (*it)[1].str() + part)) << file.path() << ": " << (*it)[0];
+    }
+    EXPECT_GT(zones, 0) << "the sample maps have scoped zones";
 }
 
 TEST_F(SampleTexts, EntityKeys) {
