@@ -160,6 +160,7 @@ public:
         case Game::Flags::EV_ORDER_PLACED:
             if (const auto* data = event.DataAs<Game::Flags::OrderPlacedEventData>(); data && data->entity) {
                 Track(data->entity);
+                Resample(data->entity->ActorId());
                 const auto* flag = data->kingdom.GetName() == eTag("red") ? xEntity::Extender<Game::Flags::OrderFlag>(data->entity) : nullptr;
                 if (flag && Red()) ++flagsPosted[flag->Kind(*Red())];
             }
@@ -169,10 +170,25 @@ public:
             if (const auto* data = event.DataAs<Game::Flags::FlagEntityEventData>(); data && data->entity) Track(data->entity);
             break;
         case Game::Flags::EV_EXPLORE_FLAG_GONE:
-            // Gone after a hero reached it: its prize went to that hero's purses.
+            // Gone after a hero reached it: its prize went to that hero's purses. Withdrawn before
+            // that, its prize leaves the world with it.
             if (const auto* data = event.DataAs<Game::Flags::FlagEntityEventData>(); data && data->entity)
-                if (const auto* flag = Game::Flags::FindExploreFlag(data->entity); flag && flag->IsActivated() && flag->TheOrder().info.prize > 0.0f)
-                    ++rewardsPaid[Game::Flags::KIND_EXPLORE];
+                if (const auto* flag = Game::Flags::FindExploreFlag(data->entity); flag && flag->TheOrder().info.prize > 0.0f) {
+                    if (flag->IsActivated())
+                        ++rewardsPaid[Game::Flags::KIND_EXPLORE];
+                    else
+                        unclaimed += flag->TheOrder().info.prize;
+                }
+            break;
+        case Game::Flags::EV_ORDER_REMOVED:
+            // An order taken off a unit's flag: what it still held goes nowhere (a protect order's
+            // last day has paid its share just before, announced as a change). An explore flag's
+            // is told by its going.
+            if (const auto* data = event.DataAs<Game::Flags::OrderRemovedEventData>();
+                data && data->entity && m_escrow.count(data->entity->ActorId()) && !Game::Flags::FindExploreFlag(data->entity)) {
+                const auto [before, after] = Resample(data->entity->ActorId());
+                unclaimed += std::max(0.0, before.Sum() - after.Sum());
+            }
             break;
         case Game::Flags::EV_ORDER_CHANGED:
             // A protect order's day paid its share to the heroes round the unit: the prize and the
@@ -183,18 +199,22 @@ public:
                 if (seen != m_orders.end() && data->order->info.prize < seen->second.first && data->order->info.days < seen->second.second)
                     ++rewardsPaid[Game::Flags::KIND_PROTECT];
                 m_orders[key] = {data->order->info.prize, data->order->info.days};
+                // The share paid went to the heroes round the unit.
+                if (m_escrow.count(data->order->info.id)) Resample(data->order->info.id);
             }
             break;
         case Game::Flags::EV_ORDER_FLAG_EMPTIED:
             // A flagged unit died: its attack rewards went to the enemy heroes round it, or, with
-            // none there, out of the world.
+            // none there, out of the world; its protect orders end with it, their money unpaid.
             if (const auto* data = event.DataAs<Game::Flags::FlagEntityEventData>(); data && data->entity) {
-                const auto held = m_escrow.find(data->entity->ActorId());
-                if (held == m_escrow.end() || !(held->second.attack > 0.0)) break;
+                if (!m_escrow.count(data->entity->ActorId())) break;
+                const auto [before, after] = Resample(data->entity->ActorId());
+                unclaimed += std::max(0.0, before.other - after.other);
+                if (!(before.attack > after.attack)) break;
                 std::vector<xEntity::eEntity*> takers;
                 Game::Flags::CollectPrizeTakers(data->entity, Game::Diplomacy::ENEMY, takers);
                 if (takers.empty())
-                    unclaimed += held->second.attack;
+                    unclaimed += before.attack - after.attack;
                 else
                     ++rewardsPaid[Game::Flags::KIND_ATTACK];
             }
@@ -252,16 +272,21 @@ public:
     // left them (to heroes, or out of the world).
     void SampleEscrow() {
         double sum = 0.0;
-        for (auto& [id, held] : m_escrow) {
-            const xEntity::eEntity* entity = xEntity::Find(eEntityObjectId(static_cast<uint16_t>(id)));
-            const Escrow now = EscrowOf(entity);
-            const double change = now.Sum() - held.Sum();
-            if (change > 0.0) escrowIn += change;
-            else escrowOut -= change;
-            held = now;
-            sum += now.Sum();
-        }
+        for (auto& [id, held] : m_escrow) sum += Resample(id).second.Sum();
         escrow = sum;
+    }
+
+    // Brings one flag entity's rewards up to date, counting what was put on it or left it since it
+    // was last looked at; gives what it held before and holds now. A flag event resamples its
+    // entity at once, so that a change is told apart from what follows it in the same quant.
+    std::pair<Escrow, Escrow> Resample(int id) {
+        Escrow& held = m_escrow[id];
+        const Escrow before = held;
+        held = EscrowOf(xEntity::Find(eEntityObjectId(static_cast<uint16_t>(id))));
+        const double change = held.Sum() - before.Sum();
+        if (change > 0.0) escrowIn += change;
+        else escrowOut -= change;
+        return {before, held};
     }
 
     bool counting = false;
@@ -289,7 +314,7 @@ private:
 
     static constexpr int kEvents[] = {Game::Trading::EntitySeller::EV_ORDER_COMPLETED, Game::InventionEventData::EV_INVENTED,
                                       Game::Flags::EV_ORDER_PLACED, Game::Flags::EV_EXPLORE_FLAG_ATTACHED,
-                                      Game::Flags::EV_EXPLORE_FLAG_GONE, Game::Flags::EV_ORDER_CHANGED, Game::Flags::EV_ORDER_FLAG_EMPTIED,
+                                      Game::Flags::EV_EXPLORE_FLAG_GONE, Game::Flags::EV_ORDER_REMOVED, Game::Flags::EV_ORDER_CHANGED, Game::Flags::EV_ORDER_FLAG_EMPTIED,
                                       Game::AI::PartsObserver::EV_PARTY_CREATED, Game::SpellCastEventData::EV_SPELL_CAST,
                                       Game::Unit::EV_UNIT_APPEARED, Game::Unit::EV_UNIT_GONE, Game::DaysCounter::EV_NEW_DAY,
                                       Game::Kingdom::EV_TREASURY_CHANGED, Game::UnitDeath::EV_PHASE_CHANGED};
@@ -436,16 +461,14 @@ TEST_F(TownEconomyTest, TheKingdomBotBuildsRecruitsResearchesAndPostsFlags) {
     // Money is kept. The world's money at the end (treasuries, purses, building accounts and the
     // rewards the flags still hold) with what the treasuries paid away (prices; the rewards put on
     // flags are still counted where they went), what left with deleted or dead units and the
-    // attack rewards of units that died with no hero near is what the world held at the start and
-    // what came in (new units' purses, the generators' days). The one flow not told apart is a
-    // protect order that ends or an explore flag that goes with its reward untaken: that money
-    // leaves the world unseen, so the books may come out short by at most what left the flags.
+    // rewards that left their flags with nobody to take them (an attack reward of a unit that died
+    // with no hero near, a protect order withdrawn, ended or dying with its unit, an explore flag
+    // withdrawn) is what the world held at the start and what came in (new units' purses, the
+    // generators' days).
     const double in = driver.startMoney + witness.broughtIn;
     const double out = driver.endMoney + witness.escrow + (witness.spent - witness.escrowIn) + witness.carriedOut + witness.unclaimed;
     const double rounding = 1.0;  // float purses and treasuries over thousands of payments
-    EXPECT_LE(out, in + rounding) << "money made from nothing: in " << in << ", out " << out;
-    EXPECT_GE(out + (witness.escrowOut - witness.unclaimed), in - rounding) << "money lost: in " << in << ", out " << out << ", left flags "
-                                                                             << witness.escrowOut;
+    EXPECT_NEAR(out, in, rounding) << "money made from nothing or lost: in " << in << ", out " << out;
     std::cout << "money: start " << driver.startMoney << ", in " << witness.broughtIn << ", end " << driver.endMoney << ", on flags "
               << witness.escrow << ", spent " << witness.spent << ", put on flags " << witness.escrowIn << ", left flags "
               << witness.escrowOut << ", unclaimed " << witness.unclaimed << ", carried out " << witness.carriedOut << ", short "
