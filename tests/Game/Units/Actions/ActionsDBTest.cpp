@@ -180,6 +180,8 @@ TEST_F(ActionsDBTest, TheSampleTablesLoad) {
     EXPECT_EQ(db.Get(eTag("strike")).animation, eTag("attack")) << "a blow lands at its animation's frame, not at once";
     EXPECT_EQ(Kinds("war_cry"), (std::vector<int>{ActionLogicEffect::TAUNT, ActionLogicEffect::KNOCKBACK}));
     EXPECT_EQ(db.Get(eTag("war_cry")).skillMod, 1.0f);
+    ASSERT_EQ(db.Get(eTag("war_cry")).filter.size(), 2u) << "a war cry taunts heroes and beasts only";
+    EXPECT_EQ(db.Get(eTag("war_cry")).filter[0], eTag("hero"));
     EXPECT_EQ(db.Get(eTag("heal_touch")).missileModel, eTag("human_arrow"));
     EXPECT_EQ(db.Get(eTag("Fire_arrow")).missileModel, eTag("fire_arrow"));
     EXPECT_EQ(db.Get(eTag("call_wolves")).animation, eTag());
