@@ -11,6 +11,7 @@
 #include "Game/GameStates/RegisterGameStates.h"
 #include "Game/Inventions/RegisterInventions.h"
 #include "Game/InventoryItems/RegisterInventoryItems.h"
+#include "Game/KingdomAI/RegisterKingdomAI.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Magic/RegisterMagic.h"
 #include "Game/Nationality/RegisterNationality.h"
@@ -54,6 +55,9 @@ void Register() {
     // The game's areas: the world model.
     Game::RegisterEntityExtenders();
     Game::RegisterSceneExtenders();
+    // The kingdom bot in the place the world's scene extenders keep for it, its tunables and flag
+    // where they always were.
+    Game::RegisterKingdomAI();
     Game::RegisterNationality();
     // Kingdoms and trade.
     Game::RegisterPlayerManagement();

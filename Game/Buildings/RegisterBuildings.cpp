@@ -20,6 +20,7 @@
 #include "Game/Buildings/ZQCollisionProcessor.h"
 #include "Game/Buildings/ZoneManagerBar.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/SceneExtenders/HealthManager.h"
 #include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Flags.h"
@@ -34,6 +35,11 @@ void RegisterBuildings() {
     Utility::RegisterEntityExtender<BuildGround>();
     ZQCollisionProcessor::Install();
     Utility::RegisterSceneExtender<BuildingObserver>(1);
+    // The global health lock reaches the buildings the observer lists.
+    HealthManager::SetBuildingList([]() -> const Utility::EntitySmartVector* {
+        const BuildingObserver* observer = BuildingObserver::Get();
+        return observer ? &observer->GetBuildings() : nullptr;
+    });
     Utility::RegisterSceneExtender<ProhibitedBuildingsZones>(0);
     Utility::RegisterEntityExtender<Upgrades>();
     // The buildings' daily income.

@@ -1,6 +1,6 @@
 #include "Game/SceneExtenders/HealthManager.h"
 
-#include "Game/Buildings/BuildingObserver.h"
+#include "Game/EntityExtenders/EntitySmartVector.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Units/UnitsObserver.h"
@@ -14,7 +14,15 @@
 
 namespace Game {
 
+namespace {
+
+HealthManager::BuildingList g_buildingList = nullptr;
+
+}  // namespace
+
 HealthManager* HealthManager::Get() { return Utility::FindSceneExtender<HealthManager>(); }
+
+void HealthManager::SetBuildingList(BuildingList list) { g_buildingList = list; }
 
 const xScene::eExtender::eIR_Info& HealthManager::E_StaticInfo() const {
     return Utility::SceneExtenderRecord<HealthManager>();
@@ -22,8 +30,8 @@ const xScene::eExtender::eIR_Info& HealthManager::E_StaticInfo() const {
 
 void HealthManager::SetAll(bool on) {
     const auto lock = on ? &HealthLocker::LockGlobal : &HealthLocker::UnlockGlobal;
-    if (const BuildingObserver* buildings = BuildingObserver::Get())
-        for (const xEntity::eEntity* building : buildings->GetBuildings()) lock(building);
+    if (const Utility::EntitySmartVector* buildings = g_buildingList ? g_buildingList() : nullptr)
+        for (const xEntity::eEntity* building : *buildings) lock(building);
     const Kingdoms* kingdoms = Kingdoms::Get();
     const UnitsObserver* units = UnitsObserver::Get();
     if (!kingdoms || !units) return;

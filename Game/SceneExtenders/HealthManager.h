@@ -12,6 +12,10 @@
 #include "engine/script/Atom.h"
 #include "engine/scene/Extender.h"
 
+namespace Utility {
+class EntitySmartVector;
+}
+
 namespace Game {
 
 class HealthManager : public xScene::eExtender, public HealthLocker, public eEventable {
@@ -20,6 +24,10 @@ public:
 
     // The current scene's manager, or null.
     static HealthManager* Get();
+    // The buildings the lock reaches (the building observer's list, or null without one): the
+    // buildings' area installs it when it registers; without it the lock reaches units alone.
+    using BuildingList = const Utility::EntitySmartVector* (*)();
+    static void SetBuildingList(BuildingList list);
 
     // Writes "Global Health lock " (or "unlock "), sets (clears) the global lock of every listed
     // building and of every unit the units observer lists for each kingdom, and keeps locking

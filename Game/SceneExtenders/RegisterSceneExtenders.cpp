@@ -6,10 +6,10 @@
 #include "Game/SceneExtenders/HealthManager.h"
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
 #include "Game/SceneExtenders/InfrequentSections.h"
-#include "Game/SceneExtenders/KingdomAI.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
 #include "Game/Utility/MultiplayerTunable.h"
+#include "Game/Utility/SceneExtenderPlace.h"
 #include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/SceneExtenders/TemplesObserver.h"
@@ -37,9 +37,9 @@ void RegisterSceneExtenders() {
     // The watchdog of units left invisible outside the fog.
     EntityOpacityHelper::RegisterTunables();
     Utility::RegisterSceneExtender<EntityOpacityHelper>(1);
-    // The bot that plays the current player's kingdom when switched on.
-    KingdomAI::RegisterTunables();
-    Utility::RegisterSceneExtender<KingdomAI>(1);
+    // The place of the bot that plays the current player's kingdom when switched on; its own area
+    // registers it (Game/KingdomAI/RegisterKingdomAI.h).
+    Utility::KeepSceneExtenderPlace("kingdom_AI", 1);
     // The phases of the infrequent updates' game-time sections in a saved game.
     Utility::RegisterSceneExtender<InfrequentSections>(1);
 }

@@ -1,11 +1,12 @@
 #pragma once
-// The kingdom bot (scene extender "kingdom_AI"): while "zqKingdomAI" is on it plays the current
-// player's own kingdom by itself. Every "zqKingdomAIDelay" seconds of game time it draws one kind
-// of activity (build, research, recruit or resurrect, upgrade, post a reward flag, cast a spell,
-// gather a party) and tries it exactly as a player would: through the interface's checks and the
-// player's commands (user actions, run on every peer), so a multiplayer game stays in step and the
-// commands are tested again when they execute. It selects what it works on and moves the camera
-// there ("zqKingdomAICameraMove"), and writes every step to the console ("Kingdom Bot: ...").
+// The kingdom bot (scene extender "kingdom_AI", in the place the world model's scene extenders keep
+// for it): while "zqKingdomAI" is on it plays the current player's own kingdom by itself. Every
+// "zqKingdomAIDelay" seconds of game time it draws one kind of activity (build, research, recruit
+// or resurrect, upgrade, post a reward flag, cast a spell, gather a party) and tries it exactly as a
+// player would: through the interface's checks and the player's commands (user actions, run on
+// every peer), so a multiplayer game stays in step and the commands are tested again when they
+// execute. It selects what it works on and moves the camera there ("zqKingdomAICameraMove"), and
+// writes every step to the console ("Kingdom Bot: ...").
 //
 // Its draws come from the engine's local generator xRnd::std: they are this peer's input, like a
 // player's clicks. Its tunables are local. Nothing of it is saved.

@@ -1,4 +1,4 @@
-#include "Game/SceneExtenders/KingdomAI.h"
+#include "Game/KingdomAI/KingdomAI.h"
 
 #include <cmath>
 
@@ -30,8 +30,8 @@
 #include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
 #include "Game/Units/UnitsObserver.h"
-#include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Nationality/EntityKingdom.h"
+#include "Game/Utility/SceneExtenderPlace.h"
 #include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/interface/ui_controls/SpellCastControl.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
@@ -60,7 +60,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kBotSource = "SceneExtenders/KingdomAI";
+constexpr const char* kBotSource = "KingdomAI/KingdomAI";
 // The multiplayer library's service the bot waits for in a multiplayer game.
 constexpr int kBotService = 4;
 constexpr int kSelectionMode = 256;
@@ -154,9 +154,13 @@ Ui::SpellCastControl* KingdomAI::SpellCast() {
     return m_ownSpellCast.get();
 }
 
-KingdomAI* KingdomAI::Get() { return Utility::FindSceneExtender<KingdomAI>(); }
+KingdomAI* KingdomAI::Get() { return Utility::FindSceneExtenderInPlace<KingdomAI>(); }
 
-const xScene::eExtender::eIR_Info& KingdomAI::E_StaticInfo() const { return Utility::SceneExtenderRecord<KingdomAI>(); }
+// The place the world model's scene extenders keep for the bot (RegisterKingdomAI.h).
+const xScene::eExtender::eIR_Info& KingdomAI::E_StaticInfo() const {
+    static const xScene::eExtender::eIR_Info& place = Utility::SceneExtenderPlace(NAME);
+    return place;
+}
 
 float KingdomAI::AdjustedFlagReward(float reward, float gold) {
     if (reward < FLAG_REWARD_FLOOR) return FLAG_REWARD_FLOOR;

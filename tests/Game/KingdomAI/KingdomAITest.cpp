@@ -1,7 +1,7 @@
 // The kingdom bot: idle and drawing nothing while switched off; one attempt every 2 s of game time
 // when on, each drawing its activity from the local generator (a golden list for a fixed seed);
 // the reward adjustment table; no flag below 100 gold; the building choice and its ten draws.
-#include "Game/SceneExtenders/KingdomAI.h"
+#include "Game/KingdomAI/KingdomAI.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "Game/Flags/FlagKind.h"
 #include "Game/Flags/FlagUserActions.h"
+#include "Game/KingdomAI/RegisterKingdomAI.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/gui/interface/windows/frames/PartyUserActions.h"
@@ -40,6 +41,8 @@ namespace Queue = Game::Multiplayer::ActionQueue;
 class KingdomAITest : public WorldModelTest::WorldManagersFixture {
 protected:
     void SetUp() override {
+        // Its class fills the place the world's scene extenders keep for it in the scene opened next.
+        Game::RegisterKingdomAI();
         WorldManagersFixture::SetUp();
         AddKingdoms({"red", "blue"});
         Players().SetCurrentPlayer(Players().CreatePlayer("p1", Game::KingdomDescriptor(eTag("red"))));

@@ -5,11 +5,12 @@
 
 #include "bench/Game/GameScene.h"
 #include "Game/Flags/FlagUserActions.h"
+#include "Game/KingdomAI/RegisterKingdomAI.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/SceneExtenders/KingdomAI.h"
+#include "Game/KingdomAI/KingdomAI.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
@@ -39,6 +40,7 @@ xEntity::eEntity* Place(xScene::eScene* scene, const char* type, int i, const ch
 void BM_KingdomBotAttempt(benchmark::State& state) {
     GameBench::NewGameScene();
     Game::RegisterSceneExtenders();
+    Game::RegisterKingdomAI();
     Game::Flags::RegisterFlagUserActions();
     xScene::eScene* scene = GameBench::NewGameSceneKeepingRegistrations();
     for (const char* name : {"red", "blue"}) Game::Kingdoms::Get()->AddKingdom(Game::KingdomDescriptor(eTag(name)));
