@@ -6,7 +6,6 @@
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/BestScoredAction.h"
 #include "Game/AI/ExtenderLookups.h"
-#include "Game/AI/PathsFinder/DistanceRules.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/ForcePoints.h"
 #include "Game/Death/Death.h"
@@ -17,6 +16,8 @@
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/Units/Actions/ActionManager.h"
+#include "Game/Units/Actions/AttackerAim.h"
+#include "Game/Units/DistanceRules.h"
 #include "Game/Units/StatBlock.h"
 #include "Game/Units/Unit.h"
 #include "Game/Utility/SdlNumbers.h"
@@ -58,9 +59,21 @@ bool ActionIsRanged(const UnitActions::ActionManager& actions, int index) {
     return data && data->ranged;
 }
 
+void AimAndActivate(Attacker& attacker, xEntity::eEntity* target, int alignment) {
+    attacker.SetTarget(target, alignment);
+    attacker.Activate();
+}
+
 }  // namespace
 
 Attacker* Attacker::FromEntity(const xEntity::eEntity* entity) { return FindExtender<Attacker>(entity); }
+
+// The action manager's editor page aims the attacker through AttackerAim.h, installed with the
+// first attacker.
+Attacker::Attacker() {
+    static const bool installed = (InstallAttackerAim({&Attacker::FromEntity, &AimAndActivate}), true);
+    (void)installed;
+}
 
 Attacker::~Attacker() = default;
 

@@ -60,6 +60,7 @@ public:
     }
     static Attacker* FromEntity(const xEntity::eEntity* entity);
 
+    Attacker();
     ~Attacker() override;
     int GetFastId() const override { return StaticFastId(); }
     const char* ExtenderName() const override { return NAME; }

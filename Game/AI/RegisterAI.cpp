@@ -14,7 +14,6 @@
 #include "Game/AI/Chassis/FootFx.h"
 #include "Game/AI/Chassis/FootMover.h"
 #include "Game/AI/Chassis/PathTunables.h"
-#include "Game/AI/Emotions/EmotionsManager.h"
 #include "Game/AI/EntityDebugInfo.h"
 #include "Game/AI/Motivation/MotivationModifierExtender.h"
 #include "Game/AI/Motivation/MotivationModifierFactory.h"
@@ -24,7 +23,6 @@
 #include "Game/AI/Parts/PartsObserverCommands.h"
 #include "Game/AI/Parts/PartyTunables.h"
 #include "Game/AI/PathsFinder/PathsFinderTunables.h"
-#include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/AI/Safety/SafetyField.h"
 #include "Game/AI/Safety/SafetyFieldCommands.h"
 #include "Game/AI/SleepInGuild.h"
@@ -60,10 +58,12 @@
 #include "Game/AI/Tasks/WalkTask.h"
 #include "Game/AI/Tasks/WaypointTask/WaypointTask.h"
 #include "Game/AI/Vision/Sensor.h"
+#include "Game/EntityExtenders/EmotionsManager.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/SpeedProperty.h"
 #include "Game/InventoryItems/Enchant.h"
 #include "Game/InventoryItems/EnchantCommands.h"
+#include "Game/Units/SafetyEmitter.h"
 #include "engine/core/Tag.h"
 
 namespace Game {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/Diplomacy/DiplomacyRelation.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
@@ -13,9 +13,9 @@
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Flags/OrderFlag.h"
 #include "Game/Flags/PrizeTakers.h"
-#include "Game/Diplomacy/DiplomacyRelation.h"
 #include "Game/RPG/InventoryItem.h"
 #include "Game/RPG/ZQInventory.h"
+#include "Game/Units/SafetyEmitter.h"
 #include "Game/Units/UnitEventData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"

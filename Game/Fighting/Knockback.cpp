@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/ForcedOrders.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/Mana.h"
@@ -109,7 +109,7 @@ bool Knockback::Start(const Vec3& impulse, const DamageRecord& record) {
         }
 
     if (Unit* unit = Unit::FromEntity(owner)) unit->LockInteract();
-    if (AI::Behaviour* behaviour = AI::Behaviour::Find(owner)) behaviour->LockKnockback();
+    if (AI::Behaviour* behaviour = AI::FindBehaviour(owner)) AI::LockKnockback(*behaviour);
     // Nothing lowers health or mana in the air: their minima rise to where they stand.
     if (Health* health = FindExtender<Health>(owner)) {
         m_savedHealthMin = health->GetBounds().Min();
@@ -216,7 +216,7 @@ void Knockback::Finish() {
     m_active = false;
     xEntity::eEntity* owner = Owner();
     if (Unit* unit = Unit::FromEntity(owner)) unit->UnlockInteract();
-    if (AI::Behaviour* behaviour = AI::Behaviour::Find(owner)) behaviour->UnlockKnockback();
+    if (AI::Behaviour* behaviour = AI::FindBehaviour(owner)) AI::UnlockKnockback(*behaviour);
 }
 
 void Knockback::OnNotify(xEntity::eNotify& notify) {

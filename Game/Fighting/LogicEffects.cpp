@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Game/AI/Behaviour/ForcedOrders.h"
 #include "Game/Death/Death.h"
+#include "Game/EntityExtenders/ForcedOrders.h"
 #include "Game/EntityExtenders/Mover.h"
 #include "Game/Fighting/Damage.h"
 #include "Game/Fighting/Knockback.h"

@@ -1,7 +1,7 @@
 #include "Game/Flags/FearFlag.h"
 
-#include "Game/AI/Safety/SafetyField.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/SafetyEmission.h"
 #include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
@@ -28,22 +28,21 @@ void FearFlag::RegisterTunables() {
     Radius();
 }
 
-FearFlag::FearFlag() : PlantedFlag(KIND_FEAR, EV_FEAR_FLAG_ATTACHED, EV_FEAR_FLAG_GONE) { SetHandler(SafetyField::EV_EMIT, true); }
+FearFlag::FearFlag() : PlantedFlag(KIND_FEAR, EV_FEAR_FLAG_ATTACHED, EV_FEAR_FLAG_GONE) { SetHandler(EV_SAFETY_EMIT, true); }
 
-FearFlag::~FearFlag() { SetHandler(SafetyField::EV_EMIT, false); }
+FearFlag::~FearFlag() { SetHandler(EV_SAFETY_EMIT, false); }
 
 float FearFlag::EmissionValue() const { return -(m_order.info.prize * Power()); }
 
 void FearFlag::HandleEvent(const eEvent& event) {
     Flag::HandleEvent(event);
-    if (event.Id() == SafetyField::EV_EMIT && OfCurrentWorld()) Emit();
+    if (event.Id() == EV_SAFETY_EMIT && OfCurrentWorld()) Emit();
 }
 
 void FearFlag::Emit() const {
     const EntityNationality* nationality = EntityNationality::Find(Owner());
-    SafetyField* field = SafetyField::Get();
-    if (!nationality || !nationality->HasFatherland() || !field || m_withdrawn) return;
-    field->Emit(nationality->GetFatherland(), Owner()->Position(), Radius(), EmissionValue(), true);
+    if (!nationality || !nationality->HasFatherland() || m_withdrawn) return;
+    EmitSafety(nationality->GetFatherland(), Owner()->Position(), Radius(), EmissionValue(), true);
 }
 
 void FearFlag::OnNewDay(int) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Game/AI/Emotions/EmotionsDB.h"
-#include "Game/AI/Emotions/EmotionsManager.h"
+#include "Game/EntityExtenders/EmotionsDB.h"
+#include "Game/EntityExtenders/EmotionsManager.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntitySelect/SelectionEvents.h"
 #include "Game/Flags/FlagPainterSettings.h"

@@ -2,12 +2,11 @@
 // rules by which perks a unit holds switch off effects of perks it receives.
 #include <cmath>
 
-#include "Game/AI/Behaviour/Behaviour.h"
-#include "Game/AI/Behaviour/ForcedOrders.h"
 #include "Game/Death/Death.h"
 #include "Game/Death/DeathNotifies.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
+#include "Game/EntityExtenders/ForcedOrders.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Mana.h"
 #include "Game/EntityExtenders/SpeedProperty.h"
@@ -69,12 +68,12 @@ void ChangeMana(PerkApplyContext& c, float v) {
 
 void Lock(PerkApplyContext& c) {
     if (!c.entity || !c.behaviour || !Death::IsEntityAlive(c.entity)) return;
-    if (c.aiLock++ == 0) c.behaviour->LockStun();
+    if (c.aiLock++ == 0) AI::LockStun(*c.behaviour);
 }
 
 void Unlock(PerkApplyContext& c) {
     if (!c.entity || !c.behaviour) return;
-    if (--c.aiLock == 0) c.behaviour->UnlockStun();
+    if (--c.aiLock == 0) AI::UnlockStun(*c.behaviour);
 }
 
 void ShowFx(PerkApplyContext& c, const std::string& name, const eTag& bone) {
@@ -179,7 +178,7 @@ PerkApplyContext::PerkApplyContext(EffectorParams& cash, int& magicBlockers, int
     if (Death::IsEntityAlive(entity)) health = xEntity::Extender<Health>(entity);
     mana = Mana::Find(entity);
     death = GetUnitDeath(entity);
-    behaviour = AI::Behaviour::Find(entity);
+    behaviour = AI::FindBehaviour(entity);
     visor = FogVisor::FromEntity(entity);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/EntityExtenders/AudibleProperty.h"
@@ -21,6 +20,7 @@
 #include "Game/Nationality/RequireFatherland.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/Units/GuildShopQueries.h"
+#include "Game/Units/SafetyEmitter.h"
 #include "Game/Units/UnitControl.h"
 #include "Game/Units/UnitEventData.h"
 #include "engine/core/ConsoleWriter.h"

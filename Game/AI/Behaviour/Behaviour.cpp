@@ -80,7 +80,12 @@ uint32_t ReadDeadline(xIo::xSdl::eReader& reader, const char* key) {
 
 }  // namespace
 
-Behaviour::Behaviour() = default;
+// The areas below the AI order and lock units through the forced orders (ForcedOrders.h), which
+// need a behaviour to act on: they are installed with the first one.
+Behaviour::Behaviour() {
+    static const bool installed = (InstallForcedOrders(), true);
+    (void)installed;
+}
 Behaviour::~Behaviour() = default;
 
 Behaviour* Behaviour::Find(const xEntity::eEntity* entity) { return FindExtender<Behaviour>(entity); }

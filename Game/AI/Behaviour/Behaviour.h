@@ -225,6 +225,8 @@ protected:
     bool OwnerAlive() const;
 
 private:
+    // Gives the areas below the unit AI their forced orders and locks (ForcedOrders.cpp).
+    static void InstallForcedOrders();
     void StoreTimers(xIo::xSdl::eWriter& writer) const;
     void LoadTimers(xIo::xSdl::eReader& reader);
     void StoreIdleTasks(xIo::xSdl::eWriter& writer) const;

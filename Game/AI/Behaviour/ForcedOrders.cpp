@@ -1,4 +1,4 @@
-#include "Game/AI/Behaviour/ForcedOrders.h"
+#include "Game/EntityExtenders/ForcedOrders.h"
 
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/Behaviour/Order.h"
@@ -6,36 +6,53 @@
 #include "Game/Death/Death.h"
 #include "engine/entity/Entity.h"
 
-namespace Game {
+namespace Game::AI {
 
-bool GiveAttackOrder(xEntity::eEntity* unit, xEntity::eEntity* target) {
+namespace {
+
+bool OrderToAttack(xEntity::eEntity* unit, xEntity::eEntity* target) {
     if (!Death::IsEntityAlive(unit)) return false;
-    AI::Behaviour* behaviour = AI::Behaviour::Find(unit);
+    Behaviour* behaviour = Behaviour::Find(unit);
     if (!behaviour) return false;
-    behaviour->SetStrategy(AI::Behaviour::GOLEM);
-    behaviour->ExecuteOrder(AI::Order("AttackEntityTask", target));
+    behaviour->SetStrategy(Behaviour::GOLEM);
+    behaviour->ExecuteOrder(Order("AttackEntityTask", target));
     return true;
 }
 
-bool GiveProtectOrder(xEntity::eEntity* unit, xEntity::eEntity* target) {
-    AI::Behaviour* behaviour = AI::Behaviour::Find(unit);
+bool OrderToProtect(xEntity::eEntity* unit, xEntity::eEntity* target) {
+    Behaviour* behaviour = Behaviour::Find(unit);
     if (!behaviour) return false;
     float internal = 12.0f;
     float external = 18.0f;
-    if (const AI::Vision::Sensor* sensor = AI::Vision::Sensor::Find(unit)) {
+    if (const Vision::Sensor* sensor = Vision::Sensor::Find(unit)) {
         internal = sensor->GetViewRadius();
         external = 1.25f * internal;
     }
-    behaviour->SetStrategy(AI::Behaviour::GOLEM);
-    behaviour->ExecuteOrder(AI::Order("ProtectEntityTask", target, internal, external));
+    behaviour->SetStrategy(Behaviour::GOLEM);
+    behaviour->ExecuteOrder(Order("ProtectEntityTask", target, internal, external));
     return true;
 }
 
-bool ReleaseFromOrders(xEntity::eEntity* unit) {
-    AI::Behaviour* behaviour = AI::Behaviour::Find(unit);
+bool ReleaseToOwnLife(xEntity::eEntity* unit) {
+    Behaviour* behaviour = Behaviour::Find(unit);
     if (!behaviour) return false;
-    behaviour->SetStrategy(AI::Behaviour::EVERYDAY);
+    behaviour->SetStrategy(Behaviour::EVERYDAY);
     return true;
 }
 
-}  // namespace Game
+}  // namespace
+
+void Behaviour::InstallForcedOrders() {
+    ForcedOrders orders;
+    orders.giveAttackOrder = &OrderToAttack;
+    orders.giveProtectOrder = &OrderToProtect;
+    orders.releaseFromOrders = &ReleaseToOwnLife;
+    orders.findBehaviour = &Behaviour::Find;
+    orders.lockKnockback = [](Behaviour& behaviour) { behaviour.LockKnockback(); };
+    orders.unlockKnockback = [](Behaviour& behaviour) { behaviour.UnlockKnockback(); };
+    orders.lockStun = [](Behaviour& behaviour) { behaviour.LockStun(); };
+    orders.unlockStun = [](Behaviour& behaviour) { behaviour.UnlockStun(); };
+    Game::AI::InstallForcedOrders(orders);
+}
+
+}  // namespace Game::AI

@@ -1,10 +1,10 @@
 #include "Game/AI/PathsFinder/PathsFinder.h"
 
 #include "Game/AI/Attacker.h"
-#include "Game/AI/PathsFinder/DistanceRules.h"
 #include "Game/Buildings/Building.h"
 #include "Game/EntityExtenders/Mover.h"
 #include "Game/Units/Actions/ActionManager.h"
+#include "Game/Units/DistanceRules.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/entity/Entity.h"

@@ -11,7 +11,7 @@
 // The point of a building target is one of its attack points (drawn with the synchronised
 // generator, the drawn number kept in the info's index); of any other target its position. The
 // distance short of the point at which the walk ends follows the distance rules
-// (DistanceRules.h): the melee approach distance, or the ranged one for a ranged attack action.
+// (Game/Units/DistanceRules.h): the melee approach distance, or the ranged one for a ranged attack action.
 #include "Game/AI/PathsFinder/PathInfo.h"
 
 namespace xEntity {

@@ -50,9 +50,18 @@ float RelationFactor(const KingdomDescriptor& from, const KingdomDescriptor& to,
 
 int Truncate(float value) { return static_cast<int>(value); }
 
+void EmitIntoCurrentField(const KingdomDescriptor& kingdom, const Vec3& position, float radius, float strength, bool ownOnly) {
+    if (SafetyField* field = SafetyField::Get()) field->Emit(kingdom, position, radius, strength, ownOnly);
+}
+
 }  // namespace
 
-SafetyField::SafetyField() = default;
+// The sources of safety below the unit AI (a unit's emitter, a fear flag) emit through the sink
+// (Game/Units/SafetyEmission.h), installed with the first field.
+SafetyField::SafetyField() {
+    static const bool installed = (InstallSafetySink(&EmitIntoCurrentField), true);
+    (void)installed;
+}
 SafetyField::~SafetyField() = default;
 
 SafetyField* SafetyField::Get() { return Utility::FindSceneExtender<SafetyField>(); }

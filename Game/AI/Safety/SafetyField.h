@@ -20,6 +20,7 @@
 
 #include "Game/EntityExtenders/QuantTimer.h"
 #include "Game/Kingdoms/KingdomDescriptor.h"
+#include "Game/Units/SafetyEmission.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SetVariable.h"
 #include "engine/core/Tag.h"
@@ -31,7 +32,7 @@ namespace Game {
 class SafetyField : public xScene::eExtender, public eEventable {
 public:
     static constexpr const char* NAME = "safety_field";
-    static constexpr int EV_EMIT = 7000194;
+    static constexpr int EV_EMIT = EV_SAFETY_EMIT;
     static constexpr int EV_UPDATED = 7000195;
     // A kingdom's grid is resized with the resolution only up to this many cells a side: the
     // resolution is saved data.

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/Death/DeathEventData.h"
 #include "Game/EntityExtenders/DDAParams.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityExtenders/EntityUtilities.h"

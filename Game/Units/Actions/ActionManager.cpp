@@ -2,14 +2,13 @@
 
 #include <cstdio>
 
-#include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Units/Actions/ActionVisualEffects.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/Actions/ActionsDebugInfoCommand.h"
-#include "Game/Units/Actions/ActionVisualEffects.h"
 #include "Game/Units/Unit.h"
 #include "Game/Utility/ConsoleCommand.h"
 #include "Game/Utility/SdlNumbers.h"
@@ -253,7 +252,7 @@ void ActionManager::Fire() {
 void ActionManager::Finish() {
     if (m_locked || m_state != APPLIED || m_current == -1) return;
     Idle();
-    if (xEntity::eEntity* owner = Owner()) xEntity::eNotify(AI::Behaviour::NC_ACTION_ENDED).Send(owner);
+    if (xEntity::eEntity* owner = Owner()) xEntity::eNotify(NC_ACTION_ENDED).Send(owner);
 }
 
 void ActionManager::ResetIfDone() {

@@ -37,6 +37,8 @@ public:
     static constexpr int MAX_ACTIONS = 20;
     static constexpr float ANIMATION_TIMEOUT = 10.0f;
     enum State : int { IDLE = 0, STARTED = 1, BEGUN = 2, APPLIED = 3 };
+    // Sent to the unit when an action is over (the behaviour's Behaviour::NC_ACTION_ENDED).
+    static constexpr unsigned NC_ACTION_ENDED = 48;
 
     static int StaticFastId() {
         static xEntity::eFastId id;

@@ -1,10 +1,10 @@
 // The action manager's data-definition page: the list of actions (one slot per action and an
 // empty slot to add one), the running action and its state, and the functions that start, add and
 // try an action.
-#include "Game/AI/Attacker.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/Units/Actions/ActionManager.h"
 #include "Game/Units/Actions/ActionsDB.h"
+#include "Game/Units/Actions/AttackerAim.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/dda/Declare.h"
@@ -75,14 +75,13 @@ void ActionManager::FunctionsPage() {
         const int target = TargetParam();
         if (Utility::DDAFunctionPopContext()) {
             bool started = false;
-            if (Attacker* attacker = Attacker::FromEntity(Owner())) {
+            if (Attacker* attacker = FindAttacker(Owner())) {
                 const int index = IndexOf(name);
                 if (index == -1) {
                     xDebug::Warning(0, kPageSource, __LINE__, "Action not found");
                 } else {
-                    attacker->SetTarget(xEntity::Find(eEntityObjectId(static_cast<unsigned short>(target))),
-                                        m_actions[static_cast<std::size_t>(index)].GetAlignment());
-                    attacker->Activate();
+                    AimAttacker(*attacker, xEntity::Find(eEntityObjectId(static_cast<unsigned short>(target))),
+                                m_actions[static_cast<std::size_t>(index)].GetAlignment());
                     started = StartActionById(name, static_cast<unsigned short>(target));
                 }
             }

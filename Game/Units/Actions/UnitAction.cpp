@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "Game/AI/PathsFinder/DistanceRules.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Death/Death.h"
@@ -23,6 +22,7 @@
 #include "Game/RPG/ZQInventory.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/Actions/MissileLaunch.h"
+#include "Game/Units/DistanceRules.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
 #include "Game/Utility/SdlNumbers.h"

@@ -12,19 +12,19 @@
 #include <cstdint>
 #include <string>
 
-#include "Game/AI/Emotions/EmotionsManager.h"
 #include "Game/AI/Motivation/MotivationModifierExtender.h"
 #include "Game/AI/Motivation/Motivator.h"
-#include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/AI/Safety/SafetyField.h"
 #include "Game/AI/Vision/Sensor.h"
 #include "Game/AI/Vision/VisorFactory.h"
+#include "Game/EntityExtenders/EmotionsManager.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/SceneExtenders/EntityOpacityHelper.h"
 #include "Game/SceneExtenders/InfrequentSections.h"
+#include "Game/Units/SafetyEmitter.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"

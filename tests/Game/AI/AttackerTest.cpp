@@ -12,10 +12,12 @@
 #include "Game/AI/BestScoredAction.h"
 #include "Game/Buildings/ForcePoints.h"
 #include "Game/Buildings/Upgrades.h"
+#include "Game/Units/Actions/ActionManager.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Random.h"
+#include "engine/dda/CallRequest.h"
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
@@ -63,6 +65,26 @@ TEST_F(AttackerTest, SwitchedOnItReadsAttackingUntilTheFirstQuantAndThenTellsThe
     const Attacker::AttackInfo none = attacker.GetAttackInfo();
     EXPECT_EQ(none.value, -1.0f);
     EXPECT_EQ(none.distance, -1.0f) << "no target, nothing left to do";
+}
+
+// The editor's "Start action" of the action manager goes through the attacker: aimed at the target
+// with the action's alignment and switched on before the action starts.
+TEST_F(AttackerTest, TheActionManagersStartActionAimsTheAttackerAndStartsTheAction) {
+    xEntity::eEntity* archer = Make("archer", "red");
+    xEntity::eEntity* brute = Make("brute", "blue", Vec3(10.0f, 0.0f, 0.0f));
+    const auto start = [&](xEntity::eEntity* unit) {
+        xDda::eValue answer;
+        EXPECT_TRUE(xDda::CallFunction(*Game::UnitActions::ActionManager::FromEntity(unit), "Start action",
+                                       {xDda::eValue::Of(string("shot")), xDda::eValue::Of(int(brute->Id().Value()))}, &answer));
+        bool started = false;
+        answer.Get(started);
+        return started;
+    };
+    EXPECT_TRUE(start(archer)) << "the shot started";
+    const Attacker& attacker = AttackerOf(archer);
+    EXPECT_TRUE(attacker.IsActive());
+    EXPECT_EQ(attacker.GetTarget(), brute);
+    EXPECT_EQ(attacker.GetStatus(), Attacker::Attacking);
 }
 
 TEST_F(AttackerTest, ReachCountsTheRadiiOnBothSidesAndTheLimitAngleItselfIsTooWide) {

@@ -4,8 +4,8 @@
 
 #include "Game/AI/AIFixture.h"
 #include "Game/AI/Motivation/Motivator.h"
-#include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/AI/Vision/Sensor.h"
+#include "Game/Units/SafetyEmitter.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"

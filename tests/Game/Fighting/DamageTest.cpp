@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CombatFixture.h"
-#include "Game/AI/Behaviour/ForcedOrders.h"
 #include "Game/AI/Behaviour/Order.h"
+#include "Game/EntityExtenders/ForcedOrders.h"
 #include "Game/Fighting/Damage.h"
 #include "Game/Sound/RegisterSound.h"
 #include "Game/Sound/SampleSounds.h"

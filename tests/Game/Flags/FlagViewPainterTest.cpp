@@ -1,7 +1,7 @@
 // The flag painter: the records of a frame (slots, ring, emotes), the colours and the settings.
 #include <array>
 
-#include "Game/AI/Emotions/EmotionsManager.h"
+#include "Game/EntityExtenders/EmotionsManager.h"
 #include "Game/EntitySelect/MagnetCursor.h"
 #include "Game/EntitySelect/RegisterEntitySelect.h"
 #include "Game/EntitySelect/SelectionEvents.h"

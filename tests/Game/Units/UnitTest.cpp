@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/Buildings/BuildingObserver.h"
@@ -20,6 +19,7 @@
 #include "Game/EntityExtenders/UnitFixture.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/SafetyEmitter.h"
 #include "Game/Units/UnitEventData.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"

@@ -1,9 +1,9 @@
 #include "Game/AI/Motivation/Modifiers/SafetyReflex.h"
 
-#include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/AI/Safety/SafetyField.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/SafetyEmitter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"

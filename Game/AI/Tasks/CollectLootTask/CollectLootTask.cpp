@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/PathsFinder/PathsFinder.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Task/TestFunctor.h"
@@ -11,6 +10,7 @@
 #include "Game/AI/Tasks/PursueStaticParams.h"
 #include "Game/AI/Tasks/RotateStaticParams.h"
 #include "Game/AI/Vision/Sensor.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"

@@ -1,7 +1,7 @@
 #include "Game/AI/Tasks/PayDutyTask/PayDutyMovement.h"
 
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/Tasks/UseBuildingTask/BuildingVisitTask.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"

@@ -1,6 +1,5 @@
 #include "Game/AI/Tasks/PayDutyTask/PayDutyTask.h"
 
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/KingdomRelation.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Tasks/CandidateChecks.h"
@@ -9,6 +8,7 @@
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/Death/Death.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityTrading/TradeNotifications.h"
 #include "Game/Kingdoms/CashCard.h"

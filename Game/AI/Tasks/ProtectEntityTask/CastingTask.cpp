@@ -1,7 +1,6 @@
 #include "Game/AI/Tasks/ProtectEntityTask/CastingTask.h"
 
 #include "Game/AI/Behaviour/Behaviour.h"
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/Parts/PartsBuilder.h"
 #include "Game/AI/PathsFinder/PathsFinder.h"
 #include "Game/AI/Task/TaskCreator.h"
@@ -10,6 +9,7 @@
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Death/Death.h"
 #include "Game/Diplomacy/Diplomacy.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/Flags/Tunables.h"
 #include "engine/core/Tag.h"
 #include "engine/entity/Notify.h"

@@ -1,8 +1,8 @@
 #include "Game/AI/Tasks/PurchaseTask/PurchaseMovement.h"
 
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/Purchaser/Purchaser.h"
 #include "Game/AI/Tasks/UseBuildingTask/BuildingVisitTask.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/Sound/UnitVoice.h"

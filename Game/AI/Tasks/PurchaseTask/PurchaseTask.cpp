@@ -1,7 +1,6 @@
 #include "Game/AI/Tasks/PurchaseTask/PurchaseTask.h"
 
 #include "Game/AI/Behaviour/Behaviour.h"
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/KingdomRelation.h"
 #include "Game/AI/Parts/PartsObserver.h"
 #include "Game/AI/Purchaser/CommodityChoice.h"
@@ -9,6 +8,7 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Death/Death.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/TradeNotifications.h"
 #include "Game/Kingdoms/CashCard.h"

@@ -1,7 +1,6 @@
 #include "Game/AI/Tasks/Quest/AttackQuest.h"
 
 #include "Game/AI/Attacker.h"
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/PathsFinder/PathsFinder.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
@@ -9,6 +8,7 @@
 #include "Game/AI/Tasks/OrderSuccesses.h"
 #include "Game/AI/Tasks/Quest/QuestOrders.h"
 #include "Game/Death/Death.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/Flags/Order.h"
 #include "Game/Sound/UnitVoice.h"

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Tasks/AttackEntityInZoneTask/AttackEntityInZoneTask.h"
 #include "Game/AI/Tasks/PursueStaticParams.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Flags/ExploreFlag.h"

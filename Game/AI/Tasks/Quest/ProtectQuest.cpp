@@ -1,11 +1,11 @@
 #include "Game/AI/Tasks/Quest/ProtectQuest.h"
 
 #include "Game/AI/AITunables.h"
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/PathsFinder/PathsFinder.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Tasks/OrderSuccesses.h"
 #include "Game/AI/Tasks/Quest/QuestOrders.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/Flags/Order.h"

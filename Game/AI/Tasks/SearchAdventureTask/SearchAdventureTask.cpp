@@ -1,8 +1,8 @@
 #include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
 
 #include "Game/AI/AITunables.h"
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/Task/TaskCreator.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/Sound/UnitVoice.h"
 #include "Game/Units/StatBlock.h"

@@ -1,7 +1,7 @@
 #include "Game/AI/Tasks/UndergoTreatmentTask/UndergoTreatmentMovement.h"
 
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/Tasks/UseBuildingTask/BuildingVisitTask.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityTrading/BuyRest.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"

@@ -1,8 +1,8 @@
 #include "Game/AI/Tasks/UndergoTreatmentTask/UndergoTreatmentTask.h"
 
-#include "Game/AI/Emotions/Emotion.h"
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/Buildings/BuildingObserver.h"
+#include "Game/EntityExtenders/Emotion.h"
 #include "Game/EntityTrading/TradeNotifications.h"
 #include "Game/Sound/UnitVoice.h"
 #include "engine/core/SetRegistry.h"

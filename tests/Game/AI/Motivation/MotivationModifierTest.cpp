@@ -6,9 +6,9 @@
 
 #include "Game/AI/AIFixture.h"
 #include "Game/AI/Motivation/Modifiers/HealthReflex.h"
-#include "Game/AI/Safety/SafetyEmitter.h"
-#include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Health.h"
+#include "Game/Units/SafetyEmitter.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "Game/AI/AttackFixture.h"
-#include "Game/AI/PathsFinder/DistanceRules.h"
+#include "Game/Units/DistanceRules.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Random.h"
 

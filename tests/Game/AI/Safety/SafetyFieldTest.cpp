@@ -11,11 +11,11 @@
 
 #include "Game/AI/AIFixture.h"
 #include "Game/AI/Motivation/MotivationModifierExtender.h"
-#include "Game/AI/Safety/SafetyEmitter.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/KingdomEventData.h"
+#include "Game/Units/SafetyEmitter.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"

@@ -1,6 +1,5 @@
-#include "Game/AI/Safety/SafetyEmitter.h"
+#include "Game/Units/SafetyEmitter.h"
 
-#include "Game/AI/Safety/SafetyField.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
@@ -8,6 +7,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Units/SafetyEmission.h"
 #include "Game/Units/UnitControl.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/ConsoleWriter.h"
@@ -46,8 +46,7 @@ void SafetyEmitter::HandleEvent(const eEvent& event) {
     if (event.Id() != EV_EMIT || !m_active || !Owner()) return;
     const EntityNationality* nationality = EntityNationality::Find(Owner());
     if (!nationality || !nationality->HasFatherland()) return;
-    if (SafetyField* field = SafetyField::Get())
-        field->Emit(nationality->GetFatherland(), Owner()->Position(), m_radius, GetStrength(), false);
+    EmitSafety(nationality->GetFatherland(), Owner()->Position(), m_radius, GetStrength(), false);
 }
 
 void SafetyEmitter::OnNotify(xEntity::eNotify& notify) {

@@ -1,4 +1,4 @@
-#include "Game/AI/Emotions/EmotionsManager.h"
+#include "Game/EntityExtenders/EmotionsManager.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"

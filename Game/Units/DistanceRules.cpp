@@ -1,4 +1,4 @@
-#include "Game/AI/PathsFinder/DistanceRules.h"
+#include "Game/Units/DistanceRules.h"
 
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/Mover.h"

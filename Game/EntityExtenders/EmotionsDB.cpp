@@ -1,4 +1,4 @@
-#include "Game/AI/Emotions/EmotionsDB.h"
+#include "Game/EntityExtenders/EmotionsDB.h"
 
 #include <algorithm>
 

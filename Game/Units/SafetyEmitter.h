@@ -9,6 +9,7 @@
 //     {is_active true} {power 2.0} {radius 3.0}
 // ("isactive", "emissionpower", "emissionradius" of older files load too). The editor takes a
 // power of 0 or more and a radius of 1 or more.
+#include "Game/Units/SafetyEmission.h"
 #include "engine/core/Eventable.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
@@ -22,7 +23,7 @@ namespace Game {
 class SafetyEmitter : public xEntity::eExtender, public eEventable {
 public:
     static constexpr const char* NAME = "safety_emitter";
-    static constexpr int EV_EMIT = 7000194;
+    static constexpr int EV_EMIT = EV_SAFETY_EMIT;
 
     SafetyEmitter();
     ~SafetyEmitter() override;

@@ -1,12 +1,12 @@
 // The emotions table and a unit's emotion: rows, room and redefinitions of the table; the start
 // time an emotion keeps or restarts; the saved form.
-#include "Game/AI/Emotions/EmotionsDB.h"
+#include "Game/EntityExtenders/EmotionsDB.h"
 
 #include <gtest/gtest.h>
 
 #include "Game/AI/AIFixture.h"
-#include "Game/AI/Emotions/Emotion.h"
-#include "Game/AI/Emotions/EmotionsManager.h"
+#include "Game/EntityExtenders/Emotion.h"
+#include "Game/EntityExtenders/EmotionsManager.h"
 #include "Game/Units/TableText.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/QuantClock.h"

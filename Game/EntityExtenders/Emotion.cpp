@@ -1,6 +1,6 @@
-#include "Game/AI/Emotions/Emotion.h"
+#include "Game/EntityExtenders/Emotion.h"
 
-#include "Game/AI/Emotions/EmotionsManager.h"
+#include "Game/EntityExtenders/EmotionsManager.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Units.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "Game/AI/Emotions/EmotionsDB.h"
+#include "Game/EntityExtenders/EmotionsDB.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/ConsoleOutput.h"
 #include "engine/io/Repository.h"
