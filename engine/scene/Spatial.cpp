@@ -250,26 +250,12 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
             }
         }
     } else {
-        // Each cell is three reads one after the other (its slot in the table, its list, the list's
-        // indices), then the keys of its areas: each step is asked for in every cell before the
-        // next step reads any, so a query waits on memory about once a step instead of once a cell.
-        static thread_local std::vector<const std::vector<int>*> lists;
-        lists.clear();
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) m_cells.AskFor(Key(x, y));
         for (int x = x0; x <= x1; ++x) {
             for (int y = y0; y <= y1; ++y) {
-                if (const std::vector<int>* list = m_cells.Find(Key(x, y))) {
-                    __builtin_prefetch(list);
-                    lists.push_back(list);
-                }
+                if (const std::vector<int>* list = m_cells.Find(Key(x, y)))
+                    for (int index : *list) gather(index);
             }
         }
-        for (const std::vector<int>* list : lists) __builtin_prefetch(list->data());
-        for (const std::vector<int>* list : lists)
-            for (int index : *list) __builtin_prefetch(&m_keys[static_cast<size_t>(index)]);
-        for (const std::vector<int>* list : lists)
-            for (int index : *list) gather(index);
     }
     for (int index : m_big) gather(index);
     size_t kept = 0;

@@ -22,11 +22,6 @@ public:
             if (slot.key == key) return &m_lists[static_cast<size_t>(slot.list)];
         }
     }
-    // Asks the memory for the slot where the search for the cell starts (a query asks for all its
-    // cells before it finds them, so that their reads overlap).
-    void AskFor(int64_t key) const {
-        if (!m_slots.empty()) __builtin_prefetch(&m_slots[Home(key)]);
-    }
     // The cell's list, made empty when new.
     eList& Make(int64_t key) {
         if (eList* list = Find(key)) return *list;
