@@ -45,10 +45,10 @@ namespace {
 
 // Raised whenever a foot mover goes, so that the order links recorded before it are no longer
 // followed (a link could name the mover that went).
-std::atomic<uint32_t> moverEra{1};
+std::atomic<uint64_t> moverEra{1};
 // The last mover that took its quant on this thread, and the era it did so in.
 thread_local FootMover* lastInQuant = nullptr;
-thread_local uint32_t lastInQuantEra = 0;
+thread_local uint64_t lastInQuantEra = 0;
 
 // Asks for the first `bytes` of an object, at most eight lines.
 void AskLines(const void* object, size_t bytes) {
@@ -196,7 +196,7 @@ void FootMover::Quant() {
     // The movers that take their quanta next, as they did in the last quant: each is asked a step
     // further down its chain of objects than in the turn before, so that what a crowd's walker
     // reads first is at hand when its turn comes instead of a wait on memory each.
-    const uint32_t era = moverEra.load(std::memory_order_relaxed);
+    const uint64_t era = moverEra.load(std::memory_order_relaxed);
     if (lastInQuant && lastInQuantEra == era) {
         lastInQuant->m_next = this;
         lastInQuant->m_nextEra = era;

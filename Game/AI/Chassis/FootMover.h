@@ -97,7 +97,7 @@ private:
     bool m_locked = false;
     FootFxTracker m_fx;
     FootMover* m_next = nullptr;
-    uint32_t m_nextEra = 0;
+    uint64_t m_nextEra = 0;  // 64 bits: the era never comes round again
 };
 
 }  // namespace Game::AI
