@@ -57,8 +57,32 @@ void eCollisionProcessor::Quant(unsigned) {
     static thread_local eReusedVector<xSpatial::eStorage::eHit> keptHits;
     std::vector<xGeometry::eBox3> boxes = keptBoxes.Take();
     std::vector<xSpatial::eStorage::eHit> hits = keptHits.Take();
+    eWorld& world = scene->World();
+    const int volumesId = eVolumes::StaticFastId();
+    // Asks ahead for what the next entities' turns read first, a step of the chain per distance
+    // (the entity, then its extender table, then its volumes and their list), so that the reads
+    // of a crowd spread over the heap overlap instead of waiting one after the other.
+    const auto ahead = [&](size_t i, int step) {
+        if (i >= count) return;
+        const eEntity* next = world.Find(eEntityObjectId(world.MovedThisQuant()[i]));
+        if (!next) return;
+        if (step == 0) {
+            __builtin_prefetch(&next->Extenders());
+            return;
+        }
+        const xEntity::eExtender* extender = next->ExtenderAt(volumesId);
+        if (!extender) return;
+        if (step == 1) {
+            __builtin_prefetch(extender);
+            return;
+        }
+        if (const eVolumes* volumes = Volumes(next)) __builtin_prefetch(volumes->List().data());
+    };
     for (size_t i = 0; i < count; ++i) {
-        eEntity* e = scene->World().Find(eEntityObjectId(scene->World().MovedThisQuant()[i]));
+        ahead(i + 6, 0);
+        ahead(i + 4, 1);
+        ahead(i + 2, 2);
+        eEntity* e = world.Find(eEntityObjectId(world.MovedThisQuant()[i]));
         if (!e || e->Deleted() || !e->Spawned()) continue;
         // The boxes where the entity stood when its turn came, even after a push.
         boxes.clear();

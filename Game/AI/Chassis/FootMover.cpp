@@ -1,5 +1,7 @@
 #include "Game/AI/Chassis/FootMover.h"
 
+#include <atomic>
+
 #include "Game/AI/Chassis/PathPlanning.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
@@ -12,6 +14,7 @@
 #include "engine/dda/Declare.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
+#include "engine/entity/Volumes.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -38,7 +41,55 @@ FootMover::FootMover() {
     m_parameters.UpdateRadii();
 }
 
-FootMover::~FootMover() = default;
+namespace {
+
+// Raised whenever a foot mover goes, so that the order links recorded before it are no longer
+// followed (a link could name the mover that went).
+std::atomic<uint64_t> moverEra{1};
+// The last mover that took its quant on this thread, and the era it did so in.
+thread_local FootMover* lastInQuant = nullptr;
+thread_local uint64_t lastInQuantEra = 0;
+
+// Asks for the first `bytes` of an object, at most eight lines.
+void AskLines(const void* object, size_t bytes) {
+    const char* at = static_cast<const char*>(object);
+    for (size_t offset = 0; offset < bytes && offset < 8 * 64; offset += 64) __builtin_prefetch(at + offset);
+}
+
+}  // namespace
+
+FootMover::~FootMover() { moverEra.fetch_add(1, std::memory_order_relaxed); }
+
+FootMover* FootMover::Next() const {
+    return m_nextEra == moverEra.load(std::memory_order_relaxed) ? m_next : nullptr;
+}
+
+void FootMover::AskAhead(int distance) const {
+    const xEntity::eEntity* owner = Owner();
+    switch (distance) {
+        case 3:
+            // The mover itself came in the step before; now its list of paths and its entity.
+            __builtin_prefetch(m_paths.data());
+            if (owner) {
+                AskLines(owner, sizeof(xEntity::eEntity));
+                __builtin_prefetch(&owner->Extenders());
+            }
+            break;
+        case 2:
+            for (const auto& path : m_paths) AskLines(path.get(), sizeof(FootPath));
+            if (owner)
+                if (const xEntity::eExtender* volumes = owner->ExtenderAt(xEntity::eVolumes::StaticFastId()))
+                    AskLines(volumes, sizeof(xEntity::eVolumes));
+            break;
+        case 1:
+            for (const auto& path : m_paths) path->AskAhead();
+            if (const xEntity::eVolumes* volumes = xEntity::Volumes(owner)) __builtin_prefetch(volumes->List().data());
+            break;
+        default:
+            AskLines(this, sizeof(FootMover));
+            break;
+    }
+}
 
 FootPath* FootMover::PathOf(int handle) const {
     if (handle < 0 || handle >= CAPACITY || !m_ids.InUse(handle)) return nullptr;
@@ -141,6 +192,22 @@ void FootMover::Quant() {
     if (!owner) {
         xDebug::Error(SOURCE, __LINE__, "extender without entity !!!");
         return;
+    }
+    // The movers that take their quanta next, as they did in the last quant: each is asked a step
+    // further down its chain of objects than in the turn before, so that what a crowd's walker
+    // reads first is at hand when its turn comes instead of a wait on memory each.
+    const uint64_t era = moverEra.load(std::memory_order_relaxed);
+    if (lastInQuant && lastInQuantEra == era) {
+        lastInQuant->m_next = this;
+        lastInQuant->m_nextEra = era;
+    }
+    lastInQuant = this;
+    lastInQuantEra = era;
+    const FootMover* ahead = this;
+    for (int distance = 1; distance <= 4; ++distance) {
+        ahead = ahead->Next();
+        if (!ahead || ahead == this) break;
+        ahead->AskAhead(distance);
     }
     m_anim.Synchronise();
     const Vec3 before = owner->Position();

@@ -78,6 +78,12 @@ private:
     void Act(int handle, int goal);
     void OnSpawn();
     void LoadFootPath(xIo::xSdl::eReader& reader);
+    // The mover that took its quant after this one the last time, while no mover has gone since
+    // (else null): a crowd's walkers take their quanta in the same order quant after quant.
+    FootMover* Next() const;
+    // Asks the memory for what the quant of a mover `distance` turns ahead will read first, a step
+    // of its chain of objects per distance (see Quant); nothing it does shows in the game.
+    void AskAhead(int distance) const;
 
     bool m_showPath = true;
     bool m_showStates = false;
@@ -90,6 +96,8 @@ private:
     bool m_moving = false;
     bool m_locked = false;
     FootFxTracker m_fx;
+    FootMover* m_next = nullptr;
+    uint64_t m_nextEra = 0;  // 64 bits: the era never comes round again
 };
 
 }  // namespace Game::AI

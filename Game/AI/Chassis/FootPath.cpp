@@ -77,6 +77,16 @@ float MotionParameters::At(int index) const {
 const char* FootPath::ActionName(int value) { return value >= 0 && value <= 3 ? ACTION_NAMES[value] : ""; }
 const char* FootPath::AnimName(int value) { return value >= 0 && value <= 3 ? ANIM_NAMES[value] : ""; }
 
+void FootPath::AskAhead() const {
+    __builtin_prefetch(m_found.Points().data());
+    __builtin_prefetch(m_locomotion.Tasks().data());
+    if (const PathObstacleCheck* check = m_check.get()) {
+        __builtin_prefetch(check);
+        // The middle of the found path's table, where its search starts.
+        __builtin_prefetch(&check->FoundEntry(check->FoundCount() / 2));
+    }
+}
+
 FootPath::FootPath(uint32_t handle, string profile) : m_handle(handle), m_profile(std::move(profile)) { ResetPath(); }
 
 const xPather::eProfile* FootPath::Profile() const { return m_profile.empty() ? nullptr : xPather::Profile(m_profile); }

@@ -91,6 +91,8 @@ public:
     const xPather::xLocomotion::ePath& Locomotion() const { return m_locomotion; }
     const xPather::xLocomotion::eController& Controller() const { return m_controller; }
     bool Replanning() const { return m_replan; }
+    // Asks the memory for the path's lists and tables a quant reads (nothing else changes).
+    void AskAhead() const;
 
     static const char* ActionName(int value);
     static const char* AnimName(int value);

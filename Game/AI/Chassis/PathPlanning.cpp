@@ -143,7 +143,20 @@ void Avoid(xEntity::eEntity* entity, const xPather::eProfile* profile, const Vec
     // on memory, and apart from the steering below they can wait together.
     static thread_local eReusedVector<eIMover*> keptMovers;
     std::vector<eIMover*> movers = keptMovers.Take();
-    for (const auto& hit : hits) movers.push_back(hit.entity && hit.entity != entity ? FindMover(hit.entity) : nullptr);
+    // Each lookup is three reads one after the other (the entity, its extender table, the
+    // extender), so the extenders are asked for ahead in a short loop of their own: the reads of
+    // every neighbour go out together and the lookups below find them at hand.
+    const int moverId = eIMover::StaticFastId();
+    for (const auto& hit : hits) {
+        if (hit.entity && hit.entity != entity) {
+            if (const xEntity::eExtender* extender = xEntity::ExtenderAt(hit.entity, moverId)) __builtin_prefetch(extender);
+        }
+    }
+    for (const auto& hit : hits) {
+        eIMover* mover = hit.entity && hit.entity != entity ? FindMover(hit.entity) : nullptr;
+        if (mover) __builtin_prefetch(mover);  // its flags, read below
+        movers.push_back(mover);
+    }
     Vec2 push = Vec2::ZERO;
     xEntity::eEntity* last = nullptr;
     for (size_t i = 0; i < hits.size(); ++i) {
