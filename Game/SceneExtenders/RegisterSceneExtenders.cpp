@@ -10,7 +10,7 @@
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
 #include "Game/Utility/MultiplayerTunable.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/SceneExtenders/TemplesObserver.h"
 #include "Game/SceneExtenders/TradepostsObserver.h"
