@@ -5,10 +5,10 @@
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/ExtenderSounds.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/Sound/UnitVoice.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/UnitDecour.h"
 #include "Game/Utility/SdlNumbers.h"
@@ -132,7 +132,7 @@ void Level::ApplyVisuals() {
 void Level::PlayLevelUp() {
     xEntity::eEntity* owner = Owner();
     SpawnLinkedOnBone(owner, LevelUpEffectPoint(), LevelUpEffect(), true, false);
-    Sound::NotifyPlayerUnitVoice(owner, LevelUpAsk());
+    SoundUnitVoice(owner, LevelUpAsk());
 }
 
 void Level::OnNotify(xEntity::eNotify& notify) {
