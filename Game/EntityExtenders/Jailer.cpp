@@ -5,8 +5,8 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/GuildShopQueries.h"
 #include "Game/EntityExtenders/Home.h"
-#include "Game/EntityTrading/UnitShopQueries.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
@@ -53,7 +53,8 @@ void Jailer::GiveToGuild(xEntity::eEntity* guild) {
     const std::vector<xEntity::eEntity*> residents(list.begin(), list.end());
     for (xEntity::eEntity* hero : residents) {
         if (!hero || !EntityClasses::IsHero(hero)) continue;
-        if (!Trading::IsUnitTypeOffered(guild, hero->RawId().Text())) continue;
+        const GuildShopQueries& shops = InstalledGuildShopQueries();
+        if (!shops.offersUnitType || !shops.offersUnitType(guild, hero->RawId().Text())) continue;
         xEntity::eNotify(NC_GO_TO_GUILD).Send(hero);
         Unit::SetOwnerBuilding(hero, guild);
     }
