@@ -7,7 +7,7 @@
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/GuildShopQueries.h"
 #include "Game/EntityExtenders/Home.h"
-#include "Game/Units/Unit.h"
+#include "Game/EntityExtenders/UnitHooks.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
@@ -43,8 +43,8 @@ void Jailer::ReleaseToFoundGuilds() {
     for (auto it = residents.rbegin(); it != residents.rend(); ++it) {
         xEntity::eEntity* hero = *it;
         if (!hero || !EntityClasses::IsHero(hero)) continue;
-        Unit* unit = Unit::FromEntity(hero);
-        if (unit && unit->FindOwnerBuilding()) xEntity::eNotify(NC_GO_TO_GUILD).Send(hero);
+        const UnitHooks& units = InstalledUnitHooks();
+        if (units.findOwnerBuilding && units.findOwnerBuilding(hero)) xEntity::eNotify(NC_GO_TO_GUILD).Send(hero);
     }
 }
 
@@ -56,7 +56,7 @@ void Jailer::GiveToGuild(xEntity::eEntity* guild) {
         const GuildShopQueries& shops = InstalledGuildShopQueries();
         if (!shops.offersUnitType || !shops.offersUnitType(guild, hero->RawId().Text())) continue;
         xEntity::eNotify(NC_GO_TO_GUILD).Send(hero);
-        Unit::SetOwnerBuilding(hero, guild);
+        if (const UnitHooks& units = InstalledUnitHooks(); units.setOwnerBuilding) units.setOwnerBuilding(hero, guild);
     }
 }
 
