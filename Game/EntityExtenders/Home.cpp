@@ -6,10 +6,10 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/ExtenderSounds.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/VisialStateManager.h"
 #include "Game/RPG/RPGModule.h"
-#include "Game/Sound/EntitySoundEvent.h"
 #include "engine/core/Event.h"
 
 #include "Game/EntityExtenders/EntityReference.h"
@@ -128,7 +128,7 @@ void Home::TellBuilding(bool entered) {
         else
             manager->OnHeroExited(count);
     }
-    Sound::OnHomeVisitorsChanged(owner, count);
+    SoundHomeVisitorsChanged(owner, count);
     eEvent(entered ? EV_UNIT_ENTERED : EV_UNIT_LEFT, new BuildingEventData(building)).Send();
 }
 

@@ -5,9 +5,9 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/GuildShopQueries.h"
 #include "Game/EntityExtenders/Home.h"
-#include "Game/EntityTrading/UnitShopQueries.h"
-#include "Game/Units/Unit.h"
+#include "Game/EntityExtenders/UnitHooks.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
@@ -43,8 +43,8 @@ void Jailer::ReleaseToFoundGuilds() {
     for (auto it = residents.rbegin(); it != residents.rend(); ++it) {
         xEntity::eEntity* hero = *it;
         if (!hero || !EntityClasses::IsHero(hero)) continue;
-        Unit* unit = Unit::FromEntity(hero);
-        if (unit && unit->FindOwnerBuilding()) xEntity::eNotify(NC_GO_TO_GUILD).Send(hero);
+        const UnitHooks& units = InstalledUnitHooks();
+        if (units.findOwnerBuilding && units.findOwnerBuilding(hero)) xEntity::eNotify(NC_GO_TO_GUILD).Send(hero);
     }
 }
 
@@ -53,9 +53,10 @@ void Jailer::GiveToGuild(xEntity::eEntity* guild) {
     const std::vector<xEntity::eEntity*> residents(list.begin(), list.end());
     for (xEntity::eEntity* hero : residents) {
         if (!hero || !EntityClasses::IsHero(hero)) continue;
-        if (!Trading::IsUnitTypeOffered(guild, hero->RawId().Text())) continue;
+        const GuildShopQueries& shops = InstalledGuildShopQueries();
+        if (!shops.offersUnitType || !shops.offersUnitType(guild, hero->RawId().Text())) continue;
         xEntity::eNotify(NC_GO_TO_GUILD).Send(hero);
-        Unit::SetOwnerBuilding(hero, guild);
+        if (const UnitHooks& units = InstalledUnitHooks(); units.setOwnerBuilding) units.setOwnerBuilding(hero, guild);
     }
 }
 

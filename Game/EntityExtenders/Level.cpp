@@ -5,12 +5,11 @@
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/ExtenderSounds.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/EntityExtenders/UnitHooks.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/Sound/UnitVoice.h"
-#include "Game/Units/ItemsAttachment.h"
-#include "Game/Units/UnitDecour.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
@@ -117,12 +116,8 @@ float Level::GetProgressPercent() const {
 void Level::ApplyVisuals() {
     xEntity::eEntity* owner = Owner();
     if (!owner) return;
-    const UnitDecour::UnitInfo* info = UnitDecour::Instance().FindUnitInfo(owner->RawId());
-    if (info && !info->upgrades.empty()) {
-        if (ItemsAttachment* items = ItemsAttachment::Find(owner))
-            for (const UnitDecour::Upgrade& upgrade : info->upgrades)
-                if (upgrade.level > m_lastLevelUpdatedView && upgrade.level <= m_currentLevel)
-                    items->SetAttachment(xEntity::xRaw::eId(upgrade.name), upgrade.attachPoint, false);
+    const UnitHooks& units = InstalledUnitHooks();
+    if (units.dressForLevel && units.dressForLevel(owner, m_lastLevelUpdatedView, m_currentLevel)) {
         // The new pieces take the kingdom's colour.
         if (HasExtenderSlot<EntityNationality>(owner)) xEntity::eNotify(EntityNationality::NC_RECOLOR).Send(owner);
     }
@@ -132,7 +127,7 @@ void Level::ApplyVisuals() {
 void Level::PlayLevelUp() {
     xEntity::eEntity* owner = Owner();
     SpawnLinkedOnBone(owner, LevelUpEffectPoint(), LevelUpEffect(), true, false);
-    Sound::NotifyPlayerUnitVoice(owner, LevelUpAsk());
+    SoundUnitVoice(owner, LevelUpAsk());
 }
 
 void Level::OnNotify(xEntity::eNotify& notify) {

@@ -1,9 +1,5 @@
 #include "Game/EntityExtenders/LocalizeUnitName.h"
 
-#include "Game/EntityTrading/Commodities/CommodityType.h"
-#include "Game/EntityTrading/Commodities/CommodityUnitUpgrade.h"
-#include "Game/EntityTrading/PriceList.h"
-#include "Game/EntityTrading/Shops.h"
 #include "Game/Utility/LocalizeHeroName.h"
 #include "Game/Utility/Localize.h"
 #include "engine/core/Format.h"
@@ -113,27 +109,7 @@ const string& LocalizeUnitName::Choose(const string& rawType, bool hero) {
     return localizedName;
 }
 
-void LocalizeUnitName::CollectUnitUpgrades() {
-    if (const Trading::Shops* shops = Trading::Shops::Get()) {
-        CollectUnitUpgrades(*shops);
-        return;
-    }
-    // At start-up there is no scene yet: the shops come from the global settings.
-    Trading::ShopsVector shops;
-    Trading::LoadGlobalTradingSettings(shops, Trading::GlobalTradingSettingsPath());
-    CollectUnitUpgrades(shops);
-}
-
-void LocalizeUnitName::CollectUnitUpgrades(const Trading::ShopsVector& shops) {
-    std::map<string, string>& bases = UpgradeBases();
-    bases.clear();
-    for (int i = 0; i < shops.Count(); ++i) {
-        const Trading::PriceListBase* upgrades = shops.Item(i) ? shops.Item(i)->GetPriceList(Trading::CT_UNIT_UPGRADE) : nullptr;
-        for (int j = 0; upgrades && j < upgrades->Count(); ++j)
-            if (const auto* upgrade = Trading::CommodityUnitUpgrade::Cast(upgrades->At(j)))
-                bases[upgrade->GetTargetEntity()] = upgrade->GetBaseEntity();
-    }
-}
+void LocalizeUnitName::SetUnitUpgrades(std::map<string, string> bases) { UpgradeBases() = std::move(bases); }
 
 string LocalizeUnitName::FindUpgradeBase(const string& target) {
     const auto found = UpgradeBases().find(target);

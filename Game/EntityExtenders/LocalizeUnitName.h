@@ -49,9 +49,12 @@ public:
 
     // The upgrade map: for every unit upgrade a shop sells, the type it makes to the type it
     // starts from (a later upgrade with the same target wins). Rebuilt from the shops: the
-    // scene's, or without a scene those of the global trading settings.
+    // scene's, or without a scene those of the global trading settings. The shops are the
+    // trade's, so these two are defined there (Game/EntityTrading/UnitUpgradeBases.cpp).
     static void CollectUnitUpgrades();
     static void CollectUnitUpgrades(const Trading::ShopsVector& shops);
+    // Replaces the whole map.
+    static void SetUnitUpgrades(std::map<string, string> bases);
     // The type the upgrade to `target` starts from; empty when no shop sells one.
     static string FindUpgradeBase(const string& target);
     static const std::map<string, string>& UnitUpgrades();

@@ -2,10 +2,9 @@
 
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/ExtenderSounds.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
-#include "Game/Sound/EntitySoundEvent.h"
-#include "Game/Sound/SoundEventName.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "Game/Utility/TimerPeriod.h"
 #include "engine/core/Debug.h"
@@ -43,7 +42,7 @@ void LootPickup::Open() {
         animations->Start(eTag("open"), xBone::ANM_START, 1.0f);
     uint32_t due = 0;
     if (Utility::TimerDue(eQuantImpl::current, m_wanishtime, NAME, false, due)) m_wanishtimer.SetDue(due);
-    Sound::HandleEntitySoundEvent(owner, Sound::SE_CHEST_OPENING, false);
+    SoundChestOpened(owner);
 }
 
 void LootPickup::SpawnOpeningEffect() {

@@ -23,7 +23,7 @@ namespace Game {
 namespace {
 
 constexpr const char* SOURCE = "EntityExtenders/Mana";
-constexpr unsigned NC_LEVEL_CHANGED = 53;
+constexpr unsigned MANA_NC_LEVEL_CHANGED = 53;
 // The page's parameters carry the engine hint of bit 4.
 const xDda::eValueInfo PARAM_INFO = xDda::eValueInfo::WithFlag(4, true);
 
@@ -64,7 +64,7 @@ void Mana::OnNotify(xEntity::eNotify& notify) {
         case xEntity::NC_Attach::ID:
             Notify(NC_SET_MAX_MANA);
             Notify(xEntity::NC_Spawn::ID);
-            Notify(NC_LEVEL_CHANGED);
+            Notify(MANA_NC_LEVEL_CHANGED);
             Notify(xEntity::NC_Dda::ID);
             Notify(xEntity::NC_Quant::ID);
             break;
@@ -73,7 +73,7 @@ void Mana::OnNotify(xEntity::eNotify& notify) {
             // stats give now (a stat bonus changes it only through a new maximum).
             if (xScene::RestoringSavedGame()) break;
             [[fallthrough]];
-        case NC_LEVEL_CHANGED:
+        case MANA_NC_LEVEL_CHANGED:
             if (const RPGModule* module = RPGModule::Find(Owner())) SetMax(module->GetMaxMana());
             break;
         case NC_SET_MAX_MANA:

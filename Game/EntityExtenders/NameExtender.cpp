@@ -4,7 +4,7 @@
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/entity/Entity.h"

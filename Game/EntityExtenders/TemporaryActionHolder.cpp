@@ -8,8 +8,8 @@
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
+#include "Game/EntityExtenders/UnitHooks.h"
 #include "Game/Utility/MultiplayerTunable.h"
-#include "Game/Units/Actions/ActionManager.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Entity.h"
@@ -85,10 +85,7 @@ bool TemporaryActionHolder::AddAction(const eTag& action, float lifeTime, int st
     record.elapsed_t = 0.0f;
     record.action_owner = owner;
     if (startCount == 0) record.effect = SpawnEffect();
-    if (UnitActions::ActionManager* actions = UnitActions::ActionManager::FromEntity(owner)) {
-        actions->AddAction(action);
-        for (int cast = 0; cast < startCount; ++cast) actions->StartActionByName(action, owner);
-    }
+    if (const UnitHooks& units = InstalledUnitHooks(); units.addAction) units.addAction(owner, action, startCount);
     record.elapsed_t = 0.0f;
     return true;
 }
@@ -103,7 +100,7 @@ void TemporaryActionHolder::Quant() {
         record.elapsed_t += eQuantImpl::delta;
         xEntity::eEntity* owner = record.action_owner.Get();
         if (!record.IsExpired() || !owner) continue;
-        if (UnitActions::ActionManager* actions = UnitActions::ActionManager::FromEntity(owner)) actions->RemoveAction(record.action);
+        if (const UnitHooks& units = InstalledUnitHooks(); units.removeAction) units.removeAction(owner, record.action);
         DeleteEntity(record.effect.Get());
     }
     for (int i = m_records.Size() - 1; i >= 0; --i)

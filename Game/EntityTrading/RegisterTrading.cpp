@@ -5,6 +5,7 @@
 
 #include "Game/Buildings/BuildingPattern.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/GuildShopQueries.h"
 #include "Game/EntityTrading/BuildingCommodities.h"
 #include "Game/EntityTrading/BuyActionOrderCallback.h"
 #include "Game/EntityTrading/BuyArmourOrderCallback.h"
@@ -27,7 +28,6 @@
 #include "Game/EntityTrading/TradingEditor.h"
 #include "Game/EntityTrading/TradingTunables.h"
 #include "Game/EntityTrading/UnitShopQueries.h"
-#include "Game/Units/GuildShopQueries.h"
 
 namespace Game {
 

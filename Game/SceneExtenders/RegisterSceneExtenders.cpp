@@ -1,6 +1,7 @@
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/SceneExtenders/EntityOpacityHelper.h"
 #include "Game/SceneExtenders/HealthManager.h"
@@ -8,12 +9,11 @@
 #include "Game/SceneExtenders/InfrequentSections.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
-#include "Game/Utility/MultiplayerTunable.h"
-#include "Game/Utility/SceneExtenderPlace.h"
-#include "Game/SceneExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/SceneExtenders/TemplesObserver.h"
 #include "Game/SceneExtenders/TradepostsObserver.h"
+#include "Game/Utility/MultiplayerTunable.h"
+#include "Game/Utility/SceneExtenderPlace.h"
 
 namespace Game {
 

@@ -1,13 +1,17 @@
 #include "Game/Sound/RegisterSound.h"
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/ExtenderSounds.h"
 #include "Game/Sound/AskManager.h"
+#include "Game/Sound/EntitySoundEvent.h"
 #include "Game/Sound/EntitySoundProp.h"
 #include "Game/Sound/SceneValidListener.h"
 #include "Game/Sound/SceneValidListenerInstantSnd.h"
 #include "Game/Sound/SceneValidListenerInterfaceFixer.h"
 #include "Game/Sound/SoundConsoleCommands.h"
+#include "Game/Sound/SoundEventName.h"
 #include "Game/Sound/SoundPage.h"
+#include "Game/Sound/UnitVoice.h"
 #include "Game/Sound/ZQMusicStorer.h"
 #include "Game/Sound/eSound.h"
 #include "engine/audio/Music.h"
@@ -35,6 +39,11 @@ void RegisterEntitySounds() {
     static Predicate predicate(eSound::NAME, &eSound::HasDefaultSound);
     if (!Predicate::eDef::Get().Find(eSound::NAME)) Predicate::eDef::Get().Append(predicate);
     Utility::RegisterEntityExtender<EntitySoundProp>();
+    ExtenderSoundHooks hooks;
+    hooks.homeVisitorsChanged = &OnHomeVisitorsChanged;
+    hooks.chestOpened = [](xEntity::eEntity* chest) { HandleEntitySoundEvent(chest, SE_CHEST_OPENING, false); };
+    hooks.unitVoice = &NotifyPlayerUnitVoice;
+    SetExtenderSoundHooks(hooks);
 }
 
 }  // namespace Sound

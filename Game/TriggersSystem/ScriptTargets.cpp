@@ -6,7 +6,7 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/Units/UnitsObserver.h"
 #include "Game/Nationality/EntityKingdom.h"
 #include "engine/entity/Entity.h"

@@ -11,6 +11,7 @@
 #include "Game/EntityExtenders/EntityToString.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/GuildShopQueries.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
@@ -19,7 +20,6 @@
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Nationality/RequireFatherland.h"
 #include "Game/RPG/RPGModule.h"
-#include "Game/Units/GuildShopQueries.h"
 #include "Game/Units/SafetyEmitter.h"
 #include "Game/Units/UnitControl.h"
 #include "Game/Units/UnitEventData.h"
@@ -38,12 +38,6 @@ namespace Game {
 namespace {
 
 constexpr const char* SOURCE = "Units/Unit";
-
-// The answers of the guilds' shops, as the trade installed them.
-GuildShopQueries& InstalledGuildShopQueries() {
-    static GuildShopQueries queries;
-    return queries;
-}
 
 void ConsoleError(const string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
 
@@ -165,8 +159,6 @@ bool Unit::SetOwnerBuilding(xEntity::eEntity* unitEntity, xEntity::eEntity* buil
                  ". \"Building\" extender not found.");
     return false;
 }
-
-void InstallGuildShopQueries(const GuildShopQueries& queries) { InstalledGuildShopQueries() = queries; }
 
 bool Unit::FindOwnerBuilding() {
     xEntity::eEntity* self = Owner();

@@ -5,7 +5,7 @@
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/Mover.h"
 #include "Game/EntityExtenders/NameExtender.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/Spawn/Executors/LairSpawnProgramExecutor.h"
 #include "Game/Spawn/SpawnOfKingdom.h"

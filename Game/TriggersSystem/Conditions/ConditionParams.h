@@ -2,7 +2,7 @@
 // The parameters the mission-script terms share, each with its editor name, initial value and
 // choice list: texts start empty, upgrade numbers, counts and levels at 1, values at 0.
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/TriggerParams.h"

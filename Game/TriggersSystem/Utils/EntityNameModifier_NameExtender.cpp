@@ -1,7 +1,7 @@
 #include "Game/TriggersSystem/Utils/EntityNameModifier_NameExtender.h"
 
 #include "Game/EntityExtenders/NameExtender.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "engine/entity/Entity.h"
 
 namespace Game::TriggerSystem::Utils {

@@ -13,7 +13,7 @@
 #include "Game/Death/RegisterDeath.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/SceneExtenders/RegisterSceneExtenders.h"
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 #include "bench/Game/GameScene.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/EntityExtenders/EntityUtilities.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/SceneExtenders/WorldManagersFixture.h"
 #include "Game/Utility/LocalizeHeroName.h"
 #include "Game/Utility/STDLocFileSystem.h"

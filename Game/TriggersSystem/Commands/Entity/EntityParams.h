@@ -6,7 +6,7 @@
 // empty choice first.
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/RPG/PerkBrowseList.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/TriggerParams.h"

@@ -6,7 +6,7 @@
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
 #include "Game/Utility/MultiplayerTunable.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/Spawn/EntitySpawner.h"
 #include "Game/Spawn/LairDoor.h"
 #include "Game/TriggersSystem/Commands/Entity/SpawnEntitiesInZone.h"

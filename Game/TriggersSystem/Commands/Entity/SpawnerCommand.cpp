@@ -4,7 +4,7 @@
 #include "Game/EntityExtenders/EntityExtenderChecker.h"
 #include "Game/EntityExtenders/NameExtender.h"
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/Spawn/EntitySpawner.h"
 #include "Game/Spawn/LairDoor.h"

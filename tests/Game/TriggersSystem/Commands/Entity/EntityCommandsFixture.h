@@ -21,7 +21,7 @@
 #include "Game/Magic/Spells.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/RPG/PerksDB.h"
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 #include "Game/TriggersSystem/TriggersFixture.h"
 #include "engine/dda/Service.h"
 #include "engine/entity/Linking.h"

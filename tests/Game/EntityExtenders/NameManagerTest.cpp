@@ -1,7 +1,7 @@
 // The name manager: unique names entered, moved and removed by Rename, entities found by name (a
 // deleted entity's name finds nothing and is free again), the editor's list of names,
 // and the empty block a level keeps for it.
-#include "Game/SceneExtenders/NameManager.h"
+#include "Game/EntityExtenders/NameManager.h"
 
 #include <gtest/gtest.h>
 
