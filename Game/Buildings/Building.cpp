@@ -27,6 +27,7 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/PlayerManagement/BuildingEventEntity.h"
 #include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Units/FXAttachment.h"
 #include "Game/Units/Unit.h"
@@ -58,6 +59,13 @@ void ConsoleError(const std::string& text) { xConsole::eWriter(xConsole::MODE_ER
 
 bool InGameMode() { return xScene::eScene::the && xScene::eScene::the->GameMode(); }
 
+bool ReadBuildingEventEntity(const eEvent& event, xEntity::eEntity*& entity) {
+    const auto* data = event.DataAs<BuildingEventData>();
+    if (!data || !data->building) return false;
+    entity = data->building->Owner();
+    return true;
+}
+
 }  // namespace
 
 float Building::CanBeAttackedPercent() {
@@ -73,7 +81,11 @@ float Building::RepairDeltaMood() {
     return mood;
 }
 
-Building::Building() : m_members(*this) { m_members.reserve(MEMBERS_RESERVE); }
+Building::Building() : m_members(*this) {
+    m_members.reserve(MEMBERS_RESERVE);
+    // The players read the building of a building event through this, once a building exists.
+    SetBuildingEventEntity(&ReadBuildingEventEntity);
+}
 
 Building::~Building() = default;
 

@@ -131,6 +131,7 @@ public:
     // For each campaign: its level states are reset, then replayed from the entry of its name
     // when there is one (which also recomputes its completed mark); an entry marked completed
     // leaves the campaign completed. A campaign without an entry keeps its completed mark.
+    // Both are defined with the statistics (Game/user/CampaignsManagerStatistics.cpp).
     void ApplyStatistics(const CampaignStatistics& statistics);
     // For each campaign, into the entry of its name (added when missing): its completed mark and
     // its level states. A campaign for which the statistics have no room is reported and skipped.

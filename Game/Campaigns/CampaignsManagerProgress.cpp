@@ -1,31 +1,9 @@
-// What the player has done in the campaigns: moving progress between the graph and a profile's
-// statistics, and the questions the menus ask about it.
+// What the player has done in the campaigns: the questions the menus ask about it. The progress
+// moves between the graph and a profile's statistics beside the statistics
+// (Game/user/CampaignsManagerStatistics.cpp).
 #include "Game/Campaigns/CampaignsManager.h"
-#include "Game/user/CampaignStatistics.h"
 
 namespace Game {
-
-void CampaignsManager::ApplyStatistics(const CampaignStatistics& statistics) {
-    for (int i = 0; i < data.CampaignCount(); ++i) {
-        Campaigns::Campaign& campaign = data.CampaignAt(i);
-        campaign.ResetState();
-        const CampaignStatisticInfo* entry = statistics.FindCampaign(campaign.Name());
-        if (entry == nullptr) continue;
-        campaign.LoadState(entry->levels);
-        // Replaying the levels recomputes the mark; a completion the profile stored is kept.
-        if (entry->completed) campaign.SetCompleted(false);
-    }
-}
-
-void CampaignsManager::StoreStatistics(CampaignStatistics& statistics) {
-    for (int i = 0; i < data.CampaignCount(); ++i) {
-        const Campaigns::Campaign& campaign = data.CampaignAt(i);
-        CampaignStatisticInfo* entry = statistics.FindOrAddCampaign(campaign.Name());
-        if (entry == nullptr) continue;
-        entry->completed = campaign.completed;
-        campaign.StoreState(entry->levels);
-    }
-}
 
 void CampaignsManager::ResetCampaigns() {
     for (int i = 0; i < data.CampaignCount(); ++i) data.CampaignAt(i).ClearCompleted();

@@ -4,7 +4,6 @@
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/Nationality/EntityNationality.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
@@ -98,12 +97,6 @@ void Diplomacy::SetRelation(const KingdomDescriptor& a, const KingdomDescriptor&
     eEvent(EV_RELATION_SET, new RelationSetEventData(&a, &b, &old, &stored)).Send();
     xConsole::eWriter(xConsole::MODE_NORMAL) << "Diplomacy relation between kingdom <" << a.GetName() << "> and kingdom <"
                                              << b.GetName() << "> changed to " << RelationName(relation) << xConsole::endl;
-}
-
-bool Diplomacy::IsRelationBetween(const xEntity::eEntity* a, const xEntity::eEntity* b, int relation) {
-    const EntityNationality* first = EntityNationality::Find(a);
-    if (!first || !first->HasFatherland()) return false;
-    return EntityNationality::IsRelationWith(*first, b, relation);
 }
 
 DiplomacyRelation GetRelation(const KingdomDescriptor& a, const KingdomDescriptor& b) {

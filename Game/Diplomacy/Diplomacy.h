@@ -91,7 +91,8 @@ public:
 
     // Whether both entities have a fatherland and their fatherlands stand in that relation. An
     // entity that is missing, without nationality or without fatherland stands in no relation; a
-    // fatherland the diplomacy does not hold throws EKingdomNotFound.
+    // fatherland the diplomacy does not hold throws EKingdomNotFound. Defined with the nationality
+    // it reads (Game/Nationality/EntityNationality.cpp).
     static bool IsRelationBetween(const xEntity::eEntity* a, const xEntity::eEntity* b, int relation);
 
     // The table as an HTML page (names escaped).

@@ -1,6 +1,6 @@
 #include "Game/GameStates/InitLanMultiplayer.h"
 
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 #include "Game/engine_control/Application.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/platform/ProfileFolder.h"

@@ -4,7 +4,7 @@
 
 #include "Game/Buildings/Building.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/Inventions/InventionEventData.h"
+#include "Game/PlayerManagement/InventionEventData.h"
 #include "Game/Inventions/InventionsDB.h"
 #include "Game/Inventions/Laboratory.h"
 #include "Game/Kingdoms/KingdomEventData.h"

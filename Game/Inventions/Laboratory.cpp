@@ -5,7 +5,7 @@
 #include "Game/Buildings/Building.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
-#include "Game/Inventions/InventionEventData.h"
+#include "Game/PlayerManagement/InventionEventData.h"
 #include "Game/Inventions/InventionsDB.h"
 #include "Game/Inventions/Inventions.h"
 #include "Game/Kingdoms/Kingdom.h"

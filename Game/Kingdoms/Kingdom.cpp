@@ -5,7 +5,7 @@
 
 #include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Kingdoms/KingdomSettingsAction.h"
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
 #include "engine/io/Sdl/Reader.h"

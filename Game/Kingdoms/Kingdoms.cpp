@@ -1,12 +1,11 @@
 #include "Game/Kingdoms/Kingdoms.h"
 
-#include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/Kingdoms/KingdomEventData.h"
+#include "Game/Kingdoms/KingdomPlayers.h"
+#include "Game/Kingdoms/KingdomRelations.h"
 #include "Game/Kingdoms/SavedKingdomReferences.h"
-#include "Game/PlayerManagement/PlayerManager.h"
-#include "Game/PlayerManagement/PlayerSelection.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
@@ -44,13 +43,13 @@ Kingdom* Kingdoms::GetKingdomChecked(int index) const {
 
 Kingdom* Kingdoms::AddKingdom(const KingdomDescriptor& descriptor) {
     if (FindKingdom(descriptor)) throw EDublicateKingdom(descriptor.GetName().str());
-    Diplomacy::Diplomacy* diplomacy = Diplomacy::Diplomacy::Get();
+    const KingdomRelations& relations = GetKingdomRelations();
     // Refused before anything changes when the diplomacy cannot take the kingdom.
-    if (diplomacy) diplomacy->CheckCanAdd(descriptor);
+    if (relations.checkCanAdd) relations.checkCanAdd(descriptor);
     m_kingdoms.push_back(std::make_unique<Kingdom>(descriptor));
     Kingdom* added = m_kingdoms.back().get();
     eEvent(EV_KINGDOM_ADDED, new KingdomEventData(descriptor)).Send();
-    if (diplomacy) diplomacy->AddKingdom(descriptor);
+    if (relations.add) relations.add(descriptor);
     return added;
 }
 
@@ -59,7 +58,7 @@ bool Kingdoms::RemoveKingdom(const KingdomDescriptor& kingdom) {
     const KingdomDescriptor descriptor = kingdom;
     for (auto it = m_kingdoms.begin(); it != m_kingdoms.end(); ++it) {
         if ((*it)->GetName() != descriptor.GetName()) continue;
-        if (Diplomacy::Diplomacy* diplomacy = Diplomacy::Diplomacy::Get()) diplomacy->RemoveKingdom(descriptor);
+        if (const KingdomRelations& relations = GetKingdomRelations(); relations.remove) relations.remove(descriptor);
         m_kingdoms.erase(it);
         eEvent(EV_KINGDOM_REMOVED, new KingdomEventData(descriptor)).Send();
         return true;
@@ -76,12 +75,12 @@ void Kingdoms::DeleteAllKingdoms() { m_kingdoms.clear(); }
 
 const KingdomDescriptor& Kingdoms::FindKingdomByRelation(const KingdomDescriptor& kingdom, int relation) const {
     static const KingdomDescriptor none;
+    const KingdomRelations& relations = GetKingdomRelations();
+    if (!relations.relation) return none;
     for (const auto& each : m_kingdoms) {
-        try {
-            if (Diplomacy::GetRelation(each->GetDescriptor(), kingdom).value == relation) return each->GetDescriptor();
-        } catch (const Diplomacy::EKingdomNotFound&) {
-            // A kingdom the diplomacy does not hold stands in no relation.
-        }
+        // A kingdom the diplomacy does not hold stands in no relation.
+        int held = 0;
+        if (relations.relation(each->GetDescriptor(), kingdom, held) && held == relation) return each->GetDescriptor();
     }
     return none;
 }
@@ -129,11 +128,13 @@ void Kingdoms::LoadIt(xIo::xSdl::eReaderIterator& it) {
         eEvent(EV_KINGDOM_LOADED, new KingdomEventData(kingdom->GetDescriptor())).Send();
     } else if (it.Last()) {
         CheckNotedKingdomReferences(*this);
-        if (const PlayerManager* players = PlayerManager::Get()) players->CheckFatherlands(it.reader);
+        const KingdomPlayers& players = GetKingdomPlayers();
+        if (players.checkFatherlands) players.checkFatherlands(it.reader);
         FogOfWar::LoadFogmaps();
         // This peer plays the kingdom the session gave it, and knows every other peer's player.
         if (Game::Multiplayer::Initialized() &&
-            !SetSessionPlayers(Game::Multiplayer::PlayingKingdoms(), Game::Multiplayer::ClientKingdom()))
+            !(players.setSessionPlayers &&
+              players.setSessionPlayers(Game::Multiplayer::PlayingKingdoms(), Game::Multiplayer::ClientKingdom())))
             xConsole::eWriter(xConsole::MODE_ERROR) << "Can't set current player for game mode. Check kingdoms properties"
                                                     << xConsole::endl;
     }

@@ -71,6 +71,14 @@ bool EntityNationality::IsRelationWith(const EntityNationality& nationality, con
     return nationality.GetRelation(*other) == relation;
 }
 
+// The diplomacy's relation of two entities reads their nationalities, so it is defined here, above
+// the relations it looks up.
+bool Diplomacy::Diplomacy::IsRelationBetween(const xEntity::eEntity* a, const xEntity::eEntity* b, int relation) {
+    const EntityNationality* first = EntityNationality::Find(a);
+    if (!first || !first->HasFatherland()) return false;
+    return EntityNationality::IsRelationWith(*first, b, relation);
+}
+
 bool EntityNationality::KingdomColor(uint32_t& color) const {
     if (!m_haveFatherland) return false;
     const Kingdoms* kingdoms = Kingdoms::Get();

@@ -1,11 +1,10 @@
 #include "Game/PlayerManagement/PlayerManager.h"
 
-#include "Game/Buildings/Building.h"
-#include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/Inventions/InventionEventData.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityKingdom.h"
+#include "Game/PlayerManagement/BuildingEventEntity.h"
+#include "Game/PlayerManagement/InventionEventData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/io/Sdl/Reader.h"
@@ -84,9 +83,9 @@ void PlayerManager::HandleEvent(const eEvent& event) {
         if (!data) return;
         kingdom = data->kingdom.GetName();
     } else if (event.Id() == EV_BUILDING_REMOVED) {
-        const auto* data = event.DataAs<BuildingEventData>();
-        if (!data || !data->building) return;
-        kingdom = GetEntityKingdom(data->building->Owner()).GetName();
+        xEntity::eEntity* building = nullptr;
+        if (!EntityOfBuildingEvent(event, building)) return;
+        kingdom = GetEntityKingdom(building).GetName();
     } else {
         return;
     }

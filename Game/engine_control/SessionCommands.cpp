@@ -1,6 +1,6 @@
 #include "Game/engine_control/SessionCommands.h"
 
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/script/Arguments.h"
 

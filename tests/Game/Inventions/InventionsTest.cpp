@@ -3,7 +3,7 @@
 // levels, the kingdoms' lists and the saved form.
 #include <gtest/gtest.h>
 
-#include "Game/Inventions/InventionEventData.h"
+#include "Game/PlayerManagement/InventionEventData.h"
 #include "Game/Kingdoms/KingdomEventData.h"
 #include "InventionsFixture.h"
 #include "engine/core/ConsoleCapture.h"

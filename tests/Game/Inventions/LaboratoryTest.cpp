@@ -3,7 +3,7 @@
 // page's two functions and the checks.
 #include <gtest/gtest.h>
 
-#include "Game/Inventions/InventionEventData.h"
+#include "Game/PlayerManagement/InventionEventData.h"
 #include "InventionsFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"

@@ -24,7 +24,7 @@
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "Game/RPG/RegisterRPG.h"
 #include "Game/Units/RegisterUnits.h"
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 #include "Game/Units/UnitDecour.h"
 #include "Game/Sound/RegisterSound.h"
 #include "engine/core/Event.h"

@@ -8,7 +8,7 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/Utility/StringEventData.h"
-#include "Game/Inventions/InventionEventData.h"
+#include "Game/PlayerManagement/InventionEventData.h"
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/Magic/Spells.h"
 #include "Game/PlayerManagement/PlayerSelection.h"

@@ -40,7 +40,7 @@
 #include "Game/Flags/FlagKind.h"
 #include "Game/Flags/OrderFlag.h"
 #include "Game/Death/Death.h"
-#include "Game/Inventions/InventionEventData.h"
+#include "Game/PlayerManagement/InventionEventData.h"
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"

@@ -9,7 +9,7 @@
 #include "Game/CSS/CSSManager.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/EntitySelect/SelectionType.h"
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 #include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/gui/dynamic/ControlGroupManager.h"
 #include "Game/gui/dynamic/RefreshDynamicControls.h"

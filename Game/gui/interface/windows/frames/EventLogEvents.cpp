@@ -10,7 +10,7 @@
 #include "Game/Death/DeathEventData.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntitySelect/SelectionType.h"
-#include "Game/Inventions/InventionEventData.h"
+#include "Game/PlayerManagement/InventionEventData.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/QuestManagement/SC_Quest.h"
 #include "Game/SceneExtenders/DaysCounter.h"

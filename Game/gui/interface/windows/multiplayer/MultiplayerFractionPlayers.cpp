@@ -7,7 +7,7 @@
 #include "GUI/SystemLevel/Windows/SystemMessage.h"
 #include "Game/GameStates/BackEventData.h"
 #include "Game/GameStates/StateEvent.h"
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerFractionWindow.h"

@@ -12,7 +12,7 @@
 #include "GUI/SystemLevel/Interfaces/System.h"
 #include "GUI/SystemLevel/Windows/SystemMessage.h"
 #include "Game/Utility/StringEventData.h"
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Utility/Localize.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"

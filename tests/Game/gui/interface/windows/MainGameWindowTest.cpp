@@ -10,7 +10,7 @@
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/SaveLoad/GameSpecificOptions.h"
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 #include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"

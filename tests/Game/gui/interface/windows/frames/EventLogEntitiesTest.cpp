@@ -14,7 +14,7 @@
 #include "Game/Buildings/UpgradeEventData.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/FogOfWar/FogVisor.h"
-#include "Game/Inventions/InventionEventData.h"
+#include "Game/PlayerManagement/InventionEventData.h"
 #include "Game/QuestManagement/SC_Quest.h"
 #include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/Sound/RegisterSound.h"

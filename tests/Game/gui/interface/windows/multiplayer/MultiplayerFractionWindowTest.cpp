@@ -14,7 +14,7 @@
 #include "GUI/StdControls/Counter.h"
 #include "GUI/SystemLevel/BaseComponents/BaseComponent.h"
 #include "GUI/SystemLevel/BaseManagers/Application.h"
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 #include "Game/gui/interface/windows/FrontEndOptionsFixture.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerChatState.h"
 #include "Game/gui/interface/windows/multiplayer/MultiplayerFractionWindow.h"

@@ -1,4 +1,4 @@
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 
 #include <bit>
 #include <cmath>
@@ -20,7 +20,7 @@ eSessionValues& Values() {
     return values;
 }
 
-constexpr const char* SOURCE = "SaveLoad/MultiplayerGameOptions";
+constexpr const char* OPTIONS_SOURCE = "SaveLoad/MultiplayerGameOptions";
 
 void WriteWord(xIo::eStream& stream, uint32_t word) {
     const unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
@@ -42,14 +42,14 @@ void MultiplayerGameOptions::Load(xIo::eStream& stream) {
     uint32_t goldBits = 0;
     uint32_t limitBits = 0;
     if (!ReadWord(stream, goldBits) || !ReadWord(stream, limitBits)) {
-        xDebug::Error(SOURCE, __LINE__, "the multiplayer game options are cut short; the previous values stay");
+        xDebug::Error(OPTIONS_SOURCE, __LINE__, "the multiplayer game options are cut short; the previous values stay");
         return;
     }
     const float gold = std::bit_cast<float>(goldBits);
     const int32_t limit = static_cast<int32_t>(limitBits);
     // A start gold without end would pass every price of the game.
     if (!(gold >= 0.0f) || std::isinf(gold) || limit < 0) {
-        xDebug::Error(SOURCE, __LINE__,
+        xDebug::Error(OPTIONS_SOURCE, __LINE__,
                       format("refused multiplayer game options: start gold %1%, flag limit %2%", gold, limit));
         return;
     }

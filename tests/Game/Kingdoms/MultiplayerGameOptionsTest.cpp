@@ -1,5 +1,5 @@
 // The multiplayer session's options: their stream form and what a peer refuses to load.
-#include "Game/SaveLoad/MultiplayerGameOptions.h"
+#include "Game/Kingdoms/MultiplayerGameOptions.h"
 
 #include <gtest/gtest.h>
 
