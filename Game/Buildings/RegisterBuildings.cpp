@@ -20,6 +20,7 @@
 #include "Game/Buildings/ZQCollisionProcessor.h"
 #include "Game/Buildings/ZoneManagerBar.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/Sound/BuildingUnderConstruction.h"
 #include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Flags.h"
@@ -29,6 +30,11 @@ namespace Game {
 
 void RegisterBuildings() {
     Utility::RegisterEntityExtender<Building>();
+    // A selected building sounds by whether it is being built.
+    Sound::SetBuildingUnderConstructionQuery([](const xEntity::eEntity* building) {
+        const Building* extender = Building::FromEntity(building);
+        return extender && extender->IsBuilding();
+    });
     Utility::RegisterEntityExtender<BuildingPiece>();
     Utility::RegisterEntityExtender<Sewers>();
     Utility::RegisterEntityExtender<BuildGround>();
