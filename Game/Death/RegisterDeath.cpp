@@ -1,10 +1,12 @@
 #include "Game/Death/RegisterDeath.h"
 
+#include "Game/Death/Death.h"
 #include "Game/Death/Deaths/BuildingDeath.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/Death/GraveExtender.h"
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityTrading/MemberDeathQueries.h"
 #include "Game/Flags/PrizeTakers.h"
 #include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
@@ -17,6 +19,8 @@ void RegisterDeath() {
     Utility::RegisterEntityExtender<GraveExtender>();
     Utility::RegisterSceneExtender<GraveManager>(1);
     RegisterGraveCommands();
+    // Trade offers a dead unit no upgrade and counts no soul among a guild's members.
+    Trading::InstallMemberDeathQueries({[](const xEntity::eEntity* unit) { return IsDead(unit); }, &Death::IsInPhase7});
     RegisterPrizeTunables();
     // What a resurrected unit comes back with and what its resurrection costs: every peer alike.
     RegisterSimulationFloat("zqUnitDeath_ResurrectHealth", 80.0f);
