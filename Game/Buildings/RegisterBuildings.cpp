@@ -19,6 +19,7 @@
 #include "Game/Buildings/UpgradesLimitations.h"
 #include "Game/Buildings/ZQCollisionProcessor.h"
 #include "Game/Buildings/ZoneManagerBar.h"
+#include "Game/Death/GraveBuildingQueries.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Sound/BuildingUnderConstruction.h"
 #include "Game/Utility/MultiplayerTunable.h"
@@ -40,6 +41,15 @@ void RegisterBuildings() {
     Utility::RegisterEntityExtender<BuildGround>();
     ZQCollisionProcessor::Install();
     Utility::RegisterSceneExtender<BuildingObserver>(1);
+    // A resurrection looks among the buildings for a guild, and the raised unit comes out of its door.
+    InstallGraveBuildingQueries({[]() -> const Utility::EntitySmartVector* {
+                                     const BuildingObserver* observer = BuildingObserver::Get();
+                                     return observer ? &observer->GetBuildings() : nullptr;
+                                 },
+                                 [](const xEntity::eEntity* building) -> const xBone::eBone* {
+                                     const Building* extender = Building::FromEntity(building);
+                                     return extender ? extender->GetCurrentStructureBone() : nullptr;
+                                 }});
     Utility::RegisterSceneExtender<ProhibitedBuildingsZones>(0);
     Utility::RegisterEntityExtender<Upgrades>();
     // The buildings' daily income.
