@@ -79,7 +79,8 @@ protected:
 private:
     // Drops each transferable item of the dead entity's inventory, from the last: an entity of the
     // item's model (class "loot") takes it over and is thrown off the body (four synchronised
-    // draws). No item class is transferable so far.
+    // draws), through the dropper the inventory installs (InventoryDropper.h, DropInventoryAsLoot).
+    // No item class is transferable so far.
     void DropInventory();
     // The dead entity's money to the enemy heroes around it, unless its orders pay a prize.
     void ShareLoot();

@@ -1,7 +1,9 @@
 #include "Game/RPG/RegisterRPG.h"
 
 #include "Game/Buildings/BuildingPattern.h"
+#include "Game/Death/InventoryDropper.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/RPG/InventoryLoot.h"
 #include "Game/RPG/PerksStorage.h"
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/ZQInventory.h"
@@ -14,6 +16,8 @@ void RegisterRPG() {
     // A building pattern neither carries nor fights.
     StripFromBuildingPatterns(&ZQInventory::StaticFastId);
     StripFromBuildingPatterns(&RPGModule::StaticFastId);
+    // The dead drop their inventory's transferable items as loot.
+    SetInventoryDropper(&DropInventoryAsLoot);
     RPGModule::RegisterTunables();
     Utility::RegisterSceneExtender<PerksStorage>();
 }
