@@ -17,5 +17,7 @@ struct GuildShopQueries {
 };
 
 void InstallGuildShopQueries(const GuildShopQueries& queries);
+// The answers as the trade installed them (empty until then).
+const GuildShopQueries& InstalledGuildShopQueries();
 
 }  // namespace Game

@@ -39,12 +39,6 @@ namespace {
 
 constexpr const char* SOURCE = "Units/Unit";
 
-// The answers of the guilds' shops, as the trade installed them.
-GuildShopQueries& InstalledGuildShopQueries() {
-    static GuildShopQueries queries;
-    return queries;
-}
-
 void ConsoleError(const string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
 
 string Quoted(const xEntity::eEntity* entity) { return "\"" + (entity ? xEntity::Name(entity) : string("NULL")) + "\""; }
@@ -165,8 +159,6 @@ bool Unit::SetOwnerBuilding(xEntity::eEntity* unitEntity, xEntity::eEntity* buil
                  ". \"Building\" extender not found.");
     return false;
 }
-
-void InstallGuildShopQueries(const GuildShopQueries& queries) { InstalledGuildShopQueries() = queries; }
 
 bool Unit::FindOwnerBuilding() {
     xEntity::eEntity* self = Owner();
