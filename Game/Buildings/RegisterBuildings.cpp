@@ -19,8 +19,10 @@
 #include "Game/Buildings/UpgradesLimitations.h"
 #include "Game/Buildings/ZQCollisionProcessor.h"
 #include "Game/Buildings/ZoneManagerBar.h"
+#include "Game/Death/GraveBuildingQueries.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SceneExtenders/HealthManager.h"
+#include "Game/Sound/BuildingUnderConstruction.h"
 #include "Game/Utility/MultiplayerTunable.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Flags.h"
@@ -30,6 +32,11 @@ namespace Game {
 
 void RegisterBuildings() {
     Utility::RegisterEntityExtender<Building>();
+    // A selected building sounds by whether it is being built.
+    Sound::SetBuildingUnderConstructionQuery([](const xEntity::eEntity* building) {
+        const Building* extender = Building::FromEntity(building);
+        return extender && extender->IsBuilding();
+    });
     Utility::RegisterEntityExtender<BuildingPiece>();
     Utility::RegisterEntityExtender<Sewers>();
     Utility::RegisterEntityExtender<BuildGround>();
@@ -40,6 +47,15 @@ void RegisterBuildings() {
         const BuildingObserver* observer = BuildingObserver::Get();
         return observer ? &observer->GetBuildings() : nullptr;
     });
+    // A resurrection looks among the buildings for a guild, and the raised unit comes out of its door.
+    InstallGraveBuildingQueries({[]() -> const Utility::EntitySmartVector* {
+                                     const BuildingObserver* observer = BuildingObserver::Get();
+                                     return observer ? &observer->GetBuildings() : nullptr;
+                                 },
+                                 [](const xEntity::eEntity* building) -> const xBone::eBone* {
+                                     const Building* extender = Building::FromEntity(building);
+                                     return extender ? extender->GetCurrentStructureBone() : nullptr;
+                                 }});
     Utility::RegisterSceneExtender<ProhibitedBuildingsZones>(0);
     Utility::RegisterEntityExtender<Upgrades>();
     // The buildings' daily income.

@@ -1,10 +1,10 @@
 #include "Game/Death/Death.h"
 
-#include <cmath>
 #include <vector>
 
 #include "Game/Death/DeathNotifies.h"
 #include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/Death/InventoryDropper.h"
 #include "Game/Diplomacy/DiplomacyRelation.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -13,8 +13,6 @@
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/Flags/OrderFlag.h"
 #include "Game/Flags/PrizeTakers.h"
-#include "Game/RPG/InventoryItem.h"
-#include "Game/RPG/ZQInventory.h"
 #include "Game/Units/SafetyEmitter.h"
 #include "Game/Units/UnitEventData.h"
 #include "engine/core/Debug.h"
@@ -22,8 +20,6 @@
 #include "engine/core/Random.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
-#include "engine/entity/Physics.h"
-#include "engine/entity/Spawn.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -36,29 +32,6 @@ const UnitDeath* UnitDeathOf(const xEntity::eEntity* entity) { return GetUnitDea
 bool InPhase(const xEntity::eEntity* entity, int low, int high) {
     const UnitDeath* death = UnitDeathOf(entity);
     return death && death->GetPhase() >= low && death->GetPhase() <= high;
-}
-
-// An item of a dead unit lies in the world (the entity it was dropped as).
-constexpr int EV_ITEM_DROPPED = 7000434;
-
-// Notification 78 to the dead: an item was dropped; the item now at its place in the list, if any.
-class ItemDroppedNotify : public xEntity::eNotify {
-public:
-    explicit ItemDroppedNotify(InventoryItem* i) : xEntity::eNotify(Death::NC_ITEM_DROPPED), item(i) {}
-    InventoryItem* item;
-};
-
-// Throws a dropped item off: a random direction on the ground and a random push, upwards.
-void Throw(xEntity::eEntity* dropped) {
-    const uint32_t r1 = xRnd::randomizer->Next();
-    const uint32_t r2 = xRnd::randomizer->Next();
-    const uint32_t r3 = xRnd::randomizer->Next();
-    const uint32_t r4 = xRnd::randomizer->Next();
-    const float angle = static_cast<float>(r1 % 360u) * static_cast<float>(M_PI) / 180.0f;
-    const Vec3 force(static_cast<float>(static_cast<int>(r4 % 20u) - 10), static_cast<float>(static_cast<int>(r3 % 20u) - 10),
-                     static_cast<float>(r2 % 40u + 50u));
-    const Vec3 point = dropped->Position() + Vec3(std::sin(angle), std::cos(angle), 0.0f);
-    xEntity::xPhysics::ImpulsiveForce(dropped, point, force);
 }
 
 }  // namespace
@@ -105,32 +78,7 @@ void Death::SetAlive() {
     if (SafetyEmitter* emitter = SafetyEmitter::Find(Owner())) emitter->Enable();
 }
 
-void Death::DropInventory() {
-    xEntity::eEntity* owner = Owner();
-    ZQInventory* inventory = ZQInventory::FromEntity(owner);
-    if (!inventory) return;
-    for (int list = 0; list < ZQInventory::LISTS; ++list)
-        for (int i = inventory->Count(list) - 1; i >= 0; --i) {
-            InventoryItem* item = inventory->Item(list, i);
-            if (!item->IsTransferable()) continue;
-            xEntity::eEntity* dropped =
-                xEntity::eSpawn(item->GetModelId()).Position(owner->Position()).Manager(owner->Manager());
-            if (!dropped) {
-                xDebug::Warning(0, "Death/Death", __LINE__,
-                                format("Материальный элемент инвентаря %1% имеет неправильную модельку %2%") %
-                                    item->GetClassName() % item->GetModelId().Text());
-                continue;
-            }
-            if (EntityClasses* classes = FindExtender<EntityClasses>(dropped)) classes->AddClass(eTag("loot"));
-            eEvent(EV_ITEM_DROPPED, new UnitEventData(dropped)).Send();
-            if (ZQInventory* taker = ZQInventory::FromEntity(dropped)) {
-                taker->TransferItems(*inventory, item);
-                ItemDroppedNotify notify(i < inventory->Count(list) ? inventory->Item(list, i) : nullptr);
-                notify.Send(owner);
-            }
-            Throw(dropped);
-        }
-}
+void Death::DropInventory() { DropInventoryOf(Owner()); }
 
 void Death::ShareLoot() {
     xEntity::eEntity* owner = Owner();

@@ -9,6 +9,7 @@
 // A dead entity ignores further 73 and 76: the death, its loot and its events happen once.
 //
 // Definition and saved form: {is_alive true} (always stored; older saves: "isalive").
+#include "Game/EntityExtenders/DeathNotifyCodes.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"
 
@@ -25,13 +26,13 @@ public:
     // Notifications: hurt with health above 0 (attacker, amount); the flagged entity was hurt
     // (attacker; to the heroes of its orders); die; back to life; leave the game at once; killed
     // (attacker, amount); a dead unit's item was dropped.
-    static constexpr unsigned NC_HURT = 69;
-    static constexpr unsigned NC_FLAG_HURT = 70;
-    static constexpr unsigned NC_DIE = 73;
-    static constexpr unsigned NC_REVIVED = 74;
-    static constexpr unsigned NC_LEAVE_GAME = 75;
-    static constexpr unsigned NC_KILLED = 76;
-    static constexpr unsigned NC_ITEM_DROPPED = 78;
+    static constexpr unsigned NC_HURT = DeathNotifyCodes::HURT;
+    static constexpr unsigned NC_FLAG_HURT = DeathNotifyCodes::FLAG_HURT;
+    static constexpr unsigned NC_DIE = DeathNotifyCodes::DIE;
+    static constexpr unsigned NC_REVIVED = DeathNotifyCodes::REVIVED;
+    static constexpr unsigned NC_LEAVE_GAME = DeathNotifyCodes::LEAVE_GAME;
+    static constexpr unsigned NC_KILLED = DeathNotifyCodes::KILLED;
+    static constexpr unsigned NC_ITEM_DROPPED = DeathNotifyCodes::ITEM_DROPPED;
 
     // The slot the whole family shares.
     static int ExtenderIndex() {
@@ -78,7 +79,8 @@ protected:
 private:
     // Drops each transferable item of the dead entity's inventory, from the last: an entity of the
     // item's model (class "loot") takes it over and is thrown off the body (four synchronised
-    // draws). No item class is transferable so far.
+    // draws), through the dropper the inventory installs (InventoryDropper.h, DropInventoryAsLoot).
+    // No item class is transferable so far.
     void DropInventory();
     // The dead entity's money to the enemy heroes around it, unless its orders pay a prize.
     void ShareLoot();

@@ -1,6 +1,6 @@
 #include "Game/Death/GraveExtender.h"
 
-#include "Game/Buildings/Building.h"
+#include "Game/Death/GraveBuildingQueries.h"
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
@@ -20,8 +20,8 @@ GraveExtender* GraveExtender::Find(const xEntity::eEntity* entity) { return Find
 void GraveExtender::PlaceAtDoor(xEntity::eEntity* unit) const {
     const xEntity::eEntity* owner = Owner();
     if (!owner) return;
-    const Building* building = Building::FromEntity(owner);
-    const xBone::eBone* door = building ? building->GetCurrentStructureBone() : nullptr;
+    const GraveBuildingQueries& buildings = InstalledGraveBuildingQueries();
+    const xBone::eBone* door = buildings.door ? buildings.door(owner) : nullptr;
     AI::eIMover::PlaceEntity(unit, door ? door->WorldPosition() : owner->Position(), Vec3());
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "Game/Buildings/BuildingObserver.h"
 #include "Game/Death/DeathEventData.h"
+#include "Game/Death/GraveBuildingQueries.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/EntityReference.h"
+#include "Game/EntityExtenders/EntitySmartVector.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
@@ -152,10 +153,11 @@ TreasureKeeper GraveManager::GetResurrectionCost(const xEntity::eEntity* deadUni
 }
 
 xEntity::eEntity* GraveManager::FindResurrectionBuilding(const xEntity::eEntity* buyer, const xEntity::eEntity* deadUnit) const {
-    const BuildingObserver* observer = BuildingObserver::Get();
-    if (!observer || !deadUnit) return nullptr;
+    const GraveBuildingQueries& queries = InstalledGraveBuildingQueries();
+    const Utility::EntitySmartVector* buildings = queries.buildings ? queries.buildings() : nullptr;
+    if (!buildings || !deadUnit) return nullptr;
     const eTag kingdom = GetEntityKingdom(deadUnit).GetName();
-    for (xEntity::eEntity* building : observer->GetBuildings()) {
+    for (xEntity::eEntity* building : *buildings) {
         const EntityNationality* side = EntityNationality::Find(building);
         if (!side || !side->HasFatherland() || side->GetFatherland().GetName() != kingdom) continue;
         if (Trading::CanBuildingRecruitUnitType(buyer, building, deadUnit->RawId().Text())) return building;

@@ -1,12 +1,12 @@
 #include "Game/EntityTrading/GuildEntitiesPrerequsity.h"
 
 #include "Game/Buildings/Building.h"
-#include "Game/Death/Death.h"
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityTrading/Commodities/CommodityUnit.h"
 #include "Game/EntityTrading/Commodities/CommodityUnitUpgrade.h"
 #include "Game/EntityTrading/EntitySeller.h"
+#include "Game/EntityTrading/MemberDeathQueries.h"
 #include "Game/EntityTrading/Shop.h"
 #include "Game/Utility/BrowseLists.h"
 #include "engine/core/ConsoleWriter.h"
@@ -47,7 +47,7 @@ int GuildEntitiesPrerequsity::CountMembers(const xEntity::eEntity* guild) const 
     if (const Building* building = Building::FromEntity(guild)) {
         for (const xEntity::eEntity* member : building->GuildMembers()) {
             if (!member || member->RawId().Text() != raw) continue;
-            if (Death::IsInPhase7(member)) {
+            if (Trading::IsMemberSoul(member)) {
                 xConsole::eWriter(xConsole::MODE_ERROR) << "Guild has SOUL ENTITY {name = " << xEntity::Name(member) << "}" << xConsole::endl;
                 continue;
             }

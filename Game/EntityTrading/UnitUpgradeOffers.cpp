@@ -1,10 +1,9 @@
 #include "Game/EntityTrading/UnitUpgradeOffers.h"
 
 #include "Game/Buildings/BuildingObserver.h"
-#include "Game/Death/Death.h"
-#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityTrading/Commodities/CommodityUnitUpgrade.h"
 #include "Game/EntityTrading/EntitySeller.h"
+#include "Game/EntityTrading/MemberDeathQueries.h"
 #include "Game/Fighting/Knockback.h"
 #include "Game/Units/Unit.h"
 #include "engine/entity/Entity.h"
@@ -17,7 +16,7 @@ namespace {
 bool CanBeUpgraded(const xEntity::eEntity* unit) {
     if (!unit) return false;
     if (const Knockback* knockback = Knockback::FromEntity(unit); knockback && knockback->IsActive()) return false;
-    if (const Death* death = FindExtender<Death>(unit); death && !death->IsAlive()) return false;
+    if (IsMemberDead(unit)) return false;
     const Unit* extender = Unit::FromEntity(unit);
     return !(extender && extender->IsInBuilding());
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game/Death/Death.h"
 #include "Game/Diplomacy/Diplomacy.h"
+#include "Game/EntityExtenders/DeathNotifyCodes.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
@@ -262,16 +262,16 @@ void OrderFlag::OnNotify(xEntity::eNotify& notify) {
         case xEntity::NC_Attach::ID:
             Notify(xEntity::NC_Dda::ID);
             Notify(xEntity::NC_Spawn::ID);
-            Notify(Death::NC_KILLED);
-            Notify(Death::NC_DIE);
+            Notify(DeathNotifyCodes::KILLED);
+            Notify(DeathNotifyCodes::DIE);
             Notify(EntityNationality::NC_FATHERLAND_CHANGING);
             break;
         case xEntity::NC_AfterAttach::ID:
             if (Owner() && !Owner()->Raw()) SendFlagEvent(EV_ORDER_FLAG_ATTACHED, new FlagEntityEventData(Owner()));
             break;
         case xEntity::NC_Spawn::ID: RebuildView(); break;
-        case Death::NC_DIE:
-        case Death::NC_KILLED:
+        case DeathNotifyCodes::DIE:
+        case DeathNotifyCodes::KILLED:
             PayOutOnDeath();
             SendFlagEvent(EV_ORDER_FLAG_EMPTIED, new FlagEntityEventData(Owner()));
             break;

@@ -2,14 +2,11 @@
 
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/CashMachine.h"
-#include "Game/Death/Death.h"
-#include "Game/Death/Deaths/BuildingDeath.h"
-#include "Game/Death/Deaths/UnitDeath.h"
+#include "Game/Flags/PrizeDeathQueries.h"
 #include "Game/Flags/Tunables.h"
 #include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityExtenders/EntityClasses.h"
-#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Units/Unit.h"
 #include "engine/core/SetRegistry.h"
@@ -64,7 +61,8 @@ void CollectPrizeTakers(const xEntity::eEntity* target, int relation, std::vecto
         const Unit* unit = Unit::FromEntity(entity);
         if (!unit || unit->IsInBuilding()) continue;
         if (!StandInRelation(entity, target, relation)) continue;
-        if (!GetUnitDeath(entity) || !Death::IsEntityAlive(entity)) continue;
+        const PrizeDeathQueries& deaths = InstalledPrizeDeathQueries();
+        if (!deaths.livingUnit || !deaths.livingUnit(entity)) continue;
         takers.push_back(entity);
     }
 }
@@ -89,11 +87,10 @@ void SplitAmongTakers(const std::vector<xEntity::eEntity*>& takers, float amount
 namespace Economics {
 
 float GetPercentTreasuresForDie(const xEntity::eEntity* entity) {
-    const Death* death = FindExtender<Death>(entity);
     // A building keeps nothing, whether or not its death extender is already there.
-    if (dynamic_cast<const BuildingDeath*>(death) || EntityClasses::IsBuilding(entity)) return 0.0f;
-    if (const auto* unitDeath = dynamic_cast<const UnitDeath*>(death); unitDeath && unitDeath->GraveName().empty())
-        return 0.0f;
+    if (EntityClasses::IsBuilding(entity)) return 0.0f;
+    const Flags::PrizeDeathQueries& deaths = Flags::InstalledPrizeDeathQueries();
+    if (deaths.keepsNothing && deaths.keepsNothing(entity)) return 0.0f;
     return PercentKept();
 }
 

@@ -12,6 +12,7 @@
 #include "Game/InventoryItems/Editors/InventoryItemsEditor.h"
 #include "Game/InventoryItems/ItemCommands.h"
 #include "Game/RPG/EquipmentClasses.h"
+#include "Game/Units/UnitDecour.h"
 
 namespace Game {
 
@@ -27,6 +28,12 @@ void RegisterBottle(const char* name, const char* className) {
 
 void RegisterInventoryItems() {
     RegisterInventoryItem<Armour>(Armour::CLASS_NAME, "class Game::Armour");
+    // The unit decoration table makes its armour prototypes of this class.
+    UnitDecour::SetArmourReader([](InventoryItem& item, const TXML::Node& element) {
+        auto* armour = dynamic_cast<Armour*>(&item);
+        if (armour) armour->LoadDefinition(element);
+        return armour != nullptr;
+    });
     RegisterInventoryItem<HealthPotion>(HealthPotion::CLASS_NAME, "class Game::HealthPotion");
     RegisterInventoryItem<ManaPotion>(ManaPotion::CLASS_NAME, "class Game::ManaPotion");
     RegisterInventoryItem<Elixir>(Elixir::CLASS_NAME, "class Game::Elixir");

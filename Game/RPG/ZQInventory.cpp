@@ -53,12 +53,6 @@ void Tell(xEntity::eEntity* owner, unsigned code, InventoryItem* item) {
     notify.Send(owner);
 }
 
-// The tests of the named equipment classes, by EquipmentClass.
-ItemClassTest& EquipmentClassTest(EquipmentClass kind) {
-    static ItemClassTest tests[3] = {};
-    return tests[static_cast<int>(kind)];
-}
-
 // The first item of the named class in the list, or null.
 template <class Items>
 InventoryItem* FirstOfClass(EquipmentClass kind, const Items& items) {
@@ -68,13 +62,6 @@ InventoryItem* FirstOfClass(EquipmentClass kind, const Items& items) {
 }
 
 }  // namespace
-
-void NameEquipmentClass(EquipmentClass kind, ItemClassTest test) { EquipmentClassTest(kind) = test; }
-
-bool IsOfEquipmentClass(EquipmentClass kind, const InventoryItem* item) {
-    const ItemClassTest test = EquipmentClassTest(kind);
-    return item && test && test(item);
-}
 
 ZQInventory* GetInventory(const xEntity::eEntity* entity) {
     return RequireExtender<ZQInventory>(entity, SOURCE, __LINE__, MissingExtenderText("Inventory"));

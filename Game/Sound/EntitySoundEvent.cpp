@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/Buildings/Building.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/PlayerSelection.h"
+#include "Game/Sound/BuildingUnderConstruction.h"
 #include "Game/Sound/EntitySoundProp.h"
 #include "Game/Sound/GlobalSoundDesc.h"
 #include "Game/Sound/SceneValidListener.h"
@@ -81,9 +81,7 @@ void OnBuildingHealthChanged(xEntity::eEntity* building, float before, float aft
 
 void OnBuildingSelected(xEntity::eEntity* building) {
     if (!building) return;
-    const Building* extender = Building::FromEntity(building);
-    const bool underConstruction = extender && extender->IsBuilding();
-    HandleEntitySoundEvent(building, underConstruction ? SE_BUILDING_BUILDING_IS_SELECTED : SE_BUILDING_READY_IS_SELECTED, true);
+    HandleEntitySoundEvent(building, IsBuildingUnderConstruction(building) ? SE_BUILDING_BUILDING_IS_SELECTED : SE_BUILDING_READY_IS_SELECTED, true);
 }
 
 void OnHomeVisitorsChanged(xEntity::eEntity* home, int count) {

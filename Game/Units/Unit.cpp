@@ -19,7 +19,7 @@
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/Nationality/RequireFatherland.h"
-#include "Game/RPG/RPGModule.h"
+#include "Game/Units/RolePlayingQueries.h"
 #include "Game/Units/SafetyEmitter.h"
 #include "Game/Units/UnitControl.h"
 #include "Game/Units/UnitEventData.h"
@@ -121,7 +121,7 @@ void Unit::EnterBuilding() {
     xEntity::eEntity* owner = Owner();
     AI::DisableMoverSteering(owner);
     if (SafetyEmitter* emitter = SafetyEmitter::Find(owner)) emitter->Disable();
-    if (RPGModule* module = RPGModule::Find(owner)) module->TerminateInBuildingPerks();
+    if (const RolePlayingQueries& rpg = InstalledRolePlayingQueries(); rpg.endInBuildingPerks) rpg.endInBuildingPerks(owner);
     AudibleProperty::Set(owner, false);
     SendUnitEvent(EV_ENTERED_BUILDING, owner);
 }

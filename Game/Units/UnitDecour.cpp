@@ -5,7 +5,6 @@
 #include <exception>
 
 #include "Game/Fighting/Weapon.h"
-#include "Game/InventoryItems/Armour.h"
 #include "Game/Utility/GameDataTable.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -19,6 +18,10 @@ namespace Game {
 namespace {
 
 constexpr const char* kSource = "Units/UnitDecour";
+// The class the table's armour elements make (Armour::CLASS_NAME).
+constexpr const char* kArmourClass = "Armour";
+
+UnitDecour::ArmourReader g_armourReader = nullptr;
 
 // An item's price: a negative or endless one is an error of the table, in the document library's
 // words (the load puts the file's name in front).
@@ -36,14 +39,12 @@ void ReportEmptyNode(const TXML::Node& node) {
 }
 
 // A prototype of a registered item class read from its node; null (reported) when the class is
-// missing or the node is faulty.
-template <class T, class Read>
+// missing or the node is faulty, null when `read` finds the item of another class.
+template <class Read>
 std::shared_ptr<InventoryItem> MakePrototype(const char* className, Read read) {
     try {
         std::unique_ptr<InventoryItem> made = InventoryItemFactory().Create(className);
-        auto* item = dynamic_cast<T*>(made.get());
-        if (!item) return nullptr;
-        read(*item);
+        if (!made || !read(*made)) return nullptr;
         return std::shared_ptr<InventoryItem>(std::move(made));
     } catch (const std::exception& e) {
         // Both the factory's errors and the document library's (a missing required value).
@@ -58,6 +59,8 @@ UnitDecour& UnitDecour::Instance() {
     static UnitDecour decour;
     return decour;
 }
+
+void UnitDecour::SetArmourReader(ArmourReader reader) { g_armourReader = reader; }
 
 string UnitDecour::NormaliseModelName(const string& name) {
     string text = name;
@@ -106,8 +109,11 @@ void UnitDecour::LoadWeapons(const TXML::Node& weapons) {
             ItemEntry& entry = entries[static_cast<std::size_t>(i)];
             entry.cost = CostOf(node);
             m_weapons[eTag(NormaliseModelName(node.GetString("name")))] = &entry;
-            entry.prototype =
-                MakePrototype<Weapon>(Weapon::CLASS_NAME, [&](Weapon& weapon) { weapon.LoadFromNode(node); });
+            entry.prototype = MakePrototype(Weapon::CLASS_NAME, [&](InventoryItem& item) {
+                auto* weapon = dynamic_cast<Weapon*>(&item);
+                if (weapon) weapon->LoadFromNode(node);
+                return weapon != nullptr;
+            });
         }
     }
 }
@@ -129,8 +135,8 @@ void UnitDecour::LoadUnits(const TXML::Node& units) {
                 const TXML::Node& item = armour->GetNode(a);
                 ItemEntry& entry = info.armour[item.GetInt("grade")];
                 entry.cost = CostOf(item);
-                entry.prototype = MakePrototype<Armour>(
-                    Armour::CLASS_NAME, [&](Armour& prototype) { prototype.LoadDefinition(item); });
+                entry.prototype = MakePrototype(
+                    kArmourClass, [&](InventoryItem& prototype) { return g_armourReader && g_armourReader(prototype, item); });
             }
         }
         if (const TXML::Node* upgrades = node.FindNodePtr("Upgrades")) {

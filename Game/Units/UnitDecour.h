@@ -95,6 +95,13 @@ public:
     // Lower case with every '\' turned into '/'.
     static string NormaliseModelName(const string& name);
 
+    // How an armour prototype, made by the class name "Armour", reads its element of the table:
+    // false when the item made is no armour. The armour class is the items' (Armour::LoadDefinition),
+    // which install the reader when they register the class; until then no armour prototype is made.
+    using ArmourReader = bool (*)(InventoryItem& item, const TXML::Node& element);
+    // Replaces the reader installed before.
+    static void SetArmourReader(ArmourReader reader);
+
 private:
     void LoadWeapons(const TXML::Node& weapons);
     void LoadUnits(const TXML::Node& units);

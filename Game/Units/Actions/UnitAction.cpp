@@ -18,11 +18,10 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
-#include "Game/RPG/RPGModule.h"
-#include "Game/RPG/ZQInventory.h"
 #include "Game/Units/Actions/ActionsDB.h"
 #include "Game/Units/Actions/MissileLaunch.h"
 #include "Game/Units/DistanceRules.h"
+#include "Game/Units/RolePlayingQueries.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
 #include "Game/Utility/SdlNumbers.h"
@@ -86,7 +85,16 @@ bool IsDeadUnit(const xEntity::eEntity* entity) {
     return death && !death->IsAlive();
 }
 
-Weapon* FirstWeapon(const ZQInventory& inventory) { return dynamic_cast<Weapon*>(inventory.GetWeapon()); }
+bool HasModule(const xEntity::eEntity* entity) {
+    const RolePlayingQueries& rpg = InstalledRolePlayingQueries();
+    return rpg.hasModule && rpg.hasModule(entity);
+}
+
+// The first weapon of the inventory (the entity has one).
+Weapon* FirstWeapon(const xEntity::eEntity* entity) {
+    const RolePlayingQueries& rpg = InstalledRolePlayingQueries();
+    return dynamic_cast<Weapon*>(rpg.weapon ? rpg.weapon(entity) : nullptr);
+}
 
 }  // namespace
 
@@ -168,8 +176,8 @@ bool UnitAction::CheckTarget(const xEntity::eEntity* caster, const xEntity::eEnt
     for (int group = 0; group < 6 && !found; ++group)
         found = data.targetGroups[static_cast<std::size_t>(group)] && m_groupTests[group](caster, target);
     if (!found) return false;
-    if (const RPGModule* module = RPGModule::FromEntity(caster))
-        score = module->GetDPS(data.usedSkill) * data.skillMod * static_cast<float>(data.effects.Size());
+    if (HasModule(caster))
+        score = InstalledRolePlayingQueries().dps(caster, data.usedSkill) * data.skillMod * static_cast<float>(data.effects.Size());
     if (data.aoeRadius > kEpsilon) score *= 1.5f;
     return true;
 }
@@ -205,14 +213,14 @@ bool UnitAction::CanStart(const xEntity::eEntity* caster, const xEntity::eEntity
         const Health* health = FindExtender<Health>(target);
         if (health && health->GetValue() >= health->GetMax()) return false;
     }
-    const RPGModule* casterModule = RPGModule::FromEntity(caster);
-    if (casterModule && casterModule->IsMagicBlocked(data)) return false;
+    const RolePlayingQueries& rpg = InstalledRolePlayingQueries();
+    if (HasModule(caster) && rpg.magicBlocked(caster, data)) return false;
     if (data.alignment == ActionStaticData::BUFF) {
-        if (const RPGModule* targetModule = RPGModule::FromEntity(target)) {
+        if (HasModule(target)) {
             bool missing = false;
             for (int i = 0; i < data.effects.Size() && !missing; ++i) {
                 const ActionLogicEffect& effect = data.effects[i];
-                missing = effect.tag.str().empty() || !targetModule->HasPerk(effect.tag);
+                missing = effect.tag.str().empty() || !rpg.hasPerk(target, effect.tag);
             }
             if (!missing) return false;
         }
@@ -298,10 +306,11 @@ void UnitAction::MakeDamageRecords(xEntity::eEntity* caster, const std::vector<x
 
 bool UnitAction::Apply(xEntity::eEntity* caster, xEntity::eEntity* target, std::vector<xEntity::eEntity*>& missiles) {
     DropGonePets();
-    const ZQInventory* inventory = ZQInventory::FromEntity(caster);
-    if (!caster || !target || !inventory) return false;
+    const RolePlayingQueries& rpg = InstalledRolePlayingQueries();
+    const bool hasInventory = rpg.hasInventory && rpg.hasInventory(caster);
+    if (!caster || !target || !hasInventory) return false;
     const ActionStaticData& data = Data();
-    const Weapon* weapon = FirstWeapon(*inventory);
+    const Weapon* weapon = FirstWeapon(caster);
     const float attack = GetFrequencyFactor(caster) * (weapon ? weapon->GetTimeDiff() : 1.0f);
     const int missileCount = weapon ? weapon->GetGunsCount() : 1;
 

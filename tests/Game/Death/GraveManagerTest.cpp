@@ -123,6 +123,16 @@ TEST_F(GraveManagerTest, TheEditorFunctionRevivesTheFirstListedHeroOfTheTypeFree
     EXPECT_EQ(first->Position(), Vec3(5.0f, 6.0f, 0.0f));
 }
 
+TEST_F(GraveManagerTest, AHeroRaisedAtAGuildWithADoorComesOutOfTheDoor) {
+    Define("doored_guild", R"({extenders {"building"} {"entitynationality"} {"entityclasses" "building"} {"grave_extender"}}
+                               {skeleton {bone "root" {bone "door_p" {at 0.0 -2.0 0.0}}}})");
+    xEntity::eEntity* guild = SpawnOf("doored_guild", "red", Vec3(5.0f, 6.0f, 0.0f));
+    xEntity::eEntity* hero = DeadHero();
+    ASSERT_TRUE(xDda::CallFunction(*Game::GraveExtender::Find(guild), "Ressurect",
+                                   {xDda::eValue::Of(string("red")), xDda::eValue::Of(string("hero"))}));
+    EXPECT_EQ(hero->Position(), Vec3(5.0f, 4.0f, 0.0f));
+}
+
 TEST_F(GraveManagerTest, AListedHeroDeletedOtherwiseLeavesNoEntry) {
     xEntity::eEntity* a = DeadHero();
     xEntity::eEntity* b = DeadHero();
