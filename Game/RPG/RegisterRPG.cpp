@@ -36,6 +36,10 @@ void RegisterRPG() {
             const ZQInventory* inventory = ZQInventory::FromEntity(entity);
             return inventory ? inventory->GetWeapon() : nullptr;
         },
+        [](const xEntity::eEntity* entity) -> const StatSet* {
+            const RPGModule* module = RPGModule::FromEntity(entity);
+            return module ? &module->Record().distance : nullptr;
+        },
     });
     Utility::RegisterSceneExtender<PerksStorage>();
 }

@@ -2,7 +2,7 @@
 
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/Mover.h"
-#include "Game/RPG/RPGModule.h"
+#include "Game/Units/RolePlayingQueries.h"
 #include "Game/Units/StatBlock.h"
 
 namespace Game::AI {
@@ -16,14 +16,20 @@ float RadiusOf(const xEntity::eEntity* entity) {
     return mover ? mover->GetRadius() : 0.0f;
 }
 
+// The role-playing module's distances (the module is the role-playing area's, which answers for it).
+const StatSet* DistancesOf(const xEntity::eEntity* entity) {
+    const auto distances = InstalledRolePlayingQueries().distances;
+    return entity && distances ? distances(entity) : nullptr;
+}
+
 float ValueOf(const xEntity::eEntity* entity, Member member) {
-    const RPGModule* module = entity ? RPGModule::FromEntity(entity) : nullptr;
-    return module ? module->Record().distance.*member : 0.0f;
+    const StatSet* distances = DistancesOf(entity);
+    return distances ? distances->*member : 0.0f;
 }
 
 float Averaged(const xEntity::eEntity* a, const xEntity::eEntity* b, Member member) {
     const float value = ValueOf(a, member);
-    if (!b || !RPGModule::FromEntity(b) || EntityClasses::IsBuilding(b)) return value;
+    if (!DistancesOf(b) || EntityClasses::IsBuilding(b)) return value;
     return (value + ValueOf(b, member)) * 0.5f;
 }
 

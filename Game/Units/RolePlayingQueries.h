@@ -3,7 +3,8 @@
 // area's: a unit entering a building ends its perks that stop inside (Unit::EnterBuilding); an
 // action scores a target by the caster's damage per second in its skill, is refused while the
 // caster's magic is blocked or when a buff's target holds every perk it gives, and strikes with the
-// first weapon of the caster's inventory (UnitActions::UnitAction). The role-playing area installs
+// first weapon of the caster's inventory (UnitActions::UnitAction); the reach of fighting and
+// meeting adds the distances of the module's stat record (DistanceRules). The role-playing area installs
 // the answers when it registers; until then no entity has a module or an inventory.
 namespace xEntity {
 class eEntity;
@@ -13,6 +14,7 @@ class eTag;
 namespace Game {
 
 class InventoryItem;
+struct StatSet;
 namespace UnitActions {
 struct ActionStaticData;
 }
@@ -32,6 +34,8 @@ struct RolePlayingQueries {
     bool (*hasInventory)(const xEntity::eEntity* entity) = nullptr;
     // The first weapon of the inventory, or null (the entity has an inventory).
     InventoryItem* (*weapon)(const xEntity::eEntity* entity) = nullptr;
+    // The distances of the module's stat record, or null without a module.
+    const StatSet* (*distances)(const xEntity::eEntity* entity) = nullptr;
 };
 
 void InstallRolePlayingQueries(const RolePlayingQueries& queries);
