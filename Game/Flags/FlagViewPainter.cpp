@@ -6,7 +6,7 @@
 #include "Game/AI/Emotions/EmotionsDB.h"
 #include "Game/AI/Emotions/EmotionsManager.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "Game/Flags/FlagPainterSettings.h"
 #include "Game/Flags/FlagView.h"
 #include "Game/Flags/PaintedEntities.h"
