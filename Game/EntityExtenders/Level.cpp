@@ -7,7 +7,6 @@
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
-#include "Game/Nationality/EntityNationality.h"
 #include "Game/Sound/UnitVoice.h"
 #include "Game/Units/ItemsAttachment.h"
 #include "Game/Units/UnitDecour.h"
@@ -25,6 +24,10 @@ namespace Game {
 namespace {
 
 constexpr const char* LEVEL_SOURCE = "EntityExtenders/Level";
+// The kingdom's extender (EntityNationality), known here by its name, and its request to paint
+// the entity again in the kingdom's colour (notification 84, NC_RECOLOR).
+constexpr const char* NATIONALITY_EXTENDER = "entitynationality";
+constexpr unsigned NC_NATIONALITY_RECOLOR = 84;
 const xDda::eValueInfo READ_ONLY = xDda::eValueInfo::WithFlag(0, true);
 
 const eTag& LevelUpEffectPoint() {
@@ -123,8 +126,8 @@ void Level::ApplyVisuals() {
             for (const UnitDecour::Upgrade& upgrade : info->upgrades)
                 if (upgrade.level > m_lastLevelUpdatedView && upgrade.level <= m_currentLevel)
                     items->SetAttachment(xEntity::xRaw::eId(upgrade.name), upgrade.attachPoint, false);
-        // The new pieces take the kingdom's colour.
-        if (HasExtenderSlot<EntityNationality>(owner)) xEntity::eNotify(EntityNationality::NC_RECOLOR).Send(owner);
+        // The new pieces take the kingdom's colour: the nationality paints again when asked.
+        if (HasNamedExtender(owner, NATIONALITY_EXTENDER)) xEntity::eNotify(NC_NATIONALITY_RECOLOR).Send(owner);
     }
     m_lastLevelUpdatedView = m_currentLevel;
 }
