@@ -7,6 +7,7 @@
 #include "Game/CSS/LinkedCameraPlayer.h"
 #include "Game/CSS/ScreenFader.h"
 #include "Game/CSS/eCameraManagerBar.h"
+#include "Game/CameraControl/CutScenePlaying.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 
 namespace Game {
@@ -19,6 +20,10 @@ void RegisterCSS() {
     RegisterCSSCommands();
     RegisterCSSRenderLayer();
     xSceneControl::RegisterCameraManager();
+    Camera::SetCutScenePlayingQuery([] {
+        const CSSManager* css = GetCutSceneManager();
+        return css && css->GetState() != CSSManager::STATE_IDLE;
+    });
 }
 
 }  // namespace Game

@@ -7,9 +7,9 @@
 #include <numbers>
 
 #include "Game/Buildings/DoorPoint.h"
-#include "Game/CSS/CSSManager.h"
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/CameraControl/CameraTunables.h"
+#include "Game/CameraControl/CutScenePlaying.h"
 #include "Game/Utility/FrameTickEventData.h"
 #include "Game/gui/GameWorkspace.h"
 #include "Game/gui/guiMainPage.h"
@@ -271,8 +271,7 @@ void ZQCameraControl::HandleEvent(const eEvent& event) {
             const float step = tick ? tick->seconds : 0.0f;
             bool disable = false;
             if (!guiMainPage::IsEditorShown()) {
-                const CSSManager* css = GetCutSceneManager();
-                disable = (css && css->GetState() != CSSManager::STATE_IDLE) || !Ui::IsMainGameWindowOnTop();
+                disable = Camera::IsCutScenePlaying() || !Ui::IsMainGameWindowOnTop();
             }
             xSceneControl::DisableControl(disable);
             AdvanceGlide(step);

@@ -9,7 +9,6 @@
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/EntityExtenders/UnitHooks.h"
-#include "Game/Nationality/EntityNationality.h"
 #include "Game/Utility/SdlNumbers.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
@@ -24,6 +23,10 @@ namespace Game {
 namespace {
 
 constexpr const char* LEVEL_SOURCE = "EntityExtenders/Level";
+// The kingdom's extender (EntityNationality), known here by its name, and its request to paint
+// the entity again in the kingdom's colour (notification 84, NC_RECOLOR).
+constexpr const char* NATIONALITY_EXTENDER = "entitynationality";
+constexpr unsigned NC_NATIONALITY_RECOLOR = 84;
 const xDda::eValueInfo READ_ONLY = xDda::eValueInfo::WithFlag(0, true);
 
 const eTag& LevelUpEffectPoint() {
@@ -118,8 +121,8 @@ void Level::ApplyVisuals() {
     if (!owner) return;
     const UnitHooks& units = InstalledUnitHooks();
     if (units.dressForLevel && units.dressForLevel(owner, m_lastLevelUpdatedView, m_currentLevel)) {
-        // The new pieces take the kingdom's colour.
-        if (HasExtenderSlot<EntityNationality>(owner)) xEntity::eNotify(EntityNationality::NC_RECOLOR).Send(owner);
+        // The new pieces take the kingdom's colour: the nationality paints again when asked.
+        if (HasNamedExtender(owner, NATIONALITY_EXTENDER)) xEntity::eNotify(NC_NATIONALITY_RECOLOR).Send(owner);
     }
     m_lastLevelUpdatedView = m_currentLevel;
 }

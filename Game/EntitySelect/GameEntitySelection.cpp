@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "Game/EntitySelect/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/PlayerManagement/PlayerManager.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"

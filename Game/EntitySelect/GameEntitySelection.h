@@ -4,7 +4,7 @@
 // release picked something.
 #include <vector>
 
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "engine/ui/Selection.h"
 
 namespace Game {

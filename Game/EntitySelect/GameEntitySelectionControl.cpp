@@ -1,9 +1,9 @@
 #include "Game/EntitySelect/GameEntitySelectionControl.h"
 
 #include "Game/EntitySelect/MagnetCursor.h"
-#include "Game/EntitySelect/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Nationality/EntityNationality.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "Game/Utility/SelectionQueries.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/MouseLocks.h"

@@ -14,7 +14,7 @@
 //
 // Selection is local: nothing here changes shared state.
 #include "Game/EntitySelect/GameEntitySelection.h"
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "engine/geometry/Box3.h"
 #include "engine/ui/SceneControl.h"
 

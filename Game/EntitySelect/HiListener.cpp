@@ -4,7 +4,7 @@
 
 #include "Game/Buildings/Building.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "engine/core/Event.h"
 #include "engine/render/RenderInfo.h"
 #include "engine/scene/PaintEntity.h"

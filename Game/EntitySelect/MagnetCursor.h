@@ -9,8 +9,8 @@
 // rectangle, not only when the mouse is on the marker.
 #include <vector>
 
-#include "Game/EntitySelect/SelectionItem.h"
 #include "Game/Utility/ConsoleCommand.h"
+#include "Game/Utility/SelectionItem.h"
 #include "engine/geometry/Box3.h"
 #include "engine/geometry/Vec2.h"
 

@@ -31,15 +31,6 @@ const Kingdom* CurrentKingdom() {
     return players && players->HasCurrentPlayer() ? players->GetCurrentKingdom() : nullptr;
 }
 
-SelectionType SelectionType::FromZone(const xHelper::eZone* zone) {
-    SelectionType type;
-    type.kind = KIND_ZONE;
-    type.Flag(FLAG_SELECTABLE, IsScopedZoneName(zone));
-    return type;
-}
-
-bool IsScopedZoneName(const xHelper::eZone* zone) { return zone && std::string(zone->Id().c_str()).find('@') != std::string::npos; }
-
 Vec3 ZoneCenter(const xHelper::eZone* zone) {
     if (!zone || !zone->Area()) return {};
     if (const auto* circle = dynamic_cast<const xGeometry::eCircle2*>(zone->Area())) return {circle->center.x, circle->center.y, 0.0f};

@@ -1,7 +1,7 @@
 #pragma once
 // The selection type of an entity or a zone: what kind of thing it is for the pick and whether the
 // player may select it now.
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "engine/geometry/Vec3.h"
 
 namespace Game {
@@ -22,8 +22,6 @@ SelectionType GetSelectionType(const xEntity::eEntity* entity);
 // An item for the entity, of its selection type.
 SelectionItem MakeItem(xEntity::eEntity* entity);
 SelectionItem MakeItem(const xHelper::eZone* zone);
-// A zone id holding an at sign ("yard@temple") is scoped.
-bool IsScopedZoneName(const xHelper::eZone* zone);
 // A circle zone's centre at height 0; another shape warns and gives the origin; null gives the
 // origin silently.
 Vec3 ZoneCenter(const xHelper::eZone* zone);

@@ -6,7 +6,7 @@
 #include "Game/EntityExtenders/EmotionsDB.h"
 #include "Game/EntityExtenders/EmotionsManager.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "Game/Flags/FlagPainterSettings.h"
 #include "Game/Flags/FlagView.h"
 #include "Game/Flags/PaintedEntities.h"

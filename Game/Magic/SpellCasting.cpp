@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "Game/AI/PathsFinder/PointPassable.h"
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Magic/CastEffects.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "Game/EntitySelect/SelectionItem.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Magic/CulldownManager.h"
 #include "Game/Magic/MagicCursor.h"
 #include "Game/Magic/Spell.h"
 #include "Game/Magic/SpellCaster.h"
 #include "Game/Magic/SpellTargets.h"
+#include "Game/Utility/SelectionItem.h"
 
 namespace Game::Magic {
 

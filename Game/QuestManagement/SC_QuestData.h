@@ -6,11 +6,11 @@
 // follow.
 #include <memory>
 
-#include "Game/TriggersSystem/BrowserDisplayText.h"
-#include "Game/TriggersSystem/ScriptCounter.h"
-#include "Game/TriggersSystem/LocalizeBoxDialog.h"
-#include "Game/TriggersSystem/TriggerParams.h"
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/QuestManagement/ScriptCounter.h"
+#include "Game/Utility/BrowserDisplayText.h"
+#include "Game/Utility/LocalizeBoxDialog.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/dda/Server.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 // ScriptCounts.h). Page: "class" (a class of the entity class list), "kingdom", "count". Saved
 // form: {class "archer"} {kingdom "k1"}. Tree label "Cl: archer C: 3.0"; script text
 // {sc_class_counter  3.0 "archer" "k1"}.
-#include "Game/TriggersSystem/ScriptCounter.h"
+#include "Game/QuestManagement/ScriptCounter.h"
 #include "engine/core/Eventable.h"
 
 namespace Game {

@@ -6,7 +6,7 @@
 // Page: "count" (the target), "current" (the day count). Saved form: the day count as one float,
 // straight in the current block; loading starts the counter and refuses a count that is not a
 // whole number of at least 0. Tree label "C: 2.0"; script text {sc_days_counter  2.0}.
-#include "Game/TriggersSystem/ScriptCounter.h"
+#include "Game/QuestManagement/ScriptCounter.h"
 #include "engine/core/Eventable.h"
 
 namespace Game {

@@ -3,7 +3,7 @@
 // ScriptCounts.h). Page: "raw" (a unit or building type), "kingdom", "count". Saved form:
 // {raw "tavern"} {kingdom "k1"}. Tree label "R: xC: 3.0" (no blank before "C: "); script text
 // {sc_raw_counter  3.0 "x" "k1"}.
-#include "Game/TriggersSystem/ScriptCounter.h"
+#include "Game/QuestManagement/ScriptCounter.h"
 #include "engine/core/Eventable.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 // A script counter of the living entities carrying a tag (ScriptCounts.h). Page: "tag", "count".
 // Saved form: {tag "guards"}. Tree label "T: guardsC: 3.0" (no blank before "C: "); script text
 // {sc_tags_counter  3.0 "guards"}.
-#include "Game/TriggersSystem/ScriptCounter.h"
+#include "Game/QuestManagement/ScriptCounter.h"
 #include "engine/core/Eventable.h"
 
 namespace Game {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Game/TriggersSystem/BrowserDisplayText.h"
+#include "Game/Utility/BrowserDisplayText.h"
 #include "Game/Utility/Localize.h"
 #include "Localization/LocalizerText.h"
 #include "StdLibrary/Std/StringCase.h"

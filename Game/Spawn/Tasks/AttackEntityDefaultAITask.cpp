@@ -1,7 +1,7 @@
 #include "Game/Spawn/Tasks/AttackEntityDefaultAITask.h"
 
+#include "Game/AI/Tasks/Utils/AssignAttackTargets.h"
 #include "Game/Spawn/Tasks/TargetTagParam.h"
-#include "Game/TriggersSystem/Commands/Entity/AssignAttackTargets.h"
 #include "engine/entity/Tags.h"
 
 namespace Game {

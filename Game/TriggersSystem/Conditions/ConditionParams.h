@@ -5,8 +5,8 @@
 #include "Game/EntityExtenders/NameManager.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/TriggersSystem/ParamNames.h"
-#include "Game/TriggersSystem/TriggerParams.h"
 #include "Game/Utility/BrowseLists.h"
+#include "Game/Utility/TriggerParams.h"
 
 namespace Game::TriggerSystem::ConditionParams {
 

@@ -1,6 +1,6 @@
 #include "Game/TriggersSystem/Conditions/EntityAnnihilationObserver.h"
 
-#include "Game/TriggersSystem/StoreQuotedParam.h"
+#include "Game/Utility/StoreQuotedParam.h"
 
 namespace Game::TriggerSystem {
 

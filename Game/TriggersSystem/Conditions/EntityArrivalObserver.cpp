@@ -1,6 +1,6 @@
 #include "Game/TriggersSystem/Conditions/EntityArrivalObserver.h"
 
-#include "Game/TriggersSystem/StoreQuotedParam.h"
+#include "Game/Utility/StoreQuotedParam.h"
 #include "engine/dda/Declare.h"
 #include "engine/entity/Entity.h"
 #include "engine/scene/Zone.h"

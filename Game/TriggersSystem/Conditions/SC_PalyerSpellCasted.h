@@ -9,7 +9,7 @@
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/SC_ParamsItem.h"
 #include "Game/TriggersSystem/SC_TypeBase.h"
-#include "Game/TriggersSystem/TriggerParams.h"
+#include "Game/Utility/TriggerParams.h"
 #include "Game/Magic/Spells.h"
 #include "engine/core/Eventable.h"
 

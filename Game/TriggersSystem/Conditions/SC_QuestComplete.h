@@ -8,7 +8,7 @@
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/SC_ParamsItem.h"
 #include "Game/TriggersSystem/SC_TypeBase.h"
-#include "Game/TriggersSystem/TriggerParams.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/core/Eventable.h"
 
 namespace Game::TriggerSystem {

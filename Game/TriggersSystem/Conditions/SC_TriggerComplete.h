@@ -6,8 +6,8 @@
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/SC_ParamsItem.h"
 #include "Game/TriggersSystem/SC_TypeBase.h"
-#include "Game/TriggersSystem/TriggerParams.h"
 #include "Game/Utility/BrowseLists.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/core/Eventable.h"
 
 namespace Game::TriggerSystem {

@@ -8,6 +8,7 @@
 
 #include "CSSFixture.h"
 #include "Game/CameraControl/CameraTunables.h"
+#include "Game/CameraControl/CutScenePlaying.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/entity/Delete.h"
 #include "engine/script/Console.h"
@@ -26,10 +27,12 @@ TEST_F(CSSManagerTest, ACutSceneEntityStartsCutSceneMode) {
     CSSTest::EventRecorder events{7000285, CSSManager::EV_STARTED};
     Spawn("blood_splash");
     EXPECT_EQ(Manager().GetState(), CSSManager::STATE_IDLE) << "a type the data base lacks is no cut scene";
+    EXPECT_FALSE(Game::Camera::IsCutScenePlaying());
     xEntity::eEntity* intro = Spawn("intro");
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(scripts, (std::vector<std::string>{START_GUI, START_GAME}));
     EXPECT_EQ(Manager().GetState(), CSSManager::STATE_PLAYING);
+    EXPECT_TRUE(Game::Camera::IsCutScenePlaying()) << "the camera control stays off";
     EXPECT_TRUE(Manager().IsInterfaceBlocked());
     EXPECT_EQ(Manager().CutSceneEntity(), intro);
     EXPECT_FALSE(Game::Camera::EnableWASD().Get());
@@ -53,6 +56,7 @@ TEST_F(CSSManagerTest, KeysAreTakenWhilePlayingAndEscapeSkipsOnce) {
     EXPECT_EQ(Manager().GetState(), CSSManager::STATE_PLAYING);
     EXPECT_EQ(Manager().OnKey(1, 0x2, 0), 2);
     EXPECT_EQ(Manager().GetState(), CSSManager::STATE_REWINDING);
+    EXPECT_TRUE(Game::Camera::IsCutScenePlaying()) << "a skipped scene still holds the camera";
     EXPECT_EQ(Manager().OnKey(1, 0x2, 0), 0) << "the second Escape goes on to the hot keys";
     EXPECT_EQ(scripts, (std::vector<std::string>{"{zqRewind}", "{zqFadeIn 1.0}{delay 1.0}{zqRewindImpl}"}));
 }
@@ -113,6 +117,7 @@ TEST_F(CSSManagerTest, DeletingTheCutSceneRestoresAndFinishesAfterTheFadeTime) {
                            "{zqGlobalHealthLock 0}{zqClipCam 1}{zqSetGameSpeed 1}{zqFadeOut 1.0 }{delay 1.0}{zqSendCSSFinishEvent}"}));
     EXPECT_EQ(Manager().GetState(), CSSManager::STATE_IDLE);
     EXPECT_FALSE(Manager().IsInterfaceBlocked());
+    EXPECT_FALSE(Game::Camera::IsCutScenePlaying());
     EXPECT_TRUE(Game::Camera::EnableWASD().Get());
     EXPECT_NEAR((xRender::cameraPerspective.Origin() - before).Length(), 0.0f, 1e-4f) << "the camera comes back";
     EXPECT_TRUE(finished.received.empty());

@@ -1,7 +1,7 @@
 #include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
 
+#include "Game/AI/Tasks/Utils/AssignAttackTargets.h"
 #include "Game/AI/Tasks/Utils/DefaultTaskSetters.h"
-#include "Game/TriggersSystem/Commands/Entity/AssignAttackTargets.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/TriggersSystem/ScriptTargets.h"
 #include "Game/Utility/RawIdFilter.h"

@@ -20,9 +20,9 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/TriggersSystem/ParamNames.h"
-#include "Game/TriggersSystem/TriggerParams.h"
 #include "Game/TriggersSystem/SC_VariantCommand.h"
 #include "Game/Utility/BrowseLists.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/entity/RawId.h"
 #include "engine/script/Atom.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // "Change fraction": moves units and buildings to another kingdom. Every entity chosen is
-// announced with event 7000240 (the entity, its kingdom, the new one), then, when it has a
-// nationality and stands within the zone, given the new kingdom, which recolours it (nothing
-// changes for one already of it). A kingdom argument that names no kingdom of the mission says so
+// announced with event 7000240 (the entity, its kingdom, the new one: ChangeFractionEventData.h),
+// then, when it has a nationality and stands within the zone, given the new kingdom, which
+// recolours it (nothing changes for one already of it). A kingdom argument that names no kingdom of the mission says so
 // on the console and changes nothing.
 //
 // The entities, by "type" (listed "raw", "tag", "name"; values 1, 0, 2; "tag" at first):
@@ -13,10 +13,9 @@
 // chooses, type by type as listed, Kingdom's units and then Kingdom's buildings anywhere (so an
 // entity outside the zone is announced but keeps its kingdom, and one listed twice is announced
 // twice). The mission check (7000398) warns of a zone id no mission zone has.
-#include "Game/Kingdoms/KingdomDescriptor.h"
+#include "Game/Nationality/ChangeFractionEventData.h"
 #include "Game/TriggersSystem/Commands/Entity/EntityParams.h"
 #include "Game/TriggersSystem/SC_VariantCommand.h"
-#include "engine/core/EventData.h"
 #include "engine/script/Atom.h"
 
 namespace xEntity {
@@ -26,20 +25,6 @@ class eEntity;
 namespace Game::TriggerSystem {
 
 enum SC_ChangeFractionType : int { CHANGE_FRACTION_TAG = 0, CHANGE_FRACTION_RAW = 1, CHANGE_FRACTION_NAME = 2 };
-
-// Event 7000240: a script moves the entity to another kingdom; sent before the change. The
-// descriptors live for the delivery only.
-inline constexpr int EV_ENTITY_CHANGES_FRACTION = 7000240;
-class ChangeFractionEventData : public eEventData {
-public:
-    ChangeFractionEventData(xEntity::eEntity* owner, const KingdomDescriptor& was, const KingdomDescriptor& now)
-        : entity(owner), oldKingdom(was), newKingdom(now) {}
-    const char* ClassName() const override { return "class Game::TriggerSystem::ChangeFractionEventData"; }
-
-    xEntity::eEntity* entity;
-    KingdomDescriptor oldKingdom;
-    KingdomDescriptor newKingdom;
-};
 
 // The name table, made known when the family registers.
 void SetChangeFractionNames();

@@ -14,7 +14,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/SC_Item.h"
-#include "Game/TriggersSystem/TriggerParams.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/core/Eventable.h"
 #include "engine/scene/ScriptItems.h"
 #include "engine/script/Atom.h"

@@ -1,6 +1,6 @@
 #include "Game/TriggersSystem/Commands/Entity/SC_Protect.h"
 
-#include "Game/TriggersSystem/Commands/Entity/AssignAttackTargets.h"
+#include "Game/AI/Tasks/Utils/AssignAttackTargets.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/TriggersSystem/ScriptTargets.h"
 #include "engine/core/ConsoleWriter.h"

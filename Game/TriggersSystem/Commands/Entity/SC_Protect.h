@@ -17,8 +17,8 @@
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/SC_VariantCommand.h"
-#include "Game/TriggersSystem/TriggerParams.h"
 #include "Game/Utility/BrowseLists.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/script/Atom.h"
 
 namespace Game::TriggerSystem {

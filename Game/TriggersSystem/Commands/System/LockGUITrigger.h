@@ -9,7 +9,7 @@
 // {sc_lock_gui_item  "<buttons>" <mode>}. Tree label: "M: <mode name>; C: <buttons>".
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/SC_Item.h"
-#include "Game/TriggersSystem/TriggerParams.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/scene/ScriptItems.h"
 #include "engine/script/Atom.h"
 

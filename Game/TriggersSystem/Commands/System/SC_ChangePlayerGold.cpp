@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Game/TriggersSystem/StoreQuotedParam.h"
+#include "Game/Utility/StoreQuotedParam.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/core/ToString.h"

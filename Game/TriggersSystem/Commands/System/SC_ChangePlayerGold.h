@@ -11,7 +11,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/SC_Item.h"
-#include "Game/TriggersSystem/TriggerParams.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/core/EventData.h"
 #include "engine/core/Eventable.h"
 #include "engine/scene/ScriptItems.h"

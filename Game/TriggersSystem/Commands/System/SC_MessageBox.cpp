@@ -4,7 +4,7 @@
 #include "Game/CSS/ScreenFader.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
-#include "Game/TriggersSystem/StoreQuotedParam.h"
+#include "Game/Utility/StoreQuotedParam.h"
 #include "Game/Utility/DDATemplatedParam.h"
 #include "Game/gui/TextureNames.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"

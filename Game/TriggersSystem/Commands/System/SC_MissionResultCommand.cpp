@@ -1,6 +1,6 @@
 #include "Game/TriggersSystem/Commands/System/SC_MissionResultCommand.h"
 
-#include "Game/TriggersSystem/StoreQuotedParam.h"
+#include "Game/Utility/StoreQuotedParam.h"
 #include "engine/scene/ScriptCompiler.h"
 
 namespace Game::TriggerSystem {

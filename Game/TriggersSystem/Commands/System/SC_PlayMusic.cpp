@@ -4,8 +4,8 @@
 #include "Game/TriggersSystem/Commands/System/MusicSongKey.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
 #include "Game/TriggersSystem/ScriptTargets.h"
-#include "Game/TriggersSystem/StoreQuotedParam.h"
 #include "Game/Utility/DDATemplatedParam.h"
+#include "Game/Utility/StoreQuotedParam.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 

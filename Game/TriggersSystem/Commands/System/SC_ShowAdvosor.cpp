@@ -3,7 +3,7 @@
 #include "Game/TriggersSystem/Commands/System/SC_MessageBox.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/TriggersSystem/ScriptArguments.h"
-#include "Game/TriggersSystem/StoreQuotedParam.h"
+#include "Game/Utility/StoreQuotedParam.h"
 #include "Game/Utility/DDATemplatedParam.h"
 #include "Game/gui/TextureNames.h"
 #include "Game/gui/interface/windows/StdMessagesQueue.h"

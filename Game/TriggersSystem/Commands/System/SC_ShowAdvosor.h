@@ -14,11 +14,11 @@
 // never holds: each peer's player closes the message at another moment, and a held script would
 // run apart on the peers.
 #include "Game/TriggersSystem/Commands/System/MessageWaitAtom.h"
-#include "Game/TriggersSystem/LocalizeBoxDialog.h"
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/SC_Item.h"
 #include "Game/TriggersSystem/SC_TypeBase.h"
-#include "Game/TriggersSystem/TriggerParams.h"
+#include "Game/Utility/LocalizeBoxDialog.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/scene/ScriptItems.h"
 
 namespace Game::TriggerSystem {

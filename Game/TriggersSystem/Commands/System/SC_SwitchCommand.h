@@ -6,7 +6,7 @@
 // the mission lacks is reported.
 #include "Game/TriggersSystem/ParamNames.h"
 #include "Game/TriggersSystem/SC_Item.h"
-#include "Game/TriggersSystem/TriggerParams.h"
+#include "Game/Utility/TriggerParams.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/scene/ScriptItems.h"

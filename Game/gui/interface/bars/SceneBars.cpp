@@ -13,7 +13,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/Health.h"
 #include "Game/EntityExtenders/Mana.h"
-#include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Flags/FlagOperations.h"
 #include "Game/Kingdoms/Kingdom.h"

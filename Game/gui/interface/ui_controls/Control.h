@@ -5,7 +5,7 @@
 // ("zq_uiControlPauseTime" seconds), during which no control may start.
 #include <vector>
 
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 
 namespace Game::Ui {
 

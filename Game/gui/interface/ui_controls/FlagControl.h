@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "Game/EntitySelect/SelectionItem.h"
 #include "Game/Flags/PendingFlagPreviews.h"
 #include "Game/Kingdoms/KingdomDescriptor.h"
+#include "Game/Utility/SelectionItem.h"
 #include "Game/gui/interface/ui_controls/Control.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"

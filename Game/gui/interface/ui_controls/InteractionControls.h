@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "Game/gui/interface/ui_controls/Control.h"
 
 namespace Game::Ui {

@@ -9,7 +9,7 @@
 // a gathering is approved or cancelled (7000374) and when a mission starts playing (7000077), so
 // a counter left by an earlier game cannot split the peers' ranks. A finished gathering also ends
 // an active control.
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "Game/gui/interface/ui_controls/Control.h"
 #include "engine/core/Eventable.h"
 

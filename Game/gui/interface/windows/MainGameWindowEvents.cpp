@@ -6,7 +6,7 @@
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
-#include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Flags/FlagView.h"

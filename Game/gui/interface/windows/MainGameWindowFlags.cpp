@@ -1,7 +1,7 @@
 // The main game window's commands on the selection: its own castle, and on a selected reward flag
 // withdrawing the current kingdom's order, going to the flagged entity, raising the reward.
 #include "Game/EntitySelect/GameEntitySelectionControl.h"
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Flags/FlagKind.h"
 #include "Game/Flags/FlagOperations.h"

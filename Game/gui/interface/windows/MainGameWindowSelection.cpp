@@ -8,7 +8,7 @@
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntitySelect/GameEntitySelectionControl.h"
-#include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/EntityTrading/Commodities/CommodityType.h"
 #include "Game/EntityTrading/EntitySeller.h"

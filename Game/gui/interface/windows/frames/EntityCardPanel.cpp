@@ -21,7 +21,7 @@
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/Mana.h"
 #include "Game/EntityExtenders/NameExtender.h"
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Inventions/Inventions.h"
 #include "Game/Kingdoms/Kingdom.h"

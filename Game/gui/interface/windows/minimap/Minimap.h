@@ -22,8 +22,8 @@
 
 #include "GUI/GUIUtils/Point.h"
 #include "GUI/SystemLevel/Interfaces/RenderTypes.h"
-#include "Game/EntitySelect/SelectionItem.h"
 #include "Game/SceneExtenders/InfrequentQuantSubscriber.h"
+#include "Game/Utility/SelectionItem.h"
 #include "Game/gui/interface/windows/minimap/KingdomColorizer.h"
 #include "engine/core/Eventable.h"
 #include "engine/core/SoftLink.h"

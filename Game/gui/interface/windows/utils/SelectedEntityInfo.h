@@ -11,7 +11,7 @@
 //     if (selection.CanBuild(eTag("tavern"), price) == Game::Ui::SelectedEntityInfo::Enabled) ...
 #include <string>
 
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "engine/core/Tag.h"
 
 namespace Game {

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "Game/TriggersSystem/Commands/Entity/AssignAttackTargets.h"
+#include "Game/AI/Tasks/Utils/AssignAttackTargets.h"
 #include "OrdersFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"

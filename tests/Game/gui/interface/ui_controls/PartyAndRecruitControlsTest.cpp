@@ -9,8 +9,8 @@
 
 #include "GUI/StdControls/ControlsListWrap.h"
 #include "Game/Buildings/Building.h"
-#include "Game/EntitySelect/SelectionItem.h"
 #include "Game/EntitySelect/SelectionType.h"
+#include "Game/Utility/SelectionItem.h"
 #include "Game/gui/interface/ui_controls/PartyControl.h"
 #include "Game/gui/interface/ui_controls/RecruitControl.h"
 #include "Game/gui/interface/windows/LordsFixture.h"

@@ -9,7 +9,7 @@
 #include "Game/Flags/Flag.h"
 #include "Game/Flags/FlagOperations.h"
 #include "Game/Flags/RegisterFlags.h"
-#include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/gui/dynamic/ControlGroup.h"
 #include "Game/gui/dynamic/ControlGroupManager.h"

@@ -7,7 +7,7 @@
 
 #include "GUI/StdControls/ControlsListWrap.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
-#include "Game/EntitySelect/SelectionEvents.h"
+#include "Game/Utility/SelectionEvents.h"
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityExtenders/NameExtender.h"

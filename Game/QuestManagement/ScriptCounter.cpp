@@ -1,4 +1,4 @@
-#include "Game/TriggersSystem/ScriptCounter.h"
+#include "Game/QuestManagement/ScriptCounter.h"
 
 #include "Game/Utility/DDATemplatedParam.h"
 #include "engine/io/Sdl/Reader.h"

@@ -8,7 +8,7 @@
 //   7000274 SetSelection (the item)
 #include <vector>
 
-#include "Game/EntitySelect/SelectionItem.h"
+#include "Game/Utility/SelectionItem.h"
 #include "engine/core/EventData.h"
 
 namespace Game::EntitySelect {

@@ -1,6 +1,6 @@
 // What the mission editor shows for a localisation key a trigger item names: the key's text
 // without its markup, or the key itself.
-#include "Game/TriggersSystem/BrowserDisplayText.h"
+#include "Game/Utility/BrowserDisplayText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Game/TriggersSystem/BrowserDisplayText.h"
+#include "Game/Utility/BrowserDisplayText.h"
 
-#include "Game/Utility/StripAngleTags.h"
 #include "Game/Utility/Localize.h"
+#include "Game/Utility/StripAngleTags.h"
 #include "Localization/LocalizerText.h"
 
 namespace Game::TriggerSystem {

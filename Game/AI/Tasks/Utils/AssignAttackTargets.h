@@ -11,6 +11,8 @@
 //
 // AssignTargets is the same spreading with another order in place of the attack (AssignProtectors
 // guards the targets instead).
+// The mission scripts' attack and protect commands and the spawners' attack task use it; it keeps
+// the scripts' namespace.
 #include <functional>
 #include <vector>
 

@@ -26,6 +26,9 @@ enum SelectionKind : int {
     KIND_OTHER = 256,
 };
 
+// A zone id holding an at sign ("yard@temple") is scoped.
+bool IsScopedZoneName(const xHelper::eZone* zone);
+
 // Flag bytes.
 enum SelectionFlag : int { FLAG_SELECTABLE = 0, FLAG_GRAVE = 1, FLAG_SEWERS = 2, FLAG_NAMED = 3 };
 

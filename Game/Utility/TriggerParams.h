@@ -12,12 +12,13 @@
 // chosen from a browse list), DDATemplatedSetParam (several choices of a browse list in one text,
 // separated by blanks), DDATemplatedBrowserParam (a text chosen in an editor dialog, with a second
 // text kept beside it for display; Dialog::Name() is the dialog's registered name).
+// A quest's page is made of the same parameters; they keep the scripts' namespace.
 #include <type_traits>
 
-#include "Game/TriggersSystem/BrowserDisplayText.h"
-#include "Game/TriggersSystem/StoreQuotedParam.h"
+#include "Game/Utility/BrowserDisplayText.h"
 #include "Game/Utility/DDATemplatedParam.h"
 #include "Game/Utility/MakeBrowserValueInfo.h"
+#include "Game/Utility/StoreQuotedParam.h"
 #include "engine/dda/Context.h"
 #include "engine/dda/Exchange.h"
 #include "engine/dda/Request.h"

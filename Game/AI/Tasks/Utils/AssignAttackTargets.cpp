@@ -1,9 +1,9 @@
-#include "Game/TriggersSystem/Commands/Entity/AssignAttackTargets.h"
+#include "Game/AI/Tasks/Utils/AssignAttackTargets.h"
 
 #include <algorithm>
 
+#include "Game/AI/Tasks/Utils/AttackTargetFilter.h"
 #include "Game/AI/Tasks/Utils/DefaultTaskSetters.h"
-#include "Game/EntitySelect/AttackTargetFilter.h"
 #include "Game/Utility/RandomBelow.h"
 #include "Game/Utility/RandomShuffle.h"
 #include "Game/Utility/RawIdFilter.h"

@@ -1,4 +1,4 @@
-#include "Game/EntitySelect/AttackTargetFilter.h"
+#include "Game/AI/Tasks/Utils/AttackTargetFilter.h"
 
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"

@@ -1,4 +1,4 @@
-#include "Game/TriggersSystem/StoreQuotedParam.h"
+#include "Game/Utility/StoreQuotedParam.h"
 
 #include "engine/scene/ScriptCompiler.h"
 
