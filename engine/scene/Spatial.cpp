@@ -33,7 +33,7 @@ void eStorage::Leave(int index) {
     }
     for (int x = a.x0; x <= a.x1; ++x) {
         for (int y = a.y0; y <= a.y1; ++y) {
-            if (std::vector<int>* list = m_cells.Find(Key(x, y))) list->erase(std::remove(list->begin(), list->end(), index), list->end());
+            m_cells.Remove(Key(x, y), index);
         }
     }
 }
@@ -45,7 +45,7 @@ void eStorage::Enter(int index) {
         return;
     }
     for (int x = a.x0; x <= a.x1; ++x) {
-        for (int y = a.y0; y <= a.y1; ++y) m_cells.Make(Key(x, y)).push_back(index);
+        for (int y = a.y0; y <= a.y1; ++y) m_cells.Add(Key(x, y), index);
     }
 }
 
@@ -243,18 +243,13 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
     };
     const int x0 = CellOf(box.min.x), y0 = CellOf(box.min.y), x1 = CellOf(box.max.x), y1 = CellOf(box.max.y);
     if ((static_cast<int64_t>(x1) - x0 + 1) * (static_cast<int64_t>(y1) - y0 + 1) > static_cast<int64_t>(m_cells.Size())) {
-        for (const std::vector<int>& list : m_cells.Lists()) {
-            for (int index : list) {
-                const eArea& a = m_areas[static_cast<size_t>(index)];
-                if (a.x1 >= a.x0 && a.x1 >= x0 && a.x0 <= x1 && a.y1 >= y0 && a.y0 <= y1) gather(index);
-            }
-        }
+        m_cells.ForEachAll([&](int index) {
+            const eArea& a = m_areas[static_cast<size_t>(index)];
+            if (a.x1 >= a.x0 && a.x1 >= x0 && a.x0 <= x1 && a.y1 >= y0 && a.y0 <= y1) gather(index);
+        });
     } else {
         for (int x = x0; x <= x1; ++x) {
-            for (int y = y0; y <= y1; ++y) {
-                if (const std::vector<int>* list = m_cells.Find(Key(x, y)))
-                    for (int index : *list) gather(index);
-            }
+            for (int y = y0; y <= y1; ++y) m_cells.ForEach(Key(x, y), gather);
         }
     }
     for (int index : m_big) gather(index);

@@ -63,7 +63,118 @@ private:
     std::vector<eList> m_lists;
 };
 
-// Area indices by cell.
-using eCells = eCellTable<int>;
+// Area indices by cell. The first few indices of a cell are kept in its table slot itself, so that
+// a query's look at a cell reads one slot (half a cache line) and, for all but a crowded cell,
+// nothing else: with a table slot, a list and the list's own block a look was three memory reads,
+// which a field of many cells no longer keeps in the cache. A crowded cell's further indices go to
+// a list of its own, kept (empty or not) with the cell.
+class eCells {
+public:
+    static constexpr int INLINE = 4;
+
+    // Calls take(index) for each index in the cell of the key, in the order they came in.
+    template <class F>
+    void ForEach(int64_t key, F&& take) const {
+        const eSlot* slot = Find(key);
+        if (!slot) return;
+        const int first = slot->count < INLINE ? slot->count : INLINE;
+        for (int i = 0; i < first; ++i) take(slot->first[i]);
+        if (slot->count > INLINE)
+            for (int index : m_more[static_cast<size_t>(slot->more)]) take(index);
+    }
+    // Calls take(index) for each index of every cell, in no set order.
+    template <class F>
+    void ForEachAll(F&& take) const {
+        for (const eSlot& slot : m_slots) {
+            if (slot.count < 0) continue;
+            const int first = slot.count < INLINE ? slot.count : INLINE;
+            for (int i = 0; i < first; ++i) take(slot.first[i]);
+            if (slot.count > INLINE)
+                for (int index : m_more[static_cast<size_t>(slot.more)]) take(index);
+        }
+    }
+    // Adds the index to the cell of the key, made when new.
+    void Add(int64_t key, int index) {
+        eSlot& slot = Make(key);
+        if (slot.count < INLINE) {
+            slot.first[slot.count] = index;
+        } else {
+            if (slot.more < 0) {
+                slot.more = static_cast<int32_t>(m_more.size());
+                m_more.emplace_back();
+            }
+            m_more[static_cast<size_t>(slot.more)].push_back(index);
+        }
+        ++slot.count;
+    }
+    // Takes the index out of the cell of the key (every time it is there); the others keep their
+    // order.
+    void Remove(int64_t key, int index) {
+        eSlot* slot = Find(key);
+        if (!slot) return;
+        int kept = 0;
+        for (int i = 0; i < slot->count; ++i) {
+            const int value = At(*slot, i);
+            if (value != index) At(*slot, kept++) = value;
+        }
+        if (kept == slot->count) return;
+        slot->count = kept;
+        if (slot->more >= 0) m_more[static_cast<size_t>(slot->more)].resize(kept > INLINE ? static_cast<size_t>(kept - INLINE) : 0);
+    }
+    // Cells made so far.
+    size_t Size() const { return m_made; }
+
+private:
+    struct alignas(32) eSlot {
+        int64_t key = 0;
+        int32_t count = -1;  // indices in the cell; -1: a free slot
+        int32_t more = -1;   // the cell's list in m_more for the indices after the first INLINE
+        int32_t first[INLINE] = {};
+    };
+
+    int& At(eSlot& slot, int i) {
+        return i < INLINE ? slot.first[i] : m_more[static_cast<size_t>(slot.more)][static_cast<size_t>(i - INLINE)];
+    }
+    const eSlot* Find(int64_t key) const {
+        if (m_slots.empty()) return nullptr;
+        for (size_t at = Home(key);; at = (at + 1) & (m_slots.size() - 1)) {
+            const eSlot& slot = m_slots[at];
+            if (slot.count < 0) return nullptr;
+            if (slot.key == key) return &slot;
+        }
+    }
+    eSlot* Find(int64_t key) { return const_cast<eSlot*>(static_cast<const eCells*>(this)->Find(key)); }
+    eSlot& Make(int64_t key) {
+        if (eSlot* slot = Find(key)) return *slot;
+        if ((m_made + 1) * 2 > m_slots.size()) Grow();
+        size_t at = Home(key);
+        while (m_slots[at].count >= 0) at = (at + 1) & (m_slots.size() - 1);
+        eSlot& slot = m_slots[at];
+        slot = eSlot();
+        slot.key = key;
+        slot.count = 0;
+        ++m_made;
+        return slot;
+    }
+    size_t Home(int64_t key) const {
+        const uint64_t mixed = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed >> 32) & (m_slots.size() - 1);
+    }
+    void Grow() {
+        std::vector<eSlot> old;
+        old.swap(m_slots);
+        m_slots.assign(old.empty() ? 64 : old.size() * 2, eSlot());
+        for (const eSlot& slot : old) {
+            if (slot.count < 0) continue;
+            size_t at = Home(slot.key);
+            while (m_slots[at].count >= 0) at = (at + 1) & (m_slots.size() - 1);
+            m_slots[at] = slot;
+        }
+    }
+
+    std::vector<eSlot> m_slots;
+    std::vector<std::vector<int>> m_more;
+    size_t m_made = 0;
+};
 
 }  // namespace xSpatial

@@ -122,6 +122,51 @@ TEST_F(SpatialTest, AnEntityPlacedNowhereIsNeverFound) {
     EXPECT_EQ(Query(Box(32.0f, 32.0f, 100.0f, 100.0f), 1), (Entities{tavern, hero2}));
 }
 
+TEST_F(SpatialTest, ACrowdedCellKeepsEveryAreaAsTheyComeAndGo) {
+    // A cell holds its first few areas apart from the rest: eight areas in one cell, leaving and
+    // coming back from either part, are all found, by a query of that cell and by one over the
+    // whole field alike.
+    const Vec3 spot(101.0f, 101.0f, 0.0f), away(140.0f, 140.0f, 0.0f);
+    xEntity::eEntity* sign = scene->FindEntity(eEntityObjectId(4));
+    sign->SetPlacement(&spot, nullptr);
+    for (const char* name : {"b0", "b1", "b2", "b3", "b4", "b5"})
+        ASSERT_TRUE(xEntity::VolumeAdd(sign, eTag(name), {0.2f, 0.2f, 0.2f}, nullptr, {}));
+    hero2->SetPlacement(&spot, nullptr);
+    hero3->SetPlacement(&spot, nullptr);
+    const auto cell = Box(101.0f, 101.0f, 0.5f, 0.5f);
+    const auto field = Box(32.0f, 32.0f, 1.0e5f, 1.0e5f);  // over more cells than were made
+    const auto hits = [&](const xGeometry::eBoundingObject& shape) {
+        std::vector<xSpatial::eStorage::eHit> found;
+        xSpatial::eArea(shape, 1).Intersect(found);
+        std::erase_if(found, [&](const auto& hit) { return hit.entity == tavern || std::fabs(hit.box.min.x - 100.8f) > 1.0f; });
+        return found.size();
+    };
+    const struct {
+        const char* when;
+        xEntity::eEntity* mover;
+        const Vec3* to;
+        Entities found;
+        std::size_t areas;
+    } steps[] = {
+        {"all in", nullptr, nullptr, {hero2, hero3, sign}, 8},
+        {"a late comer leaves", hero2, &away, {hero3, sign}, 7},
+        {"the first comers leave", sign, &away, {hero3}, 1},
+        {"they come back", sign, &spot, {hero3, sign}, 7},
+        {"the late comer comes back", hero2, &spot, {hero2, hero3, sign}, 8},
+        {"one goes for good", hero3, nullptr, {hero2, sign}, 7},
+    };
+    for (const auto& step : steps) {
+        if (step.mover && step.to) step.mover->SetPlacement(step.to, nullptr);
+        if (step.mover && !step.to) {
+            xEntity::Delete(step.mover);
+            scene->Quant(16);
+        }
+        EXPECT_EQ(Query(cell, 1), step.found) << step.when;
+        EXPECT_EQ(hits(cell), step.areas) << step.when;
+        EXPECT_EQ(hits(field), step.areas) << step.when << ", over the whole field";
+    }
+}
+
 TEST_F(SpatialTest, EntitiesAroundAPointFollowPlacementsAndDeletionsWhetherTheyHaveAreasOrNot) {
     const auto around = [&](const Vec3& centre, float reach) {
         Entities found;
