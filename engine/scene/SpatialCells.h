@@ -3,10 +3,32 @@
 // cell's key through an open-addressed table (a power-of-two array probed in turn), so that
 // finding a cell reads one slot instead of a bucket and a node. A cell once made keeps its list,
 // empty or not: a moving crowd leaves and enters the same cells all the time.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace xSpatial {
+
+// The home slot of a cell key in an open-addressed table of a power-of-two size.
+inline size_t CellHome(int64_t key, size_t size) {
+    const uint64_t mixed = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(mixed >> 32) & (size - 1);
+}
+
+// Doubles an open-addressed table of cells (64 slots at first) and places every used slot again
+// at its home or the first free slot after it.
+template <class Slot, class Used>
+void GrowCellSlots(std::vector<Slot>& slots, Used used) {
+    std::vector<Slot> old;
+    old.swap(slots);
+    slots.assign(old.empty() ? 64 : old.size() * 2, Slot());
+    for (const Slot& slot : old) {
+        if (!used(slot)) continue;
+        size_t at = CellHome(slot.key, slots.size());
+        while (used(slots[at])) at = (at + 1) & (slots.size() - 1);
+        slots[at] = slot;
+    }
+}
 
 template <class Entry>
 class eCellTable {
@@ -43,20 +65,9 @@ private:
         int32_t list = -1;  // in m_lists; -1: a free slot
     };
 
-    size_t Home(int64_t key) const {
-        const uint64_t mixed = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(mixed >> 32) & (m_slots.size() - 1);
-    }
+    size_t Home(int64_t key) const { return CellHome(key, m_slots.size()); }
     void Grow() {
-        std::vector<eSlot> old;
-        old.swap(m_slots);
-        m_slots.assign(old.empty() ? 64 : old.size() * 2, eSlot());
-        for (const eSlot& slot : old) {
-            if (slot.list < 0) continue;
-            size_t at = Home(slot.key);
-            while (m_slots[at].list >= 0) at = (at + 1) & (m_slots.size() - 1);
-            m_slots[at] = slot;
-        }
+        GrowCellSlots(m_slots, [](const eSlot& slot) { return slot.list >= 0; });
     }
 
     std::vector<eSlot> m_slots;
@@ -156,20 +167,9 @@ private:
         ++m_made;
         return slot;
     }
-    size_t Home(int64_t key) const {
-        const uint64_t mixed = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
-        return static_cast<size_t>(mixed >> 32) & (m_slots.size() - 1);
-    }
+    size_t Home(int64_t key) const { return CellHome(key, m_slots.size()); }
     void Grow() {
-        std::vector<eSlot> old;
-        old.swap(m_slots);
-        m_slots.assign(old.empty() ? 64 : old.size() * 2, eSlot());
-        for (const eSlot& slot : old) {
-            if (slot.count < 0) continue;
-            size_t at = Home(slot.key);
-            while (m_slots[at].count >= 0) at = (at + 1) & (m_slots.size() - 1);
-            m_slots[at] = slot;
-        }
+        GrowCellSlots(m_slots, [](const eSlot& slot) { return slot.count >= 0; });
     }
 
     std::vector<eSlot> m_slots;
