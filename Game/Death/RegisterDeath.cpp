@@ -25,7 +25,7 @@ void RegisterDeath() {
     Trading::InstallMemberDeathQueries({[](const xEntity::eEntity* unit) { return IsDead(unit); }, &Death::IsInPhase7});
     RegisterPrizeTunables();
     // A prize goes to the living heroes near the dead; a building's death and a unit's that leaves
-    // no grave keep none of their money.
+    // no grave keep none of their money; no order is bought for the dead.
     Flags::InstallPrizeDeathQueries(
         {[](const xEntity::eEntity* entity) { return GetUnitDeath(entity) && Death::IsEntityAlive(entity); },
          [](const xEntity::eEntity* entity) {
@@ -33,7 +33,8 @@ void RegisterDeath() {
              if (dynamic_cast<const BuildingDeath*>(death)) return true;
              const auto* unitDeath = dynamic_cast<const UnitDeath*>(death);
              return unitDeath && unitDeath->GraveName().empty();
-         }});
+         },
+         [](const xEntity::eEntity* entity) { return IsDead(entity); }});
     // What a resurrected unit comes back with and what its resurrection costs: every peer alike.
     RegisterSimulationFloat("zqUnitDeath_ResurrectHealth", 80.0f);
     RegisterSimulationFloat("zqUnitDeath_ResurrectMana", 80.0f);

@@ -5,6 +5,7 @@
 #include "Game/Flags/FlagOperations.h"
 #include "Game/Flags/FlagView.h"
 #include "Game/Flags/PendingFlagPreviews.h"
+#include "Game/Flags/PrizeDeathQueries.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/EntityExtenders/EntityReference.h"
@@ -163,7 +164,11 @@ void SetOrderFlagAction::Execute() {
     PendingFlagPreviews* control = PendingFlagPreviews::Find();
     if (control) control->RemovePendingFlag(m_target, m_kind, m_kingdom);
     xEntity::eEntity* target = m_target == eEntityObjectId::NONE ? nullptr : xEntity::Find(eEntityObjectId(m_target));
-    if (target && IsOrderKind(m_kind) && UsablePrize(m_prize) && SenderControlsKingdom(m_kingdom.GetName().str())) {
+    // The target may have died between the click and this quant (or a bot chose a body): its
+    // death has paid out and ended its orders, so an order placed now would take the prize from
+    // the treasury and lose it with the body.
+    const auto dead = InstalledPrizeDeathQueries().dead;
+    if (target && !(dead && dead(target)) && IsOrderKind(m_kind) && UsablePrize(m_prize) && SenderControlsKingdom(m_kingdom.GetName().str())) {
         Kingdom* kingdom = FindKingdom(m_kingdom);
         if (kingdom && UnderFlagLimit(*kingdom) && CanPlaceOrderFlag(*kingdom, target, m_kind)) {
             Flag* flag = AttachOrderFlag(*kingdom, target, m_kind);

@@ -104,6 +104,33 @@ TEST_F(FlagUserActionsTest, BadCommandsAreRefusedAndARefusedPlantingLeavesNoEnti
     EXPECT_EQ(CountOf("flag_explore"), 1) << "the same command with sound values plants its flag";
 }
 
+// An order sent while its target lived and executed after it died (or a bot's choice of a body)
+// buys nothing: the death has paid out and ended the orders, and a prize put on the body now would
+// leave the treasury and be lost with it.
+TEST_F(FlagUserActionsTest, AnOrderOnATargetThatDiedBeforeItsQuantIsRefusedAndCostsNothing) {
+    Kingdom("red").SetDefFlagCost(Game::Flags::KIND_ATTACK, 60.0f);
+    Kingdom("red").SetDefFlagCost(Game::Flags::KIND_PROTECT, 30.0f);
+    for (const int kind : {Game::Flags::KIND_ATTACK, Game::Flags::KIND_PROTECT}) {
+        SCOPED_TRACE(kind);
+        xEntity::eEntity* target = SpawnOf("hero", kind == Game::Flags::KIND_ATTACK ? "blue" : "red");
+        const float gold = Gold("red");
+        Game::Flags::SetOrderFlagAction order(kind, target, K("red"));
+        Game::ApplyUserAction(order);
+        Kill(target);
+        Run();
+        const Game::Flags::Flag* flag = Game::Flags::FindFlag(target);
+        EXPECT_TRUE(!flag || flag->GetPrize(Kingdom("red")) < 0.0f) << "no order on the body";
+        EXPECT_FLOAT_EQ(Gold("red"), gold);
+    }
+    xEntity::eEntity* living = SpawnOf("hero", "blue");
+    Game::Flags::SetOrderFlagAction order(Game::Flags::KIND_ATTACK, living, K("red"));
+    Game::ApplyUserAction(order);
+    Run();
+    ASSERT_NE(Game::Flags::FindFlag(living), nullptr) << "the same command on a living target places its order";
+    EXPECT_FLOAT_EQ(Game::Flags::FindFlag(living)->GetPrize(Kingdom("red")), 60.0f);
+    EXPECT_FLOAT_EQ(Gold("red"), 440.0f);
+}
+
 TEST_F(FlagUserActionsTest, AChangeOfAVanishedTargetWritesNoneAndDoesNothing) {
     xEntity::eEntity* target = SpawnOf("hero", "blue");
     Order("red", target, Game::Flags::KIND_ATTACK, 100.0f);

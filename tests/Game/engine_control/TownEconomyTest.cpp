@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -73,6 +73,8 @@
 namespace {
 
 constexpr uint32_t kTownQuanta = 37500;
+// Float purses and treasuries over thousands of payments.
+constexpr double kRounding = 1.0;
 
 bool IsRed(const xEntity::eEntity* entity) {
     const Game::EntityNationality* nationality = entity ? Game::EntityNationality::Find(entity) : nullptr;
@@ -289,6 +291,10 @@ public:
         return {before, held};
     }
 
+    // The world's money with what left it and less what came in: the money the world held at the
+    // start, at every quant, when nothing is made or lost.
+    double Books(double worldMoney) const { return worldMoney + escrow + (spent - escrowIn) + carriedOut + unclaimed - broughtIn; }
+
     bool counting = false;
     bool countingMoney = false;
     // The rewards the flags hold now, what was put on them and what left them since the start, and
@@ -353,6 +359,15 @@ public:
             m_witness.countingMoney = true;
         }
         m_witness.SampleEscrow();
+        if (m_witness.countingMoney && !booksOff) {
+            // The first quant whose books do not add up names where money was made or lost.
+            const double books = m_witness.Books(WorldMoney());
+            if (std::abs(books - startMoney) > kRounding) {
+                booksOff = true;
+                booksOffQuant = scene ? scene->Quants() : 0;
+                booksOffBy = books - startMoney;
+            }
+        }
         if (scene && scene->Quants() < m_endQuant) return;
         Look();
         Finish();
@@ -365,6 +380,9 @@ public:
     int redHeroes = 0;
     double startMoney = 0.0;
     double endMoney = 0.0;
+    bool booksOff = false;
+    uint64_t booksOffQuant = 0;
+    double booksOffBy = 0.0;
 
 private:
     void Start(const xScene::eScene& scene) {
@@ -463,19 +481,15 @@ TEST_F(TownEconomyTest, TheKingdomBotBuildsRecruitsResearchesAndPostsFlags) {
     // flags are still counted where they went), what left with deleted or dead units and the
     // rewards that left their flags with nobody to take them (an attack reward of a unit that died
     // with no hero near, a protect order withdrawn, ended or dying with its unit, an explore flag
-    // withdrawn) is at most what the world held at the start and what came in (new units' purses,
-    // the generators' days): nothing is made from nothing. Some games still come out short by part
-    // of what left the flags, a flow not yet told apart, so the loss is bounded by that.
+    // withdrawn) is what the world held at the start and what came in (new units' purses, the
+    // generators' days), and so at every quant between.
     const double in = driver.startMoney + witness.broughtIn;
     const double out = driver.endMoney + witness.escrow + (witness.spent - witness.escrowIn) + witness.carriedOut + witness.unclaimed;
-    const double rounding = 1.0;  // float purses and treasuries over thousands of payments
-    EXPECT_LE(out, in + rounding) << "money made from nothing: in " << in << ", out " << out;
-    EXPECT_GE(out + (witness.escrowOut - witness.unclaimed), in - rounding) << "money lost: in " << in << ", out " << out << ", left flags "
-                                                                             << witness.escrowOut;
-    std::cout << "money: start " << driver.startMoney << ", in " << witness.broughtIn << ", end " << driver.endMoney << ", on flags "
-              << witness.escrow << ", spent " << witness.spent << ", put on flags " << witness.escrowIn << ", left flags "
-              << witness.escrowOut << ", unclaimed " << witness.unclaimed << ", carried out " << witness.carriedOut << ", short "
-              << in - out << "\n";
+    EXPECT_NEAR(out, in, kRounding) << "money " << (out > in ? "made from nothing" : "lost") << ": start " << driver.startMoney << ", in "
+                                    << witness.broughtIn << ", end " << driver.endMoney << ", on flags " << witness.escrow << ", spent "
+                                    << witness.spent << ", put on flags " << witness.escrowIn << ", left flags " << witness.escrowOut
+                                    << ", unclaimed " << witness.unclaimed << ", carried out " << witness.carriedOut;
+    EXPECT_FALSE(driver.booksOff) << "the books first moved by " << driver.booksOffBy << " at quant " << driver.booksOffQuant;
 }
 
 }  // namespace
