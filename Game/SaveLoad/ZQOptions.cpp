@@ -69,24 +69,33 @@ std::string ZQOptions::ProfileOptionsFile(const Profile& profile) {
 
 bool ZQOptions::Load(const std::string& name, bool fromProfile) {
     std::string resource = name;
+    bool found = true;
+    bool loaded = false;
     if (fromProfile) {
         m_currentFile = name;
         m_fileRefused = false;
-        resource = xIo::ProfileResource(name, true);
-        if (resource.empty()) {
-            if (m_loaded) {
-                Load(kDefaultAudio, false);
-            } else {
-                LoadDefaults();
-            }
-            Save();
-            return true;
-        }
+        resource = xIo::ProfileResource(name, false);
+        found = !resource.empty();
     }
-    StdLib::LogStream() << "ZQOptions::Load Open file " << resource << std::endl;
+    if (found) {
+        StdLib::LogStream() << "ZQOptions::Load Open file " << resource << std::endl;
+        // A profile's file is opened without a look for it first: another run on the same profile
+        // folder, making a profile anew in this slot, may delete it at any moment, and one that
+        // is gone is the same as one that never was.
+        loaded = fromProfile ? xDda::xService::LoadIfPresent(*this, resource, found) : xDda::xService::Load(*this, resource);
+    }
+    if (!found) {
+        if (m_loaded) {
+            Load(kDefaultAudio, false);
+        } else {
+            LoadDefaults();
+        }
+        Save();
+        return true;
+    }
     // A malformed file is refused whole (named in the report) and changes nothing; a profile's
     // file that was refused stays as it is on the disk.
-    if (!xDda::xService::Load(*this, resource)) {
+    if (!loaded) {
         if (fromProfile) m_fileRefused = true;
         return false;
     }

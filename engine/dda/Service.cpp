@@ -88,16 +88,24 @@ bool Store(eServer& server, std::string_view resourceName) {
     }
 }
 
-bool Load(eServer& server, std::string_view resourceName) {
-    const std::string canonical = xIo::xRepository::Name(resourceName);
-    const std::string name = canonical.empty() ? std::string(resourceName) : canonical;
-    std::unique_ptr<xIo::eStream> stream = xIo::GetStream(resourceName, xIo::STREAM_READ);
-    if (!stream) {
-        xDebug::Error("xDda", 0, format("%1%: no such resource", resourceName));
-        return false;
+namespace {
+
+// Opens the resource to read. `found` tells whether it was there: a file that exists although the
+// open failed is tried again, since another process may have been replacing it at that moment.
+std::unique_ptr<xIo::eStream> OpenToRead(std::string_view resourceName, bool& found) {
+    found = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (std::unique_ptr<xIo::eStream> stream = xIo::GetStream(resourceName, xIo::STREAM_READ)) {
+            found = true;
+            return stream;
+        }
+        if (!xIo::xRepository::Exist(resourceName)) return nullptr;
+        found = true;
     }
-    const std::string text = stream->ReadAll();
-    stream.reset();
+    return nullptr;
+}
+
+bool LoadText(eServer& server, const std::string& text, const std::string& name) {
     // One unnamed block and nothing after it; `load` reads its items.
     const auto read = [](xIo::xSdl::eReader& reader, const std::function<void()>& load) {
         if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("a data-definition file is one block");
@@ -129,6 +137,30 @@ bool Load(eServer& server, std::string_view resourceName) {
         xDebug::Error("xDda", 0, bad ? std::string(error.what()) : format("%1%: %2%", name, error.what()).str());
         return false;
     }
+}
+
+bool LoadResource(eServer& server, std::string_view resourceName, bool mayBeMissing, bool& found) {
+    const std::string canonical = xIo::xRepository::Name(resourceName);
+    const std::string name = canonical.empty() ? std::string(resourceName) : canonical;
+    std::unique_ptr<xIo::eStream> stream = OpenToRead(resourceName, found);
+    if (!stream) {
+        if (found || !mayBeMissing) xDebug::Error("xDda", 0, format("%1%: no such resource", resourceName));
+        return false;
+    }
+    const std::string text = stream->ReadAll();
+    stream.reset();
+    return LoadText(server, text, name);
+}
+
+}  // namespace
+
+bool Load(eServer& server, std::string_view resourceName) {
+    bool found = false;
+    return LoadResource(server, resourceName, false, found);
+}
+
+bool LoadIfPresent(eServer& server, std::string_view resourceName, bool& found) {
+    return LoadResource(server, resourceName, true, found);
 }
 
 }  // namespace xDda::xService

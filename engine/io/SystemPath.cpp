@@ -1,7 +1,12 @@
 #include "engine/io/SystemPath.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -25,6 +30,10 @@ fs::path Resolved(std::string_view text) {
     if (ec) return {};
     return parent / name;
 }
+
+// Whether a swap of two names was refused as such (a file system or kernel without it), so that
+// the folder is to be replaced in two renames instead.
+bool SwapRefused(int error) { return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EXDEV; }
 
 bool Inside(const fs::path& path, const fs::path& folder) {
     auto p = path.begin();
@@ -90,6 +99,21 @@ bool ReplaceFolder(std::string_view newText, std::string_view targetText, std::s
     }
     if (!fs::is_directory(fs::symlink_status(fresh, ec))) {
         error = format("\"%1%\" is not a folder", fresh.string()).str();
+        return false;
+    }
+    // Where the file system can, the two folders swap names in one step, so that a reader in
+    // another process (a save being listed or loaded) finds the old folder or the new one, never
+    // neither; the old one, now under the new one's name, then goes.
+    if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        fs::remove_all(fresh, ec);
+        return true;
+    }
+    const int swapError = errno;
+    // With no target there is nothing to swap with: the new folder simply takes its name.
+    if (swapError != ENOENT && !SwapRefused(swapError)) {
+        error = format("cannot rename \"%1%\" to \"%2%\": %3%", fresh.string(), target.string(),
+                       std::generic_category().message(swapError))
+                    .str();
         return false;
     }
     fs::path old = target;

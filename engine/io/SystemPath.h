@@ -17,11 +17,14 @@ namespace xIo::xSystem::xPath {
 // profile folder (or the folder itself) is refused with an error naming it.
 bool Delete(std::string_view path, bool recursive);
 
-// Puts a folder written whole beside its target in the target's place: the old folder (if any)
-// is first renamed to "<target>.old~", the new one takes its name, and only then is the old one
-// removed. When the new folder cannot take the name the old one gets it back, so the target is
-// always either the old folder or the new one, whole. Both paths must lie inside the profile
-// folder (refused like Delete). False, with the reason in `error`, when nothing was replaced.
+// Puts a folder written whole beside its target in the target's place: the two swap names in one
+// step (renameat2 with RENAME_EXCHANGE) and the old folder, now under the new one's name, is
+// removed, so a reader in another process always finds the old folder or the new one at the
+// target, whole, never neither. On a file system that cannot swap, the old folder (if any) is
+// first renamed to "<target>.old~", the new one takes its name, and only then is the old one
+// removed; when the new folder cannot take the name the old one gets it back. Both paths must lie
+// inside the profile folder (refused like Delete). False, with the reason in `error`, when
+// nothing was replaced.
 bool ReplaceFolder(std::string_view newFolder, std::string_view target, std::string& error);
 
 }  // namespace xIo::xSystem::xPath

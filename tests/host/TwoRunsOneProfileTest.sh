@@ -1,6 +1,7 @@
 #!/bin/sh
 # Two runs of the program at once on one profile folder, twenty rounds, each adding the same profile
-# (both replace "profiles.list" and the profile's files, and save the profiles again at exit):
+# (both replace "profiles.list" and the profile's files, and save the profiles again at exit; each
+# deletes the slot's folder, which the other may be reading - its option file then counts as missing):
 #   sh TwoRunsOneProfileTest.sh <program> <resource folder> <scratch folder>
 # Every run must exit 0 without a sanitizer report, and no file being written ("*.new~") or kept
 # aside ("*.old~") may be left in the profile folder.

@@ -1,13 +1,17 @@
 // The option sets: defaults and a profile's own file, the video presets, the shadow qualities,
 // the volumes on the engine's channels, the display modes and the default resolution, pending
-// changes and their cancelling, a malformed file, and quitting.
+// changes and their cancelling, a malformed file, a file deleted as it opens, and quitting.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/SaveLoad/OptionsFixture.h"
+#include "StdLibrary/Std/ILogOutput.h"
+#include "StdLibrary/Std/LogManager.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
@@ -204,6 +208,48 @@ TEST_F(ZQOptionsTest, AMalformedProfileFileIsRefusedByNameAndChangesNothing) {
     EXPECT_FLOAT_EQ(Sound().Music(), 0.3f) << "the values in force stay";
     EXPECT_FALSE(Options().Save());
     EXPECT_EQ(Read("profiles/0/zq_options.set"), "{{audio {zq_audio {music 0.1} {master \"x\"") << "the file stays as it was";
+}
+
+// Deletes a file the moment a load announces that it opens it - what another run on the same
+// profile folder, making a profile anew in the slot, may do at any time.
+class DeletingOnOpen : public LogManager::ILogOutput {
+public:
+    explicit DeletingOnOpen(std::filesystem::path file) : m_file(std::move(file)) {
+        LogManager::AddOutput(LogManager::DebugChannel, this);
+    }
+    ~DeletingOnOpen() override { LogManager::RemoveOutput(LogManager::DebugChannel, this); }
+    void Write(const char* text) override {
+        std::error_code ec;
+        if (std::string_view(text).find("Open file @/profiles/0/zq_options.set") != std::string_view::npos)
+            deleted = std::filesystem::remove(m_file, ec) || deleted;
+    }
+    bool deleted = false;
+
+private:
+    std::filesystem::path m_file;
+};
+
+// A profile's file that goes between the look for it and its opening is a profile without one:
+// the defaults and a new file, with no error (which would fail the console command that chose
+// the profile) and not taken for a damaged file (whose options would no longer be saved).
+TEST_F(ZQOptionsTest, AProfileFileDeletedAsItOpensCountsAsMissing) {
+    Options().LoadDefaults();
+    Profiles().CreateProfileInSlot(0, "Alice");
+    Sound().SetOption("zq_audio/music", 0.9f);
+    ASSERT_TRUE(Options().Save());
+
+    xDebug::eCapture reports;
+    {
+        DeletingOnOpen other(Disk("profiles/0/zq_options.set"));
+        Profiles().SetActiveProfile(0);
+        ASSERT_TRUE(other.deleted) << "the load no longer announces the file it opens";
+    }
+    EXPECT_TRUE(reports.Errors().empty()) << reports.Errors().front().text;
+    EXPECT_FLOAT_EQ(Sound().Music(), 0.5f) << "the audio defaults";
+    EXPECT_NE(Read("profiles/0/zq_options.set").find("{music 0.5}"), std::string::npos) << "a new file";
+    Sound().SetOption("zq_audio/music", 0.7f);
+    EXPECT_TRUE(Options().Save());
+    EXPECT_NE(Read("profiles/0/zq_options.set").find("{music 0.7}"), std::string::npos);
 }
 
 TEST_F(ZQOptionsTest, QuittingSavesOptionsThenProfilesAndLeavesTheInstance) {

@@ -218,4 +218,30 @@ TEST(DdaServiceTest, FilesAreOneBlockAndBadFilesAreRefusedNamingTheFile) {
     EXPECT_EQ(c.name, "Smithy \"North\"");
 }
 
+// A file that may be missing: none there is no error, but one there that cannot be read is.
+TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
+    TestSupport::ScopedProfileFolder profile;
+    Workshop stored;
+    stored.cost = 42.0f;
+    ASSERT_TRUE(xDda::xService::Store(stored, "@/workshop.set"));
+    profile.Folder().Write("broken.set", "{\n  {cost 5.0}\n  {gold\n");
+    profile.Folder().Write("folder.set/inside", "a folder where the file should be");
+
+    struct Case {
+        const char* name;
+        bool loaded, found, reported;
+    };
+    for (const Case& c : {Case{"@/workshop.set", true, true, false}, Case{"@/missing.set", false, false, false},
+                          Case{"@/broken.set", false, true, true}, Case{"@/folder.set", false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        xDebug::eCapture capture;
+        Workshop w;
+        bool found = !c.found;
+        EXPECT_EQ(xDda::xService::LoadIfPresent(w, c.name, found), c.loaded);
+        EXPECT_EQ(found, c.found);
+        EXPECT_EQ(capture.Errors().empty(), !c.reported);
+        EXPECT_EQ(w.cost, c.loaded ? 42.0f : 12.5f);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Deleting folders from the disk: only inside the player's profile folder, however the path is
-// spelled, and a link is removed, never what it points at.
+// spelled, and a link is removed, never what it points at. Replacing a folder by one written whole
+// beside it, which a reader in another process never finds missing.
 #include "engine/io/SystemPath.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/DebugCapture.h"
@@ -90,6 +95,79 @@ TEST(SystemPathTest, DeleteRefusesEverythingOutsideTheProfile) {
     EXPECT_TRUE(xIo::xSystem::xPath::Delete(root / "saves/link", true));
     EXPECT_FALSE(fs::exists(fs::symlink_status(root / "saves/link")));
     EXPECT_TRUE(fs::exists(outside / "precious/file.txt"));
+}
+
+TEST(SystemPathTest, ReplaceFolderPutsTheNewFolderInPlaceAndLeavesNothingBeside) {
+    TestSupport::ScopedProfileFolder profile;
+    const TestSupport::TempFolder& root = profile.Folder();
+    root.Write("saves/singles/save0.new~/map.sav", "first");
+    std::string error;
+    ASSERT_TRUE(xIo::xSystem::xPath::ReplaceFolder(root / "saves/singles/save0.new~/", root / "saves/singles/save0/", error)) << error;
+    root.Write("saves/singles/save0.new~/map.sav", "second");
+    root.Write("saves/singles/save0.new~/state.sav", "state");
+    ASSERT_TRUE(xIo::xSystem::xPath::ReplaceFolder(root / "saves/singles/save0.new~", root / "saves/singles/save0", error)) << error;
+
+    EXPECT_EQ(TestSupport::TempFolder::Read(root / "saves/singles/save0/map.sav"), "second");
+    EXPECT_EQ(TestSupport::TempFolder::Read(root / "saves/singles/save0/state.sav"), "state");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root / "saves/singles")) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"save0"}) << "neither the old folder nor the new one's name is left";
+}
+
+TEST(SystemPathTest, ReplaceFolderRefusesAPathOutsideTheProfileOrNoFolderAndKeepsTheTarget) {
+    TestSupport::ScopedProfileFolder profile;
+    const TestSupport::TempFolder& root = profile.Folder();
+    TestSupport::TempFolder outside;
+    outside.Write("fresh/map.sav", "outside");
+    root.Write("saves/save0/map.sav", "kept");
+    root.Write("saves/file.new~", "a file");
+    struct Case {
+        std::string fresh, target, error;
+    };
+    for (const Case& c : {Case{outside / "fresh", root / "saves/save0", "not inside the profile folder"},
+                          Case{root / "saves/save1", outside / "fresh", "not inside the profile folder"},
+                          Case{root / "saves/file.new~", root / "saves/save0", "is not a folder"},
+                          Case{root / "saves/missing.new~", root / "saves/save0", "is not a folder"}}) {
+        SCOPED_TRACE(c.fresh + " -> " + c.target);
+        std::string error;
+        EXPECT_FALSE(xIo::xSystem::xPath::ReplaceFolder(c.fresh, c.target, error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    EXPECT_EQ(TestSupport::TempFolder::Read(root / "saves/save0/map.sav"), "kept");
+    EXPECT_EQ(TestSupport::TempFolder::Read(outside / "fresh/map.sav"), "outside");
+}
+
+// Another process listing or loading a save while this one saves it again: every look finds the
+// folder, the old one or the new one, whole.
+TEST(SystemPathTest, AReaderNeverFindsAReplacedFolderMissing) {
+    TestSupport::ScopedProfileFolder profile;
+    const TestSupport::TempFolder& root = profile.Folder();
+    root.Write("saves/save0/map.sav", "0");
+    const std::string file = root / "saves/save0/map.sav";
+    std::atomic<bool> stop{false};
+    std::atomic<int> opened{0}, missing{0};
+    std::thread reader([&] {
+        while (!stop) {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
+                ++missing;
+            } else {
+                ++opened;
+                ::close(fd);
+            }
+        }
+    });
+    bool replaced = true;
+    std::string error;
+    for (int round = 1; round <= 300 && replaced; ++round) {
+        root.Write("saves/save0.new~/map.sav", std::to_string(round));
+        replaced = xIo::xSystem::xPath::ReplaceFolder(root / "saves/save0.new~", root / "saves/save0", error);
+    }
+    stop = true;
+    reader.join();
+    ASSERT_TRUE(replaced) << error;
+    EXPECT_EQ(missing, 0) << "of " << opened + missing << " opens";
+    EXPECT_EQ(TestSupport::TempFolder::Read(file), "300");
 }
 
 }  // namespace
