@@ -1,6 +1,7 @@
 #include "engine/entity/Entity.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Debug.h"
 #include "engine/entity/Animation.h"
@@ -39,7 +40,7 @@ struct eStackMark {
 }  // namespace
 
 eEntity::eEntity(const xRaw::eDefinition* definition, const xRaw::eId& rawId, bool raw)
-    : m_definition(definition), m_rawId(rawId), m_raw(raw) {}
+    : m_raw(raw), m_definition(definition), m_rawId(rawId) {}
 
 eEntity::~eEntity() {
     // Extenders go first, last created first; the links of entities hanging on this one and of
@@ -52,14 +53,22 @@ eEntity::~eEntity() {
 
 // --- placement ----------------------------------------------------------------------------------
 
+void eEntity::Restamp() {
+    // One counter for every entity of every world, so that a stamp never names two placements.
+    static std::atomic<uint64_t> last{0};
+    m_placementStamp = last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void eEntity::SetPlacement(const Vec3* position, const Vec3* direction) {
     unsigned changed = 0;
     if (position) {
         m_matrix.pos = *position;
+        Restamp();
         changed |= NC_Placement::POSITION;
     }
     if (direction) {
         m_matrix.rot = Matrix33::RotateToVector(*direction);
+        Restamp();
         changed |= NC_Placement::ORIENTATION;
     }
     if (!position && !direction) {
@@ -68,6 +77,7 @@ void eEntity::SetPlacement(const Vec3* position, const Vec3* direction) {
         float ground = 0.0f;
         if (m_uplink.Get() || !m_world || !m_world->GroundAt(m_matrix.pos.XY(), ground)) return;
         m_matrix.pos.z = ground;
+        Restamp();
         changed = NC_Placement::POSITION;
     }
     if (!changed) return;
@@ -78,6 +88,7 @@ void eEntity::SetPlacement(const Vec3* position, const Vec3* direction) {
 
 void eEntity::SetMatrix(const Matrix34& matrix) {
     m_matrix = matrix;
+    Restamp();
     if (m_world) m_world->Moved(this);
     SpatialChanged();
     NC_Placement::Send(this, NC_Placement::POSITION | NC_Placement::ORIENTATION);

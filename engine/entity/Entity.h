@@ -58,7 +58,7 @@ namespace xRaw {
 class eDefinition;
 }
 
-class eEntity : public eSoftLinkable {
+class alignas(64) eEntity : public eSoftLinkable {
 public:
     ~eEntity() override;
     eEntity(const eEntity&) = delete;
@@ -84,6 +84,11 @@ public:
     // The world matrix; its first row is the forward direction.
     const Matrix34& Matrix() const { return m_matrix; }
     const Vec3& Forward() const { return m_matrix.rot.row[0]; }
+    // Changes with every write of the placement (even of the same numbers), to a value that no other
+    // write of any entity's placement gets; 0 while the placement is the one a new entity starts
+    // with. What is worked out from the placement can be kept with it and is still right while the
+    // stamp is the same, without comparing the matrix.
+    uint64_t PlacementStamp() const { return m_placementStamp; }
     // The horizontal forward direction.
     Vec2 Direction() const { return m_matrix.rot.row[0].XY(); }
     // Moves and/or turns (null: unchanged) at once; the direction turns Vec3::I onto it. Sends
@@ -230,49 +235,57 @@ private:
     void Unsubscribe(eExtender* extender);
     void ReadItem(xIo::xSdl::eReaderIterator& it);
     void ApplyTags();
+    // Gives the placement a new stamp: every write of m_matrix calls it.
+    void Restamp();
 
+    // The members every quant reads come first, in the first four cache lines of the object (it is
+    // aligned to a line): the flags, the placement with the extender table, the subscriptions and
+    // the animation system. In a crowd that no longer fits the cache, each line is a wait in every
+    // walk over the entities (the world's quant, the animations, the collision pass) and in every
+    // neighbour's query and steering; spread over the whole object they were nine lines.
     eWorld* m_world = nullptr;
-    const xRaw::eDefinition* m_definition;
-    xRaw::eId m_rawId;
     eEntityObjectId m_id;
     bool m_raw;
     bool m_deleted = false;
     bool m_spawned = false;
-    uint32_t m_worldSlot = 0;  // index in the world's entry-ordered list, where deletion finds it
-    bool m_setupDone = false;
-    bool m_visible = true;
-    bool m_storeable = true;
     bool m_local = false;
     bool m_quantUsage = false;
-    int m_manager = 0;
-    int m_constrainMode = 0;
-    int m_quantMode = 1;
-    uint32_t m_state = 0;
-    Matrix34 m_matrix;
-    eExtenders m_extenders;
-    eProperties m_properties;
-    std::unique_ptr<xBone::eSkeleton> m_skeleton;
-    std::vector<eTag> m_tags;
-    std::vector<eSubscription> m_subs;  // the "first" ones ahead, each group in subscription order
-    // Each subscription's code at its index in m_subs: a notification finds its receivers by
-    // reading 4 bytes a subscription rather than whole records (the walk of every entity's
-    // per-quant call reads little else).
-    std::vector<unsigned> m_subCodes;
+    bool m_spatialQueued = false;  // waiting in the world's list of spatial changes
+    uint64_t m_placementStamp = 0;  // see PlacementStamp
     // Bit (code % 64) set once any extender subscribed to a code with that remainder, never
     // cleared: a notification whose bit is clear has no receiver here and is passed over without
     // a walk through m_subs (a crowd sends thousands of overlap notices nobody listens to).
     uint64_t m_subCodeBits = 0;
+    Matrix34 m_matrix;
+    eExtenders m_extenders;
+    // Each subscription's code at its index in m_subs: a notification finds its receivers by
+    // reading 4 bytes a subscription rather than whole records (the walk of every entity's
+    // per-quant call reads little else).
+    std::vector<unsigned> m_subCodes;
+    std::vector<eSubscription> m_subs;  // the "first" ones ahead, each group in subscription order
+    eProperties m_properties;
+    std::unique_ptr<xBone::eSkeleton> m_skeleton;
+    std::unique_ptr<xBone::eAnimationSystem> m_animations;  // made on first use
+    const xRaw::eDefinition* m_definition;
+    xRaw::eId m_rawId;
+    bool m_setupDone = false;
+    bool m_visible = true;
+    bool m_storeable = true;
+    uint32_t m_worldSlot = 0;  // index in the world's entry-ordered list, where deletion finds it
+    int m_manager = 0;
+    int m_constrainMode = 0;
+    int m_quantMode = 1;
+    uint32_t m_state = 0;
+    std::vector<eTag> m_tags;
     std::vector<eScriptSubscription> m_scriptSubs;
     std::unique_ptr<eLinker> m_linker;  // the entities linked below this one (null: none yet)
     eSoftLink<eEntity> m_uplink;        // the entity this one hangs on
     xBone::eBone* m_uplinkBone = nullptr;
     int m_uplinkType = 0;
     xRaw::eId m_model;
-    std::unique_ptr<xBone::eAnimationSystem> m_animations;  // made on first use
-    std::map<const void*, float> m_opacity;                  // contributions by owner
+    std::map<const void*, float> m_opacity;  // contributions by owner
     std::vector<eView> m_views;
     std::vector<int64_t> m_flagValues;  // flexible flags set on this entity (-1: the definition's)
-    bool m_spatialQueued = false;       // waiting in the world's list of spatial changes
 };
 
 // The entity's type name: its definition's raw-id text ("" for null).

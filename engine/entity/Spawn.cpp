@@ -97,6 +97,7 @@ eEntity* eSpawn::Entity() {
         e->m_manager = m_manager;
         if (m_hasPosition) e->m_matrix.pos = m_position;
         if (m_hasDirection) e->m_matrix.rot = Matrix33::RotateToVector(m_direction);
+        if (m_hasPosition || m_hasDirection) e->Restamp();
         if (prototype.m_skeleton) e->m_skeleton = prototype.m_skeleton->Clone(e);
         for (const eTag& tag : definition->Tags()) Tagged(e, tag, true);
         e->m_views = definition->Views();
@@ -181,12 +182,14 @@ void eEntity::ReadItem(eReaderIterator& it) {
     const string& key = it.Token();
     if (key == "position") {
         m_matrix.pos = Coordinates(reader, key);
+        Restamp();
     } else if (key == "direction") {
         // The stored forward row comes back as it was written (a tilted body's row may be off unit
         // length in its last digits), so that a loaded entity stores the same text again.
         const Vec3 forward = Coordinates(reader, key);
         m_matrix.rot = Matrix33::RotateToVector(forward);
         if (std::fabs(forward.SqrLength() - 1.0f) < 1e-5f) m_matrix.rot.row[0] = forward;
+        Restamp();
     } else if (key == "manager") {
         reader >> m_manager;
     } else if (key == "visible") {

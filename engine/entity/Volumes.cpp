@@ -96,11 +96,26 @@ xGeometry::eBox3 eVolumes::BoxAround(const eVolume& v, const Matrix34& parent) {
 }
 
 xGeometry::eBox3 eVolumes::WorldBox(const eVolume& v) const {
+    const std::less<const eVolume*> before;
+    const bool listed = !before(&v, m_volumes.data()) && before(&v, m_volumes.data() + m_volumes.size());
+    // The first volume on no bone stands on the owner's placement (as ParentMatrix gives it): the
+    // same stamp is the same matrix, bit for bit, so the box kept with it is the one it gives.
+    const eEntity* owner = Owner();
+    if (listed && &v == m_volumes.data() && owner && v.bone.str().empty()) {
+        eFirstBoxMemo& memo = m_firstBox;
+        const uint64_t stamp = owner->PlacementStamp();
+        if (memo.made && memo.stamp == stamp && SameBits(memo.half, v.half) && SameBits(memo.at, v.at)) return memo.box;
+        memo.stamp = stamp;
+        memo.half = v.half;
+        memo.at = v.at;
+        memo.box = BoxAround(v, owner->Matrix());
+        memo.made = true;
+        return memo.box;
+    }
     const Matrix34 parent = ParentMatrix(v);
     // A volume of the list is boxed again only when its placement, size or offset changed: the
     // same numbers give the same box.
-    const std::less<const eVolume*> before;
-    if (before(&v, m_volumes.data()) || !before(&v, m_volumes.data() + m_volumes.size())) return BoxAround(v, parent);
+    if (!listed) return BoxAround(v, parent);
     const size_t place = static_cast<size_t>(&v - m_volumes.data());
     if (m_boxMemos.size() != m_volumes.size()) m_boxMemos.assign(m_volumes.size(), eBoxMemo());
     eBoxMemo& memo = m_boxMemos[place];

@@ -39,7 +39,7 @@ struct eVolume {
     bool Able(unsigned attribute) const { return (attributes & attribute) != 0; }
 };
 
-class eVolumes : public eExtender {
+class alignas(64) eVolumes : public eExtender {
 public:
     static constexpr int MAX_BOUNDARY_POINTS = 64;
 
@@ -86,6 +86,18 @@ private:
         bool made = false;
     };
 
+    // The first volume's box while it hangs on no bone (a walker's body), kept with the owner's
+    // placement stamp, size and offset it came from: one cache line, right after the list, where
+    // the full memo above is two lines apart from the object and the owner's matrix is read to
+    // check it. A crowd asks for it in each walker's own move and again in the collision pass.
+    struct alignas(64) eFirstBoxMemo {
+        uint64_t stamp = 0;
+        Vec3 half;
+        Vec3 at;
+        xGeometry::eBox3 box;
+        bool made = false;
+    };
+
     // The bone's world matrix, else the owner's placement.
     Matrix34 ParentMatrix(const eVolume& volume) const;
     static xGeometry::eBox3 BoxAround(const eVolume& volume, const Matrix34& parent);
@@ -96,8 +108,9 @@ private:
     void Forget(const eEntity* other);
 
     std::vector<eVolume> m_volumes;
+    mutable eFirstBoxMemo m_firstBox;
     std::vector<eSoftLink<eEntity>> m_touching;
-    mutable std::vector<eBoxMemo> m_boxMemos;  // by place in m_volumes
+    mutable std::vector<eBoxMemo> m_boxMemos;  // by place in m_volumes (the first's unused while m_firstBox serves)
     bool m_loadedAny = false;
 };
 

@@ -182,7 +182,10 @@ void eWorld::AdvanceAnimations() {
     const size_t count = m_entities.size();
     const auto ahead = [this](size_t at) -> const eEntity* { return at < m_entities.size() ? m_entities[at] : nullptr; };
     for (size_t i = 0; i < count && i < m_entities.size(); ++i) {
-        if (const eEntity* next = ahead(i + 8)) __builtin_prefetch(&next->m_animations);
+        if (const eEntity* next = ahead(i + 8)) {
+            __builtin_prefetch(next);  // its flags
+            __builtin_prefetch(&next->m_animations);
+        }
         if (const eEntity* next = ahead(i + 5); next && next->m_animations) __builtin_prefetch(next->m_animations.get());
         if (const eEntity* next = ahead(i + 3); next && next->m_animations) next->m_animations->PrefetchList();
         if (const eEntity* next = ahead(i + 1); next && next->m_animations) next->m_animations->PrefetchAnimators();

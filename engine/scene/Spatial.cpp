@@ -262,7 +262,8 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
         if (!e || e == excluded || e == terrain) continue;
         __builtin_prefetch(e);
         __builtin_prefetch(reinterpret_cast<const char*>(e) + 64);
-        __builtin_prefetch(a.shape.get());  // the shape test below reads it
+        // The shape test below reads the shape, but a box's is the key's (see there).
+        if (a.type != xGeometry::eGeometryType::Box3) __builtin_prefetch(a.shape.get());
         m_near[kept++] = {static_cast<uint64_t>(a.id) << 32 | static_cast<uint32_t>(near.index), near.index, e};
     }
     m_near.resize(kept);
@@ -271,8 +272,19 @@ void eStorage::Query(const xGeometry::eBoundingObject& shape, unsigned mask, con
     for (const eNear& near : m_near) {
         if (near.entity->Deleted()) continue;
         const eArea& a = m_areas[static_cast<size_t>(near.index)];
-        const bool meets = xGeometry::IsRegistered(type, a.type) ? xGeometry::Intersecting(shape, *a.shape) : true;
-        if (meets) out.push_back({near.entity, a.shape.get(), m_keys[static_cast<size_t>(near.index)].box, a.mask, near.index, a.id});
+        const xGeometry::eBox3& keyBox = m_keys[static_cast<size_t>(near.index)].box;
+        bool meets = true;
+        if (!xGeometry::IsRegistered(type, a.type)) {
+            meets = true;
+        } else if (a.type == xGeometry::eGeometryType::Box3) {
+            // A box area's shape is its key's box, bit for bit (both are set together): the test
+            // of a copy at hand gives the same answer without reading the shape, one more cache
+            // line a neighbour in a crowd.
+            meets = xGeometry::Intersecting(shape, xGeometry::eBoundingBox3(keyBox));
+        } else {
+            meets = xGeometry::Intersecting(shape, *a.shape);
+        }
+        if (meets) out.push_back({near.entity, a.shape.get(), keyBox, a.mask, near.index, a.id});
     }
 }
 

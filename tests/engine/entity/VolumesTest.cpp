@@ -2,6 +2,9 @@
 // entities' overlap volumes begin to touch.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/entity/Volumes.h"
 #include "engine/entity/EntityTestSupport.h"
 
@@ -17,6 +20,7 @@ protected:
                        "{volumes {volume \"body\" {attributes select overlap} {box 0.5 0.5 0.5} {bone \"top\"} {at 0 0 0}}}"
                        "{extenders {alpha}}");
         Define("post", "{volumes {volume \"body\" {attributes select} {box 0.5 0.5 0.5}}}");
+        Define("plank", "{volumes {volume \"body\" {attributes select overlap} {box 1 0.25 0.5} {at 0 0 0.5}}}");
     }
     xEntity::eEntity* At(const char* id, float x) {
         return xEntity::eSpawn(xEntity::xRaw::eId(id)).Position({x, 0, 0}).World(world.get());
@@ -67,6 +71,49 @@ TEST_F(VolumesTest, TouchingOverlapVolumesHearOfItOncePerMeeting) {
     EXPECT_TRUE(xEntity::Volumes(a)->Touching().empty());
     MoveTo(a, 3.5f);
     EXPECT_EQ(heard.size(), 4u);
+}
+
+// A volume's world box is kept between asks (a crowd asks for it many times a quant): it follows
+// every way the owner's placement can be written, and the volume's own size and offset changed in
+// place.
+TEST_F(VolumesTest, TheKeptBoxFollowsEveryChangeOfPlacementAndVolume) {
+    xEntity::eEntity* plank = At("plank", 0);
+    xEntity::eVolumes* volumes = xEntity::Volumes(plank);
+    ASSERT_NE(volumes, nullptr);
+    // A volume outside the list is boxed anew each time.
+    const auto fresh = [&] {
+        const xEntity::eVolume copy = volumes->List()[0];
+        return volumes->WorldBox(copy);
+    };
+    const Vec3 north(0, 1, 0);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool moves;  // whether the box changes
+    };
+    const std::vector<Step> steps = {
+        {"moved", [&] { MoveTo(plank, 3); }, true},
+        {"turned", [&] { plank->SetPlacement(nullptr, &north); }, true},
+        {"set by matrix", [&] {
+             Matrix34 m = plank->Matrix();
+             m.pos = {-2, 5, 1};
+             plank->SetMatrix(m);
+         }, true},
+        {"the same matrix again", [&] { plank->SetMatrix(Matrix34(plank->Matrix())); }, false},
+        {"moved back and forth", [&] {
+             MoveTo(plank, 7);
+             MoveTo(plank, -2);
+         }, true},
+        {"grown in place", [&] { volumes->Find(eTag("body"))->half = {2, 0.5f, 0.5f}; }, true},
+        {"moved on its entity", [&] { volumes->Find(eTag("body"))->at = {0.5f, 0, 0.5f}; }, true},
+    };
+    for (const Step& step : steps) {
+        const xGeometry::eBox3 before = volumes->WorldBox(volumes->List()[0]);
+        step.change();
+        const xGeometry::eBox3 after = volumes->WorldBox(volumes->List()[0]);
+        EXPECT_EQ(after, fresh()) << step.what;
+        EXPECT_EQ(after != before, step.moves) << step.what;
+    }
 }
 
 }  // namespace
