@@ -13,6 +13,11 @@ namespace Dwcolors {
 namespace {
 
 ColorTable* g_ColorTable = nullptr;
+unsigned g_generation = 0;
+
+void NextGeneration() {
+    if (++g_generation == 0) g_generation = 1;
+}
 
 std::string Lower(std::string text) {
     StdLib::ToLower(text);
@@ -25,6 +30,7 @@ ColorTable* ColorTable::Create(const std::string& fileName, GUI::IFileStreamProv
     Assert(g_ColorTable == NULL);
     if (g_ColorTable) return g_ColorTable;
     g_ColorTable = new ColorTable(provider);
+    NextGeneration();
     g_ColorTable->Load(fileName, true);
     return g_ColorTable;
 }
@@ -37,7 +43,10 @@ ColorTable* ColorTable::Instance() {
 void ColorTable::Destroy() {
     delete g_ColorTable;
     g_ColorTable = nullptr;
+    NextGeneration();
 }
+
+unsigned ColorTable::Generation() { return g_ColorTable ? g_generation : 0; }
 
 bool ColorTable::Load(const std::string& fileName, bool force) {
     if (fileName == m_fileName && !force) return true;
@@ -50,6 +59,7 @@ bool ColorTable::Load(const std::string& fileName, bool force) {
         m_colours.emplace(Lower(entry.GetAttrString("name", "")), ParseColor(entry.GetAttrString("value", "")));
     }
     m_fileName = fileName;
+    NextGeneration();
     return true;
 }
 

@@ -28,6 +28,9 @@ public:
     static ColorTable* Instance();
     // Deletes the table (at the interface's shut-down).
     static void Destroy();
+    // Changes whenever the process's table is made, loads a file or goes; 0 while there is none.
+    // A component that keeps a colour it looked up looks again when this moves.
+    static unsigned Generation();
 
     ColorTable(GUI::IFileStreamProvider* provider) : m_provider(provider) {}
 

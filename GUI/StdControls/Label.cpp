@@ -92,7 +92,7 @@ bool Label::Update(float seconds) {
     m_strategy->Move(left - m_lastLeft, top - m_lastTop);
     m_lastLeft = left;
     m_lastTop = top;
-    if (IsEffectFinished() && !GetString(ids.effectType).empty())
+    if (IsEffectFinished() && !StringRef(ids.effectType).empty())
         m_strategy->SetAlpha(GetBool(ids.visible) ? 1.0f : 0.0f);
     return VisualComponent::Update(seconds);
 }

@@ -143,9 +143,14 @@ public:
     // Declares a property with its default value; returns its id. A second declaration keeps the
     // first value (and reports a different type).
     int AddProperty(const std::string& name, const PropertyValue& value);
-    bool HasProperty(int id) const;
+    // Inline for a component without links, as nearly all are: the interface reads properties
+    // many thousand times a frame.
+    bool HasProperty(int id) const { return m_hasLinks ? HasPropertyLinked(id) : OwnsSlot(id); }
     // The value (through the first link for a linked id), or the shared empty value.
-    const PropertyValue& GetProperty(int id) const;
+    const PropertyValue& GetProperty(int id) const {
+        if (!m_hasLinks && OwnsSlot(id)) return *m_properties[static_cast<size_t>(id)];
+        return GetPropertyLinked(id);
+    }
     // Typed reads of int, bool and std::string; a wrong type or a missing property is the fatal
     // "Type conflict" report.
     template <class T>
@@ -284,6 +289,13 @@ private:
     bool IsInSubtreeOf(const BaseComponent* top) const;
     [[noreturn]] void TypeConflict(const StdLib::LogPrefix& site, int id, const char* expected,
                                    const PropertyValue& current) const;
+    // A slot of this component's own for an id some class declares.
+    bool OwnsSlot(int id) const {
+        return id >= 0 && static_cast<size_t>(id) < m_properties.size() && m_properties[static_cast<size_t>(id)] &&
+               id < PropertyIdTable::ProcessLimit();
+    }
+    bool HasPropertyLinked(int id) const;
+    const PropertyValue& GetPropertyLinked(int id) const;
     bool RunEventActions(int type, const ActionParameters* parameters, const InputEvent* event);
     void LoadEventSlot(const std::string& typeName, const std::vector<std::string>& actionNames);
 
@@ -316,9 +328,17 @@ private:
 };
 
 template <>
-int BaseComponent::GetPropertyValue<int>(int id) const;
+inline int BaseComponent::GetPropertyValue<int>(int id) const {
+    const PropertyValue& value = GetProperty(id);
+    if (value.GetType() != VT_INT) TypeConflict(LOG_PREFIX("GUI"), id, "int", value);
+    return value.GetInt();
+}
 template <>
-bool BaseComponent::GetPropertyValue<bool>(int id) const;
+inline bool BaseComponent::GetPropertyValue<bool>(int id) const {
+    const PropertyValue& value = GetProperty(id);
+    if (value.GetType() != VT_BOOL) TypeConflict(LOG_PREFIX("GUI"), id, "bool", value);
+    return value.GetBool();
+}
 template <>
 std::string BaseComponent::GetPropertyValue<std::string>(int id) const;
 

@@ -77,12 +77,12 @@ int BaseComponent::AddProperty(const std::string& name, const PropertyValue& val
     return id;
 }
 
-bool BaseComponent::HasProperty(int id) const {
+bool BaseComponent::HasPropertyLinked(int id) const {
     if (m_hasLinks && m_links.count(id)) return true;
     return IsOwnSlot(m_properties, id);
 }
 
-const PropertyValue& BaseComponent::GetProperty(int id) const {
+const PropertyValue& BaseComponent::GetPropertyLinked(int id) const {
     if (m_hasLinks) {
         const auto link = m_links.lower_bound(id);
         if (link != m_links.end() && link->first == id) return link->second.GetValue();
@@ -98,20 +98,6 @@ void BaseComponent::TypeConflict(const StdLib::LogPrefix& site, int id, const ch
                              "\nType Expected = " + expected + "\nCurrent Type = " + ValueTypeName(current);
     StdLib::ErrorStream() << site << text << std::endl;
     StdLib::FatalError("%s", text.c_str());
-}
-
-template <>
-int BaseComponent::GetPropertyValue<int>(int id) const {
-    const PropertyValue& value = GetProperty(id);
-    if (value.GetType() != VT_INT) TypeConflict(LOG_PREFIX("GUI"), id, "int", value);
-    return value.GetInt();
-}
-
-template <>
-bool BaseComponent::GetPropertyValue<bool>(int id) const {
-    const PropertyValue& value = GetProperty(id);
-    if (value.GetType() != VT_BOOL) TypeConflict(LOG_PREFIX("GUI"), id, "bool", value);
-    return value.GetBool();
 }
 
 template <>

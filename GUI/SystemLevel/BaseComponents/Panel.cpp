@@ -28,13 +28,22 @@ void Panel::FillEvents() { VisualComponent::FillEvents(); }
 bool Panel::UpdateLayout() {
     VisualComponent::UpdateLayout();
     const PanelPropertyIds& ids = PanelIds();
-    m_colorText = GetString(ids.color);
-    const auto colour = static_cast<uint32_t>(Dwcolors::LookUpColor(m_colorText));
+    // The look-up lowers the text and searches the palette: done again only when the text or
+    // the palette changed since the last layout.
+    const std::string& colorText = StringRef(ids.color);
+    const unsigned palette = Dwcolors::ColorTable::Generation();
+    if (!m_colourKnown || palette != m_palette || colorText != m_colorText) {
+        m_colorText = colorText;
+        m_palette = palette;
+        m_colour = static_cast<uint32_t>(Dwcolors::LookUpColor(m_colorText));
+        m_colourKnown = palette != 0;
+    }
+    const uint32_t colour = m_colour;
     if (IsEffectFinished())
         m_currentColour = m_baseColour = colour;
     else
         m_currentColour = FadedColour(colour, m_baseColour, FadeFactor(GetEffectProgress()));
-    const std::string textureName = GetString(ids.texture);
+    const std::string& textureName = StringRef(ids.texture);
     if (textureName != m_textureName) {
         m_texture = GUITexturesManager::Instance().GetTexture(textureName);
         m_textureName = textureName;

@@ -52,7 +52,11 @@ private:
     std::string m_textureName;
     uint32_t m_currentColour = 0xFF000000u;
     uint32_t m_baseColour = 0xFF000000u;
+    // "color" as last looked up, the palette generation it was looked up in, and its value.
     std::string m_colorText;
+    unsigned m_palette = 0;
+    uint32_t m_colour = 0;
+    bool m_colourKnown = false;
     int m_scrollX = 0;
     int m_scrollY = 0;
 };

@@ -33,6 +33,7 @@ void PropertyIdTable::Freeze() {
     if (m_frozen) return;
     m_limit = m_nextId;
     m_frozen = true;
+    if (this == &Instance()) s_processLimit = m_limit;
 }
 
 void PropertyIdTable::DumpIds() const {

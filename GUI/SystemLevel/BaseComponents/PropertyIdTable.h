@@ -37,6 +37,9 @@ public:
     void Freeze();
     bool IsFrozen() const { return m_frozen; }
     int GetLimit() const { return m_limit; }
+    // The process table's limit, without the guarded look-up of Instance(): every property
+    // read checks it.
+    static int ProcessLimit() { return s_processLimit; }
     int GetCount() const { return m_nextId; }
 
     // Writes "property_ids.txt" in the current folder, one "<id> <name>" line per id in id
@@ -49,6 +52,7 @@ private:
     int m_nextId = 0;
     int m_limit = 0;
     bool m_frozen = false;
+    static inline constinit int s_processLimit = 0;
 };
 
 // The id of a property name in the process's table.

@@ -30,28 +30,11 @@ int LeadingInt(const std::string& text) {
 
 }  // namespace
 
-void PropertyValue::CheckType(int expected) const {
-    if (m_type != expected) throw bad_get();
-}
-
-int PropertyValue::GetInt() const {
-    CheckType(VT_INT);
-    return m_int;
-}
-
-bool PropertyValue::GetBool() const {
-    CheckType(VT_BOOL);
-    return m_bool;
-}
+void PropertyValue::ThrowBadGet() { throw bad_get(); }
 
 float PropertyValue::GetFloat() const {
     CheckType(VT_FLOAT);
     return m_float;
-}
-
-const std::string& PropertyValue::GetString() const {
-    CheckType(VT_STRING);
-    return m_string;
 }
 
 std::string& PropertyValue::GetString() {

@@ -28,10 +28,20 @@ public:
     bool IsEmpty() const { return m_type == VT_EMPTY; }
 
     // Typed reads; each throws bad_get unless the value holds that type.
-    int GetInt() const;
-    bool GetBool() const;
+    // Inline: the interface reads component properties many thousand times a frame.
+    int GetInt() const {
+        CheckType(VT_INT);
+        return m_int;
+    }
+    bool GetBool() const {
+        CheckType(VT_BOOL);
+        return m_bool;
+    }
     float GetFloat() const;
-    const std::string& GetString() const;
+    const std::string& GetString() const {
+        CheckType(VT_STRING);
+        return m_string;
+    }
     // The stored string itself, for changes in place (localisation).
     std::string& GetString();
 
@@ -42,7 +52,10 @@ public:
     static void Assign(PropertyValue& target, const PropertyValue& source);
 
 private:
-    void CheckType(int expected) const;
+    void CheckType(int expected) const {
+        if (m_type != expected) ThrowBadGet();
+    }
+    [[noreturn]] static void ThrowBadGet();
 
     int m_int = 0;
     bool m_bool = false;

@@ -189,6 +189,12 @@ protected:
     int GetInt(int id) const { return GetPropertyValue<int>(id); }
     bool GetBool(int id) const { return GetPropertyValue<bool>(id); }
     std::string GetString(int id) const { return GetPropertyValue<std::string>(id); }
+    // The stored text itself, for reads that only compare it: no copy. The same type check.
+    const std::string& StringRef(int id) const {
+        const PropertyValue& value = GetProperty(id);
+        if (value.GetType() != VT_STRING) (void)GetPropertyValue<std::string>(id);
+        return value.GetString();
+    }
     // An ordinary write and a locking one.
     bool Write(int id, int value) { return SetPropertyValueById(id, PropertyValue(value), false); }
     bool Force(int id, int value) { return SetPropertyValueById(id, PropertyValue(value), true); }

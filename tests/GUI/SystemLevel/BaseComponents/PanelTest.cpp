@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "GUI/GUIUtils/ColorTable.h"
 #include "GUI/StdControls/ControlFixture.h"
+#include "GUI/SystemLevel/BaseManagers/IFileStreamProvider.h"
 #include "GUI/SystemLevel/ResourceSystem/GUITexture.h"
+#include "StdLibrary/IO/MemoryStreamIn.h"
 
 namespace {
 
@@ -46,6 +51,40 @@ TEST_F(Panels, TheSizeFollowsTheTextureOrTheTextureThePanel) {
     const auto drawn = render.OfKind(TestSupport::RecordedDraw::Kind::Texture);
     ASSERT_EQ(1u, drawn.size());
     EXPECT_EQ(0x80FF0000u, drawn[0].colour.Packed());
+}
+
+// A palette in which "green" is a dark blue.
+class OtherPalette : public GUI::IFileStreamProvider {
+public:
+    std::unique_ptr<StdLib::IStreamIn> Open(const std::string&) override {
+        return std::make_unique<StdLib::MemoryStreamIn>(static_cast<int>(m_text.size()), m_text.data());
+    }
+    bool Exists(const std::string&) override { return true; }
+    void FindFiles(const std::string&, const std::string&, bool, std::vector<std::string>&) override {}
+
+private:
+    const std::string m_text = "<Colors><Color name=\"green\" value=\"0xFF102030\"/></Colors>";
+};
+
+// The panel keeps the colour it looked up between layouts; a new "color" and a new palette both
+// show at the next frame.
+TEST_F(Panels, ANewColourOrPaletteShowsAtTheNextFrame) {
+    panel->SetPropertyValue("color", "red");
+    panel->Update(0.0f);
+    EXPECT_EQ(0xFFFF0000u, panel->GetColor());
+    panel->SetPropertyValue("left", 5);
+    panel->Update(0.0f);
+    EXPECT_EQ(0xFFFF0000u, panel->GetColor());
+    panel->SetPropertyValue("color", "green");
+    panel->Update(0.0f);
+    EXPECT_EQ(0xFF00FF00u, panel->GetColor());
+
+    OtherPalette palette;
+    Dwcolors::ColorTable::Destroy();
+    Dwcolors::ColorTable::Create("other.xml", &palette);
+    panel->SetPropertyValue("left", 6);
+    panel->Update(0.0f);
+    EXPECT_EQ(0xFF102030u, panel->GetColor());
 }
 
 TEST_F(Panels, AFadeScalesTheOpacityOfTheColour) {
