@@ -1,7 +1,6 @@
 #include "engine/entity/Entity.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/core/Debug.h"
 #include "engine/entity/Animation.h"
@@ -52,12 +51,6 @@ eEntity::~eEntity() {
 }
 
 // --- placement ----------------------------------------------------------------------------------
-
-void eEntity::Restamp() {
-    // One counter for every entity of every world, so that a stamp never names two placements.
-    static std::atomic<uint64_t> last{0};
-    m_placementStamp = last.fetch_add(1, std::memory_order_relaxed) + 1;
-}
 
 void eEntity::SetPlacement(const Vec3* position, const Vec3* direction) {
     unsigned changed = 0;

@@ -84,10 +84,10 @@ public:
     // The world matrix; its first row is the forward direction.
     const Matrix34& Matrix() const { return m_matrix; }
     const Vec3& Forward() const { return m_matrix.rot.row[0]; }
-    // Changes with every write of the placement (even of the same numbers), to a value that no other
-    // write of any entity's placement gets; 0 while the placement is the one a new entity starts
-    // with. What is worked out from the placement can be kept with it and is still right while the
-    // stamp is the same, without comparing the matrix.
+    // Changes with every write of the placement (even of the same numbers) and never comes back to
+    // an earlier value: what one of the entity's own parts works out from the placement can be kept
+    // with it and is still right while the stamp is the same, without comparing the matrix. (A
+    // count of the entity's own: a shared counter would have to be atomic, a fence in every move.)
     uint64_t PlacementStamp() const { return m_placementStamp; }
     // The horizontal forward direction.
     Vec2 Direction() const { return m_matrix.rot.row[0].XY(); }
@@ -236,7 +236,7 @@ private:
     void ReadItem(xIo::xSdl::eReaderIterator& it);
     void ApplyTags();
     // Gives the placement a new stamp: every write of m_matrix calls it.
-    void Restamp();
+    void Restamp() { ++m_placementStamp; }
 
     // The members every quant reads come first, in the first four cache lines of the object (it is
     // aligned to a line): the flags, the placement with the extender table, the subscriptions and

@@ -90,7 +90,14 @@ private:
     // placement stamp, size and offset it came from: one cache line, right after the list, where
     // the full memo above is two lines apart from the object and the owner's matrix is read to
     // check it. A crowd asks for it in each walker's own move and again in the collision pass.
+    // The stamp is the owner's own count, so a copy of the extender (another owner) starts without.
     struct alignas(64) eFirstBoxMemo {
+        eFirstBoxMemo() = default;
+        eFirstBoxMemo(const eFirstBoxMemo&) {}
+        eFirstBoxMemo& operator=(const eFirstBoxMemo&) {
+            made = false;
+            return *this;
+        }
         uint64_t stamp = 0;
         Vec3 half;
         Vec3 at;
