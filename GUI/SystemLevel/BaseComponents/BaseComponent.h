@@ -145,10 +145,10 @@ public:
     int AddProperty(const std::string& name, const PropertyValue& value);
     // Inline for a component without links, as nearly all are: the interface reads properties
     // many thousand times a frame.
-    bool HasProperty(int id) const { return m_hasLinks ? HasPropertyLinked(id) : OwnsSlot(id); }
+    bool HasProperty(int id) const { return MayBeLinked(id) ? HasPropertyLinked(id) : OwnsSlot(id); }
     // The value (through the first link for a linked id), or the shared empty value.
     const PropertyValue& GetProperty(int id) const {
-        if (!m_hasLinks && OwnsSlot(id)) return *m_properties[static_cast<size_t>(id)];
+        if (!MayBeLinked(id) && OwnsSlot(id)) return *m_properties[static_cast<size_t>(id)];
         return GetPropertyLinked(id);
     }
     // Typed reads of int, bool and std::string; a wrong type or a missing property is the fatal
@@ -294,6 +294,11 @@ private:
         return id >= 0 && static_cast<size_t>(id) < m_properties.size() && m_properties[static_cast<size_t>(id)] &&
                id < PropertyIdTable::ProcessLimit();
     }
+    // Whether a link for the id was ever added here: only such reads look in the link map.
+    bool MayBeLinked(int id) const {
+        return m_hasLinks && static_cast<size_t>(id) < m_linkedIds.size() && m_linkedIds[static_cast<size_t>(id)];
+    }
+    void NoteLinkedId(int id);
     bool HasPropertyLinked(int id) const;
     const PropertyValue& GetPropertyLinked(int id) const;
     bool RunEventActions(int type, const ActionParameters* parameters, const InputEvent* event);
@@ -316,6 +321,8 @@ private:
     bool m_createdByCode = false;
     bool m_templatePart = false;
     bool m_hasLinks = false;
+    // Ids that got a link, by id; kept when the link goes (such a read just takes the longer way).
+    std::vector<bool> m_linkedIds;
     std::string m_templateName;
     std::vector<NamedPropertyValue> m_differenceList;
     std::vector<PropertyValue*> m_properties;

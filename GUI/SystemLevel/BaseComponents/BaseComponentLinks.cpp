@@ -64,6 +64,7 @@ int BaseComponent::AddLinkedProperty(const std::string& name, const std::string&
             return -1;
         }
         m_links.emplace(id, std::move(link));
+        NoteLinkedId(id);
     }
     m_hasLinks = true;
     return id;
@@ -105,6 +106,13 @@ bool BaseComponent::RemoveLinkedProperty(const std::string& name, const std::str
         }
     }
     return false;
+}
+
+void BaseComponent::NoteLinkedId(int id) {
+    if (id < 0) return;
+    const size_t slot = static_cast<size_t>(id);
+    if (slot >= m_linkedIds.size()) m_linkedIds.resize(slot + 1, false);
+    m_linkedIds[slot] = true;
 }
 
 void BaseComponent::BindLinkedProperties(const std::multimap<int, LoadedPropertyLink>& links) {
@@ -178,6 +186,7 @@ bool BaseComponent::PropagateTemplateLinksWalk(const BaseComponent& templateInst
                 continue;
             }
             m_links.emplace(id, std::move(added));
+            NoteLinkedId(id);
             m_hasLinks = true;
         }
     }
