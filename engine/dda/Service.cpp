@@ -90,19 +90,13 @@ bool Store(eServer& server, std::string_view resourceName) {
 
 namespace {
 
-// Opens the resource to read. `found` tells whether it was there: a file that exists although the
-// open failed is tried again, since another process may have been replacing it at that moment.
+// Opens the resource to read. `found` tells whether it was there: a failed open of a resource that
+// still exists (a folder of the file's name, a file without read rights) is an error to report,
+// one that is gone is simply missing.
 std::unique_ptr<xIo::eStream> OpenToRead(std::string_view resourceName, bool& found) {
-    found = false;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (std::unique_ptr<xIo::eStream> stream = xIo::GetStream(resourceName, xIo::STREAM_READ)) {
-            found = true;
-            return stream;
-        }
-        if (!xIo::xRepository::Exist(resourceName)) return nullptr;
-        found = true;
-    }
-    return nullptr;
+    std::unique_ptr<xIo::eStream> stream = xIo::GetStream(resourceName, xIo::STREAM_READ);
+    found = stream || xIo::xRepository::Exist(resourceName);
+    return stream;
 }
 
 bool LoadText(eServer& server, const std::string& text, const std::string& name) {
