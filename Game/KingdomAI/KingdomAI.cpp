@@ -8,6 +8,7 @@
 #include "Game/Buildings/Sewers.h"
 #include "Game/Buildings/Upgrades.h"
 #include "Game/CameraControl/CameraEvents.h"
+#include "Game/Death/Death.h"
 #include "Game/Death/GraveExtender.h"
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -485,7 +486,10 @@ bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
     // A visible unit of the kingdom's own or of an ally is no target: the flag would be a protect
     // order paid for as an attack, and the kingdom's own units come first in the walk, so no enemy
     // would ever be flagged while the kingdom has a unit in sight.
+    // The units' list keeps a dying unit until its body goes; an order on the dead is refused, so a
+    // body would take the bot's turn and post nothing.
     WalkUnits([&](xEntity::eEntity* unit) {
+        if (IsDead(unit)) return false;
         const bool friendly = Belongs(kingdom, unit) || Allied(kingdom, unit);
         if (Hostile(kingdom, unit) || (!friendly && !FogOfWar::IsEntityHidden(unit, kingdom))) target = unit;
         return target != nullptr;
@@ -502,7 +506,7 @@ bool KingdomAI::TryPlaceDefenceFlag(Kingdom& kingdom) {
     AdjustFlagReward(kingdom, Flags::KIND_PROTECT);
     xEntity::eEntity* target = nullptr;
     WalkUnits([&](xEntity::eEntity* unit) {
-        if (Belongs(kingdom, unit)) target = unit;
+        if (!IsDead(unit) && Belongs(kingdom, unit)) target = unit;
         return target != nullptr;
     });
     if (!target) return false;
