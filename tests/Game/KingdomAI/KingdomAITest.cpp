@@ -12,6 +12,8 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/Buildings/BuildingObserver.h"
+#include "Game/Death/Death.h"
+#include "Game/Death/RegisterDeath.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "engine/core/Event.h"
 #include "Game/Flags/FlagKind.h"
@@ -227,6 +229,58 @@ TEST_F(KingdomAITest, AnAttackFlagGoesOnAnEnemyOrANeutralNeverOnAFriend) {
             EXPECT_EQ(lines[0].rfind("Kingdom Bot: >>> Placing attack flag on unit " + c.target, 0), 0u) << lines[0];
         }
         for (xEntity::eEntity* unit : units) xEntity::Delete(unit);
+        Quant();
+    }
+}
+
+// The units' list keeps a dying unit until its body goes, and an order on the dead is refused: a
+// body first in the walk would take the bot's turn and post no flag, so the bot passes over it to
+// the first living unit that qualifies, for an attack and for a defence alike.
+TEST_F(KingdomAITest, AFlagGoesOnTheFirstLivingUnitNeverOnABody) {
+    Game::RegisterDeath();
+    Red().Set(Game::TreasureKeeper::MONEY, 1000.0f);
+    Red().SetDefFlagCost(Game::Flags::KIND_ATTACK, 300.0f);
+    Red().SetDefFlagCost(Game::Flags::KIND_PROTECT, 300.0f);
+    struct Unit {
+        const char* name;
+        const char* kingdom;
+        bool dead;
+    };
+    struct Case {
+        bool attack;
+        std::vector<Unit> units;  // in spawn order
+        std::string target;       // the unit flagged, none when empty
+    };
+    const Case cases[] = {
+        {true, {{"body", "blue", true}, {"foe", "blue", false}}, "foe"},
+        {true, {{"body", "blue", true}}, ""},
+        {false, {{"body", "red", true}, {"guard", "red", false}}, "guard"},
+        {false, {{"body", "red", true}}, ""},
+    };
+    for (const char* name : {"body", "foe", "guard"})
+        Define(name, R"({extenders {"entitynationality"} {"entityclasses" "unit"} {"unit"} {"ideath.unitdeath"}})");
+    for (const Case& c : cases) {
+        std::vector<xEntity::eEntity*> spawned;
+        for (const Unit& u : c.units) {
+            xEntity::eEntity* unit = Spawn(u.name);
+            Game::EntityNationality::Find(unit)->SetFatherland(Game::KingdomDescriptor(eTag(u.kingdom)));
+            if (u.dead) Game::FindExtender<Game::Death>(unit)->Die();
+            spawned.push_back(unit);
+        }
+        Queue::Clear();
+        xConsole::eCapture console;
+        const bool placed = c.attack ? Bot().TryPlaceAttackFlag(Red()) : Bot().TryPlaceDefenceFlag(Red());
+        SCOPED_TRACE(std::string(c.attack ? "attack" : "defence") + " with " + std::to_string(c.units.size()) + " units");
+        EXPECT_EQ(placed, !c.target.empty());
+        const std::vector<std::string> lines = BotLines(console);
+        if (c.target.empty()) {
+            EXPECT_TRUE(lines.empty());
+        } else {
+            ASSERT_EQ(lines.size(), 1u);
+            const std::string kind = c.attack ? "attack" : "defence";
+            EXPECT_EQ(lines[0].rfind("Kingdom Bot: >>> Placing " + kind + " flag on unit " + c.target, 0), 0u) << lines[0];
+        }
+        for (xEntity::eEntity* unit : spawned) xEntity::Delete(unit);
         Quant();
     }
 }
