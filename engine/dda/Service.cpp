@@ -90,13 +90,23 @@ bool Store(eServer& server, std::string_view resourceName) {
 
 namespace {
 
-// Opens the resource to read. `found` tells whether it was there: a failed open of a resource that
-// still exists (a folder of the file's name, a file without read rights) is an error to report,
-// one that is gone is simply missing.
+// Opens the resource to read. `found` tells whether it was there: one that is gone is simply
+// missing, and a failed open of one that is there (a folder of the file's name) is an error to
+// report. A file that was gone at the open and is there at the look that follows was made anew
+// between the two - another run on the same profile folder deletes a slot's folder and writes its
+// option file again - so it is opened once more; the twice-seen failure of a file that stays is
+// the error.
 std::unique_ptr<xIo::eStream> OpenToRead(std::string_view resourceName, bool& found) {
-    std::unique_ptr<xIo::eStream> stream = xIo::GetStream(resourceName, xIo::STREAM_READ);
-    found = stream || xIo::xRepository::Exist(resourceName);
-    return stream;
+    found = false;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (std::unique_ptr<xIo::eStream> stream = xIo::GetStream(resourceName, xIo::STREAM_READ)) {
+            found = true;
+            return stream;
+        }
+        found = xIo::xRepository::Exist(resourceName);
+        if (!found) return nullptr;
+    }
+    return nullptr;
 }
 
 bool LoadText(eServer& server, const std::string& text, const std::string& name) {
