@@ -46,10 +46,11 @@ void Load(eServer& server, xIo::xSdl::eReader& reader);
 bool Store(eServer& server, std::string_view resourceName);
 bool Load(eServer& server, std::string_view resourceName);
 // The same for a file that may be missing, such as a player's own file, which another run on the
-// same profile folder may delete at any moment. The file is opened once and read from what was
-// opened, so one that goes between a look for it and its opening is never taken for an error:
-// when there is none to open, `found` is false and nothing is loaded or reported. One that is
-// there but cannot be opened is reported as Load does.
+// same profile folder may delete and write anew at any moment. The file is opened without a look
+// first and read from what was opened, so one that goes before its opening is never taken for an
+// error: when there is none to open, `found` is false and nothing is loaded or reported. One gone
+// at the opening and there right after was written anew between the two and is opened once more;
+// one that is there but cannot be opened twice is reported as Load does.
 bool LoadIfPresent(eServer& server, std::string_view resourceName, bool& found);
 
 // The value of the parameter at `path`; a path that names none is reported as

@@ -19,11 +19,6 @@ namespace {
 
 std::string PropertyName(int id) { return PropertyIdTable::Instance().GetName(id); }
 
-bool IsOwnSlot(const std::vector<PropertyValue*>& properties, int id) {
-    return id >= 0 && id < PropertyIdTable::Instance().GetLimit() && id < static_cast<int>(properties.size()) &&
-           properties[static_cast<size_t>(id)] != nullptr;
-}
-
 }  // namespace
 
 BaseComponent::ErrorContext BaseComponent::GetErrorContext() const {
@@ -79,7 +74,7 @@ int BaseComponent::AddProperty(const std::string& name, const PropertyValue& val
 
 bool BaseComponent::HasPropertyLinked(int id) const {
     if (m_hasLinks && m_links.count(id)) return true;
-    return IsOwnSlot(m_properties, id);
+    return OwnsSlot(id);
 }
 
 const PropertyValue& BaseComponent::GetPropertyLinked(int id) const {
@@ -87,7 +82,7 @@ const PropertyValue& BaseComponent::GetPropertyLinked(int id) const {
         const auto link = m_links.lower_bound(id);
         if (link != m_links.end() && link->first == id) return link->second.GetValue();
     }
-    if (IsOwnSlot(m_properties, id)) return *m_properties[static_cast<size_t>(id)];
+    if (OwnsSlot(id)) return *m_properties[static_cast<size_t>(id)];
     return EmptyPropertyValue();
 }
 
