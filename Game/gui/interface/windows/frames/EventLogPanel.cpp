@@ -30,6 +30,11 @@ constexpr int kEventLogEvents[] = {7000317, 7000403, 7000321, 7000240, 7000457, 
 // How far back a re-armed warning day may go: Clear may run any number of times.
 constexpr int kEarliestWarningDay = INT_MIN / 4;
 
+EventLogPanel::Listener& TheListener() {
+    static EventLogPanel::Listener listener;
+    return listener;
+}
+
 }  // namespace
 
 std::string EntityLogName(const xEntity::eEntity* entity) {
@@ -93,8 +98,11 @@ void EventLogPanel::Clear() {
     Refresh();
 }
 
+void EventLogPanel::SetListener(Listener listener) { TheListener() = std::move(listener); }
+
 void EventLogPanel::Add(std::unique_ptr<IEventLogAction> action) {
     if (!action || !action->IsValid()) return;
+    if (TheListener()) TheListener()(*action);
     const int id = action->GetId();
     auto same = std::find_if(m_entries.begin(), m_entries.end(),
                              [id](const EventLogEntry& entry) { return entry.action && entry.action->GetId() == id; });

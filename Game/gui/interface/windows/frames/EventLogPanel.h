@@ -8,6 +8,7 @@
 // the log.
 //
 //     window.GetEventLogPanel().Add(std::make_unique<IEventLogAction>("#ui_Log_gold 5", "", "", -1));
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -51,6 +52,10 @@ public:
     // The seconds since the last step; entries age only while the log is shown.
     void Tick(float dt);
     void SelectEntry(int id);
+    // Told of every entry a log takes (a replacement by id too), as it is taken: what the host
+    // prints of a match it plays headless. One listener for every log; an empty one stops it.
+    using Listener = std::function<void(const IEventLogAction&)>;
+    static void SetListener(Listener listener);
     // Drops the entries of an entity of the player's kingdom.
     void RemoveEntriesOf(const xEntity::eEntity* entity);
     void HandleEvent(const eEvent& event) override;

@@ -68,6 +68,25 @@ TEST_F(EventLogPanelTest, AFullLogDropsTheOldestAndAReplacementByIdKeepsItsPlace
     EXPECT_EQ(voiced, (std::vector<std::string>{"a", "b", "c", "d", "e", "f"}));
 }
 
+// An entry the log refuses.
+class RefusedEntry : public IEventLogAction {
+public:
+    RefusedEntry() : IEventLogAction("refused", "", "", kAutoId) {}
+    bool IsValid() const override { return false; }
+};
+
+TEST_F(EventLogPanelTest, TheListenerHearsEveryEntryTakenAReplacementTooButNoRefusedOne) {
+    std::vector<std::string> heard;
+    EventLogPanel::SetListener([&heard](const IEventLogAction& entry) { heard.push_back(entry.GetText()); });
+    Add("a");
+    Log().Add(std::make_unique<RefusedEntry>());
+    Add("castle", IEventLogAction::kCastleAttackId);
+    Add("castle again", IEventLogAction::kCastleAttackId);
+    EventLogPanel::SetListener(nullptr);
+    Add("unheard");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "castle", "castle again"}));
+}
+
 TEST_F(EventLogPanelTest, AutomaticIdsNeverRepeatAndFixedOnesReplace) {
     Add("x");
     Add("y");
