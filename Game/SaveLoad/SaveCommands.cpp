@@ -32,6 +32,8 @@ int eAtom_zqSaveGame::Execute(xDda::eValue& result, std::span<const xDda::eValue
     if (!NameArgument(name, args)) return 0;
     if (!SaveGame(name, SAVE_METHOD_NAMED))
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << xConsole::endl;
+    else
+        xConsole::eWriter() << "Saved game " << name << xConsole::endl;
     return 0;
 }
 

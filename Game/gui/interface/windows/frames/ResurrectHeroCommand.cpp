@@ -62,12 +62,15 @@ int eAtom_zqResurrectHero::Execute(xDda::eValue& result, std::span<const xDda::e
         return 0;
     }
     // The panel's button is inactive while the kingdom lacks the price.
-    if (kingdom->Get(Game::TreasureKeeper::MONEY) < graves->GetResurrectionCost(hero).Get(Game::TreasureKeeper::MONEY)) {
+    const float price = graves->GetResurrectionCost(hero).Get(Game::TreasureKeeper::MONEY);
+    if (kingdom->Get(Game::TreasureKeeper::MONEY) < price) {
         eWriter(MODE_ERROR) << "zqResurrectHero: the player cannot pay for \"" << type << "\"" << endl;
         return 0;
     }
     Game::Ui::RessurectHeroUserAction action(building->ActorId(), hero->ActorId(), kingdom->GetDescriptor());
     Game::ApplyUserAction(action);
+    eWriter() << "zqResurrectHero: \"" << type << "\" raised at " << xEntity::Name(building) << " for "
+              << static_cast<long>(price) << " gold" << endl;
     return 0;
 }
 
