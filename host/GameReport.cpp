@@ -23,7 +23,19 @@
 #include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
+#include "Game/GameStates/StateEvent.h"
+#include "Game/Kingdoms/KingdomEventData.h"
+#include "Game/QuestManagement/SC_Quest.h"
+#include "Game/TriggersSystem/Commands/System/SC_WinMission.h"
+#include "Game/gui/InitGUI.h"
+#include "Game/gui/interface/windows/frames/EventLogPanel.h"
+#include "Localization/LocalizerText.h"
+#include "StdLibrary/Std/StringCase.h"
+#include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvents.h"
+#include "engine/scene/Triggers.h"
 
 namespace Host {
 namespace {
@@ -113,7 +125,139 @@ std::string HeroLine(const xEntity::eEntity& hero) {
     return line + "\n";
 }
 
+// The name of the current player's kingdom, or empty.
+std::string PlayerKingdomName() {
+    const Game::PlayerManager* players = Game::PlayerManager::Get();
+    const Game::Kingdom* kingdom = players ? players->GetCurrentKingdom() : nullptr;
+    return kingdom ? std::string(kingdom->GetName().c_str()) : std::string();
+}
+
+uint64_t SceneQuanta() { return xScene::eScene::the ? xScene::eScene::the->Quants() : 0; }
+
+// The mission trigger that is running a mission's end ("Win mission", "Lose mission"), as the
+// cause of a result: ` (trigger "landed")`; empty when none is.
+std::string RunningEndTrigger() {
+    const xHelper::eTriggers* triggers = xHelper::eTriggers::Get();
+    if (!triggers) return {};
+    for (int i = 0; i < triggers->Count(); ++i) {
+        const xHelper::eTrigger* trigger = triggers->Trigger(i);
+        if (!trigger || !trigger->Running()) continue;
+        std::string commands(trigger->CommandsText().c_str());
+        StdLib::ToLower(commands);
+        if (commands.find("win_mission") != std::string::npos || commands.find("lose_mission") != std::string::npos)
+            return " (trigger \"" + std::string(trigger->Name().c_str()) + "\")";
+    }
+    return {};
+}
+
+// The events MatchWatch hears.
+constexpr int kEvents[] = {Game::TriggerSystem::eAtom_Win_Mission::EV_KINGDOM_WON, Game::TriggerSystem::eAtom_Win_Mission::EV_KINGDOM_LOST,
+                           Game::SC_Quest::EV_QUEST_FINISHED, GameStates::evAftermath.id, xScene::EV_NEW_SCENE};
+
 }  // namespace
+
+std::string PlainText(const std::string& text) {
+    std::string resolved = text;
+    if (Localization::LocalizerText* localizer = Game::GetLocalizerText()) localizer->LocalizeText(text, resolved);
+    std::string plain;
+    bool inTag = false;
+    for (const char c : resolved) {
+        if (inTag) {
+            inTag = c != '>';
+            continue;
+        }
+        if (c == '<') {
+            inTag = true;
+            continue;
+        }
+        const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        if (blank && (plain.empty() || plain.back() == ' ')) continue;
+        plain += blank ? ' ' : c;
+    }
+    while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+    return plain;
+}
+
+MatchWatch::MatchWatch() {
+    for (const int id : kEvents) SetHandler(id, true);
+    Game::Ui::EventLogPanel::SetListener([this](const Game::Ui::IEventLogAction& entry) { m_log.push_back(PlainText(entry.GetText())); });
+}
+
+MatchWatch::~MatchWatch() {
+    Game::Ui::EventLogPanel::SetListener(nullptr);
+    for (const int id : kEvents) SetHandler(id, false);
+}
+
+void MatchWatch::Forget() {
+    m_announced.reset();
+    m_result.reset();
+    m_lastQuest[0].clear();
+    m_lastQuest[1].clear();
+    m_log.clear();
+    m_minutes = 0;
+    m_ended = false;
+}
+
+void MatchWatch::HandleEvent(const eEvent& event) {
+    using Game::TriggerSystem::eAtom_Win_Mission;
+    const int id = event.Id();
+    if (id == xScene::EV_NEW_SCENE) {
+        Forget();
+        return;
+    }
+    if (m_ended) return;
+    if (id == eAtom_Win_Mission::EV_KINGDOM_WON || id == eAtom_Win_Mission::EV_KINGDOM_LOST) {
+        const auto* data = event.DataAs<Game::KingdomEventData>();
+        const std::string player = PlayerKingdomName();
+        if (!data || player.empty() || std::string(data->descriptor.GetName().c_str()) != player) return;
+        const bool won = id == eAtom_Win_Mission::EV_KINGDOM_WON;
+        std::string cause = RunningEndTrigger();
+        // A quest's reaction may end the mission in a later quant than the quest's own end.
+        if (cause.empty() && !m_lastQuest[won ? 0 : 1].empty()) cause = " (quest \"" + m_lastQuest[won ? 0 : 1] + "\")";
+        m_announced = Result{player, won, cause, SceneQuanta()};
+        return;
+    }
+    if (id == Game::SC_Quest::EV_QUEST_FINISHED) {
+        const auto* data = event.DataAs<Game::QuestFinishedData>();
+        const Game::PlayerManager* players = Game::PlayerManager::Get();
+        if (!data || data->result < 0 || data->result > 1 || !players || !data->kingdom || data->kingdom != players->GetCurrentKingdom())
+            return;
+        const std::string name = PlainText(std::string(data->name.c_str()));
+        m_lastQuest[data->result] = name;
+        // The quest's reaction ran first: the end it announced in this quant was the quest's.
+        if (m_announced && m_announced->quanta == SceneQuanta() && m_announced->won == (data->result == 0) &&
+            m_announced->cause.find(" (trigger ") != 0)
+            m_announced->cause = " (quest \"" + name + "\")";
+        return;
+    }
+    if (id == GameStates::evAftermath.id) {
+        const auto* data = event.DataAs<xScene::eIntEventData>();
+        const bool won = !data || data->value == 0;
+        m_ended = true;
+        if (m_announced && m_announced->won == won) {
+            m_result = m_announced;
+        } else {
+            m_result = Result{PlayerKingdomName(), won, {}, SceneQuanta()};
+        }
+    }
+}
+
+std::optional<MatchWatch::Result> MatchWatch::TakeResult() {
+    std::optional<Result> result;
+    result.swap(m_result);
+    return result;
+}
+
+std::vector<std::string> MatchWatch::TakeLogEntries() {
+    std::vector<std::string> entries;
+    entries.swap(m_log);
+    return entries;
+}
+
+std::string ResultLine(const MatchWatch::Result& result, uint64_t minute) {
+    return "result: " + (result.kingdom.empty() ? std::string("no kingdom") : result.kingdom) + (result.won ? " won" : " lost") +
+           result.cause + " at minute " + std::to_string(minute) + "\n";
+}
 
 std::string MinuteLine(int minute) {
     const Game::DaysCounter* days = Game::DaysCounter::Get();

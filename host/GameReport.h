@@ -13,8 +13,20 @@
 //     heroes: 3
 //       hero_warrior 7        level 2  health 120/150  purse 35.0  task PatrolTask
 //     other units: 2 (peasant 2)
+//
+// While a level plays the host also listens to the game (MatchWatch): the end of the mission, as
+// the mission script's "Win mission" and "Lose mission" announce it and the after-match takes it,
+// gives one line, and each entry the player's event log takes is kept for the next minute line:
+//
+//   minute 1 (day 1): red gold 950, ...
+//     Construction finished: Tavern
+//   result: red won (trigger "landed") at minute 1
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Eventable.h"
 
 namespace Host {
 
@@ -26,5 +38,50 @@ constexpr uint32_t kQuantaPerMinute = 60000 / 16;
 std::string MinuteLine(int minute);
 // The closing tables, one per kingdom in the kingdoms' order, each line ending in "\n".
 std::string KingdomTables();
+
+// A text of the game's (localization keys, the interface's tags) as one plain line: the keys
+// resolved through the interface's localization table, the tags dropped, runs of blanks made one.
+std::string PlainText(const std::string& text);
+
+// Listens to the running game for what the host reports of a match: its end and the event log.
+// Everything it keeps belongs to the scene it heard it in: a new scene starts it over.
+class MatchWatch : public eEventable {
+public:
+    MatchWatch();
+    ~MatchWatch() override;
+    MatchWatch(const MatchWatch&) = delete;
+    MatchWatch& operator=(const MatchWatch&) = delete;
+
+    struct Result {
+        std::string kingdom;
+        bool won = false;
+        std::string cause;     // ` (trigger "landed")`, ` (quest "Clear the lair")` or empty
+        uint64_t quanta = 0;   // the scene's quanta when it was announced
+    };
+    // The player's result once the mission has ended (the after-match took it), until it is taken.
+    std::optional<Result> TakeResult();
+    // Whether the mission of the current scene has ended.
+    bool Ended() const { return m_ended; }
+    // The event log's entries taken since the last call, oldest first, as plain lines.
+    std::vector<std::string> TakeLogEntries();
+    // The game minutes reported of the current scene: the next minute line's number follows them.
+    uint32_t MinutesReported() const { return m_minutes; }
+    void MinuteReported() { ++m_minutes; }
+
+    void HandleEvent(const eEvent& event) override;
+
+private:
+    void Forget();
+
+    std::optional<Result> m_announced;  // the player's kingdom was named by the mission's end
+    std::optional<Result> m_result;     // ... and the after-match took it
+    std::string m_lastQuest[2];         // the last quest the player's kingdom won, lost
+    std::vector<std::string> m_log;
+    uint32_t m_minutes = 0;
+    bool m_ended = false;
+};
+
+// The line of a result, at minute `minute` of the level's play.
+std::string ResultLine(const MatchWatch::Result& result, uint64_t minute);
 
 }  // namespace Host

@@ -29,9 +29,14 @@
 //                                      the loaded level (console commands waiting on game time,
 //                                      "{delay T}", go on in them)
 //
-//   ... --minutes N                    plays N game minutes of the loaded level, printing a line a
-//                                      minute about the player's kingdom and then a table per
-//                                      kingdom (host/GameReport.h)
+//   ... --minutes N                    plays N (at least 1) game minutes of the loaded level,
+//                                      printing a line a minute about the player's kingdom, the
+//                                      entries its event log took in that minute, and then a table
+//                                      per kingdom (host/GameReport.h); minutes are numbered on
+//                                      across the --minutes of one level. A mission that ends
+//                                      prints "result: <kingdom> won|lost (<trigger or quest>) at
+//                                      minute M" (during --minutes, before the tables, which come
+//                                      at once)
 //   tarvane --seed N                   both random generators start from N once the start-up
 //                                      has seeded them (two runs then play alike)
 //   tarvane --verbose                  prints everything the game writes, as it writes it
@@ -203,8 +208,9 @@ void Usage(std::FILE* to) {
         "  --join HOST:PORT  join the session of that host (with --name NAME, the player's name)\n"
         "  --await-players N wait until the session has N players; --await-ready: until all are ready\n"
         "  --play N          play N quanta of the started multiplayer game, in step with the other peers\n"
-        "  --minutes N       play N game minutes of the loaded level: a line a minute (day, gold, buildings, heroes,\n"
-        "                    monsters killed, flags, quests), then a table per kingdom\n"
+        "  --minutes N       play N (>= 1) game minutes of the loaded level: a line a minute (day, gold, buildings,\n"
+        "                    heroes, monsters killed, flags, quests) and the event log's entries of that minute, then a\n"
+        "                    table per kingdom; a mission's end stops them with its line \"result: ...\"\n"
         "  --seed N          both random generators start from N once the start-up has seeded them\n"
         "  --verbose         print everything the game writes; by default its start-up and log lines go to the\n"
         "                    debug log ZQ_Debug.log alone, and errors and warnings go to stderr\n",
@@ -258,6 +264,10 @@ bool Parse(int argc, char** argv, eOptions& options) {
                 return false;
             }
             if (arg == "--minutes") {
+                if (n == 0) {
+                    std::fprintf(stderr, "tarvane: --minutes needs at least one minute\n");
+                    return false;
+                }
                 options.actions.push_back({eAction::eKind::Minutes, {}, static_cast<uint32_t>(n), true});
                 continue;
             }
@@ -380,6 +390,13 @@ private:
         // Waiting calls of the host's console lines answer on standard output until they end.
         HostOutput().m_answering = xConsole::Waiting() > 0 && m_hostCallsWait;
         m_hostCallsWait = HostOutput().m_answering;
+        // A mission that ended is told at once; during the minutes, in their order.
+        if (!m_report) {
+            if (const std::optional<Host::MatchWatch::Result> result = m_watch.TakeResult()) {
+                std::fputs(Host::ResultLine(*result, result->quanta / Host::kQuantaPerMinute + 1).c_str(), stdout);
+                std::fflush(stdout);
+            }
+        }
         if (m_route && !Route()) return;
         if (m_awaiting && !Await()) return;
         if (m_quantaTarget > 0) {
@@ -460,8 +477,9 @@ private:
                     m_ok = false;
                     return false;
                 }
-                if (action.quanta == 0) return false;
-                m_report = eReport{xScene::eScene::the->Quants(), 1, action.quanta};
+                // What the log took before the minutes is no minute's.
+                m_watch.TakeLogEntries();
+                m_report = eReport{xScene::eScene::the->Quants(), 1, action.quanta, m_watch.MinutesReported()};
                 return true;
         }
         return false;
@@ -568,13 +586,25 @@ private:
             m_report.reset();
             return true;
         }
+        const auto printLog = [this] {
+            for (const std::string& entry : m_watch.TakeLogEntries()) std::printf("  %s\n", entry.c_str());
+        };
         while (m_report->minute <= m_report->minutes &&
                scene->Quants() >= m_report->start + uint64_t{m_report->minute} * Host::kQuantaPerMinute) {
-            std::fputs(Host::MinuteLine(static_cast<int>(m_report->minute)).c_str(), stdout);
+            std::fputs(Host::MinuteLine(static_cast<int>(m_report->before + m_report->minute)).c_str(), stdout);
+            printLog();
             std::fflush(stdout);
+            m_watch.MinuteReported();
             ++m_report->minute;
         }
-        if (m_report->minute <= m_report->minutes && !(control && control->Paused())) return false;
+        if (const std::optional<Host::MatchWatch::Result> result = m_watch.TakeResult()) {
+            // The mission ended within the minute that runs: its entries, then how it ended.
+            printLog();
+            const uint64_t into = result->quanta > m_report->start ? result->quanta - m_report->start : 0;
+            std::fputs(Host::ResultLine(*result, m_report->before + into / Host::kQuantaPerMinute + 1).c_str(), stdout);
+        } else if (m_report->minute <= m_report->minutes && !m_watch.Ended() && !(control && control->Paused())) {
+            return false;
+        }
         std::fputs(Host::KingdomTables().c_str(), stdout);
         std::fflush(stdout);
         m_report.reset();
@@ -585,6 +615,7 @@ private:
         uint64_t start = 0;    // the scene's quanta when the minutes began
         uint32_t minute = 1;   // the minute whose line comes next
         uint32_t minutes = 0;  // how many
+        uint32_t before = 0;   // the minutes of the level reported before these
     };
 
     std::vector<eAction> m_actions;
@@ -596,6 +627,7 @@ private:
     uint32_t m_lastStep = 0;
     bool m_verbose = false;
     std::optional<eReport> m_report;
+    Host::MatchWatch m_watch;
     std::unique_ptr<Host::MissionRoute> m_route;
     uint32_t m_routeQuanta = 0;
     uint64_t m_quantaTarget = 0;
