@@ -7,10 +7,12 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVANE_TESTS=
 cmake --build build/release --target tarvane
 export TARVANE_PROFILE_DIR="${TARVANE_PROFILE_DIR:-$PWD/build/profile}"
 # Without arguments the main job plays the sample town as a player starts it, with the kingdom AI
-# playing the player's kingdom and some gold to spend, for three game minutes: a line a minute,
-# then a table per kingdom. Any arguments go to the host instead (tarvane --help): "--list" prints
-# what the registries hold, "--verbose" everything the game writes.
+# playing the player's kingdom on the mission's own gold, as a match: until the mission's result
+# (red holds its castle and clears the lair, or blue's warhounds burn the castle) or 30 game
+# minutes: a line a minute, the result, then a table per kingdom. Any arguments go to the host
+# instead (tarvane --help): "--list" prints what the registries hold, "--verbose" everything the
+# game writes.
 if [ "$#" -eq 0 ]; then
-  set -- --level single_missions/town --quanta 1 --exec "zqKingdomAI 1" --exec "zqSetKingdomGold red 3000" --minutes 3
+  set -- --level single_missions/town --quanta 1 --exec "zqKingdomAI 1" --minutes 30
 fi
 exec build/release/host/tarvane --data data/sample "$@"
