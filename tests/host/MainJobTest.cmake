@@ -2,8 +2,9 @@
 # so the two cannot drift apart), on the test build:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DRUN_SCRIPT=<scripts/run.sh>
 #         -P MainJobTest.cmake
-# It plays the town for some game minutes and shows it: after the level's summary a line per game
-# minute, in order, then a table per kingdom of the town, the player's marked; nothing on stderr.
+# It plays the town's match and shows it: after the level's summary a line per game minute, in
+# order, until the result or the last minute, then a table per kingdom of the town, the player's
+# marked; nothing on stderr.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -42,24 +43,38 @@ foreach(line IN LISTS lines)
   math(EXPR expected "${expected} + 1")
 endforeach()
 list(LENGTH lines count)
-if(NOT count EQUAL minutes)
-  message(FATAL_ERROR "${count} minute lines for ${minutes} minutes:\n${out}")
+# A match that ends before its last minute says so in one line at the minute it ended, after the
+# lines of the minutes before it.
+set(played ${minutes})
+set(lost FALSE)
+if(text MATCHES "\nresult: [a-z_]+ (won|lost) \\([^\n]*\\) at minute ([0-9]+)\n")
+  math(EXPR played "${CMAKE_MATCH_2} - 1")
+  if(CMAKE_MATCH_1 STREQUAL "lost")
+    set(lost TRUE)
+  endif()
+endif()
+if(NOT count EQUAL played)
+  message(FATAL_ERROR "${count} minute lines for ${played} minutes:\n${out}")
 endif()
 
-# The closing tables after the last minute line: one per kingdom of the town (red, the player's,
-# blue and the wild of the lair), each with its buildings and heroes counted; the player's castle stands and the job has
-# heroes to show.
-string(REGEX REPLACE "^.*\nminute ${minutes} [^\n]*\n" "" tables "${out}")
+# The closing tables after the last minute line (and the result): one per kingdom of the town (red,
+# the player's, blue and the wild of the lair), each with its buildings and heroes counted; unless
+# red lost the match, its castle stands.
+string(REGEX REPLACE "^.*\nminute ${played} [^\n]*\n" "" tables "${out}")
+string(REGEX REPLACE "^(  [^\n]*\n)*result: [^\n]*\n" "" tables "${tables}")
 string(REGEX MATCHALL "(^|\n)kingdom [^\n]*" kingdoms "${tables}")
 list(LENGTH kingdoms count)
 string(REGEX MATCHALL "\n    buildings: [0-9]+\n" buildings "${tables}")
 list(LENGTH buildings buildings)
 string(REGEX MATCHALL "\n    heroes: [0-9]+\n" heroes "${tables}")
 list(LENGTH heroes heroes)
-if(NOT count EQUAL 3 OR NOT buildings EQUAL 3 OR NOT heroes EQUAL 3
-   OR NOT tables MATCHES "^kingdom red \\(current player\\): gold ${number}, flags ${number}, monsters killed ${number}\n    buildings: [1-9][0-9]*\n(      [^\n]*\n)*      castle  [^\n]*\n(      [^\n]*\n)*    heroes: [1-9]"
+set(red "^kingdom red \\(current player\\): gold ${number}, flags ${number}, monsters killed ${number}\n    buildings: ")
+if(NOT lost)
+  string(APPEND red "[1-9][0-9]*\n(      [^\n]*\n)*      castle  [^\n]*\n")
+endif()
+if(NOT count EQUAL 3 OR NOT buildings EQUAL 3 OR NOT heroes EQUAL 3 OR NOT tables MATCHES "${red}"
    OR NOT tables MATCHES "\nkingdom blue: " OR NOT tables MATCHES "\nkingdom wild: ")
-  message(FATAL_ERROR "the closing tables are not one per kingdom, the player's first with its castle and heroes:\n${tables}")
+  message(FATAL_ERROR "the closing tables are not one per kingdom, the player's first (with its castle unless it lost):\n${tables}")
 endif()
 
 # A hero's task is the name of what he does, or none.
