@@ -49,7 +49,8 @@ endif()
 # The closing tables after the last minute line: one per kingdom of the town (red, the player's,
 # blue and the wild of the lair), each with its buildings and heroes counted; the player's castle stands and the job has
 # heroes to show.
-string(REGEX REPLACE "^.*\nminute ${minutes} [^\n]*\n" "" tables "${out}")
+# The event log's entries of the last minute come between (each indented).
+string(REGEX REPLACE "^.*\nminute ${minutes} [^\n]*\n(  [^\n]*\n)*" "" tables "${out}")
 string(REGEX MATCHALL "(^|\n)kingdom [^\n]*" kingdoms "${tables}")
 list(LENGTH kingdoms count)
 string(REGEX MATCHALL "\n    buildings: [0-9]+\n" buildings "${tables}")
