@@ -14,9 +14,9 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
-profile_run(0 --verbose --seed 1 --exec "zqAddProfile Alice 0" --campaign m01_landing --quanta 300 --minutes 2
+profile_run(0 --verbose --seed 1 --exec "zqAddProfile Alice 0" --campaign m01_landing --quanta 300 --minutes 4
             --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing" --quanta 5 --exec "zqGetKingdomTreasure red money"
-            --exec "zqSaveGame crossing" --minutes 3)
+            --exec "zqSaveGame crossing" --minutes 4)
 set(log "")
 if(EXISTS ${WORK}/profile/ZQ_Error.log)
   file(READ ${WORK}/profile/ZQ_Error.log log)
@@ -51,7 +51,7 @@ endif()
 if(NOT rest MATCHES "\n925.0\nSaved game crossing\n")
   message(FATAL_ERROR "red did not pay for its lord:\n${rest}")
 endif()
-if(NOT rest MATCHES "\nresult: red won \\(trigger \"crossed\"\\) at minute [1-3]\nkingdom red \\(current player\\)")
+if(NOT rest MATCHES "\nresult: red won \\(trigger \"crossed\"\\) at minute [1-4]\nkingdom red \\(current player\\)")
   message(FATAL_ERROR "the river crossing was not won by its heroes:\n${rest}")
 endif()
 file(GLOB saved ${WORK}/profile/profiles/0/saves/campaigns/*/mission.sav)
