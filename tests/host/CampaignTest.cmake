@@ -1,17 +1,22 @@
-# The campaign played as a player plays it, in a profile folder that starts empty:
+# The campaign played as a player plays it, in a profile folder that starts empty, from a fixed seed:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P CampaignTest.cmake
-# Start-up, the campaign menu and its strategic map, the landing (won by its script as it starts),
-# its after-match and lords' transfer, the strategic map again, and the river crossing started.
-# The profile keeps the landing completed (result 3, gold) and its warrior as the landing's lord;
-# in the river crossing that lord is summoned at red's hall of lords (red pays 50 of its 1000) and
-# stands in the saved world as red's, the landing's lord. The whole route prints no error line
-# (no missing text, picture or castle) and leaves ZQ_Error.log empty.
+# Start-up, the campaign menu and its strategic map, the landing, still going after 300 quanta and
+# then won by play (its sage walks out to the explore flag on the headland, where the trigger
+# "landed" makes red win), its after-match and lords' transfer, the strategic map again, and the
+# river crossing started. The host prints each level's result. The profile keeps the landing
+# completed (result 3), its sage as the landing's lord, the crown its completion opens and the
+# ruins it reveals; in the river crossing that lord is summoned at red's hall of lords (red pays
+# 75 of its 1000) and stands in the saved world as red's, the landing's lord; then red's heroes
+# reach the ford, the trigger "crossed" wins the level and the profile keeps it completed. The
+# whole route prints no error line (no missing text, picture or castle) and leaves ZQ_Error.log
+# empty.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
-profile_run(0 --verbose --exec "zqAddProfile Alice 0" --campaign m01_landing --quanta 300 --campaign m02_river --quanta 5
-            --exec "zqSummonLord m01_landing" --quanta 5 --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame crossing")
+profile_run(0 --verbose --seed 1 --exec "zqAddProfile Alice 0" --campaign m01_landing --quanta 300 --minutes 4
+            --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing" --quanta 5 --exec "zqGetKingdomTreasure red money"
+            --exec "zqSaveGame crossing" --minutes 4)
 set(log "")
 if(EXISTS ${WORK}/profile/ZQ_Error.log)
   file(READ ${WORK}/profile/ZQ_Error.log log)
@@ -22,8 +27,9 @@ endif()
 set(steps
     ".\\GameStateMain\\GameStateCampaignGame\\GameStateCampaignIntermission\\GameStateCampaignMissionSelect activated on \"evCampaign\""
     ".\\GameStateMain\\GameStateCampaignGame\\GameStatePlayCampaignGame\\GameStateLevel activated on \"evDone\""
+    "\nlevel sample_main/m01_landing:m01_landing\nquanta: 300 "
     ".\\GameStateMain\\GameStateCampaignGame\\GameStatePlayCampaignGame\\GameStateAftermath activated on \"evAftermath\""
-    "\nlevel sample_main/m01_landing:m01_landing\n"
+    "\nresult: red won (trigger \"landed\") at minute "
     ".\\GameStateMain\\GameStateCampaignGame\\GameStateUnloadCampaignLevel activated on \"evDone\""
     ".\\GameStateMain\\GameStateCampaignGame\\GameStateCampaignIntermission\\GameStateCampaignMissionSelect activated on \"evSelectCampaignMission\""
     ".\\GameStateMain\\GameStateCampaignGame\\GameStateLoadLevel activated on \"evLoadSelectedMission\""
@@ -42,8 +48,11 @@ endforeach()
 if(NOT rest MATCHES "^quanta: 5 .*\n  hall_lords 4\n")
   message(FATAL_ERROR "the river crossing does not play with its hall of lords:\n${rest}")
 endif()
-if(NOT rest MATCHES "\n950.0\n")
+if(NOT rest MATCHES "\n925.0\nSaved game crossing\n")
   message(FATAL_ERROR "red did not pay for its lord:\n${rest}")
+endif()
+if(NOT rest MATCHES "\nresult: red won \\(trigger \"crossed\"\\) at minute [1-4]\nkingdom red \\(current player\\)")
+  message(FATAL_ERROR "the river crossing was not won by its heroes:\n${rest}")
 endif()
 file(GLOB saved ${WORK}/profile/profiles/0/saves/campaigns/*/mission.sav)
 list(LENGTH saved count)
@@ -52,7 +61,7 @@ if(NOT count EQUAL 1)
 endif()
 file(READ ${saved} world)
 string(REGEX REPLACE "[\t\n ]+" " " world "${world}")
-string(FIND "${world}" "{entity \"hero_warrior\"" at)
+string(FIND "${world}" "{entity \"hero_mind\"" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "no hero in the river crossing:\n${world}")
 endif()
@@ -70,9 +79,12 @@ endforeach()
 
 file(READ ${WORK}/profile/profiles/0/0.profile profile)
 string(REGEX REPLACE "[\t\n ]+" " " flat "${profile}")
+# What the landing's completion assigns: the crown it opens, the ruins it reveals (no longer hidden).
 foreach(expected "{name \"sample_main\"}" "{level {name \"m01_landing\"} {last_complete_result 3} }"
-                 "{level {name \"m02_river\"} {last_complete_result -3} }"
-                 "{lord {mission \"m01_landing\"} {unit_type \"hero_warrior\"}")
+                 "{level {name \"m02_river\"} {last_complete_result 3} }"
+                 "{level {name \"m05_ruins\"} {last_complete_result -3} }"
+                 "{lord {mission \"m01_landing\"} {unit_type \"hero_mind\"}"
+                 "{crown {name \"crown_landing\"} {hide_in_mission \"m01_landing\"} }")
   string(FIND "${flat}" "${expected}" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "${expected} is missing from the profile:\n${profile}")

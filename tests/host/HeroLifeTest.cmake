@@ -1,4 +1,4 @@
-# A hero's life on the sample town, played headless from a fixed seed:
+# A hero's life on the sample town, played headless for three game minutes from a fixed seed:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P HeroLifeTest.cmake
 # Red's heroes (single_missions/town:hero_life) explore to an explore flag and take its prize,
 # pick up a pile of coins, fight the beasts of the lair of "wild" to the death, buy healing potions
@@ -6,14 +6,14 @@
 # purse, dies, rises as a grave and becomes a soul in red's list of dead heroes. The player then
 # buys him back at the temple (zqResurrectHero, the graveyard panel's resurrection): red pays half
 # the rangers' hire price of 140 and the rogue stands alive again beside the temple. Everything is
-# read from the world (the saved games, the statistic, the treasury), and neither the console nor
-# ZQ_Error.log holds an error line.
+# read from the world (the saved games, the statistic, the treasury) and from the minutes' lines,
+# and neither the console nor ZQ_Error.log holds an error line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 
 # The run's own call rather than profile_run: about a minute of one core, many on a crowded machine.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --seed 3
-                        --level single_missions/town:hero_life --quanta 1 --exec "zqAddProfile Alice 0" --quanta 11250
+                        --level single_missions/town:hero_life --quanta 1 --exec "zqAddProfile Alice 0" --minutes 3
                         --exec zqPrintGameStatistic --exec zqDumpGraveManager --exec "zqSaveGame fallen"
                         --exec "zqResurrectHero hero_rogue" --quanta 300 --exec zqDumpGraveManager
                         --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame risen"
@@ -31,6 +31,12 @@ endif()
 string(REGEX MATCH "Killed monsters([0-9]+)" killed "${out}")
 if(NOT killed OR CMAKE_MATCH_1 LESS 1)
   message(FATAL_ERROR "no monster killed:\n${out}")
+endif()
+# The three minutes tell the rogue's death as the event log words it, after the line of its minute;
+# the purchase says what it bought.
+if(NOT out MATCHES "\nminute 1 \\(day [0-9]+\\): [^\n]*\n(  [^\n]*\n)*  A hero has fallen: Rogue\n(  [^\n]*\n)*minute 2 "
+   OR NOT out MATCHES "\nzqResurrectHero: \"hero_rogue\" raised at temple for 70 gold\n")
+  message(FATAL_ERROR "the minutes do not tell the rogue's death, or his purchase is not confirmed:\n${out}")
 endif()
 # The rogue is listed once among the dead, gone from the list once bought back, for 70 gold.
 string(REGEX MATCHALL "Unit {name = hero_rogue, nationality = red}" dead "${out}")

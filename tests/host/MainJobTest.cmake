@@ -59,9 +59,10 @@ endif()
 
 # The closing tables after the last minute line (and the result): one per kingdom of the town (red,
 # the player's, blue and the wild of the lair), each with its buildings and heroes counted; unless
-# red lost the match, its castle stands.
-string(REGEX REPLACE "^.*\nminute ${played} [^\n]*\n" "" tables "${out}")
-string(REGEX REPLACE "^(  [^\n]*\n)*result: [^\n]*\n" "" tables "${tables}")
+# red lost the match, its castle stands. The event log's entries of the last minute come between
+# (each indented).
+string(REGEX REPLACE "^.*\nminute ${played} [^\n]*\n(  [^\n]*\n)*" "" tables "${out}")
+string(REGEX REPLACE "^result: [^\n]*\n" "" tables "${tables}")
 string(REGEX MATCHALL "(^|\n)kingdom [^\n]*" kingdoms "${tables}")
 list(LENGTH kingdoms count)
 string(REGEX MATCHALL "\n    buildings: [0-9]+\n" buildings "${tables}")

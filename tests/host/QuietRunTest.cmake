@@ -16,8 +16,7 @@ endfunction()
 
 # The README's sample mission (no castle for its player: the camera starts at its default without
 # a word), the main job's town, the campaign's levels, the network game's mission and the fog level
-# (its scouts have bars to show): each plain run prints its own summary and nothing on stderr (the
-# landing is won by its script at once, so its run ends early).
+# (its scouts have bars to show): each plain run prints its own summary and nothing on stderr.
 foreach(level single_missions/sample:sample single_missions/town:town sample_main/m01_landing:m01_landing
               sample_main/m02_river_crossing:m02_river multiplayer_missions/four_kings:four_kings
               single_missions/fog:fog)

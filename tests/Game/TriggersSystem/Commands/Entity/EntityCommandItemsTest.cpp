@@ -143,7 +143,7 @@ TEST_F(EntityCommandItemsTest, TheChoiceListsOfTheParameters) {
         {&Game::GetNames, {"champion", "rival"}},
         {&Game::GetTags, {"building", "hero", "unit"}},
         {&Game::GetTagsWithSpace, {"", "building", "hero", "unit"}},
-        {&Game::GetAllArtefacts, {"ring_of_haste", "stone_amulet"}},
+        {&Game::GetAllArtefacts, {"ring_of_haste", "stone_amulet", "sword_of_dawn"}},
         {&Game::Magic::ListSpecialSpells, {"divine_wrath", "regal_orb", "regal_crown"}},
         {&GetBones, {"", "head_fx_point", "root"}},
     };
