@@ -345,6 +345,12 @@ bool KingdomAI::TryResearch(xEntity::eEntity* building, Kingdom& kingdom) {
     const Trading::Commodity* commodity = (*list)[xRnd::std.Rand(static_cast<uint32_t>(list->size()))];
     if (!commodity || !commodity->IsAvailable(false, building)) return false;
     FocusEntity(building);
+    // The research starts only when its order reaches the front of the building's queue: until
+    // then the invention is still available, and an order in flight or queued must not be given
+    // again. The interface's check knows both, as it does for a player.
+    float price = 0.0f;
+    const Ui::SelectedEntityInfo* selection = Selection();
+    if (!selection || selection->CanInvent(commodity->GetId().str(), price) != Ui::SelectedEntityInfo::Enabled) return false;
     xConsole::eWriter() << "Kingdom Bot: >>> Start research invention " << commodity->GetId() << xConsole::endl;
     Ui::InventUserAction action(building->ActorId(), commodity->GetId(), kingdom.GetId());
     ApplyUserAction(action);

@@ -6,6 +6,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Animations.h"
 #include "engine/entity/Definition.h"
+#include "engine/entity/Delete.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/NotifyScript.h"
 #include "engine/io/NameItem.h"
@@ -148,12 +149,13 @@ void eAnimationSystem::Advance(uint32_t now) {
     struct eEnded {
         eTag name;
         eNamedId flag;
+        bool deletes;
     };
     std::vector<eEnded> ended;
     for (auto it = m_animators.begin(); it != m_animators.end();) {
         eAnimator& a = **it;
         if (a.Advance(now)) {
-            ended.push_back({a.Name(), a.EndFlag()});
+            ended.push_back({a.Name(), a.EndFlag(), (a.Clip().flags & eClip::FLAG_DELETE_AT_END) != 0});
             if (!a.Holding()) {
                 it = m_animators.erase(it);
                 continue;
@@ -169,6 +171,11 @@ void eAnimationSystem::Advance(uint32_t now) {
         notify.SetInt("flag_id", e.flag.Id());
         notify.SetString("animation", e.name.str());
         notify.Send(m_owner);
+        // The clip was the entity's life: it goes with it (freed at the end of the quant).
+        if (e.deletes && m_owner && !m_owner->Deleted()) {
+            xEntity::Delete(m_owner, xEntity::DM_DEFAULT);
+            return;
+        }
     }
 }
 

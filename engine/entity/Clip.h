@@ -3,7 +3,10 @@
 // {end "ANIM_FINISHED"} {flags 2}}}. Its length is in seconds of game time at speed 1; its frames
 // (default: the length at 30 frames a second) number the poses from 0 to frames; its end flag is
 // the default flag an animation of it reports when it ends; clip flag 2 keeps its animations out of
-// saves.
+// saves; clip flag 4 ({onspawn}) plays it once from the moment the entity spawns, and clip flag 8
+// ({delete}) deletes the entity when an animation of the clip ends, once its end has been reported:
+// together they give an effect (a splash, a coin, a flash) its life, as a particle system ends when
+// its emission is over.
 #include "engine/core/NamedId.h"
 #include "engine/core/Tag.h"
 
@@ -11,6 +14,8 @@ namespace xBone {
 
 struct eClip {
     static constexpr unsigned FLAG_NOT_SAVED = 2;
+    static constexpr unsigned FLAG_PLAY_ON_SPAWN = 4;
+    static constexpr unsigned FLAG_DELETE_AT_END = 8;
     static constexpr float FRAMES_PER_SECOND = 30.0f;
 
     eTag name;

@@ -43,7 +43,8 @@ void ReadBone(eReader& reader, xBone::eSkeleton& skeleton, int parent) {
     skeleton.SetAt(index, at);
 }
 
-// {clip "open" {length 1.5} {frames 45} {end "ANIM_FINISHED"} {flags 2}}: the reader after "clip".
+// {clip "open" {length 1.5} {frames 45} {end "ANIM_FINISHED"} {flags 2} {onspawn} {delete}}: the
+// reader after "clip".
 xBone::eClip ReadClip(eReader& reader) {
     xBone::eClip clip;
     clip.name = eTag(reader.GetString());
@@ -60,6 +61,10 @@ xBone::eClip ReadClip(eReader& reader) {
             clip.end = xBone::eAnimationFlags::Get(reader.GetString());
         } else if (it.Token() == "flags") {
             reader >> clip.flags;
+        } else if (it.Token() == "onspawn") {
+            clip.flags |= xBone::eClip::FLAG_PLAY_ON_SPAWN;
+        } else if (it.Token() == "delete") {
+            clip.flags |= xBone::eClip::FLAG_DELETE_AT_END;
         }
     });
     if (!frames) clip.frames = clip.length * xBone::eClip::FRAMES_PER_SECOND;

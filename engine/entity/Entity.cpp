@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/entity/Animation.h"
+#include "engine/entity/Animations.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Definition.h"
 #include "engine/entity/EntityEvents.h"
@@ -264,6 +265,20 @@ void eEntity::Deliver(eNotify& notify) {
 
 // --- life ---------------------------------------------------------------------------------------
 
+namespace {
+
+// The clips the definition plays from the spawn ({onspawn}): an effect's emission, whose end its
+// own script hears.
+void PlayClipsOnSpawn(eEntity* entity) {
+    if (entity->Deleted() || !entity->Definition()) return;
+    for (const xBone::eClip& clip : entity->Definition()->Clips()) {
+        if (!(clip.flags & xBone::eClip::FLAG_PLAY_ON_SPAWN)) continue;
+        if (xBone::eAnimationSystem* animations = Animations(entity)) animations->Start(clip.name, xBone::ANM_START);
+    }
+}
+
+}  // namespace
+
 void eEntity::Spawn() {
     if (m_spawned || m_deleted || m_raw) return;
     m_spawned = true;
@@ -272,6 +287,7 @@ void eEntity::Spawn() {
     if (m_deleted) return;
     NC_Spawn spawn;
     Deliver(spawn);
+    PlayClipsOnSpawn(this);
 }
 
 void eEntity::Destroy() { Delete(this); }

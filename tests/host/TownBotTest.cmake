@@ -3,7 +3,8 @@
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P TownBotTest.cmake
 # Red owns at least five buildings at the end (the listing of zqEnumAllBuildings), its statistic
 # counts killed monsters (the lair's beasts, at war with red, meet red's heroes), and the run writes
-# no error line (warnings only) and nothing to ZQ_Error.log.
+# nothing to stderr (no error, no warning: a clean game has nothing to report) and nothing to
+# ZQ_Error.log.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 
@@ -15,13 +16,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
 if(NOT rc STREQUAL "0")
   message(FATAL_ERROR "exit \"${rc}\":\n${out}\n${err}")
 endif()
-# Warnings may come (a flag's unit killed while the flag was being chosen); an error may not.
-string(REPLACE "\n" ";" lines "${err}")
-foreach(line IN LISTS lines)
-  if(NOT line STREQUAL "" AND NOT line MATCHES ": warning [0-9]+: ")
-    message(FATAL_ERROR "the run wrote an error line:\n${err}")
-  endif()
-endforeach()
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "the run wrote to stderr:\n${err}")
+endif()
 string(REGEX MATCHALL "[a-z_]+ with nationality red" red "${out}")
 list(LENGTH red buildings)
 if(buildings LESS 5)

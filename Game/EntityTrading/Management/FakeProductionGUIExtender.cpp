@@ -44,6 +44,19 @@ void Fake_ProductionGUIExtender::TakePendingRecruit(int buildingId) {
     if (found != m_pendingRecruits.end() && --found->second <= 0) m_pendingRecruits.erase(found);
 }
 
+bool Fake_ProductionGUIExtender::IsInventionPending(int buildingId, const std::string& invention) const {
+    return m_pendingInventions.count({buildingId, invention}) != 0;
+}
+
+void Fake_ProductionGUIExtender::AddPendingInvention(int buildingId, const std::string& invention) {
+    ++m_pendingInventions[{buildingId, invention}];
+}
+
+void Fake_ProductionGUIExtender::TakePendingInvention(int buildingId, const std::string& invention) {
+    const auto found = m_pendingInventions.find({buildingId, invention});
+    if (found != m_pendingInventions.end() && --found->second <= 0) m_pendingInventions.erase(found);
+}
+
 void Fake_ProductionGUIExtender::Init() {
     for (int id : PENDING_MARK_EVENTS) SetHandler(id, true);
 }
@@ -57,7 +70,9 @@ void Fake_ProductionGUIExtender::HandleEvent(const eEvent& event) {
         case PENDING_BUILDING_REMOVED:
             if (const auto* data = event.DataAs<BuildingEventData>()) {
                 m_pendingUpgrades.erase(IdOfBuilding(data->building));
-                m_pendingRecruits.erase(IdOfBuilding(data->building));
+                const int id = IdOfBuilding(data->building);
+                m_pendingRecruits.erase(id);
+                std::erase_if(m_pendingInventions, [id](const auto& mark) { return mark.first.first == id; });
             }
             break;
         case PENDING_UPGRADE_FINISHED:

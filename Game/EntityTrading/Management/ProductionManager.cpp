@@ -8,6 +8,8 @@
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/EntityTrading/Commodities/CommodityType.h"
 #include "Game/EntityTrading/EntitySeller.h"
+#include "Game/Inventions/InventionInfo.h"
+#include "Game/Inventions/InventionsDB.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/Nationality/EntityKingdom.h"
 #include "engine/core/Event.h"
@@ -24,6 +26,12 @@ namespace {
 
 void SendProductionEvent(int id, const ProductionManager::Queue* queue, std::string uid, int sellerId) {
     eEvent(id, new ProductionRequestEventData(queue, std::move(uid), sellerId)).Send();
+}
+
+bool IsGlobalInvention(const eTag& invention) {
+    const InventionsDB* db = InventionsDB::Instance();
+    const InventionInfo* info = db ? db->Find(invention) : nullptr;
+    return info && info->global;
 }
 
 }  // namespace
@@ -61,6 +69,16 @@ bool ProductionManager::CanAddRequest(int kind, int sellerId, const eTag& commod
                    request->GetCommodityTag() == commodity;
         });
         if (duplicate && kind == Trading::CT_INVENTION) return false;
+    }
+    if (kind == Trading::CT_INVENTION && IsGlobalInvention(commodity)) {
+        // A global invention is researched for the whole scene by one kingdom at a time: a second
+        // order of it, at any building of any kingdom, would wait in its seller's queue and fail
+        // when it came up ("already invented"), its price paid for nothing.
+        for (const auto& [kingdom, queues] : m_requests)
+            for (const auto& [id, queue] : queues)
+                for (const auto& request : queue)
+                    if (request && request->GetCommodityKind() == kind && request->GetCommodityTag() == commodity && !request->IsFinished())
+                        return false;
     }
     Trading::EntitySeller* extender = Trading::GetEntitySeller(seller);
     const TreasureKeeper* purse = TreasureKeeper::FindById(static_cast<uint32_t>(purseId));

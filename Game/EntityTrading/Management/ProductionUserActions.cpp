@@ -131,6 +131,7 @@ void ReserveAndShow(Trading::CostRecord& cost, int buildingId, const eTag& tag, 
         if (auto* marks = Fake_ProductionGUIExtender::Get()) marks->AddPendingRecruit(buildingId);
     } else {
         image = "IMG_" + name;
+        if (auto* marks = Fake_ProductionGUIExtender::Get()) marks->AddPendingInvention(buildingId, name);
     }
     if (Trading::ProductionView* panel = Panel()) panel->AddPendingRow(buildingId, uid, image, name, price, rowType);
     RefreshProductionControls();
@@ -217,6 +218,8 @@ void InventUserAction::Load(xIo::xSdl::eReader& reader) {
 
 void InventUserAction::Execute() {
     const bool issuer = IsIssuer(*this, m_cost);
+    // Landed, whatever comes of it: the issuing peer's interface and bot may ask again.
+    if (auto* marks = issuer ? Fake_ProductionGUIExtender::Get() : nullptr) marks->TakePendingInvention(m_building, m_invention.str());
     ReturnReservation(*this, m_cost);
     xEntity::eEntity* building = ProductionEntityOfId(m_building);
     ProductionManager* production = GetProductionManager();

@@ -163,6 +163,38 @@ TEST_F(ProductionCommandsTest, AnUpgradeIsPaidAlikeOnEveryPeerAndABusyBuildingSt
     }
 }
 
+// A research order is marked on its issuing peer while it travels, so that it is not given twice
+// (the interface and the kingdom bot ask before they order), and the mark goes when it lands.
+TEST_F(ProductionCommandsTest, AResearchOrderIsMarkedInFlightOnItsPeerUntilItLands) {
+    Loopback::ePeerScenes peers(2);
+    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));
+    for (int peer = 0; peer < 2; ++peer) peers.Scene(peer)->GameMode(true);
+    bool markedThere = false, markedElsewhere = true, markLeft = true, queued = false;
+    const auto pending = [] { return Game::Ui::Fake_ProductionGUIExtender::Get()->IsInventionPending(TOWN_TAVERN, "strong_ale"); };
+    const auto report = peers.Run(6, 100, [&](int quant) {
+        if (quant == 1) {
+            Loopback::SetLocalPeer(1);
+            peers.With(1, [&] {
+                Game::Ui::InventUserAction invent(TOWN_TAVERN, eTag("strong_ale"), RedHere().GetId());
+                markedThere = pending();
+                Game::ApplyUserAction(invent);
+            });
+            peers.With(0, [&] { markedElsewhere = pending(); });
+        }
+        if (quant == 3)
+            peers.With(1, [&] {
+                markLeft = pending();
+                const Game::ProductionManager* production = Game::ProductionManager::Get();
+                queued = production && !production->CanInvent(eTag("strong_ale"), TOWN_TAVERN, static_cast<int32_t>(RedHere().GetId()));
+            });
+    });
+    ASSERT_EQ(report.firstDifference, -1) << report.detail;
+    EXPECT_TRUE(markedThere) << "in flight on the issuing peer";
+    EXPECT_FALSE(markedElsewhere) << "another peer ordered nothing";
+    EXPECT_FALSE(markLeft) << "landed";
+    EXPECT_TRUE(queued) << "the order is the tavern's request now, which refuses a second one";
+}
+
 TEST_F(ProductionCommandsTest, ABuildingIsBoughtToStandOnTheGround) {
     Loopback::ePeerScenes peers(1);
     ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));

@@ -102,6 +102,26 @@ TEST_F(ProductionManagerTest, AnInventionUnderResearchKeepsItsNameAndPrice) {
     EXPECT_EQ(console.Text(), "");
 }
 
+// A global invention is researched by one kingdom at a time: while an order of it waits in one
+// building's queue (behind a recruit), no other building of any kingdom may order it too; that
+// order would come up with the research running and fail, its price paid for nothing.
+TEST_F(ProductionManagerTest, AGlobalInventionIsOrderedOnceInTheWholeScene) {
+    Game::Kingdom& blue = *Kingdoms().FindKingdomByName("blue");
+    blue.SetTreasure(TreasureKeeper::MONEY, 1000.0f);
+    xEntity::eEntity* second = Place("tavern", "red");
+    xEntity::eEntity* blues = Place("tavern", "blue");
+    ASSERT_TRUE(Recruit("w1"));
+    ASSERT_TRUE(Production()->RequestInvention(eTag("strong_ale"), Id(tavern), Purse(), "ale"));
+    Tick(1, 100);
+    ASSERT_FALSE(Production()->FindRequestByUid("ale")->IsStarted()) << "it waits behind the recruit";
+    EXPECT_FALSE(Production()->CanInvent(eTag("strong_ale"), Id(second), Purse())) << "another building of the kingdom";
+    EXPECT_FALSE(Production()->CanInvent(eTag("strong_ale"), Id(blues), static_cast<int32_t>(blue.GetId()))) << "another kingdom";
+    EXPECT_TRUE(Production()->CanRecruitHero(Id(second), eTag("hero_warrior"), Purse())) << "recruits are not concerned";
+    xConsole::eCapture console;
+    Tick(150, 100);
+    EXPECT_EQ(console.Text().find("already invented"), string::npos) << console.Text();
+}
+
 TEST_F(ProductionManagerTest, ACancelledRequestPaysBackAndLeavesTheOthers) {
     TestSupport::EventRecorder events{ProductionManager::EV_REQUEST_DELETED};
     ASSERT_TRUE(Recruit("w1"));

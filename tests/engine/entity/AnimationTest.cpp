@@ -104,4 +104,68 @@ TEST_F(AnimationTest, FramesStopsAndPoses) {
     EXPECT_FALSE(animations->Add("/entity/doors/fly"));
 }
 
+// An effect plays its {onspawn} clip from the moment it spawns, once, and its end is heard like any
+// other; an entity made with spawning held back starts it only when it spawns.
+TEST_F(AnimationTest, AClipMarkedOnSpawnPlaysOnceFromTheSpawn) {
+    Define("splash", "{animations {clip \"play\" {length 0.5} {end \"ANIM_FINISHED\"} {onspawn}} {clip \"idle\" {length 1.0}}}"
+                     " {extenders {alpha}}");
+    eQuantImpl::Advance(100);
+    const uint32_t start = eQuantImpl::current;
+    xEntity::eEntity* splash = Spawn("splash");
+    ASSERT_NE(splash, nullptr);
+    xBone::eAnimationSystem* own = xEntity::Animations(splash);
+    ASSERT_EQ(own->Animators().size(), 1u) << "only the clip marked {onspawn}";
+    EXPECT_EQ(own->Animators().front()->Name(), eTag("play"));
+    Alpha* alpha = xEntity::Extender<Alpha>(splash);
+    alpha->NotifyScript(xEntity::NS_AnimationEnd);
+    std::vector<std::string> heard;
+    alpha->onNotifyScript = [&](Alpha&, const xEntity::eNotifyScript& n) {
+        heard.push_back(n.GetString("animation") + " at " + std::to_string(eQuantImpl::current - start));
+    };
+    Run(16, start + 2000);
+    EXPECT_EQ(heard, (std::vector<std::string>{"play at 512"}));
+    EXPECT_FALSE(own->Running());
+    // The door's clips carry no mark: nothing of it started by itself.
+    EXPECT_TRUE(ends.empty());
+
+    EXPECT_FALSE(splash->Deleted()) << "no {delete}: the entity outlives its clip";
+
+    xEntity::eSpawn held(xEntity::xRaw::eId("splash"));
+    held.World(world.get()).DisableSpawn();
+    xEntity::eEntity* later = held;
+    ASSERT_NE(later, nullptr);
+    EXPECT_FALSE(xEntity::Animations(later)->Running());
+    later->Spawn();
+    EXPECT_TRUE(xEntity::Animations(later)->Running());
+}
+
+// A clip marked {delete} is the entity's life: when it ends, its end is heard, then the entity is
+// deleted; a looped one never ends, so it never deletes.
+TEST_F(AnimationTest, AClipMarkedDeleteEndsItsEntity) {
+    Define("coin", "{animations {clip \"play\" {length 0.5} {end \"ANIM_FINISHED\"} {onspawn} {delete}}} {extenders {alpha}}");
+    xEntity::eEntity* coin = Spawn("coin");
+    ASSERT_NE(coin, nullptr);
+    Alpha* alpha = xEntity::Extender<Alpha>(coin);
+    alpha->NotifyScript(xEntity::NS_AnimationEnd);
+    bool deletedWhenHeard = true;
+    int heard = 0;
+    alpha->onNotifyScript = [&](Alpha&, const xEntity::eNotifyScript&) {
+        ++heard;
+        deletedWhenHeard = coin->Deleted();
+    };
+    const uint32_t start = eQuantImpl::current;
+    Run(16, start + 496);
+    EXPECT_FALSE(coin->Deleted());
+    Run(16, start + 512);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(deletedWhenHeard);
+    EXPECT_TRUE(coin->Deleted());
+    EXPECT_EQ(world->Find(coin->Id()), nullptr);
+
+    xEntity::eEntity* looped = Spawn("coin");
+    xEntity::Animations(looped)->Start(eTag("play"), xBone::ANM_START | xBone::ANM_LOOP);
+    Run(16, eQuantImpl::current + 3000);
+    EXPECT_FALSE(looped->Deleted());
+}
+
 }  // namespace

@@ -156,6 +156,9 @@ SelectedEntityInfo::OfferState SelectedEntityInfo::CanInvent(const std::string& 
     MainGameWindow* window = MainGameWindow::Existing();
     if (OfferGold(*kingdom) < price || (window && !window->GetProductionPanel().CanQueueInvention(name)))
         return Disabled;
+    // An order of it still in flight, also where no panel shows it (a peer of the lock-step harness).
+    if (const Fake_ProductionGUIExtender* marks = Fake_ProductionGUIExtender::Get(); marks && marks->IsInventionPending(entity->ActorId(), name))
+        return Disabled;
     const ProductionManager* production = ProductionManager::Get();
     if (!production || !production->CanInvent(eTag(name), entity->ActorId(), static_cast<int32_t>(kingdom->GetId())))
         return Disabled;
