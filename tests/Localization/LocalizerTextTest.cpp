@@ -79,11 +79,11 @@ TEST_F(SampleTexts, KeyListsAndSheets) {
     loc.GetAllKeys(all);
     ASSERT_EQ(LocTest::kSampleKeys, all.Size());
     EXPECT_EQ("#UIOK", all[0]);
-    EXPECT_EQ("#HERO_ROLAND", all[256]);  // after the interface sheet's keys
+    EXPECT_EQ("#HERO_ROLAND", all[260]);  // after the interface sheet's keys
 
     Localization::KeyList units;
     loc.GetSheetKeys("units", units);
-    EXPECT_EQ(25, units.Size());
+    EXPECT_EQ(29, units.Size());
     EXPECT_EQ("#KNIGHT_NAME", units[0]);
 
     // Every sheet is listed, the one without keys too, in merge order.
