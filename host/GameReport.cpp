@@ -166,8 +166,10 @@ std::string PlainText(const std::string& text) {
             inTag = c != '>';
             continue;
         }
+        // A tag parts what stands on its sides, as the interface's blocks are laid apart.
         if (c == '<') {
             inTag = true;
+            if (!plain.empty() && plain.back() != ' ') plain += ' ';
             continue;
         }
         const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';

@@ -40,7 +40,7 @@ std::string MinuteLine(int minute);
 std::string KingdomTables();
 
 // A text of the game's (localization keys, the interface's tags) as one plain line: the keys
-// resolved through the interface's localization table, the tags dropped, runs of blanks made one.
+// resolved through the interface's localization table, each tag a blank, runs of blanks made one.
 std::string PlainText(const std::string& text);
 
 // Listens to the running game for what the host reports of a match: its end and the event log.

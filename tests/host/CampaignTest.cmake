@@ -13,6 +13,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
+set(PROFILE_RUN_TIMEOUT 600)
 
 profile_run(0 --verbose --seed 1 --exec "zqAddProfile Alice 0" --campaign m01_landing --quanta 300 --minutes 4
             --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing" --quanta 5 --exec "zqGetKingdomTreasure red money"

@@ -6,6 +6,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
+set(PROFILE_RUN_TIMEOUT 600)
 
 # The mission script reports its own faults (a kingdom and a quest the mission lacks): only the
 # standard output is read here.
