@@ -1,13 +1,14 @@
 # A hero's life on the sample town, played headless for three game minutes from a fixed seed:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P HeroLifeTest.cmake
 # Red's heroes (single_missions/town:hero_life) explore to an explore flag and take its prize,
-# pick up a pile of coins, fight the beasts of the lair of "wild" to the death, buy healing potions
-# and a sword at the smithy, rest at the tavern and level up; the rogue, who starts with an empty
-# purse, dies, rises as a grave and becomes a soul in red's list of dead heroes. The player then
-# buys him back at the temple (zqResurrectHero, the graveyard panel's resurrection): red pays half
-# the rangers' hire price of 140 and the rogue stands alive again beside the temple. Everything is
-# read from the world (the saved games, the statistic, the treasury) and from the minutes' lines,
-# and neither the console nor ZQ_Error.log holds an error line.
+# pick up a pile of coins, fight the beasts of the lair of "wild" (bramblehogs and gloamhounds) to
+# the death, buy healing potions and a sword at the smithy, rest at the tavern and level up; the
+# rogue, who starts with an empty purse, dies, rises as a grave and becomes a soul in red's list of
+# dead heroes. The player then buys him back at the temple (zqResurrectHero, the graveyard panel's
+# resurrection): red pays half the rangers' hire price of 140 and the rogue stands alive again
+# beside the temple. Everything is read from the world (the saved games, the statistic, the
+# treasury) and from the minutes' lines, and neither the console nor ZQ_Error.log holds an error
+# line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 
@@ -84,6 +85,14 @@ saved_entity("${fallen}" "coin_pile\" 6" coins)
 if(NOT flag STREQUAL "" OR NOT coins STREQUAL "")
   message(FATAL_ERROR "the explore flag or the coins are still there:\n${flag}\n${coins}")
 endif()
+# Both of the lair's spawn programs run: "hounds" has sent out a gloamhound as "beasts" its
+# bramblehogs.
+saved_entity("${fallen}" "lair\" 5" lair)
+foreach(program beasts hounds)
+  if(NOT lair MATCHES "{sp_executor \"${program}\" \"LairSpawnProgramExecutor\" {spawned_entities {smart_cont {entity_id ")
+    message(FATAL_ERROR "the lair's program \"${program}\" sent out nothing:\n${lair}")
+  endif()
+endforeach()
 saved_entity("${fallen}" "smithy\" 3" smithy)
 saved_entity("${fallen}" "tavern\" 2" tavern)
 foreach(sold "{productedcommodities \"smithy_healing\" [1-9]" "{productedcommodities \"smithy_sword\" [1-9]")

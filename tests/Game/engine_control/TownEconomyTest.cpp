@@ -29,6 +29,7 @@
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/EntityExtenders/Level.h"
 #include "Game/EntityTrading/Commodities/CommodityType.h"
 #include "Game/EntityTrading/EntitySeller.h"
 #include "Game/EntityTrading/TradeEventData.h"
@@ -333,11 +334,37 @@ private:
 
 };
 
+// How red's heroes grew and what the lair sent out while the bot played: the highest level a hero of
+// red reached through experience, and the beasts that appeared, by kind.
+class GrowthWitness : public eEventable {
+public:
+    GrowthWitness() {
+        SetHandler(Game::Level::EV_LEVEL_UP, true);
+        SetHandler(Game::Unit::EV_UNIT_APPEARED, true);
+    }
+    ~GrowthWitness() override {
+        SetHandler(Game::Level::EV_LEVEL_UP, false);
+        SetHandler(Game::Unit::EV_UNIT_APPEARED, false);
+    }
+    void HandleEvent(const eEvent& event) override {
+        if (event.Id() == Game::Level::EV_LEVEL_UP) {
+            if (const auto* data = event.DataAs<Game::LevelUpEventData>();
+                data && IsRed(data->entity) && Game::EntityClasses::EntityHasClass(data->entity, eTag("hero")))
+                highestHeroLevel = std::max(highestHeroLevel, data->level);
+        } else if (const auto* data = event.DataAs<Game::UnitEventData>(); data && data->entity) {
+            ++appeared[data->entity->RawId().c_str()];
+        }
+    }
+
+    int highestHeroLevel = 1;
+    std::map<std::string, int> appeared;
+};
+
 // Takes the mission route, starts the bot with the gold, plays the quanta, then looks at the world
 // and ends the run.
 class TownDriver : public eEventable {
 public:
-    explicit TownDriver(TownWitness& witness) : m_witness(witness), m_route("single_missions/town") {
+    explicit TownDriver(TownWitness& witness, uint32_t seed = 7) : m_witness(witness), m_route("single_missions/town"), m_seed(seed) {
         SetHandler(xScene::EV_FRAME, true);
     }
     ~TownDriver() override { SetHandler(xScene::EV_FRAME, false); }
@@ -389,8 +416,8 @@ private:
         started = true;
         // A fixed seed, as `tarvane --seed` gives: the start-up seeds from the clock, and a scenario
         // whose draws change from run to run would check a different game each time.
-        xRnd::synced.SetState(7);
-        xRnd::std.SetState(7);
+        xRnd::synced.SetState(m_seed);
+        xRnd::std.SetState(m_seed);
         ASSERT_TRUE(xConsole::ExecString("zqSetPlayerGold 5000"));
         ASSERT_TRUE(xConsole::ExecString("zqKingdomAI 1"));
         ASSERT_NE(Red(), nullptr);
@@ -423,6 +450,7 @@ private:
     std::set<int> m_startIds;
     uint64_t m_endQuant = 0;
     bool m_moneyPending = false;
+    uint32_t m_seed;
 };
 
 class TownEconomyTest : public ::testing::Test {
@@ -490,6 +518,24 @@ TEST_F(TownEconomyTest, TheKingdomBotBuildsRecruitsResearchesAndPostsFlags) {
                                     << witness.spent << ", put on flags " << witness.escrowIn << ", left flags " << witness.escrowOut
                                     << ", unclaimed " << witness.unclaimed << ", carried out " << witness.carriedOut;
     EXPECT_FALSE(driver.booksOff) << "the books first moved by " << driver.booksOffBy << " at quant " << driver.booksOffQuant;
+}
+
+// Red's heroes hunt the lair's beasts and grow with it: within the ten minutes one of them reaches
+// the third level. Both of the lair's spawn programs send their beasts out, the gloamhounds as well
+// as the bramblehogs. Another seed than the economy's.
+TEST_F(TownEconomyTest, HeroesHuntTheLairsBeastsAndRiseToTheThirdLevel) {
+    xApp::SetCommandLine(std::string("tarvane"));
+    Game::Application::Instance().SetClock(std::make_unique<xApp::eFixedFrameClock>(16));
+    TownWitness witness;
+    GrowthWitness growth;
+    TownDriver driver(witness, 100);
+    App_Run(nullptr);
+    ASSERT_TRUE(driver.started) << "the mission route did not reach the town";
+    ASSERT_TRUE(driver.finished);
+
+    EXPECT_GE(growth.appeared["bramblehog"], 1);
+    EXPECT_GE(growth.appeared["gloamhound"], 1) << "the lair's program \"hounds\" spawned";
+    EXPECT_GE(growth.highestHeroLevel, 3) << "the best of red's heroes";
 }
 
 }  // namespace
