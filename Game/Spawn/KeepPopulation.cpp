@@ -6,6 +6,7 @@
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/Spawn/EntitySpawner.h"
+#include "Game/Units/Unit.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
 #include "engine/entity/Entity.h"
@@ -71,7 +72,13 @@ void KeepPopulation::OnNotify(xEntity::eNotify& notify) {
             const auto* came = dynamic_cast<const xEntity::eNotifyEntity*>(&notify);
             xEntity::eEntity* unit = came ? came->Other() : nullptr;
             Guild* guild = FindGuild();
-            if (unit && guild && FindCurrent(unit->RawId())) guild->AddUnit(unit);
+            if (!unit || !guild || !FindCurrent(unit->RawId())) break;
+            // A resident of a building lives there: the unit's owner building is set with its
+            // membership, or a peasant, finding no home, would never take up its work.
+            if (Building::FromEntity(Owner()) && Unit::FromEntity(unit))
+                Unit::SetOwnerBuilding(unit, Owner());
+            else
+                guild->AddUnit(unit);
             break;
         }
         default: break;

@@ -13,6 +13,7 @@
 #include "Game/Spawn/EntitySpawner.h"
 #include "Game/Spawn/KeepPopulation.h"
 #include "Game/Spawn/RegisterSpawn.h"
+#include "Game/Units/Unit.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Notify.h"
@@ -77,6 +78,19 @@ TEST_F(KeepPopulationTest, UnitsOfTheListedTypesThatComeOutJoinTheGuild) {
     const auto& members = Game::Sewers::FromEntity(warren)->GetUnits();
     EXPECT_EQ(std::vector<xEntity::eEntity*>(members.begin(), members.end()), (std::vector<xEntity::eEntity*>{rabbit}))
         << "the sewers' guild, and only the listed type";
+}
+
+// A resident that came out of a building lives there: the building is its owner building, as a
+// peasant needs one before it takes up any work.
+TEST_F(KeepPopulationTest, AResidentOfABuildingHasItForItsOwnerBuilding) {
+    Define("villager", R"({skeleton {bone "root"}} {extenders {"unit"}})");
+    xEntity::eEntity* den = Den(R"({targetpopulation "villager" 1})");
+    xEntity::eEntity* villager = Spawn("villager");
+    xEntity::eNotifyEntity(KeepPopulation::NC_UNIT_CAME_OUT, villager).Send(den);
+    ASSERT_NE(Game::Unit::FromEntity(villager), nullptr);
+    EXPECT_EQ(Game::Unit::FromEntity(villager)->OwnerBuilding(), den);
+    const auto& members = Game::Building::FromEntity(den)->GuildMembers();
+    EXPECT_EQ(std::vector<xEntity::eEntity*>(members.begin(), members.end()), (std::vector<xEntity::eEntity*>{villager})) << "enrolled once";
 }
 
 TEST_F(KeepPopulationTest, ItUpdatesEveryOneAndAHalfSecondsFromItsSpawnToItsDeletion) {
