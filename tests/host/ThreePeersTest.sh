@@ -12,7 +12,8 @@
 #
 # Steps on the way whatever the speed of the build: Beta plays 200 quanta and leaves as soon as the
 # others have played them too; Alpha holds at 203, its own limit, until Beta is gone, holding
-# Beta's steps 203 to 205 that Delta may already have played.
+# Beta's steps 203 to 205 that Delta may already have played. The last of them sets Beta's gold:
+# a peer that did not run it parts from one that did at the next world check.
 set -u
 tarvane=$1 data=$2 work=$3 quanta=$4 way=$5
 . "$(dirname "$0")/PeersCommon.sh"
@@ -43,7 +44,7 @@ join() {
         --exec "zqAddProfile $name 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
         --exec "zqSelectKingdom $kingdom" --exec zqClientReadyToStartGame "${bots[@]}" "$@"
 }
-join beta Beta B --play "$beta_quanta" "${leaving[@]}"
+join beta Beta B --play $((beta_quanta - 1)) --exec "zqSetKingdomGold B 4321" --play 1 "${leaving[@]}"
 join delta Delta D --play "$quanta" --exec "zqSaveGame final"
 
 await alpha "^The game goes on without client [0-9]+ from step" "the departure"
