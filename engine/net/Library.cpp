@@ -307,8 +307,9 @@ uint32_t SenderOf(int peer) {
 
 string KingdomOfClient(uint32_t client) {
     if (eSession* session = CurrentSession()) {
-        const eMember* member = FindMember(*session, client);
-        return member ? member->client.kingdom : string();
+        if (const eMember* member = FindMember(*session, client)) return member->client.kingdom;
+        auto played = session->playedKingdoms.find(client);
+        return played == session->playedKingdoms.end() ? string() : played->second;
     }
     return client < State().peers.size() ? Peer(static_cast<int>(client)).scriptedKingdom : string();
 }

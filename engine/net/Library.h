@@ -51,6 +51,10 @@ struct eSession {
     // The kingdoms a player may take in the session's mission, as the game's reader gave them at
     // the creation; none read (no reader installed): the library alone knows no missions.
     std::optional<std::vector<string>> kingdoms;
+    // Client -> kingdom of every player of the running game as it began (the network transport):
+    // a player that left still has steps that every peer runs as its own, whenever each peer
+    // heard of the leaving.
+    std::map<uint32_t, string> playedKingdoms;
 };
 
 ePeer& Peer(int peer);
@@ -92,8 +96,8 @@ bool Receive(int from, int to, const string& bytes);
 
 // Which client of the current peer's session sent from a peer; outside a session the peer number.
 uint32_t SenderOf(int peer);
-// The kingdom the client plays: the session's record, else (no session) the scripted kingdom of
-// the peer with that number.
+// The kingdom the client plays: the session's record (or, for a player that left the running
+// game, the kingdom it played), else (no session) the scripted kingdom of the peer with that number.
 string KingdomOfClient(uint32_t client);
 
 void Log(const string& line);

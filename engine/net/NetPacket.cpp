@@ -188,6 +188,10 @@ string EncodePacket(const ePacket& p) {
             w.U32(p.hash);
             break;
         case eKind::Desync: w.U32(p.quant); break;
+        case eKind::Depart:
+            w.U32(p.clientId);
+            w.U32(p.step);
+            break;
     }
     return w.Take();
 }
@@ -204,7 +208,7 @@ bool DecodePacket(const void* data, std::size_t size, ePacket& packet, string& e
     ePacketReader r(data, size);
     ePacket p;
     const uint8_t kind = r.U8("kind");
-    if (kind < static_cast<uint8_t>(eKind::Message) || kind > static_cast<uint8_t>(eKind::Bye)) {
+    if (kind < static_cast<uint8_t>(eKind::Message) || kind > static_cast<uint8_t>(eKind::Depart)) {
         error = format("unknown packet kind %1%", int(kind)).str();
         return false;
     }
@@ -292,6 +296,10 @@ bool DecodePacket(const void* data, std::size_t size, ePacket& packet, string& e
             p.hash = r.U32("hash");
             break;
         case eKind::Desync: p.quant = r.U32("quant"); break;
+        case eKind::Depart:
+            p.clientId = r.U32("client id");
+            p.step = r.U32("step");
+            break;
     }
     if (r.Ok() && r.Left() > 0) r.Fail(format("%1% bytes after the packet", r.Left()).str());
     if (!r.Ok()) {

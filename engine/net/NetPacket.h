@@ -16,6 +16,8 @@
 //   Desync   the worlds parted at a quant: the session stops
 //   Refresh  a browsing client asks for the host's session card
 //   Bye      the reason the sender drops the connection
+//   Depart   a client left the running game: the step before which its user actions still run on
+//            every peer (the host's, sent after every step of the client it relayed)
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,7 +33,7 @@ inline constexpr std::size_t MAX_ACTION_BYTES = 4096;
 inline constexpr std::size_t MAX_OPTIONS_BYTES = 256;
 inline constexpr std::size_t MAX_TEXT_BYTES = 512;  // a connection message, a reason
 
-enum class eKind : uint8_t { Message = 1, Snapshot, Reply, Start, Wait, Turn, Hash, Desync, Refresh, Bye };
+enum class eKind : uint8_t { Message = 1, Snapshot, Reply, Start, Wait, Turn, Hash, Desync, Refresh, Bye, Depart };
 
 // The payload kinds of a reply (Replies.h).
 enum class ePayload : uint8_t { None = 0, Client, ClientId, Chat, Kingdom, Text, Lag };
@@ -53,7 +55,7 @@ struct ePacket {
     int32_t replyId = 0;
     ePayload payload = ePayload::None;
     SessionClient client;  // Client
-    uint32_t clientId = 0;  // ClientId, Kingdom, Lag; Turn: the client whose actions these are
+    uint32_t clientId = 0;  // ClientId, Kingdom, Lag; Turn, Depart: the client whose actions these are
     string sender;          // Chat
     string body;            // Chat: the line; Kingdom: the name; Text: the text
     bool lag = false;
@@ -61,7 +63,7 @@ struct ePacket {
     uint32_t seedState = 0;
     uint32_t seedCounter = 0;
     string options;  // the host's stored options (binary)
-    // Turn
+    // Turn; Depart: the first step without the client
     uint32_t step = 0;
     std::vector<string> actions;
     // Hash, Desync

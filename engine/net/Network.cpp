@@ -261,6 +261,7 @@ void Network::Started(const string& options) {
     for (const Library::eMember& member : session->members)
         if (IsRemote(member.peer)) SendPacket(member.peer, SESSION_CHANNEL, packet);
     m_phase = ePhase::Started;
+    m_departed.clear();
 }
 
 void Network::Submit(uint32_t sender, string bytes) {
@@ -400,6 +401,9 @@ void Network::OnHostPacket(int from, const ePacket& packet) {
             CheckAllWaiting();
             return;
         case eKind::Turn:
+            // A client that left the running game may still have steps on the way: they are no
+            // longer played anywhere.
+            if (!member && m_phase == ePhase::Playing && session && session->started) return;
             if (!member || !session->started) return Drop(from, "a step outside a started game");
             TakeTurn(packet.step, member->client.id, packet.actions, from);
             return;
@@ -442,16 +446,13 @@ void Network::OnClientPacket(const ePacket& packet) {
             }
             // The start's synchronisation is done once its 7100082 is here: the load may follow.
             if (packet.replyId == EV_DONE && m_phase == ePhase::Started) m_synchronised = true;
-            if (packet.replyId == EV_DONE && m_phase == ePhase::Waiting) {
-                m_phase = ePhase::Playing;
-                m_step = 0;
-                NetSay(format("The multiplayer game plays: %1% players", Expected().size()).str());
-            }
+            if (packet.replyId == EV_DONE && m_phase == ePhase::Waiting) BeginPlay();
             Library::Reply(0, packet.replyId, std::move(data));
             return;
         }
         case eKind::Start: {
             if (m_phase != ePhase::Lobby) return Drop(HOST_PEER, "a second start");
+            m_departed.clear();
             xRnd::synced.SetState(packet.seedState);
             xRnd::synced.SetCounter(packet.seedCounter);
             Library::ePeer& me = Library::Peer(0);
@@ -468,6 +469,10 @@ void Network::OnClientPacket(const ePacket& packet) {
             TakeTurn(packet.step, packet.clientId, packet.actions, HOST_PEER);
             return;
         case eKind::Desync: Desync(packet.quant, "the host"); return;
+        case eKind::Depart:
+            if (m_phase == ePhase::Lobby || m_phase == ePhase::Started) return Drop(HOST_PEER, "a departure before the game");
+            OnDepart(packet.clientId, packet.step);
+            return;
         case eKind::Bye: NetSay("The host says: " + packet.text); return;
         default: return Drop(HOST_PEER, "a host sends no such packet");
     }
@@ -568,9 +573,21 @@ void Network::CheckAllWaiting() {
         if (member.peer >= 0 && !member.waiting) return;
     for (Library::eMember& member : session->members) member.waiting = false;
     Library::ReplyAll(*session, EV_DONE, {});
+    BeginPlay();
+}
+
+void Network::BeginPlay() {
     m_phase = ePhase::Playing;
     m_step = 0;
-    NetSay(format("The multiplayer game plays: %1% players", Expected().size()).str());
+    const std::vector<uint32_t> players = Expected();
+    m_players.clear();
+    m_players.insert(players.begin(), players.end());
+    if (Library::eSession* session = Library::FindSession(Library::Peer(0).session)) {
+        session->playedKingdoms.clear();
+        for (const Library::eMember& member : session->members)
+            if (m_players.count(member.client.id)) session->playedKingdoms[member.client.id] = member.client.kingdom;
+    }
+    NetSay(format("The multiplayer game plays: %1% players", m_players.size()).str());
 }
 
 // --- the lock-step -------------------------------------------------------------------------------
@@ -584,6 +601,46 @@ std::vector<uint32_t> Network::Expected() const {
             if (m_hosting ? member.peer >= 0 : true) ids.push_back(member.client.id);
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+std::vector<uint32_t> Network::PlayersAt(uint32_t step) const {
+    std::vector<uint32_t> ids;
+    for (uint32_t id : m_players) {
+        auto departed = m_departed.find(id);
+        if (departed == m_departed.end() || step < departed->second) ids.push_back(id);
+    }
+    return ids;
+}
+
+void Network::AnnounceDepartures() {
+    const std::vector<uint32_t> members = Expected();
+    for (uint32_t id : m_players) {
+        if (m_departed.count(id) || std::binary_search(members.begin(), members.end(), id)) continue;
+        // The client's steps came in order and were relayed as they came: the first step from
+        // here on that this peer lacks is one no other peer holds, and none has played past it.
+        uint32_t until = std::max(m_step, DELAY_STEPS);
+        for (auto turn = m_turns.find(until); turn != m_turns.end() && turn->first == until && turn->second.count(id); ++turn) ++until;
+        m_departed[id] = until;
+        ePacket depart;
+        depart.kind = eKind::Depart;
+        depart.clientId = id;
+        depart.step = until;
+        // On the steps' channel: every peer has the client's relayed steps before it hears this.
+        for (const auto& [number, remote] : m_remotes)
+            if (Library::Peer(number).session == Library::Peer(0).session) SendPacket(number, ACTION_CHANNEL, depart);
+        NetSay(format("The game goes on without client %1% from step %2%", id, until).str());
+    }
+}
+
+void Network::OnDepart(uint32_t client, uint32_t step) {
+    if (client == MyClient()) return;  // this peer left: its own game is over anyway
+    // No peer can have played past the step announced: the host could not have relayed the steps.
+    if (step < m_step || step > m_step + 4 * DELAY_STEPS)
+        return Drop(HOST_PEER, format("a departure at step %1% while at step %2%", step, m_step).str());
+    if (m_departed.count(client)) return Drop(HOST_PEER, format("client %1% departs twice", client).str());
+    if (m_departed.size() >= static_cast<std::size_t>(MAX_PLAYERS)) return Drop(HOST_PEER, "more departures than players");
+    m_departed[client] = step;
+    NetSay(format("The game goes on without client %1% from step %2%", client, step).str());
 }
 
 void Network::TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from) {
@@ -636,11 +693,12 @@ int Network::Gate(int ms) {
         case ePhase::Stopped: Pump(1); return 0;
         case ePhase::Playing: break;
     }
+    if (m_hosting) AnnounceDepartures();
     if (m_stepLimit > 0 && m_step >= m_stepLimit) {
         Pump(1);
         return 0;
     }
-    const std::vector<uint32_t> expected = Expected();
+    const std::vector<uint32_t> expected = PlayersAt(m_step);
     const uint32_t me = MyClient();
     std::vector<uint32_t> missing;
     if (m_step >= DELAY_STEPS)
@@ -720,7 +778,7 @@ bool Network::OthersReached(uint32_t steps) const {
     const uint32_t after = steps - 1 + DELAY_STEPS;
     const uint32_t me = MyClient();
     auto turn = m_turns.find(after);
-    for (uint32_t id : Expected())
+    for (uint32_t id : PlayersAt(after))
         if (id != me && (turn == m_turns.end() || !turn->second.count(id))) return false;
     return true;
 }

@@ -25,6 +25,13 @@
 //             connection ENet finds dead) leaves the session: 7100030 on the host and the other
 //             clients, and the game goes on without it; a client that loses its host gets
 //             7100066 and its session ends.
+//   depart    the players are fixed when the lock-step begins. A client that leaves the running
+//             game (lost, dropped, or its {leave}) stops playing at the same step on every peer:
+//             the host takes the first step from its own on for which it holds none of the
+//             client's actions, runs the client's steps before it and none after, and announces
+//             it to the others (Depart) on the channel of the steps, after every step of the
+//             client it relayed. No peer can have played past that step without the client, and
+//             each holds the client's steps before it.
 //   hashes    at the first step after each whole second of game time every peer hashes its world
 //             (the map, mission and state a save holds: CRC-32 of their written text) and the
 //             clients send theirs to the host, which compares. A difference stops the session on
@@ -78,7 +85,7 @@ public:
     // The lock-step stops before this step (the peers end a game at the same quant); 0: none.
     void SetStepLimit(uint32_t steps) { m_stepLimit = steps; }
     // True when every other client of the game has played `steps` steps too (its actions for the
-    // step after them arrived), or has left.
+    // step after them arrived), or has left before them.
     bool OthersReached(uint32_t steps) const;
     // The folder the desync saves go to (default: "desync" in the profile folder).
     void SetSaveFolder(string folder) { m_saveFolder = std::move(folder); }
@@ -128,7 +135,13 @@ private:
     void ApplySnapshot(const Net::eSnapshot& snapshot);
     void CheckAllWaiting();
     void TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from);
+    void BeginPlay();
+    void AnnounceDepartures();
+    void OnDepart(uint32_t client, uint32_t step);
+    // The clients of the session (the host: those with a peer).
     std::vector<uint32_t> Expected() const;
+    // The players whose actions step `step` runs, in client order.
+    std::vector<uint32_t> PlayersAt(uint32_t step) const;
     uint32_t MyClient() const;
     void CheckHash(uint32_t quant);
     void CompareHashes(uint32_t quant);
@@ -149,6 +162,8 @@ private:
     uint32_t m_stepLimit = 0;
     std::vector<string> m_outbox;
     std::map<uint32_t, std::map<uint32_t, std::vector<string>>> m_turns;  // step -> client -> actions
+    std::set<uint32_t> m_players;              // the clients of the lock-step, fixed as it begins
+    std::map<uint32_t, uint32_t> m_departed;   // client -> the first step that runs without it
     std::set<uint32_t> m_lagging;
     eClock::time_point m_heldSince{};
     bool m_held = false;

@@ -75,6 +75,11 @@ std::vector<Net::ePacket> OneOfEachKind() {
     p.quant = 63;
     p.hash = 0x12345678;
     packets.push_back(p);
+    p = {};
+    p.kind = Net::eKind::Depart;
+    p.clientId = 2;
+    p.step = 162;
+    packets.push_back(p);
     for (Net::eKind kind : {Net::eKind::Wait, Net::eKind::Refresh, Net::eKind::Desync, Net::eKind::Bye}) {
         p = {};
         p.kind = kind;
@@ -116,7 +121,8 @@ TEST(NetPacketTest, WhatAPeerMaySendWrongIsRefusedWithItsReason) {
         {"nothing", "", "an empty packet"},
         {"too large", std::string(Net::MAX_PACKET_BYTES + 1, '\x05'), "more than 65536"},
         {"kind 0", std::string(1, '\0'), "unknown packet kind 0"},
-        {"kind 11", "\x0b", "unknown packet kind 11"},
+        {"kind 12", "\x0c", "unknown packet kind 12"},
+        {"a departure without its step", "\x0b" + U32(2), "the packet ends inside step"},
         {"cut short", "\x07" + U32(63), "the packet ends inside hash"},
         {"left over", std::string("\x05\x00", 2), "1 bytes after the packet"},
         {"message too long", "\x01" + Text(std::string(4097, 'x')), "session message longer than 4096 bytes"},

@@ -3,7 +3,9 @@
 // library's replies sent back; a datagram that does not read drops its sender with the reason;
 // a client that stops sending its steps lags, then leaves the game on the time-out while the host
 // goes on; a client whose world hash differs stops the game, named by the quant, with the host's
-// world saved.
+// world saved; a client that leaves a game of three while its steps are on the way (lost, dropped
+// or by its {leave}) stops playing at the step the host announces to the third, after every step
+// of it that was relayed, and the host plays the leaver's steps up to there and none after.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -15,12 +17,16 @@
 #include <vector>
 
 #include "engine/core/ConsoleCapture.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/NetPacket.h"
 #include "engine/net/Network.h"
 #include "engine/net/PeerMessage.h"
 #include "engine/net/Replies.h"
 #include "engine/net/Transport.h"
+#include "engine/net/UserActionFactory.h"
 #include "engine/scene/Scene.h"
 #include "engine/net/SampleScenes.h"
 #include "support/EventRecorder.h"
@@ -43,7 +49,7 @@ protected:
         MP::GameSessionCard card;
         card.name = "Den";
         card.location = "single_missions/sample:sample";
-        card.maxPlayers = 2;
+        card.maxPlayers = places;
         card.version = "1.0.p:en";
         ASSERT_TRUE(MP::LanCreateSession(card));
         client = enet_host_create(nullptr, 1, 2, 0, 0);
@@ -122,6 +128,7 @@ protected:
         ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
     }
 
+    int places = 2;  // of the session the host creates
     std::unique_ptr<MP::Network> host;
     ENetHost* client = nullptr;
     ENetPeer* server = nullptr;
@@ -261,6 +268,194 @@ TEST_F(NetworkTest, AClientWhoseWorldDiffersStopsTheGameAtThatQuantWithTheWorldS
     EXPECT_EQ(host->Step(), stoppedAt) << "the game holds";
     ASSERT_TRUE(Until([&] { return disconnected; })) << "a stopped peer leaves: nobody waits for it";
 }
+
+// A step's mark: which client's step of which number the host ran, as an order to the kingdom
+// the leaver plays.
+class StepMark : public Game::UserAction {
+public:
+    static inline std::vector<std::pair<uint32_t, int>> ran;  // sender, step
+    void Save(xIo::xSdl::eWriter& w) override { w << m_step; }
+    void Load(xIo::xSdl::eReader& r) override { r >> m_step; }
+    void Execute() override {
+        if (SenderControlsKingdom("Blue")) ran.emplace_back(Sender(), m_step);
+    }
+    string ClassName() const override { return "StepMark"; }
+    int m_step = 0;
+};
+
+std::string MarkOf(int step) {
+    StepMark mark;
+    mark.m_step = step;
+    xIo::eMemoryStream stream(64);
+    xIo::xSdl::eWriter writer(stream);
+    writer.begb("action") << mark.ClassName();
+    mark.Save(writer);
+    writer.endbl();
+    writer.Close();
+    return stream.Take();
+}
+
+// A third peer beside the fixture's client: a bare ENet client too.
+struct eThird {
+    ENetHost* host = nullptr;
+    ENetPeer* server = nullptr;
+    bool connected = false;
+    std::vector<Net::ePacket> received;
+    void Service() {
+        ENetEvent event;
+        while (enet_host_service(host, &event, 0) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                Net::ePacket packet;
+                std::string error;
+                if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
+                enet_packet_destroy(event.packet);
+            }
+        }
+    }
+    void Send(const Net::ePacket& packet, int channel) {
+        const std::string bytes = Net::EncodePacket(packet);
+        enet_peer_send(server, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(host);
+    }
+};
+
+enum class eLeaving { Disconnect, LeaveMessage, DroppedPacket };
+
+class NetworkDepartureTest : public NetworkTest, public ::testing::WithParamInterface<eLeaving> {
+protected:
+    NetworkDepartureTest() { places = 3; }
+    void SetUp() override {
+        Game::RegisterUserAction<StepMark>("StepMark");
+        StepMark::ran.clear();
+        NetworkTest::SetUp();
+    }
+    void TearDown() override {
+        if (third.host) enet_host_destroy(third.host);
+        NetworkTest::TearDown();
+        Game::UnregisterUserAction("StepMark");
+    }
+    void Frame3() {
+        Frame();
+        third.Service();
+    }
+    bool Until3(const std::function<bool()>& done, int ms = 10000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Frame3();
+        }
+        return true;
+    }
+    static Net::ePacket Turn(uint32_t step, bool marked) {
+        Net::ePacket turn;
+        turn.kind = Net::eKind::Turn;
+        turn.step = step;
+        if (marked) turn.actions = {MarkOf(static_cast<int>(step))};
+        return turn;
+    }
+    eThird third;
+};
+
+TEST_P(NetworkDepartureTest, AClientLeavingWithStepsOnTheWayStopsAtTheStepTheHostAnnouncesToTheOthers) {
+    const uint32_t DELAY = MP::Network::DELAY_STEPS;
+    host->SetTimeouts(60000, 120000);
+    Join();  // Beta: client 1, the one that leaves
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Blue");
+    ASSERT_TRUE(Until([&] { return Reply(MP::EV_KINGDOM_TAKEN) != nullptr; }));
+    third.host = enet_host_create(nullptr, 1, 2, 0, 0);
+    ASSERT_NE(third.host, nullptr);
+    ENetAddress address;
+    enet_address_set_host(&address, "127.0.0.1");
+    address.port = host->Port();
+    third.server = enet_host_connect(third.host, &address, 2, 0);
+    ASSERT_TRUE(Until3([&] { return third.connected; }));
+    MP::PeerMessage join;
+    join.kind = MP::PeerMessage::eKind::Join;
+    join.name = "Delta";
+    Net::ePacket message;
+    message.kind = Net::eKind::Message;
+    message.text = MP::EncodePeerMessage(join);
+    third.Send(message, 0);
+    ASSERT_TRUE(Until3([&] { return MP::GetSessionClients().size() == 3; }));
+
+    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+    ASSERT_TRUE(Until3([&] { return !loaded.received.empty(); }, 20000));
+    MP::LanWaitClientsServer();
+    Net::ePacket wait;
+    wait.kind = Net::eKind::Wait;
+    Send(Net::EncodePacket(wait));
+    third.Send(wait, 0);
+    ASSERT_TRUE(Until3([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+
+    // Delta keeps up with the host to step 20; Beta runs a delay ahead of it, as a client may.
+    const uint32_t heldAt = 20;
+    uint32_t betaSent = DELAY;
+    uint32_t deltaSent = DELAY;
+    ASSERT_TRUE(Until3([&] {
+        while (deltaSent < std::min(host->Step() + DELAY, heldAt)) third.Send(Turn(deltaSent++, false), 1);
+        while (betaSent < std::min(host->Step() + 2 * DELAY, heldAt + DELAY)) {
+            Net::ePacket turn = Turn(betaSent++, true);
+            Send(Net::EncodePacket(turn), 1);
+        }
+        return host->Step() == heldAt && betaSent == heldAt + DELAY;
+    }, 20000));
+    const uint32_t lastOfBeta = betaSent - 1;
+    // Every step Beta sent reached Delta through the host before Beta goes.
+    const auto relayed = [&](uint32_t step) {
+        for (const Net::ePacket& packet : third.received)
+            if (packet.kind == Net::eKind::Turn && packet.clientId == 1 && packet.step == step) return true;
+        return false;
+    };
+    ASSERT_TRUE(Until3([&] { return relayed(lastOfBeta); }));
+
+    switch (GetParam()) {
+        case eLeaving::Disconnect:
+            enet_peer_disconnect(server, 0);
+            enet_host_flush(client);
+            break;
+        case eLeaving::LeaveMessage: SendMessage(MP::PeerMessage::eKind::Leave); break;
+        case eLeaving::DroppedPacket: Send("\xC8"); break;
+    }
+    const auto departure = [&]() -> const Net::ePacket* {
+        for (const Net::ePacket& packet : third.received)
+            if (packet.kind == Net::eKind::Depart) return &packet;
+        return nullptr;
+    };
+    ASSERT_TRUE(Until3([&] { return departure() != nullptr; })) << "Delta hears of the departure";
+    EXPECT_EQ(departure()->clientId, 1u);
+    EXPECT_EQ(departure()->step, lastOfBeta + 1) << "every step Beta sent runs, the ones in flight too";
+    EXPECT_EQ(host->Step(), heldAt) << "announced before the host played on";
+    bool after = false;
+    for (const Net::ePacket& packet : third.received) {
+        if (packet.kind == Net::eKind::Depart) after = true;
+        EXPECT_FALSE(after && packet.kind == Net::eKind::Turn && packet.clientId == 1) << "a step of Beta after its departure";
+    }
+
+    // Delta plays on with the host, past the leaver's last step.
+    const uint32_t end = lastOfBeta + 2 * DELAY;
+    ASSERT_TRUE(Until3([&] {
+        while (deltaSent < std::min(host->Step() + DELAY, end + DELAY)) third.Send(Turn(deltaSent++, false), 1);
+        return host->Step() >= end;
+    }, 20000));
+    for (int i = 0; i < 3; ++i) Frame3();
+    std::vector<std::pair<uint32_t, int>> expected;
+    for (uint32_t step = DELAY; step <= lastOfBeta; ++step) expected.emplace_back(1u, static_cast<int>(step));
+    EXPECT_EQ(StepMark::ran, expected) << "the host ran Beta's steps, as Beta's, up to the one announced and none after";
+}
+
+std::string WayName(const ::testing::TestParamInfo<eLeaving>& info) {
+    switch (info.param) {
+        case eLeaving::Disconnect: return "Disconnect";
+        case eLeaving::LeaveMessage: return "LeaveMessage";
+        case eLeaving::DroppedPacket: return "DroppedPacket";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeWays, NetworkDepartureTest,
+                         ::testing::Values(eLeaving::Disconnect, eLeaving::LeaveMessage, eLeaving::DroppedPacket), WayName);
 
 TEST(NetworkJoinTest, APasswordNeverLeavesTheJoiningProcess) {
     ASSERT_TRUE(NetTest::StartSampleScenes());

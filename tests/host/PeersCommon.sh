@@ -1,0 +1,78 @@
+# Sourced by the multi-process network tests (TwoPeersTest.sh, ThreePeersTest.sh): host processes
+# started as peers on 127.0.0.1, each with its own profile folder WORK/NAME and its standard output
+# and error apart (WORK/NAME.out, WORK/NAME.err); waits on what a peer wrote, within a bound; the
+# final saves of two peers compared. Expects tarvane, data and work to be set.
+limit=${TWO_PEERS_LIMIT:-1500}  # seconds any process may take at most
+names=""
+pids=""
+rm -rf "$work"
+mkdir -p "$work"
+
+fail() {
+    echo "FAILED: $*"
+    for name in $names; do
+        echo "--- $name (last lines)"; grep -a -v "^GUI: " "$work/$name.out" | tail -n 25
+        echo "--- $name, standard error (last lines)"; tail -n 25 "$work/$name.err"
+    done
+    kill -TERM $pids 2>/dev/null
+    exit 1
+}
+
+# start NAME ARGUMENT...: the program in the background as the peer NAME; its pid in pid_NAME.
+start() {
+    local name=$1
+    shift
+    mkdir -p "$work/$name"
+    TARVANE_PROFILE_DIR=$work/$name timeout -s KILL "$limit" "$tarvane" --verbose --data "$data" "$@" \
+        >"$work/$name.out" 2>"$work/$name.err" &
+    eval "pid_$name=\$!"
+    pids="$pids $!"
+    names="$names $name"
+}
+
+# said NAME REGEX: the peer wrote a line matching (either stream).
+said() { grep -aEq "$2" "$work/$1.out" "$work/$1.err"; }
+
+# await NAME REGEX WHAT: waits until the peer wrote the line; fails (naming WHAT) when the process
+# ended first or the bound passed. A condition, never a fixed time: the game's speed varies.
+await() {
+    local pid
+    eval "pid=\$pid_$1"
+    local end=$((SECONDS + limit))
+    until said "$1" "$2"; do
+        kill -0 "$pid" 2>/dev/null || { said "$1" "$2" && return 0; fail "$1 ended before $3"; }
+        [ "$SECONDS" -lt "$end" ] || fail "$1: no $3 within $limit s"
+        sleep 0.05
+    done
+}
+
+# The port the peer NAME hosts on.
+port_of() { sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/$1.out"; }
+
+# no_errors NAME...: neither peer wrote to its standard error.
+no_errors() {
+    for name in "$@"; do
+        [ -s "$work/$name.err" ] && fail "$name wrote to its standard error: $(head -n 5 "$work/$name.err")"
+    done
+    return 0
+}
+
+# The saves without each peer's own view of the world: its camera, which player it plays, its music.
+shared() {
+    awk 'BEGIN { skip = 0 }
+         skip == 0 && /^\{(camera_serializer|musicstorer)([ }]|$)/ { skip = 1; depth = 0 }
+         skip == 1 { n = gsub(/\{/, "{"); m = gsub(/\}/, "}"); depth += n - m; if (depth <= 0) { skip = 0; depth = 0 }; next }
+         /^[ \t]*\{currentplayer -?[0-9]+\}$/ { next }
+         { print }' "$1"
+}
+
+# same_saves A B: the final saves of the two peers hold the same world.
+same_saves() {
+    for file in map mission state; do
+        local a b
+        a=$(find "$work/$1" -path "*saves*" -name "$file.sav" | head -n 1)
+        b=$(find "$work/$2" -path "*saves*" -name "$file.sav" | head -n 1)
+        [ -n "$a" ] && [ -n "$b" ] || fail "no final save ($file.sav)"
+        diff <(shared "$a") <(shared "$b") >"$work/$file.diff" || fail "the final saves differ in $file.sav: $(head -n 20 "$work/$file.diff")"
+    done
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Three host processes play one multiplayer game over UDP on 127.0.0.1: Alpha hosts and plays
+# kingdom A, Beta joins with B, Delta with D; all three kingdom bots play "four_kings". Beta leaves
+# while steps of it are still on the way to the others, and Alpha and Delta play on to the end
+# with every world check agreeing and the same final saves.
+#
+#   ThreePeersTest.sh TARVANE DATA WORK QUANTA disconnect   Beta's process ends: ENet's goodbye
+#   ThreePeersTest.sh TARVANE DATA WORK QUANTA dropped      Beta sends a lobby request into the
+#                                                           running game: the host drops it
+# (A {leave} cannot be had so: a game held at its step limit plays no quant, and the way back to
+# the lobby waits for one. The loopback harness, tests/engine/net/NetworkTest.cpp, covers it.)
+#
+# Steps on the way whatever the speed of the build: Beta plays 200 quanta and leaves as soon as the
+# others have played them too; Alpha holds at 203, its own limit, until Beta is gone, holding
+# Beta's steps 203 to 205 that Delta may already have played. The last of them sets Beta's gold:
+# a peer that did not run it parts from one that did at the next world check.
+set -u
+tarvane=$1 data=$2 work=$3 quanta=$4 way=$5
+. "$(dirname "$0")/PeersCommon.sh"
+
+beta_quanta=200
+alpha_held=203
+# After its request Beta waits (for more players than a session has) until the test ends it, once
+# Alpha has announced the departure: a process that ended at once could take its last words along.
+case "$way" in
+    disconnect) leaving=() how="left the session: the connection to the client is lost" ;;
+    dropped) leaving=(--exec zqClientReadyToStartGame --await-players 99) how="dropped client peer [0-9]+: its session message was refused" ;;
+    *) echo "unknown way $way"; exit 2 ;;
+esac
+bots=(--exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0")
+
+start alpha --host 127.0.0.1:0 --name Alpha \
+    --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
+    --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 3' \
+    --exec "zqSelectKingdom A" --exec zqClientReadyToStartGame --await-players 3 --await-ready \
+    --exec zqStartMultiplayerGame "${bots[@]}" \
+    --play "$alpha_held" --play $((quanta - alpha_held)) --exec "zqSaveGame final"
+await alpha "^listening on 127\.0\.0\.1:" "listening"
+port=$(port_of alpha)
+join() {
+    local name=$1 player=$2 kingdom=$3
+    shift 3
+    start "$name" --join "127.0.0.1:$port" --name "$player" \
+        --exec "zqAddProfile $name 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
+        --exec "zqSelectKingdom $kingdom" --exec zqClientReadyToStartGame "${bots[@]}" "$@"
+}
+join beta Beta B --play $((beta_quanta - 1)) --exec "zqSetKingdomGold B 4321" --play 1 "${leaving[@]}"
+join delta Delta D --play "$quanta" --exec "zqSaveGame final"
+
+await alpha "^The game goes on without client [0-9]+ from step" "the departure"
+kill -TERM "$pid_beta" 2>/dev/null
+wait "$pid_alpha"
+wait "$pid_delta"
+wait "$pid_beta"
+said alpha "$how" || fail "Alpha did not say \"$how\""
+for side in alpha delta; do
+    said "$side" "The multiplayer game stops" && fail "$side: $(grep -ah 'The multiplayer game stops' "$work/$side.out" "$work/$side.err")"
+    said "$side" "^multiplayer: $quanta quanta played" || fail "$side did not play $quanta quanta"
+done
+# Both heard of the leaving at the same step: Beta's last one that Alpha holds, after its limit.
+step_of() { sed -n 's/^The game goes on without client [0-9]* from step \([0-9]*\)$/\1/p' "$work/$1.out" "$work/$1.err" | head -n 1; }
+alpha_step=$(step_of alpha)
+delta_step=$(step_of delta)
+[ -n "$alpha_step" ] || fail "Alpha announced no departure"
+[ "$alpha_step" = "$delta_step" ] || fail "Beta left at step $alpha_step on Alpha, ${delta_step:-never} on Delta"
+[ "$alpha_step" -gt "$alpha_held" ] || fail "Beta's steps after $alpha_held were not played (it left at step $alpha_step)"
+checks=$(sed -n 's/^multiplayer: [0-9]* quanta played, \([0-9]*\) world checks agreed$/\1/p' "$work/alpha.out" | tail -n 1)
+[ "${checks:-0}" -ge $((quanta * 16 / 1000 - 1)) ] || fail "only ${checks:-0} world checks"
+same_saves alpha delta
+echo "Beta left at step $alpha_step on both; Alpha and Delta played $quanta quanta, $checks world checks agreed, the final saves are the same"
