@@ -2,10 +2,6 @@
 // failed save leaves, and the camera a game loaded in place comes back with.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -22,12 +18,12 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/net/Multiplayer.h"
-#include "engine/platform/ProfileLock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/State.h"
 #include "engine/script/Console.h"
 #include "support/FileSizeLimit.h"
+#include "support/OtherRunLock.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -340,16 +336,14 @@ TEST_F(SaveLoadManagerTest, ADeleteRemovesOnlyTheFolderOfTheSaveItNames) {
 TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWithTheReason) {
     ASSERT_TRUE(PlaySample());
     ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
-    const std::chrono::milliseconds wait = xPlatform::ProfileLock::Wait();
-    xPlatform::ProfileLock::SetWait(std::chrono::milliseconds(0));
     const std::string folder = profileFolder.Folder().Path().string();
-    const int other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
     xConsole::eCapture console;
-    xConsole::ExecString("zqSaveGame second");
-    xConsole::ExecString("zqDeleteSave first");
-    ::close(other);
-    xPlatform::ProfileLock::SetWait(wait);
+    {
+        const TestSupport::OtherRunLock other(folder);
+        ASSERT_TRUE(other.Held());
+        xConsole::ExecString("zqSaveGame second");
+        xConsole::ExecString("zqDeleteSave first");
+    }
     const std::string reason = ": the profile folder " + folder + " is in use by another run of the game";
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game second" + reason, "Cannot save game second",
                                                           "Cannot delete save first" + reason, "Cannot delete save first"}));
