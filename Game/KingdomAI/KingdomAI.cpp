@@ -61,7 +61,9 @@ namespace Game {
 
 namespace {
 
-constexpr const char* kBotSource = "KingdomAI/KingdomAI";
+// The source its warnings name: the bot's place among the scene extenders, where it was first
+// written, and which the reports of the bot have always carried.
+constexpr const char* kBotSource = "SceneExtenders/KingdomAI";
 // The multiplayer library's service the bot waits for in a multiplayer game.
 constexpr int kBotService = 4;
 constexpr int kSelectionMode = 256;

@@ -120,6 +120,10 @@ public:
     // classes>" that no building stands in yet; false when there is none.
     static bool FindSpecialZonePlace(const xEntity::eEntity* definition, Vec3& position);
 
+    // Whether the bot may select the entity as `type` (below 1: as any selectable kind, 1 to 127);
+    // otherwise a warning is written.
+    static bool IsGoodEntityType(const xEntity::eEntity* entity, int type);
+
     Kingdom* GetKingdom() const;
     uint32_t GetDeadline() const { return m_deadline; }
     uint16_t GetGatheringBuilding() const { return m_gatheringBuilding; }
@@ -131,7 +135,6 @@ private:
     const Trading::Commodity* ChooseBuildingToPlace(const std::vector<Trading::Commodity*>& list, Kingdom& kingdom);
     // A whole-numbered point of a rectangle of the clipper's size round the clipper's centre.
     Vec3 RandomMapPoint();
-    static bool IsGoodEntityType(const xEntity::eEntity* entity, int type);
     void FocusEntity(xEntity::eEntity* entity);
     void FocusEntityAs(xEntity::eEntity* entity, int type);
     bool CanBuyUnit(const Trading::Commodity& commodity, xEntity::eEntity* building, float& price);

@@ -5,6 +5,7 @@
 #include "Game/SaveLoad/MiniMap.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveLoadManager.h"
+#include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/StringQuote.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/io/Repository.h"
@@ -49,6 +50,7 @@ int eAtom_zqDeleteSave::Execute(xDda::eValue& result, std::span<const xDda::eVal
     xScript::SetErr(result);
     std::string name;
     if (!NameArgument(name, args)) return 0;
+    if (!ProfileManager::Instance()) return 0;
     // Without an active profile there is nothing to find.
     SaveLoadManager* saves = ActiveSaves();
     const SaveLoadInfo* found = nullptr;
@@ -68,6 +70,7 @@ int eAtom_zqDeleteSave::Execute(xDda::eValue& result, std::span<const xDda::eVal
 
 int eAtom_zqDumpSavesList::Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) {
     xScript::SetErr(result);
+    if (!ProfileManager::Instance()) return 0;
     // Without an active profile the list is empty.
     const SaveLoadManager* saves = ActiveSaves();
     xConsole::eWriter(xConsole::MODE_NORMAL) << "saves = {" << xConsole::endl;

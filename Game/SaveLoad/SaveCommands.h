@@ -5,6 +5,8 @@
 //   zqDeleteSave NAME      deletes the campaign save of that name, else the single save
 //   zqDumpSavesList        "saves = {", one line per save "\"name\" - (folder)", "}"
 //   zqShowAllSaves         one line per save "name - (folder)"
+// Without a profile manager the last three do nothing at all; with one but no active profile they
+// find and list no saves.
 // and of the pictures:
 //   zqSaveMinimap          writes the edited map's minimap
 //   zqMakeScreenshot       renders a screenshot with the current camera to "dumps/sshot.dds" in

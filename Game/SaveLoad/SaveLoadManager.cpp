@@ -17,6 +17,7 @@
 #include "engine/io/Sdl/Writer.h"
 #include "engine/io/Select.h"
 #include "engine/io/SystemPath.h"
+#include "engine/platform/ProfileLock.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
@@ -87,7 +88,7 @@ void SaveLoadManager::ScanFolder(const std::string& folder) {
         if (IsWorkFolder(name)) continue;
         const std::string path = Join(Join(folder, name), kInfoFile);
         if (!xIo::xRepository::Exist(path)) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << path << " not found" << xConsole::endl;
+            if (!m_quiet) xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << path << " not found" << xConsole::endl;
             continue;
         }
         try {
@@ -95,7 +96,7 @@ void SaveLoadManager::ScanFolder(const std::string& folder) {
             record.folder = name;
             record.Load(reader);
         } catch (const xIo::xSdl::EFormat& error) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << error.what() << xConsole::endl;
+            if (!m_quiet) xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << error.what() << xConsole::endl;
             continue;
         }
         m_list.push_back(record);
@@ -113,6 +114,27 @@ SaveLoadManager::List::const_iterator SaveLoadManager::FindByName(const std::str
     return const_cast<SaveLoadManager*>(this)->FindByName(name, campaign);
 }
 
+void SaveLoadManager::Refresh() {
+    List before;
+    before.swap(m_list);
+    m_list.reserve(before.size() + 8);
+    m_quiet = true;
+    ScanAll();
+    m_quiet = false;
+    List found;
+    found.swap(m_list);
+    // Entries first, in the list's order, as the disk now has them; then what another run added.
+    for (const SaveLoadInfo& entry : before) {
+        const auto same = std::find_if(found.begin(), found.end(), [&](const SaveLoadInfo& save) {
+            return save.isCampaign == entry.isCampaign && save.folder == entry.folder && save.name == entry.name;
+        });
+        if (same == found.end()) continue;
+        m_list.push_back(*same);
+        found.erase(same);
+    }
+    m_list.insert(m_list.end(), found.begin(), found.end());
+}
+
 std::string SaveLoadManager::NewSaveFolderName() const {
     const std::string& folder = CurrentSaveFolder();
     for (int number = 0;; ++number) {
@@ -121,11 +143,22 @@ std::string SaveLoadManager::NewSaveFolderName() const {
     }
 }
 
-bool SaveLoadManager::Save(const std::string& name, int saveMethod) {
+bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
+    // A copy: the name may be an entry's, and Refresh remakes the entries.
+    const std::string name = requested;
     xScene::eScene* scene = xScene::eScene::the;
     if (!scene || !xScene::state.GameMode()) return false;
     // Saves go into a profile's folder only: with none given a save would land in the resources.
     if (m_profileFolder.empty()) return false;
+    // From the choice of the folder to the screenshot the profile folder is this run's: another
+    // run choosing at the same time would take the same "saveN" and the same folder to write in.
+    const xPlatform::ProfileLock lock;
+    if (!lock) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": " << lock.Error() << xConsole::endl;
+        return false;
+    }
+    // Another run may have saved (under this name too) or deleted since the list was read.
+    Refresh();
 
     SaveLoadInfo info(RunningCampaign());
     info.saveMethod = saveMethod;
@@ -237,7 +270,18 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
 }
 
 bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
-    const auto found = FindByName(record.name, record.isCampaign);
+    // The entry's folder may hold another save by now (this one deleted and its folder taken by a
+    // save of another run): the folder is looked up again while the profile folder is this run's.
+    const xPlatform::ProfileLock lock;
+    if (!lock) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot delete save " << record.name << ": " << lock.Error()
+                                                << xConsole::endl;
+        return false;
+    }
+    const std::string name = record.name;  // the record may be an entry, which Refresh remakes
+    const bool campaign = record.isCampaign;
+    Refresh();
+    const auto found = FindByName(name, campaign);
     if (found == m_list.end()) return false;
     const std::string folder = Join(FolderOfKind(found->isCampaign), found->folder + "/");
     const std::string path = xIo::xRepository::File(folder);

@@ -11,6 +11,13 @@
 // ("save0.new~") and only then takes the place of the old save of that name and its entry; a save
 // that fails leaves the old one loadable and the list as it was. A damaged "info.sav" is reported
 // naming its file, line and column, and its save is left out of the list (its files stay).
+//
+// Another run of the game may use the same profile folder. Save and Delete hold the profile
+// folder's lock (engine/platform/ProfileLock.h) from the look at the disk to the end of the write,
+// and first bring the list in step with the disk (Refresh): so two runs never write into one
+// folder, a save of a name another run saved meanwhile replaces that save instead of standing
+// beside it, and a delete removes the folder of the save it names, not one another run put there.
+// A run that cannot have the lock refuses the save or the delete with the reason.
 #include <string>
 #include <vector>
 
@@ -35,6 +42,11 @@ public:
     // ("Save info <path> not found"), a damaged one too; folders of a save being written
     // ("*.new~", "*.old~") are passed over.
     void ScanFolder(const std::string& folder);
+    // Brings the list in step with the disk, where another run may have saved, replaced or deleted
+    // saves: entries whose folder still holds a save of their name and kind keep their place (as
+    // the disk now has them), the others go, and saves the list lacks are added at the end. It says
+    // nothing of what is no save: the scan at the profile's load did.
+    void Refresh();
 
     const std::string& ProfileFolder() const { return m_profileFolder; }
     const std::string& SinglesFolder() const { return m_singlesFolder; }
@@ -51,7 +63,8 @@ public:
     std::string NewSaveFolderName() const;
 
     // Saves the running game (in game mode only, and once a profile gave its folder) under the
-    // name; see above. False when nothing was saved.
+    // name; see above. False when nothing was saved ("Cannot save game <name>: <why>" on the
+    // console when the profile folder stayed locked by another run).
     bool Save(const std::string& name, int saveMethod);
     // Restores the save of the record's name and kind from the folder of its kind; the restored
     // scene is in game mode, as it was saved. A save whose origin is unfit (SaveOriginProblem) is
@@ -59,7 +72,8 @@ public:
     // closes (xScene::eManager); a fault found only later is reported with the news that the running
     // level was closed.
     bool Load(const SaveLoadInfo& record);
-    // Removes the save's folder from the disk and its entry.
+    // Removes the save's folder from the disk and its entry (false when the save is gone, or
+    // "Cannot delete save <name>: <why>" when the profile folder stayed locked by another run).
     bool Delete(const SaveLoadInfo& record);
     // Deletes every save, last first, until one fails.
     void Clear();
@@ -76,6 +90,7 @@ private:
     std::string m_profileFolder;
     std::string m_singlesFolder;
     std::string m_campaignsFolder;
+    bool m_quiet = false;  // a scan of Refresh: reports nothing
 };
 
 // What makes a save's origin unfit to restore ("" when it is fit): none or an empty one, a ".."

@@ -9,11 +9,13 @@
 #include "Game/user/Profile.h"
 #include "Game/user/ProfileManager.h"
 #include "StdLibrary/Std/LogStream.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/dda/Service.h"
 #include "engine/io/Name.h"
 #include "engine/io/ProfileResource.h"
 #include "engine/io/Repository.h"
+#include "engine/platform/ProfileLock.h"
 
 namespace Game {
 
@@ -140,6 +142,13 @@ void ZQOptions::LoadForActiveProfile() {
 
 bool ZQOptions::Save() {
     if (m_currentFile.empty() || m_fileRefused) return false;
+    // Like every write into the profile folder, under its lock: another run may be deleting the
+    // profile that holds the file.
+    const xPlatform::ProfileLock lock;
+    if (!lock) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << m_currentFile << ": " << lock.Error() << xConsole::endl;
+        return false;
+    }
     return xDda::xService::Store(*this, xIo::ProfileResource(m_currentFile, false));
 }
 

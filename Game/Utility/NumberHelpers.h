@@ -10,8 +10,10 @@
 namespace Utility {
 
 // The minimum when the value is not above it, otherwise the smaller of the value and the maximum.
+// A value that is not a number is not above the minimum either: it comes back as the minimum, never
+// as itself.
 inline float Clamp(float value, float minimum, float maximum) {
-    return value <= minimum ? minimum : std::min(value, maximum);
+    return !(value > minimum) ? minimum : std::min(value, maximum);
 }
 
 // 0 for 0, 1 for a positive and -1 for a negative value.

@@ -1,5 +1,8 @@
 #include "Game/user/ProfileManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Utility/Localize.h"
@@ -15,6 +18,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/io/SystemPath.h"
+#include "engine/platform/ProfileLock.h"
 #include "engine/scene/SceneEvents.h"
 
 namespace Game {
@@ -64,6 +68,7 @@ bool ProfileManager::Load() {
     }
     int active = -1;
     m_listKept = false;
+    std::fill(std::begin(m_changed), std::end(m_changed), false);
     const std::string list = ListFileName();
     if (xIo::xRepository::Exist(list)) {
         std::string names[kSlots];
@@ -122,53 +127,109 @@ std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&n
     return problems;
 }
 
-bool ProfileManager::Save() {
-    bool ok = true;
-    if (!m_listRefused && !m_listKept) {
-        xIo::xSdl::eWriter writer(ListFileName());
-        if (writer.IsOpen()) {
-            for (int slot = 0; slot < kSlots; ++slot) writer["profile"] << slot << m_names[slot] << xIo::xSdl::endl;
-            writer["active"] << m_profile.Index() << xIo::xSdl::endl;
-            ok = writer.Close();
-        } else {
-            ok = false;
-        }
-        if (!ok) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ListFileName() << xConsole::endl;
+bool ProfileManager::Locked(const xPlatform::ProfileLock& lock) {
+    if (!lock) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ListFileName() << ": " << lock.Error() << xConsole::endl;
+    return lock.Held();
+}
+
+void ProfileManager::MergeStoredList() {
+    const std::string list = ListFileName();
+    if (!xIo::xRepository::Exist(list)) return;
+    std::string names[kSlots];
+    int active = -1;
+    try {
+        xIo::xSdl::eReader reader(list);
+        ReadList(reader, names, active);
+    } catch (const xIo::xSdl::EFormat&) {
+        return;  // nothing to keep from it: the list written next replaces it
     }
-    // Without an active profile there is no profile file to write.
-    if (m_profile.Index() >= 0 && !m_profile.Store(ProfileRoot())) ok = false;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (!m_changed[slot]) m_names[slot] = names[slot];
+}
+
+bool ProfileManager::WriteList() {
+    if (m_listRefused || m_listKept) return true;
+    bool ok = false;
+    xIo::xSdl::eWriter writer(ListFileName());
+    if (writer.IsOpen()) {
+        for (int slot = 0; slot < kSlots; ++slot) writer["profile"] << slot << m_names[slot] << xIo::xSdl::endl;
+        writer["active"] << m_profile.Index() << xIo::xSdl::endl;
+        ok = writer.Close();
+    }
+    if (ok) std::fill(std::begin(m_changed), std::end(m_changed), false);
+    else xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ListFileName() << xConsole::endl;
+    return ok;
+}
+
+bool ProfileManager::Save() {
+    const xPlatform::ProfileLock lock;
+    if (!Locked(lock)) return false;
+    MergeStoredList();
+    bool ok = WriteList();
+    // Without an active profile there is no profile file to write. Nor is there when another run
+    // has deleted the profile or put another in its slot since this run loaded it: written now, the
+    // file would take the place of that profile's.
+    const int active = m_profile.Index();
+    if (ValidSlot(active) && m_names[active] != m_activeName) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Profile \"" << m_activeName << "\" was replaced by another run of the game: "
+                                                << "its file is not written" << xConsole::endl;
+        ok = false;
+    } else if (ValidSlot(active) && !m_profile.Store(ProfileRoot())) {
+        ok = false;
+    }
     return ok;
 }
 
 bool ProfileManager::AddProfile(const std::string& name) {
+    // The free slot is looked for in the list as the disk has it, and the list is written before
+    // the lock is let go: a run adding a profile at the same time takes another slot.
+    const xPlatform::ProfileLock lock;
+    if (!Locked(lock)) return false;
+    MergeStoredList();
     int slot = 0;
     while (slot < kSlots && !m_names[slot].empty()) ++slot;
     if (slot == kSlots) return false;
-    DeleteProfile(slot);
+    ClearSlot(slot);
     m_names[slot] = name;
     SetActiveProfile(slot);
+    WriteList();
     eEvent(EV_SLOTS_CHANGED, new StringEventData(name)).Send();
     return true;
 }
 
 void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
     if (!ValidSlot(slot)) return;
-    DeleteProfile(slot);
+    const xPlatform::ProfileLock lock;
+    if (!Locked(lock)) return;
+    MergeStoredList();
+    ClearSlot(slot);
     m_names[slot] = name;
     SetActiveProfile(slot);
+    WriteList();
     SendSlotsChanged(slot);
 }
 
 void ProfileManager::DeleteProfile(int slot) {
     if (!ValidSlot(slot)) return;
+    const xPlatform::ProfileLock lock;
+    if (!Locked(lock)) return;
+    MergeStoredList();
+    ClearSlot(slot);
+    WriteList();
+}
+
+void ProfileManager::ClearSlot(int slot) {
     m_listRefused = false;
     m_listKept = false;
     if (slot == m_profile.Index()) m_profile.Reset(true);
+    // The list was just read: a folder of a slot it names free is no profile's (what is left of one
+    // deleted while it was played in another run) and is passed over.
     if (!m_names[slot].empty()) {
         const std::string path = xIo::xRepository::File(SlotFolder(slot));
         if (!path.empty()) xIo::xSystem::xPath::Delete(path, true);
     }
     m_names[slot].clear();
+    m_changed[slot] = true;
     SendSlotsChanged(slot);
 }
 
@@ -190,6 +251,7 @@ void ProfileManager::SetActiveProfile(int slot) {
     if (slot != m_profile.Index() && m_profile.Index() != -1) Save();
     m_profile.Reset(false);
     m_profile.SetIndex(slot);
+    m_activeName = m_names[slot];
     m_profile.Load(ProfileRoot());
     if (ZQOptions* options = ZQOptions::Instance()) {
         options->LoadForProfile(m_profile);

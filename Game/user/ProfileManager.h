@@ -5,8 +5,16 @@
 // for none); each profile lives in the folder of its slot (Profile.h).
 //
 // The application makes the one manager at start-up; the start-up loads it, the interface and
-// the console add, delete and switch profiles, and the exit saves it. The changing operations do
-// not save by themselves (except where said); their callers call Save.
+// the console add, delete and switch profiles, and the exit saves it. Their callers call Save for
+// the profile's own file.
+//
+// Another run of the game may share the profile folder and change the list meanwhile. Every write
+// of the list holds the profile folder's lock (engine/platform/ProfileLock.h), reads the list
+// again and keeps what the disk holds for every slot this run has not changed itself, so a profile
+// that another run added or deleted is kept so; adding, creating and deleting a profile write the
+// list at once, before the lock is let go, so that a run adding a profile at the same time sees the
+// slot taken. A profile whose slot another run has since emptied or given to another profile is
+// not written back over it. A run that cannot have the lock writes nothing and says why.
 //
 // The list is the player's: a list that cannot be read is reported naming its file, line and
 // column and left as it is - Save does not write it - until a profile is added, created or
@@ -15,6 +23,10 @@
 
 #include "Game/user/Profile.h"
 #include "StdLibrary/Std/StackArray.h"
+
+namespace xPlatform {
+class ProfileLock;
+}
 
 namespace Game {
 
@@ -50,17 +62,18 @@ public:
     // Reads the list and activates the stored active profile; false when there is no list, no
     // valid active slot in it, or it was refused.
     bool Load();
-    // Writes the list and the active profile's file (none without an active profile). False when
-    // something was not written.
+    // Writes the list (with the other runs' changes, see above) and the active profile's file
+    // (none without an active profile). False when something was not written.
     bool Save();
 
-    // A new profile in the first free slot, made active; false (nothing changed) when all four
-    // are taken.
+    // A new profile in the first free slot, made active; the list is written. False (nothing
+    // changed) when all four are taken.
     bool AddProfile(const std::string& name);
-    // A new profile in that slot, replacing what was there, made active (a slot outside 0 to 3
-    // does nothing).
+    // A new profile in that slot, replacing what was there, made active; the list is written (a
+    // slot outside 0 to 3 does nothing).
     void CreateProfileInSlot(int slot, const std::string& name);
-    // Deletes the slot's profile folder with its saves; the active profile is reset first.
+    // Deletes the slot's profile folder with its saves; the active profile is reset first. The
+    // list is written.
     void DeleteProfile(int slot);
     bool DeleteProfileByName(const std::string& name);
     // Saves the list and the profile being left, then loads the slot's profile and its option
@@ -87,8 +100,19 @@ private:
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kSlots; }
     // The first slot of exactly that name, or -1.
     int FindSlot(const std::string& name) const;
+    // Whether the lock is held; otherwise says that the list cannot be written, and why.
+    static bool Locked(const xPlatform::ProfileLock& lock);
+    // With the lock held: the names the list on the disk has for the slots this run has not changed
+    // since it read or wrote the list. A list that cannot be read changes nothing.
+    void MergeStoredList();
+    // With the lock held: writes the list, unless it is kept as it is (ListRefused, ListKept).
+    bool WriteList();
+    // DeleteProfile without the lock and the list's write.
+    void ClearSlot(int slot);
 
     StackArray<std::string, kSlots> m_names;
+    bool m_changed[kSlots] = {};  // slots this run has changed since the list was read or written
+    std::string m_activeName;     // the name of the active profile when it was loaded
     Profile m_profile;
     bool m_listRefused = false;
     bool m_listKept = false;

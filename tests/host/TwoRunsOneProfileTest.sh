@@ -1,8 +1,14 @@
 #!/bin/sh
-# Two runs of the program at once on one profile folder, twenty rounds, each adding the same profile
-# (both replace "profiles.list" and the profile's files, and save the profiles again at exit; each
-# deletes the slot's folder, which the other may be reading - its option file then counts as missing):
+# Two runs of the program at once on one profile folder, in three parts:
 #   sh TwoRunsOneProfileTest.sh <program> <resource folder> <scratch folder>
+# 1. Twenty rounds, each run adding the same profile (both replace "profiles.list" and the
+#    profile's files, and save the profiles again at exit; each deletes the slot's folder, which the
+#    other may be reading - its option file then counts as missing).
+# 2. Rounds of saves: each run plays the sample and saves under names of its own and, between
+#    them, under names both use. A save the run did not refuse ("Cannot save game <name>") is on
+#    the disk whole, in exactly one folder; a name both saved stands in one folder only.
+# 3. Rounds of two profiles added at once, in two slots: the list holds both (unless a run said it
+#    could not write it).
 # Every run must exit 0 without a sanitizer report, and no file being written ("*.new~") or kept
 # aside ("*.old~") may be left in the profile folder.
 set -u
@@ -12,10 +18,12 @@ work=$3
 rm -rf "$work"
 mkdir -p "$work/profile"
 
-round=1
-while [ "$round" -le 20 ]; do
+# Starts the two runs, a and b, each with its own arguments ("$args_a", "$args_b", quoted as on a
+# command line), and waits for both.
+both() {
     for run in a b; do
-        TARVANE_PROFILE_DIR="$work/profile" "$program" --data "$data" --exec "zqAddProfile Alice 0" \
+        eval "arguments=\$args_$run"
+        eval "TARVANE_PROFILE_DIR=\"\$work/profile\" \"\$program\" --data \"\$data\" $arguments" \
             >"$work/$run.out" 2>"$work/$run.err" &
         eval "pid_$run=\$!"
     done
@@ -24,10 +32,83 @@ while [ "$round" -le 20 ]; do
     wait "$pid_b"
     code_b=$?
     if [ "$code_a" -ne 0 ] || [ "$code_b" -ne 0 ] || grep -q -E "Sanitizer|runtime error" "$work/a.err" "$work/b.err"; then
-        echo "round $round: exit codes $code_a and $code_b"
+        echo "$1: exit codes $code_a and $code_b"
         cat "$work/a.out" "$work/a.err" "$work/b.out" "$work/b.err"
         exit 1
     fi
+}
+
+fail() {
+    echo "$1"
+    cat "$work/a.out" "$work/a.err" "$work/b.out" "$work/b.err"
+    exit 1
+}
+
+round=1
+while [ "$round" -le 20 ]; do
+    args_a="--exec 'zqAddProfile Alice 0'"
+    args_b=$args_a
+    both "profiles round $round"
+    round=$((round + 1))
+done
+if ! grep -q '"Alice"' "$work/profile/profiles/profiles.list"; then
+    echo "the profile list does not hold Alice:"
+    cat "$work/profile/profiles/profiles.list"
+    exit 1
+fi
+
+# Alice (slot 0) is active now: the saves go to her folder.
+singles="$work/profile/profiles/0/saves/singles"
+# The folders whose record names the save.
+folders_of() {
+    grep -l -x -F "{name \"$1\"}" "$singles"/*/info.sav 2>/dev/null | sed 's|/info.sav$||'
+}
+# A save the run reported no failure of is in exactly one folder, with every file.
+check_saved() {
+    if grep -q -F "Cannot save game $1" "$work/a.out" "$work/a.err" "$work/b.out" "$work/b.err"; then
+        [ -z "$2" ] && return
+    fi
+    found=$(folders_of "$1")
+    count=$(printf '%s' "$found" | grep -c .)
+    [ "$count" -eq 1 ] || fail "saves round $round: \"$1\" is in $count folders: $found"
+    for file in info.sav map.sav mission.sav state.sav sshot.dds; do
+        [ -f "$found/$file" ] || fail "saves round $round: \"$1\" ($found) has no $file"
+    done
+}
+
+# A run starts in seconds and saves in a fraction of one: few rounds, several saves in each run.
+round=1
+while [ "$round" -le 3 ]; do
+    for run in a b; do
+        saves=""
+        for k in 1 2 3; do saves="$saves --exec 'zqSaveGame $run$round-$k' --exec 'zqSaveGame both$round-$k'"; done
+        eval "args_$run=\"--level single_missions/sample --quanta 1 \$saves\""
+    done
+    both "saves round $round"
+    for k in 1 2 3; do
+        for run in a b; do check_saved "$run$round-$k" ""; done
+        # Saved by both: one folder, unless both refused.
+        if grep -q -F "Cannot save game both$round-$k" "$work/a.out" "$work/a.err" &&
+            grep -q -F "Cannot save game both$round-$k" "$work/b.out" "$work/b.err"; then
+            [ -z "$(folders_of "both$round-$k")" ] || fail "saves round $round: both refused both$round-$k, yet it is saved"
+        else
+            check_saved "both$round-$k" "whole"
+        fi
+    done
+    round=$((round + 1))
+done
+
+round=1
+while [ "$round" -le 6 ]; do
+    args_a="--exec 'zqAddProfile Ann$round 1'"
+    args_b="--exec 'zqAddProfile Bea$round 2'"
+    both "two profiles round $round"
+    for name in "Ann$round" "Bea$round"; do
+        if ! grep -q -F "\"$name\"" "$work/profile/profiles/profiles.list"; then
+            grep -q -F "Cannot write" "$work/a.out" "$work/a.err" "$work/b.out" "$work/b.err" ||
+                fail "two profiles round $round: the list lost $name: $(cat "$work/profile/profiles/profiles.list")"
+        fi
+    done
     round=$((round + 1))
 done
 
@@ -36,9 +117,4 @@ if [ -n "$left" ]; then
     echo "left behind: $left"
     exit 1
 fi
-if ! grep -q '"Alice"' "$work/profile/profiles/profiles.list"; then
-    echo "the profile list does not hold Alice:"
-    cat "$work/profile/profiles/profiles.list"
-    exit 1
-fi
-echo "40 runs in 20 rounds, every one exited 0"
+echo "58 runs in 29 rounds, every one exited 0, no save or profile lost"

@@ -25,6 +25,7 @@
 #include "engine/entity/Delete.h"
 #include "Game/SceneExtenders/WorldManagersFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
@@ -283,6 +284,19 @@ TEST_F(KingdomAITest, AFlagGoesOnTheFirstLivingUnitNeverOnABody) {
         for (xEntity::eEntity* unit : spawned) xEntity::Delete(unit);
         Quant();
     }
+}
+
+TEST_F(KingdomAITest, AnEntityOfNoSelectableKindIsRefusedWithTheBotsWarning) {
+    Define("stone", R"({extenders {"entityclasses" "unit"}})");
+    xEntity::eEntity* stone = Spawn("stone");
+    xDebug::eCapture reports;
+    EXPECT_FALSE(KingdomAI::IsGoodEntityType(stone, 0)) << "no nationality: not selectable";
+    const std::vector<xDebug::eReport> warnings = reports.Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(std::string(warnings[0].file), "SceneExtenders/KingdomAI");
+    EXPECT_EQ(std::string(warnings[0].text),
+              "IsGoodEntityType check failed - AI bot tries to select entity of bad or unexpected type!");
+    xEntity::Delete(stone);
 }
 
 TEST_F(KingdomAITest, TheBuildingChoiceFollowsWhatTheKingdomLacks) {

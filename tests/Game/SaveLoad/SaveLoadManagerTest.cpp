@@ -23,6 +23,7 @@
 #include "engine/scene/State.h"
 #include "engine/script/Console.h"
 #include "support/FileSizeLimit.h"
+#include "support/OtherRunLock.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -296,6 +297,68 @@ TEST_F(SaveLoadManagerTest, WithoutAnActiveProfileTheCommandsSeeNoSavesAndSayNot
         xConsole::ExecString(command);
     EXPECT_EQ(console.Lines(),
               (std::vector<std::string>{"Cannot save game second", "Save first not found", "Save first not found", "saves = {", "}"}));
+}
+
+// Another run of the game on the same profile folder: a saves list of its own, read from the disk.
+class OtherRun {
+public:
+    explicit OtherRun(const Game::SaveLoad::SaveLoadManager& mine) { saves.SetProfileFolder(mine.ProfileFolder()); }
+    Game::SaveLoad::SaveLoadManager saves;
+};
+
+TEST_F(SaveLoadManagerTest, ASaveUnderANameAnotherRunSavedMeanwhileReplacesThatSave) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    OtherRun other(Saves());
+    ASSERT_TRUE(other.saves.Save("same", 2));
+    ASSERT_TRUE(other.saves.Save("second", 2));
+    // This run's list, read before, has neither: the save of the name takes the other's folder.
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("same", 2));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0", "second@save2", "same@save1"}));
+    EXPECT_FALSE(fs::exists(Singles("save3")));
+    EXPECT_TRUE(fs::exists(Singles("save2/info.sav"))) << "the other run's second save is kept";
+}
+
+TEST_F(SaveLoadManagerTest, ADeleteRemovesOnlyTheFolderOfTheSaveItNames) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    // The other run deletes the save and puts one of its own in the folder.
+    OtherRun other(Saves());
+    ASSERT_TRUE(other.saves.Delete(*other.saves.FindByName("first", false)));
+    ASSERT_TRUE(other.saves.Save("theirs", 2));
+    xConsole::eCapture console;
+    xConsole::ExecString("zqDeleteSave first");
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot delete save first"}));
+    EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/info.sav")).rfind("{name \"theirs\"}", 0), 0u);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"theirs@save0"}));
+}
+
+TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWithTheReason) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    const std::string folder = profileFolder.Folder().Path().string();
+    xConsole::eCapture console;
+    {
+        const TestSupport::OtherRunLock other(folder);
+        ASSERT_TRUE(other.Held());
+        xConsole::ExecString("zqSaveGame second");
+        xConsole::ExecString("zqDeleteSave first");
+    }
+    const std::string reason = ": the profile folder " + folder + " is in use by another run of the game";
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game second" + reason, "Cannot save game second",
+                                                          "Cannot delete save first" + reason, "Cannot delete save first"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
+    EXPECT_FALSE(fs::exists(Singles("save1")));
+    EXPECT_TRUE(fs::exists(Singles("save0/info.sav")));
+}
+
+TEST_F(SaveLoadManagerTest, WithoutAProfileManagerTheListAndDeleteCommandsDoNothing) {
+    Game::Application::Instance().ReleaseGlobalObjects();
+    ASSERT_EQ(Game::ProfileManager::Instance(), nullptr);
+    xConsole::eCapture console;
+    for (const char* command : {"zqDeleteSave first", "zqDumpSavesList", "zqShowAllSaves"}) xConsole::ExecString(command);
+    EXPECT_EQ(console.Lines(), std::vector<std::string>{});
+    Game::Application::Instance().CreateGlobalObjects();
 }
 
 }  // namespace

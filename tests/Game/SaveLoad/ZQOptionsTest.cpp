@@ -12,11 +12,13 @@
 #include "Game/SaveLoad/OptionsFixture.h"
 #include "StdLibrary/Std/ILogOutput.h"
 #include "StdLibrary/Std/LogManager.h"
+#include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/dda/AudioOptions.h"
 #include "engine/script/Console.h"
+#include "support/OtherRunLock.h"
 
 namespace {
 
@@ -274,6 +276,23 @@ TEST_F(ZQOptionsTest, ShowEmotionsIsTheConsoleSwitch) {
 TEST_F(ZQOptionsTest, WithoutAFileSavingDoesNothing) {
     EXPECT_TRUE(Options().CurrentFile().empty());
     EXPECT_FALSE(Options().Save());
+}
+
+TEST_F(ZQOptionsTest, WhileAnotherRunHoldsTheProfileFolderTheFileIsNotWritten) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    const std::string before = Read("profiles/0/zq_options.set");
+    GameSpecific().SetOption("auto_save", false);
+    const std::string folder = profileFolder.Folder().Path().string();
+    xConsole::eCapture console;
+    {
+        const TestSupport::OtherRunLock other(folder);
+        ASSERT_TRUE(other.Held());
+        EXPECT_FALSE(Options().Save());
+    }
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot write /profiles/0/zq_options.set: the profile folder " + folder +
+                                                          " is in use by another run of the game"}));
+    EXPECT_EQ(Read("profiles/0/zq_options.set"), before);
+    EXPECT_TRUE(Options().Save());
 }
 
 }  // namespace

@@ -283,4 +283,44 @@ TEST_F(ProfileManagerTest, ArgumentsOfTheWrongTypeChangeNothing) {
                                                      "zqSetActiveProfile: type of expr is wrong <string> (req <int>)"}));
 }
 
+TEST_F(ProfileManagerTest, ProfilesTwoRunsAddAtOnceAreBothListed) {
+    // Another run on the same profile folder, started before either profile was added.
+    ProfileManager other;
+    other.Load();
+    Profiles().CreateProfileInSlot(0, "Alice");
+    EXPECT_TRUE(Profiles().Save());
+    other.CreateProfileInSlot(1, "Bob");
+    EXPECT_TRUE(other.Save());
+    // The first free slot is the one the disk has free, whatever this run saw last.
+    EXPECT_TRUE(other.AddProfile("Carol"));
+    EXPECT_TRUE(Profiles().AddProfile("Dave"));
+    EXPECT_EQ(Profiles().GetProfile().Index(), 3);
+    EXPECT_TRUE(other.Save());
+    EXPECT_TRUE(Profiles().Save());  // the exit's save
+    EXPECT_EQ(Read("profiles/profiles.list"),
+              "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 2 \"Carol\"}\n{profile 3 \"Dave\"}\n{active 3}\n");
+    // A deletion in one run is not undone by the other's next save.
+    other.DeleteProfile(0);
+    EXPECT_TRUE(Profiles().Save());
+    EXPECT_EQ(Profiles().Name(0), "");
+    EXPECT_EQ(Read("profiles/profiles.list").rfind("{profile 0 \"\"}\n{profile 1 \"Bob\"}", 0), 0u);
+}
+
+TEST_F(ProfileManagerTest, AProfileAnotherRunReplacedIsNotWrittenOverIt) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    ASSERT_TRUE(Profiles().Save());
+    ProfileManager other;
+    ASSERT_TRUE(other.Load());
+    other.CreateProfileInSlot(0, "Eve");
+    ASSERT_TRUE(other.Save());
+    const std::string eves = Read("profiles/0/0.profile");
+    Profiles().GetProfile().nick = "alice_online";
+    xConsole::eCapture console;
+    EXPECT_FALSE(Profiles().Save());
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{
+                                   "Profile \"Alice\" was replaced by another run of the game: its file is not written"}));
+    EXPECT_EQ(Read("profiles/0/0.profile"), eves);
+    EXPECT_EQ(Read("profiles/profiles.list").rfind("{profile 0 \"Eve\"}", 0), 0u);
+}
+
 }  // namespace
