@@ -129,13 +129,14 @@ TEST_F(PlayerManagerTest, APlayerOfAKingdomTheSaveDoesNotHoldOrAKeyItDoesNotKnow
         SCOPED_TRACE(playersFirst);
         OpenScene();
         try {
-            if (playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav");
-            LoadBlock(Kingdoms(), kingdoms, "@/saves/a/mission.sav");
-            if (!playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav");
+            if (playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav", true);
+            LoadBlock(Kingdoms(), kingdoms, "@/saves/a/mission.sav", true);
+            if (!playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav", true);
             ADD_FAILURE() << "not refused";
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_EQ(error.Resource(), "@/saves/a/mission.sav");
-            EXPECT_EQ(error.Message(), "the fatherland \"k9\" of player \"b\" is no kingdom of the game");
+            // The save's check of the kingdoms it names, or the players' own.
+            EXPECT_NE(error.Message().find("\"k9\""), std::string::npos) << error.what();
         }
     }
     OpenScene();
@@ -148,6 +149,37 @@ TEST_F(PlayerManagerTest, APlayerOfAKingdomTheSaveDoesNotHoldOrAKeyItDoesNotKnow
                              "{players {playerdata {name \"a\" \"b\"}}}", "{players {playrdata {name \"a\"}}}"}) {
         Game::PlayerManager refused;
         EXPECT_THROW(LoadBlock(refused, text), xIo::xSdl::EFormat) << text;
+    }
+}
+
+// A mission the editor wrote after renaming a kingdom (a removal and an addition the players do not
+// hear) still loads, in either order: the player stays, without a fatherland, for the editor to
+// point at a kingdom again, and a warning names the mission.
+TEST_F(PlayerManagerTest, AMissionsPlayerOfAKingdomItDoesNotHoldLoadsWithoutAFatherland) {
+    const std::string players = "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k1\"}}}"
+                                " {playerdata {name \"b\"} {fatherland {kingdomdescriptor \"k9\"}}}}";
+    const std::string kingdoms = "{kingdom {name \"k1\"}} {kingdom {name \"k2\"}}";
+    for (bool playersFirst : {true, false}) {
+        SCOPED_TRACE(playersFirst);
+        OpenScene();
+        xDebug::eCapture reports;
+        if (playersFirst) LoadBlock(Players(), players, "/map/renamed/renamed.mi");
+        LoadBlock(Kingdoms(), kingdoms, "/map/renamed/renamed.mi");
+        if (!playersFirst) LoadBlock(Players(), players, "/map/renamed/renamed.mi");
+        ASSERT_EQ(Players().Count(), 2);
+        EXPECT_EQ(Players().GetPlayer(1)->GetFatherland().GetName(), eTag("k1"));
+        EXPECT_TRUE(Players().GetPlayer(2)->GetFatherland().GetName().empty());
+        ASSERT_EQ(reports.Warnings().size(), 1u);
+        EXPECT_EQ(reports.Warnings()[0].file, "/map/renamed/renamed.mi");
+        EXPECT_EQ(reports.Warnings()[0].text,
+                  "the fatherland \"k9\" of player \"b\" is no kingdom of the game: the player is kept without a fatherland");
+        EXPECT_TRUE(reports.Errors().empty());
+        // Pointed at a kingdom of the mission again, it is saved and read back as any player.
+        Players().GetPlayer(2)->SetFatherland(Game::KingdomDescriptor(eTag("k2")));
+        Game::PlayerManager again;
+        EXPECT_TRUE(TestSupport::SdlStoreLoadStore(Players(), again,
+                                                   [](Game::PlayerManager& p, xIo::xSdl::eWriter& w) { p.Store(w, nullptr); },
+                                                   [](Game::PlayerManager& p, xIo::xSdl::eReader& r) { p.Load(r); }));
     }
 }
 
