@@ -31,6 +31,17 @@ KingdomDescriptor K(const char* name, bool human = false) { return KingdomDescri
 
 class PlayerManagerTest : public KingdomsTest::MissionFixture {
 protected:
+    // Players of "k1" and of "k9" and a kingdoms' block without "k9", loaded in one order or the
+    // other from `file` (`saved`: as a save's file is read).
+    void LoadPlayersAndKingdoms(bool playersFirst, const std::string& file, bool saved) {
+        const std::string players = "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k1\"}}}"
+                                    " {playerdata {name \"b\"} {fatherland {kingdomdescriptor \"k9\"}}}}";
+        if (playersFirst) LoadBlock(Players(), players, file, saved);
+        LoadBlock(Kingdoms(), KINGDOMS_K1_K2, file, saved);
+        if (!playersFirst) LoadBlock(Players(), players, file, saved);
+    }
+    static constexpr const char* KINGDOMS_K1_K2 = "{kingdom {name \"k1\"}} {kingdom {name \"k2\"}}";
+
     std::vector<std::string> PlayerNames() {
         std::vector<std::string> names;
         for (int id = 1; id <= Players().Count(); ++id) names.push_back(Players().GetPlayer(id) ? Players().GetPlayer(id)->GetName() : "-");
@@ -121,17 +132,12 @@ TEST_F(PlayerManagerTest, BadSavedIdsAreReportedOrRefused) {
 }
 
 TEST_F(PlayerManagerTest, APlayerOfAKingdomTheSaveDoesNotHoldOrAKeyItDoesNotKnowIsRefused) {
-    const std::string players = "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k1\"}}}"
-                                " {playerdata {name \"b\"} {fatherland {kingdomdescriptor \"k9\"}}}}";
-    const std::string kingdoms = "{kingdom {name \"k1\"}} {kingdom {name \"k2\"}}";
     // Read in either order, the second block finds the fault.
     for (bool playersFirst : {true, false}) {
         SCOPED_TRACE(playersFirst);
         OpenScene();
         try {
-            if (playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav", true);
-            LoadBlock(Kingdoms(), kingdoms, "@/saves/a/mission.sav", true);
-            if (!playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav", true);
+            LoadPlayersAndKingdoms(playersFirst, "@/saves/a/mission.sav", true);
             ADD_FAILURE() << "not refused";
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_EQ(error.Resource(), "@/saves/a/mission.sav");
@@ -140,7 +146,7 @@ TEST_F(PlayerManagerTest, APlayerOfAKingdomTheSaveDoesNotHoldOrAKeyItDoesNotKnow
         }
     }
     OpenScene();
-    LoadBlock(Kingdoms(), kingdoms);
+    LoadBlock(Kingdoms(), KINGDOMS_K1_K2);
     Game::PlayerManager sound;
     LoadBlock(sound, "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k2\"}}} {playerdata {name \"b\"}}}");
     EXPECT_EQ(sound.Count(), 2) << "a player of a held kingdom, and one of none";
@@ -156,16 +162,11 @@ TEST_F(PlayerManagerTest, APlayerOfAKingdomTheSaveDoesNotHoldOrAKeyItDoesNotKnow
 // hear) still loads, in either order: the player stays, without a fatherland, for the editor to
 // point at a kingdom again, and a warning names the mission.
 TEST_F(PlayerManagerTest, AMissionsPlayerOfAKingdomItDoesNotHoldLoadsWithoutAFatherland) {
-    const std::string players = "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k1\"}}}"
-                                " {playerdata {name \"b\"} {fatherland {kingdomdescriptor \"k9\"}}}}";
-    const std::string kingdoms = "{kingdom {name \"k1\"}} {kingdom {name \"k2\"}}";
     for (bool playersFirst : {true, false}) {
         SCOPED_TRACE(playersFirst);
         OpenScene();
         xDebug::eCapture reports;
-        if (playersFirst) LoadBlock(Players(), players, "/map/renamed/renamed.mi");
-        LoadBlock(Kingdoms(), kingdoms, "/map/renamed/renamed.mi");
-        if (!playersFirst) LoadBlock(Players(), players, "/map/renamed/renamed.mi");
+        LoadPlayersAndKingdoms(playersFirst, "/map/renamed/renamed.mi", false);
         ASSERT_EQ(Players().Count(), 2);
         EXPECT_EQ(Players().GetPlayer(1)->GetFatherland().GetName(), eTag("k1"));
         EXPECT_TRUE(Players().GetPlayer(2)->GetFatherland().GetName().empty());
