@@ -567,7 +567,7 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (cursor.Accept("building_value")) {
         reader >> m_buildingValue;
     } else if (cursor.Accept("ownerguild")) {
-        Utility::ReadEntityLink(reader, m_ownerGuild);
+        Utility::ReadBuildingLink(reader, m_ownerGuild);
     } else if (cursor.Accept("can_attack")) {
         reader >> m_canAttack;
     } else if (cursor.Accept("in_build")) {

@@ -431,7 +431,7 @@ void BuildingPiece::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (cursor.Accept("static")) {
         m_static = reader.End() ? true : reader.GetBool();
     } else if (cursor.Accept("ownerbuilding")) {
-        if (!Utility::ReadEntityLink(reader, m_ownerBuilding)) {
+        if (!Utility::ReadBuildingLink(reader, m_ownerBuilding)) {
             const xEntity::eEntity* owner = Owner();
             xDebug::Error(BUILDING_PIECE_SOURCE, 498,
                           format("Building piece %1%[%2%]: missing owner building!", owner ? xEntity::Name(owner) : string(),

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Format.h"
@@ -49,6 +50,20 @@ xEntity::eEntity* ReadEntityReference(xIo::xSdl::eReader& reader) {
 bool ReadEntityLink(xIo::xSdl::eReader& reader, eSoftLink<xEntity::eEntity>& link) {
     link.Set(ReadEntityReference(reader));
     return link.Get() != nullptr;
+}
+
+bool ReadBuildingLink(xIo::xSdl::eReader& reader, eSoftLink<xEntity::eEntity>& link) {
+    const xIo::xSdl::eLexeme at = reader.PeekLexeme();
+    xEntity::eEntity* entity = ReadEntityReference(reader);
+    // The game links only buildings there: in a save another entity is damage.
+    if (entity && reader.StrictWalks() && !Game::HasNamedExtender(entity, "building")) {
+        char number[8];
+        std::snprintf(number, sizeof number, "0x%04x", static_cast<unsigned>(entity->Id().Value()));
+        throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
+                                 std::string("the entity id ") + number + " is no building, in block \"" + reader.BlockPath() + "\"");
+    }
+    link.Set(entity);
+    return entity != nullptr;
 }
 
 }  // namespace Utility

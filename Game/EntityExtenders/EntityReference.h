@@ -35,6 +35,10 @@ inline bool ReadObjectId(xIo::xSdl::eReaderIterator& it, eEntityObjectId& id) { 
 xEntity::eEntity* ReadEntityReference(xIo::xSdl::eReader& reader);
 // Reads an id into a soft link (emptied when no entity has it); true when an entity was found.
 bool ReadEntityLink(xIo::xSdl::eReader& reader, eSoftLink<xEntity::eEntity>& link);
+// ReadEntityLink for a link that only a building fills (a unit's or a piece's owner building, a
+// guild): in a saved game's load an id of an entity that is no building is refused like an id the
+// save does not hold.
+bool ReadBuildingLink(xIo::xSdl::eReader& reader, eSoftLink<xEntity::eEntity>& link);
 
 }  // namespace Utility
 

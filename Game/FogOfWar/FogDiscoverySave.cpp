@@ -33,6 +33,7 @@ void FogOfWar::StoreDiscovery(xIo::xSdl::eWriter& writer) {
 
 void FogOfWar::LoadDiscovery(xIo::xSdl::eReader& reader) {
     Kingdoms* kingdoms = Kingdoms::Get();
+    std::vector<const Kingdom*> read;
     while (!reader.End()) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("the fog's state holds {discovery ...} blocks after its switch");
         if (reader.EnterBlock() != "discovery") reader.Fail("unknown block \"" + reader.Token() + "\" in the fog's state");
@@ -40,9 +41,12 @@ void FogOfWar::LoadDiscovery(xIo::xSdl::eReader& reader) {
         reader >> name;
         Kingdom* kingdom = kingdoms ? kingdoms->FindKingdomByName(name) : nullptr;
         if (!kingdom) reader.Fail("the discovery of \"" + name + "\", a kingdom the mission does not hold");
+        for (const Kingdom* done : read)
+            if (done == kingdom) reader.Fail("the discovery of \"" + name + "\" is given twice");
+        read.push_back(kingdom);
         ZQFogmap& map = kingdom->GetFogmap();
         std::vector<xEntity::eEntity*> pending;
-        reader.WalkKnown("discovery", [&](xIo::xSdl::eReaderIterator& it) {
+        reader.WalkKnownOnce("discovery", [&](xIo::xSdl::eReaderIterator& it) {
             if (!it.Named()) return;
             if (it.Token() == "due") {
                 it.consumed = 1;

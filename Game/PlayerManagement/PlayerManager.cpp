@@ -150,14 +150,17 @@ void PlayerManager::LoadPlayers(xIo::xSdl::eReader& reader) {
     });
 }
 
-void PlayerManager::CheckFatherlands(xIo::xSdl::eReader& reader) const {
+void PlayerManager::CheckFatherlands(xIo::xSdl::eReader& reader) {
     const Kingdoms* kingdoms = Kingdoms::Get();
     if (!kingdoms || kingdoms->Count() == 0) return;
     for (const auto& player : m_players) {
         if (!player) continue;
-        const eTag& name = player->GetFatherland().GetName();
-        if (!name.empty() && !kingdoms->FindKingdom(player->GetFatherland()))
-            reader.Fail("the fatherland \"" + name.str() + "\" of player \"" + player->GetName() + "\" is no kingdom of the game");
+        const eTag name = player->GetFatherland().GetName();
+        if (name.empty() || kingdoms->FindKingdom(player->GetFatherland())) continue;
+        const std::string what = "the fatherland \"" + name.str() + "\" of player \"" + player->GetName() + "\" is no kingdom of the game";
+        if (reader.StrictWalks()) reader.Fail(what);
+        xDebug::Warning(1, reader.ResourceName(), 0, what + ": the player is kept without a fatherland");
+        player->SetFatherland(KingdomDescriptor());
     }
 }
 

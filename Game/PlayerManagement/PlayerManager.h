@@ -73,10 +73,13 @@ public:
     int StorePlace() const override { return xScene::PLACE_MISSION; }
     const eIR_Info& E_StaticInfo() const override;
     void HandleEvent(const eEvent& event) override;
-    // After a load: refuses (xIo::xSdl::EFormat where the reader stands) a player whose fatherland
-    // names a kingdom the scene does not hold, once the scene holds kingdoms. The players' and the
+    // After a load, once the scene holds kingdoms, a player whose fatherland names a kingdom the
+    // scene does not hold: in a saved game (a reader with strict walks) refused, xIo::xSdl::EFormat
+    // where the reader stands; in a mission, which the editor may have written after renaming a
+    // kingdom (a removal and an addition the players do not hear), the player is kept with no
+    // fatherland and a warning, for the editor to point at a kingdom again. The players' and the
     // kingdoms' blocks each call it at their end, so whichever is read second checks.
-    void CheckFatherlands(xIo::xSdl::eReader& reader) const;
+    void CheckFatherlands(xIo::xSdl::eReader& reader);
 
 private:
     // The engine number for a new player ("Invalid player ID: <n>" when none is free; the low

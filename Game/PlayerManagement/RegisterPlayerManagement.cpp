@@ -14,7 +14,7 @@ namespace {
 
 // The players' part of a load of the mission's kingdoms.
 void CheckLoadedFatherlands(xIo::xSdl::eReader& reader) {
-    if (const PlayerManager* players = PlayerManager::Get()) players->CheckFatherlands(reader);
+    if (PlayerManager* players = PlayerManager::Get()) players->CheckFatherlands(reader);
 }
 
 }  // namespace

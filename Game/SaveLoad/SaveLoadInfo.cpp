@@ -13,6 +13,18 @@ namespace Game::SaveLoad {
 
 namespace {
 
+constexpr const char* INFO_BLOCK = "info.sav";
+// A million game days: far beyond any campaign, and well within an int.
+constexpr int MAX_SAVED_DAY = 1000000;
+
+// An integer of the record within its meaning; another is refused naming the record.
+int ReadInfoInt(xIo::xSdl::eReader& reader, const char* item, int least, int most) {
+    const int value = reader.GetInt();
+    if (value < least || value > most)
+        reader.Fail(format("\"%1%\" must be from %2% to %3%, found %4%, in block \"%5%\"", item, least, most, value, INFO_BLOCK).str());
+    return value;
+}
+
 const Profile* ActiveProfile() {
     const ProfileManager* manager = ProfileManager::Instance();
     return manager && manager->GetProfile().Index() >= 0 ? &manager->GetProfile() : nullptr;
@@ -62,7 +74,9 @@ void SaveLoadInfo::Store(xIo::xSdl::eWriter& writer) const {
 bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
     SaveLoadInfo read;
     read.time = {};
-    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+    // The game's own record read back: a key it does not write, a key twice, a stray value or a
+    // number outside its meaning is damage, refused naming the file and the block.
+    reader.WalkKnownOnce(INFO_BLOCK, [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         const std::string& key = it.Token();
         if (key == "name") {
@@ -70,19 +84,29 @@ bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
         } else if (key == "campaing_id") {
             std::string text;
             reader >> text;
-            read.campaignId.FromString(text.c_str());
+            if (!read.campaignId.FromString(text.c_str()))
+                reader.Fail("\"campaing_id\" \"" + text.substr(0, 40) + "\" is no campaign id in block \"" + INFO_BLOCK + "\"");
         } else if (key == "origin") {
             std::string text;
             reader >> text;
             read.origin = text.empty() ? xScene::eLocation() : xScene::eLocation(text);
         } else if (key == "savemethod") {
-            reader >> read.saveMethod;
+            read.saveMethod = ReadInfoInt(reader, "savemethod", SAVE_METHOD_AUTO, SAVE_METHOD_NAMED);
         } else if (key == "systime") {
-            reader >> read.time.wYear >> read.time.wMonth >> read.time.wDay >> read.time.wHour >> read.time.wMinute >>
-                read.time.wSecond;
+            // Month 0 is the stamp of a save older than the stamp (shown without its time).
+            read.time.wYear = static_cast<uint16_t>(ReadInfoInt(reader, "systime", 0, 65535));
+            read.time.wMonth = static_cast<uint16_t>(ReadInfoInt(reader, "systime", 0, 12));
+            read.time.wDay = static_cast<uint16_t>(ReadInfoInt(reader, "systime", 0, 31));
+            read.time.wHour = static_cast<uint16_t>(ReadInfoInt(reader, "systime", 0, 23));
+            read.time.wMinute = static_cast<uint16_t>(ReadInfoInt(reader, "systime", 0, 59));
+            read.time.wSecond = static_cast<uint16_t>(ReadInfoInt(reader, "systime", 0, 60));
         } else if (key == "day") {
-            reader >> read.day;
+            // -1: saved with no days counter.
+            read.day = ReadInfoInt(reader, "day", -1, MAX_SAVED_DAY);
+        } else {
+            return;
         }
+        it.consumed = 1;
     });
     read.isCampaign = !read.campaignId.IsNull();
     read.folder = folder;

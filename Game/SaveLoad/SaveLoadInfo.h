@@ -7,7 +7,10 @@
 // "info.sav" holds, in this order: "name" (string), "campaing_id" (string,
 // "{%08X %08X %08X %08X}"; all zero outside a campaign), "origin" (string, "folder:level"),
 // "savemethod" (int), "systime" (year, month, day, hour, minute, second as unsigned shorts) and
-// "day" (int). Reading takes the keys in any order and passes over others.
+// "day" (int, -1 without a days counter). Reading takes the keys in any order, each at most once,
+// and refuses any other key, a stray value, a campaign id not in that form, a save method other
+// than the three, a time stamp outside its calendar (month 0: an older save's stamp) and a day
+// outside -1..1000000.
 //
 // Load answers whether the save belongs to a campaign, so the record is no ISDLSerialized (whose
 // Load answers nothing); nothing handles it through that interface.
@@ -46,8 +49,7 @@ public:
     void Store(xIo::xSdl::eWriter& writer) const;
     void Save(xIo::xSdl::eWriter& writer) const { Store(writer); }
     // Reads them: the time stamp, the id and the flag are cleared first, and the flag is set
-    // exactly when the id read is not zero (an id not in braced hexadecimal is zero); answers that
-    // flag. A value of the wrong type or broken text throws xIo::xSdl::EFormat naming the file,
+    // exactly when the id read is not zero; answers that flag. A value of the wrong type or broken text throws xIo::xSdl::EFormat naming the file,
     // line and column, and the record stays as it was.
     bool Load(xIo::xSdl::eReader& reader);
 

@@ -340,7 +340,7 @@ void Unit::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 void Unit::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     if (cursor.Accept("owner_building") || cursor.Accept("ownerguild") || cursor.Accept("owner_guild"))
-        Utility::ReadEntityLink(it.reader, m_ownerBuilding);
+        Utility::ReadBuildingLink(it.reader, m_ownerBuilding);
     else if (cursor.Accept("in_building") || cursor.Accept("inbuilding"))
         m_inBuilding = it.reader.GetBool();
     else if (cursor.Accept("can_interact"))

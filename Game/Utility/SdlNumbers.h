@@ -26,6 +26,17 @@ float ReadFloatInRange(xIo::xSdl::eReader& reader, std::string_view item, float 
 Vec3 ReadFinitePoint(xIo::xSdl::eReader& reader, std::string_view item);
 // The next two floats as a point on the ground (x, y), each refused like ReadFiniteFloat.
 Vec2 ReadFinitePoint2(xIo::xSdl::eReader& reader, std::string_view item);
+// A point of the world read from a save (a walk's waypoints and segments): finite, and on the map
+// as its clipping rectangle gives it, widened by the map's larger side each way so that a curve's
+// centre beside the edge still fits; with no map rectangle within +-MAP_FREE_BOUND. Another is
+// refused: "\"<item>\" must lie on the map (x0..x1, y0..y1), found x y".
+constexpr float MAP_FREE_BOUND = 1048576.0f;
+Vec2 ReadMapPoint2(xIo::xSdl::eReader& reader, std::string_view item);
+// The same for x and y of (x, y, z); z is only finite.
+Vec3 ReadMapPoint(xIo::xSdl::eReader& reader, std::string_view item);
+// A length of the world (a curve's radius): finite, from 0 to the map's larger side (or
+// MAP_FREE_BOUND with no map rectangle).
+float ReadMapLength(xIo::xSdl::eReader& reader, std::string_view item);
 // The next integer when it lies in [least, most]; another is refused: "\"<item>\" must be from
 // <least> to <most>, found <value>".
 int ReadIntInRange(xIo::xSdl::eReader& reader, std::string_view item, int least, int most);

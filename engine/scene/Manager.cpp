@@ -226,6 +226,9 @@ bool eManager::Load() {
     if (!m_location.Empty()) {
         sources.map.emplace(MapName());
         sources.mission.emplace(MissionName());
+        // Every float a level holds is a finite number: an "inf" or "nan" is damage, refused at its line.
+        sources.map->FiniteFloats(true);
+        sources.mission->FiniteFloats(true);
     }
     return Build(sources);
 }
@@ -255,6 +258,8 @@ bool eManager::Restore(bool withState) {
         // A saved game is the game's own writing read back: whatever a block's reader leaves of it
         // (a misspelled key, a stray value) is damage, refused naming the file and the block.
         slot->StrictWalks(withState);
+        slot->FiniteFloats(true);
+        if (place == PLACE_MISSION) sources.missionFirstPass->FiniteFloats(true);
     }
     sources.keepRunning = withState;
     return Build(sources);

@@ -1,7 +1,8 @@
 # Damaged saves and profiles given to a running level, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P DamagedSavesTest.cmake
-# A damaged scene file (also one only a block's own reader refuses) and an "info.sav" whose origin
-# names no level are refused naming the file, and the running level plays on; the next save writes the running level as its origin. A profile
+# A damaged scene file (also one only a block's own reader refuses) and a damaged "info.sav" (an
+# origin that names no level, a key it does not know, a number out of its meaning) are refused
+# naming the file, and the running level plays on; the next save writes the running level as its origin. A profile
 # of a newer version is left byte for byte as it was by a run that activates it and quits.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
@@ -48,27 +49,50 @@ math(EXPR k2_after "${k2_at} + 24")
 string(SUBSTRING "${original_mission.sav}" ${k2_after} -1 k2_rest)
 string(APPEND no_kingdom "{kingdomdescriptor \"k9\"}" "${k2_rest}")
 string(REPLACE "{owner_building 0x0001}" "{owner_building 0x0063}" no_entity "${original_mission.sav}")
-foreach(mission misspelled stray no_kingdom no_entity)
-  if("${${mission}}" STREQUAL "${original_mission.sav}")
-    message(FATAL_ERROR "the save's mission has changed: the ${mission} case damages nothing")
+# Damage that once loaded: a zone's radius, extent or centre that is no finite number, and another
+# entity (the dummy, id 0) as a unit's owner building.
+string(REPLACE "{radius 6.0}" "{radius inf}" infinite_radius "${original_mission.sav}")
+string(REPLACE "{extent 6.0 4.0}" "{extent inf 4.0}" infinite_extent "${original_mission.sav}")
+string(REPLACE "{center 0.0 0.0}" "{center nan 0.0}" nan_center "${original_mission.sav}")
+string(REPLACE "{owner_building 0x0001}" "{owner_building 0x0000}" dummy_owner "${original_mission.sav}")
+file(READ ${save}/state.sav original_state.sav)
+# In the state: the fog discovery's timer given twice, safety-field cells beyond any sum.
+string(REGEX REPLACE "({discovery \"k1\"\n\t\t{due [0-9]+})" "\\1 {due 5}" due_twice "${original_state.sav}")
+string(REPLACE "{grid \"k1\" 0.0" "{grid \"k1\" -2147483648.0" cell_below "${original_state.sav}")
+string(REPLACE "{grid \"k1\" 0.0" "{grid \"k1\" 3.4e38" cell_above "${original_state.sav}")
+foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mission.sav:no_entity
+             mission.sav:infinite_radius mission.sav:infinite_extent mission.sav:nan_center mission.sav:dummy_owner
+             state.sav:due_twice state.sav:cell_below state.sav:cell_above)
+  string(REPLACE ":" ";" case "${case}")
+  list(GET case 0 file)
+  list(GET case 1 damage)
+  if("${${damage}}" STREQUAL "${original_${file}}")
+    message(FATAL_ERROR "the save's ${file} has changed: the ${damage} case damages nothing")
   endif()
-  file(WRITE ${save}/mission.sav "${${mission}}")
+  file(WRITE ${save}/${file} "${${damage}}")
   # The level comes back as it was at the load (16 ms of game time) and plays its 2 quanta.
   profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
-  string(FIND "${err}" "save0/mission.sav" named)
+  string(FIND "${err}" "save0/${file}" named)
   string(FIND "${out}" "level single_missions/sample:sample\nquanta: 2 (game time 48 ms)" played)
-  if(named EQUAL -1 OR played EQUAL -1 OR err MATCHES "no level is loaded|The running level was closed")
-    message(FATAL_ERROR "the mission ${mission} was not refused with the level kept:\n${out}\n${err}")
+  if(named EQUAL -1 OR played EQUAL -1 OR NOT err MATCHES "in block \"" OR err MATCHES "no level is loaded|The running level was closed")
+    message(FATAL_ERROR "the ${file} ${damage} was not refused naming the block with the level kept:\n${out}\n${err}")
   endif()
+  file(WRITE ${save}/${file} "${original_${file}}")
 endforeach()
-file(WRITE ${save}/mission.sav "${original_mission.sav}")
 
 # Origins that name no level: none, an empty one, a level the data lacks, one leaving the maps.
 string(REGEX REPLACE "{origin [^}]*}\n" "" no_origin "${original_info.sav}")
 string(REGEX REPLACE "{origin [^}]*}" "{origin \"\"}" empty_origin "${original_info.sav}")
 string(REGEX REPLACE "{origin [^}]*}" "{origin \"single_missions/nowhere:nowhere\"}" missing_origin "${original_info.sav}")
 string(REGEX REPLACE "{origin [^}]*}" "{origin \"single_missions/sample/../sample:sample\"}" dotdot_origin "${original_info.sav}")
-foreach(info no_origin empty_origin missing_origin dotdot_origin)
+# Records that once loaded: a misspelled key, a day of -65536, a campaign id that is no id.
+string(REPLACE "{name \"first\"}" "{name \"first\"}\n{naem \"x\"}" misspelled_info "${original_info.sav}")
+string(REGEX REPLACE "{day [0-9]+}" "{day -65536}" day_far_below "${original_info.sav}")
+string(REGEX REPLACE "{campaing_id [^\n]*" "{campaing_id \"3.4e38\"}" campaign_id "${original_info.sav}")
+foreach(info no_origin empty_origin missing_origin dotdot_origin misspelled_info day_far_below campaign_id)
+  if("${${info}}" STREQUAL "${original_info.sav}")
+    message(FATAL_ERROR "the save's info.sav has changed: the ${info} case damages nothing")
+  endif()
   file(WRITE ${save}/info.sav "${${info}}")
   expect_refused(info.sav "the ${info} save")
 endforeach()

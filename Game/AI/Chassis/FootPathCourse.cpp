@@ -83,7 +83,8 @@ void FootPath::LoadCourse(xIo::xSdl::eReader& reader) {
     float at = 0.0f;
     float travelled = 0.0f;
     int items = 0;
-    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+    // Each item once, the walked segments in order; every point on the map.
+    reader.WalkKnownOnce(reader.BlockPath(), [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         it.consumed = 1;
         if (++items > MAX_COURSE_ITEMS) RefuseCourse(reader, "more than 65536 items");
@@ -94,18 +95,17 @@ void FootPath::LoadCourse(xIo::xSdl::eReader& reader) {
             m_found.Setup(xPather::eHandle::FromValue(handle));
             for (int count = 0; !reader.End(); ++count) {
                 if (count >= MAX_COURSE_ITEMS) RefuseCourse(reader, "more than 65536 waypoints");
-                m_found.Add(Utility::ReadFinitePoint(reader, "found"));
+                m_found.Add(Utility::ReadMapPoint(reader, "found"));
             }
         } else if (key == "line") {
-            const Vec2 from = Utility::ReadFinitePoint2(reader, "line");
-            const Vec2 to = Utility::ReadFinitePoint2(reader, "line");
+            const Vec2 from = Utility::ReadMapPoint2(reader, "line");
+            const Vec2 to = Utility::ReadMapPoint2(reader, "line");
             m_locomotion.AddTask(xPather::xLocomotion::eTask::Line(from, to));
         } else if (key == "curve") {
-            const Vec2 centre = Utility::ReadFinitePoint2(reader, "curve");
-            const float radius = Utility::ReadFiniteFloat(reader, "curve");
+            const Vec2 centre = Utility::ReadMapPoint2(reader, "curve");
+            const float radius = Utility::ReadMapLength(reader, "curve");
             const float angle = Utility::ReadFiniteFloat(reader, "curve");
             const float sweep = Utility::ReadFiniteFloat(reader, "curve");
-            if (radius < 0.0f) RefuseCourse(reader, "a curve's radius is negative");
             m_locomotion.AddTask(xPather::xLocomotion::eTask::Curve(centre, radius, angle, sweep));
         } else if (key == "controller") {
             reader >> task;
@@ -123,7 +123,7 @@ void FootPath::LoadCourse(xIo::xSdl::eReader& reader) {
         } else {
             it.consumed = 0;
         }
-    });
+    }, {"line", "curve"});
     m_locomotion.Build();
     if (!m_locomotion.Tasks().empty()) {
         if (!placed) RefuseCourse(reader, "walked segments without a controller");

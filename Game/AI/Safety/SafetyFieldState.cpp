@@ -5,11 +5,20 @@
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Utility/SdlNumbers.h"
+#include "engine/core/ToString.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace Game {
+
+namespace {
+
+// A cell holds sums of emitters' strengths, counted in whole units; a float keeps whole numbers
+// exact up to 2^24, and no town sums to anything near it. A saved cell beyond is damage.
+constexpr float MAX_SAFETY_CELL = 16777216.0f;
+
+}  // namespace
 
 // The grids are the sums of the last update: a restored game must read what the saved one would
 // have read until its next update, and that update comes at the saved moment.
@@ -39,7 +48,7 @@ void SafetyField::StoreState(xIo::xSdl::eWriter& writer) const {
 void SafetyField::LoadState(xIo::xSdl::eReader& reader) {
     bool extent = false;
     std::vector<Record> grids;
-    reader.WalkKnown(NAME, [&](xIo::xSdl::eReaderIterator& it) {
+    reader.WalkKnownOnce(NAME, [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         const std::string key = it.Token();
         it.consumed = 1;
@@ -62,13 +71,18 @@ void SafetyField::LoadState(xIo::xSdl::eReader& reader) {
                 if (other.kingdom.GetName() == record.kingdom.GetName()) reader.Fail("the grid of \"" + name + "\" is given twice");
             record.grid.assign(static_cast<size_t>(Columns()), std::vector<float>(static_cast<size_t>(Rows()), 0.0f));
             for (std::vector<float>& column : record.grid)
-                for (float& value : column) value = Utility::ReadFiniteFloat(reader, "grid");
+                for (float& value : column) {
+                    value = Utility::ReadFiniteFloat(reader, "grid");
+                    if (value < -MAX_SAFETY_CELL || value > MAX_SAFETY_CELL)
+                        reader.Fail("a cell of the grid of \"" + name + "\" beyond -16777216 to 16777216, found " + ToString(value) +
+                                    ", in block \"" + reader.BlockPath() + "\"");
+                }
             if (!reader.End()) reader.Fail("the grid of \"" + name + "\" holds more values than its " + std::to_string(Columns()) + " x " + std::to_string(Rows()) + " cells");
             grids.push_back(std::move(record));
         } else {
             it.consumed = 0;
         }
-    });
+    }, {"grid"});
     if (!extent) {
         if (!grids.empty()) reader.Fail("saved grids without their \"extent\"");
         return;

@@ -1,5 +1,6 @@
 #include "engine/io/Sdl/Reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -234,7 +235,15 @@ void eReader::WalkKnown(std::string_view block, const std::function<void(eReader
     WalkChecked(std::string(block), false, visit);
 }
 
-void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit) {
+void eReader::WalkKnownOnce(std::string_view block, const std::function<void(eReaderIterator&)>& visit,
+                            std::initializer_list<std::string_view> repeated) {
+    eOnceEach once;
+    for (std::string_view key : repeated) once.repeated.emplace_back(key);
+    WalkChecked(std::string(block), false, visit, &once);
+}
+
+void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit,
+                          eOnceEach* onceEach) {
     const std::size_t depth = m_openBlocks.size();
     const std::string where = " in block \"" + (block.empty() ? std::string("(top level)") : block) + "\"";
     WalkItems([&](eReaderIterator& it) {
@@ -250,6 +259,11 @@ void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::
             return;
         }
         const std::string key = m_token;
+        if (onceEach && std::find(onceEach->repeated.begin(), onceEach->repeated.end(), key) == onceEach->repeated.end()) {
+            if (std::find(onceEach->seen.begin(), onceEach->seen.end(), key) != onceEach->seen.end())
+                FailAt(m_openBlocks.back(), "key \"" + key + "\" given twice" + where);
+            onceEach->seen.push_back(key);
+        }
         const unsigned long probes = m_probes;
         visit(it);
         // Neither read nor marked as taken: a key the block does not have.
@@ -316,9 +330,19 @@ eReader& eReader::operator>>(unsigned short& value) {
 
 eReader& eReader::operator>>(float& value) {
     const eLexeme lex = TakeValue("a float");
+    ReadFloat(lex, value);
+    if (m_finite && !std::isfinite(value)) {
+        const std::string block = BlockPath();
+        FailAt(lex, "a float must be a finite number, found " + std::string(lex.text) + " in block \"" +
+                        (block.empty() ? std::string("(top level)") : block) + "\"");
+    }
+    return *this;
+}
+
+void eReader::ReadFloat(const eLexeme& lex, float& value) {
     if (lex.type == LEX_IDENTIFIER && (lex.text == "inf" || lex.text == "nan")) {
         value = lex.text == "inf" ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::quiet_NaN();
-        return *this;
+        return;
     }
     if (lex.type != LEX_NUMBER) FailAt(lex, "a float expected, found " + Describe(lex));
     std::string_view text = lex.text;
@@ -326,13 +350,12 @@ eReader& eReader::operator>>(float& value) {
         std::uint64_t bits = 0;
         std::from_chars(text.data() + 2, text.data() + text.size(), bits, 16);
         value = static_cast<float>(bits);
-        return *this;
+        return;
     }
     if (text.starts_with('+')) text.remove_prefix(1);
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
         FailAt(lex, "a float out of range: " + std::string(lex.text));
-    return *this;
 }
 
 eReader& eReader::operator>>(bool& value) {

@@ -4,6 +4,7 @@
 // closed - throws EFormat naming the resource, the line and the column.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,6 +86,11 @@ public:
     // not take is a stray token. Each is an EFormat naming the file, the place and `block`. A
     // visitor that means to pass over the rest of an item leaves it (endb).
     void WalkKnown(std::string_view block, const std::function<void(eReaderIterator&)>& visit);
+    // WalkKnown for a block that names each of its keys once (a record of fields): a named item
+    // whose key came before in the block is refused as "key "<key>" given twice in block
+    // "<block>"", except the keys of `repeated` (a list the block holds item by item).
+    void WalkKnownOnce(std::string_view block, const std::function<void(eReaderIterator&)>& visit,
+                       std::initializer_list<std::string_view> repeated = {});
 
     // Strict walks (the load of a saved game's files, which the game wrote and reads back whole):
     // every Walk over this reader then refuses what its visitors leave, as WalkKnown does, naming
@@ -94,6 +100,11 @@ public:
     // and so was an empty item whose visitor looked for its contents (End, Peek: an empty list).
     void StrictWalks(bool strict) { m_strict = strict; }
     bool StrictWalks() const { return m_strict; }
+    // Finite floats (the files of a level and of a saved game: every float a map, a mission or a
+    // save holds is a finite number): a float read as "inf" or "nan" is then refused at the value,
+    // naming the block path, instead of being taken and written into the next save.
+    void FiniteFloats(bool finite) { m_finite = finite; }
+    bool FiniteFloats() const { return m_finite; }
     // The names of the named blocks the reader stands in, outermost first, joined by "/" ("" at the
     // top level or in unnamed blocks only).
     std::string BlockPath() const;
@@ -137,10 +148,16 @@ private:
     const eLexeme& LookSecond();
     eLexeme Take();
     eLexeme TakeValue(const char* what);
+    void ReadFloat(const eLexeme& lex, float& value);
     std::int64_t TakeInteger(const char* what, std::int64_t min, std::int64_t max, std::uint64_t hexMax);
     void Leave();
     void WalkItems(const std::function<void(eReaderIterator&)>& visit);
-    void WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit);
+    struct eOnceEach {
+        std::vector<std::string> repeated;  // keys a block may give again
+        std::vector<std::string> seen;
+    };
+    void WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit,
+                     eOnceEach* onceEach = nullptr);
     void SkipToDepth(std::size_t depth);
     [[noreturn]] void FailAt(const eLexeme& at, const std::string& message);
 
@@ -153,6 +170,7 @@ private:
     std::vector<std::string> m_blockNames;  // the name of each (its first lexeme, when a name)
     bool m_afterOpen = false;               // the last lexeme taken opened a block
     bool m_strict = false;
+    bool m_finite = false;
     unsigned long m_probes = 0;             // looks at what comes next (End, Peek, Check, PeekBlockName)
     std::string m_token;
 };

@@ -155,8 +155,11 @@ protected:
     }
     // Loads a scene extender's block from text (`name` names the data in errors; "@/..." is the
     // player's profile storage).
-    static void LoadBlock(xScene::eExtender& extender, const std::string& text, const std::string& name = "/map/test/test.mi") {
+    // `saved`: read as a saved game's file is (strict walks).
+    static void LoadBlock(xScene::eExtender& extender, const std::string& text, const std::string& name = "/map/test/test.mi",
+                          bool saved = false) {
         auto reader = xIo::xSdl::eReader::FromText(text, name);
+        reader.StrictWalks(saved);
         extender.Load(reader);
     }
 };

@@ -31,6 +31,17 @@ KingdomDescriptor K(const char* name, bool human = false) { return KingdomDescri
 
 class PlayerManagerTest : public KingdomsTest::MissionFixture {
 protected:
+    // Players of "k1" and of "k9" and a kingdoms' block without "k9", loaded in one order or the
+    // other from `file` (`saved`: as a save's file is read).
+    void LoadPlayersAndKingdoms(bool playersFirst, const std::string& file, bool saved) {
+        const std::string players = "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k1\"}}}"
+                                    " {playerdata {name \"b\"} {fatherland {kingdomdescriptor \"k9\"}}}}";
+        if (playersFirst) LoadBlock(Players(), players, file, saved);
+        LoadBlock(Kingdoms(), KINGDOMS_K1_K2, file, saved);
+        if (!playersFirst) LoadBlock(Players(), players, file, saved);
+    }
+    static constexpr const char* KINGDOMS_K1_K2 = "{kingdom {name \"k1\"}} {kingdom {name \"k2\"}}";
+
     std::vector<std::string> PlayerNames() {
         std::vector<std::string> names;
         for (int id = 1; id <= Players().Count(); ++id) names.push_back(Players().GetPlayer(id) ? Players().GetPlayer(id)->GetName() : "-");
@@ -121,25 +132,21 @@ TEST_F(PlayerManagerTest, BadSavedIdsAreReportedOrRefused) {
 }
 
 TEST_F(PlayerManagerTest, APlayerOfAKingdomTheSaveDoesNotHoldOrAKeyItDoesNotKnowIsRefused) {
-    const std::string players = "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k1\"}}}"
-                                " {playerdata {name \"b\"} {fatherland {kingdomdescriptor \"k9\"}}}}";
-    const std::string kingdoms = "{kingdom {name \"k1\"}} {kingdom {name \"k2\"}}";
     // Read in either order, the second block finds the fault.
     for (bool playersFirst : {true, false}) {
         SCOPED_TRACE(playersFirst);
         OpenScene();
         try {
-            if (playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav");
-            LoadBlock(Kingdoms(), kingdoms, "@/saves/a/mission.sav");
-            if (!playersFirst) LoadBlock(Players(), players, "@/saves/a/mission.sav");
+            LoadPlayersAndKingdoms(playersFirst, "@/saves/a/mission.sav", true);
             ADD_FAILURE() << "not refused";
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_EQ(error.Resource(), "@/saves/a/mission.sav");
-            EXPECT_EQ(error.Message(), "the fatherland \"k9\" of player \"b\" is no kingdom of the game");
+            // The save's check of the kingdoms it names, or the players' own.
+            EXPECT_NE(error.Message().find("\"k9\""), std::string::npos) << error.what();
         }
     }
     OpenScene();
-    LoadBlock(Kingdoms(), kingdoms);
+    LoadBlock(Kingdoms(), KINGDOMS_K1_K2);
     Game::PlayerManager sound;
     LoadBlock(sound, "{players {playerdata {name \"a\"} {fatherland {kingdomdescriptor \"k2\"}}} {playerdata {name \"b\"}}}");
     EXPECT_EQ(sound.Count(), 2) << "a player of a held kingdom, and one of none";
@@ -148,6 +155,32 @@ TEST_F(PlayerManagerTest, APlayerOfAKingdomTheSaveDoesNotHoldOrAKeyItDoesNotKnow
                              "{players {playerdata {name \"a\" \"b\"}}}", "{players {playrdata {name \"a\"}}}"}) {
         Game::PlayerManager refused;
         EXPECT_THROW(LoadBlock(refused, text), xIo::xSdl::EFormat) << text;
+    }
+}
+
+// A mission the editor wrote after renaming a kingdom (a removal and an addition the players do not
+// hear) still loads, in either order: the player stays, without a fatherland, for the editor to
+// point at a kingdom again, and a warning names the mission.
+TEST_F(PlayerManagerTest, AMissionsPlayerOfAKingdomItDoesNotHoldLoadsWithoutAFatherland) {
+    for (bool playersFirst : {true, false}) {
+        SCOPED_TRACE(playersFirst);
+        OpenScene();
+        xDebug::eCapture reports;
+        LoadPlayersAndKingdoms(playersFirst, "/map/renamed/renamed.mi", false);
+        ASSERT_EQ(Players().Count(), 2);
+        EXPECT_EQ(Players().GetPlayer(1)->GetFatherland().GetName(), eTag("k1"));
+        EXPECT_TRUE(Players().GetPlayer(2)->GetFatherland().GetName().empty());
+        ASSERT_EQ(reports.Warnings().size(), 1u);
+        EXPECT_EQ(reports.Warnings()[0].file, "/map/renamed/renamed.mi");
+        EXPECT_EQ(reports.Warnings()[0].text,
+                  "the fatherland \"k9\" of player \"b\" is no kingdom of the game: the player is kept without a fatherland");
+        EXPECT_TRUE(reports.Errors().empty());
+        // Pointed at a kingdom of the mission again, it is saved and read back as any player.
+        Players().GetPlayer(2)->SetFatherland(Game::KingdomDescriptor(eTag("k2")));
+        Game::PlayerManager again;
+        EXPECT_TRUE(TestSupport::SdlStoreLoadStore(Players(), again,
+                                                   [](Game::PlayerManager& p, xIo::xSdl::eWriter& w) { p.Store(w, nullptr); },
+                                                   [](Game::PlayerManager& p, xIo::xSdl::eReader& r) { p.Load(r); }));
     }
 }
 

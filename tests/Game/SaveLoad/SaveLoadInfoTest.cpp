@@ -106,9 +106,8 @@ TEST(SaveLoadInfoTest, WhatTheReaderTakesAndRefuses) {
         const char* name;
     } const cases[] = {
         {"{campaing_id \"{1 2 3 4}\"}{name \"a\"}", true, "a"},
-        {"{name \"a\"}{campaing_id \"1 2 3 4\"}", false, "a"},                 // not braced: a single save
         {"{name \"a\"}{campaing_id \"{0 0 0 0}\"}", false, "a"},               // the zero id
-        {"{other {x 1} 5}{name \"a\"}{later \"x\"}", false, "a"},               // other blocks passed over
+        {"{name \"a\"}{systime 0 0 0 0 0 0}{day -1}", false, "a"},            // an older stamp, no days counter
     };
     for (const Case& c : cases) {
         auto reader = xIo::xSdl::eReader::FromText(c.text, "info.sav");
@@ -118,7 +117,12 @@ TEST(SaveLoadInfoTest, WhatTheReaderTakesAndRefuses) {
         EXPECT_EQ(info.name, c.name) << c.text;
     }
     // Broken text is refused naming the place, and the record stays as it was.
-    for (const char* broken : {"{name \"a\"} {day", "{day \"three\"}", "{systime 2009 13}", "{savemethod 1.5}"}) {
+    // The record is the game's own writing: a misspelled key, a key twice, a day or an id out of
+    // their meaning are damage too.
+    for (const char* broken : {"{name \"a\"} {day", "{day \"three\"}", "{systime 2009 13}", "{savemethod 1.5}",
+                               "{other {x 1} 5}{name \"a\"}", "{name \"a\"}{naem \"b\"}", "{name \"a\"}{name \"b\"}",
+                               "{day -65536}", "{day 3 4}", "{campaing_id 3.4e38}", "{campaing_id \"3.4e38\"}",
+                               "{campaing_id \"1 2 3 4\"}", "{savemethod 7}", "{systime 2009 7 3 24 0 0}"}) {
         auto reader = xIo::xSdl::eReader::FromText(broken, "info.sav");
         SaveLoadInfo info;
         info.name = "kept";

@@ -216,7 +216,9 @@ TEST_F(OpacityWatchdogTest, TheStateKeepsTheWatchdogsAndTheDiscoverysPhases) {
         EXPECT_EQ(xRnd::synced.Counter(), counter) << "a restored phase draws nothing";
     }
     for (const char* damaged : {"true {discovery \"nobody\" {due 5}}", "true {discovery \"red\" {pending 60000}}",
-                                "true {discovery \"red\" {dew 5}}", "true {other}"}) {
+                                "true {discovery \"red\" {dew 5}}", "true {other}",
+                                "true {discovery \"red\" {due 5} {pending} {due 6}}", "true {discovery \"red\" {pending} {pending}}",
+                                "true {discovery \"red\" {due 5}} {discovery \"red\" {due 6}}"}) {
         auto reader = xIo::xSdl::eReader::FromText(damaged, "@/saves/state.sav");
         EXPECT_THROW(fog.LoadFrom(reader, xScene::PLACE_STATE), xIo::xSdl::EFormat) << damaged;
     }

@@ -1,6 +1,8 @@
 #include "Game/gui/interface/ui_controls/SpellCastControl.h"
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 #include "GUI/SystemLevel/BaseManagers/Application.h"
 #include "Game/EntityExtenders/EntityUtilities.h"
@@ -35,12 +37,29 @@ namespace {
 
 constexpr float SPELL_CAST_EPSILON = 1.1920929e-7f;
 
+// A cast this peer issued in a multiplayer game and that has not run yet: (kingdom, spell).
+struct PendingCast {
+    eTag kingdom;
+    eTag spell;
+    bool operator==(const PendingCast&) const = default;
+};
+
+// This peer's own marks: local, never saved, never read by a cast's execution.
+std::vector<PendingCast>& PendingCasts() {
+    static xCore::ePeerLocal<std::vector<PendingCast>> pending;
+    return pending.Get();
+}
+
 // The issuing peer starts the spell's cool-down at once, so it cannot cast the spell again before
 // the cast runs. In a multiplayer game the cool-downs are world state that every peer keeps alike
 // and the cast runs steps later: the cast itself starts the cool-down, on every peer in the same
-// step.
-void StartIssuedCulldown(eTag spell) {
-    if (Multiplayer::Initialized()) return;
+// step, and until then the issuing peer holds a mark of its own that keeps it from issuing the
+// spell again.
+void StartIssuedCulldown(const Kingdom* kingdom, eTag spell) {
+    if (Multiplayer::Initialized()) {
+        if (kingdom) PendingCasts().push_back({kingdom->GetName(), spell});
+        return;
+    }
     if (Magic::CulldownManager* culldowns = Magic::CulldownManager::Get()) culldowns->Start(spell);
 }
 
@@ -139,7 +158,8 @@ bool SpellCastControl::CanCast(const Magic::Spell* spell, float& factor) const {
         return false;
     }
     Magic::CulldownManager* culldowns = Magic::CulldownManager::Get();
-    if (culldowns && culldowns->GetCulldownFraction(spell->name) * spell->culldownTime > SPELL_CAST_EPSILON) {
+    if (IsCastPending(kingdom->GetName(), spell->name) ||
+        (culldowns && culldowns->GetCulldownFraction(spell->name) * spell->culldownTime > SPELL_CAST_EPSILON)) {
         xConsole::eWriter(1) << "your global culldown is active to cast this spell" << xConsole::endl;
         return false;
     }
@@ -168,7 +188,7 @@ void SpellCastControl::IssueCast() {
     if (!context) return;
     const eTag spell = m_wand->SpellName();
     const bool global = m_wand->IsInstant();
-    StartIssuedCulldown(spell);
+    StartIssuedCulldown(CastingKingdom(), spell);
     SpellCastUserAction action(spell, *context, global ? 1.0f : CostFactorAt(context->point));
     ApplyUserAction(action);
     m_releaseCancelled = 0;
@@ -208,7 +228,7 @@ bool SpellCastControl::CastAtEntity(xEntity::eEntity* entity) {
     context.point = entity->Position();
     context.targets.assign(1, entity);
     if (!m_wand->CanCastIn(context)) return false;
-    StartIssuedCulldown(m_wand->SpellName());
+    StartIssuedCulldown(CastingKingdom(), m_wand->SpellName());
     SpellCastUserAction action(m_wand->SpellName(), context, 1.0f);
     ApplyUserAction(action);
     m_releaseCancelled = 0;
@@ -247,6 +267,17 @@ void SpellCastControl::SpawnCastEffect(const Magic::Spell& spell, const Magic::S
     CastEffects().push_back({effect, eQuantImpl::current + CAST_EFFECT_LIFE_MS});
 }
 
+bool SpellCastControl::IsCastPending(eTag kingdom, eTag spell) {
+    const std::vector<PendingCast>& pending = PendingCasts();
+    return std::find(pending.begin(), pending.end(), PendingCast{kingdom, spell}) != pending.end();
+}
+
+void SpellCastControl::CastSettled(eTag kingdom, eTag spell) {
+    std::vector<PendingCast>& pending = PendingCasts();
+    if (const auto found = std::find(pending.begin(), pending.end(), PendingCast{kingdom, spell}); found != pending.end())
+        pending.erase(found);
+}
+
 std::size_t SpellCastControl::CastEffectCount() { return CastEffects().size(); }
 
 void SpellCastControl::ClearCastEffects() {
@@ -269,7 +300,10 @@ void SpellCastControl::HandleEvent(const eEvent& event) {
             }
             return;
         }
-        case EV_SCENE_CLOSED: ClearCastEffects(); return;
+        case EV_SCENE_CLOSED:
+            ClearCastEffects();
+            PendingCasts().clear();
+            return;
         case EV_DONE: m_wand->Release(1); return;
         default: return;
     }

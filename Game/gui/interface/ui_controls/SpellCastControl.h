@@ -79,6 +79,11 @@ public:
     // has none): this peer's own entity, gone after 10 s of quant time.
     static void SpawnCastEffect(const Magic::Spell& spell, const Magic::SpellCastContext& context);
     static std::size_t CastEffectCount();
+    // In a multiplayer game the issuing peer marks each cast it issued until the cast runs or is
+    // refused (CastSettled, told by the cast's execution on every peer; only the issuer holds a
+    // mark): while the mark stands the spell counts as cooling down on this peer alone.
+    static bool IsCastPending(eTag kingdom, eTag spell);
+    static void CastSettled(eTag kingdom, eTag spell);
     static void ClearCastEffects();
 
     Magic::WandHolder& Wand() { return *m_wand; }

@@ -47,6 +47,13 @@ bool KingdomHoldsSpell(const KingdomDescriptor& kingdom, eTag spell) {
 
 void SendCastEnded() { eEvent(MouseLocks::EV_UNLOCK, new UnlockEventData(SpellCastControl::kLockName)).Send(); }
 
+// The cast ran or was refused: the issuing peer may issue the spell again (its local mark goes;
+// nothing the simulation reads changes).
+void SettleCast(const KingdomDescriptor& kingdom, eTag spell) {
+    SpellCastControl::CastSettled(kingdom.GetName(), spell);
+    SendCastEnded();
+}
+
 }  // namespace
 
 SpellCastUserAction::SpellCastUserAction(eTag spell, const Magic::SpellCastContext& context, float costFactor)
@@ -75,7 +82,7 @@ void SpellCastUserAction::Execute() {
     Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(m_context.kingdom) : nullptr;
     if (!spell || !kingdom || !IsKnownCostFactor(m_costFactor) || !KingdomHoldsSpell(m_context.kingdom, m_spell) ||
         !SenderControlsKingdom(m_context.kingdom.GetName().str())) {
-        SendCastEnded();
+        SettleCast(m_context.kingdom, m_spell);
         return;
     }
     const PlayerManager* players = PlayerManager::Get();
@@ -84,14 +91,14 @@ void SpellCastUserAction::Execute() {
     if (current && current != kingdom && !spell->local) SpellCastControl::SpawnCastEffect(*spell, m_context);
     const float price = static_cast<float>(spell->costMoney) * (spell->instant ? 1.0f : m_costFactor);
     if (kingdom->Get(TreasureKeeper::MONEY) < price) {
-        SendCastEnded();
+        SettleCast(m_context.kingdom, m_spell);
         return;
     }
     spell->Apply(m_context);
     kingdom->AddTreasure(TreasureKeeper::MONEY, -price);
     // Every peer starts the cool-down at the same moment, so the stored cool-downs agree.
     if (Magic::CulldownManager* culldowns = Magic::CulldownManager::Get()) culldowns->Start(m_spell);
-    SendCastEnded();
+    SettleCast(m_context.kingdom, m_spell);
     eEvent(EV_SPELL_CAST, new SpellCastEventData(m_context.kingdom, m_spell.str(), spell->instant)).Send();
 }
 

@@ -8,6 +8,7 @@
 #include "Game/AI/Chassis/WalkFixture.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/StoreText.h"
+#include "engine/scene/Clipper.h"
 #include "engine/scene/Manager.h"
 #include "support/SdlRoundTrip.h"
 #include "support/TempFolder.h"
@@ -107,12 +108,32 @@ TEST_F(FootPathCourseTest, DamagedCoursesAreRefusedAndAPathWithoutOneIsFixedUpOn
         "{footpath {handle 0} {course {line 0.0 0.0 4.0 0.0} {controller 0 -1.0 0.0}}}",
         "{footpath {handle 0} {course {curve 1.0 1.0 -2.0 0.0 1.0} {controller 0 0.0 0.0}}}",
         "{footpath {handle 0} {course {found 0 nan 0.0 0.0}}}",
+        // Points off any map, a key twice.
+        "{footpath {handle 0} {course {found 0 -1e9 0.0 0.0}}}",
+        "{footpath {handle 0} {course {line 0.0 0.0 1.8e19 0.0} {controller 0 0.0 0.0}}}",
+        "{footpath {handle 0} {course {curve 1.0 -1e9 2.0 0.0 1.0} {controller 0 0.0 0.0}}}",
+        "{footpath {handle 0} {course {curve 1.0 1.0 1.8e19 0.0 1.0} {controller 0 0.0 0.0}}}",
+        "{footpath {handle 0} {course {stuck 1} {stuck 2}}}",
     };
     for (const char* block : damaged) {
         FootMover loaded;
         auto reader = xIo::xSdl::eReader::FromText(block, "/save/test.sav");
         EXPECT_THROW(loaded.Load(reader), xIo::xSdl::EFormat) << block;
     }
+    // The map bounds the points: its rectangle, widened by its larger side each way.
+    xScene::eClipper* clipper = xScene::ClipperCommon();
+    ASSERT_NE(clipper, nullptr);
+    const float rect[4] = {clipper->X0(), clipper->Y0(), clipper->X1(), clipper->Y1()};
+    clipper->SetRect(-10.0f, -10.0f, 10.0f, 10.0f);
+    for (const auto& [block, good] : {std::pair{"{footpath {handle 0} {course {found 0 -30.0 30.0 0.0}}}", true},
+                                      std::pair{"{footpath {handle 0} {course {found 0 0.0 30.5 0.0}}}", false},
+                                      std::pair{"{footpath {handle 0} {course {line -31.0 0.0 4.0 0.0} {controller 0 0.0 0.0}}}", false}}) {
+        FootMover loaded;
+        auto reader = xIo::xSdl::eReader::FromText(block, "/save/test.sav");
+        if (good) EXPECT_NO_THROW(loaded.Load(reader)) << block;
+        else EXPECT_THROW(loaded.Load(reader), xIo::xSdl::EFormat) << block;
+    }
+    clipper->SetRect(rect[0], rect[1], rect[2], rect[3]);
     // An older save's running move: searched again and restarted when the unit spawns.
     xEntity::eEntity* walker = Spawn("hero_warrior");
     ASSERT_NE(walker, nullptr);

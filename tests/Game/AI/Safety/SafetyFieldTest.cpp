@@ -208,8 +208,28 @@ TEST_F(SafetyFieldTest, TheStateKeepsTheGridsAndTheUpdateMomentOfTheSavedGame) {
     // meaning. A state without grids (the field not yet updated, or an older save) keeps the timer
     // alone.
     for (const char* damaged : {"{due 5} {extent 64.0 64.0} {grid \"red\" 1.0 2.0}", "{grid \"red\" 1.0}",
-                                "{due 5} {extent -1.0 64.0}", "{due 5} {gird 1}", "{due 5} {extent 64.0 64.0} {grid \"red\" nan}"})
+                                "{due 5} {extent -1.0 64.0}", "{due 5} {gird 1}", "{due 5} {extent 64.0 64.0} {grid \"red\" nan}",
+                                "{due 5} {due 6}", "{due 5} {extent 64.0 64.0} {extent 64.0 64.0}"})
         EXPECT_THROW(loadState(damaged), xIo::xSdl::EFormat) << damaged;
+    // A cell holds sums of strengths: one far beyond any sum is damage, refused naming the grid.
+    const std::size_t grid = saved.find("{grid \"red\" ");
+    ASSERT_NE(grid, std::string::npos) << saved;
+    const std::size_t first = grid + std::string("{grid \"red\" ").size();
+    const std::size_t end = saved.find(' ', first);
+    for (const char* cell : {"-2147483648.0", "3.4e38", "16777218.0"}) {
+        std::string damaged = saved;
+        damaged.replace(first, end - first, cell);
+        try {
+            loadState(damaged);
+            ADD_FAILURE() << cell << " was read";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_TRUE(error.Message().starts_with("a cell of the grid of \"red\" beyond -16777216 to 16777216, found ")) << error.what();
+            EXPECT_TRUE(error.Message().ends_with(", in block \"grid\"")) << error.what();
+        }
+    }
+    std::string edge = saved;
+    edge.replace(first, end - first, "-16777216.0");
+    EXPECT_NO_THROW(loadState(edge));
 }
 
 TEST_F(SafetyFieldTest, TheEmitterStoresWhatDiffersAndReadsOlderNames) {

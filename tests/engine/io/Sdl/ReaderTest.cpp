@@ -280,6 +280,62 @@ TEST(SdlReaderTest, StrictWalksRefuseWhatTheVisitorsLeaveNamingTheBlockPath) {
     }
 }
 
+// A record of fields (a fog discovery, a save's info) names each key once; the keys of a list it
+// holds item by item may come again.
+TEST(SdlReaderTest, WalkKnownOnceRefusesAKeyGivenTwice) {
+    auto read = [](const std::string& text) {
+        auto r = eReader::FromText(text, "@/saves/s/state.sav");
+        int sum = 0;
+        r.begb();
+        r.NextIdentifier();
+        r.WalkKnownOnce("discovery", [&](eReaderIterator& it) {
+            if (it.Named() && (it.Token() == "due" || it.Token() == "grid")) sum += r.GetInt();
+        }, {"grid"});
+        return sum;
+    };
+    EXPECT_EQ(read("{discovery {due 5} {grid 1} {grid 2}}"), 8);
+    try {
+        read("{discovery {due 5} {grid 1} {due 6}}");
+        ADD_FAILURE() << "a key twice was read";
+    } catch (const EFormat& error) {
+        EXPECT_EQ(std::string(error.what()), "@/saves/s/state.sav(1,29): key \"due\" given twice in block \"discovery\"");
+    }
+}
+
+// The files of a level and of a save hold finite floats only: with FiniteFloats an infinity or a
+// NaN, in any written form, is refused at the value naming the block; without it they read.
+TEST(SdlReaderTest, FiniteFloatsRefuseInfinitiesAndNaNsNamingTheBlock) {
+    for (const char* value : {"inf", "-inf", "+inf", "nan", "-nan", "INF", "1e39"}) {
+        SCOPED_TRACE(value);
+        const std::string text = std::string("{zone {radius ") + value + "}}";
+        auto plain = eReader::FromText(text, "@/saves/s/mission.sav");
+        plain.begb();
+        plain.NextIdentifier();
+        plain.begb();
+        plain.NextIdentifier();
+        if (std::string_view(value) != "1e39" && std::string_view(value) != "INF") EXPECT_FALSE(std::isfinite(plain.GetFloat()));
+        auto finite = eReader::FromText(text, "@/saves/s/mission.sav");
+        finite.FiniteFloats(true);
+        finite.begb();
+        finite.NextIdentifier();
+        finite.begb();
+        finite.NextIdentifier();
+        try {
+            finite.GetFloat();
+            ADD_FAILURE() << "read";
+        } catch (const EFormat& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("@/saves/s/mission.sav(1,15): ")) << error.what();
+            if (std::string_view(value) != "1e39" && std::string_view(value) != "INF")
+                EXPECT_EQ(error.Message(), std::string("a float must be a finite number, found ") + value + " in block \"zone/radius\"");
+        }
+    }
+    auto finite = eReader::FromText("1.5 -0.0 3.4e38", "@/saves/s/mission.sav");
+    finite.FiniteFloats(true);
+    EXPECT_EQ(finite.GetFloat(), 1.5f);
+    EXPECT_EQ(finite.GetFloat(), -0.0f);
+    EXPECT_EQ(finite.GetFloat(), 3.4e38f);
+}
+
 TEST(SdlReaderTest, NamesAreLowerCaseAndQuotedValuesKeepTheirCase) {
     auto r = eReader::FromText("{UseMin Enemy \"Enemy\" True}");
     EXPECT_EQ(r.EnterBlock(), "usemin");

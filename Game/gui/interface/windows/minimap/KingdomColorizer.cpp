@@ -21,12 +21,20 @@ void KingdomColorizer::Reset() {
 
 bool KingdomColorizer::GetColour(const KingdomDescriptor& kingdom, GUI::Color& colour) const {
     const auto found = m_colours.find(kingdom);
-    if (found == m_colours.end()) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "colorizer does not contain color for the entity nation!" << xConsole::endl;
-        return false;
+    if (found != m_colours.end()) {
+        colour = GUI::Color::FromPacked(found->second);
+        return true;
     }
-    colour = GUI::Color::FromPacked(found->second);
-    return true;
+    // A kingdom the mission gained after the colours were taken (a load into the running level)
+    // has its colour all the same.
+    const Kingdoms* kingdoms = Kingdoms::Get();
+    if (const Kingdom* live = kingdoms ? kingdoms->FindKingdom(kingdom) : nullptr) {
+        colour = GUI::Color::FromPacked(live->GetColor());
+        return true;
+    }
+    // Only the picture lacks a colour: a warning, not an error that fails the command that drew it.
+    xConsole::eWriter(xConsole::MODE_INFO) << "colorizer does not contain color for the entity nation!" << xConsole::endl;
+    return false;
 }
 
 bool KingdomColorizer::GetEntityColour(const xEntity::eEntity* entity, GUI::Color& colour) const {

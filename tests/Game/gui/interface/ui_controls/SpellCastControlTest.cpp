@@ -138,6 +138,45 @@ TEST_F(SpellCastControlTest, InAMultiplayerGameTheCastStartsTheCoolDownWhenItRun
     Control().Deactivate(false);
 }
 
+// Until its cast runs, the issuing peer of a multiplayer game may not cast the spell again: a mark
+// of its own, which no peer's world holds (the cool-downs stay as they were), stands for the
+// cool-down the cast will start. The mark goes when the cast runs, and when it is refused.
+TEST_F(SpellCastControlTest, InAMultiplayerGameTheIssuerCannotCastTheSpellAgainBeforeItsCastRuns) {
+    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    Loopback::SetClientKingdom(0, "red");
+    const eTag red = Kingdom()->GetName();
+    Game::Magic::CulldownManager& culldowns = *Game::Magic::CulldownManager::Get();
+    Choose("bolt");
+    const std::size_t sent = Loopback::Wire().size();
+    ASSERT_TRUE(Control().CastAtPoint(Vec3(10.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(SpellCastControl::IsCastPending(red, eTag("bolt")));
+    {
+        xConsole::eCapture console;
+        EXPECT_FALSE(Control().CastAtPoint(Vec3(12.0f, 0.0f, 0.0f))) << "the first cast has not run";
+        EXPECT_NE(console.Text().find("your global culldown is active to cast this spell"), std::string::npos);
+    }
+    EXPECT_EQ(Loopback::Wire().size(), sent + 1) << "nothing more sent";
+    EXPECT_EQ(culldowns.GetCulldownFraction(eTag("bolt")), 0.0f) << "the world is as it was";
+    EXPECT_EQ(culldowns.Find(eTag("bolt")), nullptr);
+    RunCommands();
+    EXPECT_FALSE(SpellCastControl::IsCastPending(red, eTag("bolt"))) << "the cast ran";
+    EXPECT_FLOAT_EQ(Kingdom()->Get(Game::TreasureKeeper::MONEY), 400.0f) << "once";
+    Control().Deactivate(false);
+
+    // A cast its execution refuses (the gold spent meanwhile) lifts the mark: the spell may be cast again.
+    Choose("crown");
+    ASSERT_EQ(Loopback::Wire().size(), sent + 2);
+    EXPECT_TRUE(SpellCastControl::IsCastPending(red, eTag("crown")));
+    Kingdom()->SetTreasure(Game::TreasureKeeper::MONEY, 10.0f);
+    RunCommands();
+    EXPECT_FALSE(SpellCastControl::IsCastPending(red, eTag("crown")));
+    Kingdom()->SetTreasure(Game::TreasureKeeper::MONEY, 400.0f);
+    Choose("crown");
+    EXPECT_EQ(Loopback::Wire().size(), sent + 3) << "issued again";
+    RunCommands();
+    EXPECT_FLOAT_EQ(Kingdom()->Get(Game::TreasureKeeper::MONEY), 350.0f);
+}
+
 TEST_F(SpellCastControlTest, TooLittleGoldKeepsTheControlIdleAndAGlobalSpellCastsAtOnce) {
     Kingdom()->SetTreasure(Game::TreasureKeeper::MONEY, 99.0f);
     xConsole::eCapture console;

@@ -8,8 +8,11 @@
 #include "GUI/SystemLevel/Input/InputEvent.h"
 #include "Game/CameraControl/CameraEvents.h"
 #include "Game/Flags/FlagKind.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/minimap/MinimapFixture.h"
+#include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
@@ -99,6 +102,24 @@ TEST_F(MinimapMarksTest, ShowingTheMainWindowTakesTheKingdomsColours) {
     GUI::Color colour;
     ASSERT_TRUE(Map().GetColorizer().GetColour(blue, colour));
     EXPECT_EQ(colour.Packed(), 0xFF0000FFu);
+}
+
+// A kingdom the mission gained after the colours were taken (a load into the running level) is
+// drawn in its own colour; one the mission does not hold gets a warning line, not an error line,
+// so a console command that draws it (a load) does not fail.
+TEST_F(MinimapMarksTest, AKingdomAddedAfterTheColoursWereTakenHasItsColourAndAnUnknownOneOnlyWarns) {
+    Game::Ui::ShowMainGameWindow(true);
+    const Game::KingdomDescriptor wild(eTag("wild"));
+    Game::Kingdoms::Get()->AddKingdom(wild);
+    Game::Kingdoms::Get()->FindKingdom(wild)->SetColor(0xFF208020u);
+    GUI::Color colour;
+    xConsole::eCapture console;
+    ASSERT_TRUE(Map().GetColorizer().GetColour(wild, colour));
+    EXPECT_EQ(colour.Packed(), 0xFF208020u);
+    EXPECT_FALSE(Map().GetColorizer().GetColour(Game::KingdomDescriptor(eTag("nobody")), colour));
+    ASSERT_FALSE(console.Pieces().empty());
+    for (const xConsole::eCapture::ePiece& piece : console.Pieces()) EXPECT_NE(piece.mode, xConsole::MODE_ERROR);
+    EXPECT_NE(console.Text().find("colorizer does not contain color for the entity nation!"), std::string::npos);
 }
 
 class MinimapClickTest : public MinimapFixture {
