@@ -13,6 +13,7 @@
 #include "Game/gui/interface/windows/minimap/MinimapClickAction.h"
 #include "Game/gui/interface/windows/minimap/MinimapFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleOutput.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
