@@ -3,6 +3,7 @@
 // where they were opened.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -173,7 +174,11 @@ TEST_F(GameStateTree, ShutDownFromEachTopLevelStateFreesTheTreeAfterTheInterface
     for (const auto& [name, events] : places) {
         SCOPED_TRACE(name);
         // Each place in a fresh game: the interface comes up once per process run of the fixture.
-        if (!first) SetUp();
+        // Its profiles are this run's own too: a list left by the place before would fill the slots.
+        if (!first) {
+            std::filesystem::remove_all(profileFolder.Folder() / "profiles");
+            SetUp();
+        }
         first = false;
         StartToMainMenu();
         for (const StateEvent* event : events) {
