@@ -125,8 +125,8 @@ TEST_F(SampleTexts, EntityKeys) {
     loc.LocalizeEntityDesc("KNIGHT", desc);
     EXPECT_EQ("Knight", name);
     EXPECT_EQ("A sturdy fighter of the crown", desc);
-    EXPECT_EQ("ERROR: Localization error: #peasant_name is not found. It's bad.",
-              MessageOf<std::runtime_error>([&] { loc.ValidateEntityKeys("peasant", false); }));
+    EXPECT_EQ("ERROR: Localization error: #wyvern_name is not found. It's bad.",
+              MessageOf<std::runtime_error>([&] { loc.ValidateEntityKeys("wyvern", false); }));
     loc.ValidateEntityKeys("knight", true);
     loc.PutKeyValueComment("#squire_name", 2, "Squire", "", "t.xml", nullptr);
     EXPECT_EQ("ERROR: Localization error: #squire_desc is not found. It's bad.",

@@ -38,10 +38,10 @@ TEST_F(PatherFixture, ABadBlockIsRefusedNamingTheFileLineAndColumn) {
     };
     const eCase cases[] = {
         {"{pather\n{cell 0.0}}", "\"cell\" must be a number above 0"},
-        {"{pather\n{cell nan}}", "\"cell\" must be a number above 0"},
+        {"{pather\n{cell nan}}", "a float must be a finite number, found nan in block \"pather/cell\""},
         {"{pather\n{cell -1.0}}", "\"cell\" must be a number above 0"},
         {"{pather\n{cell 0.001}}", "more than 4096 cells a side"},
-        {"{pather\n{blocked 1.0 2.0 inf 4.0}}", "four finite numbers"},
+        {"{pather\n{blocked 1.0 2.0 inf 4.0}}", "a float must be a finite number, found inf in block \"pather/blocked\""},
         {"{pather\n{blocked 1.0 2.0}}", "a float expected"},
         {"{pather\n{cell \"wide\"}}", "a float expected"},
     };

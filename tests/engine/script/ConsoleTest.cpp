@@ -270,9 +270,11 @@ TEST_F(ConsoleFileTest, TheSampleStartupScriptRuns) {
     ASSERT_TRUE(TestSupport::MountSampleData());
     xSet::RegisterString("g_splash_name", "");
     xSet::RegisterFloat("zqBehaviour_UpdatePeriod", 0.1f);  // the game's, which the script prints
+    xSet::RegisterFloat("zqLevelUpSpeed", 1.0f);            // the game's, which the script sets
     EXPECT_TRUE(xConsole::ExecFile("startup"));
     EXPECT_TRUE(ErrorLines().empty());
     xSet::Find("g_splash_name")->Reset();
+    xSet::Find("zqLevelUpSpeed")->Reset();
 }
 
 }  // namespace
