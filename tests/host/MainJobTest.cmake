@@ -1,10 +1,15 @@
 # The main job as scripts/run.sh runs it without arguments (its arguments are read from the script,
-# so the two cannot drift apart), on the test build:
+# so the two cannot drift apart), on the test build, from a fixed seed:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DRUN_SCRIPT=<scripts/run.sh>
-#         -P MainJobTest.cmake
-# It plays the town's match and shows it: after the level's summary a line per game minute, in
-# order, until the result or the last minute, then a table per kingdom of the town, the player's
-# marked; nothing on stderr.
+#         [-DSEED=<n>] -P MainJobTest.cmake
+# The kingdom bot plays the town as a match with the mission's own gold, and the host shows it:
+# after the level's summary a line per game minute, in order, until the result, which comes within
+# the 30 minutes (red holds the castle for its days, or blue's warhounds burn it), then a table per
+# kingdom of the town, the player's marked. Nothing goes to stderr or ZQ_Error.log, and at the end
+# the world holds at most 400 entities (what the fights leave behind does not pile up).
+if(NOT SEED)
+  set(SEED 1)
+endif()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -23,9 +28,23 @@ set(minutes ${CMAKE_MATCH_1})
 
 # The job's runs are long under the sanitizers: one run, read for everything below.
 set(ENV{TARVANE_PROFILE_DIR} ${WORK}/profile)
-execute_process(COMMAND ${TARVANE} --data ${DATA} ${job} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc STREQUAL "0" OR NOT err STREQUAL "")
-  message(FATAL_ERROR "the main job exited with ${rc}, stderr:\n${err}\nstdout:\n${out}")
+execute_process(COMMAND ${TARVANE} --data ${DATA} --seed ${SEED} ${job} --exec zqEntitesCount
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(log "")
+if(EXISTS ${WORK}/profile/ZQ_Error.log)
+  file(READ ${WORK}/profile/ZQ_Error.log log)
+endif()
+if(NOT rc STREQUAL "0" OR NOT err STREQUAL "" OR NOT log STREQUAL "")
+  message(FATAL_ERROR "the main job exited with ${rc}, stderr:\n${err}\nZQ_Error.log:\n${log}\nstdout:\n${out}")
+endif()
+if(NOT out MATCHES "\nresult: red (won|lost) \\([^\n]*\\) at minute ([0-9]+)\n")
+  message(FATAL_ERROR "the match has no result within ${minutes} game minutes:\n${out}")
+endif()
+if(NOT out MATCHES "\n([0-9]+) entities")
+  message(FATAL_ERROR "no entity count:\n${out}")
+endif()
+if(CMAKE_MATCH_1 GREATER 400)
+  message(FATAL_ERROR "${CMAKE_MATCH_1} entities at the end, at most 400 expected:\n${out}")
 endif()
 
 # The minute lines: as many as minutes, numbered in order, each with the fields the host defines
