@@ -39,7 +39,9 @@ using Net::ePayload;
 constexpr int SESSION_CHANNEL = 0;
 constexpr int ACTION_CHANNEL = 1;
 constexpr int CHANNELS = 2;
-// Bytes ENet may hold for one host before the whole reassembled packet is read.
+// Bytes ENet may hold for one host before the whole reassembled packet is read. ENet takes a
+// packet up to this size too: it would refuse a larger one without a word and keep the connection,
+// so a packet over the reader's limit reaches the reader, which drops its sender with the reason.
 constexpr std::size_t MAX_WAITING_BYTES = 1024 * 1024;
 // The most bytes of actions in one step: the packet stays below the limit.
 constexpr std::size_t TURN_BYTES = Net::MAX_PACKET_BYTES - 1024;
@@ -64,7 +66,7 @@ Library::eSession* HostedHere() {
 }  // namespace
 
 Network::Network(ENetHost* host, bool hosting, string name) : m_host(host), m_hosting(hosting), m_name(std::move(name)) {
-    m_host->maximumPacketSize = Net::MAX_PACKET_BYTES;
+    m_host->maximumPacketSize = MAX_WAITING_BYTES;
     m_host->maximumWaitingData = MAX_WAITING_BYTES;
 }
 

@@ -88,6 +88,22 @@ protected:
         }
         return true;
     }
+    // A new process connects, when the last one was dropped.
+    void Reconnect() {
+        if (connected) return;
+        enet_host_destroy(client);
+        client = enet_host_create(nullptr, 1, 2, 0, 0);
+        ASSERT_NE(client, nullptr);
+        server = Connect(client);
+        ASSERT_TRUE(Until([&] { return connected; }));
+        disconnected = false;
+    }
+    ENetPeer* Connect(ENetHost* from) const {
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = host->Port();
+        return enet_host_connect(from, &address, 2, 0);
+    }
     void Send(const std::string& bytes, int channel = 0) {
         enet_peer_send(server, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(client);
@@ -181,17 +197,7 @@ TEST_F(NetworkTest, WhatAClientMustNotSendDropsItWithTheReasonAndTheHostGoesOn) 
         {"a step before any game", Net::EncodePacket(step), "a step outside a started game"},
     };
     for (const Case& c : cases) {
-        if (!connected) {
-            // A new process tries again.
-            enet_host_destroy(client);
-            client = enet_host_create(nullptr, 1, 2, 0, 0);
-            ASSERT_NE(client, nullptr);
-            ENetAddress address;
-            enet_address_set_host(&address, "127.0.0.1");
-            address.port = host->Port();
-            server = enet_host_connect(client, &address, 2, 0);
-            ASSERT_TRUE(Until([&] { return connected; })) << c.what;
-        }
+        ASSERT_NO_FATAL_FAILURE(Reconnect()) << c.what;
         received.clear();
         xConsole::eCapture console;
         Send(c.bytes);
@@ -202,6 +208,33 @@ TEST_F(NetworkTest, WhatAClientMustNotSendDropsItWithTheReasonAndTheHostGoesOn) 
         EXPECT_EQ(received.back().text, c.reason) << c.what;
         EXPECT_EQ(MP::GetSessionClients().size(), 1u) << c.what << ": the host's session goes on";
         connected = disconnected = false;
+    }
+}
+
+TEST_F(NetworkTest, APacketOfAnySizeOverTheLimitIsDroppedWithItsReasonAsOneAtTheLimit) {
+    // A packet that does not read at or below the limit, and one over it up to what ENet may hold:
+    // each drops its sender with the reason, none passes without a word.
+    struct Case {
+        std::size_t size;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {Net::MAX_PACKET_BYTES - 1, "65534 bytes after the packet"},
+        {Net::MAX_PACKET_BYTES, "65535 bytes after the packet"},
+        {Net::MAX_PACKET_BYTES + 1, "packet of 65537 bytes, more than 65536"},
+        {300000, "packet of 300000 bytes, more than 65536"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Reconnect()) << c.size;
+        received.clear();
+        xConsole::eCapture console;
+        Send(std::string(c.size, '\x05'));  // a wait, then bytes left over
+        ASSERT_TRUE(Until([&] { return disconnected; })) << c.size << " bytes: " << console.Text();
+        EXPECT_NE(console.Text().find(": " + c.reason), std::string::npos) << console.Text();
+        ASSERT_FALSE(received.empty()) << c.size;
+        EXPECT_EQ(received.back().kind, Net::eKind::Bye) << c.size;
+        EXPECT_EQ(received.back().text, c.reason);
+        connected = false;
     }
 }
 
