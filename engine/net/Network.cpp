@@ -12,6 +12,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/HRTime.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/io/MemoryStream.h"
@@ -57,6 +58,9 @@ bool EnetReady() {
 
 void NetReport(const string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
 void NetSay(const string& text) { xConsole::eWriter(xConsole::MODE_NORMAL) << text << xConsole::endl; }
+
+// The engine clock, which tests replace: the lag and time-outs are measured on it.
+int64_t NowMs() { return static_cast<int64_t>(eHRTimeImpl::ToMs(eHRTimeImpl::Current())); }
 
 Library::eSession* HostedHere() {
     Library::eSession* session = Library::FindSession(Library::Peer(0).session);
@@ -318,6 +322,24 @@ void Network::Receive() {
             m_lastCard.clear();
         }
     }
+    DropIdleConnections();
+}
+
+void Network::DropIdleConnections() {
+    const Library::eSession* session = HostedHere();
+    const int64_t now = NowMs();
+    std::vector<int> idle;
+    for (auto& [number, remote] : m_remotes) {
+        // Time counts from when there is a session to join: not while this host sets one up.
+        if (!remote.connected || !session || Library::Peer(number).session == session->card.id) {
+            remote.outsideSince = -1;
+        } else if (remote.outsideSince < 0) {
+            remote.outsideSince = now;
+        } else if (now - remote.outsideSince >= JOIN_MS) {
+            idle.push_back(number);
+        }
+    }
+    for (int number : idle) Drop(number, format("no join within %1% ms", JOIN_MS).str());
 }
 
 void Network::Pump(int waitMs) {
@@ -570,9 +592,52 @@ void Network::CheckAllWaiting() {
         if (member.peer >= 0 && !member.waiting) return;
     for (Library::eMember& member : session->members) member.waiting = false;
     Library::ReplyAll(*session, EV_DONE, {});
+    m_held = false;  // the play's lag counts from its own first hold
     m_phase = ePhase::Playing;
     m_step = 0;
     NetSay(format("The multiplayer game plays: %1% players", Expected().size()).str());
+}
+
+void Network::WaitForLoads() {
+    std::vector<uint32_t> loading;
+    if (const Library::eSession* session = HostedHere())
+        for (const Library::eMember& member : session->members)
+            if (member.peer > 0 && !member.waiting) loading.push_back(member.client.id);
+    Held(loading, "not loaded");
+}
+
+bool Network::Held(const std::vector<uint32_t>& missing, const char* what) {
+    if (missing.empty()) {
+        m_held = false;
+        for (uint32_t id : m_lagging) Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(false, static_cast<int32_t>(id)));
+        m_lagging.clear();
+        return false;
+    }
+    const int64_t now = NowMs();
+    if (!m_held) {
+        m_held = true;
+        m_heldSince = now;
+    }
+    const int64_t held = now - m_heldSince;
+    if (held >= m_lagMs)
+        for (uint32_t id : missing)
+            if (m_lagging.insert(id).second) {
+                NetReport(format("client %1% lags: %2% for %3% ms", id, what, m_lagMs).str());
+                Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(true, static_cast<int32_t>(id)));
+            }
+    if (held >= m_timeoutMs) {
+        m_held = false;
+        const string reason = format("%1% for %2% ms", what, m_timeoutMs).str();
+        if (m_hosting) {
+            for (uint32_t id : missing)
+                if (Library::eSession* session = HostedHere())
+                    if (Library::eMember* member = Library::FindMember(*session, id))
+                        if (member->peer > 0) Drop(member->peer, reason);
+        } else {
+            Drop(HOST_PEER, reason);
+        }
+    }
+    return true;
 }
 
 // --- the lock-step -------------------------------------------------------------------------------
@@ -633,8 +698,11 @@ int Network::Gate(int ms) {
             Library::Reply(0, EV_WAIT_USERS);
             return 0;
         }
-        case ePhase::Loaded:
         case ePhase::Waiting:
+            if (m_hosting) WaitForLoads();
+            Pump(1);
+            return 0;
+        case ePhase::Loaded:
         case ePhase::Stopped: Pump(1); return 0;
         case ePhase::Playing: break;
     }
@@ -648,34 +716,10 @@ int Network::Gate(int ms) {
     if (m_step >= DELAY_STEPS)
         for (uint32_t id : expected)
             if (id != me && !(m_turns.count(m_step) && m_turns[m_step].count(id))) missing.push_back(id);
-    if (!missing.empty()) {
-        const auto now = eClock::now();
-        if (!m_held) {
-            m_held = true;
-            m_heldSince = now;
-        }
-        const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_heldSince).count();
-        if (held >= m_lagMs)
-            for (uint32_t id : missing)
-                if (m_lagging.insert(id).second) Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(true, static_cast<int32_t>(id)));
-        if (held >= m_timeoutMs) {
-            m_held = false;
-            if (m_hosting) {
-                for (uint32_t id : missing)
-                    if (Library::eSession* session = HostedHere())
-                        if (Library::eMember* member = Library::FindMember(*session, id))
-                            if (member->peer > 0) Drop(member->peer, format("no step for %1% ms", m_timeoutMs).str());
-            } else {
-                Drop(HOST_PEER, format("no step for %1% ms", m_timeoutMs).str());
-            }
-            return 0;
-        }
+    if (Held(missing, "no step")) {
         Pump(1);
         return 0;
     }
-    m_held = false;
-    for (uint32_t id : m_lagging) Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(false, static_cast<int32_t>(id)));
-    m_lagging.clear();
 
     // Once a second of game time the worlds are compared.
     const uint32_t second = eQuantImpl::current / 1000;

@@ -3,7 +3,8 @@
 // library's replies sent back; a datagram that does not read drops its sender with the reason;
 // a client that stops sending its steps lags, then leaves the game on the time-out while the host
 // goes on; a client whose world hash differs stops the game, named by the quant, with the host's
-// world saved.
+// world saved; connections that never join are dropped after a few seconds, and a client that
+// never loads lags and leaves as one that sends no steps (the engine clock a test clock there).
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -21,6 +22,7 @@
 #include "engine/net/PeerMessage.h"
 #include "engine/net/Replies.h"
 #include "engine/net/Transport.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/net/SampleScenes.h"
 #include "support/EventRecorder.h"
@@ -56,6 +58,8 @@ protected:
         ASSERT_TRUE(Until([&] { return connected; }));
     }
     void TearDown() override {
+        xPlatform::SetClockSource({});
+        for (ENetHost* other : others) enet_host_destroy(other);
         if (client) enet_host_destroy(client);
         MP::SetTransport(nullptr);
         host.reset();
@@ -69,6 +73,12 @@ protected:
         granted.push_back(ms);
         if (ms > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(ms));
         ENetEvent event;
+        for (ENetHost* other : others)
+            while (enet_host_service(other, &event, 0) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) ++othersConnected;
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT) ++othersDropped;
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            }
         while (enet_host_service(client, &event, 1) > 0) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
@@ -104,6 +114,12 @@ protected:
         address.port = host->Port();
         return enet_host_connect(from, &address, 2, 0);
     }
+    // The engine clock stands still from now on but for Advance.
+    void HoldClock() {
+        now = xPlatform::PerformanceCounter();
+        xPlatform::SetClockSource([this] { return now; });
+    }
+    void Advance(int ms) { now += static_cast<uint64_t>(ms) * 1000000u; }
     void Send(const std::string& bytes, int channel = 0) {
         enet_peer_send(server, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(client);
@@ -145,6 +161,11 @@ protected:
     bool disconnected = false;
     std::vector<Net::ePacket> received;
     std::vector<int> granted;
+    // Bare connections that do nothing.
+    std::vector<ENetHost*> others;
+    int othersConnected = 0;
+    int othersDropped = 0;
+    uint64_t now = 0;
 };
 
 TEST_F(NetworkTest, AClientJoinsAndTakesAKingdomWithTheSessionsRecordSentBack) {
@@ -238,13 +259,72 @@ TEST_F(NetworkTest, APacketOfAnySizeOverTheLimitIsDroppedWithItsReasonAsOneAtThe
     }
 }
 
+TEST_F(NetworkTest, ConnectionsThatNeverJoinAreDroppedAfterAFewSecondsAndAPlayerJoinsThen) {
+    HoldClock();
+    // The places the client left free, taken by connections that never join.
+    for (int i = 1; i < MP::MAX_PLAYERS - 1; ++i) {
+        others.push_back(enet_host_create(nullptr, 1, 2, 0, 0));
+        ASSERT_NE(others.back(), nullptr);
+        ASSERT_NE(Connect(others.back()), nullptr);
+    }
+    ASSERT_TRUE(Until([&] { return othersConnected == MP::MAX_PLAYERS - 2; }));
+    Join();  // the client that connected first joins at once
+    xConsole::eCapture console;
+    Advance(MP::Network::JOIN_MS - 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(othersDropped, 0) << "not before the time";
+    EXPECT_EQ(console.Text(), "");
+    Advance(1);
+    ASSERT_TRUE(Until([&] { return othersDropped == MP::MAX_PLAYERS - 2; })) << console.Text();
+    EXPECT_NE(console.Text().find("dropped client peer 2: no join within 5000 ms"), std::string::npos) << console.Text();
+    EXPECT_NE(console.Text().find("dropped client peer 15: no join within 5000 ms"), std::string::npos) << console.Text();
+    EXPECT_FALSE(disconnected) << "a player in the session stays";
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+    // A place is free for the next player.
+    ENetHost* next = enet_host_create(nullptr, 1, 2, 0, 0);
+    others.push_back(next);
+    ASSERT_NE(Connect(next), nullptr);
+    ASSERT_TRUE(Until([&] { return othersConnected == MP::MAX_PLAYERS - 1; }));
+}
+
+TEST_F(NetworkTest, AClientThatNeverLoadsLagsThenLeavesWhileTheHostGoesOn) {
+    HoldClock();
+    Join();
+    TestSupport::EventRecorder events{MP::EV_LAG, MP::EV_CLIENT_LEFT, MP::EV_DONE};
+    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+    ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000));
+    MP::LanWaitClientsServer();
+    events.received.clear();
+    xConsole::eCapture console;
+    for (int i = 0; i < 5; ++i) Frame();
+    Advance(MP::Network::LAG_MS - 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(events.received, std::vector<int>{}) << "no lag before its time";
+    Advance(1);
+    ASSERT_TRUE(Until([&] { return !events.received.empty(); }));
+    EXPECT_EQ(events.received, std::vector<int>{MP::EV_LAG});
+    EXPECT_NE(console.Text().find("client 1 lags: not loaded for 2000 ms"), std::string::npos) << console.Text();
+    EXPECT_EQ(host->Phase(), MP::Network::ePhase::Waiting);
+    Advance(MP::Network::TIMEOUT_MS - MP::Network::LAG_MS);
+    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; })) << "the host plays on alone";
+    ASSERT_TRUE(Until([&] { return events.received.size() >= 3; }));
+    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_LAG, MP::EV_CLIENT_LEFT, MP::EV_DONE})) << "it left, then the game plays";
+    EXPECT_NE(console.Text().find("dropped client peer 1: not loaded for 30000 ms"), std::string::npos) << console.Text();
+    EXPECT_EQ(MP::GetSessionClients().size(), 1u);
+    ASSERT_TRUE(Until([&] { return disconnected; }));
+    EXPECT_EQ(received.back().text, "not loaded for 30000 ms");
+}
+
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
     Join();
     host->SetTimeouts(50, 400);
     TestSupport::EventRecorder events{MP::EV_LAG, MP::EV_CLIENT_LEFT};
     Play();
     EXPECT_NE(xScene::eScene::the, nullptr);
+    xConsole::eCapture console;
     ASSERT_TRUE(Until([&] { return events.received.size() >= 1; }, 5000)) << "a lag";
+    EXPECT_NE(console.Text().find("client 1 lags: no step for 50 ms"), std::string::npos) << "on stderr too: " << console.Text();
     EXPECT_EQ(host->Step(), MP::Network::DELAY_STEPS) << "the steps before the client's first one are free";
     ASSERT_TRUE(Until([&] { return events.received.size() >= 2; }, 5000)) << "then the client's leaving";
     EXPECT_EQ(events.received, (std::vector<int>{MP::EV_LAG, MP::EV_CLIENT_LEFT}));
