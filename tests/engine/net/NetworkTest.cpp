@@ -21,6 +21,7 @@
 #include "engine/net/Network.h"
 #include "engine/net/PeerMessage.h"
 #include "engine/net/Replies.h"
+#include "engine/net/Service.h"
 #include "engine/net/Transport.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
@@ -178,6 +179,7 @@ TEST_F(NetworkTest, AClientJoinsAndTakesAKingdomWithTheSessionsRecordSentBack) {
     ASSERT_TRUE(Until([&] { return Reply(MP::EV_KINGDOM_TAKEN) != nullptr; }));
     EXPECT_EQ(Reply(MP::EV_KINGDOM_TAKEN)->body, "Blue");
     EXPECT_EQ(events.received, (std::vector<int>{MP::EV_CLIENT_JOINED, MP::EV_KINGDOM_TAKEN}));
+    EXPECT_NE(MP::Service::FindService(MP::Service::BOTS), nullptr) << "the bots' service, as without a transport";
     const std::vector<MP::SessionClient> clients = MP::GetSessionClients();
     ASSERT_EQ(clients.size(), 2u);
     EXPECT_EQ(clients[0].Name, "Alpha") << "the name given on the command line";
