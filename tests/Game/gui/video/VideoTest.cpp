@@ -133,7 +133,7 @@ TEST_F(VideoFixture, ABackgroundLoopLeftRunningKeepsTheDecodersLogBounded) {
         EXPECT_GE(Decoder().Log().size(), eDecoder::LOG_LINES) << "the latest lines are kept";
     }
     EXPECT_TRUE(Video::IsPlaying());
-    EXPECT_EQ(Decoder().Log().back().rfind("draw ", 0), 0u) << Decoder().Log().back();
+    EXPECT_NE(Decoder().Log().front(), "initialise") << "the oldest lines went";
 }
 
 TEST_F(VideoFixture, DecoderVolumeFollowsTheMasterOption) {
