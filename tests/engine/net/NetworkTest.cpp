@@ -10,9 +10,12 @@
 #include <enet/enet.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/ConsoleCapture.h"
@@ -408,6 +411,68 @@ TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerA
               "{entity \"castle\" 1\n\t{name \"a } in a text\"}\n}\n"
               "{player_manager\n\t{players {playerdata {name \"simulated_player_A\"}}}\n}\n"
               "{clock 1008}\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Not a check of its own (skipped unless TARVANE_IDLE_PORT is set): the idle connections of the
+// lobby measurement (tests/host/LobbyMemory.sh). It holds TARVANE_IDLE_COUNT (15) connections to
+// the host listening on 127.0.0.1 at that port for TARVANE_IDLE_SECONDS (600), none of which ever
+// joins; one the host drops connects again. At the end it says how many connections the host
+// took and dropped.
+TEST(NetworkIdleConnections, HoldIdleConnectionsToAHostOnThisMachine) {
+    const char* port = std::getenv("TARVANE_IDLE_PORT");
+    if (!port) GTEST_SKIP() << "the lobby measurement's helper: TARVANE_IDLE_PORT names the host's port";
+    const auto number = [](const char* name, long fallback) {
+        const char* text = std::getenv(name);
+        return text ? std::strtol(text, nullptr, 10) : fallback;
+    };
+    const long count = number("TARVANE_IDLE_COUNT", MP::MAX_PLAYERS - 1);
+    const long seconds = number("TARVANE_IDLE_SECONDS", 600);
+    ASSERT_TRUE(count > 0 && count < MP::MAX_PLAYERS && seconds > 0);
+    ASSERT_EQ(enet_initialize(), 0);
+    ENetAddress address;
+    enet_address_set_host(&address, "127.0.0.1");  // this machine only
+    address.port = static_cast<enet_uint16>(std::strtoul(port, nullptr, 10));
+    std::vector<ENetHost*> idle(static_cast<std::size_t>(count), nullptr);
+    int connects = 0;
+    int drops = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        for (ENetHost*& one : idle) {
+            if (!one) {
+                one = enet_host_create(nullptr, 1, 2, 0, 0);
+                ASSERT_NE(one, nullptr);
+                ASSERT_NE(enet_host_connect(one, &address, 2, 0), nullptr);
+            }
+            ENetEvent event;
+            bool gone = false;
+            while (!gone && enet_host_service(one, &event, 0) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) ++connects;
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                    ++drops;
+                    gone = true;
+                }
+            }
+            if (gone) {
+                enet_host_destroy(one);
+                one = nullptr;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // idle: no busy loop beside the host
+    }
+    // Gone with a goodbye, so the host frees their places at once for the player who comes next.
+    for (ENetHost* one : idle)
+        if (one) {
+            for (std::size_t i = 0; i < one->peerCount; ++i)
+                if (one->peers[i].state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_now(&one->peers[i], 0);
+            enet_host_destroy(one);
+        }
+    std::printf("idle connections: %d connected, %d dropped by the host\n", connects, drops);
+    EXPECT_GT(drops, 0) << "the host drops connections that never join";
 }
 
 }  // namespace
