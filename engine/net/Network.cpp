@@ -12,6 +12,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/core/HRTime.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/Random.h"
 #include "engine/io/MemoryStream.h"
@@ -39,7 +40,9 @@ using Net::ePayload;
 constexpr int SESSION_CHANNEL = 0;
 constexpr int ACTION_CHANNEL = 1;
 constexpr int CHANNELS = 2;
-// Bytes ENet may hold for one host before the whole reassembled packet is read.
+// Bytes ENet may hold for one host before the whole reassembled packet is read. ENet takes a
+// packet up to this size too: it would refuse a larger one without a word and keep the connection,
+// so a packet over the reader's limit reaches the reader, which drops its sender with the reason.
 constexpr std::size_t MAX_WAITING_BYTES = 1024 * 1024;
 // The most bytes of actions in one step: the packet stays below the limit.
 constexpr std::size_t TURN_BYTES = Net::MAX_PACKET_BYTES - 1024;
@@ -56,6 +59,9 @@ bool EnetReady() {
 void NetReport(const string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
 void NetSay(const string& text) { xConsole::eWriter(xConsole::MODE_NORMAL) << text << xConsole::endl; }
 
+// The engine clock, which tests replace: the lag and time-outs are measured on it.
+int64_t NowMs() { return static_cast<int64_t>(eHRTimeImpl::ToMs(eHRTimeImpl::Current())); }
+
 Library::eSession* HostedHere() {
     Library::eSession* session = Library::FindSession(Library::Peer(0).session);
     return session && session->hostPeer == 0 ? session : nullptr;
@@ -64,7 +70,7 @@ Library::eSession* HostedHere() {
 }  // namespace
 
 Network::Network(ENetHost* host, bool hosting, string name) : m_host(host), m_hosting(hosting), m_name(std::move(name)) {
-    m_host->maximumPacketSize = Net::MAX_PACKET_BYTES;
+    m_host->maximumPacketSize = MAX_WAITING_BYTES;
     m_host->maximumWaitingData = MAX_WAITING_BYTES;
 }
 
@@ -317,6 +323,24 @@ void Network::Receive() {
             m_lastCard.clear();
         }
     }
+    DropIdleConnections();
+}
+
+void Network::DropIdleConnections() {
+    const Library::eSession* session = HostedHere();
+    const int64_t now = NowMs();
+    std::vector<int> idle;
+    for (auto& [number, remote] : m_remotes) {
+        // Time counts from when there is a session to join: not while this host sets one up.
+        if (!remote.connected || !session || Library::Peer(number).session == session->card.id) {
+            remote.outsideSince = -1;
+        } else if (remote.outsideSince < 0) {
+            remote.outsideSince = now;
+        } else if (now - remote.outsideSince >= JOIN_MS) {
+            idle.push_back(number);
+        }
+    }
+    for (int number : idle) Drop(number, format("no join within %1% ms", JOIN_MS).str());
 }
 
 void Network::Pump(int waitMs) {
@@ -577,6 +601,7 @@ void Network::CheckAllWaiting() {
 }
 
 void Network::BeginPlay() {
+    m_held = false;  // the play's lag counts from its own first hold
     m_phase = ePhase::Playing;
     m_step = 0;
     const std::vector<uint32_t> players = Expected();
@@ -588,6 +613,50 @@ void Network::BeginPlay() {
             if (m_players.count(member.client.id)) session->playedKingdoms[member.client.id] = member.client.kingdom;
     }
     NetSay(format("The multiplayer game plays: %1% players", m_players.size()).str());
+}
+
+void Network::WaitForLoads() {
+    std::vector<uint32_t> loading;
+    if (const Library::eSession* session = HostedHere())
+        for (const Library::eMember& member : session->members)
+            if (member.peer > 0 && !member.waiting) loading.push_back(member.client.id);
+    Held(loading, "not loaded");
+}
+
+bool Network::Held(const std::vector<uint32_t>& missing, const char* what) {
+    if (missing.empty()) {
+        m_held = false;
+        for (uint32_t id : m_lagging) Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(false, static_cast<int32_t>(id)));
+        m_lagging.clear();
+        return false;
+    }
+    const int64_t now = NowMs();
+    if (!m_held) {
+        m_held = true;
+        m_heldSince = now;
+    }
+    const int64_t held = now - m_heldSince;
+    if (held >= m_lagMs)
+        for (uint32_t id : missing)
+            if (m_lagging.insert(id).second) {
+                // A lag is the network's weather, not a fault: a console line (the log, --verbose)
+                // and the waiting panel; only a drop is an error on stderr.
+                NetSay(format("client %1% lags: %2% for %3% ms", id, what, m_lagMs).str());
+                Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(true, static_cast<int32_t>(id)));
+            }
+    if (held >= m_timeoutMs) {
+        m_held = false;
+        const string reason = format("%1% for %2% ms", what, m_timeoutMs).str();
+        if (m_hosting) {
+            for (uint32_t id : missing)
+                if (Library::eSession* session = HostedHere())
+                    if (Library::eMember* member = Library::FindMember(*session, id))
+                        if (member->peer > 0) Drop(member->peer, reason);
+        } else {
+            Drop(HOST_PEER, reason);
+        }
+    }
+    return true;
 }
 
 // --- the lock-step -------------------------------------------------------------------------------
@@ -688,8 +757,11 @@ int Network::Gate(int ms) {
             Library::Reply(0, EV_WAIT_USERS);
             return 0;
         }
-        case ePhase::Loaded:
         case ePhase::Waiting:
+            if (m_hosting) WaitForLoads();
+            Pump(1);
+            return 0;
+        case ePhase::Loaded:
         case ePhase::Stopped: Pump(1); return 0;
         case ePhase::Playing: break;
     }
@@ -704,34 +776,10 @@ int Network::Gate(int ms) {
     if (m_step >= DELAY_STEPS)
         for (uint32_t id : expected)
             if (id != me && !(m_turns.count(m_step) && m_turns[m_step].count(id))) missing.push_back(id);
-    if (!missing.empty()) {
-        const auto now = eClock::now();
-        if (!m_held) {
-            m_held = true;
-            m_heldSince = now;
-        }
-        const auto held = std::chrono::duration_cast<std::chrono::milliseconds>(now - m_heldSince).count();
-        if (held >= m_lagMs)
-            for (uint32_t id : missing)
-                if (m_lagging.insert(id).second) Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(true, static_cast<int32_t>(id)));
-        if (held >= m_timeoutMs) {
-            m_held = false;
-            if (m_hosting) {
-                for (uint32_t id : missing)
-                    if (Library::eSession* session = HostedHere())
-                        if (Library::eMember* member = Library::FindMember(*session, id))
-                            if (member->peer > 0) Drop(member->peer, format("no step for %1% ms", m_timeoutMs).str());
-            } else {
-                Drop(HOST_PEER, format("no step for %1% ms", m_timeoutMs).str());
-            }
-            return 0;
-        }
+    if (Held(missing, "no step")) {
         Pump(1);
         return 0;
     }
-    m_held = false;
-    for (uint32_t id : m_lagging) Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(false, static_cast<int32_t>(id)));
-    m_lagging.clear();
 
     // Once a second of game time the worlds are compared.
     const uint32_t second = eQuantImpl::current / 1000;

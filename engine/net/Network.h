@@ -20,11 +20,12 @@
 //             actions of every client for s; when it plays s it sends its own actions for
 //             s + DELAY_STEPS. Every peer runs the actions of a step in client order (the host's
 //             first), each client's in the order issued, stamped with that client as sender.
-//   lag       a peer held for LAG_MS by a client's missing step reports 7100080 {true, client},
-//             and {false, client} when it goes on; a client silent for TIMEOUT_MS (or whose
+//   lag       a peer held for LAG_MS by a client's missing step - or the host by a client that
+//             has not loaded while the others wait - reports 7100080 {true, client}, and
+//             {false, client} when it goes on; a client silent for TIMEOUT_MS (or whose
 //             connection ENet finds dead) leaves the session: 7100030 on the host and the other
 //             clients, and the game goes on without it; a client that loses its host gets
-//             7100066 and its session ends.
+//             7100066 and its session ends. Each lag is a console line, each drop one on stderr.
 //   depart    the players are fixed when the lock-step begins. A client that leaves the running
 //             game (lost, dropped, or its {leave}) stops playing at the same step on every peer:
 //             the host takes the first step from its own on for which it holds none of the
@@ -32,12 +33,13 @@
 //             it to the others (Depart) on the channel of the steps, after every step of the
 //             client it relayed. No peer can have played past that step without the client, and
 //             each holds the client's steps before it.
+//   idle      a connection to the host that is not in its session JOIN_MS after it could have
+//             joined is dropped, so connections that never join cannot fill the places.
 //   hashes    at the first step after each whole second of game time every peer hashes its world
 //             (the map, mission and state a save holds: CRC-32 of their written text) and the
 //             clients send theirs to the host, which compares. A difference stops the session on
 //             every peer with a message naming the quant, and each peer writes the world it had
 //             into its profile folder ("desync/<name>-quant<q>.sav") for comparison.
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -58,6 +60,7 @@ public:
     static constexpr uint32_t DELAY_STEPS = 6;
     static constexpr int LAG_MS = 2000;
     static constexpr int TIMEOUT_MS = 30000;
+    static constexpr int JOIN_MS = 5000;
     static constexpr int MAX_EVENTS_PER_PUMP = 256;
     static constexpr int HOST_PEER = 1;  // a client's number for its host
 
@@ -117,8 +120,10 @@ private:
     struct eRemote {
         ENetPeer* peer = nullptr;
         bool connected = false;
+        // Since when (engine clock, ms) the connection could have joined the hosted session and
+        // has not; -1 while it is in it or there is none.
+        int64_t outsideSince = -1;
     };
-    using eClock = std::chrono::steady_clock;
 
     Network(ENetHost* host, bool hosting, string name);
     void Pump(int waitMs);
@@ -134,6 +139,11 @@ private:
     void SendCard(int to);
     void ApplySnapshot(const Net::eSnapshot& snapshot);
     void CheckAllWaiting();
+    void DropIdleConnections();
+    void WaitForLoads();
+    // The lag and time-out rules of a peer held by the clients in `missing` (`what` they have not
+    // done, for the reports): true while held.
+    bool Held(const std::vector<uint32_t>& missing, const char* what);
     void TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from);
     void BeginPlay();
     void AnnounceDepartures();
@@ -165,7 +175,7 @@ private:
     std::set<uint32_t> m_players;              // the clients of the lock-step, fixed as it begins
     std::map<uint32_t, uint32_t> m_departed;   // client -> the first step that runs without it
     std::set<uint32_t> m_lagging;
-    eClock::time_point m_heldSince{};
+    int64_t m_heldSince = 0;  // engine clock, ms
     bool m_held = false;
     int m_lagMs = LAG_MS;
     int m_timeoutMs = TIMEOUT_MS;

@@ -4,7 +4,6 @@
 
 #include "engine/net/Library.h"
 #include "engine/net/Service.h"
-#include "engine/net/Transport.h"
 
 namespace Game::Multiplayer {
 

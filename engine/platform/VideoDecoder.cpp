@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <utility>
 
 namespace xPlatform::xTheora {
 
@@ -9,12 +11,12 @@ eDecoder::~eDecoder() = default;
 
 void eDecoder::Release() {
     m_initialised = false;
-    m_log.push_back("release");
+    Record("release");
 }
 
 bool eDecoder::Initialise(int window, void*, int) {
     m_initialised = window != 0;
-    m_log.push_back("initialise");
+    Record("initialise");
     return m_initialised;
 }
 
@@ -36,7 +38,7 @@ eVideoStream* eDecoder::Open(const eStreamCallbacks& callbacks, int) {
     stream->m_bytes = bytes;
     stream->m_updates = m_fixedUpdates > 0 ? m_fixedUpdates : static_cast<int>((bytes + BYTES_PER_UPDATE - 1) / BYTES_PER_UPDATE);
     m_streams.push_back(std::move(stream));
-    m_log.push_back("open " + std::to_string(bytes));
+    Record("open " + std::to_string(bytes));
     return m_streams.back().get();
 }
 
@@ -46,7 +48,7 @@ bool eDecoder::Owns(const eVideoStream* stream) const {
 
 void eDecoder::Close(eVideoStream* stream) {
     if (!Owns(stream)) return;
-    m_log.push_back("close");
+    Record("close");
     const eStreamCallbacks callbacks = stream->m_callbacks;
     std::erase_if(m_streams, [stream](const auto& s) { return s.get() == stream; });
     if (callbacks.close) callbacks.close(callbacks.stream);
@@ -56,7 +58,7 @@ bool eDecoder::Start(eVideoStream* stream) {
     if (!Owns(stream)) return false;
     stream->m_left = stream->m_updates;
     stream->m_playing = true;
-    m_log.push_back("start");
+    Record("start");
     return true;
 }
 
@@ -69,23 +71,23 @@ int eDecoder::Update(eVideoStream* stream) {
     } else {
         stream->m_playing = false;
     }
-    m_log.push_back("update " + std::to_string(answer));
+    Record("update " + std::to_string(answer));
     return answer;
 }
 
 void eDecoder::Draw(eVideoStream* stream, int x, int y, int width, int height) {
     if (!Owns(stream)) return;
-    m_log.push_back("draw " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height));
+    Record("draw " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) + " " + std::to_string(height));
 }
 
 void eDecoder::SetVolume(eVideoStream* stream, int percent) {
     if (!Owns(stream)) return;
     stream->m_volume = std::clamp(percent, 0, 100);
-    m_log.push_back("volume " + std::to_string(stream->m_volume));
+    Record("volume " + std::to_string(stream->m_volume));
 }
 
-void eDecoder::DeviceRestored() { m_log.push_back("device_restored"); }
-void eDecoder::DeviceLost() { m_log.push_back("device_lost"); }
+void eDecoder::DeviceRestored() { Record("device_restored"); }
+void eDecoder::DeviceLost() { Record("device_lost"); }
 
 std::vector<const eVideoStream*> eDecoder::Streams() const {
     std::vector<const eVideoStream*> streams;
@@ -98,6 +100,14 @@ void eDecoder::Reset() {
     m_initialised = false;
     m_fixedUpdates = 0;
     m_log.clear();
+}
+
+void eDecoder::Record(std::string line) {
+    // A menu video loops as long as the menu is shown - hours, in a lobby left waiting - and
+    // writes lines every frame: only the latest are kept. Dropping them a half at a time keeps
+    // the cost of a line constant.
+    if (m_log.size() >= 2 * LOG_LINES) m_log.erase(m_log.begin(), m_log.end() - static_cast<std::ptrdiff_t>(LOG_LINES - 1));
+    m_log.push_back(std::move(line));
 }
 
 eDecoder* getTheoraInterface() {

@@ -56,6 +56,8 @@ class eDecoder {
 public:
     static constexpr size_t BYTES_PER_UPDATE = 4096;
     static constexpr size_t MAX_BYTES = size_t{1} << 30;
+    // The log keeps at least the latest LOG_LINES lines, and never more than twice as many.
+    static constexpr size_t LOG_LINES = 4096;
 
     virtual ~eDecoder();
 
@@ -88,7 +90,8 @@ public:
     // Updates a video plays: 0 (the start) is one for every 4 KiB read, rounded up.
     void SetUpdatesPerVideo(int updates) { m_fixedUpdates = updates < 0 ? 0 : updates; }
     // "initialise", "open <bytes>", "start", "update 1"/"update 0", "draw x y w h", "volume n",
-    // "close", "device_lost", "device_restored", "release".
+    // "close", "device_lost", "device_restored", "release"; the oldest lines go once the log holds
+    // 2 * LOG_LINES, so a video that loops for hours keeps it bounded.
     const std::vector<std::string>& Log() const { return m_log; }
     void ClearLog() { m_log.clear(); }
     // Closes what is open (their close callbacks run), uninitialised, no fixed count, empty log.
@@ -96,6 +99,7 @@ public:
 
 private:
     bool Owns(const eVideoStream* stream) const;
+    void Record(std::string line);
 
     bool m_initialised = false;
     int m_fixedUpdates = 0;

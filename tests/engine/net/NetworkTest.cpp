@@ -5,15 +5,20 @@
 // goes on; a client whose world hash differs stops the game, named by the quant, with the host's
 // world saved; a client that leaves a game of three while its steps are on the way (lost, dropped
 // or by its {leave}) stops playing at the step the host announces to the third, after every step
-// of it that was relayed, and the host plays the leaver's steps up to there and none after.
+// of it that was relayed, and the host plays the leaver's steps up to there and none after;
+// connections that never join are dropped after a few seconds, and a client that never loads lags
+// and leaves as one that sends no steps (the engine clock a test clock there).
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/ConsoleCapture.h"
@@ -25,8 +30,10 @@
 #include "engine/net/Network.h"
 #include "engine/net/PeerMessage.h"
 #include "engine/net/Replies.h"
+#include "engine/net/Service.h"
 #include "engine/net/Transport.h"
 #include "engine/net/UserActionFactory.h"
+#include "engine/platform/Clock.h"
 #include "engine/scene/Scene.h"
 #include "engine/net/SampleScenes.h"
 #include "support/EventRecorder.h"
@@ -62,6 +69,8 @@ protected:
         ASSERT_TRUE(Until([&] { return connected; }));
     }
     void TearDown() override {
+        xPlatform::SetClockSource({});
+        for (ENetHost* other : others) enet_host_destroy(other);
         if (client) enet_host_destroy(client);
         MP::SetTransport(nullptr);
         host.reset();
@@ -75,6 +84,12 @@ protected:
         granted.push_back(ms);
         if (ms > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(ms));
         ENetEvent event;
+        for (ENetHost* other : others)
+            while (enet_host_service(other, &event, 0) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) ++othersConnected;
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT) ++othersDropped;
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            }
         while (enet_host_service(client, &event, 1) > 0) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
@@ -94,6 +109,28 @@ protected:
         }
         return true;
     }
+    // A new process connects, when the last one was dropped.
+    void Reconnect() {
+        if (connected) return;
+        enet_host_destroy(client);
+        client = enet_host_create(nullptr, 1, 2, 0, 0);
+        ASSERT_NE(client, nullptr);
+        server = Connect(client);
+        ASSERT_TRUE(Until([&] { return connected; }));
+        disconnected = false;
+    }
+    ENetPeer* Connect(ENetHost* from) const {
+        ENetAddress address;
+        enet_address_set_host(&address, "127.0.0.1");
+        address.port = host->Port();
+        return enet_host_connect(from, &address, 2, 0);
+    }
+    // The engine clock stands still from now on but for Advance.
+    void HoldClock() {
+        now = xPlatform::PerformanceCounter();
+        xPlatform::SetClockSource([this] { return now; });
+    }
+    void Advance(int ms) { now += static_cast<uint64_t>(ms) * 1000000u; }
     void Send(const std::string& bytes, int channel = 0) {
         enet_peer_send(server, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(client);
@@ -136,6 +173,11 @@ protected:
     bool disconnected = false;
     std::vector<Net::ePacket> received;
     std::vector<int> granted;
+    // Bare connections that do nothing.
+    std::vector<ENetHost*> others;
+    int othersConnected = 0;
+    int othersDropped = 0;
+    uint64_t now = 0;
 };
 
 TEST_F(NetworkTest, AClientJoinsAndTakesAKingdomWithTheSessionsRecordSentBack) {
@@ -148,6 +190,7 @@ TEST_F(NetworkTest, AClientJoinsAndTakesAKingdomWithTheSessionsRecordSentBack) {
     ASSERT_TRUE(Until([&] { return Reply(MP::EV_KINGDOM_TAKEN) != nullptr; }));
     EXPECT_EQ(Reply(MP::EV_KINGDOM_TAKEN)->body, "Blue");
     EXPECT_EQ(events.received, (std::vector<int>{MP::EV_CLIENT_JOINED, MP::EV_KINGDOM_TAKEN}));
+    EXPECT_NE(MP::Service::FindService(MP::Service::BOTS), nullptr) << "the bots' service, as without a transport";
     const std::vector<MP::SessionClient> clients = MP::GetSessionClients();
     ASSERT_EQ(clients.size(), 2u);
     EXPECT_EQ(clients[0].Name, "Alpha") << "the name given on the command line";
@@ -188,17 +231,7 @@ TEST_F(NetworkTest, WhatAClientMustNotSendDropsItWithTheReasonAndTheHostGoesOn) 
         {"a step before any game", Net::EncodePacket(step), "a step outside a started game"},
     };
     for (const Case& c : cases) {
-        if (!connected) {
-            // A new process tries again.
-            enet_host_destroy(client);
-            client = enet_host_create(nullptr, 1, 2, 0, 0);
-            ASSERT_NE(client, nullptr);
-            ENetAddress address;
-            enet_address_set_host(&address, "127.0.0.1");
-            address.port = host->Port();
-            server = enet_host_connect(client, &address, 2, 0);
-            ASSERT_TRUE(Until([&] { return connected; })) << c.what;
-        }
+        ASSERT_NO_FATAL_FAILURE(Reconnect()) << c.what;
         received.clear();
         xConsole::eCapture console;
         Send(c.bytes);
@@ -212,13 +245,99 @@ TEST_F(NetworkTest, WhatAClientMustNotSendDropsItWithTheReasonAndTheHostGoesOn) 
     }
 }
 
+TEST_F(NetworkTest, APacketOfAnySizeOverTheLimitIsDroppedWithItsReasonAsOneAtTheLimit) {
+    // A packet that does not read at or below the limit, and one over it up to what ENet may hold:
+    // each drops its sender with the reason, none passes without a word.
+    struct Case {
+        std::size_t size;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {Net::MAX_PACKET_BYTES - 1, "65534 bytes after the packet"},
+        {Net::MAX_PACKET_BYTES, "65535 bytes after the packet"},
+        {Net::MAX_PACKET_BYTES + 1, "packet of 65537 bytes, more than 65536"},
+        {300000, "packet of 300000 bytes, more than 65536"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Reconnect()) << c.size;
+        received.clear();
+        xConsole::eCapture console;
+        Send(std::string(c.size, '\x05'));  // a wait, then bytes left over
+        ASSERT_TRUE(Until([&] { return disconnected; })) << c.size << " bytes: " << console.Text();
+        EXPECT_NE(console.Text().find(": " + c.reason), std::string::npos) << console.Text();
+        ASSERT_FALSE(received.empty()) << c.size;
+        EXPECT_EQ(received.back().kind, Net::eKind::Bye) << c.size;
+        EXPECT_EQ(received.back().text, c.reason);
+        connected = false;
+    }
+}
+
+TEST_F(NetworkTest, ConnectionsThatNeverJoinAreDroppedAfterAFewSecondsAndAPlayerJoinsThen) {
+    HoldClock();
+    // The places the client left free, taken by connections that never join.
+    for (int i = 1; i < MP::MAX_PLAYERS - 1; ++i) {
+        others.push_back(enet_host_create(nullptr, 1, 2, 0, 0));
+        ASSERT_NE(others.back(), nullptr);
+        ASSERT_NE(Connect(others.back()), nullptr);
+    }
+    ASSERT_TRUE(Until([&] { return othersConnected == MP::MAX_PLAYERS - 2; }));
+    Join();  // the client that connected first joins at once
+    xConsole::eCapture console;
+    Advance(MP::Network::JOIN_MS - 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(othersDropped, 0) << "not before the time";
+    EXPECT_EQ(console.Text(), "");
+    Advance(1);
+    ASSERT_TRUE(Until([&] { return othersDropped == MP::MAX_PLAYERS - 2; })) << console.Text();
+    EXPECT_NE(console.Text().find("dropped client peer 2: no join within 5000 ms"), std::string::npos) << console.Text();
+    EXPECT_NE(console.Text().find("dropped client peer 15: no join within 5000 ms"), std::string::npos) << console.Text();
+    EXPECT_FALSE(disconnected) << "a player in the session stays";
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+    // A place is free for the next player.
+    ENetHost* next = enet_host_create(nullptr, 1, 2, 0, 0);
+    others.push_back(next);
+    ASSERT_NE(Connect(next), nullptr);
+    ASSERT_TRUE(Until([&] { return othersConnected == MP::MAX_PLAYERS - 1; }));
+}
+
+TEST_F(NetworkTest, AClientThatNeverLoadsLagsThenLeavesWhileTheHostGoesOn) {
+    HoldClock();
+    Join();
+    TestSupport::EventRecorder events{MP::EV_LAG, MP::EV_CLIENT_LEFT, MP::EV_DONE};
+    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+    ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000));
+    MP::LanWaitClientsServer();
+    events.received.clear();
+    xConsole::eCapture console;
+    for (int i = 0; i < 5; ++i) Frame();
+    Advance(MP::Network::LAG_MS - 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(events.received, std::vector<int>{}) << "no lag before its time";
+    Advance(1);
+    ASSERT_TRUE(Until([&] { return !events.received.empty(); }));
+    EXPECT_EQ(events.received, std::vector<int>{MP::EV_LAG});
+    EXPECT_NE(console.Text().find("client 1 lags: not loaded for 2000 ms"), std::string::npos) << console.Text();
+    EXPECT_EQ(host->Phase(), MP::Network::ePhase::Waiting);
+    Advance(MP::Network::TIMEOUT_MS - MP::Network::LAG_MS);
+    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; })) << "the host plays on alone";
+    ASSERT_TRUE(Until([&] { return events.received.size() >= 3; }));
+    EXPECT_EQ(events.received, (std::vector<int>{MP::EV_LAG, MP::EV_CLIENT_LEFT, MP::EV_DONE})) << "it left, then the game plays";
+    EXPECT_NE(console.Text().find("dropped client peer 1: not loaded for 30000 ms"), std::string::npos) << console.Text();
+    EXPECT_EQ(MP::GetSessionClients().size(), 1u);
+    ASSERT_TRUE(Until([&] { return disconnected; }));
+    EXPECT_EQ(received.back().text, "not loaded for 30000 ms");
+}
+
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
     Join();
     host->SetTimeouts(50, 400);
     TestSupport::EventRecorder events{MP::EV_LAG, MP::EV_CLIENT_LEFT};
     Play();
     EXPECT_NE(xScene::eScene::the, nullptr);
+    xConsole::eCapture console;
     ASSERT_TRUE(Until([&] { return events.received.size() >= 1; }, 5000)) << "a lag";
+    EXPECT_NE(console.Text().find("client 1 lags: no step for 50 ms"), std::string::npos) << "in the console too: " << console.Text();
     EXPECT_EQ(host->Step(), MP::Network::DELAY_STEPS) << "the steps before the client's first one are free";
     ASSERT_TRUE(Until([&] { return events.received.size() >= 2; }, 5000)) << "then the client's leaving";
     EXPECT_EQ(events.received, (std::vector<int>{MP::EV_LAG, MP::EV_CLIENT_LEFT}));
@@ -488,6 +607,68 @@ TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerA
               "{entity \"castle\" 1\n\t{name \"a } in a text\"}\n}\n"
               "{player_manager\n\t{players {playerdata {name \"simulated_player_A\"}}}\n}\n"
               "{clock 1008}\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Not a check of its own (skipped unless TARVANE_IDLE_PORT is set): the idle connections of the
+// lobby measurement (tests/host/LobbyMemory.sh). It holds TARVANE_IDLE_COUNT (15) connections to
+// the host listening on 127.0.0.1 at that port for TARVANE_IDLE_SECONDS (600), none of which ever
+// joins; one the host drops connects again. At the end it says how many connections the host
+// took and dropped.
+TEST(NetworkIdleConnections, HoldIdleConnectionsToAHostOnThisMachine) {
+    const char* port = std::getenv("TARVANE_IDLE_PORT");
+    if (!port) GTEST_SKIP() << "the lobby measurement's helper: TARVANE_IDLE_PORT names the host's port";
+    const auto number = [](const char* name, long fallback) {
+        const char* text = std::getenv(name);
+        return text ? std::strtol(text, nullptr, 10) : fallback;
+    };
+    const long count = number("TARVANE_IDLE_COUNT", MP::MAX_PLAYERS - 1);
+    const long seconds = number("TARVANE_IDLE_SECONDS", 600);
+    ASSERT_TRUE(count > 0 && count < MP::MAX_PLAYERS && seconds > 0);
+    ASSERT_EQ(enet_initialize(), 0);
+    ENetAddress address;
+    enet_address_set_host(&address, "127.0.0.1");  // this machine only
+    address.port = static_cast<enet_uint16>(std::strtoul(port, nullptr, 10));
+    std::vector<ENetHost*> idle(static_cast<std::size_t>(count), nullptr);
+    int connects = 0;
+    int drops = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        for (ENetHost*& one : idle) {
+            if (!one) {
+                one = enet_host_create(nullptr, 1, 2, 0, 0);
+                ASSERT_NE(one, nullptr);
+                ASSERT_NE(enet_host_connect(one, &address, 2, 0), nullptr);
+            }
+            ENetEvent event;
+            bool gone = false;
+            while (!gone && enet_host_service(one, &event, 0) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) ++connects;
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+                if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                    ++drops;
+                    gone = true;
+                }
+            }
+            if (gone) {
+                enet_host_destroy(one);
+                one = nullptr;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // idle: no busy loop beside the host
+    }
+    // Gone with a goodbye, so the host frees their places at once for the player who comes next.
+    for (ENetHost* one : idle)
+        if (one) {
+            for (std::size_t i = 0; i < one->peerCount; ++i)
+                if (one->peers[i].state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_now(&one->peers[i], 0);
+            enet_host_destroy(one);
+        }
+    std::printf("idle connections: %d connected, %d dropped by the host\n", connects, drops);
+    EXPECT_GT(drops, 0) << "the host drops connections that never join";
 }
 
 }  // namespace

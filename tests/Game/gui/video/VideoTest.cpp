@@ -1,5 +1,6 @@
 // The video dialog: modal playback from the interface layer with its pause and events, the stop
-// keys, the missing file and its error video, the extension rule, background loops, the volume
+// keys, the missing file and its error video, the extension rule, background loops (left running
+// for hours with a bounded decoder log), the volume
 // from the master option, and the dialog destroyed by a quit from its own handler.
 #include "Game/gui/video/Video.h"
 
@@ -111,6 +112,28 @@ TEST_F(VideoFixture, ABackgroundLoopKeepsPlayingAndTakesNoInput) {
     EXPECT_TRUE(Video::IsPlaying());
     EXPECT_GE(std::count(Decoder().Log().begin(), Decoder().Log().end(), "start"), 3) << "restarted at each end";
     EXPECT_TRUE(Contains(xRender::eDrawLog::Get().Lines(), "Clear 0 3 ")) << "a full-screen frame clears the target";
+}
+
+TEST_F(VideoFixture, ABackgroundLoopLeftRunningKeepsTheDecodersLogBounded) {
+    // The menus' loop plays behind a lobby for as long as it waits: every frame writes to the
+    // decoder's log, which held every line and grew by megabytes a second in the host.
+    using xPlatform::xTheora::eDecoder;
+    Decoder().SetUpdatesPerVideo(2);
+    Video::Start("/video/sample", false, true);
+    ASSERT_TRUE(Video::IsPlaying());
+    const auto run = [](int frames) {
+        for (int frame = 0; frame < frames; ++frame) Frame();
+        xRender::eDrawLog::Get().Clear();  // the test's own recorder: the host turns it off
+    };
+    run(2 * static_cast<int>(eDecoder::LOG_LINES));
+    const std::size_t settled = Decoder().Log().size();
+    for (int round = 0; round < 4; ++round) {
+        run(static_cast<int>(eDecoder::LOG_LINES));
+        EXPECT_LE(Decoder().Log().size(), 2 * eDecoder::LOG_LINES) << "round " << round << ", from " << settled;
+        EXPECT_GE(Decoder().Log().size(), eDecoder::LOG_LINES) << "the latest lines are kept";
+    }
+    EXPECT_TRUE(Video::IsPlaying());
+    EXPECT_NE(Decoder().Log().front(), "initialise") << "the oldest lines went";
 }
 
 TEST_F(VideoFixture, DecoderVolumeFollowsTheMasterOption) {
