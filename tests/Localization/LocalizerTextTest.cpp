@@ -83,7 +83,7 @@ TEST_F(SampleTexts, KeyListsAndSheets) {
 
     Localization::KeyList units;
     loc.GetSheetKeys("units", units);
-    EXPECT_EQ(29, units.Size());
+    EXPECT_EQ(31, units.Size());
     EXPECT_EQ("#KNIGHT_NAME", units[0]);
 
     // Every sheet is listed, the one without keys too, in merge order.
