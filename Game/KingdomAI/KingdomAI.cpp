@@ -486,6 +486,10 @@ bool KingdomAI::PlaceExploreFlag(Kingdom& kingdom) {
     return true;
 }
 
+void KingdomAI::MarkFlagOrder(xEntity::eEntity* target) {
+    if (Ui::MainGameWindow* window = BotWindow()) window->MarkBotFlagOrder(target);
+}
+
 bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
     AdjustFlagReward(kingdom, Flags::KIND_ATTACK);
     xEntity::eEntity* target = nullptr;
@@ -502,6 +506,7 @@ bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
     });
     if (!target) return false;
     xConsole::eWriter() << "Kingdom Bot: >>> Placing attack flag on unit " << xEntity::Name(target) << xConsole::endl;
+    MarkFlagOrder(target);
     Flags::SetOrderFlagAction action(Flags::KIND_ATTACK, target, kingdom.GetDescriptor());
     ApplyUserAction(action);
     MoveCamera(target->Position());
@@ -517,6 +522,7 @@ bool KingdomAI::TryPlaceDefenceFlag(Kingdom& kingdom) {
     });
     if (!target) return false;
     xConsole::eWriter() << "Kingdom Bot: >>> Placing defence flag on unit " << xEntity::Name(target) << xConsole::endl;
+    MarkFlagOrder(target);
     Flags::SetOrderFlagAction action(Flags::KIND_PROTECT, target, kingdom.GetDescriptor());
     ApplyUserAction(action);
     MoveCamera(target->Position());
