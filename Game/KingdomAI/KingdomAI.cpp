@@ -480,14 +480,15 @@ bool KingdomAI::PlaceExploreFlag(Kingdom& kingdom) {
     AdjustFlagReward(kingdom, Flags::KIND_EXPLORE);
     const Vec3 p = RandomMapPoint();
     xConsole::eWriter() << "Kingdom Bot: >>> Placing explore flag at position (" << p.x << ", " << p.y << ")" << xConsole::endl;
+    MarkFlagOrder();
     Flags::SetExploreFlagAction action(p, kingdom.GetDescriptor());
     ApplyUserAction(action);
     MoveCamera(p);
     return true;
 }
 
-void KingdomAI::MarkFlagOrder(xEntity::eEntity* target) {
-    if (Ui::MainGameWindow* window = BotWindow()) window->MarkBotFlagOrder(target);
+void KingdomAI::MarkFlagOrder() {
+    if (Ui::MainGameWindow* window = BotWindow()) window->MarkBotFlagOrder();
 }
 
 bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
@@ -506,7 +507,7 @@ bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
     });
     if (!target) return false;
     xConsole::eWriter() << "Kingdom Bot: >>> Placing attack flag on unit " << xEntity::Name(target) << xConsole::endl;
-    MarkFlagOrder(target);
+    MarkFlagOrder();
     Flags::SetOrderFlagAction action(Flags::KIND_ATTACK, target, kingdom.GetDescriptor());
     ApplyUserAction(action);
     MoveCamera(target->Position());
@@ -522,7 +523,7 @@ bool KingdomAI::TryPlaceDefenceFlag(Kingdom& kingdom) {
     });
     if (!target) return false;
     xConsole::eWriter() << "Kingdom Bot: >>> Placing defence flag on unit " << xEntity::Name(target) << xConsole::endl;
-    MarkFlagOrder(target);
+    MarkFlagOrder();
     Flags::SetOrderFlagAction action(Flags::KIND_PROTECT, target, kingdom.GetDescriptor());
     ApplyUserAction(action);
     MoveCamera(target->Position());

@@ -149,11 +149,11 @@ public:
     // hangs on becomes the selection, or the shown prize follows when it already is; null: the
     // entity died meanwhile (a warning).
     void DoSelectFlag(xEntity::eEntity* entity, const KingdomDescriptor& kingdom);
-    // The kingdom bot's flag order on the entity, about to be placed: its selection is the bot's
-    // camera work, and the bot flags units in a fight, which often fall before the selection runs,
-    // so that one passes over a fallen target quietly (a player's keeps the warning). One at a time:
-    // a later mark replaces an earlier one whose order was refused.
-    void MarkBotFlagOrder(xEntity::eEntity* entity) { m_botFlagOrder.Set(entity); }
+    // The kingdom bot is about to issue a flag order for the current kingdom: the next new flag
+    // of that kingdom is the bot's. The bot flags units in a fight and spots that explorers soon
+    // reach, which often go before the delayed selection runs; the bot's selection then passes
+    // over the gone flag quietly (a player's keeps the warning).
+    void MarkBotFlagOrder() { m_botFlagOrder = true; }
     const eSoftLink<xEntity::eEntity>& GetAreaMarker() const { return m_areaMarker; }
     const eSoftLink<xEntity::eEntity>& GetUnitMarker() const { return m_unitMarker; }
 
@@ -248,7 +248,7 @@ private:
     int m_lastSelectionKind = EntitySelect::KIND_OTHER;
     eSoftLink<xEntity::eEntity> m_areaMarker;
     eSoftLink<xEntity::eEntity> m_unitMarker;
-    eSoftLink<xEntity::eEntity> m_botFlagOrder;
+    bool m_botFlagOrder = false;
     DeferredReleaseList m_delayedEvents;
     // The hot keys and hold keys, bound to this window (made on the first key).
     std::unique_ptr<Keys> m_keys;

@@ -93,7 +93,7 @@ void DeselectSceneAndWindow() {
 bool IsMainWindowKingdom(const Kingdom* kingdom) { return kingdom && EntitySelect::CurrentKingdom() == kingdom; }
 
 // A flag placed with the select mark is selected two periodic updates later, once the flag and
-// its view stand. The kingdom bot's flag whose unit fell meanwhile is passed over quietly.
+// its view stand. The kingdom bot's flag gone meanwhile is passed over quietly.
 class DoSelectFlagDelayedEvent : public NextUpdateEvent {
 public:
     DoSelectFlagDelayedEvent(xEntity::eEntity* flag, const KingdomDescriptor& kingdom, bool botsOrder)
@@ -189,8 +189,10 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
         case GW_CAMERA_STOP_FOLLOW: m_cameraFollowsSelection = false; break;
         case Flags::EV_ORDER_PLACED:
             if (const auto* data = event.DataAs<Flags::OrderPlacedEventData>(); data && data->isNew && data->entity) {
-                const bool botsOrder = data->entity == m_botFlagOrder.Get();
-                if (botsOrder) m_botFlagOrder.Set(nullptr);
+                const Kingdom* current = EntitySelect::CurrentKingdom();
+                const bool botsOrder =
+                    m_botFlagOrder && current && current->GetDescriptor().GetName() == data->kingdom.GetName();
+                if (botsOrder) m_botFlagOrder = false;
                 m_delayedEvents.Add(std::make_unique<DoSelectFlagDelayedEvent>(data->entity, data->kingdom, botsOrder));
             }
             break;

@@ -90,13 +90,13 @@ TEST_F(MainGameWindowUpdateTest, AFlagPlacedToBeSelectedWaitsForTheSecondUpdateA
     EXPECT_EQ(Window().GetDelayedEvents().Size(), 0u);
 }
 
-// The kingdom bot flags units in a fight: its order's unit fallen before the selection is passed
-// over quietly, and the mark serves that one order only (a player's next flag keeps the warning).
+// The kingdom bot flags units in a fight: its flag gone before the selection is passed over
+// quietly, and the mark serves that one order only (a player's next flag keeps the warning).
 TEST_F(MainGameWindowUpdateTest, TheKingdomBotsFlaggedUnitFallenBeforeTheSelectionIsPassedOverQuietly) {
     ASSERT_TRUE(Window().OpenInGame());
     xEntity::eEntity* flag = SpawnFlagPole();
     ASSERT_NE(flag, nullptr);
-    Window().MarkBotFlagOrder(flag);
+    Window().MarkBotFlagOrder();
     eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, flag, true)).Send();
     xEntity::eEntity* players = SpawnFlagPole();
     eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, players, true)).Send();
