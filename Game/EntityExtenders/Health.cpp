@@ -16,6 +16,7 @@
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Manager.h"
 
 namespace Game {
 
@@ -87,6 +88,11 @@ void Health::OnNotify(xEntity::eNotify& notify) {
             Notify(xEntity::NC_Dda::ID);
             break;
         case xEntity::NC_Spawn::ID:
+            // A restored game's health is the saved one: scaling it to the same maximum again
+            // (value / max * max) moves it by a rounding step, and the resumed game parts from
+            // the one that went on.
+            if (xScene::RestoringSavedGame()) break;
+            [[fallthrough]];
         case NC_LEVEL_CHANGED: {
             float max = 0.0f;
             if (!IsBuilding() && ModuleMaxHealth(max)) SetMax(max);

@@ -6,8 +6,9 @@
 // manager; the bounds still change under them.
 //
 // A unit's maximum follows the "maxhealth" statistic of its role-playing module when it spawns
-// and at every change of its level (notification 53), keeping the share of its current value; a
-// unit without a module keeps its maximum. Buildings keep the maximum of their definition.
+// (not in a restored game, which keeps the saved health) and at every change of its level
+// (notification 53), keeping the share of its current value; a unit without a module keeps its
+// maximum. Buildings keep the maximum of their definition.
 //
 // Definition and saved form:
 //     {value_new {max 250.0} {min 10.0} {current 80.0}}   // the bounds; no "current" = full health

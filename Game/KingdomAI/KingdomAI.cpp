@@ -482,10 +482,15 @@ bool KingdomAI::PlaceExploreFlag(Kingdom& kingdom) {
     AdjustFlagReward(kingdom, Flags::KIND_EXPLORE);
     const Vec3 p = RandomMapPoint();
     xConsole::eWriter() << "Kingdom Bot: >>> Placing explore flag at position (" << p.x << ", " << p.y << ")" << xConsole::endl;
+    MarkFlagOrder();
     Flags::SetExploreFlagAction action(p, kingdom.GetDescriptor());
     ApplyUserAction(action);
     MoveCamera(p);
     return true;
+}
+
+void KingdomAI::MarkFlagOrder() {
+    if (Ui::MainGameWindow* window = BotWindow()) window->MarkBotFlagOrder();
 }
 
 bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
@@ -504,6 +509,7 @@ bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
     });
     if (!target) return false;
     xConsole::eWriter() << "Kingdom Bot: >>> Placing attack flag on unit " << xEntity::Name(target) << xConsole::endl;
+    MarkFlagOrder();
     Flags::SetOrderFlagAction action(Flags::KIND_ATTACK, target, kingdom.GetDescriptor());
     ApplyUserAction(action);
     MoveCamera(target->Position());
@@ -519,6 +525,7 @@ bool KingdomAI::TryPlaceDefenceFlag(Kingdom& kingdom) {
     });
     if (!target) return false;
     xConsole::eWriter() << "Kingdom Bot: >>> Placing defence flag on unit " << xEntity::Name(target) << xConsole::endl;
+    MarkFlagOrder();
     Flags::SetOrderFlagAction action(Flags::KIND_PROTECT, target, kingdom.GetDescriptor());
     ApplyUserAction(action);
     MoveCamera(target->Position());

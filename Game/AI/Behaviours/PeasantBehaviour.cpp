@@ -66,8 +66,7 @@ void PeasantBehaviour::ChooseWorkTask(const char*) {
     if (Task* shelter = FindTask(EVERYDAY, TaskRegistry::GetIdByName("GoSafetyBuildingTask"))) {
         const GoSafetyBuildingStaticParams rest;
         if (Task::ProposeAndApply(*shelter, &rest)) {
-            const GoSafetyBuildingDynamicParams comeOut(&m_exitCondition, &m_breakCondition);
-            shelter->SetDynamicParams(&comeOut);
+            HandShelterParams(*shelter);
             SetCurrentTaskIfAlive(shelter);
             return;
         }
@@ -77,6 +76,18 @@ void PeasantBehaviour::ChooseWorkTask(const char*) {
         walk->SetDistances(WALK_MIN, WALK_MAX);
         SetCurrentTaskIfAlive(walk);
     }
+}
+
+void PeasantBehaviour::HandShelterParams(Task& shelter) const {
+    const GoSafetyBuildingDynamicParams comeOut(&m_exitCondition, &m_breakCondition);
+    shelter.SetDynamicParams(&comeOut);
+}
+
+void PeasantBehaviour::OnAttach() {
+    SetOwner(Owner());
+    if (Task* shelter = FindTask(EVERYDAY, TaskRegistry::GetIdByName("GoSafetyBuildingTask"))) HandShelterParams(*shelter);
+    // A flight gets the exit condition alone, as when the peasant takes fright.
+    if (Task* flight = FindTask(EVERYDAY, TaskRegistry::GetIdByName("GoSafetyBuildingFearTask"))) flight->SetDynamicParams(GetDynamicParams());
 }
 
 void PeasantBehaviour::LoadIt(xIo::xSdl::eReaderIterator& it) {

@@ -40,13 +40,19 @@ public:
     // The exit condition, no break condition: what a fleeing peasant's shelter gets.
     const DynamicParams* GetDynamicParams() const override { return &m_dynamicParams; }
     void ChooseWorkTask(const char* previousTaskId) override;
-    void OnAttach() override { SetOwner(Owner()); }
+    // Hands the shelter tasks their come-out conditions for good: a shelter restored from a save
+    // is the prototype task itself, which never passes through the work choice that hands them,
+    // and without them a sheltering peasant came straight out after a load.
+    void OnAttach() override;
 
     void EditKindPages() override { PeasantTargetManager::EditPage(); }
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
 private:
+    // The rest in the shelter: out for a repair job, and broken off on the way for one.
+    void HandShelterParams(Task& shelter) const;
+
     GoSafetyBuidingExitCondition m_exitCondition;
     GoSafetyBuidingBreakCondition m_breakCondition;
     GoSafetyBuildingDynamicParams m_dynamicParams{&m_exitCondition, nullptr};

@@ -15,6 +15,8 @@
 #include "Game/EntityExtenders/Level.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/PageRequest.h"
+#include "engine/entity/Spawn.h"
+#include "engine/scene/Manager.h"
 #include "engine/io/Sdl/Format.h"
 
 namespace {
@@ -122,6 +124,25 @@ TEST_F(HealthTest, AUnitTakesItsModulesMaximumOnSpawnAndAtEveryLevelButABuilding
     EXPECT_EQ(Of(hero).GetValue(), 200.0f) << "half before, half after";
     EXPECT_EQ(Of(Spawn("keep")).GetMax(), 100.0f) << "buildings keep their definition's maximum";
     EXPECT_EQ(Of(Spawn("soldier")).GetMax(), 100.0f) << "without a module the maximum stays";
+}
+
+// A restored game's health is the one saved: scaling it to the module's maximum again, even an
+// equal one, moved it by a rounding step (11.004228 of 36 came back as 11.004229), and a resumed
+// game parted from the one that went on.
+TEST_F(HealthTest, ARestoredUnitKeepsItsSavedHealthToTheLastBitOnSpawn) {
+    WorldModelTest::FixedModule::maxHealth = 36.0f;
+    xEntity::eEntity* hero = xEntity::eSpawn(xEntity::xRaw::eId("hero")).World(&xScene::eScene::the->World()).DisableSpawn();
+    ASSERT_NE(hero, nullptr);
+    LoadInto(Of(hero), "{value_new {max 36.0} {current 11.004228}}");
+    {
+        xScene::eManager restoring(xScene::eManager::MODE_RESTORE);
+        xScene::WorkingManager = &restoring;
+        hero->Spawn();
+        xScene::WorkingManager = nullptr;
+    }
+    EXPECT_EQ(Of(hero).GetMax(), 36.0f);
+    EXPECT_EQ(Of(hero).GetValue(), 11.004228f);
+    EXPECT_EQ(Of(Spawn("hero")).GetMax(), 36.0f) << "outside a restore the module's maximum";
 }
 
 TEST_F(HealthTest, TheMissingGetterNamesTheEntityAndTheSource) {

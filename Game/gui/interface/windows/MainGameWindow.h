@@ -149,6 +149,11 @@ public:
     // hangs on becomes the selection, or the shown prize follows when it already is; null: the
     // entity died meanwhile (a warning).
     void DoSelectFlag(xEntity::eEntity* entity, const KingdomDescriptor& kingdom);
+    // The kingdom bot is about to issue a flag order for the current kingdom: the next new flag
+    // of that kingdom is the bot's. The bot flags units in a fight and spots that explorers soon
+    // reach, which often go before the delayed selection runs; the bot's selection then passes
+    // over the gone flag quietly (a player's keeps the warning).
+    void MarkBotFlagOrder() { m_botFlagOrder = true; }
     const eSoftLink<xEntity::eEntity>& GetAreaMarker() const { return m_areaMarker; }
     const eSoftLink<xEntity::eEntity>& GetUnitMarker() const { return m_unitMarker; }
 
@@ -243,6 +248,7 @@ private:
     int m_lastSelectionKind = EntitySelect::KIND_OTHER;
     eSoftLink<xEntity::eEntity> m_areaMarker;
     eSoftLink<xEntity::eEntity> m_unitMarker;
+    bool m_botFlagOrder = false;
     DeferredReleaseList m_delayedEvents;
     // The hot keys and hold keys, bound to this window (made on the first key).
     std::unique_ptr<Keys> m_keys;

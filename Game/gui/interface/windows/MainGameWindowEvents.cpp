@@ -93,17 +93,20 @@ void DeselectSceneAndWindow() {
 bool IsMainWindowKingdom(const Kingdom* kingdom) { return kingdom && EntitySelect::CurrentKingdom() == kingdom; }
 
 // A flag placed with the select mark is selected two periodic updates later, once the flag and
-// its view stand.
+// its view stand. The kingdom bot's flag gone meanwhile is passed over quietly.
 class DoSelectFlagDelayedEvent : public NextUpdateEvent {
 public:
-    DoSelectFlagDelayedEvent(xEntity::eEntity* flag, const KingdomDescriptor& kingdom) : m_flag(flag), m_kingdom(kingdom) {}
+    DoSelectFlagDelayedEvent(xEntity::eEntity* flag, const KingdomDescriptor& kingdom, bool botsOrder)
+        : m_flag(flag), m_kingdom(kingdom), m_botsOrder(botsOrder) {}
     void Action() override {
+        if (m_botsOrder && !m_flag.Get()) return;
         if (MainGameWindow* window = MainGameWindow::Existing()) window->DoSelectFlag(m_flag.Get(), m_kingdom);
     }
 
 private:
     eSoftLink<xEntity::eEntity> m_flag;
     KingdomDescriptor m_kingdom;
+    bool m_botsOrder;
 };
 
 }  // namespace
@@ -185,8 +188,13 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
         case GW_CAMERA_GLIDE:
         case GW_CAMERA_STOP_FOLLOW: m_cameraFollowsSelection = false; break;
         case Flags::EV_ORDER_PLACED:
-            if (const auto* data = event.DataAs<Flags::OrderPlacedEventData>(); data && data->isNew && data->entity)
-                m_delayedEvents.Add(std::make_unique<DoSelectFlagDelayedEvent>(data->entity, data->kingdom));
+            if (const auto* data = event.DataAs<Flags::OrderPlacedEventData>(); data && data->isNew && data->entity) {
+                const Kingdom* current = EntitySelect::CurrentKingdom();
+                const bool botsOrder =
+                    m_botFlagOrder && current && current->GetDescriptor().GetName() == data->kingdom.GetName();
+                if (botsOrder) m_botFlagOrder = false;
+                m_delayedEvents.Add(std::make_unique<DoSelectFlagDelayedEvent>(data->entity, data->kingdom, botsOrder));
+            }
             break;
         case Flags::EV_PROTECT_FINISHED:
             if (SelectionConcerns(entity)) Deselect();

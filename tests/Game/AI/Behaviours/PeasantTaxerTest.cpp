@@ -15,6 +15,8 @@
 #include "Game/AI/Tasks/RepairBuildingTask/RepairBuildingTask.h"
 #include "Game/AI/Tasks/TownFixture.h"
 #include "Game/AI/Tasks/WaitingTask.h"
+#include "engine/entity/Delete.h"
+#include "support/SdlRoundTrip.h"
 
 namespace HeroTasksTest {
 namespace {
@@ -75,6 +77,40 @@ TEST_F(PeasantTaxer, ARepairJobBeatsTheShelterWhichIsLeftForAJobRaisingTheMoodBy
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->exitCondition, exit);
     EXPECT_EQ(own->breakCondition, nullptr);
+}
+
+// A resumed game's shelter is the prototype task loaded from the save, which never passes through
+// the work choice: it must still hold the conditions to come out on, or the peasant walks out of
+// its home at its first exit check with no building to mend.
+TEST_F(PeasantTaxer, ASheltersComeOutConditionsOutliveASaveAndTheLoadedPeasantStaysInside) {
+    xEntity::eEntity* peasant = Worker("farmer", cottage, Vec3(16.0f, 0.0f, 0.0f));
+    SetMood(cottage, 100.0f);
+    ASSERT_EQ(Choose(peasant, nullptr), GoSafetyBuildingTask::TYPE_NAME);
+    Game::Home* home = Game::GetHome(cottage);
+    Arrive(peasant);
+    ASSERT_NE(StepsUntil(*BehaviourOf(peasant).GetCurrentTask(), [&] { return Inside(cottage, peasant); }), -1) << "it went in";
+    const auto* prototype = PrototypeOf<PeasantBehaviour>("farmer");
+    std::string text;
+    PeasantBehaviour fresh;
+    fresh.MakeInstance(prototype, 0);
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
+        static_cast<Behaviour&>(BehaviourOf(peasant)), static_cast<Behaviour&>(fresh),
+        [prototype](Behaviour& b, xIo::xSdl::eWriter& w) { b.Store(w, prototype); }, [](Behaviour& b, xIo::xSdl::eReader& r) { b.Load(r); },
+        &text));
+
+    // The same peasant as a load makes it: a new one in its place, its state read from the save.
+    xEntity::eEntity* resumed = Worker("farmer", cottage, Vec3(16.0f, 0.0f, 0.0f));
+    LoadInto(BehaviourOf(resumed), text);
+    home->RemoveUnit(peasant);
+    xEntity::Delete(peasant);
+    home->AddUnit(resumed);
+    ASSERT_EQ(CurrentId(resumed), GoSafetyBuildingTask::TYPE_NAME);
+    const auto* shelter = static_cast<const GoSafetyBuildingTask*>(Current(resumed));
+    EXPECT_NE(shelter->Movement().exitCondition, nullptr);
+    // Twenty-five seconds: ten exit checks.
+    EXPECT_EQ(StepsUntil(*BehaviourOf(resumed).GetCurrentTask(), [&] { return !Inside(cottage, resumed); }, 200), -1)
+        << "no building needs mending: it stays inside";
+    EXPECT_EQ(CurrentId(resumed), GoSafetyBuildingTask::TYPE_NAME);
 }
 
 TEST_F(PeasantTaxer, ATaxCollectorWithoutHomeLeavesAtOnce) {

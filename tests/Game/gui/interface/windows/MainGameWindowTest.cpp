@@ -90,6 +90,27 @@ TEST_F(MainGameWindowUpdateTest, AFlagPlacedToBeSelectedWaitsForTheSecondUpdateA
     EXPECT_EQ(Window().GetDelayedEvents().Size(), 0u);
 }
 
+// The kingdom bot flags units in a fight: its flag gone before the selection is passed over
+// quietly, and the mark serves that one order only (a player's next flag keeps the warning).
+TEST_F(MainGameWindowUpdateTest, TheKingdomBotsFlaggedUnitFallenBeforeTheSelectionIsPassedOverQuietly) {
+    ASSERT_TRUE(Window().OpenInGame());
+    xEntity::eEntity* flag = SpawnFlagPole();
+    ASSERT_NE(flag, nullptr);
+    Window().MarkBotFlagOrder();
+    eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, flag, true)).Send();
+    xEntity::eEntity* players = SpawnFlagPole();
+    eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, players, true)).Send();
+    xEntity::Delete(flag);
+    xEntity::Delete(players);
+    xDebug::eCapture reports;
+    Update();
+    Update();
+    ASSERT_EQ(reports.Warnings().size(), 1u) << "the player's flag only";
+    EXPECT_EQ(reports.Texts()[0], "the flag owner entity was kelled during the flag selection");
+    EXPECT_EQ(Window().GetSelection().GetEntity(), nullptr);
+    EXPECT_EQ(Window().GetDelayedEvents().Size(), 0u);
+}
+
 TEST_F(MainGameWindowUpdateTest, ARemovedFlagDropsTheSelectionOnlyWhenItConcernsIt) {
     ASSERT_TRUE(Window().OpenInGame());
     xEntity::eEntity* flag = SpawnFlagPole();
