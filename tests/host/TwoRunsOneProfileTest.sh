@@ -31,6 +31,14 @@ both() {
     code_a=$?
     wait "$pid_b"
     code_b=$?
+    # A run may refuse to write over what the other run changed meanwhile, saying so (exit 1): a
+    # refusal loses nothing stored; a failure that says nothing does.
+    for run in a b; do
+        eval "code=\$code_$run"
+        if [ "$code" -eq 1 ] && grep -q -F "was replaced by another run of the game" "$work/$run.err"; then
+            eval "code_$run=0"
+        fi
+    done
     if [ "$code_a" -ne 0 ] || [ "$code_b" -ne 0 ] || grep -q -E "Sanitizer|runtime error" "$work/a.err" "$work/b.err"; then
         echo "$1: exit codes $code_a and $code_b"
         cat "$work/a.out" "$work/a.err" "$work/b.out" "$work/b.err"
