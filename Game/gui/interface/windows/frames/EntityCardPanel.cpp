@@ -121,8 +121,15 @@ std::string EntityCardPanel::WindowName() const { return m_host ? m_host->GetNam
 void EntityCardPanel::ListenToCounters() {
     GUI::BaseComponent* root = m_host && m_host->IsValid() ? m_host->GetRootComponent() : nullptr;
     if (!root) return;
-    for (const char* name : {kTaxerCounter, kBuildingCounter})
-        if (GUI::BaseComponent* counter = root->FindChild(name, true)) GUI::Counter::SetListener(this, counter);
+    // The values parsed before listening: a counter's first parse selects its first value, which no
+    // player chose and must not become the kingdom's setting (a user action from a freshly built
+    // window would change a resumed game).
+    for (const char* name : {kTaxerCounter, kBuildingCounter}) {
+        if (auto* counter = dynamic_cast<GUI::Counter*>(root->FindChild(name, true))) {
+            counter->ParseValues();
+            GUI::Counter::SetListener(this, counter);
+        }
+    }
 }
 
 void EntityCardPanel::ShowEntity(xEntity::eEntity* entity) {
