@@ -3,12 +3,12 @@
 # Red's heroes (single_missions/town:hero_life) explore to an explore flag and take its prize,
 # pick up a pile of coins, fight the beasts of the lair of "wild" (bramblehogs and gloamhounds) to
 # the death, buy healing potions and a sword at the smithy, rest at the tavern and level up; the
-# rogue, who starts with an empty purse, dies, rises as a grave and becomes a soul in red's list of
-# dead heroes. The player then buys him back at the temple (zqResurrectHero, the graveyard panel's
-# resurrection): red pays half the rangers' hire price of 140 and the rogue stands alive again
-# beside the temple. Everything is read from the world (the saved games, the statistic, the
-# treasury) and from the minutes' lines, and neither the console nor ZQ_Error.log holds an error
-# line.
+# rogue, who starts badly wounded (12 hit points) and with an empty purse, dies, rises as a grave
+# and becomes a soul in red's list of dead heroes. The player then buys him back at the temple
+# (zqResurrectHero, the graveyard panel's resurrection): red pays half the rangers' hire price of
+# 140 and the rogue stands alive again beside the temple. Everything is read from the world (the
+# saved games, the statistic, the treasury) and from the minutes' lines, and neither the console
+# nor ZQ_Error.log holds an error line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 
