@@ -11,14 +11,17 @@
 namespace Game {
 
 void CampaignStatistics::Store(xIo::xSdl::eWriter& writer) const {
-    for (const CampaignStatisticInfo& entry : m_campaigns) {
-        {
-            xIo::xSdl::eWriter::eBlock block(writer, "campaign");
-            entry.Store(writer);
-        }
+    Write(writer);
+    for (const CampaignStatisticInfo& entry : m_campaigns)
         xConsole::eWriter(xConsole::MODE_NORMAL) << entry.levels.Size() << " states stored" << xConsole::endl;
-    }
     xConsole::eWriter(xConsole::MODE_NORMAL) << m_campaigns.Size() << " stats stored" << xConsole::endl;
+}
+
+void CampaignStatistics::Write(xIo::xSdl::eWriter& writer) const {
+    for (const CampaignStatisticInfo& entry : m_campaigns) {
+        xIo::xSdl::eWriter::eBlock block(writer, "campaign");
+        entry.Store(writer);
+    }
 }
 
 void CampaignStatistics::Load(xIo::xSdl::eReader& reader) {

@@ -18,6 +18,8 @@ public:
     // One "campaign" block per entry in entry order, then the console lines "<n> states stored"
     // after each block and "<n> stats stored" at the end.
     void Store(xIo::xSdl::eWriter& writer) const;
+    // The blocks Store writes, without its console lines (a comparison is no store).
+    void Write(xIo::xSdl::eWriter& writer) const;
     // Reads the items of the block the reader stands in (the "campaigns" block; the whole data
     // at the top level) and leaves it. Each "campaign" block is a fresh entry with a fresh id; a
     // later block of a name already read replaces the earlier entry. Other items are passed over.

@@ -5,6 +5,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/io/MemoryStream.h"
 #include "engine/io/Name.h"
 #include "engine/io/Repository.h"
 #include "engine/io/Sdl/Format.h"
@@ -45,16 +46,33 @@ bool Profile::Store(const std::string& profileRoot) const {
     xIo::xSdl::eWriter writer(file);
     if (!writer.IsOpen()) return false;
     StoreTo(writer);
-    return writer.Close();
+    if (!writer.Close()) return false;
+    m_fileText = Text();
+    return true;
 }
 
-void Profile::StoreTo(xIo::xSdl::eWriter& writer) const {
+bool Profile::Changed() const { return Text() != m_fileText; }
+
+std::string Profile::Text() const {
+    xIo::eMemoryStream stream;
+    {
+        xIo::xSdl::eWriter writer(stream);
+        Write(writer, false);
+        writer.Close();
+    }
+    return stream.Take();
+}
+
+void Profile::StoreTo(xIo::xSdl::eWriter& writer) const { Write(writer, true); }
+
+void Profile::Write(xIo::xSdl::eWriter& writer, bool say) const {
     using xIo::xSdl::endl;
     writer["version"] << kVersion << endl;
     {
         xIo::xSdl::eWriter::eBlock block(writer, "campaigns");
         writer << endl;
-        m_statistics.Store(writer);
+        if (say) m_statistics.Store(writer);
+        else m_statistics.Write(writer);
     }
     {
         xIo::xSdl::eWriter::eBlock block(writer, "single_missions");
@@ -105,6 +123,7 @@ bool Profile::Load(const std::string& profileRoot) {
     }
     // A new profile lists its own (empty) saves folder too, never the last profile's.
     m_saves.SetProfileFolder(xIo::JoinName(folder, "saves"));
+    m_fileText = Text();
     return read;
 }
 
@@ -147,6 +166,7 @@ void Profile::Reset(bool withSaves) {
     m_refused = false;
     m_newer = false;
     m_newerSaid = false;
+    m_fileText.clear();
     if (withSaves) m_saves.Clear();
 }
 

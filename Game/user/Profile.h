@@ -55,6 +55,10 @@ public:
     // Index -1, the campaign progress and the mission results cleared; with saves, every saved
     // game deleted. The account and the last save names stay (they are global).
     void Reset(bool withSaves);
+    // Whether the profile differs from its file as this run last read (Load) or wrote it (Store):
+    // what writing it now would add. A file that was refused or is of a newer version counts as
+    // read as the profile then was.
+    bool Changed() const;
     // Whether the file was refused when read (and is left alone).
     bool Refused() const { return m_refused; }
     // Whether the file read is of a version above 1: it is kept as it is, never written back in
@@ -70,6 +74,10 @@ public:
 
 private:
     static void ReadOnlineAccount(xIo::xSdl::eReader& reader, std::string& nickRead, std::string& emailRead);
+    // StoreTo, with the statistics' console lines or without them (for a comparison).
+    void Write(xIo::xSdl::eWriter& writer, bool say) const;
+    // What StoreTo writes now, said nowhere.
+    std::string Text() const;
 
     int m_index = -1;
     CampaignStatistics m_statistics;
@@ -77,6 +85,7 @@ private:
     bool m_refused = false;
     bool m_newer = false;
     mutable bool m_newerSaid = false;
+    mutable std::string m_fileText;  // the file as this run last read or wrote it, as Text() gives it
 };
 
 }  // namespace Game

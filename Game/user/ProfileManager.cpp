@@ -168,12 +168,16 @@ bool ProfileManager::Save() {
     bool ok = WriteList();
     // Without an active profile there is no profile file to write. Nor is there when another run
     // has deleted the profile or put another in its slot since this run loaded it: written now, the
-    // file would take the place of that profile's.
+    // file would take the place of that profile's. That loses only what this run changed in the
+    // profile since it read or wrote it; one it has merely loaded (the start-up activates the
+    // profile the last run left active, which another run may replace meanwhile) loses nothing.
     const int active = m_profile.Index();
     if (ValidSlot(active) && m_names[active] != m_activeName) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Profile \"" << m_activeName << "\" was replaced by another run of the game: "
-                                                << "its file is not written" << xConsole::endl;
-        ok = false;
+        if (m_profile.Changed()) {
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Profile \"" << m_activeName << "\" was replaced by another run of the game: "
+                                                    << "its file is not written" << xConsole::endl;
+            ok = false;
+        }
     } else if (ValidSlot(active) && !m_profile.Store(ProfileRoot())) {
         ok = false;
     }

@@ -14,7 +14,9 @@
 // that another run added or deleted is kept so; adding, creating and deleting a profile write the
 // list at once, before the lock is let go, so that a run adding a profile at the same time sees the
 // slot taken. A profile whose slot another run has since emptied or given to another profile is
-// not written back over it. A run that cannot have the lock writes nothing and says why.
+// not written back over it; that is said (and Save fails) only when this run has changed the
+// profile since it read or wrote it, as only then is something lost. A run that cannot have the
+// lock writes nothing and says why.
 //
 // The list is the player's: a list that cannot be read is reported naming its file, line and
 // column and left as it is - Save does not write it - until a profile is added, created or
@@ -63,7 +65,8 @@ public:
     // valid active slot in it, or it was refused.
     bool Load();
     // Writes the list (with the other runs' changes, see above) and the active profile's file
-    // (none without an active profile). False when something was not written.
+    // (none without an active profile, nor for one another run replaced). False when something
+    // was not written: the list, the profile's file, or changes to a profile another run replaced.
     bool Save();
 
     // A new profile in the first free slot, made active; the list is written. False (nothing

@@ -7,8 +7,9 @@
 # 2. Rounds of saves: each run plays the sample and saves under names of its own and, between
 #    them, under names both use. A save the run did not refuse ("Cannot save game <name>") is on
 #    the disk whole, in exactly one folder; a name both saved stands in one folder only.
-# 3. Rounds of two profiles added at once, in two slots: the list holds both (unless a run said it
-#    could not write it).
+# 3. Rounds of two profiles added at once, in two slots: the list holds both. Each run starts on the
+#    profile the last round left active, which the other run may replace: leaving it unchanged
+#    loses nothing, so neither run refuses anything.
 # Every run must exit 0 without a sanitizer report, and no file being written ("*.new~") or kept
 # aside ("*.old~") may be left in the profile folder.
 set -u
@@ -31,14 +32,6 @@ both() {
     code_a=$?
     wait "$pid_b"
     code_b=$?
-    # A run may refuse to write over what the other run changed meanwhile, saying so (exit 1): a
-    # refusal loses nothing stored; a failure that says nothing does.
-    for run in a b; do
-        eval "code=\$code_$run"
-        if [ "$code" -eq 1 ] && grep -q -F "was replaced by another run of the game" "$work/$run.err"; then
-            eval "code_$run=0"
-        fi
-    done
     if [ "$code_a" -ne 0 ] || [ "$code_b" -ne 0 ] || grep -q -E "Sanitizer|runtime error" "$work/a.err" "$work/b.err"; then
         echo "$1: exit codes $code_a and $code_b"
         cat "$work/a.out" "$work/a.err" "$work/b.out" "$work/b.err"
@@ -112,10 +105,8 @@ while [ "$round" -le 6 ]; do
     args_b="--exec 'zqAddProfile Bea$round 2'"
     both "two profiles round $round"
     for name in "Ann$round" "Bea$round"; do
-        if ! grep -q -F "\"$name\"" "$work/profile/profiles/profiles.list"; then
-            grep -q -F "Cannot write" "$work/a.out" "$work/a.err" "$work/b.out" "$work/b.err" ||
-                fail "two profiles round $round: the list lost $name: $(cat "$work/profile/profiles/profiles.list")"
-        fi
+        grep -q -F "\"$name\"" "$work/profile/profiles/profiles.list" ||
+            fail "two profiles round $round: the list lost $name: $(cat "$work/profile/profiles/profiles.list")"
     done
     round=$((round + 1))
 done

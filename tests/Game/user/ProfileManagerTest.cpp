@@ -323,4 +323,53 @@ TEST_F(ProfileManagerTest, AProfileAnotherRunReplacedIsNotWrittenOverIt) {
     EXPECT_EQ(Read("profiles/profiles.list").rfind("{profile 0 \"Eve\"}", 0), 0u);
 }
 
+TEST_F(ProfileManagerTest, AProfileIsChangedByWhatWritingItWouldAddAlone) {
+    // A file in another layout than the game writes (no version, blocks missing) is as read.
+    profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}{active 0}");
+    profile.Folder().Write("profiles/0/0.profile", "{gamespy {nick \"n\"}}");
+    ASSERT_TRUE(Profiles().Load());
+    Game::Profile& alice = Profiles().GetProfile();
+    EXPECT_FALSE(alice.Changed());
+    alice.Statistics().FindOrAddCampaign("sample_main");
+    EXPECT_TRUE(alice.Changed());
+    ASSERT_TRUE(Profiles().Save());
+    EXPECT_FALSE(alice.Changed());
+    Game::SaveLoad::LastSingleSaveName().Set("before the siege");
+    EXPECT_TRUE(alice.Changed());
+}
+
+TEST_F(ProfileManagerTest, ARunLeavingAProfileAnotherRunReplacedSaysSoOnlyWhenItChangedIt) {
+    // Two runs start on the profile the last run left active (Bea, slot 2); one puts a new profile
+    // in that slot while the other adds one in slot 1, leaving Bea. Only a change the second run
+    // made to Bea is lost, and only that is refused.
+    struct Case {
+        const char* what;
+        const char* nick;  // set on Bea in the second run before it adds its profile
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {"Bea only loaded", nullptr, {}},
+        {"Bea changed", "bea_online", {"Profile \"Bea\" was replaced by another run of the game: its file is not written"}},
+    };
+    Profiles().CreateProfileInSlot(0, "Alice");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profiles().CreateProfileInSlot(1, "Ann");
+        Profiles().CreateProfileInSlot(2, "Bea");
+        ASSERT_TRUE(Profiles().Save());
+        ASSERT_TRUE(Profiles().Load());
+        ProfileManager other;
+        ASSERT_TRUE(other.Load());
+        other.CreateProfileInSlot(2, "Bea2");
+        ASSERT_TRUE(other.Save());
+        const std::string bea2 = Read("profiles/2/2.profile");
+        if (c.nick) Profiles().GetProfile().nick = c.nick;
+        EXPECT_EQ(Run("zqAddProfile Ann2 1"), c.says);
+        EXPECT_EQ(Read("profiles/2/2.profile"), bea2);
+        EXPECT_TRUE(other.Save());
+        EXPECT_EQ(Read("profiles/profiles.list"),
+                  "{profile 0 \"Alice\"}\n{profile 1 \"Ann2\"}\n{profile 2 \"Bea2\"}\n{profile 3 \"\"}\n{active 2}\n");
+    }
+}
+
 }  // namespace
