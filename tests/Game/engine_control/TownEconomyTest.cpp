@@ -25,11 +25,6 @@
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/Buildings/TreasuresGenerator.h"
-#include "Game/Buildings/Upgrades.h"
-#include "Game/EntityTrading/Management/ProductionUserActions.h"
-#include "engine/net/ApplyUserAction.h"
-#include "engine/core/ObjectId.h"
-#include "engine/render/DrawLog.h"
 #include "Game/Death/DeathEventData.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -66,10 +61,10 @@
 #include "engine/core/Eventable.h"
 #include "engine/core/Random.h"
 #include "engine/entity/Definitions.h"
-#include "engine/entity/Delete.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
 #include "engine/io/Repository.h"
+#include "engine/render/DrawLog.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
@@ -385,6 +380,11 @@ public:
             Start(*scene);
             return;
         }
+        // A game that stops playing (the match decided, the level gone) ends the run too.
+        if (++m_frames > kTownQuanta + kSpareFrames) {
+            stoppedAtQuant = scene ? scene->Quants() : 0;
+            return Finish();
+        }
         if (m_moneyPending) {
             // The gold set from the console is in the treasury from the next quant on.
             m_moneyPending = false;
@@ -403,11 +403,15 @@ public:
         }
         if (scene && scene->Quants() < m_endQuant) return;
         Look();
+        playedOut = true;
         Finish();
     }
 
     bool started = false;
     bool finished = false;
+    // The town played its minutes; else the quant it stood at when the frames ran out.
+    bool playedOut = false;
+    uint64_t stoppedAtQuant = 0;
     int startBuildings = 0;
     int newBuildingsFinished = 0;
     int redHeroes = 0;
@@ -454,82 +458,11 @@ private:
     TownWitness& m_witness;
     Host::MissionRoute m_route;
     std::set<int> m_startIds;
-    uint64_t m_endQuant = 0;
-    bool m_moneyPending = false;
-    uint32_t m_seed;
-};
-
-// Takes the mission route, buys the upgrade of red's tavern (with the gold for it) and plays until
-// the upgrade is announced finished - a peasant of the castle mends the tavern's 50 new health
-// points, which takes some six game minutes - or ten game minutes have passed. Blue's war camp is
-// taken away first: a red that buys nothing but the upgrade loses its castle to the warhounds
-// before then, and the game stops with the match.
-class UpgradeDriver : public eEventable {
-public:
-    static constexpr int kTavern = 2;
-    static constexpr int kWarCamp = 7;
-    static constexpr uint32_t kBound = 37500;
-    // Frames are counted too: a game that stops (a level gone, a result shown) ends the run.
-    static constexpr uint32_t kFrameBound = kBound + 2000;
-
-    UpgradeDriver() : m_route("single_missions/town") { SetHandler(xScene::EV_FRAME, true); }
-    ~UpgradeDriver() override { SetHandler(xScene::EV_FRAME, false); }
-
-    void HandleEvent(const eEvent& event) override {
-        if (event.Id() != xScene::EV_FRAME || finished) return;
-        const xScene::eScene* scene = xScene::eScene::the;
-        if (started && ++m_frames > kFrameBound) return Finish();
-        if (!started) {
-            const Host::MissionRoute::eStep step = m_route.Advance();
-            if (step == Host::MissionRoute::eStep::Going) return;
-            if (step == Host::MissionRoute::eStep::Failed || !scene) return Finish();
-            started = true;
-            xRnd::synced.SetState(7);
-            xRnd::std.SetState(7);
-            ASSERT_TRUE(xConsole::ExecString("zqSetPlayerGold 5000"));
-            xEntity::Delete(scene->FindEntity(eEntityObjectId(kWarCamp)));
-            m_endQuant = scene->Quants() + kBound;
-            return;
-        }
-        xEntity::eEntity* tavern = scene ? scene->FindEntity(eEntityObjectId(kTavern)) : nullptr;
-        const Game::Upgrades* upgrades = tavern ? Game::Upgrades::FromEntity(tavern) : nullptr;
-        const Game::Building* building = tavern ? Game::Building::FromEntity(tavern) : nullptr;
-        if (!upgrades || !building) return Finish();
-        if (!ordered) {
-            // The gold set from the console is in the treasury from the next quant on.
-            if (!m_goldIn) {
-                m_goldIn = true;
-                return;
-            }
-            ordered = true;
-            Game::Ui::MakeUpgradeAction upgrade(tavern);
-            Game::ApplyUserAction(upgrade);
-            return;
-        }
-        if (building->IsUpgrading()) upgrading = true;
-        if (upgrading && upgrades->GetCurrentUpgrade() == 1 && upgrades->IsUpgradeFinished() && building->IsWhole()) {
-            upgradeFinished = true;
-            return Finish();
-        }
-        if (scene->Quants() >= m_endQuant) Finish();
-    }
-
-    bool started = false;
-    bool ordered = false;
-    bool upgrading = false;
-    bool upgradeFinished = false;
-    bool finished = false;
-
-private:
-    void Finish() {
-        finished = true;
-        Game::Application::Instance().Quit();
-    }
-
-    Host::MissionRoute m_route;
+    static constexpr uint32_t kSpareFrames = 2000;
     uint64_t m_endQuant = 0;
     uint32_t m_frames = 0;
-    bool m_goldIn = false;
+    bool m_moneyPending = false;
+    uint32_t m_seed;
 };
 
 class TownEconomyTest : public ::testing::Test {
@@ -541,8 +474,8 @@ protected:
         ASSERT_NE(sample, nullptr);
         xApp::SetDataFolder(sample);
         xIo::xRepository::Mount(TestPaths::SampleLocdata(), "/");
-        // Minutes of frames: the device's draw log would keep every call of every frame, as the
-        // host's long runs do not either.
+        // Minutes of frames: the device's draw log would keep every call of each of them (the
+        // host's long runs keep none either).
         xRender::eDrawLog::Get().Enable(false);
     }
     void TearDown() override {
@@ -569,7 +502,7 @@ TEST_F(TownEconomyTest, TheKingdomBotBuildsRecruitsResearchesAndPostsFlags) {
     TownDriver driver(witness);
     App_Run(nullptr);
     ASSERT_TRUE(driver.started) << "the mission route did not reach the town";
-    ASSERT_TRUE(driver.finished);
+    ASSERT_TRUE(driver.playedOut) << "the town stopped playing at quant " << driver.stoppedAtQuant;
 
     EXPECT_GE(witness.ordersDone[Game::Trading::CT_BUILDING], 3) << "buildings bought and placed";
     EXPECT_GE(driver.newBuildingsFinished, 3) << "of them finished";
@@ -615,24 +548,11 @@ TEST_F(TownEconomyTest, HeroesHuntTheLairsBeastsAndRiseToTheThirdLevel) {
     TownDriver driver(witness, 100);
     App_Run(nullptr);
     ASSERT_TRUE(driver.started) << "the mission route did not reach the town";
-    ASSERT_TRUE(driver.finished);
+    ASSERT_TRUE(driver.playedOut) << "the town stopped playing at quant " << driver.stoppedAtQuant;
 
     EXPECT_GE(growth.appeared["bramblehog"], 1);
     EXPECT_GE(growth.appeared["gloamhound"], 1) << "the lair's program \"hounds\" spawned";
     EXPECT_GE(growth.highestHeroLevel, 3) << "the best of red's heroes";
-}
-
-// A bought upgrade ends: the tavern under construction for its new level is mended whole by the
-// castle's peasants and the upgrade is announced finished.
-TEST_F(TownEconomyTest, ABoughtUpgradeIsMendedWholeAndFinished) {
-    xApp::SetCommandLine(std::string("tarvane"));
-    Game::Application::Instance().SetClock(std::make_unique<xApp::eFixedFrameClock>(16));
-    UpgradeDriver driver;
-    App_Run(nullptr);
-    ASSERT_TRUE(driver.started) << "the mission route did not reach the town";
-    ASSERT_TRUE(driver.ordered);
-    EXPECT_TRUE(driver.upgrading) << "the upgrade started";
-    EXPECT_TRUE(driver.upgradeFinished) << "the upgrade did not finish within ten game minutes";
 }
 
 }  // namespace

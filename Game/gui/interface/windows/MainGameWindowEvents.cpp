@@ -191,8 +191,8 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
             if (const auto* data = event.DataAs<Flags::OrderPlacedEventData>(); data && data->isNew && data->entity) {
                 const Kingdom* current = EntitySelect::CurrentKingdom();
                 const bool botsOrder =
-                    m_botFlagOrder && current && current->GetDescriptor().GetName() == data->kingdom.GetName();
-                if (botsOrder) m_botFlagOrder = false;
+                    m_botFlagOrders > 0 && current && current->GetDescriptor().GetName() == data->kingdom.GetName();
+                if (botsOrder) --m_botFlagOrders;
                 m_delayedEvents.Add(std::make_unique<DoSelectFlagDelayedEvent>(data->entity, data->kingdom, botsOrder));
             }
             break;

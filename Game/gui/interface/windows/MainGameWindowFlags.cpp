@@ -80,12 +80,14 @@ bool MainGameWindow::IncreaseFlagReward(int amount) {
 }
 
 void MainGameWindow::DoSelectFlag(xEntity::eEntity* entity, const KingdomDescriptor& kingdom) {
+    // Another kingdom's flag is never selected here, so its target gone is nothing to report: in a
+    // multiplayer game the other players' flags arrive here too.
+    const Kingdom* current = FlagOpsKingdom();
+    if (!current || current->GetDescriptor().GetName() != kingdom.GetName()) return;
     if (!entity) {
         xDebug::Warning(0, kFlagOpsSource, 1042, "the flag owner entity was kelled during the flag selection");
         return;
     }
-    const Kingdom* current = FlagOpsKingdom();
-    if (!current || current->GetDescriptor().GetName() != kingdom.GetName()) return;
     const Flags::FlagView* view = Flags::FindFlagView(entity);
     if (!view) return;
     int relation = 0;

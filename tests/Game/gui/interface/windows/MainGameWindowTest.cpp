@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <vector>
+
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
@@ -108,6 +111,28 @@ TEST_F(MainGameWindowUpdateTest, TheKingdomBotsFlaggedUnitFallenBeforeTheSelecti
     ASSERT_EQ(reports.Warnings().size(), 1u) << "the player's flag only";
     EXPECT_EQ(reports.Texts()[0], "the flag owner entity was kelled during the flag selection");
     EXPECT_EQ(Window().GetSelection().GetEntity(), nullptr);
+    EXPECT_EQ(Window().GetDelayedEvents().Size(), 0u);
+}
+
+// In a multiplayer game several of the bot's flag orders are on their way at once, and the other
+// players' flags arrive too: each mark serves one of the bot's orders, another kingdom's flag gone
+// is passed over quietly (it is never selected), and only the current kingdom's unmarked order warns.
+TEST_F(MainGameWindowUpdateTest, EachOfTheBotsFlagOrdersOnTheirWayAtOnceIsPassedOverQuietly) {
+    ASSERT_TRUE(Window().OpenInGame());
+    const Game::KingdomDescriptor blue{eTag("blue")};
+    Window().MarkBotFlagOrder();
+    Window().MarkBotFlagOrder();
+    std::vector<xEntity::eEntity*> flags;
+    for (const Game::KingdomDescriptor* kingdom : std::initializer_list<const Game::KingdomDescriptor*>{&red, &blue, &red, &red}) {
+        flags.push_back(SpawnFlagPole());
+        ASSERT_NE(flags.back(), nullptr);
+        eEvent(7000389, new Game::Flags::OrderPlacedEventData(*kingdom, flags.back(), true)).Send();
+    }
+    for (xEntity::eEntity* flag : flags) xEntity::Delete(flag);
+    xDebug::eCapture reports;
+    Update();
+    Update();
+    EXPECT_EQ(reports.Warnings().size(), 1u) << "the two marked orders and blue's pass quietly, red's third warns";
     EXPECT_EQ(Window().GetDelayedEvents().Size(), 0u);
 }
 
