@@ -270,7 +270,9 @@ TEST(SdlReaderTest, StrictWalksRefuseWhatTheVisitorsLeaveNamingTheBlockPath) {
         {"{unit} 5", "(1,8): stray \"5\" in block \"(top level)\""},
     };
     for (const Case& c : cases) {
-        if (std::string(c.message).find("expected") == std::string::npos) EXPECT_NO_THROW(read(c.text, false)) << c.text;
+        if (std::string(c.message).find("expected") == std::string::npos) {
+            EXPECT_NO_THROW(read(c.text, false)) << c.text;
+        }
         try {
             read(c.text, true);
             ADD_FAILURE() << c.text << ": not refused";
@@ -313,7 +315,9 @@ TEST(SdlReaderTest, FiniteFloatsRefuseInfinitiesAndNaNsNamingTheBlock) {
         plain.NextIdentifier();
         plain.begb();
         plain.NextIdentifier();
-        if (std::string_view(value) != "1e39" && std::string_view(value) != "INF") EXPECT_FALSE(std::isfinite(plain.GetFloat()));
+        if (std::string_view(value) != "1e39" && std::string_view(value) != "INF") {
+            EXPECT_FALSE(std::isfinite(plain.GetFloat()));
+        }
         auto finite = eReader::FromText(text, "@/saves/s/mission.sav");
         finite.FiniteFloats(true);
         finite.begb();
@@ -325,8 +329,9 @@ TEST(SdlReaderTest, FiniteFloatsRefuseInfinitiesAndNaNsNamingTheBlock) {
             ADD_FAILURE() << "read";
         } catch (const EFormat& error) {
             EXPECT_TRUE(std::string(error.what()).starts_with("@/saves/s/mission.sav(1,15): ")) << error.what();
-            if (std::string_view(value) != "1e39" && std::string_view(value) != "INF")
+            if (std::string_view(value) != "1e39" && std::string_view(value) != "INF") {
                 EXPECT_EQ(error.Message(), std::string("a float must be a finite number, found ") + value + " in block \"zone/radius\"");
+            }
         }
     }
     auto finite = eReader::FromText("1.5 -0.0 3.4e38", "@/saves/s/mission.sav");
