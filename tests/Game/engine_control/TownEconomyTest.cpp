@@ -25,6 +25,7 @@
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/Buildings/TreasuresGenerator.h"
+#include "Game/Buildings/Upgrades.h"
 #include "Game/Death/DeathEventData.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -32,6 +33,7 @@
 #include "Game/EntityExtenders/Level.h"
 #include "Game/EntityTrading/Commodities/CommodityType.h"
 #include "Game/EntityTrading/EntitySeller.h"
+#include "Game/EntityTrading/Management/ProductionUserActions.h"
 #include "Game/EntityTrading/TradeEventData.h"
 #include "Game/Diplomacy/DiplomacyRelation.h"
 #include "Game/Flags/ExploreFlag.h"
@@ -59,11 +61,14 @@
 #include "engine/app/ProcessCommandLine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
+#include "engine/core/ObjectId.h"
 #include "engine/core/Random.h"
 #include "engine/entity/Definitions.h"
+#include "engine/entity/Delete.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
 #include "engine/io/Repository.h"
+#include "engine/net/ApplyUserAction.h"
 #include "engine/render/DrawLog.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -465,6 +470,79 @@ private:
     uint32_t m_seed;
 };
 
+// Takes the mission route, buys the upgrade of red's tavern (with the gold for it) and plays until
+// the upgrade is announced finished - a peasant of the castle mends the tavern's 50 new health
+// points, which takes some six game minutes - or ten game minutes have passed. Blue's war camp is
+// taken away first: a red that buys nothing but the upgrade loses its castle to the warhounds
+// before then, and the game stops with the match.
+class UpgradeDriver : public eEventable {
+public:
+    static constexpr int kTavern = 2;
+    static constexpr int kWarCamp = 7;
+    static constexpr uint32_t kBound = 37500;
+    // Frames are counted too: a game that stops (a level gone, a result shown) ends the run.
+    static constexpr uint32_t kFrameBound = kBound + 2000;
+
+    UpgradeDriver() : m_route("single_missions/town") { SetHandler(xScene::EV_FRAME, true); }
+    ~UpgradeDriver() override { SetHandler(xScene::EV_FRAME, false); }
+
+    void HandleEvent(const eEvent& event) override {
+        if (event.Id() != xScene::EV_FRAME || finished) return;
+        const xScene::eScene* scene = xScene::eScene::the;
+        if (started && ++m_frames > kFrameBound) return Finish();
+        if (!started) {
+            const Host::MissionRoute::eStep step = m_route.Advance();
+            if (step == Host::MissionRoute::eStep::Going) return;
+            if (step == Host::MissionRoute::eStep::Failed || !scene) return Finish();
+            started = true;
+            xRnd::synced.SetState(7);
+            xRnd::std.SetState(7);
+            ASSERT_TRUE(xConsole::ExecString("zqSetPlayerGold 5000"));
+            xEntity::Delete(scene->FindEntity(eEntityObjectId(kWarCamp)));
+            m_endQuant = scene->Quants() + kBound;
+            return;
+        }
+        xEntity::eEntity* tavern = scene ? scene->FindEntity(eEntityObjectId(kTavern)) : nullptr;
+        const Game::Upgrades* upgrades = tavern ? Game::Upgrades::FromEntity(tavern) : nullptr;
+        const Game::Building* building = tavern ? Game::Building::FromEntity(tavern) : nullptr;
+        if (!upgrades || !building) return Finish();
+        if (!ordered) {
+            // The gold set from the console is in the treasury from the next quant on.
+            if (!m_goldIn) {
+                m_goldIn = true;
+                return;
+            }
+            ordered = true;
+            Game::Ui::MakeUpgradeAction upgrade(tavern);
+            Game::ApplyUserAction(upgrade);
+            return;
+        }
+        if (building->IsUpgrading()) upgrading = true;
+        if (upgrading && upgrades->GetCurrentUpgrade() == 1 && upgrades->IsUpgradeFinished() && building->IsWhole()) {
+            upgradeFinished = true;
+            return Finish();
+        }
+        if (scene->Quants() >= m_endQuant) Finish();
+    }
+
+    bool started = false;
+    bool ordered = false;
+    bool upgrading = false;
+    bool upgradeFinished = false;
+    bool finished = false;
+
+private:
+    void Finish() {
+        finished = true;
+        Game::Application::Instance().Quit();
+    }
+
+    Host::MissionRoute m_route;
+    uint64_t m_endQuant = 0;
+    uint32_t m_frames = 0;
+    bool m_goldIn = false;
+};
+
 class TownEconomyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -553,6 +631,19 @@ TEST_F(TownEconomyTest, HeroesHuntTheLairsBeastsAndRiseToTheThirdLevel) {
     EXPECT_GE(growth.appeared["bramblehog"], 1);
     EXPECT_GE(growth.appeared["gloamhound"], 1) << "the lair's program \"hounds\" spawned";
     EXPECT_GE(growth.highestHeroLevel, 3) << "the best of red's heroes";
+}
+
+// A bought upgrade ends: the tavern under construction for its new level is mended whole by the
+// castle's two peasants and the upgrade is announced finished.
+TEST_F(TownEconomyTest, ABoughtUpgradeIsMendedWholeAndFinished) {
+    xApp::SetCommandLine(std::string("tarvane"));
+    Game::Application::Instance().SetClock(std::make_unique<xApp::eFixedFrameClock>(16));
+    UpgradeDriver driver;
+    App_Run(nullptr);
+    ASSERT_TRUE(driver.started) << "the mission route did not reach the town";
+    ASSERT_TRUE(driver.ordered);
+    EXPECT_TRUE(driver.upgrading) << "the upgrade started";
+    EXPECT_TRUE(driver.upgradeFinished) << "the upgrade did not finish within ten game minutes";
 }
 
 }  // namespace
