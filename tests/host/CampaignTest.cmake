@@ -18,10 +18,7 @@ set(PROFILE_RUN_TIMEOUT 600)
 profile_run(0 --verbose --seed 1 --exec "zqAddProfile Alice 0" --campaign m01_landing --quanta 300 --minutes 4
             --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing" --quanta 5 --exec "zqGetKingdomTreasure red money"
             --exec "zqSaveGame crossing" --minutes 4)
-set(log "")
-if(EXISTS ${WORK}/profile/ZQ_Error.log)
-  file(READ ${WORK}/profile/ZQ_Error.log log)
-endif()
+read_error_log()
 if(NOT err STREQUAL "" OR NOT log STREQUAL "")
   message(FATAL_ERROR "the campaign route reports errors:\n${err}\nZQ_Error.log:\n${log}")
 endif()

@@ -11,6 +11,7 @@
 # nor ZQ_Error.log holds an error line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
+include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
 # The run's own call rather than profile_run: about a minute of one core, many on a crowded machine.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --seed 3
@@ -19,10 +20,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
                         --exec "zqResurrectHero hero_rogue" --quanta 300 --exec zqDumpGraveManager
                         --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame risen"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
-set(log "")
-if(EXISTS ${WORK}/profile/ZQ_Error.log)
-  file(READ ${WORK}/profile/ZQ_Error.log log)
-endif()
+read_error_log()
 if(NOT rc STREQUAL "0" OR NOT err STREQUAL "" OR NOT log STREQUAL "")
   message(FATAL_ERROR "exit \"${rc}\", errors:\n${err}\nZQ_Error.log:\n${log}\n${out}")
 endif()

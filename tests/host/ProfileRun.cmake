@@ -18,3 +18,12 @@ function(profile_run expected_rc)
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
+
+# The game's error log of the run's profile folder in `log` (empty when the run wrote none).
+function(read_error_log)
+  set(log "")
+  if(EXISTS ${WORK}/profile/ZQ_Error.log)
+    file(READ ${WORK}/profile/ZQ_Error.log log)
+  endif()
+  set(log "${log}" PARENT_SCOPE)
+endfunction()

@@ -8,6 +8,7 @@
 # ZQ_Error.log.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
+include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
 # The run's own call rather than profile_run: ten game minutes take minutes on a loaded machine.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --seed 1
@@ -29,10 +30,7 @@ string(REGEX MATCH "Kingom {name = red[^\n]*\n(.|\n)*Killed monsters([0-9]+)" st
 if(NOT stat OR CMAKE_MATCH_2 LESS 1)
   message(FATAL_ERROR "no monster killed in ten game minutes:\n${out}")
 endif()
-set(log "")
-if(EXISTS ${WORK}/profile/ZQ_Error.log)
-  file(READ ${WORK}/profile/ZQ_Error.log log)
-endif()
+read_error_log()
 if(NOT log STREQUAL "")
   message(FATAL_ERROR "ZQ_Error.log is not empty:\n${log}")
 endif()
