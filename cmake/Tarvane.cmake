@@ -3,13 +3,16 @@ set(TARVANE_BATCH_SIZE 8 CACHE STRING "Most sources compiled together in one bat
 
 # tarvane_batches(<out-var> <target> <sources>...)
 #
-# With TARVANE_BATCHES, replaces the sources of one folder by batch files of at most
-# TARVANE_BATCH_SIZE of them ("#include" lines, made in the build folder): headers are parsed and
-# templates instantiated once a batch instead of once a source, which takes most of the build
-# time away. Batches never span folders, so a new source regroups only its own folder. The
-# batches include the sources by their path from the checkout, so a clone in another folder finds
-# the same batches in the compiler cache. Names private to a source (anonymous namespace, static)
-# therefore share a batch with the other sources of the folder and must not collide.
+# With TARVANE_BATCHES, replaces the sources of a target by batch files of at most
+# TARVANE_BATCH_SIZE of them ("#include" lines, made in the build folder), in the order of their
+# paths: headers are parsed and templates instantiated once a batch instead of once a source,
+# which takes most of the build time away. A batch ends at a folder's end once it holds half its
+# size, so a new source regroups only its own folder and its small neighbours, while the many
+# folders of one to three sources no longer make a batch each. The batches include the sources by
+# their path from the checkout, so a clone in another folder finds the same batches in the
+# compiler cache. Names private to a source (anonymous namespace, static) therefore share a batch
+# with neighbouring sources and must neither collide nor hide a name of the game (a test's
+# stand-in is named apart from the class it stands in for).
 function(tarvane_batches out target)
   set(sources ${ARGN})
   if(NOT TARVANE_BATCHES)
@@ -28,7 +31,8 @@ function(tarvane_batches out target)
     else()
       get_filename_component(dir ${source} DIRECTORY)
     endif()
-    if(content AND (NOT dir STREQUAL folder OR count EQUAL TARVANE_BATCH_SIZE))
+    math(EXPR half "${TARVANE_BATCH_SIZE} / 2")
+    if(content AND (source STREQUAL "" OR count EQUAL TARVANE_BATCH_SIZE OR (NOT dir STREQUAL folder AND NOT count LESS half)))
       set(batch ${CMAKE_CURRENT_BINARY_DIR}/batches/${target}/batch_${index}.cpp)
       file(CONFIGURE OUTPUT ${batch} CONTENT "// Made by tarvane_batches (cmake/Tarvane.cmake).\n${content}" @ONLY)
       # GCC keeps quiet about a class deriving from a file-local type only in the main file, and
@@ -51,15 +55,15 @@ function(tarvane_batches out target)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# tarvane_area(<target> DIR <dir> [DEPS <libs>...])
+# tarvane_area(<target> DIR <dir> [DEPS <libs>...] [TEST_DEPS <libs>...] [TEST_PROPERTIES <property value>...])
 #
 # Declares the library of one area from every .cpp below <dir> (the headers live beside the
 # sources; includes are written from the repository root, "StdLibrary/Std/StdString.h").
 # Every .cpp below bench/<dir> joins the one benchmark program "bench_tarvane" (Google Benchmark,
 # bench/CMakeLists.txt). When tests are on, every .cpp below tests/<dir> becomes the area's one
-# test executable "test_<target>", run through CTest.
+# test executable "test_<target>", run through CTest; TEST_PROPERTIES go to each of its tests.
 function(tarvane_area target)
-  cmake_parse_arguments(A "" "DIR" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "DIR" "DEPS;TEST_DEPS;TEST_PROPERTIES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${A_DIR}/*.cpp")
   if(sources)
     tarvane_batches(sources ${target} ${sources})
@@ -97,11 +101,11 @@ function(tarvane_area target)
                COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_${target}> -DPASSED=${passed}
                        -P ${PROJECT_SOURCE_DIR}/tests/support/SuiteRun.cmake)
       set_tests_properties(test_${target}.single_process_run PROPERTIES
-                           FIXTURES_SETUP test_${target}.run ENVIRONMENT "${test_env}")
+                           FIXTURES_SETUP test_${target}.run ENVIRONMENT "${test_env}" ${A_TEST_PROPERTIES})
       # Listing the tests starts a large sanitized program; on a busy 2-core machine that takes more
       # than the default 5 seconds.
       gtest_discover_tests(test_${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                           PROPERTIES FIXTURES_REQUIRED test_${target}.run)
+                           PROPERTIES FIXTURES_REQUIRED test_${target}.run ${A_TEST_PROPERTIES})
     endif()
   endif()
 

@@ -37,7 +37,7 @@ namespace Game {
 
 namespace {
 
-constexpr const char* SOURCE = "Death/GraveManager";
+constexpr const char* GRAVES_SOURCE = "Death/GraveManager";
 
 xSet::eFloat& CostCoefficient1() { return xSet::RegisterFloat("zqResurrectCostCoefficient_1", 0.5f); }
 xSet::eFloat& CostCoefficient2() { return xSet::RegisterFloat("zqResurrectCostCoefficient_2", 0.5f); }
@@ -69,7 +69,7 @@ void GraveManager::KingdomDeadUnits::Load(xIo::xSdl::eReader& reader) {
             if (Utility::ReadEntityLink(reader, unit))
                 units.push_back(unit);
             else
-                xDebug::Warning(0, SOURCE, __LINE__, reader.ResourceName() + ": a dead unit without entity is skipped");
+                xDebug::Warning(0, GRAVES_SOURCE, __LINE__, reader.ResourceName() + ": a dead unit without entity is skipped");
         }
     });
 }
@@ -120,7 +120,7 @@ const TreasureKeeper& GraveManager::BasePrice(const xEntity::eEntity* unit, cons
 
 void GraveManager::AddDeadUnit(xEntity::eEntity* unit) {
     if (!IsHero(unit)) return;
-    const KingdomDescriptor* kingdom = RequireFatherland(unit, SOURCE, __LINE__);
+    const KingdomDescriptor* kingdom = RequireFatherland(unit, GRAVES_SOURCE, __LINE__);
     if (!kingdom) return;
     KingdomDeadUnits* record = Record(*kingdom);
     if (record && record->Contains(unit)) return;
@@ -135,7 +135,7 @@ void GraveManager::AddDeadUnit(xEntity::eEntity* unit) {
 
 void GraveManager::RemoveDeadUnit(const xEntity::eEntity* unit) {
     if (!IsHero(unit)) return;
-    const KingdomDescriptor* kingdom = RequireFatherland(unit, SOURCE, __LINE__);
+    const KingdomDescriptor* kingdom = RequireFatherland(unit, GRAVES_SOURCE, __LINE__);
     if (KingdomDeadUnits* record = kingdom ? FindRecord(*kingdom) : nullptr) record->Remove(unit);
 }
 
@@ -145,7 +145,7 @@ void GraveManager::Forget(const xEntity::eEntity* entity) {
 
 TreasureKeeper GraveManager::GetResurrectionCost(const xEntity::eEntity* deadUnit) {
     if (!IsHero(deadUnit)) return TreasureKeeper::Unlimited();
-    const KingdomDescriptor* kingdom = RequireFatherland(deadUnit, SOURCE, __LINE__);
+    const KingdomDescriptor* kingdom = RequireFatherland(deadUnit, GRAVES_SOURCE, __LINE__);
     if (!kingdom) return TreasureKeeper::Unlimited();
     const int level = std::max(1, Level::GetEntityLevel(deadUnit));
     const float c2 = CostCoefficient2();
@@ -167,7 +167,7 @@ xEntity::eEntity* GraveManager::FindResurrectionBuilding(const xEntity::eEntity*
 
 bool GraveManager::Resurrect(xEntity::eEntity* deadUnit, TreasureKeeper& payer) {
     if (!IsHero(deadUnit)) return false;
-    const KingdomDescriptor* kingdom = RequireFatherland(deadUnit, SOURCE, __LINE__);
+    const KingdomDescriptor* kingdom = RequireFatherland(deadUnit, GRAVES_SOURCE, __LINE__);
     if (!kingdom) return false;
     const TreasureKeeper price = GetResurrectionCost(deadUnit);
     if (!payer.CanPay(price)) return false;
@@ -235,7 +235,7 @@ void GraveManager::Store(xIo::xSdl::eWriter& writer, const eResource* prototype)
 void GraveManager::Merge(const KingdomDeadUnits& saved, const std::string& resource) {
     KingdomDeadUnits* record = Record(saved.kingdom);
     if (!record) {
-        xDebug::Warning(0, SOURCE, __LINE__,
+        xDebug::Warning(0, GRAVES_SOURCE, __LINE__,
                         format("%1%: the dead of kingdom \"%2%\" are skipped: no room for more than %3% kingdoms", resource,
                                saved.kingdom.GetName().str(), MAX_KINGDOMS));
         return;
@@ -243,7 +243,7 @@ void GraveManager::Merge(const KingdomDeadUnits& saved, const std::string& resou
     for (const auto& unit : saved.units) {
         if (record->Contains(unit.Get())) continue;
         if (record->units.size() >= MAX_DEAD_UNITS) {
-            xDebug::Warning(0, SOURCE, __LINE__,
+            xDebug::Warning(0, GRAVES_SOURCE, __LINE__,
                             format("%1%: dead units of kingdom \"%2%\" past %3% are skipped", resource,
                                    saved.kingdom.GetName().str(), MAX_DEAD_UNITS));
             return;

@@ -30,7 +30,11 @@ SpellTable& GetSpells() {
 void ResetSpells() { GetSpells().Clear(); }
 
 void LoadMagicData() {
+    // A second start-up in one process (the application run again) would list every spell twice
+    // and, past the table's size, fail on the shipped file.
+    ResetSpells();
     LoadSpells();
+    CostCache::Instance().ClearRanges();
     CostCache::Instance().LoadRanges(SPELLS_FILE);
 }
 

@@ -25,8 +25,8 @@ SpellTable& GetSpells();
 // Empties the table (tests).
 void ResetSpells();
 
-// The start-up step of the spells: the spells, then the price ranges, from the spells file. It
-// appends: the start-up calls it once.
+// The start-up step of the spells: the spells, then the price ranges, from the spells file, in
+// place of what an earlier start-up of the process loaded.
 void LoadMagicData();
 // Appends every spell of the file's "spells" element.
 void LoadSpells();

@@ -18,20 +18,20 @@ namespace {
 
 // An extender that subscribes to the quant and counts the calls.
 template <int N>
-class Counter : public xEntity::eExtender {
+class CountingExtender : public xEntity::eExtender {
 public:
     static int StaticFastId() {
         static xEntity::eFastId id;
         return id.Get();
     }
-    static xEntity::eExtender* Create() { return new Counter; }
+    static xEntity::eExtender* Create() { return new CountingExtender; }
     int GetFastId() const override { return StaticFastId(); }
     const char* ExtenderName() const override { return kNames[N]; }
     void OnNotify(xEntity::eNotify& n) override {
         if (n.Code() == xEntity::NC_Attach::Id()) Notify(xEntity::NC_Quant::Id());
         if (n.Code() == xEntity::NC_Quant::Id()) ++calls;
     }
-    eResource* NewObject(unsigned long) const override { return new Counter; }
+    eResource* NewObject(unsigned long) const override { return new CountingExtender; }
     long calls = 0;
     static constexpr const char* kNames[] = {"health", "mana", "level", "unit"};
 };
@@ -40,8 +40,8 @@ struct Scene {
     explicit Scene(int count) {
         xEntity::xRaw::ResetDefinitions();
         xEntity::ResetExtenderRegistry();
-        static xEntity::eExtenderEntry e0("health", &Counter<0>::Create), e1("mana", &Counter<1>::Create),
-            e2("level", &Counter<2>::Create), e3("unit", &Counter<3>::Create);
+        static xEntity::eExtenderEntry e0("health", &CountingExtender<0>::Create), e1("mana", &CountingExtender<1>::Create),
+            e2("level", &CountingExtender<2>::Create), e3("unit", &CountingExtender<3>::Create);
         for (auto* e : {&e0, &e1, &e2, &e3}) xEntity::RegisterExtender(*e);
         auto reader = xIo::xSdl::eReader::FromText("{extenders {health} {mana} {level} {unit}}", "bench.def");
         xEntity::xRaw::Install(xEntity::xRaw::eId("unit"), reader);
@@ -61,7 +61,7 @@ void BM_ExtenderLookup10000(benchmark::State& state) {
     Scene scene(10000);
     for (auto _ : state) {
         long found = 0;
-        for (xEntity::eEntity* e : scene.entities) found += xEntity::Extender<Counter<2>>(e) != nullptr;
+        for (xEntity::eEntity* e : scene.entities) found += xEntity::Extender<CountingExtender<2>>(e) != nullptr;
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(state.iterations() * 10000);

@@ -160,6 +160,11 @@ TEST_F(SpellsTest, TheSampleHoldsEveryKindOfSpellAndTwoRanges) {
     EXPECT_EQ(ranges[1].minSquared, 1600.0f);
     EXPECT_EQ(ranges[1].multiplier, 1.5f);
     EXPECT_EQ(ranges[1].color, 0x60FFA000u) << "copied out of the document";
+
+    // The application started again in one process: the same spells and ranges, not twice as many.
+    Game::Magic::LoadMagicData();
+    EXPECT_EQ(GetSpells().Size(), 11);
+    EXPECT_EQ(Game::Magic::CostCache::Instance().GetRanges().Size(), 2);
 }
 
 }  // namespace

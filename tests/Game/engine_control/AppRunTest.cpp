@@ -36,6 +36,7 @@
 #include "engine/net/Multiplayer.h"
 #include "host/LevelRun.h"
 #include "SampleGame.h"
+#include "support/BoxCapture.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/TestPaths.h"
@@ -156,6 +157,17 @@ TEST_F(AppRunTest, TheSceneLoadingDetectorHearsLoadsOnceTheEntryRunsAndTheSkelet
         << "the detector made by the entry reports the file cache at the load's start";
     EXPECT_NE(Find(lines, "PatchZorDontStoreFlag started"), std::string::npos);
     EXPECT_EQ(xEntity::xFlags::Options(flag), xEntity::xFlags::OPTION_DONT_STORE);
+}
+
+// The entry's load detector outlives the run, the interface does not: a level loaded after the
+// run (as the tests and tools do) has no loading screen to show and loads without an assertion.
+TEST_F(AppRunTest, ALevelLoadedAfterTheRunLoadsWithoutALoadingScreen) {
+    Run("tarvane");
+    TestSupport::BoxCapture boxes;
+    ASSERT_TRUE(EngineControlTest::MountSample());
+    EXPECT_TRUE(Host::LoadLevel("single_missions/sample"));
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front().text;
+    Host::CloseLevel();
 }
 
 TEST_F(AppRunTest, TheEditorSwitchInAnyCaseOpensTheEditorAndNoPreloadWithoutHeavyOperations) {

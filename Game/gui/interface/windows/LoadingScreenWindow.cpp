@@ -279,7 +279,9 @@ eDefaultSceneIODetector::~eDefaultSceneIODetector() { SetHandler(EV_LOAD_BEGINS,
 
 void eDefaultSceneIODetector::HandleEvent(const eEvent& event) {
     if (event.Id() != EV_LOAD_BEGINS) return;
-    if (LoadingScreenWindow* window = LoadingScreenWindow::Instance()) window->ShowForLoading();
+    // The detector lives as long as the process, the interface only while the game runs: a load
+    // after the run (or without an interface) has no screen to show.
+    if (LoadingScreenWindow* window = LoadingScreenWindow::GetIfCreated()) window->ShowForLoading();
     int current = 0, total = 0;
     bool inProgress = false;
     xIo::CacheGetStatus(current, total, inProgress);

@@ -6,13 +6,14 @@ namespace {
 
 using namespace Game::AI;
 
-struct GuardTask : Task {
+// Stand-ins named apart from the game's tasks of those names (a batch compiles test files together).
+struct StandInGuardTask : Task {
     const char* GetTypeName() const override { return "GuardTask"; }
-    std::unique_ptr<Task> Clone() const override { return std::make_unique<GuardTask>(); }
+    std::unique_ptr<Task> Clone() const override { return std::make_unique<StandInGuardTask>(); }
 };
-struct PatrolTask : Task {
+struct StandInPatrolTask : Task {
     const char* GetTypeName() const override { return "PatrolTask"; }
-    std::unique_ptr<Task> Clone() const override { return std::make_unique<PatrolTask>(); }
+    std::unique_ptr<Task> Clone() const override { return std::make_unique<StandInPatrolTask>(); }
 };
 
 TEST(TaskRegistryTest, TasksAreCreatedByNameBetweenTheFirstRegistrationAndTheLast) {
@@ -22,16 +23,16 @@ TEST(TaskRegistryTest, TasksAreCreatedByNameBetweenTheFirstRegistrationAndTheLas
     EXPECT_EQ(TaskRegistry::CreateTask("GuardTask"), nullptr);  // no factory yet
     EXPECT_FALSE(TaskRegistry::IsRegistered("GuardTask"));
 
-    TaskRegistry::Register<GuardTask>("GuardTask", "class Game::AI::GuardTask");
+    TaskRegistry::Register<StandInGuardTask>("GuardTask", "class Game::AI::GuardTask");
     TaskFactory* factory = TaskRegistry::GetFactory();
     ASSERT_NE(factory, nullptr);
-    TaskRegistry::Register<PatrolTask>("PatrolTask", "class Game::AI::PatrolTask");
+    TaskRegistry::Register<StandInPatrolTask>("PatrolTask", "class Game::AI::PatrolTask");
     EXPECT_EQ(TaskRegistry::GetFactory(), factory);
     EXPECT_TRUE(TaskRegistry::IsRegistered("PatrolTask"));
     EXPECT_STREQ(TaskRegistry::CreateTask("GuardTask")->GetTypeName(), "GuardTask");
 
     try {
-        TaskRegistry::Register<PatrolTask>("GuardTask", "class Game::AI::PatrolTask");
+        TaskRegistry::Register<StandInPatrolTask>("GuardTask", "class Game::AI::PatrolTask");
         FAIL() << "registered twice";
     } catch (const Utility::ObjectFactory<Task, string>::EDublicateError& error) {
         EXPECT_STREQ(error.what(), "Class class Game::AI::PatrolTask already registered with alias GuardTask");
