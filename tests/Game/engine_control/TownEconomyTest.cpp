@@ -58,6 +58,7 @@
 #include "SampleGame.h"
 #include "engine/app/DataFolder.h"
 #include "engine/app/FrameClock.h"
+#include "engine/platform/Clock.h"
 #include "engine/app/ProcessCommandLine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
@@ -366,6 +367,28 @@ public:
     std::map<std::string, int> appeared;
 };
 
+// A game that stops playing (the match decided, the level gone) runs no more quanta while the
+// frames go on: the drivers end the run after this many frames in a row without a quant. A frame
+// count against the quanta to play would not do: on a loaded machine some frames run no quant.
+class StallWatch {
+public:
+    static constexpr uint32_t kStallFrames = 5000;
+    // True once the scene's quant has stood still for kStallFrames frames (or the scene is gone).
+    bool Stalled(const xScene::eScene* scene) {
+        if (!scene) return true;
+        if (scene->Quants() != m_lastQuant) {
+            m_lastQuant = scene->Quants();
+            m_still = 0;
+            return false;
+        }
+        return ++m_still > kStallFrames;
+    }
+
+private:
+    uint64_t m_lastQuant = ~uint64_t{0};
+    uint32_t m_still = 0;
+};
+
 // Takes the mission route, starts the bot with the gold, plays the quanta, then looks at the world
 // and ends the run.
 class TownDriver : public eEventable {
@@ -386,7 +409,7 @@ public:
             return;
         }
         // A game that stops playing (the match decided, the level gone) ends the run too.
-        if (++m_frames > kTownQuanta + kSpareFrames) {
+        if (m_stall.Stalled(scene)) {
             stoppedAtQuant = scene ? scene->Quants() : 0;
             return Finish();
         }
@@ -463,9 +486,8 @@ private:
     TownWitness& m_witness;
     Host::MissionRoute m_route;
     std::set<int> m_startIds;
-    static constexpr uint32_t kSpareFrames = 2000;
+    StallWatch m_stall;
     uint64_t m_endQuant = 0;
-    uint32_t m_frames = 0;
     bool m_moneyPending = false;
     uint32_t m_seed;
 };
@@ -480,8 +502,6 @@ public:
     static constexpr int kTavern = 2;
     static constexpr int kWarCamp = 7;
     static constexpr uint32_t kBound = 37500;
-    // Frames are counted too: a game that stops (a level gone, a result shown) ends the run.
-    static constexpr uint32_t kFrameBound = kBound + 2000;
 
     UpgradeDriver() : m_route("single_missions/town") { SetHandler(xScene::EV_FRAME, true); }
     ~UpgradeDriver() override { SetHandler(xScene::EV_FRAME, false); }
@@ -489,7 +509,8 @@ public:
     void HandleEvent(const eEvent& event) override {
         if (event.Id() != xScene::EV_FRAME || finished) return;
         const xScene::eScene* scene = xScene::eScene::the;
-        if (started && ++m_frames > kFrameBound) return Finish();
+        // A game that stops (a level gone, a result shown) ends the run.
+        if (started && m_stall.Stalled(scene)) return Finish();
         if (!started) {
             const Host::MissionRoute::eStep step = m_route.Advance();
             if (step == Host::MissionRoute::eStep::Going) return;
@@ -538,9 +559,31 @@ private:
     }
 
     Host::MissionRoute m_route;
+    StallWatch m_stall;
     uint64_t m_endQuant = 0;
-    uint32_t m_frames = 0;
     bool m_goldIn = false;
+};
+
+// The performance counter moved on 16 ms a frame, in step with the fixed frame clock: the
+// interface's real-time updates (the main window, the entity card) then come at the same quanta
+// on any machine, loaded or not, as they would in a game played at its own pace. With the real
+// counter a fast build on a busy machine played another game than on a quiet one.
+class FramePacedCounter : public eEventable {
+public:
+    FramePacedCounter() {
+        SetHandler(xScene::EV_FRAME, true);
+        xPlatform::SetClockSource([this] { return m_ns; });
+    }
+    ~FramePacedCounter() override {
+        SetHandler(xScene::EV_FRAME, false);
+        xPlatform::SetClockSource({});
+    }
+    void HandleEvent(const eEvent& event) override {
+        if (event.Id() == xScene::EV_FRAME) m_ns += 16'000'000ull;
+    }
+
+private:
+    uint64_t m_ns = 1'000'000'000ull;
 };
 
 class TownEconomyTest : public ::testing::Test {
@@ -571,6 +614,8 @@ protected:
         xEntity::xRaw::ResetDefinitions();
         xIo::xRepository::Reset();
     }
+
+    FramePacedCounter counter;
 };
 
 TEST_F(TownEconomyTest, TheKingdomBotBuildsRecruitsResearchesAndPostsFlags) {
