@@ -369,7 +369,7 @@ public:
 
 // A game that stops playing (the match decided, the level gone) runs no more quanta while the
 // frames go on: the drivers end the run after this many frames in a row without a quant. A frame
-// count against the quanta to play would not do: on a loaded machine some frames run no quant.
+// count against the quanta to play would not do: a frame may run no quant while the game plays.
 class StallWatch {
 public:
     static constexpr uint32_t kStallFrames = 5000;
