@@ -244,7 +244,8 @@ TEST_F(SaveLoadManagerTest, LoadingIsRefusedInAMultiplayerGameAndForAnUnknownNam
 TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     const TestSupport::TempFolder& root = profileFolder.Folder();
     const std::string saves = "profiles/0/saves/";
-    root.Write(saves + "singles/save0/info.sav", "{name \"s\"}{savemethod 1}{origin \"a:b\"}");
+    // A block the record does not know is passed over, and an id not in its braced form is no id.
+    root.Write(saves + "singles/save0/info.sav", "{extra {x 1}}{name \"s\"}{savemethod 1}{origin \"a:b\"}");
     root.Write(saves + "singles/save1/map.sav", "");
     root.Write(saves + "singles/save2/info.sav", "{name \"broken\"\n{day 3}");
     root.Write(saves + "singles/save3.new~/info.sav", "{name \"half written\"}");
@@ -253,7 +254,7 @@ TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     root.Write(saves + "singles/save0/info.sav.4711-3.new~", "{name \"half\"");
     root.Write(saves + "singles/save5.4711-4.old~/info.sav", "{name \"kept aside\"}");
     root.Write(saves + "campaigns/save0/info.sav", "{name \"s\"}{campaing_id \"{1 2 3 4}\"}");
-    root.Write(saves + "campaigns/save1/info.sav", "{name \"t\"}{campaing_id \"{0 0 0 0}\"}");
+    root.Write(saves + "campaigns/save1/info.sav", "{name \"t\"}{campaing_id \"1 2 3 4\"}");
     xConsole::eCapture console;
     Profiles().SetActiveProfile(0);
 
