@@ -130,14 +130,16 @@ while :; do
     mkdir -p "$choice"
     run setup --exec 'zqAddProfile Alice 0' --exec 'zqAddProfile Bea 2'
     grep -q -x '{active 2}' "$list" || fail "choice: the list does not end on Bea: $(cat "$list")"
+    : >"$work/held.out"
     TARVANE_PROFILE_DIR="$choice" "$program" --data "$data" --exec zqGetActiveProfile \
         --level single_missions/sample --quanta 200 --exec zqGetActiveProfile >"$work/held.out" 2>"$work/held.err" &
     held=$!
     # Held once it has answered its first command (it started on Bea), before its level is played.
-    bound=$((SECONDS + 300))
+    polls=0
     until grep -q -x "'Bea'" "$work/held.out"; do
         kill -0 "$held" 2>/dev/null || break
-        [ "$SECONDS" -lt "$bound" ] || { kill -KILL "$held"; fail "choice: no answer from the held run within 300 s"; }
+        polls=$((polls + 1))
+        [ "$polls" -lt 6000 ] || fail "choice: no answer from the held run within 300 s"
         sleep 0.05
     done
     kill -STOP "$held" 2>/dev/null
