@@ -111,8 +111,8 @@ private:
     // Whether the lock is held; otherwise says that the list cannot be written, and why.
     static bool Locked(const xPlatform::ProfileLock& lock);
     // With the lock held: the names the list on the disk has for the slots this run has not changed
-    // since it read or wrote the list, and its active slot. A list that cannot be read changes
-    // nothing.
+    // since it read or wrote the list, and its active slot. A list that cannot be read changes no
+    // name, and the active slot written next is then this run's.
     void MergeStoredList();
     // With the lock held: writes the list, unless it is kept as it is (ListRefused, ListKept).
     bool WriteList();
