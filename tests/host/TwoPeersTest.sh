@@ -47,8 +47,8 @@ if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
     lost_client="(the connection to the client is lost|no step for [0-9]+ ms)"
     if [ "$mode" = killhost ]; then
         await host "^multiplayer: $held quanta played" "the host's $held quanta"
-        # timeout hands the signal on: the host dies at once, without a goodbye.
-        kill -TERM "$pid_host"
+        # The host dies at once, without a goodbye.
+        kill_hard host
         wait "$pid_client"
         said client "Lost the session: $lost_host" || fail "the client did not report the lost host"
         said client "^tarvane: --play: the game stopped: $lost_host" || fail "the client's game did not end"
@@ -56,8 +56,8 @@ if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
         exit 0
     fi
     await client "^multiplayer: $held quanta played" "the client's $held quanta"
-    # timeout hands the signal on: the client dies at once, without a goodbye to its host.
-    kill -TERM "$pid_client"
+    # The client dies at once, without a goodbye to its host.
+    kill_hard client
     wait "$pid_host"
     said host "left the session: $lost_client" || fail "the host did not report the lost client"
     said host "^multiplayer: $quanta quanta played" || fail "the host did not play on alone"

@@ -1,0 +1,23 @@
+#pragma once
+// Ctrl-C (SIGINT) and SIGTERM, for a program that has something to finish before it ends: a
+// multiplayer peer leaves its session so the others go on at once instead of waiting for its
+// time-out. The handler only notes the signal; the program acts on it in its main loop, outside
+// the handler, where it may do anything.
+namespace xPlatform {
+
+// From now on SIGINT and SIGTERM end nothing by themselves: the first one is noted for
+// StopSignal. A second one ends the process as the signal does by default, so a program stuck in
+// its clean end is still stopped by the next Ctrl-C.
+void CatchStopSignals();
+
+// The signal noted (SIGINT or SIGTERM), 0 while none came.
+int StopSignal();
+
+// The exit code a shell reports for a process that the signal ended (128 + its number): the
+// program ends with it after its clean end, so callers see the usual 130 and 143.
+int StopSignalExitCode(int signal);
+
+// Forgets the noted signal and gives both signals their default action back (tests).
+void ResetStopSignals();
+
+}  // namespace xPlatform
