@@ -113,7 +113,13 @@ void Network::CloseConnections(int waitMs) {
 void Network::Leave(int waitMs) {
     // The library's own leave: a client's {leave} to its host (SendMessage), a host's end of its
     // session with the replies that tell its clients so.
-    if (Library::CurrentSession()) LeaveSession();
+    if (Library::CurrentSession()) {
+        LeaveSession();
+        // Out of the session at once, without waiting for the host's word: the game's own
+        // shut-down (Multiplayer::Done) finds nothing more to leave.
+        Library::Peer(0).session = GUID{};
+        Library::Peer(0).clientId = NO_CLIENT;
+    }
     Library::Deliver();
     CloseConnections(waitMs);
     // Nothing more is played or announced here: the game is over for this peer, without a word.

@@ -22,9 +22,8 @@ void Install(int signal, void (*handler)(int), int flags) {
 }  // namespace
 
 void CatchStopSignals() {
-    // SA_RESETHAND: the handler runs once, then the default action is back for a second signal.
     // SA_RESTART: reads and writes in progress go on rather than fail with EINTR.
-    for (int signal : {SIGINT, SIGTERM}) Install(signal, NoteStopSignal, SA_RESETHAND | SA_RESTART);
+    for (int signal : {SIGINT, SIGTERM}) Install(signal, NoteStopSignal, SA_RESTART);
 }
 
 int StopSignal() { return g_noted; }

@@ -5,12 +5,13 @@
 // the handler, where it may do anything.
 namespace xPlatform {
 
-// From now on SIGINT and SIGTERM end nothing by themselves: the first one is noted for
-// StopSignal. A second one ends the process as the signal does by default, so a program stuck in
-// its clean end is still stopped by the next Ctrl-C.
+// From now on SIGINT and SIGTERM end nothing by themselves: they are noted for StopSignal. A
+// signal that comes again is only noted again: senders repeat one (timeout hands a SIGTERM to its
+// command and to its process group, so the command gets it twice), and a second one must not cut
+// the clean end short. The clean end is bounded; SIGKILL remains for a program that hangs.
 void CatchStopSignals();
 
-// The signal noted (SIGINT or SIGTERM), 0 while none came.
+// The signal noted last (SIGINT or SIGTERM), 0 while none came.
 int StopSignal();
 
 // The exit code a shell reports for a process that the signal ended (128 + its number): the

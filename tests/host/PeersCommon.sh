@@ -46,7 +46,7 @@ await() {
     local end=${4:-$(($(now_ms) + limit * 1000))}
     until said "$1" "$2"; do
         kill -0 "$pid" 2>/dev/null || { said "$1" "$2" && return 0; fail "$1 ended before $3"; }
-        [ "$(now_ms)" -lt "$end" ] || { said "$1" "$2" && return 0; fail "$1: no $3 within the bound"; }
+        [ "$(now_ms)" -lt "$end" ] || { said "$1" "$2" && return 0; fail "$1: no $3 in time"; }
         sleep 0.05
     done
 }

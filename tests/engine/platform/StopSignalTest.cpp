@@ -1,6 +1,6 @@
-// Ctrl-C and SIGTERM as a program that leaves cleanly sees them: the first is noted and ends
-// nothing, a second ends the process as the signal does. Each case runs in a child process, so
-// this one keeps its own handling.
+// Ctrl-C and SIGTERM as a program that leaves cleanly sees them: noted, ending nothing, also when
+// they come again (timeout hands its command a SIGTERM twice). Each case runs in a child process,
+// so this one keeps its own handling.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,7 +13,7 @@ namespace {
 
 class StopSignalTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(StopSignalTest, TheFirstIsNotedAndEndsNothingTheSecondEndsTheProcess) {
+TEST_P(StopSignalTest, IsNotedAndEndsNothingThoughItComesTwice) {
     const int signal = GetParam();
     EXPECT_EXIT(
         {
@@ -22,9 +22,9 @@ TEST_P(StopSignalTest, TheFirstIsNotedAndEndsNothingTheSecondEndsTheProcess) {
             std::raise(signal);
             if (xPlatform::StopSignal() != signal) _exit(3);
             std::raise(signal);
-            _exit(4);  // not reached: the second one ends the process
+            _exit(xPlatform::StopSignal() == signal ? 0 : 4);
         },
-        ::testing::KilledBySignal(signal), "");
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_P(StopSignalTest, ResetForgetsTheSignalAndGivesTheDefaultBack) {
