@@ -93,16 +93,22 @@ protected:
                 if (event.type == ENET_EVENT_TYPE_DISCONNECT) ++othersDropped;
                 if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
             }
-        while (enet_host_service(client, &event, 1) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Net::ePacket packet;
-                std::string error;
-                if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
-                enet_packet_destroy(event.packet);
-            }
+        while (ServiceClient(1)) {
         }
+    }
+    // One event of the bare client, waiting up to `ms` for it; false when none came.
+    bool ServiceClient(int ms) {
+        ENetEvent event;
+        if (enet_host_service(client, &event, static_cast<enet_uint32>(ms)) <= 0) return false;
+        if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            Net::ePacket packet;
+            std::string error;
+            if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
+            enet_packet_destroy(event.packet);
+        }
+        return true;
     }
     bool Until(const std::function<bool()>& done, int ms = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -382,17 +388,7 @@ TEST_F(NetworkTest, AHostThatLeavesEndsItsSessionAndItsClientHearsAtOnce) {
     // The client answers as a process of its own would while the host leaves.
     std::thread peer([&] {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);  // ENet's time-out is longer
-        ENetEvent event;
-        while (!disconnected && std::chrono::steady_clock::now() < end)
-            if (enet_host_service(client, &event, 10) > 0) {
-                if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
-                if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                    Net::ePacket packet;
-                    std::string error;
-                    if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
-                    enet_packet_destroy(event.packet);
-                }
-            }
+        while (!disconnected && std::chrono::steady_clock::now() < end) ServiceClient(10);
     });
     host->Leave();
     peer.join();
