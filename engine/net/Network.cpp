@@ -499,7 +499,11 @@ void Network::OnClientPacket(const ePacket& packet) {
             Library::Receive(HOST_PEER, 0, packet.text);
             return;
         }
-        case eKind::Snapshot: ApplySnapshot(packet.snapshot); return;
+        case eKind::Snapshot:
+            ApplySnapshot(packet.snapshot);
+            // Out of the session while the game runs: the host ended it (it left on purpose).
+            if (!packet.snapshot.inSession && m_phase != ePhase::Lobby) Stop("the host ended the session");
+            return;
         case eKind::Reply: {
             std::unique_ptr<eEventData> data;
             switch (packet.payload) {
