@@ -64,7 +64,7 @@
 // The lobby, the kingdoms, readiness and the start are the game's console commands (--exec).
 // Each wait gives up after two minutes without progress. A player who leaves the running game is
 // told on standard output, by name, with the step from which the game goes on without them
-// ("multiplayer: the game goes on without Beta (client 2) from step 209"). Ctrl-C or SIGTERM ends
+// ("multiplayer: the game goes on without Beta (client 2) from step 206"). Ctrl-C or SIGTERM ends
 // a peer cleanly: it leaves its session (the others go on at once) and exits with 130 or 143.
 //
 // With no action the game starts and stops. The exit code is 0 when every action succeeded, 1
