@@ -47,6 +47,20 @@ namespace {
 namespace MP = Game::Multiplayer;
 namespace Net = Game::Multiplayer::Net;
 
+// One event of a bare ENet peer, waiting up to `ms` for it: a packet it received is read into
+// `received`. The event's type; ENET_EVENT_TYPE_NONE when none came.
+ENetEventType ServiceBare(ENetHost* host, int ms, std::vector<Net::ePacket>& received) {
+    ENetEvent event;
+    if (enet_host_service(host, &event, static_cast<enet_uint32>(ms)) <= 0) return ENET_EVENT_TYPE_NONE;
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        Net::ePacket packet;
+        std::string error;
+        if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
+        enet_packet_destroy(event.packet);
+    }
+    return event.type;
+}
+
 class NetworkTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,17 +112,10 @@ protected:
     }
     // One event of the bare client, waiting up to `ms` for it; false when none came.
     bool ServiceClient(int ms) {
-        ENetEvent event;
-        if (enet_host_service(client, &event, static_cast<enet_uint32>(ms)) <= 0) return false;
-        if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
-        if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
-        if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            Net::ePacket packet;
-            std::string error;
-            if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
-            enet_packet_destroy(event.packet);
-        }
-        return true;
+        const ENetEventType type = ServiceBare(client, ms, received);
+        if (type == ENET_EVENT_TYPE_CONNECT) connected = true;
+        if (type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
+        return type != ENET_EVENT_TYPE_NONE;
     }
     bool Until(const std::function<bool()>& done, int ms = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -473,16 +480,8 @@ struct eThird {
     bool connected = false;
     std::vector<Net::ePacket> received;
     void Service() {
-        ENetEvent event;
-        while (enet_host_service(host, &event, 0) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Net::ePacket packet;
-                std::string error;
-                if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
-                enet_packet_destroy(event.packet);
-            }
-        }
+        for (ENetEventType type; (type = ServiceBare(host, 0, received)) != ENET_EVENT_TYPE_NONE;)
+            if (type == ENET_EVENT_TYPE_CONNECT) connected = true;
     }
     void Send(const Net::ePacket& packet, int channel) {
         const std::string bytes = Net::EncodePacket(packet);
