@@ -97,11 +97,13 @@ void UnitDeath::SetPhase(int phase) {
     switch (phase) {
         case UNIT_DIE:
             AI::DisableMoverSteering(owner);
+            AI::DisableMover(owner);
             if (AI::eIMover* mover = AI::FindMover(owner)) mover->IdleAgainStopMoving();
             Animation::AnimationRequestNotify(eTag("death")).Send(owner);
             break;
         case UNIT_ALIVE:
             AI::EnableMoverSteering(owner);
+            AI::EnableMover(owner);
             if (!IsAlive()) {
                 SetAlive();
                 m_unitVisibility = 1.0f;
@@ -113,6 +115,7 @@ void UnitDeath::SetPhase(int phase) {
         case UNIT_RESURRECTION:
             StartPhaseTimer(phase);
             AI::EnableMoverSteering(owner);
+            AI::EnableMover(owner);
             GiveBackShare(true);
             GiveBackShare(false);
             if (owner) owner->Visible(true);
