@@ -7,7 +7,7 @@
 # and becomes a soul in red's list of dead heroes. The player then buys him back at the temple
 # (zqResurrectHero, the graveyard panel's resurrection): red pays half the rangers' hire price of
 # 140, half again for every level the rogue rose before he fell, and the rogue stands alive again
-# beside the temple. Three more minutes show that the heroes keep hunting on their own, with no
+# beside the temple. Two more minutes show that the heroes keep hunting on their own, with no
 # flag to call them: they open the fog as they go, and the lair, which has nothing to loot, stays
 # and keeps sending beasts. Everything is read from the world (the saved games, the statistic, the
 # treasury) and from the minutes' lines, and neither the console nor ZQ_Error.log holds an error
@@ -21,7 +21,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
                         --level single_missions/town:hero_life --quanta 1 --exec "zqAddProfile Alice 0" --minutes 3
                         --exec zqPrintGameStatistic --exec zqDumpGraveManager --exec "zqSaveGame fallen"
                         --exec "zqResurrectHero hero_rogue" --quanta 300 --exec zqDumpGraveManager
-                        --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame risen" --minutes 3
+                        --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame risen" --minutes 2
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
 read_error_log()
 if(NOT rc STREQUAL "0" OR NOT err STREQUAL "" OR NOT log STREQUAL "")
@@ -51,13 +51,13 @@ if(NOT out MATCHES "Killed heroes == 1\n" OR NOT listed EQUAL 1 OR price LESS 70
    OR NOT out MATCHES "\n${treasury}.0\n")
   message(FATAL_ERROR "the rogue did not die, or was not bought back for ${price} gold:\n${out}")
 endif()
-# Without a flag the heroes go on hunting: more beasts fall in the last three minutes.
+# Without a flag the heroes go on hunting: more beasts fall in the last two minutes.
 string(REGEX MATCH "\nminute 3 \\([^\n]* monsters killed ([0-9]+)," third "${out}")
 set(killed_by_3 ${CMAKE_MATCH_1})
-string(REGEX MATCH "\nminute 6 \\([^\n]* monsters killed ([0-9]+)," sixth "${out}")
-set(killed_by_6 ${CMAKE_MATCH_1})
-if(NOT third OR NOT sixth OR NOT killed_by_6 GREATER killed_by_3)
-  message(FATAL_ERROR "the heroes stopped hunting: ${killed_by_3} beasts killed by minute 3, ${killed_by_6} by minute 6:\n${out}")
+string(REGEX MATCH "\nminute 5 \\([^\n]* monsters killed ([0-9]+)," fifth "${out}")
+set(killed_by_5 ${CMAKE_MATCH_1})
+if(NOT third OR NOT fifth OR NOT killed_by_5 GREATER killed_by_3)
+  message(FATAL_ERROR "the heroes stopped hunting: ${killed_by_3} beasts killed by minute 3, ${killed_by_5} by minute 5:\n${out}")
 endif()
 
 # One entity block of a saved world, its whitespace flattened; empty when it is not there.
