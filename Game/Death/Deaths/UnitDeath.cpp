@@ -293,7 +293,11 @@ void UnitDeath::OnNotify(xEntity::eNotify& notify) {
             Notify(NC_LEAVE_GAME);
             break;
         case xEntity::NC_Spawn::ID:
-            if (owner && !owner->Raw()) eEvent(EV_PHASE_CHANGED, new DeathPhaseEventData(owner, m_phase)).Send();
+            if (!owner || owner->Raw()) break;
+            // A unit loaded dead keeps its mover switched off, as the death that the save
+            // interrupted had it.
+            if (m_phase != UNIT_ALIVE && m_phase != UNIT_RESURRECTION) AI::DisableMover(owner);
+            eEvent(EV_PHASE_CHANGED, new DeathPhaseEventData(owner, m_phase)).Send();
             break;
         case Animation::WorkNotify::ID: {
             // Only the death animation ends this way: a later notification must not start the

@@ -201,6 +201,13 @@ TEST_F(UnitDeathTest, ADyingUnitsMoverTakesNoQuantaUntilTheUnitComesBack) {
     const int before = mover.quanta;
     Quant(5);
     EXPECT_EQ(mover.quanta, before) << "a second death switches it off again";
+
+    // A dead unit comes out of a save with its mover on, as every extender starts: its spawn
+    // switches it off.
+    Game::AI::EnableMover(hero);
+    xEntity::NC_Spawn::Send(hero);
+    Quant(5);
+    EXPECT_EQ(mover.quanta, before) << "a unit loaded dead";
 }
 
 TEST_F(UnitDeathTest, LeavingTheGameFromABuildingIsAtOnceElseAfterAFadeToATenth) {
