@@ -56,6 +56,15 @@ string(REPLACE "{radius 6.0}" "{radius inf}" infinite_radius "${original_mission
 string(REPLACE "{extent 6.0 4.0}" "{extent inf 4.0}" infinite_extent "${original_mission.sav}")
 string(REPLACE "{center 0.0 0.0}" "{center nan 0.0}" nan_center "${original_mission.sav}")
 string(REPLACE "{owner_building 0x0001}" "{owner_building 0x0000}" dummy_owner "${original_mission.sav}")
+# A key given twice in any block (an action's name, the land's size, the camera's place) and numbers
+# no game writes (a place of -2^31, a radius of 2^32-1, force points built for level -1), each
+# refused by the block's reader only once the running level has closed.
+string(REGEX REPLACE "({action\n\t*{name \"[a-z_]+\"})" "\\1 {name \"bite\"}" action_name_twice "${original_mission.sav}")
+string(REGEX REPLACE "{position [-0-9.]+ " "{position -2147483648.0 " far_position "${original_mission.sav}")
+string(REGEX REPLACE "{radius [0-9.]+}" "{radius 4294967295.0}" huge_radius "${original_mission.sav}")
+string(REGEX REPLACE "({force_points\n\t*){level 0}" "\\1{level -1}" force_level_below "${original_mission.sav}")
+string(REGEX REPLACE "({size [0-9]+ [0-9]+})" "\\1 \\1" land_size_twice "${original_map.sav}")
+string(REGEX REPLACE "({pos [^}]*})" "\\1 \\1" camera_pos_twice "${original_map.sav}")
 file(READ ${save}/state.sav original_state.sav)
 # In the state: the fog discovery's timer given twice, safety-field cells beyond any sum.
 string(REGEX REPLACE "({discovery \"k1\"\n\t\t{due [0-9]+})" "\\1 {due 5}" due_twice "${original_state.sav}")
@@ -63,6 +72,8 @@ string(REPLACE "{grid \"k1\" 0.0" "{grid \"k1\" -2147483648.0" cell_below "${ori
 string(REPLACE "{grid \"k1\" 0.0" "{grid \"k1\" 3.4e38" cell_above "${original_state.sav}")
 foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mission.sav:no_entity
              mission.sav:infinite_radius mission.sav:infinite_extent mission.sav:nan_center mission.sav:dummy_owner
+             mission.sav:action_name_twice mission.sav:far_position mission.sav:huge_radius mission.sav:force_level_below
+             map.sav:land_size_twice map.sav:camera_pos_twice
              state.sav:due_twice state.sav:cell_below state.sav:cell_above)
   string(REPLACE ":" ";" case "${case}")
   list(GET case 0 file)
