@@ -24,7 +24,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
                         --exec zqPrintGameStatistic --exec zqDumpGraveManager --exec "zqSaveGame fallen"
                         --exec "zqResurrectHero hero_rogue" --exec "zqResurrectHero hero_rogue" --quanta 1
                         --exec zqDumpGraveManager --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame ordered"
-                        --minutes 2 --exec "zqSaveGame risen"
+                        --minutes 1 --exec "zqSaveGame risen" --minutes 1
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
 read_error_log()
 set(refused "zqResurrectHero: the resurrection of \"hero_rogue\" is already ordered\ntarvane: --exec \"zqResurrectHero\" failed\n")
@@ -150,7 +150,7 @@ if(NOT rogue MATCHES "{\"ideath.unitdeath\" {is_alive false} {phase 7}"
 endif()
 
 # The order has run: the rogue rises by the temple, no longer listed among the dead; a minute
-# later he lives.
+# later he lives (the rogue, the weakest of them, may well fall again in the minute after).
 read_save(ordered ordered)
 saved_entity("${ordered}" "hero_rogue\" 9" rogue)
 if(NOT rogue MATCHES "^{entity \"hero_rogue\" 9 {position (2[2-9]|3[0-8])\\.[0-9]+ (2[4-9]|3[0-9])\\.[0-9]+ ")
