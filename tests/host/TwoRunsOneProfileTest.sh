@@ -10,7 +10,7 @@
 # 3. Rounds of two profiles added at once, in two slots: the list holds both. Each run starts on the
 #    profile the last round left active, which the other run may replace: leaving it unchanged
 #    loses nothing, so neither run refuses anything.
-# 4. A run on the profile the last run left active (Bea, slot 2) is held (SIGSTOP) while a second
+# 4. A run on the profile the last run left active (Bea, slot 2) is held (its output unread) while a second
 #    run deletes Bea, makes her anew and saves a game as her, and a third chooses Alice (slot 0).
 #    When the first quits, Alice stays active and the new Bea's file stays hers.
 # Every run must exit 0 without a sanitizer report, and no file being written ("*.new~") or kept
@@ -124,38 +124,33 @@ run() {
         fail "choice: run $name exited $?: $(cat "$work/$name.out" "$work/$name.err")"
 }
 list="$choice/profiles/profiles.list"
-attempt=1
-while :; do
-    rm -rf "$choice"
-    mkdir -p "$choice"
-    run setup --exec 'zqAddProfile Alice 0' --exec 'zqAddProfile Bea 2'
-    grep -q -x '{active 2}' "$list" || fail "choice: the list does not end on Bea: $(cat "$list")"
-    : >"$work/held.out"
-    TARVANE_PROFILE_DIR="$choice" "$program" --data "$data" --exec zqGetActiveProfile \
-        --level single_missions/sample --quanta 200 --exec zqGetActiveProfile >"$work/held.out" 2>"$work/held.err" &
-    held=$!
-    # Held once it has answered its first command (it started on Bea), before its level is played.
-    polls=0
-    until grep -q -x "'Bea'" "$work/held.out"; do
-        kill -0 "$held" 2>/dev/null || break
-        polls=$((polls + 1))
-        [ "$polls" -lt 6000 ] || fail "choice: no answer from the held run within 300 s"
-        sleep 0.05
-    done
-    kill -STOP "$held" 2>/dev/null
-    grep -q -x "'Bea'" "$work/held.out" || fail "choice: the held run did not start on Bea: $(cat "$work/held.out" "$work/held.err")"
-    # Caught before its last command: the round goes on. (Past it, the round is tried again.)
-    [ "$(grep -c -x "'Bea'" "$work/held.out")" -eq 1 ] && break
-    kill -CONT "$held" 2>/dev/null
-    wait "$held"
-    [ "$attempt" -lt 3 ] || fail "choice: the held run was never caught before its end"
-    attempt=$((attempt + 1))
+rm -rf "$choice"
+mkdir -p "$choice"
+run setup --exec 'zqAddProfile Alice 0' --exec 'zqAddProfile Bea 2'
+grep -q -x '{active 2}' "$list" || fail "choice: the list does not end on Bea: $(cat "$list")"
+# The held run writes into a pipe that is read only up to its first answer (it started on Bea):
+# the listings after it are more than a pipe holds, so the run waits in its write, whatever the
+# machine's speed, until the others have run and the rest is read.
+pipe="$work/held.pipe"
+rm -f "$pipe"
+mkfifo "$pipe"
+TARVANE_PROFILE_DIR="$choice" "$program" --data "$data" --exec zqGetActiveProfile \
+    --list --list --list --list --list --list --list --list --list --list \
+    --level single_missions/sample --quanta 200 --exec zqGetActiveProfile >"$pipe" 2>"$work/held.err" &
+held=$!
+exec 3<"$pipe"
+: >"$work/held.out"
+while IFS= read -r line <&3; do
+    printf '%s\n' "$line" >>"$work/held.out"
+    [ "$line" = "'Bea'" ] && break
 done
+grep -q -x "'Bea'" "$work/held.out" || fail "choice: the held run did not start on Bea: $(cat "$work/held.out" "$work/held.err")"
 run remake --exec 'zqDeleteProfile 2' --exec 'zqAddProfile Bea 2' --level single_missions/sample --quanta 1 \
     --exec 'zqSaveGame bsave'
 run chooser --exec 'zqSetActiveProfile 0'
 grep -q -x '{active 0}' "$list" || fail "choice: the chooser's choice is not in the list: $(cat "$list")"
-kill -CONT "$held"
+cat <&3 >>"$work/held.out"
+exec 3<&-
 wait "$held"
 code=$?
 [ "$code" -eq 0 ] || fail "choice: the held run exited $code: $(cat "$work/held.out" "$work/held.err")"
