@@ -120,7 +120,7 @@ private:
     struct eRemote {
         ENetPeer* peer = nullptr;
         bool connected = false;
-        // Since when (engine clock, ms) the connection could have joined the hosted session and
+        // Since when (real time, ms) the connection could have joined the hosted session and
         // has not; -1 while it is in it or there is none.
         int64_t outsideSince = -1;
     };
@@ -175,7 +175,7 @@ private:
     std::set<uint32_t> m_players;              // the clients of the lock-step, fixed as it begins
     std::map<uint32_t, uint32_t> m_departed;   // client -> the first step that runs without it
     std::set<uint32_t> m_lagging;
-    int64_t m_heldSince = 0;  // engine clock, ms
+    int64_t m_heldSince = 0;  // real time, ms
     bool m_held = false;
     int m_lagMs = LAG_MS;
     int m_timeoutMs = TIMEOUT_MS;
