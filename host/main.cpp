@@ -63,12 +63,15 @@
 //                                      others have played them too; fails when the game stops
 //                                      (a lost session, worlds that differ)
 // The lobby, the kingdoms, readiness and the start are the game's console commands (--exec).
-// Each wait gives up after two minutes without progress.
+// Each wait gives up after two minutes without progress. A player who leaves the running game is
+// told on standard output, by name, with the step from which the game goes on without them
+// ("multiplayer: the game goes on without Beta (client 2) from step 206"). Ctrl-C or SIGTERM ends
+// a peer cleanly: it leaves its session (the others go on at once) and exits with 130 or 143.
 //
 // With no action the game starts and stops. The exit code is 0 when every action succeeded, 1
 // when the start-up failed (no game resources, shipped data the game cannot start with: the
 // fatal-error box or stderr says why) or a command or script failed (the console wrote why on
-// stderr), 2 for a bad command line.
+// stderr), 2 for a bad command line, 130 or 143 when a network peer ended on Ctrl-C or SIGTERM.
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
@@ -104,6 +107,7 @@
 #include "engine/net/Network.h"
 #include "engine/platform/FileSizeSignal.h"
 #include "engine/platform/ProfileFolder.h"
+#include "engine/platform/StopSignal.h"
 #include "engine/core/Random.h"
 #include "engine/script/Base.h"
 #include "engine/script/Console.h"
@@ -389,6 +393,13 @@ public:
 
 private:
     void Step() {
+        // Ctrl-C or SIGTERM: the actions end here, the session is left cleanly (main's exit code
+        // tells the signal).
+        if (xPlatform::StopSignal() != 0) {
+            if (m_network && !m_left) m_network->Leave();
+            m_left = true;
+            return Quit();
+        }
         // Waiting calls of the host's console lines answer on standard output until they end.
         HostOutput().m_answering = xConsole::Waiting() > 0 && m_hostCallsWait;
         m_hostCallsWait = HostOutput().m_answering;
@@ -419,6 +430,10 @@ private:
             const eAction& action = m_actions[m_next++];
             if (Run(action)) return;  // the action's frames run first
         }
+        Quit();
+    }
+
+    void Quit() {
         // What the shut-down writes goes to the debug log alone: the output ends with the actions'.
         xConsole::SetOutput(xConsole::GetDisplay(), Game::Application::Instance().GetConsoleLogger());
         Game::Application::Instance().Quit();
@@ -640,6 +655,7 @@ private:
     bool m_ok = true;
     bool m_inside = false;
     bool m_hostCallsWait = false;
+    bool m_left = false;
 };
 
 // The built localization dump of the bundled sample, when the host was built with one.
@@ -724,6 +740,12 @@ int main(int argc, char** argv) {
             std::printf("listening on %s:%u\n", address.empty() ? "*" : address.c_str(), network->Port());
             std::fflush(stdout);
         }
+        network->SetDepartureListener([](const Game::Multiplayer::Network::eDeparture& departure) {
+            std::printf("%s\n", departure.Line().c_str());
+            std::fflush(stdout);
+        });
+        // A peer has a session to leave: the signals let it do so (eActionRunner::Step).
+        xPlatform::CatchStopSignals();
         Game::Multiplayer::SetTransport(network.get());
     }
     eActionRunner runner(std::move(options.actions), editor, options.verbose, network.get());
@@ -753,6 +775,8 @@ int main(int argc, char** argv) {
     Game::Multiplayer::SetTransport(nullptr);
     network.reset();
     xConsole::SetOutput(xConsole::GetDisplay(), xConsole::GetLog());
+    // After a clean end, the code a shell gives a process the signal ended.
+    if (const int signal = xPlatform::StopSignal()) return xPlatform::StopSignalExitCode(signal);
     if (!started) {
         std::fprintf(stderr, "tarvane: start-up failed\n");
         return 1;

@@ -539,7 +539,7 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_brownie.Load(reader);
     } else if (cursor.Accept("force_points")) {
         m_forcePoints.Load(reader);
-    } else if (cursor.Accept("guildentity")) {
+    } else if (cursor.AcceptItem("guildentity")) {
         eSoftLink<xEntity::eEntity> member;
         Utility::ReadEntityLink(reader, member);
         m_members.push_back(member.Get());

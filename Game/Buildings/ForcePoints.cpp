@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Buildings/LevelSuffix.h"
+#include "Game/Buildings/Upgrades.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
@@ -29,7 +30,7 @@ void LogicPoint::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "counter") return;
         item.consumed = 1;
-        item.reader >> counter;
+        counter = static_cast<int>(item.reader.ReadIntIn("counter", 0, std::numeric_limits<int>::max()));
     });
 }
 
@@ -113,17 +114,22 @@ void ForcePoints::Load(xIo::xSdl::eReader& reader) {
     m_bones.clear();
     m_points.clear();
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (item.Last() && m_initialised && m_level < 0)
+            reader.Fail("force points built for level -1 in block \"" + reader.BlockPath() + "\"");
         if (!item.Named()) return;
         item.consumed = 1;
         const std::string& key = item.Token();
+        // Before the first Init the level and the bone count are -1.
         if (key == "level")
-            item.reader >> m_level;
+            m_level = static_cast<int>(item.reader.ReadIntIn("level", -1, Upgrades::MAX_LEVELS));
         else if (key == "bones")
-            item.reader >> m_bonesCount;
+            m_bonesCount = static_cast<int>(item.reader.ReadIntIn("bones", -1, std::numeric_limits<int>::max()));
         else if (key == "is_init")
             item.reader >> m_initialised;
-        else if (key == "logic_point")
+        else if (key == "logic_point") {
+            item.reader.ListItem();
             m_points.emplace_back().Load(item.reader);
+        }
     });
 }
 

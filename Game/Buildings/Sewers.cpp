@@ -153,7 +153,7 @@ void Sewers::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.First()) m_levelsResetPending = true;
     Utility::SdlBlockCursor cursor(it);
     xIo::xSdl::eReader& reader = it.reader;
-    if (cursor.Accept("level")) {
+    if (cursor.AcceptItem("level")) {
         if (m_levelsResetPending) {
             m_levels.clear();
             m_levelsResetPending = false;
@@ -167,7 +167,7 @@ void Sewers::LoadIt(xIo::xSdl::eReaderIterator& it) {
         reader >> m_currentLevel;
     } else if (cursor.Accept("dummytoselect")) {
         // An older save's block, passed over.
-    } else if (cursor.Accept("guildentity")) {
+    } else if (cursor.AcceptItem("guildentity")) {
         m_members.push_back(Utility::ReadEntityReference(reader));
     }
     // A level outside the levels read is one of them: the nearest.

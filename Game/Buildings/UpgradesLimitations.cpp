@@ -62,6 +62,7 @@ void UpgradesLimitations::Store(xIo::xSdl::eWriter& writer, const eResource* pro
 void UpgradesLimitations::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.Named() && it.Token() == "upgrade") {
         it.consumed = 1;
+        it.reader.ListItem();
         xIo::xSdl::eReader& reader = it.reader;
         std::string name;
         reader >> name;

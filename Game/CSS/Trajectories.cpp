@@ -133,6 +133,7 @@ void Trajectories::LoadFrom(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "trajectory") return;
         item.consumed = 1;
+        item.reader.ListItem();
         auto trajectory = std::make_unique<TrajectoryNamed>(item.reader.GetString());
         item.reader.Walk([&](xIo::xSdl::eReaderIterator& part) {
             if (!part.Named()) return;
@@ -141,6 +142,7 @@ void Trajectories::LoadFrom(xIo::xSdl::eReader& reader) {
                 trajectory->SetOff(part.reader.GetBool());
             } else if (part.Token() == "key") {
                 part.consumed = 1;
+                part.reader.ListItem();
                 trajectory->Update(ReadKeyFrame(part.reader));
             }
         });

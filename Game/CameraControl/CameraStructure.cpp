@@ -1,7 +1,6 @@
 #include "Game/CameraControl/CameraStructure.h"
 
 #include "Game/CameraControl/CameraEvents.h"
-#include "Game/Utility/SdlNumbers.h"
 #include "engine/core/Event.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
@@ -25,15 +24,16 @@ void CameraStructure::Load(xIo::xSdl::eReader& reader) {
         if (!item.Named()) return;
         if (item.Token() == "pos") {
             item.consumed = 1;
-            position.x = Utility::ReadFiniteFloat(item.reader, "pos");
-            position.y = Utility::ReadFiniteFloat(item.reader, "pos");
-            position.z = Utility::ReadFiniteFloat(item.reader, "pos");
+            position.x = item.reader.ReadCoordinate("pos");
+            position.y = item.reader.ReadCoordinate("pos");
+            position.z = item.reader.ReadCoordinate("pos");
             return;
         }
         for (const NamedFloat& field : FLOATS) {
             if (item.Token() != field.key) continue;
             item.consumed = 1;
-            this->*field.member = Utility::ReadFiniteFloat(item.reader, field.key);
+            // Angles and lengths of a camera that stands in the world: no further than the world reaches.
+            this->*field.member = item.reader.ReadFloatIn(field.key, -xIo::xSdl::eReader::WORLD_BOUND, xIo::xSdl::eReader::WORLD_BOUND);
             return;
         }
     });

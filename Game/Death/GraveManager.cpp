@@ -64,7 +64,7 @@ void GraveManager::KingdomDeadUnits::Load(xIo::xSdl::eReader& reader) {
         Utility::SdlBlockCursor cursor(item);
         if (cursor.Accept("kingdom")) {
             kingdom.Load(reader);
-        } else if (cursor.Accept("unit")) {
+        } else if (cursor.AcceptItem("unit")) {
             eSoftLink<xEntity::eEntity> unit;
             if (Utility::ReadEntityLink(reader, unit))
                 units.push_back(unit);
@@ -254,7 +254,7 @@ void GraveManager::Merge(const KingdomDeadUnits& saved, const std::string& resou
 
 void GraveManager::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
-    if (cursor.Accept("kingdom_dead_units")) {
+    if (cursor.AcceptItem("kingdom_dead_units")) {
         KingdomDeadUnits saved;
         saved.Load(it.reader);
         Merge(saved, it.reader.ResourceName());

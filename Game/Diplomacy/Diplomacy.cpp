@@ -156,6 +156,7 @@ void Diplomacy::LoadIt(xIo::xSdl::eReaderIterator& it) {
     const std::string& key = it.Token();
     if (key == "kingdom") {
         it.consumed = 1;
+        it.reader.ListItem();
         CheckRoomWhileLoading(reader, m_kingdoms.Size() + 1);
         KingdomDescriptor kingdom;
         kingdom.Load(reader);

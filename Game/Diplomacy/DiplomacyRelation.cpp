@@ -19,6 +19,7 @@ int RelationByName(std::string_view name) { return xEnumWithNames::ValueOf(RELAT
 void DiplomacyRelation::Load(xIo::xSdl::eReader& reader) {
     if (reader.EnterBlock() != "diplomacyrelation")
         xDebug::Error("Diplomacy/DiplomacyRelation", 36, "Can't load diplomacy relation");
+    reader.ListItem();
     reader >> value;
     reader.endb();
 }

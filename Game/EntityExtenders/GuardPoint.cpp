@@ -142,14 +142,19 @@ void GuardPoint::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (cursor.Accept("startangle")) {
         startangle = Utility::ReadFiniteFloat(reader, "startangle");
     } else if (cursor.Accept("zoneradius")) {
-        const float v = Utility::ReadFiniteFloat(reader, "zoneradius");
-        if (v >= MIN_ZONE_RADIUS)
+        // A saved game (read strictly) holds the radii the game played with, which a mission
+        // script may have set closer than the editor allows: they come back as they were, or the
+        // resumed game would send its guards elsewhere. Definitions and levels keep the limits.
+        if (reader.StrictWalks())
+            zoneradius = Utility::ReadMapLength(reader, "zoneradius");
+        else if (const float v = Utility::ReadFiniteFloat(reader, "zoneradius"); v >= MIN_ZONE_RADIUS)
             zoneradius = v;
         else
             xDebug::Warning(0, SOURCE, 301, "Uses (minRadius >= 1.0fm).");
     } else if (cursor.Accept("guardradius")) {
-        const float v = Utility::ReadFiniteFloat(reader, "guardradius");
-        if (v >= zoneradius + MIN_RING)
+        if (reader.StrictWalks())
+            guardradius = Utility::ReadMapLength(reader, "guardradius");
+        else if (const float v = Utility::ReadFiniteFloat(reader, "guardradius"); v >= zoneradius + MIN_RING)
             guardradius = v;
         else
             xDebug::Warning(0, SOURCE, 315, format("Invalid radius, uses: (guardradius >= zoneradius + %1%m)", 5));

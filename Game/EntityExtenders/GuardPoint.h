@@ -15,8 +15,9 @@
 // generator, so every peer sends its guards the same way.
 //
 // Saved form, always whole: {deltaangle 144.0} {startangle 0.0} {zoneradius 5.0}
-// {guardradius 10.0} {guards 0x0012 ...} {debuginfo false}. The editor and loading keep
-// zoneradius >= 1 and guardradius >= zoneradius + 5; a script writing the radii directly may not.
+// {guardradius 10.0} {guards 0x0012 ...} {debuginfo false}. The editor and loading a definition
+// or a level keep zoneradius >= 1 and guardradius >= zoneradius + 5; a script writing the radii
+// directly may not, so a saved game's radii come back as they were (lengths of the map).
 #include <array>
 #include <vector>
 

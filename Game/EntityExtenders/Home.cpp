@@ -166,7 +166,7 @@ void Home::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     // The entities are appended as found; "empty" holds nothing.
     if (cursor.Accept("empty")) {
-    } else if (cursor.Accept("unit")) {
+    } else if (cursor.AcceptItem("unit")) {
         const xIo::xSdl::eLexeme at = it.reader.PeekLexeme();
         xEntity::eEntity* resident = Utility::ReadEntityReference(it.reader);
         // The residents are kept in order of level: one without a level could never be sorted.
@@ -174,7 +174,7 @@ void Home::LoadIt(xIo::xSdl::eReaderIterator& it) {
             throw xIo::xSdl::EFormat(it.reader.ResourceName(), at.line, at.column,
                                      "resident \"" + xEntity::Name(resident) + "\" of a home has no Level extender");
         m_residents.push_back(resident);
-    } else if (cursor.Accept("visitor"))
+    } else if (cursor.AcceptItem("visitor"))
         m_visitors.push_back(Utility::ReadEntityReference(it.reader));
     else if (FromDefinition() && cursor.Accept("enter_perks"))
         ReadHomePerks(it.reader, m_enterPerks);

@@ -48,6 +48,14 @@ void DisableMoverSteering(const xEntity::eEntity* entity) {
     if (eIMover* mover = FindMover(entity)) mover->SetEnabled(false);
 }
 
+void EnableMover(const xEntity::eEntity* entity) {
+    if (eIMover* mover = FindMover(entity)) mover->QuantUse(true);
+}
+
+void DisableMover(const xEntity::eEntity* entity) {
+    if (eIMover* mover = FindMover(entity)) mover->QuantUse(false);
+}
+
 bool IsPositionBlockedFor(const xPather::eProfile* profile, const Vec3& point) {
     xPather::eHandle handle(profile ? profile->Name() : string());
     handle.SetOption(1, xPather::eHandle::OPT1_BLOCKED_TEST);

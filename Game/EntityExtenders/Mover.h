@@ -100,6 +100,11 @@ eIMover* GetMover(const xEntity::eEntity* entity);
 // Switch the mover's steering flag; nothing for null or an entity without one.
 void EnableMoverSteering(const xEntity::eEntity* entity);
 void DisableMoverSteering(const xEntity::eEntity* entity);
+// Switch the mover itself on and off: switched off it takes no quanta, so it neither walks nor
+// asks the animation for anything (a dying unit's walk must not send it back to idle before its
+// death animation has played). Nothing for null or an entity without one.
+void EnableMover(const xEntity::eEntity* entity);
+void DisableMover(const xEntity::eEntity* entity);
 
 bool IsPositionBlockedFor(const xPather::eProfile* profile, const Vec3& point);
 // Free for the "DONT_DELETE_MODIFY" profile (false when there is none).

@@ -9,7 +9,7 @@
 //     }
 #include <string_view>
 
-#include "engine/io/Sdl/ReaderIterator.h"
+#include "engine/io/Sdl/Reader.h"
 
 namespace Utility {
 
@@ -24,8 +24,18 @@ public:
         return true;
     }
 
+    // Accept for an item of a list the block holds under that key, one item per entry: the key may
+    // come again (a saved game's block takes a key once but its list items).
+    bool AcceptItem(std::string_view key);
+
 private:
     xIo::xSdl::eReaderIterator& m_it;
 };
+
+inline bool SdlBlockCursor::AcceptItem(std::string_view key) {
+    if (!Accept(key)) return false;
+    m_it.reader.ListItem();
+    return true;
+}
 
 }  // namespace Utility

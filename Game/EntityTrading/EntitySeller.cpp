@@ -378,9 +378,9 @@ void EntitySeller::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     if (cursor.Accept("orderindex")) {
         it.reader >> m_orderCounter;
-    } else if (cursor.Accept("tradeorder")) {
+    } else if (cursor.AcceptItem("tradeorder")) {
         LoadOrder(it.reader);
-    } else if (cursor.Accept("productedcommodities")) {
+    } else if (cursor.AcceptItem("productedcommodities")) {
         const eTag tag(it.reader.GetString());
         it.reader >> m_ordered[tag];
     } else if (cursor.Accept("shopid") || cursor.Accept("allowedcommodity")) {

@@ -99,6 +99,7 @@ void Shop::SaveRunState(xIo::xSdl::eWriter& writer) const {
 
 void Shop::Load(xIo::xSdl::eReader& reader) {
     ForEachKeyedBlock(reader, [&](const std::string& key) {
+        if (key == "stay" || key == "price_list") reader.ListItem();
         if (key == "stay") {
             const eTag id(reader.GetString());
             const bool healing = reader.GetBool();
@@ -111,6 +112,7 @@ void Shop::Load(xIo::xSdl::eReader& reader) {
         if (!list) return;
         ForEachKeyedBlock(reader, [&](const std::string& item) {
             if (item != "commodity") return;
+            reader.ListItem();
             const eTag id(reader.GetString());
             if (Commodity* commodity = list->Find(id)) commodity->Load(reader);
             else xDebug::Warning(0, SOURCE, 284, "Warning: commodity <" + id.str() + "> not found while loading mission trading settings");

@@ -192,6 +192,7 @@ void Shops::LoadItem(const std::string& key, xIo::xSdl::eReader& reader) {
         m_type = name == "mission" ? MISSION : name == "global" ? GLOBAL : -1;
         if (m_type == MISSION) ConsoleInfo("LOADING MISSION TRADING SETTINGS");
     } else if (key == "shop") {
+        reader.ListItem();
         const std::string id = reader.GetString();
         if (Shop* shop = FindShop(id)) shop->Load(reader);
         else ConsoleError("Can't find shop <" + id + "> while loading shops mission data");

@@ -132,6 +132,7 @@ void Weapon::Load(xIo::xSdl::eReader& reader) {
             }
         } else if (key == "enchant") {
             item.consumed = 1;
+            item.reader.ListItem();
             eTag enchant;
             reader >> enchant;
             AddEnchant(enchant);

@@ -55,7 +55,7 @@ void ReadList(xIo::xSdl::eReader& reader, const char* item, std::vector<Order>* 
     std::vector<eTag> kingdoms;
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         Utility::SdlBlockCursor cursor(it);
-        if (!cursor.Accept(item)) return;
+        if (!cursor.AcceptItem(item)) return;
         Order order;
         if (orders) {
             order.Load(reader);

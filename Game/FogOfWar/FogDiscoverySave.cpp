@@ -37,6 +37,7 @@ void FogOfWar::LoadDiscovery(xIo::xSdl::eReader& reader) {
     while (!reader.End()) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("the fog's state holds {discovery ...} blocks after its switch");
         if (reader.EnterBlock() != "discovery") reader.Fail("unknown block \"" + reader.Token() + "\" in the fog's state");
+        reader.ListItem();
         std::string name;
         reader >> name;
         Kingdom* kingdom = kingdoms ? kingdoms->FindKingdomByName(name) : nullptr;

@@ -299,6 +299,7 @@ void Inventions::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 void Inventions::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.Named() && (it.Token() == "inventedinvention" || it.Token() == "inventor")) {
         it.consumed = 1;
+        it.reader.ListItem();
         xIo::xSdl::eReader& reader = it.reader;
         const bool invented = it.Token() == "inventedinvention";
         const string name = reader.GetString();

@@ -189,6 +189,7 @@ void Laboratory::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 void Laboratory::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.Named() && (it.Token() == "inventedinvention" || it.Token() == "inventor")) {
         it.consumed = 1;
+        it.reader.ListItem();
         const bool invented = it.Token() == "inventedinvention";
         const string name = it.reader.GetString();
         const InventionInfo* info = FindLaboratoryInvention(eTag(name));

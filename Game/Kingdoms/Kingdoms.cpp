@@ -118,6 +118,7 @@ void Kingdoms::CheckSavedBlock(xIo::xSdl::eReader& reader) {
 void Kingdoms::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.Named() && it.Token() == "kingdom") {
         it.consumed = 1;
+        it.reader.ListItem();
         CheckKingdomRoom(it.reader, Count() + 1);
         m_kingdoms.push_back(std::make_unique<Kingdom>());
         Kingdom* kingdom = m_kingdoms.back().get();

@@ -165,6 +165,7 @@ void ProhibitedBuildingsNations::Store(xIo::xSdl::eWriter& writer, const eResour
 void ProhibitedBuildingsNations::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.Named() && it.Token() == "kingdom") {
         it.consumed = 1;
+        it.reader.ListItem();
         DescriptorWithEntities loaded;
         loaded.Load(it.reader);
         if (DescriptorWithEntities* same = Find(loaded.descriptor)) {

@@ -90,6 +90,7 @@ void CulldownManager::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_shared.duration = Utility::ReadFiniteFloat(it.reader, "culldown");
     } else if (it.Named() && it.Token() == "spell_culldown") {
         it.consumed = 1;
+        it.reader.ListItem();
         const eTag spell(it.reader.GetString());
         const float remaining = Utility::ReadFiniteFloat(it.reader, "spell_culldown");
         // Only a spell of the table has a cool-down to resume; so the list never holds more names

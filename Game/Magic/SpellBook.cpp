@@ -75,6 +75,7 @@ void SpellBook::Load(xIo::xSdl::eReader& reader) {
         if (it.Named()) {
             if (it.Token() != "spell") return;
             it.consumed = 1;
+            it.reader.ListItem();
             AddSpell(eTag(reader.GetString()));
             return;
         }

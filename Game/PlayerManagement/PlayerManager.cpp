@@ -128,10 +128,12 @@ void PlayerManager::LoadPlayers(xIo::xSdl::eReader& reader) {
         if (!it.Named()) return;
         if (it.Token() == "playerdata") {
             it.consumed = 1;
+            it.reader.ListItem();
             m_players.push_back(std::make_unique<Player>(AllocateUid()));
             m_players.back()->Load(reader);
         } else if (it.Token() == "player") {
             it.consumed = 1;
+            it.reader.ListItem();
             const int id = reader.GetInt();
             if (id <= 0) {
                 // No place of a player: passed over, as the game has always done.

@@ -1,11 +1,17 @@
 #include "Game/QuestManagement/ScriptCounter.h"
 
 #include "Game/Utility/DDATemplatedParam.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/ScriptCompiler.h"
 
 namespace Game {
+
+namespace {
+// A quest's target count: no quest asks for more (the count is compared with counts of entities).
+constexpr float MAX_COUNT = 1000000.0f;
+}  // namespace
 
 void ScriptCounter::ExchangeChoice(const char* name, string& value, xDda::eBrowseFunction browse) {
     xDda::eValueInfo info = xDda::eValueInfo::Default();
@@ -13,7 +19,9 @@ void ScriptCounter::ExchangeChoice(const char* name, string& value, xDda::eBrows
     Utility::ExchangeScriptText(name, value, info);
 }
 
-void ScriptCounter::ExchangeCount() { Utility::ExchangeFloat("count", m_count, xDda::eValueInfo::Default()); }
+void ScriptCounter::ExchangeCount() {
+    xDda::ExchangeWithin("count", m_count, 0.0f, MAX_COUNT, xDda::eValueInfo::Default());
+}
 
 void ScriptCounter::SaveTexts(xIo::xSdl::eWriter& writer, std::initializer_list<std::pair<const char*, const string*>> texts) {
     for (const auto& [name, text] : texts) writer[name] << *text << xIo::xSdl::endl;

@@ -50,6 +50,7 @@ void LoadList(xIo::xSdl::eReader& reader, PerkList& list, PerkInstanceCallback* 
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "perkinstance") return;
         item.consumed = 1;
+        item.reader.ListItem();
         std::string text;
         item.reader >> text;
         const eTag name(text);

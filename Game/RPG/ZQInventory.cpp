@@ -340,6 +340,8 @@ void ZQInventory::LoadItems(xIo::xSdl::eReader& reader) {
         if (!block.Named()) return;
         const std::string& name = block.Token();
         block.consumed = 1;
+        // Items are kept under their class names: two of a class are two entries of the list.
+        reader.ListItem();
         const string* registered = FindInventoryItemClass(name);
         if (!registered) {
             xConsole::eWriter(xConsole::MODE_ERROR) << "Inventory item \"" << name << "\" is not registered!\n"

@@ -61,6 +61,7 @@ void GameStatistic::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
 void GameStatistic::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.Named() && it.Token() == "stat_record") {
         it.consumed = 1;
+        it.reader.ListItem();
         auto loaded = std::make_unique<KingdomStatistic>();
         loaded->Load(it.reader);
         if (loaded->kingdom.GetName().str().empty()) return;

@@ -1,5 +1,9 @@
 #include "Game/SaveLoad/SaveLoadInfo.h"
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "Game/Campaigns/Campaign.h"
 #include "Game/SceneExtenders/DaysCounter.h"
 #include "Game/Utility/Localize.h"
@@ -14,6 +18,7 @@ namespace Game::SaveLoad {
 namespace {
 
 constexpr const char* INFO_BLOCK = "info.sav";
+constexpr std::string_view INFO_KEYS[] = {"name", "campaing_id", "origin", "savemethod", "systime", "day"};
 // A million game days: far beyond any campaign, and well within an int.
 constexpr int MAX_SAVED_DAY = 1000000;
 
@@ -74,18 +79,31 @@ void SaveLoadInfo::Store(xIo::xSdl::eWriter& writer) const {
 bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
     SaveLoadInfo read;
     read.time = {};
-    // The game's own record read back: a key it does not write, a key twice, a stray value or a
-    // number outside its meaning is damage, refused naming the file and the block.
-    reader.WalkKnownOnce(INFO_BLOCK, [&](xIo::xSdl::eReaderIterator& it) {
-        if (!it.Named()) return;
-        const std::string& key = it.Token();
+    // Blocks of other keys are passed over, however often they come (a later version may add
+    // some); one of the record's keys twice, a stray value or a number outside its meaning is
+    // damage, refused naming the file and the block.
+    std::vector<std::string> seen;
+    reader.WalkKnown(INFO_BLOCK, [&](xIo::xSdl::eReaderIterator& it) {
+        if (it.First() || it.Last()) return;
+        if (!it.Named()) {
+            if (reader.Peek() == xIo::xSdl::LEX_OPEN) reader.SkipBlock(true);
+            return;
+        }
+        const std::string key = it.Token();
+        if (std::find(std::begin(INFO_KEYS), std::end(INFO_KEYS), key) == std::end(INFO_KEYS)) {
+            reader.endb();
+            return;
+        }
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            reader.Fail("key \"" + key + "\" given twice in block \"" + INFO_BLOCK + "\"");
+        seen.push_back(key);
         if (key == "name") {
             reader >> read.name;
         } else if (key == "campaing_id") {
+            // Text not in the id's braced form leaves the id zero: a single save.
             std::string text;
             reader >> text;
-            if (!read.campaignId.FromString(text.c_str()))
-                reader.Fail("\"campaing_id\" \"" + text.substr(0, 40) + "\" is no campaign id in block \"" + INFO_BLOCK + "\"");
+            read.campaignId.FromString(text.c_str());
         } else if (key == "origin") {
             std::string text;
             reader >> text;
@@ -103,8 +121,6 @@ bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
         } else if (key == "day") {
             // -1: saved with no days counter.
             read.day = ReadInfoInt(reader, "day", -1, MAX_SAVED_DAY);
-        } else {
-            return;
         }
         it.consumed = 1;
     });

@@ -8,9 +8,9 @@
 // "{%08X %08X %08X %08X}"; all zero outside a campaign), "origin" (string, "folder:level"),
 // "savemethod" (int), "systime" (year, month, day, hour, minute, second as unsigned shorts) and
 // "day" (int, -1 without a days counter). Reading takes the keys in any order, each at most once,
-// and refuses any other key, a stray value, a campaign id not in that form, a save method other
-// than the three, a time stamp outside its calendar (month 0: an older save's stamp) and a day
-// outside -1..1000000.
+// and passes over blocks of any other key; a campaign id not in that form, whole, reads as the
+// zero id (a single save). It refuses a stray value, a save method other than the three, a time
+// stamp outside its calendar (month 0: an older save's stamp) and a day outside -1..1000000.
 //
 // Load answers whether the save belongs to a campaign, so the record is no ISDLSerialized (whose
 // Load answers nothing); nothing handles it through that interface.

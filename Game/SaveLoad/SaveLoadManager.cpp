@@ -285,7 +285,14 @@ bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
     if (found == m_list.end()) return false;
     const std::string folder = Join(FolderOfKind(found->isCampaign), found->folder + "/");
     const std::string path = xIo::xRepository::File(folder);
-    if (!path.empty()) xIo::xSystem::xPath::Delete(path, true);
+    std::string why;
+    if (!path.empty()) xIo::xSystem::xPath::Delete(path, true, &why);
+    // A folder that could not go (a read-only disk, say) still holds the save: it stays listed.
+    if (xIo::xRepository::Exist(Join(folder, kInfoFile))) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot delete save " << name << ": "
+                                                << (why.empty() ? "its folder " + path + " stays" : why) << xConsole::endl;
+        return false;
+    }
     xIo::xRepository::Delete(folder);
     m_list.erase(found);
     return true;

@@ -73,7 +73,8 @@ public:
     // level was closed.
     bool Load(const SaveLoadInfo& record);
     // Removes the save's folder from the disk and its entry (false when the save is gone, or
-    // "Cannot delete save <name>: <why>" when the profile folder stayed locked by another run).
+    // "Cannot delete save <name>: <why>" when the profile folder stayed locked by another run or
+    // the save's files could not be removed - it then stays, listed).
     bool Delete(const SaveLoadInfo& record);
     // Deletes every save, last first, until one fails.
     void Clear();

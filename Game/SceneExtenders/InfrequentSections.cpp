@@ -43,6 +43,7 @@ void InfrequentSections::LoadFrom(xIo::xSdl::eReader& reader, int) {
     reader.WalkKnown(NAME, [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named() || it.Token() != "section") return;
         it.consumed = 1;
+        it.reader.ListItem();
         Saved section;
         reader >> section.period;
         if (!std::isfinite(section.period) || !(section.period > 0.0f)) reader.Fail("a section's period must be a number above 0");

@@ -103,7 +103,7 @@ void EntitySoundProp::Store(xIo::xSdl::eWriter& writer, const eResource* prototy
 
 void EntitySoundProp::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
-    if (cursor.Accept("prop")) {
+    if (cursor.AcceptItem("prop")) {
         std::string key;
         std::string value;
         it.reader.Walk([&](xIo::xSdl::eReaderIterator& entry) {

@@ -106,6 +106,7 @@ void ZQMusicStorer::LoadIt(xIo::xSdl::eReaderIterator& it) {
         it.consumed = 1;
     } else if (it.Named() && it.Token() == "playlist") {
         it.consumed = 1;
+        it.reader.ListItem();
         const SavedChannel saved = ReadPlaylist(it.reader);
         ZQMusic* music = ZQMusic::Instance();
         MusicChannel* channel = music ? music->FindChannel(eTag(saved.tag)) : nullptr;

@@ -153,16 +153,16 @@ void SpawnerExtender::LoadIt(xIo::xSdl::eReaderIterator& it) {
         reader >> m_list;
     } else if (cursor.Accept("global_spawn_progs")) {
         reader >> m_globalList;
-    } else if (cursor.Accept("sp_executor")) {
+    } else if (cursor.AcceptItem("sp_executor")) {
         m_executors.push_back(LoadExecutor(reader, MissionPrograms()));
-    } else if (cursor.Accept("sp_global_executor")) {
+    } else if (cursor.AcceptItem("sp_global_executor")) {
         m_globalExecutors.push_back(LoadExecutor(reader, GlobalPrograms()));
-    } else if (cursor.Accept("executor")) {
+    } else if (cursor.AcceptItem("executor")) {
         auto executor = std::make_unique<LairSpawnProgramExecutor>();
         executor->Init(eTag(), Owner(), MissionPrograms());
         executor->Load(reader);
         m_executors.push_back(std::move(executor));
-    } else if (cursor.Accept("global_executor")) {
+    } else if (cursor.AcceptItem("global_executor")) {
         SpawnProgramCollectionBase* global = GlobalPrograms();
         SpawnProgram* program = global ? global->Find("") : nullptr;
         std::unique_ptr<SpawnProgramExecutor> executor = program ? program->CreateExecutor(Owner(), eTag(), global) : nullptr;

@@ -139,7 +139,7 @@ void FXAttachment::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (cursor.Accept("defaults")) {
         BoneIds defaults = ReadBoneIds(reader);
         m_defaults[defaults.bone] = std::move(defaults.ids);
-    } else if (cursor.Accept("attachment")) {
+    } else if (cursor.AcceptItem("attachment")) {
         const BoneIds attachment = ReadBoneIds(reader);
         m_attachments[attachment.bone] = attachment.First();
     } else if (cursor.Accept("delay")) {

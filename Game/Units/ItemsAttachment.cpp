@@ -141,7 +141,7 @@ void ItemsAttachment::LoadIt(xIo::xSdl::eReaderIterator& it) {
         }
         if (!known) m_defaults.emplace_back(point, std::move(candidates));
         RecordOf(point);
-    } else if (cursor.Accept("attachment")) {
+    } else if (cursor.AcceptItem("attachment")) {
         const BoneIds attachment = ReadBoneIds(reader);
         SetAttachment(attachment.First(), attachment.bone, true);
     }

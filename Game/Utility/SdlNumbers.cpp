@@ -89,11 +89,7 @@ Vec3 ReadMapPoint(xIo::xSdl::eReader& reader, std::string_view item) {
 float ReadMapLength(xIo::xSdl::eReader& reader, std::string_view item) { return ReadFloatInRange(reader, item, 0.0f, MapBounds().side); }
 
 int ReadIntInRange(xIo::xSdl::eReader& reader, std::string_view item, int least, int most) {
-    const int value = reader.GetInt();
-    if (value < least || value > most)
-        reader.Fail("\"" + std::string(item) + "\" must be from " + std::to_string(least) + " to " + std::to_string(most) +
-                    ", found " + std::to_string(value));
-    return value;
+    return static_cast<int>(reader.ReadIntIn(item, least, most));
 }
 
 }  // namespace Utility

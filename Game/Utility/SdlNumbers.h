@@ -37,8 +37,8 @@ Vec3 ReadMapPoint(xIo::xSdl::eReader& reader, std::string_view item);
 // A length of the world (a curve's radius): finite, from 0 to the map's larger side (or
 // MAP_FREE_BOUND with no map rectangle).
 float ReadMapLength(xIo::xSdl::eReader& reader, std::string_view item);
-// The next integer when it lies in [least, most]; another is refused: "\"<item>\" must be from
-// <least> to <most>, found <value>".
+// The next integer when it lies in [least, most]; another is refused as eReader::ReadIntIn refuses
+// it: "\"<item>\" must be from <least> to <most>, found <value> in block \"<block path>\"".
 int ReadIntInRange(xIo::xSdl::eReader& reader, std::string_view item, int least, int most);
 
 }  // namespace Utility

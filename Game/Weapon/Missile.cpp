@@ -198,6 +198,7 @@ void Missile::LoadDamages(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "damage") return;
         item.consumed = 1;
+        item.reader.ListItem();
         DamageRecord record;
         LoadDamageRecord(reader, record);
         if (m_damages.size() >= static_cast<std::size_t>(MAX_DAMAGES)) {
@@ -215,6 +216,7 @@ void Missile::LoadEffects(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "effect") return;
         item.consumed = 1;
+        item.reader.ListItem();
         std::string name;
         std::string bone;
         reader >> name;

@@ -212,6 +212,7 @@ void AnimationsFSM::LoadAnimationStates(xIo::xSdl::eReader& reader) {
     xEntity::eEntity* owner = Owner();
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
+        reader.ListItem();
         std::string name;
         float frame = 0.0f;
         float speed = 1.0f;
@@ -265,6 +266,7 @@ void AnimationsFSM::LoadIt(xIo::xSdl::eReaderIterator& it) {
             CancelStartState();
             reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
                 if (!item.Named() || item.Token() != "pathelem") return;
+                reader.ListItem();
                 const int state = reader.GetInt();
                 if (state >= 0 && state < StateCount()) AppendPath(state);
             });

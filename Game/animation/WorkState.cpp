@@ -228,6 +228,7 @@ void WorkState::LoadRuntime(xIo::xSdl::eReader& reader, WorkContext& context) {
             context.active = this;
             context.current = FindAnimation(eTag(reader.GetString()));
         } else if (key == "active_frame") {
+            reader.ListItem();
             const std::string animationName = reader.GetString();
             const int index = reader.GetInt();
             const WorkAnimation* animation = FindAnimation(eTag(animationName));

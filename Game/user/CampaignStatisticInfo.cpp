@@ -1,7 +1,6 @@
 #include "Game/user/CampaignStatisticInfo.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "Game/Campaigns/CampaignLimits.h"
@@ -28,18 +27,6 @@ Campaigns::LevelStateInfo LoadLevelState(xIo::xSdl::eReader& reader) {
         }
     });
     return state;
-}
-
-// "{%X %X %X %X}" and nothing after it; false for anything else, which a store would write back
-// as another id.
-bool ReadWholeId(const std::string& text, StdLib::UID& id) {
-    unsigned words[4] = {0, 0, 0, 0};
-    int used = -1;
-    if (std::sscanf(text.c_str(), "{%X %X %X %X}%n", &words[0], &words[1], &words[2], &words[3], &used) != 4 ||
-        used != static_cast<int>(text.size()))
-        return false;
-    id = StdLib::UID(words[0], words[1], words[2], words[3]);
-    return true;
 }
 
 Campaigns::LevelStateInfo* FindState(Campaigns::LevelStateList& levels, const std::string& name) {
@@ -108,7 +95,7 @@ void CampaignStatisticInfo::Load(xIo::xSdl::eReader& reader) {
             const std::string text = reader.GetString();
             // A damaged id would be written back as the null one, and the campaign's saves would
             // no longer find their profile entry.
-            if (!ReadWholeId(text, read.id))
+            if (!read.id.FromString(text.c_str()))
                 throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
                                          "campaign id \"" + text.substr(0, 60) + "\" is not of the form {%08X %08X %08X %08X}");
         } else if (item.Token() == "completed") {

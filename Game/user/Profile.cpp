@@ -5,6 +5,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/io/GetStream.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Name.h"
 #include "engine/io/Repository.h"
@@ -13,6 +14,17 @@
 #include "engine/io/Sdl/Writer.h"
 
 namespace Game {
+
+namespace {
+
+// The file's bytes, none when it cannot be opened (missing).
+std::optional<std::string> ReadBytes(const std::string& file) {
+    const auto stream = xIo::GetStream(file, xIo::STREAM_READ);
+    if (!stream) return std::nullopt;
+    return stream->ReadAll();
+}
+
+}  // namespace
 
 std::string Profile::ProfileFolder(int index) { return std::to_string(index) + "/"; }
 std::string Profile::ProfileFileName(int index) { return std::to_string(index) + ".profile"; }
@@ -48,10 +60,16 @@ bool Profile::Store(const std::string& profileRoot) const {
     StoreTo(writer);
     if (!writer.Close()) return false;
     m_fileText = Text();
+    m_diskBytes = m_fileText;  // StoreTo writes what Text() gives
     return true;
 }
 
 bool Profile::Changed() const { return Text() != m_fileText; }
+
+bool Profile::WrittenElsewhere(const std::string& profileRoot) const {
+    const std::string file = FileName(profileRoot);
+    return (xIo::xRepository::Exist(file) ? ReadBytes(file) : std::nullopt) != m_diskBytes;
+}
 
 std::string Profile::Text() const {
     xIo::eMemoryStream stream;
@@ -101,7 +119,9 @@ bool Profile::Load(const std::string& profileRoot) {
     m_newer = false;
     m_newerSaid = false;
     bool read = true;
-    if (!xIo::xRepository::Exist(file)) {
+    const bool exists = xIo::xRepository::Exist(file);
+    m_diskBytes = exists ? ReadBytes(file) : std::nullopt;
+    if (!exists) {
         // A new profile is nobody's account yet and has no saves: it does not inherit those of
         // the profile that was active before.
         nick.clear();
@@ -112,7 +132,9 @@ bool Profile::Load(const std::string& profileRoot) {
         eEvent(EV_PROFILE_CREATED).Send();
     } else {
         try {
-            xIo::xSdl::eReader reader(file);
+            // The bytes kept are the ones read: another run may write the file meanwhile.
+            const std::string canonical = xIo::xRepository::Name(file);
+            xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(m_diskBytes.value_or(""), canonical.empty() ? file : canonical);
             LoadFrom(reader);
         } catch (const xIo::xSdl::EFormat& error) {
             xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)"
@@ -167,6 +189,7 @@ void Profile::Reset(bool withSaves) {
     m_newer = false;
     m_newerSaid = false;
     m_fileText.clear();
+    m_diskBytes.reset();
     if (withSaves) m_saves.Clear();
 }
 

@@ -11,6 +11,7 @@
 // A profile file is the player's: one that cannot be read (broken text, a value of the wrong
 // type, more campaigns than fit) is reported naming its file, line and column, and is then left
 // as it is on the disk - this profile's Store writes nothing - until the profile is deleted.
+#include <optional>
 #include <string>
 
 #include "Game/SaveLoad/SaveLoadManager.h"
@@ -59,6 +60,10 @@ public:
     // what writing it now would add. A file that was refused or is of a newer version counts as
     // read as the profile then was.
     bool Changed() const;
+    // Whether the file on the disk is no longer the one this run last read or wrote (Load, Store):
+    // another run has written, replaced or deleted it since. A file that was missing then and
+    // still is counts as the same.
+    bool WrittenElsewhere(const std::string& profileRoot) const;
     // Whether the file was refused when read (and is left alone).
     bool Refused() const { return m_refused; }
     // Whether the file read is of a version above 1: it is kept as it is, never written back in
@@ -86,6 +91,8 @@ private:
     bool m_newer = false;
     mutable bool m_newerSaid = false;
     mutable std::string m_fileText;  // the file as this run last read or wrote it, as Text() gives it
+    // The file's bytes as this run last read or wrote them; none when it was missing.
+    mutable std::optional<std::string> m_diskBytes;
 };
 
 }  // namespace Game

@@ -69,6 +69,7 @@ bool ProfileManager::Load() {
     int active = -1;
     m_listKept = false;
     std::fill(std::begin(m_changed), std::end(m_changed), false);
+    m_storedRead = false;
     const std::string list = ListFileName();
     if (xIo::xRepository::Exist(list)) {
         std::string names[kSlots];
@@ -76,6 +77,8 @@ bool ProfileManager::Load() {
             xIo::xSdl::eReader reader(list);
             const std::string problems = ReadList(reader, names, active);
             for (int slot = 0; slot < kSlots; ++slot) m_names[slot] = names[slot];
+            m_storedActive = active;
+            m_storedRead = true;
             m_listRefused = false;
             if (!problems.empty()) {
                 // Written back now, the list would lose what it holds there; the player's next
@@ -96,6 +99,7 @@ bool ProfileManager::Load() {
     const bool kept = m_listKept;
     SetActiveProfile(active);
     m_listKept = kept;
+    m_activeChosen = false;  // the last run's choice, which another run may change meanwhile
     return true;
 }
 
@@ -133,6 +137,7 @@ bool ProfileManager::Locked(const xPlatform::ProfileLock& lock) {
 }
 
 void ProfileManager::MergeStoredList() {
+    m_storedRead = false;
     const std::string list = ListFileName();
     if (!xIo::xRepository::Exist(list)) return;
     std::string names[kSlots];
@@ -145,6 +150,13 @@ void ProfileManager::MergeStoredList() {
     }
     for (int slot = 0; slot < kSlots; ++slot)
         if (!m_changed[slot]) m_names[slot] = names[slot];
+    m_storedActive = active;
+    m_storedRead = true;
+}
+
+int ProfileManager::ListedActive() const {
+    const int active = m_activeChosen || !m_storedRead ? m_profile.Index() : m_storedActive;
+    return ValidSlot(active) && !m_names[active].empty() ? active : -1;
 }
 
 bool ProfileManager::WriteList() {
@@ -153,10 +165,13 @@ bool ProfileManager::WriteList() {
     xIo::xSdl::eWriter writer(ListFileName());
     if (writer.IsOpen()) {
         for (int slot = 0; slot < kSlots; ++slot) writer["profile"] << slot << m_names[slot] << xIo::xSdl::endl;
-        writer["active"] << m_profile.Index() << xIo::xSdl::endl;
+        writer["active"] << ListedActive() << xIo::xSdl::endl;
         ok = writer.Close();
     }
-    if (ok) std::fill(std::begin(m_changed), std::end(m_changed), false);
+    if (ok) {
+        std::fill(std::begin(m_changed), std::end(m_changed), false);
+        m_activeChosen = false;
+    }
     else xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ListFileName() << xConsole::endl;
     return ok;
 }
@@ -167,14 +182,16 @@ bool ProfileManager::Save() {
     MergeStoredList();
     bool ok = WriteList();
     // Without an active profile there is no profile file to write. Nor is there when another run
-    // has deleted the profile or put another in its slot since this run loaded it: written now, the
-    // file would take the place of that profile's. That loses only what this run changed in the
-    // profile since it read or wrote it; one it has merely loaded (the start-up activates the
-    // profile the last run left active, which another run may replace meanwhile) loses nothing.
+    // has written, deleted or replaced the profile since this run read or wrote it - a profile
+    // deleted and made anew under the same name included: written now, the file would take the
+    // place of that run's. That loses only what this run changed in the profile since it read or
+    // wrote it; one it has merely loaded (the start-up activates the profile the last run left
+    // active, which another run may replace meanwhile) loses nothing.
     const int active = m_profile.Index();
-    if (ValidSlot(active) && m_names[active] != m_activeName) {
+    if (ValidSlot(active) && (m_names[active] != m_activeName || m_profile.WrittenElsewhere(ProfileRoot()))) {
         if (m_profile.Changed()) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Profile \"" << m_activeName << "\" was replaced by another run of the game: "
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Profile \"" << m_activeName
+                                                    << "\" was changed or replaced by another run of the game: "
                                                     << "its file is not written" << xConsole::endl;
             ok = false;
         }
@@ -255,6 +272,7 @@ void ProfileManager::SetActiveProfile(int slot) {
     if (slot != m_profile.Index() && m_profile.Index() != -1) Save();
     m_profile.Reset(false);
     m_profile.SetIndex(slot);
+    m_activeChosen = true;
     m_activeName = m_names[slot];
     m_profile.Load(ProfileRoot());
     if (ZQOptions* options = ZQOptions::Instance()) {

@@ -13,10 +13,15 @@
 // again and keeps what the disk holds for every slot this run has not changed itself, so a profile
 // that another run added or deleted is kept so; adding, creating and deleting a profile write the
 // list at once, before the lock is let go, so that a run adding a profile at the same time sees the
-// slot taken. A profile whose slot another run has since emptied or given to another profile is
-// not written back over it; that is said (and Save fails) only when this run has changed the
-// profile since it read or wrote it, as only then is something lost. A run that cannot have the
-// lock writes nothing and says why.
+// slot taken. The active slot is written as this run has it only when this run chose it (chose,
+// added or created a profile) since it read or wrote the list; otherwise the list keeps the one on
+// the disk, which another run may have chosen meanwhile (an active slot left without a profile
+// becomes none). A profile's file that another run has written, deleted or replaced since this run
+// read or wrote it (told by the file's bytes, not by the profile's name, which a profile made anew
+// may share), or whose slot another run has emptied or given to another profile, is not written
+// back over; that is said (and Save fails) only when this run has changed the profile since it
+// read or wrote it, as only then is something lost. A run that cannot have the lock writes nothing
+// and says why.
 //
 // The list is the player's: a list that cannot be read is reported naming its file, line and
 // column and left as it is - Save does not write it - until a profile is added, created or
@@ -106,15 +111,21 @@ private:
     // Whether the lock is held; otherwise says that the list cannot be written, and why.
     static bool Locked(const xPlatform::ProfileLock& lock);
     // With the lock held: the names the list on the disk has for the slots this run has not changed
-    // since it read or wrote the list. A list that cannot be read changes nothing.
+    // since it read or wrote the list, and its active slot. A list that cannot be read changes no
+    // name, and the active slot written next is then this run's.
     void MergeStoredList();
     // With the lock held: writes the list, unless it is kept as it is (ListRefused, ListKept).
     bool WriteList();
+    // The active slot the list is to say (see above).
+    int ListedActive() const;
     // DeleteProfile without the lock and the list's write.
     void ClearSlot(int slot);
 
     StackArray<std::string, kSlots> m_names;
     bool m_changed[kSlots] = {};  // slots this run has changed since the list was read or written
+    bool m_activeChosen = false;  // this run chose its active slot since the list was read or written
+    int m_storedActive = -1;      // the active slot of the list as last read
+    bool m_storedRead = false;    // whether there was a list to read it from
     std::string m_activeName;     // the name of the active profile when it was loaded
     Profile m_profile;
     bool m_listRefused = false;

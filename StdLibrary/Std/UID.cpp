@@ -1,6 +1,7 @@
 #include "StdLibrary/Std/UID.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cstring>
 
 #include "StdLibrary/Std/Assert.h"
 #include "StdLibrary/Std/FormatString.h"
@@ -38,13 +39,24 @@ std::string UID::ToString() const {
 std::string UID::ToShortString() const { return FormatString("{+%08X}", m_words[3]); }
 
 bool UID::FromString(const char* text) {
-    unsigned words[4] = {0, 0, 0, 0};
-    if (text != nullptr && std::sscanf(text, "{%X %X %X %X}", &words[0], &words[1], &words[2], &words[3]) == 4) {
-        *this = UID(words[0], words[1], words[2], words[3]);
-        return true;
-    }
+    // Only the braced form, whole: the C library's reading would also take a sign, a "0x", a
+    // word beyond 32 bits (cut to its low bits) and anything after the brace, as some other id.
     *this = NullUID;
-    return false;
+    if (text == nullptr || *text != '{') return false;
+    const char* at = text + 1;
+    const char* const end = at + std::strlen(at);
+    uint32_t words[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const char* const blanks = at;
+        while (*at == ' ' || *at == '\t') ++at;
+        if (i > 0 && at == blanks) return false;
+        const auto [next, error] = std::from_chars(at, end, words[i], 16);
+        if (error != std::errc()) return false;
+        at = next;
+    }
+    if (end - at != 1 || *at != '}') return false;
+    *this = UID(words[0], words[1], words[2], words[3]);
+    return true;
 }
 
 }  // namespace StdLib

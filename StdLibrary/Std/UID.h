@@ -22,8 +22,9 @@ public:
     std::string ToString() const;
     // "{+%08X}" of the last word alone.
     std::string ToShortString() const;
-    // Reads "{%X %X %X %X}" (any case); on anything else the identifier becomes the null one
-    // and the result is false.
+    // Reads the braced form of four words of hexadecimal digits (any case, at most 32 bits each,
+    // blanks between them) and nothing after the closing brace; on anything else the identifier
+    // becomes the null one and the result is false.
     bool FromString(const char* text);
 
     uint32_t Word(int index) const { return m_words[index & 3]; }

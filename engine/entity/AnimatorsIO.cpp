@@ -111,6 +111,7 @@ std::vector<xBone::eAnimatorState> ReadAnimators(xIo::xSdl::eReader& reader) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("saved animations hold {animator ...} items only");
         const std::string item = reader.EnterBlock();
         if (item != "animator") reader.Fail("unknown item \"" + item + "\" in saved animations");
+        reader.ListItem();
         animators.push_back(ReadSavedAnimator(reader));
         reader.endb();
     }

@@ -1,5 +1,7 @@
 #include "engine/entity/AreaIO.h"
 
+#include <string_view>
+
 #include "engine/core/String.h"
 
 #include "engine/io/Sdl/Reader.h"
@@ -13,9 +15,11 @@ using xIo::xSdl::endl;
 
 namespace {
 
-Vec2 ReadVec2(eReader& reader) {
+// A point of an area (its centre, a corner, an axis) lies within the world.
+Vec2 ReadVec2(eReader& reader, std::string_view item) {
     Vec2 v;
-    reader >> v.x >> v.y;
+    v.x = reader.ReadCoordinate(item);
+    v.y = reader.ReadCoordinate(item);
     return v;
 }
 
@@ -36,20 +40,19 @@ eStoredArea ReadArea(eReader& reader) {
         if (key == "rotate") {
             stored.rotate = reader.End() ? true : reader.GetBool();
         } else if (key == "center") {
-            circle.center = obb.center = ReadVec2(reader);
+            circle.center = obb.center = ReadVec2(reader, key);
         } else if (key == "radius" && kind == "circle") {
-            reader >> circle.radius;
-            if (!(circle.radius >= 0.0f)) reader.Fail("area circle: the radius must not be negative");
+            circle.radius = reader.ReadRadius(key);
         } else if (key == "extent" && kind == "obb2") {
-            obb.extent = ReadVec2(reader);
-            if (!(obb.extent.x >= 0.0f && obb.extent.y >= 0.0f)) reader.Fail("area obb2: the extent must not be negative");
+            obb.extent.x = reader.ReadRadius(key);
+            obb.extent.y = reader.ReadRadius(key);
         } else if (key == "axis" && kind == "obb2") {
-            obb.axis = ReadVec2(reader);
+            obb.axis = ReadVec2(reader, key);
             if (!(obb.axis.SqrLength() > 0.0f)) reader.Fail("area obb2: the axis has no length");
             obb.axis.Normalize();
             haveAxis = true;
         } else if (key == "points" && kind == "concave") {
-            while (!reader.End()) polygon.points.push_back(ReadVec2(reader));
+            while (!reader.End()) polygon.points.push_back(ReadVec2(reader, key));
             if (polygon.points.size() < 3) reader.Fail("area concave: a polygon needs three corners");
         }
     });

@@ -6,7 +6,8 @@
 //   {area concave {points x1 y1 x2 y2 x3 y3 ...}}
 //
 // {rotate} (a bare key, or {rotate true}) makes the area turn with its entity; without it the area
-// only moves with it. An unknown kind, a negative radius or extent, an axis of length 0, a polygon
+// only moves with it. An unknown kind, a point beyond the world (eReader::ReadCoordinate), a radius or
+// extent below 0 or wider than the world (ReadRadius), an axis of length 0, a polygon
 // of fewer than three corners: xIo::xSdl::EFormat naming the resource, line, column and item.
 #include <memory>
 

@@ -116,6 +116,7 @@ void eFsm::LoadThreads(xIo::xSdl::eReader& reader) {
     m_threads.clear();
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named() || it.Token() != "tread") return;
+        reader.ListItem();
         eThread t;
         t.name = eTag(reader.GetString());
         if (!reader.End()) reader >> t.state;

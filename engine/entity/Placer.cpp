@@ -191,6 +191,7 @@ void ePlacer::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_structure = reader.End() ? true : reader.GetBool();
         it.consumed = 1;
     } else if (it.Named() && it.Token() == "place") {
+        reader.ListItem();
         const eTag bone(reader.GetString());
         const string definition = reader.End() ? string() : reader.GetString();
         if (!definition.empty() && !xRaw::Known(xRaw::eId(definition)))

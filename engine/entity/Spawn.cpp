@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/ToString.h"
 #include "engine/entity/Definition.h"
 #include "engine/entity/Definitions.h"
 #include "engine/entity/Entity.h"
@@ -24,14 +25,19 @@ using xIo::xSdl::eReaderIterator;
 
 namespace {
 
-// A coordinate of a placement: a stored entity stands somewhere, so "nan" and "inf" - which the
-// format reads as floats - are refused where they stand.
+// A coordinate of a placement: a stored entity stands somewhere in the world, so "nan" and "inf" -
+// which the format reads as floats - and a place beyond any world are refused where they stand.
 float Coordinate(eReader& reader, const std::string& item) {
     const xIo::xSdl::eLexeme at = reader.PeekLexeme();
     float value = 0.0f;
     reader >> value;
     if (!std::isfinite(value))
         throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column, item + ": a finite number expected, found " + std::string(at.text));
+    if (std::fabs(value) > eReader::WORLD_BOUND)
+        throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
+                                 "\"" + item + "\" must be from " + ToString(-eReader::WORLD_BOUND) + " to " +
+                                     ToString(eReader::WORLD_BOUND) + ", found " + std::string(at.text) + " in block \"" +
+                                     reader.BlockPath() + "\"");
     return value;
 }
 

@@ -59,6 +59,7 @@ void eTexModder::MakeInstance(const eResource* prototype, unsigned long flags) {
 }
 
 void eTexModder::LoadIt(xIo::xSdl::eReaderIterator& it) {
+    if (it.Named() && (it.Token() == "variant" || it.Token() == "modifier")) it.reader.ListItem();
     if (it.Named() && it.Token() == "variant") {
         const eTag variant(it.reader.GetString());
         if (std::find(m_variants.begin(), m_variants.end(), variant) == m_variants.end()) m_variants.push_back(variant);

@@ -274,6 +274,7 @@ void eVolumes::LoadIt(xIo::xSdl::eReaderIterator& it) {
     xIo::xSdl::eReader& reader = it.reader;
     if (it.First()) m_loadedAny = false;
     if (it.Named() && it.Token() == "volume") {
+        reader.ListItem();
         if (!m_loadedAny) {
             m_volumes.clear();
             m_loadedAny = true;

@@ -146,6 +146,7 @@ void eZones::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_obstacles = reader.GetBool();
         it.consumed = 1;
     } else if (it.Named() && it.Token() == "zone") {
+        reader.ListItem();
         // A stored list replaces the zones the instance took from its definition.
         if (!m_loadedAny) {
             m_zones.clear();

@@ -47,31 +47,35 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 // Removes the file, or the folder with everything below it, but a file another process is writing
 // or keeps aside (a side file, SideFile.h) and so the folders that hold one: that write then ends
 // whole, as if it came after the deletion. Links are removed themselves. Counts what it removed;
-// `whole` tells whether nothing was left.
-std::size_t RemoveTree(const fs::path& path, bool& whole) {
+// `whole` tells whether nothing was left, `why` (when empty) takes the first failure's reason.
+std::size_t RemoveTree(const fs::path& path, bool& whole, std::string& why) {
     std::error_code ec;
+    auto failed = [&](std::size_t removed) {
+        if (why.empty() && ec) why = format("cannot remove \"%1%\": %2%", path.string(), ec.message()).str();
+        whole = false;
+        return removed;
+    };
     const fs::file_status status = fs::symlink_status(path, ec);
-    if (ec) return 0;
+    if (ec) return 0;  // gone meanwhile
     std::size_t removed = 0;
     if (fs::is_directory(status)) {
         bool all = true;
-        for (const fs::directory_entry& entry : fs::directory_iterator(path, ec)) removed += RemoveTree(entry.path(), all);
-        if (ec || !all) {
-            whole = false;
-            return removed;
-        }
+        for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) removed += RemoveTree(it->path(), all, why);
+        if (ec || !all) return failed(removed);
     } else if (xPlatform::HeldByAnotherProcess(path.filename().string())) {
         whole = false;
         return 0;
     }
     if (fs::remove(path, ec) && !ec) return removed + 1;
-    whole = false;
-    return removed;
+    return failed(removed);
 }
 
 }  // namespace
 
-bool Delete(std::string_view text, bool recursive) {
+bool Delete(std::string_view text, bool recursive, std::string* why) {
+    std::string reason;
+    if (!why) why = &reason;
+    why->clear();
     std::error_code ec;
     const fs::path profile = fs::weakly_canonical(ProfilePath(), ec);
     const fs::path path = Resolved(text);
@@ -83,9 +87,11 @@ bool Delete(std::string_view text, bool recursive) {
     if (!fs::exists(fs::symlink_status(path, ec))) return false;
     if (recursive) {
         bool whole = true;
-        return RemoveTree(path, whole) > 0;
+        return RemoveTree(path, whole, *why) > 0;
     }
-    return fs::remove(path, ec) && !ec;
+    if (fs::remove(path, ec) && !ec) return true;
+    if (ec) *why = format("cannot remove \"%1%\": %2%", path.string(), ec.message()).str();
+    return false;
 }
 
 bool ReplaceFolder(std::string_view newText, std::string_view targetText, std::string& error) {

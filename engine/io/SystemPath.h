@@ -6,6 +6,7 @@
 // names a player typed. The path is resolved first (".." and links of the folders above it), so
 // no spelling of it reaches outside; a link that is itself the last part is removed, never what
 // it points at. The profile folder itself is never deleted.
+#include <string>
 #include <string_view>
 
 namespace xIo::xSystem::xPath {
@@ -14,8 +15,10 @@ namespace xIo::xSystem::xPath {
 // below it - but a file another running process is writing or keeps aside ("*.<pid>-<n>.new~",
 // "*.old~": engine/platform/SideFile.h) and the folders holding one stay, so that write ends whole -
 // without it only an empty folder goes. True when something was removed. A path outside the
-// profile folder (or the folder itself) is refused with an error naming it.
-bool Delete(std::string_view path, bool recursive);
+// profile folder (or the folder itself) is refused with an error naming it. When given, `why`
+// receives the reason the first thing that stayed could not be removed (the system's error, with
+// its path), empty when nothing failed.
+bool Delete(std::string_view path, bool recursive, std::string* why = nullptr);
 
 // Puts a folder written whole beside its target in the target's place: the two swap names in one
 // step (renameat2 with RENAME_EXCHANGE) and the old folder, now under the new one's name, is

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "engine/net/Replies.h"
 #include "engine/platform/AtomicFileWriter.h"
 #include "engine/platform/ProfileFolder.h"
+#include "engine/platform/TextCut.h"
 #include "engine/scene/Location.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
@@ -46,6 +48,8 @@ constexpr int CHANNELS = 2;
 constexpr std::size_t MAX_WAITING_BYTES = 1024 * 1024;
 // The most bytes of actions in one step: the packet stays below the limit.
 constexpr std::size_t TURN_BYTES = Net::MAX_PACKET_BYTES - 1024;
+// How long the end of the transport waits for its goodbye to be taken: a courtesy, the program ends.
+constexpr int GOODBYE_WAIT_MS = 200;
 
 bool EnetReady() {
     static const bool ready = [] {
@@ -78,13 +82,52 @@ Network::Network(ENetHost* host, bool hosting, string name) : m_host(host), m_ho
 Network::~Network() {
     if (!m_host) return;
     // A clean goodbye, so the peers do not wait for the time-out.
-    for (auto& [number, remote] : m_remotes)
-        if (remote.peer) enet_peer_disconnect(remote.peer, 0);
-    enet_host_flush(m_host);
-    ENetEvent event;
-    for (int i = 0; i < 20 && !m_remotes.empty() && enet_host_service(m_host, &event, 10) >= 0; ++i)
-        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    CloseConnections(GOODBYE_WAIT_MS);
     enet_host_destroy(m_host);
+}
+
+void Network::CloseConnections(int waitMs) {
+    // Later: what is queued for a peer (a leave, the last steps) goes out before the goodbye.
+    for (auto& [number, remote] : m_remotes)
+        if (remote.peer) enet_peer_disconnect_later(remote.peer, 0);
+    m_remotes.clear();
+    enet_host_flush(m_host);
+    const auto open = [this] {
+        for (std::size_t i = 0; i < m_host->peerCount; ++i) {
+            const ENetPeerState state = m_host->peers[i].state;
+            if (state != ENET_PEER_STATE_DISCONNECTED && state != ENET_PEER_STATE_ZOMBIE) return true;
+        }
+        return false;
+    };
+    // Real time: the peers answer as the network lets them, whatever clock the game reads.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    ENetEvent event;
+    while (open()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        // A signal may cut a wait short (-1): the bound still holds.
+        if (enet_host_service(m_host, &event, static_cast<enet_uint32>(left)) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
+            enet_packet_destroy(event.packet);
+    }
+}
+
+void Network::Leave(int waitMs) {
+    // The library's own leave: a client's {leave} to its host (SendMessage), a host's end of its
+    // session with the replies that tell its clients so.
+    if (Library::CurrentSession()) {
+        LeaveSession();
+        // Out of the session at once, without waiting for the host's word: the game's own
+        // shut-down (Multiplayer::Done) finds nothing more to leave.
+        Library::Peer(0).session = GUID{};
+        Library::Peer(0).clientId = NO_CLIENT;
+    }
+    Library::Deliver();
+    CloseConnections(waitMs);
+    // Nothing more is played or announced here: the game is over for this peer, without a word.
+    if (m_phase != ePhase::Lobby) {
+        m_phase = ePhase::Stopped;
+        m_stopReason = "this peer left the session";
+    }
 }
 
 bool Network::ParseAddress(const string& text, bool portAlone, string& address, uint16_t& port) {
@@ -184,7 +227,8 @@ bool Network::SendMessage(int to, const string& bytes) {
     PeerMessage message;
     string error;
     // A password would travel in the clear: it never leaves this process.
-    if (DecodePeerMessage(bytes, message, error) && message.kind == PeerMessage::eKind::Join && !message.password.empty()) {
+    const bool decoded = DecodePeerMessage(bytes, message, error);
+    if (decoded && message.kind == PeerMessage::eKind::Join && !message.password.empty()) {
         Library::ConnectionMessage(0, "A session with a password cannot be joined over the network");
         return false;
     }
@@ -195,7 +239,9 @@ bool Network::SendMessage(int to, const string& bytes) {
     ePacket packet;
     packet.kind = eKind::Message;
     packet.text = bytes;
-    SendPacket(to, SESSION_CHANNEL, packet);
+    // A leave goes behind the steps this peer sent, on their channel: the host holds every one of
+    // them when it takes the leave, and the leaver's game ends where the leaver stopped.
+    SendPacket(to, decoded && message.kind == PeerMessage::eKind::Leave ? ACTION_CHANNEL : SESSION_CHANNEL, packet);
     return true;
 }
 
@@ -454,7 +500,11 @@ void Network::OnClientPacket(const ePacket& packet) {
             Library::Receive(HOST_PEER, 0, packet.text);
             return;
         }
-        case eKind::Snapshot: ApplySnapshot(packet.snapshot); return;
+        case eKind::Snapshot:
+            ApplySnapshot(packet.snapshot);
+            // Out of the session while the game runs: the host ended it (it left on purpose).
+            if (!packet.snapshot.inSession && m_phase != ePhase::Lobby) Stop("the host ended the session");
+            return;
         case eKind::Reply: {
             std::unique_ptr<eEventData> data;
             switch (packet.payload) {
@@ -608,10 +658,14 @@ void Network::BeginPlay() {
     const std::vector<uint32_t> players = Expected();
     m_players.clear();
     m_players.insert(players.begin(), players.end());
+    m_playerNames.clear();
     if (Library::eSession* session = Library::FindSession(Library::Peer(0).session)) {
         session->playedKingdoms.clear();
         for (const Library::eMember& member : session->members)
-            if (m_players.count(member.client.id)) session->playedKingdoms[member.client.id] = member.client.kingdom;
+            if (m_players.count(member.client.id)) {
+                session->playedKingdoms[member.client.id] = member.client.kingdom;
+                m_playerNames[member.client.id] = member.client.Name;
+            }
     }
     NetSay(format("The multiplayer game plays: %1% players", m_players.size()).str());
 }
@@ -698,7 +752,7 @@ void Network::AnnounceDepartures() {
         // On the steps' channel: every peer has the client's relayed steps before it hears this.
         for (const auto& [number, remote] : m_remotes)
             if (Library::Peer(number).session == Library::Peer(0).session) SendPacket(number, ACTION_CHANNEL, depart);
-        NetSay(format("The game goes on without client %1% from step %2%", id, until).str());
+        Depart(id, until);
     }
 }
 
@@ -709,8 +763,26 @@ void Network::OnDepart(uint32_t client, uint32_t step) {
         return Drop(HOST_PEER, format("a departure at step %1% while at step %2%", step, m_step).str());
     if (m_departed.count(client)) return Drop(HOST_PEER, format("client %1% departs twice", client).str());
     if (m_departed.size() >= static_cast<std::size_t>(MAX_PLAYERS)) return Drop(HOST_PEER, "more departures than players");
+    Depart(client, step);
+}
+
+void Network::Depart(uint32_t client, uint32_t step) {
     m_departed[client] = step;
     NetSay(format("The game goes on without client %1% from step %2%", client, step).str());
+    if (!m_departureListener) return;
+    eDeparture departure;
+    departure.client = client;
+    departure.step = step;
+    // The lobby's name as the game began: by now the session may have forgotten the leaver.
+    auto name = m_playerNames.find(client);
+    if (name != m_playerNames.end()) departure.name = name->second;
+    m_departureListener(departure);
+}
+
+string Network::eDeparture::Line() const {
+    // A name from a peer is shown cut and on one line.
+    const string who = name.empty() ? format("client %1%", client).str() : format("%1% (client %2%)", xPlatform::CutText(name, 64), client).str();
+    return format("multiplayer: the game goes on without %1% from step %2%", who, step).str();
 }
 
 void Network::TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from) {
@@ -737,7 +809,8 @@ int Network::Gate(int ms) {
         case ePhase::Started: {
             // The start's replies are delivered: the game waits in its load state for the mission.
             if ((!m_hosting && !m_synchronised) || Library::Pending() > 0) {
-                Pump(1);
+                // Replies to deliver are the next update's work; the host's word is a packet.
+                Pump(Library::Pending() > 0 ? 1 : HELD_WAIT_MS);
                 return 0;
             }
             const Library::eSession* session = Library::FindSession(Library::Peer(0).session);
@@ -758,17 +831,20 @@ int Network::Gate(int ms) {
             Library::Reply(0, EV_WAIT_USERS);
             return 0;
         }
+        // Held by the other peers, a peer waits on its connections rather than spin through frames
+        // that play nothing. Loaded waits for this peer's own game to call Wait: no block there.
         case ePhase::Waiting:
             if (m_hosting) WaitForLoads();
-            Pump(1);
+            Pump(HELD_WAIT_MS);
             return 0;
-        case ePhase::Loaded:
-        case ePhase::Stopped: Pump(1); return 0;
+        case ePhase::Loaded: Pump(1); return 0;
+        case ePhase::Stopped: Pump(HELD_WAIT_MS); return 0;
         case ePhase::Playing: break;
     }
     if (m_hosting) AnnounceDepartures();
     if (m_stepLimit > 0 && m_step >= m_stepLimit) {
-        Pump(1);
+        // What ends this hold is the others' steps (OthersReached) or this program's next action.
+        Pump(HELD_WAIT_MS);
         return 0;
     }
     const std::vector<uint32_t> expected = PlayersAt(m_step);
@@ -778,7 +854,7 @@ int Network::Gate(int ms) {
         for (uint32_t id : expected)
             if (id != me && !(m_turns.count(m_step) && m_turns[m_step].count(id))) missing.push_back(id);
     if (Held(missing, "no step")) {
-        Pump(1);
+        Pump(HELD_WAIT_MS);
         return 0;
     }
 

@@ -32,7 +32,13 @@
 //             client's actions, runs the client's steps before it and none after, and announces
 //             it to the others (Depart) on the channel of the steps, after every step of the
 //             client it relayed. No peer can have played past that step without the client, and
-//             each holds the client's steps before it.
+//             each holds the client's steps before it. Each peer tells its player once, by the
+//             name the lobby gave the leaver (SetDepartureListener). A client's {leave} travels
+//             behind the steps it sent, so the host holds them all when it takes the leave.
+//   leave     a peer that goes on purpose (Leave: the program got Ctrl-C or SIGTERM) sends the
+//             library's leave - a client's {leave}, a host's end of its session - lets it go out
+//             and closes its connections, waiting for them a bounded time: the others go on at
+//             once instead of after the time-out.
 //   idle      a connection to the host that is not in its session JOIN_MS after it could have
 //             joined is dropped, so connections that never join cannot fill the places.
 //   hashes    at the first step after each whole second of game time every peer hashes its world
@@ -41,6 +47,7 @@
 //             every peer with a message naming the quant, and each peer writes the world it had
 //             into its profile folder ("desync/<name>-quant<q>.sav") for comparison.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -63,6 +70,22 @@ public:
     static constexpr int JOIN_MS = 5000;
     static constexpr int MAX_EVENTS_PER_PUMP = 256;
     static constexpr int HOST_PEER = 1;  // a client's number for its host
+    // The longest a held peer blocks on its connections in one update: a packet ends the wait at
+    // once, so the game loses no time, and a peer that waits for another costs next to no CPU.
+    static constexpr int HELD_WAIT_MS = 15;
+    // The longest Leave and the end of the transport wait for the peers to take the goodbye.
+    static constexpr int LEAVE_WAIT_MS = 1000;
+
+    // A player who left the running game, as the players are told: the name the lobby knew, the
+    // client number and the first step played without the player.
+    struct eDeparture {
+        uint32_t client = 0;
+        string name;
+        uint32_t step = 0;
+        // "multiplayer: the game goes on without NAME (client N) from step S"
+        string Line() const;
+    };
+    using DepartureListener = std::function<void(const eDeparture&)>;
 
     enum class ePhase { Lobby, Started, Loaded, Waiting, Playing, Stopped };
 
@@ -92,6 +115,12 @@ public:
     bool OthersReached(uint32_t steps) const;
     // The folder the desync saves go to (default: "desync" in the profile folder).
     void SetSaveFolder(string folder) { m_saveFolder = std::move(folder); }
+    // Called on this peer as each departure takes effect: when the host announces it, or when a
+    // client hears the announcement.
+    void SetDepartureListener(DepartureListener listener) { m_departureListener = std::move(listener); }
+    // Leaves the session on purpose and closes the connections (see "leave" above); after it the
+    // transport carries nothing more. Nothing is reported of the connections' end.
+    void Leave(int waitMs = LEAVE_WAIT_MS);
     // Shorter time-outs for tests.
     void SetTimeouts(int lagMs, int timeoutMs);
 
@@ -148,6 +177,10 @@ private:
     void BeginPlay();
     void AnnounceDepartures();
     void OnDepart(uint32_t client, uint32_t step);
+    void Depart(uint32_t client, uint32_t step);
+    // Asks every connected peer to close once what was sent to it is through, and waits up to
+    // `waitMs` for them to agree; the packets that come meanwhile are not read.
+    void CloseConnections(int waitMs);
     // The clients of the session (the host: those with a peer).
     std::vector<uint32_t> Expected() const;
     // The players whose actions step `step` runs, in client order.
@@ -174,6 +207,8 @@ private:
     std::map<uint32_t, std::map<uint32_t, std::vector<string>>> m_turns;  // step -> client -> actions
     std::set<uint32_t> m_players;              // the clients of the lock-step, fixed as it begins
     std::map<uint32_t, uint32_t> m_departed;   // client -> the first step that runs without it
+    std::map<uint32_t, string> m_playerNames;  // client -> its name in the lobby, as the lock-step began
+    DepartureListener m_departureListener;
     std::set<uint32_t> m_lagging;
     int64_t m_heldSince = 0;  // real time, ms
     bool m_held = false;

@@ -155,6 +155,7 @@ void ePather::LoadIt(xIo::xSdl::eReaderIterator& it) {
             if (!(m_cell > 0.0f) || !std::isfinite(m_cell)) r.Fail("pather: \"cell\" must be a number above 0");
         } else if (key == "blocked") {
             it.consumed = 1;
+            r.ListItem();
             eRect rect{};
             r >> rect.x0 >> rect.y0 >> rect.x1 >> rect.y1;
             if (!std::isfinite(rect.x0) || !std::isfinite(rect.y0) || !std::isfinite(rect.x1) || !std::isfinite(rect.y1))

@@ -31,6 +31,7 @@ void eMissionZones::Store(xIo::xSdl::eWriter& writer, const eResource* prototype
 void eMissionZones::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (it.Named() && it.Token() == "zone") {
         xIo::xSdl::eReader& reader = it.reader;
+        reader.ListItem();
         const std::string id = reader.GetString();
         Vec3 position;
         float radius = 0.0f;
@@ -38,11 +39,12 @@ void eMissionZones::LoadIt(xIo::xSdl::eReaderIterator& it) {
         reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
             if (!item.Named()) return;
             if (item.Token() == "position") {
-                reader >> position.x >> position.y;
-                if (!reader.End()) reader >> position.z;
+                position.x = reader.ReadCoordinate("position");
+                position.y = reader.ReadCoordinate("position");
+                if (!reader.End()) position.z = reader.ReadCoordinate("position");
                 item.consumed = 1;
             } else if (item.Token() == "radius") {
-                reader >> radius;
+                radius = reader.ReadRadius("radius");
                 item.consumed = 1;
             } else if (item.Token() == "area") {
                 area = xEntity::ReadArea(reader).area;
@@ -50,7 +52,6 @@ void eMissionZones::LoadIt(xIo::xSdl::eReaderIterator& it) {
             }
         });
         if (id.empty()) reader.Fail("helper/zones: a zone without a name");
-        if (!(radius >= 0.0f)) reader.Fail("helper/zones: zone \"" + id + "\" has a negative radius");
         eZone* zone = area ? Add(eTag(id), position, std::move(area)) : Add(eTag(id), position, radius);
         if (!zone) reader.Fail("helper/zones: the zone \"" + id + "\" is there twice");
         it.consumed = 1;

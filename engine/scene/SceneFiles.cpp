@@ -105,6 +105,7 @@ void ReadSavedAnimations(xIo::xSdl::eReader& reader, eSavedState& saved) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("saved animations hold {entity <id> ...} blocks only");
         const std::string item = reader.EnterBlock();
         if (item != "entity") reader.Fail("unknown item \"" + item + "\" in the saved animations");
+        reader.ListItem();
         unsigned short id = 0;
         reader >> id;
         if (saved.animations.count(id)) reader.Fail("the animations of entity " + std::to_string(id) + " are given twice");
@@ -164,6 +165,7 @@ void ReadMission(xIo::xSdl::eReader& reader, eScene& scene, std::vector<xEntity:
         const std::string name = it.Token();
         it.consumed = 1;
         if (name == "entity") {
+            reader.ListItem();
             io_progress.AddRange(1);
             if (firstPass) {
                 const xEntity::eEntity* entity = xEntity::LoadStoredItems(reader, &scene.World());

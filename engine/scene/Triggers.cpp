@@ -84,6 +84,7 @@ void eTriggers::LoadFrom(xIo::xSdl::eReader& reader, int place) {
         while (!reader.End()) {
             if (reader.PeekBlockName() != "trigger") reader.Fail("a saved trigger {trigger \"<name>\" ...} expected");
             reader.EnterBlock();
+            reader.ListItem();
             const string name = reader.GetString();
             eTrigger* trigger = Trigger(Item_Find(name));
             if (!trigger) reader.Fail("saved trigger \"" + name + "\": the mission has no such trigger");
@@ -98,6 +99,7 @@ void eTriggers::LoadFrom(xIo::xSdl::eReader& reader, int place) {
     while (!reader.End()) {
         if (reader.PeekBlockName() != "trigger") reader.Fail("a trigger {trigger \"<name>\" ...} expected");
         reader.EnterBlock();
+        reader.ListItem();
         const string name = reader.GetString();
         if (name.empty() || !names.insert(name).second) reader.Fail("trigger \"" + name + "\" is empty or there twice");
         auto trigger = std::make_unique<eTrigger>(name);

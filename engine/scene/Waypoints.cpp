@@ -63,6 +63,7 @@ void eWaypoints::Store(xIo::xSdl::eWriter& w, const eResource* prototype) {
 void eWaypoints::LoadIt(xIo::xSdl::eReaderIterator& it) {
     xIo::xSdl::eReader& r = it.reader;
     if (it.Named() && it.Token() == "waypoint") {
+        r.ListItem();
         int id = 0;
         r >> id;
         Vec3 position;
@@ -71,8 +72,9 @@ void eWaypoints::LoadIt(xIo::xSdl::eReaderIterator& it) {
         r.Walk([&](xIo::xSdl::eReaderIterator& item) {
             if (!item.Named()) return;
             if (item.Token() == "position") {
-                r >> position.x >> position.y;
-                if (!r.End()) r >> position.z;
+                position.x = r.ReadCoordinate("position");
+                position.y = r.ReadCoordinate("position");
+                if (!r.End()) position.z = r.ReadCoordinate("position");
             } else if (item.Token() == "group") {
                 group = eTag(r.GetString());
             } else if (item.Token() == "next") {

@@ -64,6 +64,7 @@ void LoadAtomTreeData(eAtom& root, xIo::xSdl::eReader& reader) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN || reader.PeekBlockName() != "data")
             reader.Fail("saved atom data holds {data <number> ...} items only");
         reader.EnterBlock();
+        reader.ListItem();
         const int index = reader.GetInt();
         if (index < 0 || static_cast<std::size_t>(index) >= atoms.size())
             reader.Fail("saved atom data past its call: atom " + std::to_string(index) + " of " + std::to_string(atoms.size()));

@@ -95,6 +95,7 @@ void eInstance::Load(xIo::xSdl::eReader& reader) {
             if (next < 0 || next == std::numeric_limits<eExecId>::max())
                 reader.Fail("a saved script instance's {next} is below 0 or the last id");
         } else if (name == "thread") {
+            reader.ListItem();
             const eExecId id = reader.GetInt();
             if (id < 0 || id == std::numeric_limits<eExecId>::max() || !ids.insert(id).second)
                 reader.Fail("a saved thread id " + std::to_string(id) + " is below 0, the last id or there twice");

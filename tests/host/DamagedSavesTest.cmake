@@ -1,8 +1,9 @@
 # Damaged saves and profiles given to a running level, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P DamagedSavesTest.cmake
 # A damaged scene file (also one only a block's own reader refuses) and a damaged "info.sav" (an
-# origin that names no level, a key it does not know, a number out of its meaning) are refused
-# naming the file, and the running level plays on; the next save writes the running level as its origin. A profile
+# origin that names no level, a key twice, a number out of its meaning) are refused naming the
+# file, and the running level plays on, while one with a block it does not know or a campaign id
+# that is no id loads; the next save writes the running level as its origin. A profile
 # of a newer version is left byte for byte as it was by a run that activates it and quits.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
@@ -55,6 +56,15 @@ string(REPLACE "{radius 6.0}" "{radius inf}" infinite_radius "${original_mission
 string(REPLACE "{extent 6.0 4.0}" "{extent inf 4.0}" infinite_extent "${original_mission.sav}")
 string(REPLACE "{center 0.0 0.0}" "{center nan 0.0}" nan_center "${original_mission.sav}")
 string(REPLACE "{owner_building 0x0001}" "{owner_building 0x0000}" dummy_owner "${original_mission.sav}")
+# A key given twice in any block (an action's name, the land's size, the camera's place) and numbers
+# no game writes (a place of -2^31, a radius of 2^32-1, force points built for level -1), each
+# refused by the block's reader only once the running level has closed.
+string(REGEX REPLACE "({action\n\t*{name \"[a-z_]+\"})" "\\1 {name \"bite\"}" action_name_twice "${original_mission.sav}")
+string(REGEX REPLACE "{position [-0-9.]+ " "{position -2147483648.0 " far_position "${original_mission.sav}")
+string(REGEX REPLACE "{radius [0-9.]+}" "{radius 4294967295.0}" huge_radius "${original_mission.sav}")
+string(REGEX REPLACE "({force_points\n\t*){level 0}" "\\1{level -1}" force_level_below "${original_mission.sav}")
+string(REGEX REPLACE "({size [0-9]+ [0-9]+})" "\\1 \\1" land_size_twice "${original_map.sav}")
+string(REGEX REPLACE "({pos [^}]*})" "\\1 \\1" camera_pos_twice "${original_map.sav}")
 file(READ ${save}/state.sav original_state.sav)
 # In the state: the fog discovery's timer given twice, safety-field cells beyond any sum.
 string(REGEX REPLACE "({discovery \"k1\"\n\t\t{due [0-9]+})" "\\1 {due 5}" due_twice "${original_state.sav}")
@@ -62,6 +72,8 @@ string(REPLACE "{grid \"k1\" 0.0" "{grid \"k1\" -2147483648.0" cell_below "${ori
 string(REPLACE "{grid \"k1\" 0.0" "{grid \"k1\" 3.4e38" cell_above "${original_state.sav}")
 foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mission.sav:no_entity
              mission.sav:infinite_radius mission.sav:infinite_extent mission.sav:nan_center mission.sav:dummy_owner
+             mission.sav:action_name_twice mission.sav:far_position mission.sav:huge_radius mission.sav:force_level_below
+             map.sav:land_size_twice map.sav:camera_pos_twice
              state.sav:due_twice state.sav:cell_below state.sav:cell_above)
   string(REPLACE ":" ";" case "${case}")
   list(GET case 0 file)
@@ -80,16 +92,31 @@ foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mis
   file(WRITE ${save}/${file} "${original_${file}}")
 endforeach()
 
+# What the record reads as it should: a block it does not know is passed over, and a campaign id
+# not in its braced form, whole, is no id (the save is the single one it was made as).
+string(REPLACE "{name \"first\"}" "{name \"first\"}\n{naem \"x\"}\n{later {x 1}}\n{later 2}" extra_blocks "${original_info.sav}")
+string(REGEX REPLACE "{campaing_id [^\n]*" "{campaing_id \"{1 2 3 4}x\"}" loose_id "${original_info.sav}")
+foreach(info extra_blocks loose_id)
+  if("${${info}}" STREQUAL "${original_info.sav}")
+    message(FATAL_ERROR "the save's info.sav has changed: the ${info} case changes nothing")
+  endif()
+  file(WRITE ${save}/info.sav "${${info}}")
+  profile_run(0 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
+  string(FIND "${out}" "level single_missions/sample:sample\nquanta: 2 " played)
+  if(NOT err STREQUAL "" OR played EQUAL -1)
+    message(FATAL_ERROR "the ${info} save did not load:\n${out}\n${err}")
+  endif()
+endforeach()
+
 # Origins that name no level: none, an empty one, a level the data lacks, one leaving the maps.
 string(REGEX REPLACE "{origin [^}]*}\n" "" no_origin "${original_info.sav}")
 string(REGEX REPLACE "{origin [^}]*}" "{origin \"\"}" empty_origin "${original_info.sav}")
 string(REGEX REPLACE "{origin [^}]*}" "{origin \"single_missions/nowhere:nowhere\"}" missing_origin "${original_info.sav}")
 string(REGEX REPLACE "{origin [^}]*}" "{origin \"single_missions/sample/../sample:sample\"}" dotdot_origin "${original_info.sav}")
-# Records that once loaded: a misspelled key, a day of -65536, a campaign id that is no id.
-string(REPLACE "{name \"first\"}" "{name \"first\"}\n{naem \"x\"}" misspelled_info "${original_info.sav}")
+# Records that once loaded: one of its keys twice, a day of -65536.
+string(REPLACE "{name \"first\"}" "{name \"first\"}\n{name \"x\"}" key_twice "${original_info.sav}")
 string(REGEX REPLACE "{day [0-9]+}" "{day -65536}" day_far_below "${original_info.sav}")
-string(REGEX REPLACE "{campaing_id [^\n]*" "{campaing_id \"3.4e38\"}" campaign_id "${original_info.sav}")
-foreach(info no_origin empty_origin missing_origin dotdot_origin misspelled_info day_far_below campaign_id)
+foreach(info no_origin empty_origin missing_origin dotdot_origin key_twice day_far_below)
   if("${${info}}" STREQUAL "${original_info.sav}")
     message(FATAL_ERROR "the save's info.sav has changed: the ${info} case damages nothing")
   endif()

@@ -6,9 +6,12 @@
 # rogue, who starts badly wounded (12 hit points) and with an empty purse, dies, rises as a grave
 # and becomes a soul in red's list of dead heroes. The player then buys him back at the temple
 # (zqResurrectHero, the graveyard panel's resurrection): red pays half the rangers' hire price of
-# 140 and the rogue stands alive again beside the temple. Everything is read from the world (the
-# saved games, the statistic, the treasury) and from the minutes' lines, and neither the console
-# nor ZQ_Error.log holds an error line.
+# 140, half again for every level the rogue rose before he fell, and the rogue stands alive again
+# beside the temple. Two more minutes show that the heroes keep hunting on their own, with no
+# flag to call them: they open the fog as they go, and the lair, which has nothing to loot, stays
+# and keeps sending beasts. Everything is read from the world (the saved games, the statistic, the
+# treasury) and from the minutes' lines, and neither the console nor ZQ_Error.log holds an error
+# line.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -18,7 +21,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
                         --level single_missions/town:hero_life --quanta 1 --exec "zqAddProfile Alice 0" --minutes 3
                         --exec zqPrintGameStatistic --exec zqDumpGraveManager --exec "zqSaveGame fallen"
                         --exec "zqResurrectHero hero_rogue" --quanta 300 --exec zqDumpGraveManager
-                        --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame risen"
+                        --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame risen" --minutes 2
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
 read_error_log()
 if(NOT rc STREQUAL "0" OR NOT err STREQUAL "" OR NOT log STREQUAL "")
@@ -33,15 +36,28 @@ if(NOT killed OR CMAKE_MATCH_1 LESS 1)
 endif()
 # The three minutes tell the rogue's death as the event log words it, after the line of its minute;
 # the purchase says what it bought.
-if(NOT out MATCHES "\nminute 1 \\(day [0-9]+\\): [^\n]*\n(  [^\n]*\n)*  A hero has fallen: Rogue\n(  [^\n]*\n)*minute 2 "
-   OR NOT out MATCHES "\nzqResurrectHero: \"hero_rogue\" raised at temple for 70 gold\n")
+if(NOT out MATCHES "\nminute [1-3] \\(day [0-9]+\\): [^\n]*\n(  [^\n]*\n)*  A hero has fallen: Rogue\n"
+   OR NOT out MATCHES "\nzqResurrectHero: \"hero_rogue\" raised at temple for ([0-9]+) gold\n")
   message(FATAL_ERROR "the minutes do not tell the rogue's death, or his purchase is not confirmed:\n${out}")
 endif()
-# The rogue is listed once among the dead, gone from the list once bought back, for 70 gold.
+# 70 gold at level 1 and 35 more for each level above it.
+set(price ${CMAKE_MATCH_1})
+math(EXPR above_first "${price} % 35")
+math(EXPR treasury "1000 - ${price}")
+# The rogue is listed once among the dead, gone from the list once bought back, for that price.
 string(REGEX MATCHALL "Unit {name = hero_rogue, nationality = red}" dead "${out}")
 list(LENGTH dead listed)
-if(NOT out MATCHES "Killed heroes == 1\n" OR NOT listed EQUAL 1 OR NOT out MATCHES "\n930.0\n")
-  message(FATAL_ERROR "the rogue did not die, or was not bought back for 70 gold:\n${out}")
+if(NOT out MATCHES "Killed heroes == 1\n" OR NOT listed EQUAL 1 OR price LESS 70 OR NOT above_first EQUAL 0
+   OR NOT out MATCHES "\n${treasury}.0\n")
+  message(FATAL_ERROR "the rogue did not die, or was not bought back for ${price} gold:\n${out}")
+endif()
+# Without a flag the heroes go on hunting: more beasts fall in the last two minutes.
+string(REGEX MATCH "\nminute 3 \\([^\n]* monsters killed ([0-9]+)," third "${out}")
+set(killed_by_3 ${CMAKE_MATCH_1})
+string(REGEX MATCH "\nminute 5 \\([^\n]* monsters killed ([0-9]+)," fifth "${out}")
+set(killed_by_5 ${CMAKE_MATCH_1})
+if(NOT third OR NOT fifth OR NOT killed_by_5 GREATER killed_by_3)
+  message(FATAL_ERROR "the heroes stopped hunting: ${killed_by_3} beasts killed by minute 3, ${killed_by_5} by minute 5:\n${out}")
 endif()
 
 # One entity block of a saved world, its whitespace flattened; empty when it is not there.

@@ -18,13 +18,14 @@ fail() {
     exit 1
 }
 
-# start NAME ARGUMENT...: the program in the background as the peer NAME; its pid in pid_NAME.
+# start NAME ARGUMENT...: the program in the background as the peer NAME; the pid of its timeout
+# in pid_NAME, the program's own in WORK/NAME.pid.
 start() {
     local name=$1
     shift
     mkdir -p "$work/$name"
-    TARVANE_PROFILE_DIR=$work/$name timeout -s KILL "$limit" "$tarvane" --verbose --data "$data" "$@" \
-        >"$work/$name.out" 2>"$work/$name.err" &
+    TARVANE_PROFILE_DIR=$work/$name timeout -s KILL "$limit" bash -c 'echo $$ >"$1"; shift; exec "$@"' bash "$work/$name.pid" \
+        "$tarvane" --verbose --data "$data" "$@" >"$work/$name.out" 2>"$work/$name.err" &
     eval "pid_$name=\$!"
     pids="$pids $!"
     names="$names $name"
@@ -33,18 +34,26 @@ start() {
 # said NAME REGEX: the peer wrote a line matching (either stream).
 said() { grep -aEq "$2" "$work/$1.out" "$work/$1.err"; }
 
-# await NAME REGEX WHAT: waits until the peer wrote the line; fails (naming WHAT) when the process
-# ended first or the bound passed. A condition, never a fixed time: the game's speed varies.
+# Milliseconds of the wall clock.
+now_ms() { local t=$EPOCHREALTIME; t=${t//[.,]/}; echo $((10#$t / 1000)); }
+
+# await NAME REGEX WHAT [BY]: waits until the peer wrote the line; fails (naming WHAT) when the
+# process ended first or the bound passed (BY, a time of now_ms; by default the test's limit from
+# now). A condition, never a fixed time: the game's speed varies.
 await() {
     local pid
     eval "pid=\$pid_$1"
-    local end=$((SECONDS + limit))
+    local end=${4:-$(($(now_ms) + limit * 1000))}
     until said "$1" "$2"; do
         kill -0 "$pid" 2>/dev/null || { said "$1" "$2" && return 0; fail "$1 ended before $3"; }
-        [ "$SECONDS" -lt "$end" ] || fail "$1: no $3 within $limit s"
+        [ "$(now_ms)" -lt "$end" ] || { said "$1" "$2" && return 0; fail "$1: no $3 in time"; }
         sleep 0.05
     done
 }
+
+# kill_hard NAME: the peer's program ends at once, without a goodbye: SIGKILL to the program
+# itself (timeout would hand a SIGTERM on, and on SIGTERM the program leaves its session cleanly).
+kill_hard() { kill -KILL "$(cat "$work/$1.pid")"; }
 
 # The port the peer NAME hosts on.
 port_of() { sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/$1.out"; }

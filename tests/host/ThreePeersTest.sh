@@ -4,11 +4,17 @@
 # while steps of it are still on the way to the others, and Alpha and Delta play on to the end
 # with every world check agreeing and the same final saves.
 #
-#   ThreePeersTest.sh TARVANE DATA WORK QUANTA disconnect   Beta's process ends: ENet's goodbye
+#   ThreePeersTest.sh TARVANE DATA WORK QUANTA disconnect   Beta's process ends, its actions done:
+#                                                           the game's shut-down leaves the session
+#                                                           ({leave}), then ENet's goodbye
 #   ThreePeersTest.sh TARVANE DATA WORK QUANTA dropped      Beta sends a lobby request into the
 #                                                           running game: the host drops it
-# (A {leave} cannot be had so: a game held at its step limit plays no quant, and the way back to
-# the lobby waits for one. The loopback harness, tests/engine/net/NetworkTest.cpp, covers it.)
+#   ThreePeersTest.sh TARVANE DATA WORK QUANTA sigterm      Beta gets SIGTERM: it leaves its
+#                                                           session and ends with 143, and within
+#                                                           2 s Alpha and Delta each print the line
+#                                                           naming it, with no time-out waited for
+# A leave on purpose is no fault: nobody writes to standard error. (A connection that ends without
+# a {leave} is covered by the loopback harness, tests/engine/net/NetworkTest.cpp.)
 #
 # Steps on the way whatever the speed of the build: Beta plays 200 quanta and leaves as soon as the
 # others have played them too; Alpha holds at 203, its own limit, until Beta is gone, holding
@@ -22,9 +28,12 @@ beta_quanta=200
 alpha_held=203
 # After its request Beta waits (for more players than a session has) until the test ends it, once
 # Alpha has announced the departure: a process that ended at once could take its last words along.
+# Without one it ends when its actions are done (disconnect), or on the test's SIGTERM (sigterm).
 case "$way" in
-    disconnect) leaving=() how="left the session: the connection to the client is lost" ;;
+    disconnect) leaving=() how="" ;;
     dropped) leaving=(--exec zqClientReadyToStartGame --await-players 99) how="dropped client peer [0-9]+: its session message was refused" ;;
+    # Beta holds (for more players than a session has) until the signal.
+    sigterm) leaving=(--await-players 99) how="" ;;
     *) echo "unknown way $way"; exit 2 ;;
 esac
 bots=(--exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0")
@@ -47,12 +56,31 @@ join() {
 join beta Beta B --play $((beta_quanta - 1)) --exec "zqSetKingdomGold B 4321" --play 1 "${leaving[@]}"
 join delta Delta D --play "$quanta" --exec "zqSaveGame final"
 
+if [ "$way" = sigterm ]; then
+    await beta "^multiplayer: $beta_quanta quanta played" "Beta's $beta_quanta quanta"
+    # timeout hands the signal on to the program.
+    kill -TERM "$pid_beta"
+    by=$(($(now_ms) + 2000))
+    for side in alpha delta; do
+        await "$side" "^multiplayer: the game goes on without Beta \(client [0-9]+\) from step [0-9]+$" "line naming Beta within 2 s of the signal" "$by"
+    done
+    named="; both named Beta $(($(now_ms) + 2000 - by)) ms after its SIGTERM"
+fi
 await alpha "^The game goes on without client [0-9]+ from step" "the departure"
-kill -TERM "$pid_beta" 2>/dev/null
+[ "$way" = dropped ] && kill -TERM "$pid_beta" 2>/dev/null
 wait "$pid_alpha"
 wait "$pid_delta"
 wait "$pid_beta"
-said alpha "$how" || fail "Alpha did not say \"$how\""
+beta_exit=$?
+if [ -n "$how" ]; then
+    said alpha "$how" || fail "Alpha did not say \"$how\""
+else
+    # A leave on purpose: no connection lost, nobody dropped, nothing on anyone's standard error.
+    expected_exit=0
+    [ "$way" = sigterm ] && expected_exit=143
+    [ "$beta_exit" = "$expected_exit" ] || fail "Beta ended with $beta_exit, not $expected_exit"
+    no_errors alpha beta delta
+fi
 for side in alpha delta; do
     said "$side" "The multiplayer game stops" && fail "$side: $(grep -ah 'The multiplayer game stops' "$work/$side.out" "$work/$side.err")"
     said "$side" "^multiplayer: $quanta quanta played" || fail "$side did not play $quanta quanta"
@@ -67,4 +95,4 @@ delta_step=$(step_of delta)
 checks=$(sed -n 's/^multiplayer: [0-9]* quanta played, \([0-9]*\) world checks agreed$/\1/p' "$work/alpha.out" | tail -n 1)
 [ "${checks:-0}" -ge $((quanta * 16 / 1000 - 1)) ] || fail "only ${checks:-0} world checks"
 same_saves alpha delta
-echo "Beta left at step $alpha_step on both; Alpha and Delta played $quanta quanta, $checks world checks agreed, the final saves are the same"
+echo "Beta left ($way) at step $alpha_step on both; Alpha and Delta played $quanta quanta, $checks world checks agreed, the final saves are the same${named:-}"

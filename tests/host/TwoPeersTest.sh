@@ -12,6 +12,9 @@
 #                                                   plays its QUANTA alone, without hanging
 #   TwoPeersTest.sh TARVANE DATA WORK QUANTA killhost   the host is killed instead: the client
 #                                                   reports the lost session and its game ends
+#   TwoPeersTest.sh TARVANE DATA WORK QUANTA termhost   the host gets SIGTERM: it ends its session
+#                                                   and exits with 143; within 2 s the client's
+#                                                   game ends, saying so, with no time-out waited for
 set -u
 tarvane=$1 data=$2 work=$3 quanta=$4 mode=$5
 . "$(dirname "$0")/PeersCommon.sh"
@@ -24,7 +27,7 @@ hold=(--play "$held" --await-players 99)
 host_play=(--play "$quanta")
 client_play=(--play "$quanta")
 [ "$mode" = kill ] && client_play=("${hold[@]}")
-[ "$mode" = killhost ] && host_play=("${hold[@]}")
+[ "$mode" = killhost ] || [ "$mode" = termhost ] && host_play=("${hold[@]}")
 
 start host --host 127.0.0.1:0 --name Alpha \
     --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
@@ -40,6 +43,20 @@ start client --join "127.0.0.1:$port" --name Beta \
     --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame --exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0" \
     "${client_play[@]}" --exec "zqSaveGame final"
 
+if [ "$mode" = termhost ]; then
+    await host "^multiplayer: $held quanta played" "the host's $held quanta"
+    # timeout hands the signal on to the program.
+    kill -TERM "$pid_host"
+    await client "^tarvane: --play: the game stopped: the host ended the session$" "end of the game within 2 s of the signal" \
+        $(($(now_ms) + 2000))
+    wait "$pid_host"
+    host_exit=$?
+    [ "$host_exit" = 143 ] || fail "the host ended with $host_exit after SIGTERM, not 143"
+    wait "$pid_client"
+    no_errors host
+    echo "the host left on SIGTERM (exit 143) and the client's game ended at once"
+    exit 0
+fi
 if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
     # Either ENet finds the connection dead or the time-out for a missing step comes first: on a
     # busy machine the two race.
@@ -47,8 +64,8 @@ if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
     lost_client="(the connection to the client is lost|no step for [0-9]+ ms)"
     if [ "$mode" = killhost ]; then
         await host "^multiplayer: $held quanta played" "the host's $held quanta"
-        # timeout hands the signal on: the host dies at once, without a goodbye.
-        kill -TERM "$pid_host"
+        # The host dies at once, without a goodbye.
+        kill_hard host
         wait "$pid_client"
         said client "Lost the session: $lost_host" || fail "the client did not report the lost host"
         said client "^tarvane: --play: the game stopped: $lost_host" || fail "the client's game did not end"
@@ -56,8 +73,8 @@ if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
         exit 0
     fi
     await client "^multiplayer: $held quanta played" "the client's $held quanta"
-    # timeout hands the signal on: the client dies at once, without a goodbye to its host.
-    kill -TERM "$pid_client"
+    # The client dies at once, without a goodbye to its host.
+    kill_hard client
     wait "$pid_host"
     said host "left the session: $lost_client" || fail "the host did not report the lost client"
     said host "^multiplayer: $quanta quanta played" || fail "the host did not play on alone"

@@ -10,6 +10,9 @@
 # 3. Rounds of two profiles added at once, in two slots: the list holds both. Each run starts on the
 #    profile the last round left active, which the other run may replace: leaving it unchanged
 #    loses nothing, so neither run refuses anything.
+# 4. A run on the profile the last run left active (Bea, slot 2) is held (SIGSTOP) while a second
+#    run deletes Bea, makes her anew and saves a game as her, and a third chooses Alice (slot 0).
+#    When the first quits, Alice stays active and the new Bea's file stays hers.
 # Every run must exit 0 without a sanitizer report, and no file being written ("*.new~") or kept
 # aside ("*.old~") may be left in the profile folder.
 set -u
@@ -42,6 +45,7 @@ both() {
 fail() {
     echo "$1"
     cat "$work/a.out" "$work/a.err" "$work/b.out" "$work/b.err"
+    [ -n "${held:-}" ] && kill -KILL "$held" 2>/dev/null
     exit 1
 }
 
@@ -111,9 +115,59 @@ while [ "$round" -le 6 ]; do
     round=$((round + 1))
 done
 
-left=$(find "$work/profile" -name '*.new~' -o -name '*.old~')
+# Part 4, in a profile folder of its own. "run NAME ARGUMENT..." runs the program to its end.
+choice="$work/choice"
+run() {
+    name=$1
+    shift
+    TARVANE_PROFILE_DIR="$choice" "$program" --data "$data" "$@" >"$work/$name.out" 2>"$work/$name.err" ||
+        fail "choice: run $name exited $?: $(cat "$work/$name.out" "$work/$name.err")"
+}
+list="$choice/profiles/profiles.list"
+attempt=1
+while :; do
+    rm -rf "$choice"
+    mkdir -p "$choice"
+    run setup --exec 'zqAddProfile Alice 0' --exec 'zqAddProfile Bea 2'
+    grep -q -x '{active 2}' "$list" || fail "choice: the list does not end on Bea: $(cat "$list")"
+    : >"$work/held.out"
+    TARVANE_PROFILE_DIR="$choice" "$program" --data "$data" --exec zqGetActiveProfile \
+        --level single_missions/sample --quanta 200 --exec zqGetActiveProfile >"$work/held.out" 2>"$work/held.err" &
+    held=$!
+    # Held once it has answered its first command (it started on Bea), before its level is played.
+    polls=0
+    until grep -q -x "'Bea'" "$work/held.out"; do
+        kill -0 "$held" 2>/dev/null || break
+        polls=$((polls + 1))
+        [ "$polls" -lt 6000 ] || fail "choice: no answer from the held run within 300 s"
+        sleep 0.05
+    done
+    kill -STOP "$held" 2>/dev/null
+    grep -q -x "'Bea'" "$work/held.out" || fail "choice: the held run did not start on Bea: $(cat "$work/held.out" "$work/held.err")"
+    # Caught before its last command: the round goes on. (Past it, the round is tried again.)
+    [ "$(grep -c -x "'Bea'" "$work/held.out")" -eq 1 ] && break
+    kill -CONT "$held" 2>/dev/null
+    wait "$held"
+    [ "$attempt" -lt 3 ] || fail "choice: the held run was never caught before its end"
+    attempt=$((attempt + 1))
+done
+run remake --exec 'zqDeleteProfile 2' --exec 'zqAddProfile Bea 2' --level single_missions/sample --quanta 1 \
+    --exec 'zqSaveGame bsave'
+run chooser --exec 'zqSetActiveProfile 0'
+grep -q -x '{active 0}' "$list" || fail "choice: the chooser's choice is not in the list: $(cat "$list")"
+kill -CONT "$held"
+wait "$held"
+code=$?
+[ "$code" -eq 0 ] || fail "choice: the held run exited $code: $(cat "$work/held.out" "$work/held.err")"
+grep -q -x '{active 0}' "$list" || fail "choice: the held run's quit undid the choice of Alice: $(cat "$list")"
+grep -q -F '{single "bsave"}' "$choice/profiles/2/2.profile" ||
+    fail "choice: the new Bea's profile was written over: $(cat "$choice/profiles/2/2.profile")"
+run next --exec zqGetActiveProfile
+grep -q -x "'Alice'" "$work/next.out" || fail "choice: the next run plays as $(cat "$work/next.out")"
+
+left=$(find "$work/profile" "$choice" -name '*.new~' -o -name '*.old~')
 if [ -n "$left" ]; then
     echo "left behind: $left"
     exit 1
 fi
-echo "58 runs in 29 rounds, every one exited 0, no save or profile lost"
+echo "63 runs in 30 rounds, every one exited 0, no save, profile or choice of profile lost"

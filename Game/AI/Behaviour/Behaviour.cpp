@@ -522,7 +522,7 @@ void Behaviour::LoadIt(xIo::xSdl::eReaderIterator& it) {
         ReadLink(reader, m_attackTarget, "attack target");
     } else if (cursor.Accept("timers")) {
         LoadTimers(reader);
-    } else if (cursor.Accept("idle_task")) {
+    } else if (cursor.AcceptItem("idle_task")) {
         LoadIdleTask(reader);
     }
     // "is_lock", "is_timid", "path_name", "buypotions", "currentmotive" and "motivationinfluence"

@@ -427,7 +427,7 @@ void FootMover::LoadIt(xIo::xSdl::eReaderIterator& it) {
         const int mode = SpeedModeByName(name);
         if (mode < 0) xDebug::Warning(0, SOURCE, __LINE__, reader.ResourceName() + ": no speed mode \"" + name + "\"");
         else m_speedMode = mode;
-    } else if (cursor.Accept("footpath")) {
+    } else if (cursor.AcceptItem("footpath")) {
         LoadFootPath(reader);
     } else if (cursor.Accept("syncanimation")) {
         const string tag = reader.GetString();

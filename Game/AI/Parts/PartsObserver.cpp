@@ -233,7 +233,7 @@ void PartsObserver::KingdomParts::Load(xIo::xSdl::eReader& reader) {
         Utility::SdlBlockCursor cursor(item);
         if (cursor.Accept("descriptor")) {
             descriptor.Load(reader);
-        } else if (cursor.Accept("party")) {
+        } else if (cursor.AcceptItem("party")) {
             Party party;
             party.Load(reader);
             parties.push_back(party);
@@ -283,7 +283,7 @@ void PartsObserver::LoadIt(xIo::xSdl::eReaderIterator& it) {
         const int counter = reader.GetInt();
         if (counter < -1) reader.Fail("\"party_id\" must be -1 or above");
         m_partyIdCounter = counter;
-    } else if (cursor.Accept("kingdom_parts")) {
+    } else if (cursor.AcceptItem("kingdom_parts")) {
         KingdomParts record;
         record.parties.reserve(PARTIES_RESERVE);
         record.Load(reader);

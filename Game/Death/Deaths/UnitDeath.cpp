@@ -97,11 +97,13 @@ void UnitDeath::SetPhase(int phase) {
     switch (phase) {
         case UNIT_DIE:
             AI::DisableMoverSteering(owner);
+            AI::DisableMover(owner);
             if (AI::eIMover* mover = AI::FindMover(owner)) mover->IdleAgainStopMoving();
             Animation::AnimationRequestNotify(eTag("death")).Send(owner);
             break;
         case UNIT_ALIVE:
             AI::EnableMoverSteering(owner);
+            AI::EnableMover(owner);
             if (!IsAlive()) {
                 SetAlive();
                 m_unitVisibility = 1.0f;
@@ -113,6 +115,7 @@ void UnitDeath::SetPhase(int phase) {
         case UNIT_RESURRECTION:
             StartPhaseTimer(phase);
             AI::EnableMoverSteering(owner);
+            AI::EnableMover(owner);
             GiveBackShare(true);
             GiveBackShare(false);
             if (owner) owner->Visible(true);
@@ -290,7 +293,11 @@ void UnitDeath::OnNotify(xEntity::eNotify& notify) {
             Notify(NC_LEAVE_GAME);
             break;
         case xEntity::NC_Spawn::ID:
-            if (owner && !owner->Raw()) eEvent(EV_PHASE_CHANGED, new DeathPhaseEventData(owner, m_phase)).Send();
+            if (!owner || owner->Raw()) break;
+            // A unit loaded dead keeps its mover switched off, as the death that the save
+            // interrupted had it.
+            if (m_phase != UNIT_ALIVE && m_phase != UNIT_RESURRECTION) AI::DisableMover(owner);
+            eEvent(EV_PHASE_CHANGED, new DeathPhaseEventData(owner, m_phase)).Send();
             break;
         case Animation::WorkNotify::ID: {
             // Only the death animation ends this way: a later notification must not start the

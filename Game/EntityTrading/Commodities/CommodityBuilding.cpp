@@ -210,8 +210,10 @@ bool CommodityBuilding::LoadKey(const std::string& key, xIo::xSdl::eReader& read
         m_quest.Load(reader);
     else if (key == "max_upgrade")
         m_maxUpgrade.Load(reader);
-    else if (key == "upgrade_prerequsity")
+    else if (key == "upgrade_prerequsity") {
+        reader.ListItem();
         LoadUpgradeSet(reader);
+    }
     else
         return CommodityEntity::LoadKey(key, reader);
     return true;

@@ -178,7 +178,7 @@ void ProductionManager::Store(xIo::xSdl::eWriter& writer, const eResource* proto
 
 void ProductionManager::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
-    if (cursor.Accept("order")) {
+    if (cursor.AcceptItem("order")) {
         eEntityObjectId id;
         const bool known = Utility::ReadObjectId(it.reader, id);
         auto request = std::make_unique<ProductionOrderRequest>();

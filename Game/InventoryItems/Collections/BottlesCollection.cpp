@@ -63,6 +63,7 @@ void BottlesCollection::LoadFrom(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "bottle_wrap") return;
         item.consumed = 1;
+        item.reader.ListItem();
         auto wrap = std::make_shared<BottleWrap>();
         wrap->Load(reader);
         Append(std::move(wrap));

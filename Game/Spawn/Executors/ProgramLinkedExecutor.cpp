@@ -61,6 +61,7 @@ void ProgramLinkedExecutor::LoadSpawned(xIo::xSdl::eReader& reader) {
         reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
             if (!item.Named() || item.Token() != "entity_id") return;
             item.consumed = 1;
+            reader.ListItem();
             eEntityObjectId id;
             reader >> id;
             m_spawned.push_back(ObjectIdValidate(id) ? xEntity::Find(id) : nullptr);

@@ -1,8 +1,11 @@
 #include "Game/Spawn/Prerequisites/BuildingLevelSpawnProgramPrerequsity.h"
 
+#include <limits>
+
 #include "Game/Buildings/Upgrades.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "engine/dda/Exchange.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -20,7 +23,7 @@ void BuildingLevelSpawnProgramPrerequsity::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named() || it.Token() != "level") return;
         it.consumed = 1;
-        reader >> m_level;
+        m_level = static_cast<int>(reader.ReadIntIn("level", std::numeric_limits<int>::min(), Upgrades::MAX_LEVELS));
     });
 }
 
@@ -32,7 +35,9 @@ bool BuildingLevelSpawnProgramPrerequsity::Check(const xEntity::eEntity* spawner
 }
 
 void BuildingLevelSpawnProgramPrerequsity::DDA_Handle() {
-    if (xDda::Exchange("Level", m_level) && m_level < 1) m_level = 1;
+    // A level below 1 is 1; one above every building's levels is no level at all.
+    if (xDda::ExchangeWithin("Level", m_level, std::numeric_limits<int>::min(), Upgrades::MAX_LEVELS) && m_level < 1)
+        m_level = 1;
 }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "engine/dda/Context.h"
 #include "engine/dda/Declare.h"
 #include "engine/dda/Exchange.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
@@ -50,7 +51,7 @@ void SpawnerTypeUnit::DDA_Handle() {
     units.browse = &Utility::GetRawUnits;
     if (xDda::Exchange("raw", raw, units)) SetRawId(xEntity::xRaw::eId(raw));
     m_nationality.DDA_Handle();
-    xDda::Exchange("level", m_level);
+    xDda::ExchangeWithin("level", m_level, 0, Level::HIGHEST_MAX_LEVEL);
     HandleTask();
     xDda::Exchange("postspawn", m_postSpawn);
     const int kind = xDda::eContext::current ? xDda::eContext::current->Kind() : 0;

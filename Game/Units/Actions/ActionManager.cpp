@@ -349,6 +349,7 @@ void ActionManager::LoadActions(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "action") return;
         item.consumed = 1;
+        item.reader.ListItem();
         UnitAction action;
         action.Load(reader, db ? *db : empty);
         if (static_cast<int>(m_actions.size()) >= MAX_ACTIONS) {

@@ -275,6 +275,7 @@ void ControlGroupManager::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named() || it.Token() != "block") return;
         it.consumed = 1;
+        it.reader.ListItem();
         std::string name;
         it.reader >> name;
         if (!it.reader.End()) it.reader.Fail("a \"block\" holds one control name");

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/Tag.h"
+#include "engine/core/ToString.h"
 #include "engine/io/GetStream.h"
 #include "engine/io/Repository.h"
 #include "engine/io/Stream.h"
@@ -26,6 +27,9 @@ std::string LowerCase(std::string text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
+
+// " in block "<path>"", the top level named so.
+std::string InBlock(const std::string& path) { return " in block \"" + (path.empty() ? std::string("(top level)") : path) + "\""; }
 
 std::string Describe(const eLexeme& lex) {
     switch (lex.type) {
@@ -94,10 +98,12 @@ eLexeme eReader::Take() {
     if (lex.type == LEX_OPEN) {
         m_openBlocks.push_back(lex);
         m_blockNames.emplace_back();
+        m_blockKeys.emplace_back();
     } else if (lex.type == LEX_CLOSE) {
         if (m_openBlocks.empty()) FailAt(lex, "\"}\" without a block to close");
         m_openBlocks.pop_back();
         m_blockNames.pop_back();
+        m_blockKeys.pop_back();
     }
     m_afterOpen = lex.type == LEX_OPEN;
     return lex;
@@ -150,8 +156,33 @@ const std::string& eReader::NextIdentifier() {
     const bool blockName = m_afterOpen;
     Take();
     m_token = LowerCase(lex.type == LEX_STRING ? Unescape(lex) : std::string(lex.text));
-    if (blockName && !m_blockNames.empty()) m_blockNames.back() = m_token;
+    if (blockName && !m_blockNames.empty()) {
+        m_blockNames.back() = m_token;
+        EnteredNamedBlock();
+    }
     return m_token;
+}
+
+void eReader::EnteredNamedBlock() {
+    eBlockKeys& parent = m_blockKeys.size() > 1 ? m_blockKeys[m_blockKeys.size() - 2] : m_topKeys;
+    if (!m_strict && !parent.once) return;
+    const auto [seen, first] = parent.seen.try_emplace(m_token, false);
+    if (first || seen->second) return;
+    // The path ends with the name just entered: the block that holds it is the path before it.
+    std::string path = BlockPath();
+    path.resize(path.size() > m_token.size() ? path.size() - m_token.size() - 1 : 0);
+    FailAt(m_openBlocks.back(), "key \"" + m_token + "\" given twice" + InBlock(path));
+}
+
+void eReader::ListItems(std::initializer_list<std::string_view> keys) {
+    eBlockKeys& keysHere = KeysOfCurrentBlock();
+    for (std::string_view key : keys) keysHere.seen.insert_or_assign(std::string(key), true);
+}
+
+void eReader::ListItem() {
+    if (m_blockNames.empty() || m_blockNames.back().empty()) return;
+    eBlockKeys& parent = m_blockKeys.size() > 1 ? m_blockKeys[m_blockKeys.size() - 2] : m_topKeys;
+    parent.seen.insert_or_assign(m_blockNames.back(), true);
 }
 
 void eReader::SkipToDepth(std::size_t depth) {
@@ -237,15 +268,14 @@ void eReader::WalkKnown(std::string_view block, const std::function<void(eReader
 
 void eReader::WalkKnownOnce(std::string_view block, const std::function<void(eReaderIterator&)>& visit,
                             std::initializer_list<std::string_view> repeated) {
-    eOnceEach once;
-    for (std::string_view key : repeated) once.repeated.emplace_back(key);
-    WalkChecked(std::string(block), false, visit, &once);
+    KeysOfCurrentBlock().once = true;
+    ListItems(repeated);
+    WalkChecked(std::string(block), false, visit);
 }
 
-void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit,
-                          eOnceEach* onceEach) {
+void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit) {
     const std::size_t depth = m_openBlocks.size();
-    const std::string where = " in block \"" + (block.empty() ? std::string("(top level)") : block) + "\"";
+    const std::string where = InBlock(block);
     WalkItems([&](eReaderIterator& it) {
         if (it.First() || it.Last()) {
             visit(it);
@@ -259,11 +289,6 @@ void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::
             return;
         }
         const std::string key = m_token;
-        if (onceEach && std::find(onceEach->repeated.begin(), onceEach->repeated.end(), key) == onceEach->repeated.end()) {
-            if (std::find(onceEach->seen.begin(), onceEach->seen.end(), key) != onceEach->seen.end())
-                FailAt(m_openBlocks.back(), "key \"" + key + "\" given twice" + where);
-            onceEach->seen.push_back(key);
-        }
         const unsigned long probes = m_probes;
         visit(it);
         // Neither read nor marked as taken: a key the block does not have.
@@ -332,9 +357,7 @@ eReader& eReader::operator>>(float& value) {
     const eLexeme lex = TakeValue("a float");
     ReadFloat(lex, value);
     if (m_finite && !std::isfinite(value)) {
-        const std::string block = BlockPath();
-        FailAt(lex, "a float must be a finite number, found " + std::string(lex.text) + " in block \"" +
-                        (block.empty() ? std::string("(top level)") : block) + "\"");
+        FailAt(lex, "a float must be a finite number, found " + std::string(lex.text) + InBlock(BlockPath()));
     }
     return *this;
 }
@@ -400,6 +423,34 @@ bool eReader::GetBool() {
 float eReader::GetFloat() {
     float value = 0;
     *this >> value;
+    return value;
+}
+
+long long eReader::ReadIntIn(std::string_view item, long long least, long long most) {
+    const eLexeme lex = Look();
+    const std::string bounds = "\"" + std::string(item) + "\" must be from " + std::to_string(least) + " to " +
+                               std::to_string(most) + ", found ";
+    if (lex.type != LEX_NUMBER || lex.isFloat) FailAt(lex, bounds + Describe(lex) + InBlock(BlockPath()));
+    std::string_view text = lex.text;
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    if (!hex && text.starts_with('+')) text.remove_prefix(1);
+    long long value = 0;
+    // Decimal digits beyond 64 bits are out of bounds too; hexadecimal is read as an int's bits.
+    if (!hex && std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
+        FailAt(lex, bounds + std::string(lex.text) + InBlock(BlockPath()));
+    value = TakeInteger("an integer", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+                        0xFFFFFFFFull);
+    if (value < least || value > most) FailAt(lex, bounds + std::string(lex.text) + InBlock(BlockPath()));
+    return value;
+}
+
+float eReader::ReadFloatIn(std::string_view item, float least, float most) {
+    const eLexeme lex = TakeValue("a float");
+    float value = 0.0f;
+    ReadFloat(lex, value);
+    if (!(value >= least && value <= most))
+        FailAt(lex, "\"" + std::string(item) + "\" must be from " + ToString(least) + " to " + ToString(most) + ", found " +
+                        std::string(lex.text) + InBlock(BlockPath()));
     return value;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ObjectId.h"
@@ -92,8 +93,18 @@ public:
     void WalkKnownOnce(std::string_view block, const std::function<void(eReaderIterator&)>& visit,
                        std::initializer_list<std::string_view> repeated = {});
 
+    // Keys read once. In a block of a strict reader (below) or one WalkKnownOnce walks, entering a
+    // named block whose key came before in the same block is refused as "key "<key>" given twice in
+    // block "<block path>"", at its "{", unless the key is a list item there: the block holds a list
+    // under that key, one item per entry. The reader of a list says so, for the block it stands in,
+    // with ListItems before the items come, or from inside each item with ListItem (the first
+    // item's word holds for the ones after it).
+    void ListItems(std::initializer_list<std::string_view> keys);
+    void ListItem();
+
     // Strict walks (the load of a saved game's files, which the game wrote and reads back whole):
-    // every Walk over this reader then refuses what its visitors leave, as WalkKnown does, naming
+    // every block then names each key once but its list items (ListItems), whoever reads it, and
+    // every Walk over this reader refuses what its visitors leave, as WalkKnown does, naming
     // the path of named blocks it stands in ("entity/building"), so that no reader of a save's
     // blocks needs to list its keys. One difference keeps older saves loading: a named item its
     // visitor marks `consumed` without reading any of it was taken whole (a key read and dropped),
@@ -138,6 +149,20 @@ public:
     bool GetBool();
     float GetFloat();
 
+    // Bounded numbers (what sizes memory or a loop, or enters integer arithmetic, and where things
+    // are in the world): a value outside its bounds is refused at the value as ""<item>" must be
+    // from <least> to <most>, found <text> in block "<block path>"".
+    // An integer (a count, a level, an index) in [least, most].
+    long long ReadIntIn(std::string_view item, long long least, long long most);
+    // A finite float in [least, most] (an angle, a share).
+    float ReadFloatIn(std::string_view item, float least, float most);
+    // A coordinate of the world: finite, within +-WORLD_BOUND.
+    float ReadCoordinate(std::string_view item) { return ReadFloatIn(item, -WORLD_BOUND, WORLD_BOUND); }
+    // A radius or a length in the world: finite, from 0 to the world's width.
+    float ReadRadius(std::string_view item) { return ReadFloatIn(item, 0.0f, 2.0f * WORLD_BOUND); }
+    // No world reaches farther from its origin (a map of 4096 cells of 256 each fits).
+    static constexpr float WORLD_BOUND = 1048576.0f;
+
     // Throws EFormat at the next lexeme (or where the reader stands) with this message.
     [[noreturn]] void Fail(const std::string& message);
 
@@ -152,12 +177,14 @@ private:
     std::int64_t TakeInteger(const char* what, std::int64_t min, std::int64_t max, std::uint64_t hexMax);
     void Leave();
     void WalkItems(const std::function<void(eReaderIterator&)>& visit);
-    struct eOnceEach {
-        std::vector<std::string> repeated;  // keys a block may give again
-        std::vector<std::string> seen;
+    // The keys of the named blocks entered in one block: each to true when it is a list item there.
+    struct eBlockKeys {
+        bool once = false;  // a record whose keys come once (WalkKnownOnce)
+        std::unordered_map<std::string, bool> seen;
     };
-    void WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit,
-                     eOnceEach* onceEach = nullptr);
+    eBlockKeys& KeysOfCurrentBlock() { return m_blockKeys.empty() ? m_topKeys : m_blockKeys.back(); }
+    void EnteredNamedBlock();
+    void WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit);
     void SkipToDepth(std::size_t depth);
     [[noreturn]] void FailAt(const eLexeme& at, const std::string& message);
 
@@ -168,6 +195,8 @@ private:
     int m_aheadCount = 0;
     std::vector<eLexeme> m_openBlocks;  // the opening of each block the reader is in
     std::vector<std::string> m_blockNames;  // the name of each (its first lexeme, when a name)
+    std::vector<eBlockKeys> m_blockKeys;    // the keys entered in each
+    eBlockKeys m_topKeys;                   // the keys entered at the top level
     bool m_afterOpen = false;               // the last lexeme taken opened a block
     bool m_strict = false;
     bool m_finite = false;

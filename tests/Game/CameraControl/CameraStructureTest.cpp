@@ -44,15 +44,19 @@ TEST_F(CameraStructureTest, MissingKeysStayZeroAndUnknownOnesArePassedOver) {
     for (float value : {loaded.fov, loaded.maxHeight, loaded.minHeight, loaded.distance, loaded.view}) EXPECT_EQ(value, 0.0f);
 }
 
-TEST_F(CameraStructureTest, ANonNumberIsRefusedNamingTheFile) {
-    auto reader = xIo::xSdl::eReader::FromText("{distance inf}", "/map/x/x.mi");
-    CameraStructure loaded;
-    try {
-        loaded.Load(reader);
-        FAIL() << "an infinite distance was taken";
-    } catch (const xIo::xSdl::EFormat& error) {
-        EXPECT_EQ(error.Resource(), "/map/x/x.mi");
-        EXPECT_EQ(error.Line(), 1);
+// A value that is no number, or a place or an angle beyond any world, is refused naming the file.
+TEST_F(CameraStructureTest, ANonNumberOrAnAbsurdOneIsRefusedNamingTheFile) {
+    for (const char* text : {"{distance inf}", "{yaw 0x7fffffff}", "{pos -2147483648.0 0.0 0.0}", "{view -3.4e38}"}) {
+        SCOPED_TRACE(text);
+        auto reader = xIo::xSdl::eReader::FromText(text, "/map/x/x.mi");
+        CameraStructure loaded;
+        try {
+            loaded.Load(reader);
+            ADD_FAILURE() << "taken";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), "/map/x/x.mi");
+            EXPECT_EQ(error.Line(), 1);
+        }
     }
 }
 

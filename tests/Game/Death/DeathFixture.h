@@ -23,14 +23,20 @@
 
 namespace DeathTest {
 
-// A mover that stays where it is put.
+// A mover that stays where it is put and counts the quanta it takes.
 class StillMover : public Game::AI::eIMover {
 public:
     static constexpr const char* NAME = "still_mover";
     const char* ExtenderName() const override { return NAME; }
     eResource* NewObject(unsigned long) const override { return new StillMover; }
     void IdleAgainStopMoving() override { ++stops; }
+    void OnNotify(xEntity::eNotify& notify) override {
+        eIMover::OnNotify(notify);
+        if (notify.Code() == xEntity::NC_Attach::ID) Notify(xEntity::NC_Quant::ID);
+        if (notify.Code() == xEntity::NC_Quant::ID) ++quanta;
+    }
     int stops = 0;
+    int quanta = 0;
 };
 
 constexpr const char* UNIT_PARTS = R"(

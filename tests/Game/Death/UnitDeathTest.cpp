@@ -177,6 +177,39 @@ TEST_F(UnitDeathTest, TheEditorsResurrectionFadesTheHeroBackWithMostOfHisHealthA
     EXPECT_EQ(death.GetPhase(), UnitDeath::UNIT_DIE);
 }
 
+// A mover that went on taking quanta would send its dying unit back to idle once its stop is due,
+// and the death animation, waiting for the end of the walk, would never play: a body for ever.
+TEST_F(UnitDeathTest, ADyingUnitsMoverTakesNoQuantaUntilTheUnitComesBack) {
+    xEntity::eEntity* hero = SpawnOf("hero", "red");
+    const DeathTest::StillMover& mover = *xEntity::Extender<DeathTest::StillMover>(hero);
+    Quant(5);
+    EXPECT_EQ(mover.quanta, 5);
+    Kill(hero);
+    Quant(50);
+    EXPECT_EQ(mover.quanta, 5) << "switched off with the death";
+    EXPECT_EQ(mover.stops, 1) << "its walk was stopped once";
+    EndDeathAnimation(hero);
+    QuantUntil(hero, UnitDeath::GRAVE_ALIVE);
+    EXPECT_EQ(mover.quanta, 5) << "nor does a grave walk";
+
+    xDda::eValue answer;
+    ASSERT_TRUE(xDda::CallFunction(DeathOf(hero), "do resurect", {}, &answer));
+    Quant(5);
+    EXPECT_EQ(mover.quanta, 10) << "the resurrection switches it on again";
+    QuantUntil(hero, UnitDeath::UNIT_ALIVE);
+    Kill(hero);
+    const int before = mover.quanta;
+    Quant(5);
+    EXPECT_EQ(mover.quanta, before) << "a second death switches it off again";
+
+    // A dead unit comes out of a save with its mover on, as every extender starts: its spawn
+    // switches it off.
+    Game::AI::EnableMover(hero);
+    xEntity::NC_Spawn::Send(hero);
+    Quant(5);
+    EXPECT_EQ(mover.quanta, before) << "a unit loaded dead";
+}
+
 TEST_F(UnitDeathTest, LeavingTheGameFromABuildingIsAtOnceElseAfterAFadeToATenth) {
     xEntity::eEntity* inside = SpawnOf("hero", "red");
     Game::Unit::FromEntity(inside)->EnterBuilding();

@@ -16,6 +16,8 @@
 #include "engine/dda/PageRequest.h"
 #include "engine/dda/Path.h"
 #include "engine/entity/Delete.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
 #include "engine/scene/DebugDraw.h"
 
 namespace {
@@ -183,6 +185,31 @@ TEST_F(GuardPointTest, LoadingRefusesRadiiTooCloseWithTheirWarnings) {
     EXPECT_FLOAT_EQ(loaded.guardradius, 10.0f);
     EXPECT_EQ(reports.Texts(),
               (std::vector<std::string>{"Uses (minRadius >= 1.0fm).", "Invalid radius, uses: (guardradius >= zoneradius + 5m)"}));
+}
+
+TEST_F(GuardPointTest, ASavedGameGivesBackTheRadiiAScriptSet) {
+    // A mission script sets radii closer than the editor allows; the game saved with them reads
+    // them back as they were, without a word.
+    point->zoneradius = 4.0f;
+    point->guardradius = 8.0f;
+    const std::string text = StoreOf(*point, PrototypeOf<GuardPoint>("tower"));
+    GuardPoint loaded;
+    loaded.MakeInstance(PrototypeOf<GuardPoint>("tower"), 0);
+    xDebug::eCapture reports;
+    auto reader = xIo::xSdl::eReader::FromText(text, "@/saves/test.sav");
+    reader.StrictWalks(true);
+    loaded.Load(reader);
+    EXPECT_FLOAT_EQ(loaded.zoneradius, 4.0f);
+    EXPECT_FLOAT_EQ(loaded.guardradius, 8.0f);
+    EXPECT_TRUE(reports.Reports().empty()) << reports.Texts().front();
+    EXPECT_EQ(StoreOf(loaded, PrototypeOf<GuardPoint>("tower")), text);
+
+    // A radius no map holds is damage, refused naming the item.
+    for (const char* damaged : {"{zoneradius -1.0}", "{guardradius 1e30}", "{guardradius inf}"}) {
+        auto broken = xIo::xSdl::eReader::FromText(damaged, "@/saves/test.sav");
+        broken.StrictWalks(true);
+        EXPECT_THROW(loaded.Load(broken), xIo::xSdl::EFormat) << damaged;
+    }
 }
 
 TEST_F(GuardPointTest, DebugInfoDrawsBothRingsWhenPainted) {

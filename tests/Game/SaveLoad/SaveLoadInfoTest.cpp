@@ -108,21 +108,35 @@ TEST(SaveLoadInfoTest, WhatTheReaderTakesAndRefuses) {
         {"{campaing_id \"{1 2 3 4}\"}{name \"a\"}", true, "a"},
         {"{name \"a\"}{campaing_id \"{0 0 0 0}\"}", false, "a"},               // the zero id
         {"{name \"a\"}{systime 0 0 0 0 0 0}{day -1}", false, "a"},            // an older stamp, no days counter
+        // Extra blocks are passed over, however often and whatever they hold.
+        {"{other {x 1} 5}{name \"a\"}{later \"x\"}{later}{{y}}", false, "a"},
+        {"{naem \"b\"}{name \"a\"}{campaing_id \"{1 2 3 4}\"}{extra {campaing_id 0}}", true, "a"},
+        // An id not in its braced hexadecimal form, whole, is no id: a single save.
+        {"{name \"a\"}{campaing_id \"1 2 3 4\"}", false, "a"},
+        {"{name \"a\"}{campaing_id \"3.4e38\"}", false, "a"},
+        {"{name \"a\"}{campaing_id \"\"}", false, "a"},
+        {"{name \"a\"}{campaing_id \"{1 2 3 4}x\"}", false, "a"},
+        {"{name \"a\"}{campaing_id \"{1 2 3 4\"}", false, "a"},
+        {"{name \"a\"}{campaing_id \"{4294967296 0 0 0}\"}", false, "a"},
+        {"{name \"a\"}{campaing_id \"{0 0 0 4294967295}\"}", false, "a"},
+        {"{name \"a\"}{campaing_id \"{1e39 -1e39 0 0}\"}", false, "a"},
+        {"{name \"a\"}{campaing_id \"{+1e39 0 0 0}\"}", false, "a"},
     };
     for (const Case& c : cases) {
         auto reader = xIo::xSdl::eReader::FromText(c.text, "info.sav");
         SaveLoadInfo info;
+        info.campaignId = StdLib::UID(9, 9, 9, 9);
         EXPECT_EQ(info.Load(reader), c.campaign) << c.text;
         EXPECT_EQ(info.isCampaign, c.campaign) << c.text;
+        EXPECT_EQ(info.campaignId.IsNull(), !c.campaign) << c.text;
         EXPECT_EQ(info.name, c.name) << c.text;
     }
-    // Broken text is refused naming the place, and the record stays as it was.
-    // The record is the game's own writing: a misspelled key, a key twice, a day or an id out of
-    // their meaning are damage too.
+    // Broken text is refused naming the place, and the record stays as it was; so are one of the
+    // record's keys twice, a stray value, and numbers out of their meaning.
     for (const char* broken : {"{name \"a\"} {day", "{day \"three\"}", "{systime 2009 13}", "{savemethod 1.5}",
-                               "{other {x 1} 5}{name \"a\"}", "{name \"a\"}{naem \"b\"}", "{name \"a\"}{name \"b\"}",
-                               "{day -65536}", "{day 3 4}", "{campaing_id 3.4e38}", "{campaing_id \"3.4e38\"}",
-                               "{campaing_id \"1 2 3 4\"}", "{savemethod 7}", "{systime 2009 7 3 24 0 0}"}) {
+                               "{name \"a\"}{name \"b\"}", "{campaing_id \"{1 2 3 4}\"}{other 1}{campaing_id \"{0 0 0 0}\"}",
+                               "{name \"a\"} 5", "{day -65536}", "{day 3 4}", "{campaing_id 3.4e38}", "{savemethod 7}",
+                               "{systime 2009 7 3 24 0 0}"}) {
         auto reader = xIo::xSdl::eReader::FromText(broken, "info.sav");
         SaveLoadInfo info;
         info.name = "kept";

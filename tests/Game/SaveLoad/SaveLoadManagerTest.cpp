@@ -25,6 +25,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/OtherRunLock.h"
 #include "support/TempFolder.h"
+#include "support/UndeletableFolder.h"
 
 namespace {
 
@@ -244,7 +245,8 @@ TEST_F(SaveLoadManagerTest, LoadingIsRefusedInAMultiplayerGameAndForAnUnknownNam
 TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     const TestSupport::TempFolder& root = profileFolder.Folder();
     const std::string saves = "profiles/0/saves/";
-    root.Write(saves + "singles/save0/info.sav", "{name \"s\"}{savemethod 1}{origin \"a:b\"}");
+    // A block the record does not know is passed over, and an id not in its braced form is no id.
+    root.Write(saves + "singles/save0/info.sav", "{extra {x 1}}{name \"s\"}{savemethod 1}{origin \"a:b\"}");
     root.Write(saves + "singles/save1/map.sav", "");
     root.Write(saves + "singles/save2/info.sav", "{name \"broken\"\n{day 3}");
     root.Write(saves + "singles/save3.new~/info.sav", "{name \"half written\"}");
@@ -253,7 +255,7 @@ TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     root.Write(saves + "singles/save0/info.sav.4711-3.new~", "{name \"half\"");
     root.Write(saves + "singles/save5.4711-4.old~/info.sav", "{name \"kept aside\"}");
     root.Write(saves + "campaigns/save0/info.sav", "{name \"s\"}{campaing_id \"{1 2 3 4}\"}");
-    root.Write(saves + "campaigns/save1/info.sav", "{name \"t\"}{campaing_id \"{0 0 0 0}\"}");
+    root.Write(saves + "campaigns/save1/info.sav", "{name \"t\"}{campaing_id \"1 2 3 4\"}");
     xConsole::eCapture console;
     Profiles().SetActiveProfile(0);
 
@@ -331,6 +333,29 @@ TEST_F(SaveLoadManagerTest, ADeleteRemovesOnlyTheFolderOfTheSaveItNames) {
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot delete save first"}));
     EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/info.sav")).rfind("{name \"theirs\"}", 0), 0u);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"theirs@save0"}));
+}
+
+TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReasonAndKeepsIt) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    xConsole::eCapture console;
+    bool deleted = false;
+    {
+        const TestSupport::UndeletableFolder readOnly(Singles("save0"));
+        if (!readOnly.Applied()) GTEST_SKIP() << "no folder here can be made undeletable";
+        deleted = xConsole::ExecString("zqDeleteSave first");
+    }
+    EXPECT_FALSE(deleted) << "the command fails, as the host's exit code tells";
+    const std::vector<std::string> lines = console.Lines();
+    ASSERT_EQ(lines.size(), 2u) << console.Text();
+    EXPECT_EQ(lines[0].rfind("Cannot delete save first: cannot remove \"" + Singles("save0/"), 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], "Cannot delete save first");
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
+    EXPECT_TRUE(fs::exists(Singles("save0/info.sav")));
+    // Once the folder can go, so does the save.
+    EXPECT_TRUE(xConsole::ExecString("zqDeleteSave first"));
+    EXPECT_EQ(Listed(), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(Singles("save0")));
 }
 
 TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWithTheReason) {

@@ -131,7 +131,8 @@ TEST_F(CampaignStatisticsTest, AnIdIsFourHexadecimalWordsAndADamagedOneIsRefused
     Load(statistics, "{campaign {name \"c\"} {id \"{0000000A 0000000b C D}\"}}");
     ASSERT_EQ(statistics.Count(), 1);
     EXPECT_EQ(statistics.At(0).id, StdLib::UID(10, 11, 12, 13));
-    for (const char* text : {"0000000A 0000000B 0000000C 0000000D", "{1 2 3}", "", "{1 2 3 4}x", "{1 2 3 4"}) {
+    for (const char* text : {"0000000A 0000000B 0000000C 0000000D", "{1 2 3}", "", "{1 2 3 4}x", "{1 2 3 4",
+                             "{100000000 2 3 4}", "{-1 2 3 4}"}) {
         CampaignStatistics refused;
         try {
             Load(refused, std::string("{campaign {name \"c\"} {id \"") + text + "\"}}");

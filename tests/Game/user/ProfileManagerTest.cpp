@@ -318,7 +318,7 @@ TEST_F(ProfileManagerTest, AProfileAnotherRunReplacedIsNotWrittenOverIt) {
     xConsole::eCapture console;
     EXPECT_FALSE(Profiles().Save());
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{
-                                   "Profile \"Alice\" was replaced by another run of the game: its file is not written"}));
+                                   "Profile \"Alice\" was changed or replaced by another run of the game: its file is not written"}));
     EXPECT_EQ(Read("profiles/0/0.profile"), eves);
     EXPECT_EQ(Read("profiles/profiles.list").rfind("{profile 0 \"Eve\"}", 0), 0u);
 }
@@ -349,7 +349,7 @@ TEST_F(ProfileManagerTest, ARunLeavingAProfileAnotherRunReplacedSaysSoOnlyWhenIt
     };
     const Case cases[] = {
         {"Bea only loaded", nullptr, {}},
-        {"Bea changed", "bea_online", {"Profile \"Bea\" was replaced by another run of the game: its file is not written"}},
+        {"Bea changed", "bea_online", {"Profile \"Bea\" was changed or replaced by another run of the game: its file is not written"}},
     };
     Profiles().CreateProfileInSlot(0, "Alice");
     for (const Case& c : cases) {
@@ -366,9 +366,84 @@ TEST_F(ProfileManagerTest, ARunLeavingAProfileAnotherRunReplacedSaysSoOnlyWhenIt
         if (c.nick) Profiles().GetProfile().nick = c.nick;
         EXPECT_EQ(Run("zqAddProfile Ann2 1"), c.says);
         EXPECT_EQ(Read("profiles/2/2.profile"), bea2);
+        // The other run chose Bea2 before this run chose Ann2: the later choice stays.
         EXPECT_TRUE(other.Save());
         EXPECT_EQ(Read("profiles/profiles.list"),
-                  "{profile 0 \"Alice\"}\n{profile 1 \"Ann2\"}\n{profile 2 \"Bea2\"}\n{profile 3 \"\"}\n{active 2}\n");
+                  "{profile 0 \"Alice\"}\n{profile 1 \"Ann2\"}\n{profile 2 \"Bea2\"}\n{profile 3 \"\"}\n{active 1}\n");
+    }
+}
+
+TEST_F(ProfileManagerTest, TheActiveSlotIsTheLastOneARunChoseNotTheLastOneARunLeft) {
+    const std::string names = "{profile 0 \"Alice\"}\n{profile 1 \"\"}\n{profile 2 \"Bea\"}\n{profile 3 \"\"}\n";
+    Profiles().CreateProfileInSlot(0, "Alice");
+    ProfileManager adder;
+    adder.Load();
+    adder.CreateProfileInSlot(2, "Bea");
+    ASSERT_TRUE(adder.Save());
+    ASSERT_EQ(Read("profiles/profiles.list"), names + "{active 2}\n");
+    // This run starts on Bea, the profile the last run left active; meanwhile another chooses Alice.
+    ASSERT_TRUE(Profiles().Load());
+    ASSERT_EQ(Profiles().ActiveProfileName(), "Bea");
+    ProfileManager chooser;
+    ASSERT_TRUE(chooser.Load());
+    EXPECT_EQ(Run("zqGetActiveProfile"), (std::vector<std::string>{"'Bea'"}));
+    chooser.SetActiveProfile(0);
+    ASSERT_TRUE(chooser.Save());
+    ASSERT_EQ(Read("profiles/profiles.list"), names + "{active 0}\n");
+    EXPECT_TRUE(Profiles().Save());  // the exit's save
+    EXPECT_EQ(Read("profiles/profiles.list"), names + "{active 0}\n");
+    EXPECT_EQ(Profiles().ActiveProfileName(), "Bea") << "the run goes on with its own profile";
+
+    // A choice this run makes is written, until another run chooses again.
+    Run("zqSetActiveProfile 2");
+    EXPECT_EQ(Read("profiles/profiles.list"), names + "{active 2}\n");
+    chooser.SetActiveProfile(0);
+    ASSERT_TRUE(chooser.Save());
+    EXPECT_TRUE(Profiles().Save());
+    EXPECT_EQ(Read("profiles/profiles.list"), names + "{active 0}\n");
+
+    // The listed active profile deleted by a run that does not play it: none is active.
+    Profiles().DeleteProfile(0);
+    EXPECT_EQ(Read("profiles/profiles.list"),
+              "{profile 0 \"\"}\n{profile 1 \"\"}\n{profile 2 \"Bea\"}\n{profile 3 \"\"}\n{active -1}\n");
+}
+
+TEST_F(ProfileManagerTest, AProfileAnotherRunMadeAnewUnderTheSameNameIsNotWrittenOver) {
+    // This run plays Alice; another deletes her, makes a new Alice in her slot and saves a game
+    // there. Whether this run changed its Alice or not, the new one's file stays; only a change
+    // that is lost is said.
+    struct Case {
+        const char* what;
+        const char* nick;  // set on this run's Alice before it saves
+        bool saved;
+        std::vector<std::string> says;
+    };
+    const Case cases[] = {
+        {"Alice only loaded", nullptr, true, {}},
+        {"Alice changed", "alice_online", false,
+         {"Profile \"Alice\" was changed or replaced by another run of the game: its file is not written"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profiles().CreateProfileInSlot(0, "Alice");
+        ASSERT_TRUE(Profiles().Save());
+        ASSERT_TRUE(Profiles().Load());
+        ProfileManager other;
+        ASSERT_TRUE(other.Load());
+        other.DeleteProfile(0);
+        other.CreateProfileInSlot(0, "Alice");
+        Game::SaveLoad::LastSingleSaveName().Set("bsave");
+        ASSERT_TRUE(other.Save());
+        const std::string theirs = Read("profiles/0/0.profile");
+        ASSERT_NE(theirs.find("{single \"bsave\"}"), std::string::npos) << theirs;
+        // The last save's name is each process's own: this run's is still the one it read.
+        Game::SaveLoad::LastSingleSaveName().Set("");
+        if (c.nick) Profiles().GetProfile().nick = c.nick;
+        xConsole::eCapture console;
+        EXPECT_EQ(Profiles().Save(), c.saved);
+        EXPECT_EQ(console.Lines(), c.says);
+        EXPECT_EQ(Read("profiles/0/0.profile"), theirs);
+        Profiles().GetProfile().nick.clear();
     }
 }
 

@@ -28,8 +28,23 @@ TEST_F(UIDTest, TextFormsAndReadingBack) {
     const Case cases[] = {
         {"{00000001 00000002 00000003 00000004}", true, StdLib::UID(1, 2, 3, 4)},
         {"{deadbeef a b c}", true, StdLib::UID(0xDEADBEEF, 0xA, 0xB, 0xC)},
-        {"{1 2 3 4", true, StdLib::UID(1, 2, 3, 4)},  // the closing brace is not required
+        {"{ 1\t2  3 4}", true, StdLib::UID(1, 2, 3, 4)},
+        {"{1e39 0 0 0}", true, StdLib::UID(0x1E39, 0, 0, 0)},  // hexadecimal digits all
         {"abc", false, StdLib::NullUID},
+        // Only the braced form, whole: anything the C library would also have read as some id.
+        {"{1 2 3 4", false, StdLib::NullUID},
+        {"{1 2 3 4}x", false, StdLib::NullUID},
+        {"{1 2 3 4} ", false, StdLib::NullUID},
+        {"{1 2 3 4 }", false, StdLib::NullUID},
+        {"{4294967296 0 0 0}", false, StdLib::NullUID},
+        {"{1 2 3 4294967295}", false, StdLib::NullUID},
+        {"{100000000 0 0 0}", false, StdLib::NullUID},
+        {"{-1e39 0 0 0}", false, StdLib::NullUID},
+        {"{+1e39 0 0 0}", false, StdLib::NullUID},
+        {"{0x1 2 3 4}", false, StdLib::NullUID},
+        {"{1 2 3 4 5}", false, StdLib::NullUID},
+        {"{1,2,3,4}", false, StdLib::NullUID},
+        {" {1 2 3 4}", false, StdLib::NullUID},
         {"{1 2 3}", false, StdLib::NullUID},
         {"", false, StdLib::NullUID},
         {nullptr, false, StdLib::NullUID},

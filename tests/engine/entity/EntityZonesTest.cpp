@@ -87,7 +87,10 @@ TEST_F(EntityZonesTest, StoredOnlyWhenTheyDifferFromTheDefinition) {
 TEST_F(EntityZonesTest, BadAreasAreErrorsNamingFileLineAndItem) {
     const char* bad[][2] = {
         {"{zones {zone \"a\" {area hexagon {center 0 0}}}}", "unknown zone kind \"hexagon\""},
-        {"{zones {zone \"a\" {area circle {radius -1}}}}", "the radius must not be negative"},
+        {"{zones {zone \"a\" {area circle {radius -1.0}}}}", "\"radius\" must be from 0.0 to 2097152.0, found -1.0"},
+        {"{zones {zone \"a\" {area circle {radius 4294967295.0}}}}", "\"radius\" must be from 0.0 to 2097152.0, found 4294967295.0"},
+        {"{zones {zone \"a\" {area circle {center -2147483648.0 0.0}}}}", "\"center\" must be from -1048576.0 to 1048576.0"},
+        {"{zones {zone \"a\" {area obb2 {extent 1.0 3.4e38}}}}", "\"extent\" must be from 0.0 to 2097152.0"},
         {"{zones {zone \"a\" {area obb2 {extent 1 1} {axis 0 0}}}}", "the axis has no length"},
         {"{zones {zone \"a\" {area concave {points 0 0 1 1}}}}", "a polygon needs three corners"},
         {"{zones {zone \"a\"}}", "the zone \"a\" has no area"},

@@ -7,7 +7,10 @@
 // or by its {leave}) stops playing at the step the host announces to the third, after every step
 // of it that was relayed, and the host plays the leaver's steps up to there and none after;
 // connections that never join are dropped after a few seconds, and a client that never loads lags
-// and leaves as one that sends no steps (the engine clock a test clock there).
+// and leaves as one that sends no steps (the engine clock a test clock there). The host tells its
+// player of a departure by the leaver's name; a host held by a silent client waits on its
+// connections instead of spinning through frames; a host that leaves on purpose ends its session
+// and says goodbye, so its client hears of it at once.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -43,6 +46,20 @@ namespace {
 
 namespace MP = Game::Multiplayer;
 namespace Net = Game::Multiplayer::Net;
+
+// One event of a bare ENet peer, waiting up to `ms` for it: a packet it received is read into
+// `received`. The event's type; ENET_EVENT_TYPE_NONE when none came.
+ENetEventType ServiceBare(ENetHost* host, int ms, std::vector<Net::ePacket>& received) {
+    ENetEvent event;
+    if (enet_host_service(host, &event, static_cast<enet_uint32>(ms)) <= 0) return ENET_EVENT_TYPE_NONE;
+    if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+        Net::ePacket packet;
+        std::string error;
+        if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
+        enet_packet_destroy(event.packet);
+    }
+    return event.type;
+}
 
 class NetworkTest : public ::testing::Test {
 protected:
@@ -90,16 +107,15 @@ protected:
                 if (event.type == ENET_EVENT_TYPE_DISCONNECT) ++othersDropped;
                 if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
             }
-        while (enet_host_service(client, &event, 1) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Net::ePacket packet;
-                std::string error;
-                if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
-                enet_packet_destroy(event.packet);
-            }
+        while (ServiceClient(1)) {
         }
+    }
+    // One event of the bare client, waiting up to `ms` for it; false when none came.
+    bool ServiceClient(int ms) {
+        const ENetEventType type = ServiceBare(client, ms, received);
+        if (type == ENET_EVENT_TYPE_CONNECT) connected = true;
+        if (type == ENET_EVENT_TYPE_DISCONNECT) disconnected = true;
+        return type != ENET_EVENT_TYPE_NONE;
     }
     bool Until(const std::function<bool()>& done, int ms = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -350,6 +366,49 @@ TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoes
     EXPECT_EQ(received.back().text, "no step for 400 ms");
 }
 
+TEST_F(NetworkTest, AHostHeldByASilentClientWaitsOnItsConnectionsInsteadOfSpinning) {
+    Join();
+    host->SetTimeouts(60000, 120000);
+    Play();
+    ASSERT_TRUE(Until([&] { return host->Step() == MP::Network::DELAY_STEPS; })) << "held at the client's first step";
+    // Frames that play nothing come no faster than one a wait: counted over a stretch of real time.
+    const int stretchMs = 300;
+    int frames = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(stretchMs);
+    while (std::chrono::steady_clock::now() < end) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(host->Step(), MP::Network::DELAY_STEPS) << "still held";
+    EXPECT_LE(frames, stretchMs / MP::Network::HELD_WAIT_MS + 3) << "frames in " << stretchMs << " ms while held";
+    // A step that comes ends the wait: the host plays on.
+    Net::ePacket step;
+    step.kind = Net::eKind::Turn;
+    step.step = MP::Network::DELAY_STEPS;
+    Send(Net::EncodePacket(step), 1);
+    ASSERT_TRUE(Until([&] { return host->Step() > MP::Network::DELAY_STEPS; }));
+}
+
+TEST_F(NetworkTest, AHostThatLeavesEndsItsSessionAndItsClientHearsAtOnce) {
+    Join();
+    host->SetTimeouts(60000, 120000);
+    Play();
+    // The client answers as a process of its own would while the host leaves.
+    std::thread peer([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);  // ENet's time-out is longer
+        while (!disconnected && std::chrono::steady_clock::now() < end) ServiceClient(10);
+    });
+    host->Leave();
+    peer.join();
+    EXPECT_TRUE(disconnected) << "a goodbye, not a time-out";
+    EXPECT_NE(Reply(MP::EV_SERVER_LOST), nullptr) << "the session's end went out before the goodbye";
+    EXPECT_TRUE(MP::GetSessionClients().empty()) << "the host's session is over";
+    // The transport carries nothing more.
+    xConsole::eCapture console;
+    for (int i = 0; i < 3; ++i) MP::Update(16, 16);
+    EXPECT_EQ(console.Text(), "");
+}
+
 TEST_F(NetworkTest, AClientWhoseWorldDiffersStopsTheGameAtThatQuantWithTheWorldSaved) {
     TestSupport::TempFolder folder;
     host->SetSaveFolder(folder.Path().string());
@@ -422,16 +481,8 @@ struct eThird {
     bool connected = false;
     std::vector<Net::ePacket> received;
     void Service() {
-        ENetEvent event;
-        while (enet_host_service(host, &event, 0) > 0) {
-            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Net::ePacket packet;
-                std::string error;
-                if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error)) received.push_back(packet);
-                enet_packet_destroy(event.packet);
-            }
-        }
+        for (ENetEventType type; (type = ServiceBare(host, 0, received)) != ENET_EVENT_TYPE_NONE;)
+            if (type == ENET_EVENT_TYPE_CONNECT) connected = true;
     }
     void Send(const Net::ePacket& packet, int channel) {
         const std::string bytes = Net::EncodePacket(packet);
@@ -530,6 +581,8 @@ TEST_P(NetworkDepartureTest, AClientLeavingWithStepsOnTheWayStopsAtTheStepTheHos
     };
     ASSERT_TRUE(Until3([&] { return relayed(lastOfBeta); }));
 
+    std::vector<MP::Network::eDeparture> told;
+    host->SetDepartureListener([&](const MP::Network::eDeparture& departure) { told.push_back(departure); });
     switch (GetParam()) {
         case eLeaving::Disconnect:
             enet_peer_disconnect(server, 0);
@@ -547,6 +600,9 @@ TEST_P(NetworkDepartureTest, AClientLeavingWithStepsOnTheWayStopsAtTheStepTheHos
     EXPECT_EQ(departure()->clientId, 1u);
     EXPECT_EQ(departure()->step, lastOfBeta + 1) << "every step Beta sent runs, the ones in flight too";
     EXPECT_EQ(host->Step(), heldAt) << "announced before the host played on";
+    ASSERT_EQ(told.size(), 1u) << "the host's player is told once";
+    EXPECT_EQ(told[0].Line(), "multiplayer: the game goes on without Beta (client 1) from step " + std::to_string(lastOfBeta + 1))
+        << "by the lobby's name, though the session no longer holds it";
     bool after = false;
     for (const Net::ePacket& packet : third.received) {
         if (packet.kind == Net::eKind::Depart) after = true;

@@ -8,11 +8,13 @@
 #include "Game/SceneExtenders/TagsCollection.h"
 #include "Game/Spawn/EntitySpawner.h"
 #include "Game/Spawn/LairDoor.h"
+#include "Game/Spawn/Programs/SpawnProgram.h"
 #include "Game/Utility/BrowseLists.h"
 #include "Game/Utility/DDATemplatedParam.h"
 #include "Game/Utility/StoreQuotedParam.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/dda/Context.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/scene/ScriptCompiler.h"
 
 namespace Game::TriggerSystem {
@@ -46,7 +48,7 @@ string JoinedBySemicolons(string text) {
 
 void SpawnerCommand::HandleParams() {
     if (HasBaseFields()) {
-        Utility::ExchangeInt("count", count, xDda::eValueInfo::Default());
+        xDda::ExchangeWithin("count", count, 0, SpawnProgram::MAX_COUNT, xDda::eValueInfo::Default());
         SpawnTextField("entities", entities, EntitiesBrowse(), true);
         SpawnTextField("tag", tag);
         if (Utility::DDAParamBool("full_health", &fullHealth)) Utility::DDAReadBool(&fullHealth);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <set>
 
 #include "Game/Spawn/Executors/SpawnProgramExecutor.h"
@@ -161,15 +162,28 @@ TEST(SpawnProgramCollection, CountsAndMaxCountsBeyondTheLimitAreRefused) {
     Game::SpawnProgramCollectionBase original;
     FillPrograms(original);
     const std::string text = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { original.StoreItems(w); });
-    {
+    // A max count beyond the limit, a unit level beyond the highest one or below 0, a building
+    // level no building reaches.
+    auto replaced = [&](const std::string& what, const std::string& with) {
         std::string bad = text;
-        bad.replace(bad.find("{\"max count\" 6}"), 15, "{\"max count\" 5000000}");
+        return bad.replace(bad.find(what), what.size(), with);
+    };
+    ASSERT_NE(text.find("{level 2}"), std::string::npos) << text;
+    ASSERT_NE(text.find("{level 3}"), std::string::npos) << text;
+    const std::pair<std::string, std::string> damaged[] = {
+        {"max count 5000000", replaced("{\"max count\" 6}", "{\"max count\" 5000000}")},
+        {"unit level 2147483647", replaced("{level 3}", "{level 2147483647}")},
+        {"unit level -1", replaced("{level 3}", "{level -1}")},
+        {"building level 2147483647", replaced("{level 2}", "{level 2147483647}")},
+    };
+    for (const auto& [what, bad] : damaged) {
+        SCOPED_TRACE(what);
         Game::SpawnProgramCollectionBase loaded;
         auto reader = xIo::xSdl::eReader::FromText("{" + bad + "}", "/gameData/spawn/global_spawn_settings.set");
         reader.Check(4);
         try {
             loaded.LoadPrograms(reader);
-            ADD_FAILURE() << "a max count of 5000000 loaded";
+            ADD_FAILURE() << "loaded:\n" << bad;
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_NE(std::string(error.what()).find("global_spawn_settings.set"), std::string::npos) << error.what();
         }

@@ -89,6 +89,27 @@ TEST_F(SC_CounterTest, TheCountsAreExactAndMeasuredAfresh) {
     });
 }
 
+// A target count is compared with counts of entities: one no mission could ask for is refused where
+// the mission (or a save of it) holds it, naming the file and the block.
+TEST_F(SC_CounterTest, ACountBeyondAnyMissionIsRefusedNamingTheBlock) {
+    for (const char* count : {"4294967296.0", "1e9", "-1.0", "nan"}) {
+        SCOPED_TRACE(count);
+        xHelper::eTrigger trigger("wait");
+        auto reader = xIo::xSdl::eReader::FromText(
+            std::string(R"({condition {"two days" {type "Counter"} {properties {type "days"} {count )") + count + "}}}}",
+            "mission.sav");
+        try {
+            trigger.LoadMission(reader);
+            ADD_FAILURE() << "loaded";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Resource(), "mission.sav");
+            EXPECT_NE(error.Message().find("\"count\" must be from 0.0 to "), std::string::npos) << error.what();
+            EXPECT_NE(error.Message().find(" in block \""), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_NE(DaysTrigger(), nullptr) << "a count of 2 loads";
+}
+
 TEST_F(SC_CounterTest, AStringCountIsReportedAndLeavesTheErrorValue) {
     xDebug::eCapture reports;
     EXPECT_EQ(Verdict(R"({sc_days_counter  "2"})"), "error");

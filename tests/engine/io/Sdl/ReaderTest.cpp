@@ -243,8 +243,10 @@ TEST(SdlReaderTest, StrictWalksRefuseWhatTheVisitorsLeaveNamingTheBlockPath) {
                 } else if (it.Token() == "old") {
                     it.consumed = 1;
                 } else if (it.Token() == "list") {
+                    r.ListItem();
                     while (!r.End()) sum += r.GetInt();
                 } else if (it.Token() == "bag") {
+                    r.ListItem();
                     r.Walk([&](eReaderIterator& inner) {
                         if (inner.Named() && inner.Token() == "n") sum += r.GetInt();
                     });
@@ -301,6 +303,129 @@ TEST(SdlReaderTest, WalkKnownOnceRefusesAKeyGivenTwice) {
         ADD_FAILURE() << "a key twice was read";
     } catch (const EFormat& error) {
         EXPECT_EQ(std::string(error.what()), "@/saves/s/state.sav(1,29): key \"due\" given twice in block \"discovery\"");
+    }
+}
+
+// A saved game's block names each key once, whoever reads it (a walk or a loop of EnterBlock), unless
+// its reader takes the key as a list's items; other data (definitions, levels) may repeat a key.
+TEST(SdlReaderTest, AStrictReaderTakesAKeyOnceButTheItemsOfAList) {
+    // Reads {unit ...} blocks at the top level, declared a list; inside, {hp}, {pos} and {item}, the
+    // last one a list item when `itemIsList`; {slots} holds {slot} entries read by a loop.
+    auto read = [](const std::string& text, bool strict, bool itemIsList) {
+        auto r = eReader::FromText(text, "@/saves/s/mission.sav");
+        r.StrictWalks(strict);
+        r.ListItems({"unit"});
+        int sum = 0;
+        r.Walk([&](eReaderIterator& top) {
+            if (!top.Named()) return;
+            r.Walk([&](eReaderIterator& it) {
+                if (!it.Named()) return;
+                if (it.Token() == "item" && itemIsList) r.ListItem();
+                if (it.Token() == "slots") {
+                    it.consumed = 1;
+                    while (!r.End()) {
+                        r.EnterBlock();
+                        if (itemIsList) r.ListItem();
+                        sum += r.GetInt();
+                        r.endb();
+                    }
+                    return;
+                }
+                while (!r.End()) sum += r.GetInt();
+            });
+        });
+        return sum;
+    };
+    struct Case {
+        const char* text;
+        bool itemIsList;
+        const char* refused;  // by a strict reader; "" when it loads
+    };
+    const Case cases[] = {
+        {"{unit {hp 1} {item 2} {item 3}} {unit {hp 4}}", true, ""},
+        {"{unit {hp 1} {slots {slot 2} {slot 3}}}", true, ""},
+        {"{unit {hp 1} {pos 1 2} {hp 5}}", true, "(1,24): key \"hp\" given twice in block \"unit\""},
+        {"{unit {hp 1} {item 2} {item 3}}", false, "(1,23): key \"item\" given twice in block \"unit\""},
+        {"{unit {hp 1} {slots {slot 2} {slot 3}}}", false, "(1,30): key \"slot\" given twice in block \"unit/slots\""},
+        {"{unit {slots {slot 2}} {slots {slot 3}}}", true, "(1,24): key \"slots\" given twice in block \"unit\""},
+        // The same key in two blocks.
+        {"{unit {hp 1} {item 2}} {unit {hp 3} {item 4}}", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_NO_THROW(read(c.text, false, c.itemIsList)) << "data other than a save may repeat a key";
+        if (*c.refused == 0) {
+            EXPECT_NO_THROW(read(c.text, true, c.itemIsList));
+            continue;
+        }
+        try {
+            read(c.text, true, c.itemIsList);
+            ADD_FAILURE() << "not refused";
+        } catch (const EFormat& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("@/saves/s/mission.sav") + c.refused);
+        }
+    }
+    // A list's word comes from its first item: a later one alone does not make the key a list.
+    auto r = eReader::FromText("{a {x 1} {x 2}}", "@/saves/s/state.sav");
+    r.StrictWalks(true);
+    EXPECT_THROW(r.Walk([&](eReaderIterator& top) {
+        if (!top.Named()) return;
+        r.Walk([&](eReaderIterator& it) {
+            if (it.Named() && it.item == 1) r.ListItem();
+            if (it.Named()) r.GetInt();
+        });
+    }),
+                 EFormat)
+        << "a second item that alone says it is a list was taken";
+}
+
+// Numbers that size memory or loops, enter integer arithmetic or place things in the world are
+// read within bounds; one outside them is refused at the value naming the file and the block.
+TEST(SdlReaderTest, BoundedNumbersAreRefusedOutsideTheirBoundsNamingTheBlock) {
+    struct Case {
+        const char* value;
+        std::function<double(eReader&)> read;
+        const char* refused;  // "" when read
+    };
+    auto count = [](eReader& r) { return static_cast<double>(r.ReadIntIn("count", 0, 1000)); };
+    auto level = [](eReader& r) { return static_cast<double>(r.ReadIntIn("level", 0, 100)); };
+    auto coordinate = [](eReader& r) { return static_cast<double>(r.ReadCoordinate("position")); };
+    auto radius = [](eReader& r) { return static_cast<double>(r.ReadRadius("radius")); };
+    auto yaw = [](eReader& r) { return static_cast<double>(r.ReadFloatIn("yaw", -7.0f, 7.0f)); };
+    const Case cases[] = {
+        {"1000", count, ""},
+        {"0x3e8", count, ""},
+        {"4294967296", count, "\"count\" must be from 0 to 1000, found 4294967296"},
+        {"99999999999999999999999", count, "\"count\" must be from 0 to 1000, found 99999999999999999999999"},
+        {"1e9", count, "\"count\" must be from 0 to 1000, found \"1e9\""},
+        {"-1", level, "\"level\" must be from 0 to 100, found -1"},
+        {"2147483647", level, "\"level\" must be from 0 to 100, found 2147483647"},
+        {"0xffffffff", level, "\"level\" must be from 0 to 100, found 0xffffffff"},
+        {"-1048576.0", coordinate, ""},
+        {"-2147483648.0", coordinate, "\"position\" must be from -1048576.0 to 1048576.0, found -2147483648.0"},
+        {"nan", coordinate, "\"position\" must be from -1048576.0 to 1048576.0, found nan"},
+        {"6", radius, ""},
+        {"4294967295", radius, "\"radius\" must be from 0.0 to 2097152.0, found 4294967295"},
+        {"-0.5", radius, "\"radius\" must be from 0.0 to 2097152.0, found -0.5"},
+        {"0x7fffffff", yaw, "\"yaw\" must be from -7.0 to 7.0, found 0x7fffffff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        auto r = eReader::FromText(std::string("{zone {x ") + c.value + "}}", "@/saves/s/mission.sav");
+        r.EnterBlock();
+        r.EnterBlock();
+        if (*c.refused == 0) {
+            EXPECT_NO_THROW(c.read(r));
+            continue;
+        }
+        try {
+            c.read(r);
+            ADD_FAILURE() << "read";
+        } catch (const EFormat& error) {
+            EXPECT_EQ(error.Line(), 1);
+            EXPECT_EQ(error.Column(), 10);
+            EXPECT_EQ(error.Message(), std::string(c.refused) + " in block \"zone/x\"");
+        }
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// Exchange for a number that sizes a loop or enters integer arithmetic (a count, a level): a value
+// outside [least, most] is not taken. Loaded from stored data it refuses the data, as
+// ""<name>" must be from <least> to <most>, found <value> in block "<block path>"" naming the file;
+// handed in otherwise (an editor page) the field keeps its value. True when a new value was taken.
+//
+//     xDda::ExchangeWithin("level", m_level, 0, Level::HIGHEST_MAX_LEVEL);
+#include <string>
+#include <string_view>
+
+#include "engine/core/ToString.h"
+#include "engine/dda/Exchange.h"
+#include "engine/io/Sdl/Reader.h"
+
+namespace xDda {
+
+template <class T>
+bool ExchangeWithin(std::string_view name, T& field, T least, T most, const eValueInfo& info = eValueInfo::ZERO) {
+    T value = field;
+    if (!Exchange(name, value, info)) return false;
+    if (value >= least && value <= most) {
+        field = value;
+        return true;
+    }
+    const eContext* ctx = eContext::current;
+    if (ctx && ctx->RequireLoad()) {
+        const std::string block = ctx->Reader()->BlockPath();
+        ctx->Reader()->Fail("\"" + std::string(name) + "\" must be from " + ToString(least) + " to " + ToString(most) +
+                            ", found " + ToString(value) + " in block \"" + (block.empty() ? "(top level)" : block) + "\"");
+    }
+    return false;
+}
+
+}  // namespace xDda

@@ -1,0 +1,38 @@
+#include "engine/platform/StopSignal.h"
+
+#include <csignal>
+
+namespace xPlatform {
+
+namespace {
+
+// Written by the handler, read by the main loop: the one thing a handler may safely do.
+volatile std::sig_atomic_t g_noted = 0;
+
+extern "C" void NoteStopSignal(int signal) { g_noted = signal; }
+
+void Install(int signal, void (*handler)(int), int flags) {
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void CatchStopSignals() {
+    // SA_RESTART: reads and writes in progress go on rather than fail with EINTR.
+    for (int signal : {SIGINT, SIGTERM}) Install(signal, NoteStopSignal, SA_RESTART);
+}
+
+int StopSignal() { return g_noted; }
+
+int StopSignalExitCode(int signal) { return 128 + signal; }
+
+void ResetStopSignals() {
+    for (int signal : {SIGINT, SIGTERM}) Install(signal, SIG_DFL, 0);
+    g_noted = 0;
+}
+
+}  // namespace xPlatform
