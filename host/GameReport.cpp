@@ -11,6 +11,7 @@
 #include "Game/AI/Task/Task.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingObserver.h"
+#include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
@@ -33,6 +34,7 @@
 #include "StdLibrary/Std/StringCase.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
+#include "engine/entity/EntityEvents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
 #include "engine/scene/Triggers.h"
@@ -152,7 +154,8 @@ std::string RunningEndTrigger() {
 
 // The events MatchWatch hears.
 constexpr int kEvents[] = {Game::TriggerSystem::eAtom_Win_Mission::EV_KINGDOM_WON, Game::TriggerSystem::eAtom_Win_Mission::EV_KINGDOM_LOST,
-                           Game::SC_Quest::EV_QUEST_FINISHED, GameStates::evAftermath.id, xScene::EV_NEW_SCENE};
+                           Game::SC_Quest::EV_QUEST_FINISHED, GameStates::evAftermath.id, xScene::EV_NEW_SCENE,
+                           Game::UnitDeath::EV_UNIT_REVIVED};
 
 }  // namespace
 
@@ -198,6 +201,8 @@ void MatchWatch::Forget() {
     m_log.clear();
     m_minutes = 0;
     m_ended = false;
+    m_final = Result{};
+    m_overTold = false;
 }
 
 void MatchWatch::HandleEvent(const eEvent& event) {
@@ -208,6 +213,16 @@ void MatchWatch::HandleEvent(const eEvent& event) {
         return;
     }
     if (m_ended) return;
+    if (id == Game::UnitDeath::EV_UNIT_REVIVED) {
+        // The event log tells a hero's fall; his return, after a resurrection the player bought
+        // a step earlier, is told here.
+        const auto* data = event.DataAs<xEntity::eEntityEventData>();
+        const xEntity::eEntity* hero = data ? data->Entity() : nullptr;
+        const std::string player = PlayerKingdomName();
+        if (hero && Game::EntityClasses::IsHero(hero) && !player.empty() && std::string(Game::KingdomTagOf(hero).c_str()) == player)
+            m_log.push_back("A hero has risen: " + PlainText(Game::Ui::EntityLogName(hero)));
+        return;
+    }
     if (id == eAtom_Win_Mission::EV_KINGDOM_WON || id == eAtom_Win_Mission::EV_KINGDOM_LOST) {
         const auto* data = event.DataAs<Game::KingdomEventData>();
         const std::string player = PlayerKingdomName();
@@ -241,7 +256,14 @@ void MatchWatch::HandleEvent(const eEvent& event) {
         } else {
             m_result = Result{PlayerKingdomName(), won, {}, SceneQuanta()};
         }
+        m_final = *m_result;
     }
+}
+
+std::optional<MatchWatch::Result> MatchWatch::TellOver() {
+    if (!m_ended || m_overTold) return std::nullopt;
+    m_overTold = true;
+    return m_final;
 }
 
 std::optional<MatchWatch::Result> MatchWatch::TakeResult() {
@@ -259,6 +281,11 @@ std::vector<std::string> MatchWatch::TakeLogEntries() {
 std::string ResultLine(const MatchWatch::Result& result, uint64_t minute) {
     return "result: " + (result.kingdom.empty() ? std::string("no kingdom") : result.kingdom) + (result.won ? " won" : " lost") +
            result.cause + " at minute " + std::to_string(minute) + "\n";
+}
+
+std::string OverLine(const MatchWatch::Result& result) {
+    return "the mission is over (" + (result.kingdom.empty() ? std::string("no kingdom") : result.kingdom) + (result.won ? " won" : " lost") +
+           "): no more minutes are played\n";
 }
 
 std::string MinuteLine(int minute) {

@@ -21,6 +21,12 @@
 //   minute 1 (day 1): red gold 950, ...
 //     Construction finished: Tavern
 //   result: red won (trigger "landed") at minute 1
+//
+// A hero of the player's kingdom who lives again (a resurrection the player bought) is told among
+// the entries of his minute ("A hero has risen: Rogue"). Once the mission has ended nothing more
+// is played: the next --minutes says so, once, and prints nothing else:
+//
+//   the mission is over (red won): no more minutes are played
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,6 +68,9 @@ public:
     std::optional<Result> TakeResult();
     // Whether the mission of the current scene has ended.
     bool Ended() const { return m_ended; }
+    // The mission's result the first time it is asked for after the mission ended, then nothing:
+    // minutes asked for after the end are told once that none are played.
+    std::optional<Result> TellOver();
     // The event log's entries taken since the last call, oldest first, as plain lines.
     std::vector<std::string> TakeLogEntries();
     // The game minutes reported of the current scene: the next minute line's number follows them.
@@ -77,11 +86,15 @@ private:
     std::optional<Result> m_result;     // ... and the after-match took it
     std::string m_lastQuest[2];         // the last quest the player's kingdom won, lost
     std::vector<std::string> m_log;
+    Result m_final;                     // how the mission ended, once it has
     uint32_t m_minutes = 0;
     bool m_ended = false;
+    bool m_overTold = false;
 };
 
 // The line of a result, at minute `minute` of the level's play.
 std::string ResultLine(const MatchWatch::Result& result, uint64_t minute);
+// The line that tells minutes asked for after the mission's end that none are played.
+std::string OverLine(const MatchWatch::Result& result);
 
 }  // namespace Host

@@ -36,7 +36,8 @@
 //                                      across the --minutes of one level. A mission that ends
 //                                      prints "result: <kingdom> won|lost (<trigger or quest>) at
 //                                      minute M" (during --minutes, before the tables, which come
-//                                      at once)
+//                                      at once); a --minutes after it plays nothing and says so
+//                                      once
 //   tarvane --seed N                   both random generators start from N once the start-up
 //                                      has seeded them (two runs then play alike, on any machine:
 //                                      the game's clock moves 16 ms a frame, whatever real time does)
@@ -216,7 +217,8 @@ void Usage(std::FILE* to) {
         "  --play N          play N quanta of the started multiplayer game, in step with the other peers\n"
         "  --minutes N       play N (>= 1) game minutes of the loaded level: a line a minute (day, gold, buildings,\n"
         "                    heroes, monsters killed, flags, quests) and the event log's entries of that minute, then a\n"
-        "                    table per kingdom; a mission's end stops them with its line \"result: ...\"\n"
+        "                    table per kingdom; a mission's end stops them with its line \"result: ...\", and\n"
+        "                    later --minutes play nothing\n"
         "  --seed N          both random generators start from N once the start-up has seeded them\n"
         "  --verbose         print everything the game writes; by default its start-up and log lines go to the\n"
         "                    debug log ZQ_Debug.log alone, and errors and warnings go to stderr\n",
@@ -492,6 +494,12 @@ private:
                 if (!Host::LevelLoaded()) {
                     std::fprintf(stderr, "tarvane: --minutes: no level is loaded\n");
                     m_ok = false;
+                    return false;
+                }
+                // An ended mission plays no further minute: said once, and its tables stand above.
+                if (m_watch.Ended()) {
+                    if (const std::optional<Host::MatchWatch::Result> over = m_watch.TellOver())
+                        std::fputs(Host::OverLine(*over).c_str(), stdout);
                     return false;
                 }
                 // What the log took before the minutes is no minute's.

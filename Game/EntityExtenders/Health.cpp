@@ -25,8 +25,6 @@ namespace {
 constexpr const char* HEALTH_SOURCE = "EntityExtenders/Health";
 // Notification 53: the owner's level or statistics changed.
 constexpr unsigned NC_LEVEL_CHANGED = 53;
-// A building defined with "rpg_building" starts at this share of its maximum.
-constexpr float BUILDING_START_SHARE = 0.1f;
 
 string OwnerName(const xEntity::eEntity* owner) { return owner ? xEntity::Name(owner) : string(); }
 

@@ -33,6 +33,9 @@ class Health : public xEntity::eExtender {
 public:
     static constexpr const char* NAME = "health";
     static constexpr int EV_HEALTH_CHANGED = 7000335;
+    // The share of its maximum a building that is still to be built starts at (a definition's
+    // "rpg_building", a bought building).
+    static constexpr float BUILDING_START_SHARE = 0.1f;
 
     static int StaticFastId() {
         static xEntity::eFastId id;

@@ -1,6 +1,7 @@
 #pragma once
-// Delivers a bought building: the definition the commodity names is spawned where the callback
-// says, takes the selling guild's kingdom, joins the guild, and event 7000314 announces it.
+// Delivers a bought building: the definition the commodity names is spawned under construction
+// where the callback says, takes the selling guild's kingdom, joins the guild, and event 7000314
+// announces it. Builders then raise its health; at full health its construction is finished.
 //
 // Saved form: {buildingguild 0x0002} {pos 10.0 0.0 5.0}.
 #include "Game/EntityTrading/GuildOrderCallback.h"

@@ -127,6 +127,7 @@ void SetPositionalFlagAction::Load(xIo::xSdl::eReader& reader) {
 }
 
 void SetPositionalFlagAction::Execute() {
+    const QuietFlagOrderSettling settling(Key());
     if (PendingFlagPreviews* control = PendingFlagPreviews::Find()) control->RemovePendingFlag(m_position, m_kind, m_kingdom);
     if (!UsablePrize(m_prize) || !UsablePosition(m_position)) return;
     if (!SenderControlsKingdom(m_kingdom.GetName().str())) return;
@@ -161,6 +162,7 @@ void SetOrderFlagAction::Load(xIo::xSdl::eReader& reader) {
 }
 
 void SetOrderFlagAction::Execute() {
+    const QuietFlagOrderSettling settling(Key());
     PendingFlagPreviews* control = PendingFlagPreviews::Find();
     if (control) control->RemovePendingFlag(m_target, m_kind, m_kingdom);
     xEntity::eEntity* target = m_target == eEntityObjectId::NONE ? nullptr : xEntity::Find(eEntityObjectId(m_target));

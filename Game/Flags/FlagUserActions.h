@@ -12,11 +12,13 @@
 //
 // Every peer refuses alike: a kind outside the command's range, a prize or position that is
 // negative or not finite, a sender that does not play the kingdom, a new flag past the kingdom's
-// multiplayer flag limit. Nothing is ever refunded.
+// multiplayer flag limit. Nothing is ever refunded. Executing a planted flag or an order takes its
+// issuer's quiet mark back, whatever the outcome (QuietFlagOrders.h); Key() names it for that.
 #include <cstdint>
 
 #include "Game/EntityTrading/CostRecord.h"
 #include "Game/Flags/FlagKind.h"
+#include "Game/Flags/QuietFlagOrders.h"
 #include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/ObjectId.h"
 #include "engine/core/SoftLink.h"
@@ -43,6 +45,7 @@ public:
     float Prize() const { return m_prize; }
     const Vec3& Position() const { return m_position; }
     const KingdomDescriptor& GetKingdom() const { return m_kingdom; }
+    FlagOrderKey Key() const { return {m_kingdom.GetName(), m_kind, 0xFFFF, m_position}; }
 
 protected:
     explicit SetPositionalFlagAction(FlagKind kind) : m_kind(kind) {}
@@ -89,6 +92,7 @@ public:
     FlagKind Kind() const { return m_kind; }
     float Prize() const { return m_prize; }
     uint16_t Target() const { return m_target; }
+    FlagOrderKey Key() const { return {m_kingdom.GetName(), m_kind, m_target, Vec3()}; }
 
 private:
     FlagKind m_kind = KIND_NONE;

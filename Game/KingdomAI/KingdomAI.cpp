@@ -482,15 +482,13 @@ bool KingdomAI::PlaceExploreFlag(Kingdom& kingdom) {
     AdjustFlagReward(kingdom, Flags::KIND_EXPLORE);
     const Vec3 p = RandomMapPoint();
     xConsole::eWriter() << "Kingdom Bot: >>> Placing explore flag at position (" << p.x << ", " << p.y << ")" << xConsole::endl;
-    MarkFlagOrder();
     Flags::SetExploreFlagAction action(p, kingdom.GetDescriptor());
+    // The spots and units the bot flags are often gone before the window selects the new flag:
+    // that passes quietly for the bot's orders.
+    Flags::MarkQuietFlagOrder(action.Key());
     ApplyUserAction(action);
     MoveCamera(p);
     return true;
-}
-
-void KingdomAI::MarkFlagOrder() {
-    if (Ui::MainGameWindow* window = BotWindow()) window->MarkBotFlagOrder();
 }
 
 bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
@@ -509,8 +507,8 @@ bool KingdomAI::TryPlaceAttackFlag(Kingdom& kingdom) {
     });
     if (!target) return false;
     xConsole::eWriter() << "Kingdom Bot: >>> Placing attack flag on unit " << xEntity::Name(target) << xConsole::endl;
-    MarkFlagOrder();
     Flags::SetOrderFlagAction action(Flags::KIND_ATTACK, target, kingdom.GetDescriptor());
+    Flags::MarkQuietFlagOrder(action.Key());
     ApplyUserAction(action);
     MoveCamera(target->Position());
     return true;
@@ -525,8 +523,8 @@ bool KingdomAI::TryPlaceDefenceFlag(Kingdom& kingdom) {
     });
     if (!target) return false;
     xConsole::eWriter() << "Kingdom Bot: >>> Placing defence flag on unit " << xEntity::Name(target) << xConsole::endl;
-    MarkFlagOrder();
     Flags::SetOrderFlagAction action(Flags::KIND_PROTECT, target, kingdom.GetDescriptor());
+    Flags::MarkQuietFlagOrder(action.Key());
     ApplyUserAction(action);
     MoveCamera(target->Position());
     return true;

@@ -140,10 +140,6 @@ private:
     bool CanBuyUnit(const Trading::Commodity& commodity, xEntity::eEntity* building, float& price);
     void MoveCamera(const Vec3& position);
     void AdjustFlagReward(Kingdom& kingdom, int kind);
-    // Tells the window the flag order about to be issued is the bot's: a unit in a fight or a spot
-    // an explorer soon reaches is often gone before the window's delayed selection of the new
-    // flag, which is then passed over without the warning a player's gets.
-    static void MarkFlagOrder();
     // What the bot acts through: the window's, or its own while the harness runs several peers
     // (null: no window).
     const Ui::SelectedEntityInfo* Selection() const;

@@ -5,13 +5,15 @@
 # the death, buy healing potions and a sword at the smithy, rest at the tavern and level up; the
 # rogue, who starts badly wounded (12 hit points) and with an empty purse, dies, rises as a grave
 # and becomes a soul in red's list of dead heroes. The player then buys him back at the temple
-# (zqResurrectHero, the graveyard panel's resurrection): red pays half the rangers' hire price of
-# 140, half again for every level the rogue rose before he fell, and the rogue stands alive again
-# beside the temple. Two more minutes show that the heroes keep hunting on their own, with no
-# flag to call them: they open the fog as they go, and the lair, which has nothing to loot, stays
-# and keeps sending beasts. Everything is read from the world (the saved games, the statistic, the
+# (zqResurrectHero, the graveyard panel's resurrection): the order runs in the next step, where red
+# pays half the rangers' hire price of 140, half again for every level the rogue rose before he
+# fell, and the rogue stands beside the temple, alive again after his rising, which the next
+# minute's lines tell. A second order given before the first has run is refused, and he is paid
+# for once. Two more minutes show that the heroes keep hunting on their own, with no flag to call
+# them: they open the fog as they go, and the lair, which has nothing to loot, stays and keeps
+# sending beasts. Everything is read from the world (the saved games, the statistic, the
 # treasury) and from the minutes' lines, and neither the console nor ZQ_Error.log holds an error
-# line.
+# line but that refusal's.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -20,11 +22,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --seed 3
                         --level single_missions/town:hero_life --quanta 1 --exec "zqAddProfile Alice 0" --minutes 3
                         --exec zqPrintGameStatistic --exec zqDumpGraveManager --exec "zqSaveGame fallen"
-                        --exec "zqResurrectHero hero_rogue" --quanta 300 --exec zqDumpGraveManager
-                        --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame risen" --minutes 2
+                        --exec "zqResurrectHero hero_rogue" --exec "zqResurrectHero hero_rogue" --quanta 1
+                        --exec zqDumpGraveManager --exec "zqGetKingdomTreasure red money" --exec "zqSaveGame ordered"
+                        --minutes 1 --exec "zqSaveGame risen" --minutes 1
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 900)
 read_error_log()
-if(NOT rc STREQUAL "0" OR NOT err STREQUAL "" OR NOT log STREQUAL "")
+set(refused "zqResurrectHero: the resurrection of \"hero_rogue\" is already ordered\ntarvane: --exec \"zqResurrectHero\" failed\n")
+string(REPLACE "zqResurrectHero: the resurrection of \"hero_rogue\" is already ordered\n" "" log "${log}")
+if(NOT rc STREQUAL "1" OR NOT err STREQUAL "${refused}" OR NOT log STREQUAL "")
   message(FATAL_ERROR "exit \"${rc}\", errors:\n${err}\nZQ_Error.log:\n${log}\n${out}")
 endif()
 if(NOT out MATCHES "\n  lair 5\n")
@@ -35,10 +40,14 @@ if(NOT killed OR CMAKE_MATCH_1 LESS 1)
   message(FATAL_ERROR "no monster killed:\n${out}")
 endif()
 # The three minutes tell the rogue's death as the event log words it, after the line of its minute;
-# the purchase says what it bought.
+# the purchase says that it was ordered, once, and what it costs; the fourth minute tells his rising.
+string(REGEX MATCHALL "\nzqResurrectHero: [^\n]*" answers "${out}")
+list(LENGTH answers told)
 if(NOT out MATCHES "\nminute [1-3] \\(day [0-9]+\\): [^\n]*\n(  [^\n]*\n)*  A hero has fallen: Rogue\n"
-   OR NOT out MATCHES "\nzqResurrectHero: \"hero_rogue\" raised at temple for ([0-9]+) gold\n")
-  message(FATAL_ERROR "the minutes do not tell the rogue's death, or his purchase is not confirmed:\n${out}")
+   OR NOT told EQUAL 1
+   OR NOT out MATCHES "\nminute 4 \\(day [0-9]+\\): [^\n]*\n(  [^\n]*\n)*  A hero has risen: Rogue\n"
+   OR NOT out MATCHES "\nzqResurrectHero: \"hero_rogue\" ordered at temple for ([0-9]+) gold\n")
+  message(FATAL_ERROR "the minutes do not tell the rogue's death and rising, or his order is not told once:\n${out}")
 endif()
 # 70 gold at level 1 and 35 more for each level above it.
 set(price ${CMAKE_MATCH_1})
@@ -140,14 +149,20 @@ if(NOT rogue MATCHES "{\"ideath.unitdeath\" {is_alive false} {phase 7}"
   message(FATAL_ERROR "the rogue is no soul in red's list of dead heroes:\n${rogue}")
 endif()
 
+# The order has run: the rogue rises by the temple, no longer listed among the dead; a minute
+# later he lives (the rogue, the weakest of them, may well fall again in the minute after).
+read_save(ordered ordered)
+saved_entity("${ordered}" "hero_rogue\" 9" rogue)
+if(NOT rogue MATCHES "^{entity \"hero_rogue\" 9 {position (2[2-9]|3[0-8])\\.[0-9]+ (2[4-9]|3[0-9])\\.[0-9]+ ")
+  message(FATAL_ERROR "the rogue does not rise by the temple:\n${rogue}")
+endif()
+if(ordered MATCHES "{unit 0x0009}")
+  message(FATAL_ERROR "the rising rogue is still listed among the dead")
+endif()
 read_save(risen risen)
 saved_entity("${risen}" "hero_rogue\" 9" rogue)
-if(NOT rogue MATCHES "{\"ideath.unitdeath\" {is_alive true} {phase 1}"
-   OR NOT rogue MATCHES "^{entity \"hero_rogue\" 9 {position (2[2-9]|3[0-8])\\.[0-9]+ (2[4-9]|3[0-9])\\.[0-9]+ ")
-  message(FATAL_ERROR "the rogue does not stand alive by the temple:\n${rogue}")
-endif()
-if(risen MATCHES "{unit 0x0009}")
-  message(FATAL_ERROR "the risen rogue is still listed among the dead")
+if(NOT rogue MATCHES "{\"ideath.unitdeath\" {is_alive true} {phase 1}")
+  message(FATAL_ERROR "the rogue does not live again:\n${rogue}")
 endif()
 
 # Buying back a hero who is not dead is refused on the console and costs nothing.

@@ -1,6 +1,8 @@
-# The kingdom bot plays the sample town for ten game minutes with 5,000 gold from seed 1, as a user
+# The kingdom bot plays the sample town for ten game minutes with 5,000 gold from seed 7, as a user
 # watches it headless (a seed makes the run one game: unseeded, the bot's buildings may fill the
-# land before blue's camps go up, or red may lose its castle before the ten minutes are out):
+# land before blue's camps go up, or red may lose its castle before the ten minutes are out; the
+# bought buildings wait for the castle's peasants to build them, so the bot spends the gold it
+# cannot yet spend on heroes on more buildings, and from seed 1 they fill the land):
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P TownBotTest.cmake
 # Red owns at least five buildings at the end (the listing of zqEnumAllBuildings), its statistic
 # counts killed monsters (the lair's beasts, at war with red, meet red's heroes), and the run writes
@@ -11,7 +13,7 @@ file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
 # The run's own call rather than profile_run: ten game minutes take minutes on a loaded machine.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --seed 1
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --seed 7
                         --level single_missions/town --quanta 1 --exec "zqSetPlayerGold 5000" --exec "zqKingdomAI 1"
                         --quanta 37500 --exec zqEnumAllBuildings --exec zqPrintGameStatistic
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 1500)

@@ -5,6 +5,7 @@
 
 #include "bench/Game/GameScene.h"
 #include "Game/Flags/FlagUserActions.h"
+#include "Game/Flags/QuietFlagOrders.h"
 #include "Game/KingdomAI/RegisterKingdomAI.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
@@ -58,7 +59,9 @@ void BM_KingdomBotAttempt(benchmark::State& state) {
     bot->Quant(16);
     for (auto _ : state) {
         benchmark::DoNotOptimize(bot->Attempt());
+        // The orders never run: their quiet marks go with them.
         Game::Multiplayer::ActionQueue::Clear();
+        Game::Flags::ForgetQuietFlagOrders();
     }
     static_cast<xSet::eBool*>(xSet::Search("zqKingdomAI", xSet::eType::Bool))->Set(false);
     xScene::Close();

@@ -38,6 +38,15 @@ void SetBool(const char* name, bool on) {
     tunable->Set(on);
 }
 
+// The peasants' repair speed the sample's start-up script sets (console/startup.cfg), with which
+// they build what the bots buy within the game's minutes; 0 puts the default back.
+void SetRepairSpeed(float speed) {
+    auto* tunable = static_cast<xSet::eFloat*>(xSet::Search("zqRepair_Speed", xSet::eType::Float));
+    ASSERT_NE(tunable, nullptr);
+    if (speed > 0.0f) tunable->Set(speed);
+    else tunable->Reset();
+}
+
 // What a kingdom holds in the peer's world: its gold, its buildings and its heroes.
 struct KingdomState {
     float gold = 0.0f;
@@ -70,6 +79,7 @@ protected:
     void TearDown() override {
         SetBool("zqKingdomAI", false);
         SetBool("zqKingdomAICameraMove", true);
+        SetRepairSpeed(0.0f);
         if (Game::Multiplayer::Initialized()) Game::Multiplayer::Done();
         xRnd::Reset();
         xIo::xRepository::Reset();
@@ -81,6 +91,8 @@ TEST_F(MultiplayerKingdomBotsTest, EachPeersBotPlaysItsKingdomAndTheWorldsStayAl
     xRnd::Reset();
     xRnd::synced.SetState(20261215);
     xRnd::std.SetState(20261215);
+    // Before the session: a multiplayer game refuses a change of what the simulation decides.
+    SetRepairSpeed(60.0f);
     EngineControlTest::StartLoopbackMultiplayer();
     const WorldModelTest::WithoutInfrequentQuantManager sharedUpdatesOff;
     Loopback::ePeerScenes peers(2);
@@ -115,7 +127,8 @@ TEST_F(MultiplayerKingdomBotsTest, EachPeersBotPlaysItsKingdomAndTheWorldsStayAl
     EXPECT_EQ(endA[0], endA[1]);
     EXPECT_EQ(endD[0], endD[1]);
     // Each bot bought buildings and recruited heroes for its own kingdom, which only its peer's
-    // commands can do (a bot acts through the interface's checks, here its own per peer).
+    // commands can do (a bot acts through the interface's checks, here its own per peer); its
+    // castle's peasants built them first.
     EXPECT_GT(endA[0].buildings, startA.buildings) << "A's bot on peer 0";
     EXPECT_GT(endD[0].buildings, startD.buildings) << "D's bot on peer 1";
     EXPECT_GT(endA[0].heroes, startA.heroes) << "A's bot on peer 0";

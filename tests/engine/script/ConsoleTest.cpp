@@ -271,10 +271,12 @@ TEST_F(ConsoleFileTest, TheSampleStartupScriptRuns) {
     xSet::RegisterString("g_splash_name", "");
     xSet::RegisterFloat("zqBehaviour_UpdatePeriod", 0.1f);  // the game's, which the script prints
     xSet::RegisterFloat("zqLevelUpSpeed", 1.0f);            // the game's, which the script sets
+    xSet::RegisterFloat("zqRepair_Speed", 1.0f);            // the same
     EXPECT_TRUE(xConsole::ExecFile("startup"));
     EXPECT_TRUE(ErrorLines().empty());
     xSet::Find("g_splash_name")->Reset();
     xSet::Find("zqLevelUpSpeed")->Reset();
+    xSet::Find("zqRepair_Speed")->Reset();
 }
 
 }  // namespace

@@ -77,8 +77,9 @@ void GoSafetyBuildingVisit::CollectShelters(const StaticParams* params, Candidat
         return;
     }
     if (EntityClasses::IsPeasant(unit)) {
+        // A peasant shelters at home only; a home it cannot go into is no shelter.
         if (xEntity::eEntity* owner = Unit::GetOwnerBuilding(unit)) {
-            candidates.push_back(owner);
+            if (CanEnter(owner)) candidates.push_back(owner);
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Game/AI/KingdomRelation.h"
 #include "Game/AI/Task/Task.h"
+#include "Game/AI/Tasks/UseBuildingTask/BuildingVisitTask.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/Death/Death.h"
@@ -12,7 +13,7 @@
 namespace Game::AI {
 
 bool MayRestIn(const xEntity::eEntity* unit, const xEntity::eEntity* building, bool lordsCase) {
-    if (!unit || !building || IsDead(building) || !OfTheSameKingdom(unit, building)) return false;
+    if (!unit || !building || IsDead(building) || !OfTheSameKingdom(unit, building) || !CanEnter(building)) return false;
     const Building* extender = Building::FromEntity(building);
     if (!extender || extender->IsBuilding() || extender->IsHealthCritical()) return false;
     const Unit* visitor = Unit::FromEntity(unit);

@@ -31,7 +31,7 @@ protected:
 };
 
 // Whether the unit may rest in the building by the refuge's rules (`lordsCase` off: as a fleeing
-// unit, whose card must always be accepted).
+// unit, whose card must always be accepted); only a building it can go into (CanEnter).
 bool MayRestIn(const xEntity::eEntity* unit, const xEntity::eEntity* building, bool lordsCase);
 
 }  // namespace Game::AI

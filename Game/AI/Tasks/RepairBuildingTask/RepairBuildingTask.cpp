@@ -50,7 +50,7 @@ float RepairBuildingTask::RepairSpeed() { return xSet::RegisterFloat("zqRepair_S
 
 void RepairBuildingTestFunctor::operator()(xEntity::eEntity* building) {
     const xEntity::eEntity* unit = task.GetOwner();
-    if (!building || !OfTheSameKingdom(unit, building) || IsDead(building)) return;
+    if (!building || !OfTheSameKingdom(unit, building) || IsDead(building) || !CanEnter(building)) return;
     if (keepVisited && VisitsBuilding(building, unit)) {
         candidates.push_back(building);
         return;

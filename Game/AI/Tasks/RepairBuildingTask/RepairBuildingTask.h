@@ -31,8 +31,9 @@ public:
     eSoftLink<xEntity::eEntity> building;
 };
 
-// Keeps a living building of the repairer's kingdom that the repairer visits already (with
-// `keepVisited`), or that is no magic construction and whose mood is below its maximum.
+// Keeps a living building of the repairer's kingdom that it can go into (CanEnter: the repairer
+// becomes one of its visitors) and that the repairer visits already (with `keepVisited`), or that
+// is no magic construction and whose mood is below its maximum.
 class RepairBuildingTestFunctor : public TestFunctor {
 public:
     RepairBuildingTestFunctor(Task& task, std::vector<xEntity::eEntity*>& candidates, bool keepVisited)

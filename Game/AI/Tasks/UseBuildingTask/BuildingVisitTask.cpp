@@ -8,6 +8,7 @@
 #include "Game/Buildings/CashMachine.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
+#include "Game/EntityExtenders/Home.h"
 #include "Game/EntityTrading/TradeNotifications.h"
 #include "Game/Kingdoms/CashCard.h"
 #include "Game/Units/Unit.h"
@@ -61,6 +62,11 @@ void BuildingVisitTask::Load(xIo::xSdl::eReader& reader) {
         if (key == m_movementKey) m_movementOfVisit.Load(reader);
         else item.consumed = 0;
     });
+}
+
+bool CanEnter(const xEntity::eEntity* building) {
+    const Building* extender = Building::FromEntity(building);
+    return extender && FindExtender<Home>(building) && extender->GetCurrentStructureBone();
 }
 
 bool DoorIsReachable(PathsFinder& finder, xEntity::eEntity* building) {

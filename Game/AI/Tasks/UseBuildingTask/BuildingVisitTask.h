@@ -53,6 +53,11 @@ private:
 
 class PathsFinder;
 
+// Whether a unit can go into the building: it has a home that takes its visitors in and a door
+// point for its current level. A unit chooses no other building to shelter in or to mend (a guard
+// tower without a door is nobody's shelter).
+bool CanEnter(const xEntity::eEntity* building);
+
 // Whether a building may be proposed for a visit: it has a door point for its level (a missing
 // one is reported, FindDoorPoint) and, with "zqCheckExactPath" on, the paths finder confirms an
 // exact path to it.

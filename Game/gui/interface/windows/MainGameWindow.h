@@ -147,14 +147,9 @@ public:
     bool IncreaseFlagReward(int amount);
     // A flag the current kingdom placed (with the select mark), two updates later: the entity it
     // hangs on becomes the selection, or the shown prize follows when it already is; null: the
-    // entity died meanwhile (a warning).
+    // entity died meanwhile (a warning, except for an order marked quiet by its issuer, the
+    // kingdom bot: Flags/QuietFlagOrders.h).
     void DoSelectFlag(xEntity::eEntity* entity, const KingdomDescriptor& kingdom);
-    // The kingdom bot is about to issue a flag order for the current kingdom: the next new flag
-    // of that kingdom is the bot's, one for each mark (in a multiplayer game several of the bot's
-    // orders can be on their way at once). The bot flags units in a fight and spots that explorers
-    // soon reach, which often go before the delayed selection runs; the bot's selection then
-    // passes over the gone flag quietly (a player's keeps the warning).
-    void MarkBotFlagOrder() { ++m_botFlagOrders; }
     const eSoftLink<xEntity::eEntity>& GetAreaMarker() const { return m_areaMarker; }
     const eSoftLink<xEntity::eEntity>& GetUnitMarker() const { return m_unitMarker; }
 
@@ -249,7 +244,6 @@ private:
     int m_lastSelectionKind = EntitySelect::KIND_OTHER;
     eSoftLink<xEntity::eEntity> m_areaMarker;
     eSoftLink<xEntity::eEntity> m_unitMarker;
-    int m_botFlagOrders = 0;
     DeferredReleaseList m_delayedEvents;
     // The hot keys and hold keys, bound to this window (made on the first key).
     std::unique_ptr<Keys> m_keys;

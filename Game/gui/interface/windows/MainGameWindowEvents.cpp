@@ -11,6 +11,7 @@
 #include "Game/Flags/FlagEvents.h"
 #include "Game/Flags/FlagView.h"
 #include "Game/Flags/Order.h"
+#include "Game/Flags/QuietFlagOrders.h"
 #include "Game/Utility/StringEventData.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Magic/SpellCastEventData.h"
@@ -33,6 +34,7 @@
 #include "Game/gui/interface/windows/frames/GraveyardPanel.h"
 #include "Game/gui/interface/windows/frames/HintPanel.h"
 #include "Game/gui/interface/windows/frames/MagicPanel.h"
+#include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
 #include "engine/app/Window.h"
 #include "engine/core/Event.h"
 #include "engine/entity/EntityEvents.h"
@@ -96,17 +98,17 @@ bool IsMainWindowKingdom(const Kingdom* kingdom) { return kingdom && EntitySelec
 // its view stand. The kingdom bot's flag gone meanwhile is passed over quietly.
 class DoSelectFlagDelayedEvent : public NextUpdateEvent {
 public:
-    DoSelectFlagDelayedEvent(xEntity::eEntity* flag, const KingdomDescriptor& kingdom, bool botsOrder)
-        : m_flag(flag), m_kingdom(kingdom), m_botsOrder(botsOrder) {}
+    DoSelectFlagDelayedEvent(xEntity::eEntity* flag, const KingdomDescriptor& kingdom, bool quiet)
+        : m_flag(flag), m_kingdom(kingdom), m_quiet(quiet) {}
     void Action() override {
-        if (m_botsOrder && !m_flag.Get()) return;
+        if (m_quiet && !m_flag.Get()) return;
         if (MainGameWindow* window = MainGameWindow::Existing()) window->DoSelectFlag(m_flag.Get(), m_kingdom);
     }
 
 private:
     eSoftLink<xEntity::eEntity> m_flag;
     KingdomDescriptor m_kingdom;
-    bool m_botsOrder;
+    bool m_quiet;
 };
 
 }  // namespace
@@ -152,6 +154,9 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
     // Any time.
     switch (id) {
         case GW_SCENE_CLOSING: {
+            // The orders still on their way die with the scene, and with them this peer's marks.
+            Flags::ForgetQuietFlagOrders();
+            RessurectHeroUserAction::ForgetPending();
             m_closing = true;
             m_speedSwitcher->Deactivate();
             Deselect();
@@ -188,13 +193,8 @@ void MainGameWindow::HandleEvent(const eEvent& event) {
         case GW_CAMERA_GLIDE:
         case GW_CAMERA_STOP_FOLLOW: m_cameraFollowsSelection = false; break;
         case Flags::EV_ORDER_PLACED:
-            if (const auto* data = event.DataAs<Flags::OrderPlacedEventData>(); data && data->isNew && data->entity) {
-                const Kingdom* current = EntitySelect::CurrentKingdom();
-                const bool botsOrder =
-                    m_botFlagOrders > 0 && current && current->GetDescriptor().GetName() == data->kingdom.GetName();
-                if (botsOrder) --m_botFlagOrders;
-                m_delayedEvents.Add(std::make_unique<DoSelectFlagDelayedEvent>(data->entity, data->kingdom, botsOrder));
-            }
+            if (const auto* data = event.DataAs<Flags::OrderPlacedEventData>(); data && data->isNew && data->entity)
+                m_delayedEvents.Add(std::make_unique<DoSelectFlagDelayedEvent>(data->entity, data->kingdom, Flags::QuietFlagOrderRunning()));
             break;
         case Flags::EV_PROTECT_FINISHED:
             if (SelectionConcerns(entity)) Deselect();

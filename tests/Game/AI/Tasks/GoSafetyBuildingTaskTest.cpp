@@ -118,6 +118,24 @@ TEST_F(GoSafetyBuilding, LeavingTheGameHeadsForTheFirstCastleOfTheKingdomAndAPea
     EXPECT_EQ(Candidates(peasant), std::vector<xEntity::eEntity*>{home});
 }
 
+// A refuge is a building the unit can go into: a home with a door for its level. One without (a
+// guard tower built so) is nobody's refuge, not even a peasant's own, and is passed over without a
+// report.
+TEST_F(GoSafetyBuilding, AUnitTakesRefugeOnlyInABuildingItCanGoInto) {
+    xEntity::eEntity* hero = Make("walker", "red");
+    xEntity::eEntity* doorless = Inn("doorless");
+    xEntity::eEntity* inn = Inn();
+    xEntity::eEntity* peasant = Make("peasant", "red");
+    xDebug::eCapture reports;
+    EXPECT_EQ(Candidates(hero), std::vector<xEntity::eEntity*>{inn}) << "both sell it rest";
+    EXPECT_EQ(Candidates<GoSafetyBuildingFearTask>(hero), std::vector<xEntity::eEntity*>{inn});
+    ASSERT_TRUE(Game::Unit::SetOwnerBuilding(peasant, doorless));
+    EXPECT_TRUE(Candidates(peasant).empty()) << "a home it cannot go into";
+    EXPECT_TRUE(Candidates<GoSafetyBuildingFearTask>(peasant).empty());
+    EXPECT_EQ(Start(peasant), nullptr);
+    EXPECT_TRUE(reports.Texts().empty()) << reports.Texts().front();
+}
+
 TEST_F(GoSafetyBuilding, ABuildingWithoutADoorIsReportedAndNeverProposed) {
     xEntity::eEntity* hero = Make("walker", "red");
     xEntity::eEntity* doorless = Place("doorless", "red");

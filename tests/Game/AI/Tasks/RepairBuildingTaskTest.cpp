@@ -1,5 +1,5 @@
-// Repairing: the candidates (peasants and dwarves only; a building the repairer visits, else one
-// below full mood that is no magic construction), a whole building ending at once, the walk, the
+// Repairing: the candidates (peasants and dwarves only; a building it can go into that the repairer
+// visits, else one below full mood that is no magic construction), a whole building ending at once, the walk, the
 // turn and the work that adds "zqRepair_Speed" x the step, the mood raised while it lasts and
 // capped at 80 when the last peasant stops on a damaged building, and the saved form.
 #include "Game/AI/Tasks/RepairBuildingTask/RepairBuildingTask.h"
@@ -11,6 +11,7 @@
 #include "Game/AI/Tasks/TownFixture.h"
 #include "Game/EntityExtenders/EntityClasses.h"
 #include "Game/EntityExtenders/Health.h"
+#include "engine/core/DebugCapture.h"
 #include "engine/core/QuantClock.h"
 #include "support/SdlRoundTrip.h"
 
@@ -62,6 +63,28 @@ TEST_F(RepairBuilding, ABuildingBelowFullMoodIsACandidateOnlyForPeasantsAndDwarv
     EXPECT_TRUE(Candidates(Make("taxer", "red")).empty()) << "neither peasant nor dwarf";
     SetMood(Place("shop", "blue", Vec3(30.0f, 0.0f, 0.0f)), 10.0f);
     EXPECT_EQ(Candidates(peasant), Task::CandidateList{shop}) << "another kingdom's is no job";
+}
+
+// A repairer is one of the building's visitors while it works and the building's door is where it
+// is judged reachable: a building without a home or without a door for its level (a guard tower
+// built so) is no job, and choosing among such buildings reports nothing.
+TEST_F(RepairBuilding, OnlyABuildingTheRepairerCanGoIntoIsAJob) {
+    Define("homeless", R"({skeleton {bone "root" {bone "door_p" {at 3.0 0.0 0.0}}}}
+        {extenders {"building"} {"entitynationality"} {"ideath.testdeath"} {"entityclasses" "building"}
+                   {"health" {value_new {max 100.0} {current 100.0}}}})");
+    SetMood(shop, 100.0f);
+    xEntity::eEntity* doorless = Place("doorless", "red", Vec3(20.0f, 0.0f, 0.0f));
+    xEntity::eEntity* homeless = Place("homeless", "red", Vec3(30.0f, 0.0f, 0.0f));
+    for (xEntity::eEntity* building : {doorless, homeless}) {
+        SetMood(building, 10.0f);
+        Damage(building, 50.0f);
+    }
+    xDebug::eCapture reports;
+    EXPECT_TRUE(Candidates(peasant).empty()) << "neither has a home and a door";
+    EXPECT_EQ(TaskOf<RepairBuildingTask>(peasant)->Propose(nullptr), nullptr);
+    EXPECT_TRUE(reports.Texts().empty()) << reports.Texts().front();
+    SetMood(shop, 60.0f);
+    EXPECT_EQ(Candidates(peasant), Task::CandidateList{shop}) << "the one it can go into";
 }
 
 TEST_F(RepairBuilding, AVisitedBuildingStaysACandidateUnlessVisitsDoNotCount) {

@@ -23,7 +23,6 @@
 #include "Game/gui/interface/windows/utils/ListRowFillers.h"
 #include "engine/core/ObjectId.h"
 #include "engine/entity/World.h"
-#include "engine/net/ApplyUserAction.h"
 
 namespace Game::Ui {
 
@@ -214,8 +213,8 @@ void GraveyardPanel::ResurrectSelected() {
     xEntity::eEntity* building = m_building.Get();
     if (!hero || !building || !GetGraveExtender()) return;
     const Kingdom* kingdom = GraveyardPlayerKingdom();
-    RessurectHeroUserAction action(building->ActorId(), hero->ActorId(), kingdom ? kingdom->GetDescriptor() : KingdomDescriptor());
-    ApplyUserAction(action);
+    // A second click before the first order runs orders nothing.
+    RessurectHeroUserAction::Issue(building->ActorId(), hero->ActorId(), kingdom ? kingdom->GetDescriptor() : KingdomDescriptor());
 }
 
 void GraveyardResurrectHero::ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) {

@@ -56,7 +56,7 @@ public:
     // Closed and forgotten unless it shows another building's graveyard.
     void OnBuildingRemoved(const xEntity::eEntity* building);
     // Issues the resurrection of the first selected list item at the graveyard's building, paid by
-    // the current player's kingdom.
+    // the current player's kingdom; nothing while this peer's order of that hero has not run yet.
     void ResurrectSelected();
     // Closed and the graveyard forgotten.
     void CloseAndForget();

@@ -1,5 +1,8 @@
 #include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Game/Death/GraveExtender.h"
 #include "Game/Death/GraveManager.h"
 #include "Game/EntityExtenders/EntityReference.h"
@@ -10,9 +13,11 @@
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/frames/GraveyardPanel.h"
 #include "engine/core/ObjectId.h"
+#include "engine/core/PeerLocal.h"
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/net/ApplyUserAction.h"
 #include "engine/net/UserActionFactory.h"
 
 namespace Game::Ui {
@@ -28,7 +33,29 @@ xEntity::eEntity* ResurrectionEntity(uint16_t id) {
     return id == RessurectHeroUserAction::NO_ID ? nullptr : xEntity::Find(eEntityObjectId(id));
 }
 
+// The heroes whose resurrection this peer ordered and whose order has not run: local, never saved,
+// never read by an execution.
+std::vector<uint16_t>& PendingHeroes() {
+    static xCore::ePeerLocal<std::vector<uint16_t>> pending;
+    return pending.Get();
+}
+
 }  // namespace
+
+bool RessurectHeroUserAction::Issue(uint16_t building, uint16_t hero, const KingdomDescriptor& kingdom) {
+    if (IsPending(hero)) return false;
+    RessurectHeroUserAction action(building, hero, kingdom);
+    PendingHeroes().push_back(hero);
+    ApplyUserAction(action);
+    return true;
+}
+
+bool RessurectHeroUserAction::IsPending(uint16_t hero) {
+    const std::vector<uint16_t>& pending = PendingHeroes();
+    return std::find(pending.begin(), pending.end(), hero) != pending.end();
+}
+
+void RessurectHeroUserAction::ForgetPending() { PendingHeroes().clear(); }
 
 void RessurectHeroUserAction::Save(xIo::xSdl::eWriter& writer) {
     writer << xIo::xSdl::hex << m_building;
@@ -43,6 +70,9 @@ void RessurectHeroUserAction::Load(xIo::xSdl::eReader& reader) {
 }
 
 void RessurectHeroUserAction::Execute() {
+    // The order has run, raised or refused: the issuing peer may order the hero again.
+    std::vector<uint16_t>& pending = PendingHeroes();
+    if (const auto found = std::find(pending.begin(), pending.end(), m_hero); found != pending.end()) pending.erase(found);
     xEntity::eEntity* building = ResurrectionEntity(m_building);
     GraveExtender* grave = GraveExtender::Find(building);
     xEntity::eEntity* hero = ResurrectionEntity(m_hero);

@@ -12,7 +12,6 @@
 #include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/entity/Entity.h"
-#include "engine/net/ApplyUserAction.h"
 #include "engine/script/Arguments.h"
 
 namespace Game::Ui {
@@ -67,9 +66,12 @@ int eAtom_zqResurrectHero::Execute(xDda::eValue& result, std::span<const xDda::e
         eWriter(MODE_ERROR) << "zqResurrectHero: the player cannot pay for \"" << type << "\"" << endl;
         return 0;
     }
-    Game::Ui::RessurectHeroUserAction action(building->ActorId(), hero->ActorId(), kingdom->GetDescriptor());
-    Game::ApplyUserAction(action);
-    eWriter() << "zqResurrectHero: \"" << type << "\" raised at " << xEntity::Name(building) << " for "
+    if (!Game::Ui::RessurectHeroUserAction::Issue(building->ActorId(), hero->ActorId(), kingdom->GetDescriptor())) {
+        eWriter(MODE_ERROR) << "zqResurrectHero: the resurrection of \"" << type << "\" is already ordered" << endl;
+        return 0;
+    }
+    // The order runs in the next step, on every peer: he rises then, if the kingdom can still pay.
+    eWriter() << "zqResurrectHero: \"" << type << "\" ordered at " << xEntity::Name(building) << " for "
               << static_cast<long>(price) << " gold" << endl;
     return 0;
 }

@@ -11,6 +11,8 @@
 
 #include "Game/EntitySelect/SelectionType.h"
 #include "Game/Flags/FlagEvents.h"
+#include "Game/Flags/FlagUserActions.h"
+#include "Game/Flags/QuietFlagOrders.h"
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/SaveLoad/GameSpecificOptions.h"
 #include "Game/Kingdoms/MultiplayerGameOptions.h"
@@ -49,6 +51,16 @@ protected:
         return false;
     }
     static void Focus(bool focused) { eEvent(18, new xApp::eActiveEventData(focused ? 1 : 0)).Send(); }
+    // The bot's attack order of red on the entity, as its execution knows it.
+    Game::Flags::FlagOrderKey BotsOrder(const xEntity::eEntity* target) const {
+        return {red.GetName(), Game::Flags::KIND_ATTACK, target->ActorId(), Vec3()};
+    }
+    // The order's execution as the flag commands run it, placing its order on the entity (is-new:
+    // the kingdom's first order there).
+    void PlaceMarked(const Game::Flags::FlagOrderKey& order, xEntity::eEntity* entity, bool isNew) const {
+        const Game::Flags::QuietFlagOrderSettling settling(order);
+        eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, entity, isNew)).Send();
+    }
     static xEntity::eEntity* SpawnFlagPole() {
         if (!xEntity::xRaw::Definition(xEntity::xRaw::eId("flag_pole"))) {
             auto reader = xIo::xSdl::eReader::FromText("{}", "flag_pole.def");
@@ -99,8 +111,8 @@ TEST_F(MainGameWindowUpdateTest, TheKingdomBotsFlaggedUnitFallenBeforeTheSelecti
     ASSERT_TRUE(Window().OpenInGame());
     xEntity::eEntity* flag = SpawnFlagPole();
     ASSERT_NE(flag, nullptr);
-    Window().MarkBotFlagOrder();
-    eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, flag, true)).Send();
+    Game::Flags::MarkQuietFlagOrder(BotsOrder(flag));
+    PlaceMarked(BotsOrder(flag), flag, true);
     xEntity::eEntity* players = SpawnFlagPole();
     eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, players, true)).Send();
     xEntity::Delete(flag);
@@ -120,20 +132,55 @@ TEST_F(MainGameWindowUpdateTest, TheKingdomBotsFlaggedUnitFallenBeforeTheSelecti
 TEST_F(MainGameWindowUpdateTest, EachOfTheBotsFlagOrdersOnTheirWayAtOnceIsPassedOverQuietly) {
     ASSERT_TRUE(Window().OpenInGame());
     const Game::KingdomDescriptor blue{eTag("blue")};
-    Window().MarkBotFlagOrder();
-    Window().MarkBotFlagOrder();
     std::vector<xEntity::eEntity*> flags;
-    for (const Game::KingdomDescriptor* kingdom : std::initializer_list<const Game::KingdomDescriptor*>{&red, &blue, &red, &red}) {
+    for (int i = 0; i < 4; ++i) {
         flags.push_back(SpawnFlagPole());
         ASSERT_NE(flags.back(), nullptr);
-        eEvent(7000389, new Game::Flags::OrderPlacedEventData(*kingdom, flags.back(), true)).Send();
     }
+    Game::Flags::MarkQuietFlagOrder(BotsOrder(flags[0]));
+    Game::Flags::MarkQuietFlagOrder(BotsOrder(flags[2]));
+    PlaceMarked(BotsOrder(flags[0]), flags[0], true);
+    eEvent(7000389, new Game::Flags::OrderPlacedEventData(blue, flags[1], true)).Send();
+    PlaceMarked(BotsOrder(flags[2]), flags[2], true);
+    eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, flags[3], true)).Send();
     for (xEntity::eEntity* flag : flags) xEntity::Delete(flag);
     xDebug::eCapture reports;
     Update();
     Update();
     EXPECT_EQ(reports.Warnings().size(), 1u) << "the two marked orders and blue's pass quietly, red's third warns";
     EXPECT_EQ(Window().GetDelayedEvents().Size(), 0u);
+    EXPECT_EQ(Game::Flags::QuietFlagOrderMarks(), 0u);
+}
+
+// A bot's order that places no new flag - it raises a flag that stands (is-new false), or it is
+// refused (its target gone before its quant) - takes its mark back all the same: the player's next
+// flag of the kingdom, gone before its selection, keeps its warning.
+TEST_F(MainGameWindowUpdateTest, ABotsOrderThatPlacesNoNewFlagKeepsNoMarkFromAPlayersFlag) {
+    ASSERT_TRUE(Window().OpenInGame());
+    for (const bool raised : {true, false}) {
+        SCOPED_TRACE(raised ? "raised" : "refused");
+        xEntity::eEntity* target = SpawnFlagPole();
+        ASSERT_NE(target, nullptr);
+        if (raised) {
+            Game::Flags::MarkQuietFlagOrder(BotsOrder(target));
+            PlaceMarked(BotsOrder(target), target, false);
+        } else {
+            Game::Flags::SetOrderFlagAction order(Game::Flags::KIND_ATTACK, target, red);
+            Game::Flags::MarkQuietFlagOrder(order.Key());
+            xEntity::Delete(target);
+            order.Execute();
+        }
+        EXPECT_EQ(Game::Flags::QuietFlagOrderMarks(), 0u);
+        xEntity::eEntity* players = SpawnFlagPole();
+        eEvent(7000389, new Game::Flags::OrderPlacedEventData(red, players, true)).Send();
+        xEntity::Delete(players);
+        if (raised) xEntity::Delete(target);
+        xDebug::eCapture reports;
+        Update();
+        Update();
+        ASSERT_EQ(reports.Warnings().size(), 1u) << "the player's flag keeps its warning";
+        EXPECT_EQ(reports.Texts()[0], "the flag owner entity was kelled during the flag selection");
+    }
 }
 
 TEST_F(MainGameWindowUpdateTest, ARemovedFlagDropsTheSelectionOnlyWhenItConcernsIt) {

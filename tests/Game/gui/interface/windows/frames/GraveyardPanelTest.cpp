@@ -1,7 +1,8 @@
 // The graveyard panel: it opens only on a building that raises the dead; it lists the kingdom's
 // dead sorted by cost (an order that survives the timer) or by raw id; the resurrect button follows
 // the player's gold against the price; a resurrection issued from it raises the hero, the list
-// follows, the selection moves to the new last row, and an empty list closes the panel.
+// follows, the selection moves to the new last row, and an empty list closes the panel. A hero is
+// ordered once until the order runs, from the panel or from the console.
 #include "Game/gui/interface/windows/frames/GraveyardPanel.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include "Game/EntityExtenders/Level.h"
 #include "Game/gui/interface/windows/LordsFixture.h"
 #include "Game/gui/interface/windows/frames/RessurectHeroUserAction.h"
+#include "Game/gui/interface/windows/frames/ResurrectHeroCommand.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/script/Console.h"
 #include "engine/net/ActionQueue.h"
 #include "engine/net/UserActionFactory.h"
 
@@ -124,6 +128,44 @@ TEST_F(GraveyardPanelTest, AResurrectionFromThePanelRaisesTheHeroAndTheListFollo
     Game::Multiplayer::ActionQueue::Flush();
     EXPECT_EQ(Game::GraveManager::Get()->GetDeadCount(red), 0);
     EXPECT_FALSE(Panel().IsOpen()) << "an empty list closes the panel";
+}
+
+// The order runs a step after it is issued: until then a second click or console command orders
+// nothing (both would have been told as bought, and the second found the hero alive), the console
+// saying so; once the order has run, refused or not, the hero may be ordered again.
+TEST_F(GraveyardPanelTest, AHeroIsOrderedOnceUntilTheOrderRuns) {
+    Game::Ui::RegisterResurrectHeroCommand();
+    xEntity::eEntity* dead = Dead(1);
+    Panel().Open(grave);
+    ASSERT_EQ(Panel().GetUnitCount(), 1);
+    const ControlsListWrap list("GAME_WINDOW", GraveyardPanel::kListName, false);
+    list.SelectItem(0, false);
+    Panel().ResurrectSelected();
+    Panel().ResurrectSelected();
+    EXPECT_EQ(Game::Multiplayer::ActionQueue::Size(), 1u) << "the second click ordered nothing";
+    EXPECT_TRUE(Game::Ui::RessurectHeroUserAction::IsPending(dead->ActorId()));
+    {
+        xConsole::eCapture console;
+        EXPECT_FALSE(xConsole::ExecString("zqResurrectHero dead_lord"));
+        EXPECT_EQ(console.Text(), "zqResurrectHero: the resurrection of \"dead_lord\" is already ordered\n");
+    }
+    EXPECT_EQ(Game::Multiplayer::ActionQueue::Size(), 1u);
+
+    // The order runs refused (the kingdom spent its gold meanwhile): the hero may be ordered again.
+    Kingdom()->Set(Game::TreasureKeeper::MONEY, 0.0f);
+    Game::Multiplayer::ActionQueue::Flush();
+    EXPECT_EQ(Game::GraveManager::Get()->GetDeadCount(red), 1);
+    EXPECT_FALSE(Game::Ui::RessurectHeroUserAction::IsPending(dead->ActorId()));
+    Kingdom()->Set(Game::TreasureKeeper::MONEY, 500.0f);
+    {
+        xConsole::eCapture console;
+        EXPECT_TRUE(xConsole::ExecString("zqResurrectHero dead_lord"));
+        EXPECT_EQ(console.Text(), "zqResurrectHero: \"dead_lord\" ordered at test_grave_yard for 20 gold\n") << "ordered, not yet raised";
+    }
+    EXPECT_EQ(Game::GraveManager::Get()->GetDeadCount(red), 1) << "he rises when the order runs";
+    Game::Multiplayer::ActionQueue::Flush();
+    EXPECT_EQ(Game::GraveManager::Get()->GetDeadCount(red), 0);
+    EXPECT_FLOAT_EQ(Kingdom()->Get(Game::TreasureKeeper::MONEY), 480.0f) << "paid once";
 }
 
 }  // namespace
