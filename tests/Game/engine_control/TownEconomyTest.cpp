@@ -61,6 +61,7 @@
 #include "engine/app/DataFolder.h"
 #include "engine/app/FrameClock.h"
 #include "engine/app/FramePacedCounter.h"
+#include "engine/platform/Clock.h"
 #include "engine/app/ProcessCommandLine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
@@ -577,6 +578,10 @@ private:
 class TownEconomyTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The start-up seeds the generators from real time, and the level's load draws from them
+        // before a driver puts in its seed: held to the game's clock, those draws too are the same
+        // in every run.
+        xPlatform::SetRealTimeSource([] { return xPlatform::PerformanceCounter(); });
         EngineControlTest::RegisterOnce();
         GameStates::EnableStartupState(true);
         const char* sample = EngineControlTest::SampleFolder();
@@ -589,6 +594,7 @@ protected:
     }
     void TearDown() override {
         xRender::eDrawLog::Get().Enable(true);
+        xPlatform::SetRealTimeSource({});
         xRender::eDrawLog::Get().Clear();
         Host::CloseLevel();
         GameStates::EnableStartupState(false);
