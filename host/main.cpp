@@ -39,7 +39,8 @@
 //                                      at once); a --minutes after it plays nothing and says so
 //                                      once
 //   tarvane --seed N                   both random generators start from N once the start-up
-//                                      has seeded them (two runs then play alike)
+//                                      has seeded them (two runs then play alike, on any machine:
+//                                      the game's clock moves 16 ms a frame, whatever real time does)
 //   tarvane --verbose                  prints everything the game writes, as it writes it
 //
 //   tarvane -editor / -xbox            the game's own switches (in any case), handed to the game
@@ -92,6 +93,7 @@
 #include "Game/engine_control/InitLogsAtStatic.h"
 #include "StdLibrary/Std/StringCase.h"
 #include "engine/app/DataFolder.h"
+#include "engine/app/FramePacedCounter.h"
 #include "engine/app/ProcessCommandLine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
@@ -677,6 +679,9 @@ int main(int argc, char** argv) {
     xPlatform::IgnoreFileSizeSignal();
     eOptions options;
     if (!Parse(argc, argv, options)) return 2;
+    // The game's clock moves with the frames the host plays, first of all (the debug log's times
+    // read it too): a game is then a function of its data, seed and commands on any machine.
+    xApp::eFramePacedCounter pacedClock(FRAME_MS);
 
     Game::InitLogsAtStatic logs;
 

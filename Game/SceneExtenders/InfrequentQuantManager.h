@@ -1,7 +1,7 @@
 #pragma once
 // The infrequent-update manager: runs subscribers at a fixed period on one of two clocks, game
 // time (advanced by the game quanta, frozen while the game holds) or real time (the
-// high-resolution wall clock, running in menus and pauses too).
+// high-resolution clock, running in menus and pauses too; the host paces it by its frames).
 //
 // Subscribers of equal period are grouped into sections of at most 16. Each section has its own
 // timer whose first due moment lies at a random point of the period, so that equal-period work is

@@ -98,7 +98,9 @@ bool GameStateInitEngine::OnActivate(const eEvent& event) {
     State::OnActivate(event);
     STARTUP_STEP(timer, "__super::OnActivate");
     xRnd::std.SetState(static_cast<uint32_t>(std::clock()));
-    xRnd::synced.SetState(xPlatform::GetTickCount());
+    // From real time, not the game's clock: the host paces that by its frames, and every unseeded
+    // run would then play the same game.
+    xRnd::synced.SetState(static_cast<uint32_t>(xPlatform::RealTimeCounter() / 1000000ull));
     xApp::xMsw::All().reserve(32);
     const int splash = xApp::xMsw::Create("splash");
     STARTUP_STEP(timer, "Splash window");

@@ -6,6 +6,8 @@
 
 eHRTimeImpl::eTicks eHRTimeImpl::Current() { return xPlatform::PerformanceCounter(); }
 
+eHRTimeImpl::eTicks eHRTimeImpl::RealCurrent() { return xPlatform::RealTimeCounter(); }
+
 eHRTimeImpl::eTicks eHRTimeImpl::Frequency() { return xPlatform::PerformanceFrequency(); }
 
 eHRTimeImpl::eTicks eHRTimeImpl::FromSecond(double seconds) {

@@ -1,7 +1,8 @@
 #pragma once
-// The high-resolution wall clock: unsigned 64-bit ticks that run also in menus and pauses. It
-// reads the platform's performance counter, so a test clock set with
-// xPlatform::SetClockSource drives it too.
+// The high-resolution clock: unsigned 64-bit ticks that run also in menus and pauses. Current()
+// reads the platform's performance counter, the game's clock, which the host paces by its frames
+// and tests replace (xPlatform::SetClockSource); RealCurrent() reads real time, for the waits of
+// persons and peers alone (xPlatform::SetRealTimeSource replaces it). Both count in the same ticks.
 #include <cstdint>
 
 class eHRTimeImpl {
@@ -9,6 +10,7 @@ public:
     using eTicks = uint64_t;
 
     static eTicks Current();
+    static eTicks RealCurrent();
     static eTicks Frequency();  // ticks per second
     static eTicks FromSecond(double seconds);
     static eTicks FromMs(double milliseconds);

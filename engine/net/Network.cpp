@@ -63,8 +63,9 @@ bool EnetReady() {
 void NetReport(const string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
 void NetSay(const string& text) { xConsole::eWriter(xConsole::MODE_NORMAL) << text << xConsole::endl; }
 
-// The engine clock, which tests replace: the lag and time-outs are measured on it.
-int64_t NowMs() { return static_cast<int64_t>(eHRTimeImpl::ToMs(eHRTimeImpl::Current())); }
+// Real time, which tests replace: the lag and time-outs are waits of peers, never paced by the
+// frames a peer plays (a held peer runs its frames on without playing).
+int64_t NowMs() { return static_cast<int64_t>(eHRTimeImpl::ToMs(eHRTimeImpl::RealCurrent())); }
 
 Library::eSession* HostedHere() {
     Library::eSession* session = Library::FindSession(Library::Peer(0).session);

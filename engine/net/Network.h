@@ -149,7 +149,7 @@ private:
     struct eRemote {
         ENetPeer* peer = nullptr;
         bool connected = false;
-        // Since when (engine clock, ms) the connection could have joined the hosted session and
+        // Since when (real time, ms) the connection could have joined the hosted session and
         // has not; -1 while it is in it or there is none.
         int64_t outsideSince = -1;
     };
@@ -210,7 +210,7 @@ private:
     std::map<uint32_t, string> m_playerNames;  // client -> its name in the lobby, as the lock-step began
     DepartureListener m_departureListener;
     std::set<uint32_t> m_lagging;
-    int64_t m_heldSince = 0;  // engine clock, ms
+    int64_t m_heldSince = 0;  // real time, ms
     bool m_held = false;
     int m_lagMs = LAG_MS;
     int m_timeoutMs = TIMEOUT_MS;

@@ -9,6 +9,14 @@ ClockSource& Source() {
     static ClockSource source;
     return source;
 }
+ClockSource& RealSource() {
+    static ClockSource source;
+    return source;
+}
+uint64_t SteadyNanoseconds() {
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
+}
 SleepHook& SleepOverride() {
     static SleepHook hook;
     return hook;
@@ -17,9 +25,7 @@ SleepHook& SleepOverride() {
 
 uint64_t PerformanceCounter() {
     if (Source()) return Source()();
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::steady_clock::now().time_since_epoch())
-                                     .count());
+    return SteadyNanoseconds();
 }
 
 uint64_t PerformanceFrequency() { return 1000000000ull; }
@@ -27,6 +33,13 @@ uint64_t PerformanceFrequency() { return 1000000000ull; }
 uint32_t GetTickCount() { return static_cast<uint32_t>(PerformanceCounter() / 1000000ull); }
 
 void SetClockSource(ClockSource source) { Source() = std::move(source); }
+
+uint64_t RealTimeCounter() {
+    if (RealSource()) return RealSource()();
+    return SteadyNanoseconds();
+}
+
+void SetRealTimeSource(ClockSource source) { RealSource() = std::move(source); }
 
 void Sleep(uint32_t milliseconds) {
     if (SleepOverride()) {

@@ -1,5 +1,11 @@
 #pragma once
-// Monotonic time behind a replaceable source, so that tests fix every duration.
+// Two monotonic clocks, each behind a replaceable source, so that tests fix every duration.
+//
+// The game's clock (the performance counter) is what the game and its interface read: the host
+// paces it by the frames it plays (xApp::eFramePacedCounter), so that a game is a function of its
+// data, seed and commands on any machine, loaded or not. Real time is read only where a person or
+// a peer waits (the network's lag and time-outs, the lobby's waits) or where a run wants to differ
+// from the last one (the generators' seeds taken from the clock).
 #include <cstdint>
 #include <functional>
 
@@ -15,6 +21,11 @@ uint32_t GetTickCount();
 // Replaces the counter with a source of nanoseconds; an empty function restores the real clock.
 using ClockSource = std::function<uint64_t()>;
 void SetClockSource(ClockSource source);
+
+// Real time in nanoseconds since an arbitrary start, never paced by the game's frames.
+uint64_t RealTimeCounter();
+// Replaces real time with a source of nanoseconds (tests of waits); an empty function restores it.
+void SetRealTimeSource(ClockSource source);
 
 // Waits, unless a test replaced the wait.
 void Sleep(uint32_t milliseconds);

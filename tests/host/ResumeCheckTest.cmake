@@ -1,11 +1,12 @@
 # A saved game resumes as the same game, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DSTART=<how the level
 #         is reached> [-DRESUME=<how a fresh process reaches it>] -DT=<quanta> -DN=<quanta>
-#         [-DEVERY=<quanta>] [-DSETUP=<commands after the start>] -P ResumeCheckTest.cmake
+#         [-DEVERY=<quanta>] [-DSETUP=<commands after the start>] [-DSEED=<n>] -P ResumeCheckTest.cmake
 # START is a semicolon list of host arguments that reach the level ("--level;single_missions/town",
 # or a campaign's way) once a profile exists; RESUME those of the process that loads the save (START
 # by default); SETUP a list of console commands run after the first quant (the kingdom AI switched
-# on, say). With the seed fixed, the game is played three ways to quantum T:
+# on, say). With the seed fixed (SEED, 7 by default: one whose mission still plays at T), the game
+# is played three ways to quantum T:
 #   straight   - in one go, saved at N ("half") and at T;
 #   fresh      - "half" loaded in a new process and played to T;
 #   in-process - saved and loaded again in the same process every EVERY quanta (N by default).
@@ -33,7 +34,10 @@ function(profile_run expected_rc)
   endif()
 endfunction()
 
-set(seed --seed 7)
+if(NOT SEED)
+  set(SEED 7)
+endif()
+set(seed --seed ${SEED})
 set(setup_args "")
 foreach(command IN LISTS SETUP)
   list(APPEND setup_args --exec "${command}")

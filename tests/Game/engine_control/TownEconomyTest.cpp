@@ -60,6 +60,7 @@
 #include "SampleGame.h"
 #include "engine/app/DataFolder.h"
 #include "engine/app/FrameClock.h"
+#include "engine/app/FramePacedCounter.h"
 #include "engine/platform/Clock.h"
 #include "engine/app/ProcessCommandLine.h"
 #include "engine/core/Event.h"
@@ -574,31 +575,13 @@ private:
     bool m_goldIn = false;
 };
 
-// The performance counter moved on 16 ms a frame, in step with the fixed frame clock: the
-// interface's real-time updates (the main window, the entity card) then come at the same quanta
-// on any machine, loaded or not, as they would in a game played at its own pace. With the real
-// counter a fast build on a busy machine played another game than on a quiet one.
-class FramePacedCounter : public eEventable {
-public:
-    FramePacedCounter() {
-        SetHandler(xScene::EV_FRAME, true);
-        xPlatform::SetClockSource([this] { return m_ns; });
-    }
-    ~FramePacedCounter() override {
-        SetHandler(xScene::EV_FRAME, false);
-        xPlatform::SetClockSource({});
-    }
-    void HandleEvent(const eEvent& event) override {
-        if (event.Id() == xScene::EV_FRAME) m_ns += 16'000'000ull;
-    }
-
-private:
-    uint64_t m_ns = 1'000'000'000ull;
-};
-
 class TownEconomyTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The start-up seeds the generators from real time, and the level's load draws from them
+        // before a driver puts in its seed: held to the game's clock, those draws too are the same
+        // in every run.
+        xPlatform::SetRealTimeSource([] { return xPlatform::PerformanceCounter(); });
         EngineControlTest::RegisterOnce();
         GameStates::EnableStartupState(true);
         const char* sample = EngineControlTest::SampleFolder();
@@ -611,6 +594,7 @@ protected:
     }
     void TearDown() override {
         xRender::eDrawLog::Get().Enable(true);
+        xPlatform::SetRealTimeSource({});
         xRender::eDrawLog::Get().Clear();
         Host::CloseLevel();
         GameStates::EnableStartupState(false);
@@ -625,7 +609,9 @@ protected:
         xIo::xRepository::Reset();
     }
 
-    FramePacedCounter counter;
+    // The game's clock moves 16 ms a frame, in step with the fixed frame clock, as the host paces
+    // it: the games below are the same on any machine, loaded or not.
+    xApp::eFramePacedCounter counter{16};
 };
 
 TEST_F(TownEconomyTest, TheKingdomBotBuildsRecruitsResearchesAndPostsFlags) {

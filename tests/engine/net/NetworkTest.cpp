@@ -86,7 +86,7 @@ protected:
         ASSERT_TRUE(Until([&] { return connected; }));
     }
     void TearDown() override {
-        xPlatform::SetClockSource({});
+        xPlatform::SetRealTimeSource({});
         for (ENetHost* other : others) enet_host_destroy(other);
         if (client) enet_host_destroy(client);
         MP::SetTransport(nullptr);
@@ -141,10 +141,11 @@ protected:
         address.port = host->Port();
         return enet_host_connect(from, &address, 2, 0);
     }
-    // The engine clock stands still from now on but for Advance.
+    // Real time, on which the lag and time-outs are measured, stands still from now on but for
+    // Advance.
     void HoldClock() {
-        now = xPlatform::PerformanceCounter();
-        xPlatform::SetClockSource([this] { return now; });
+        now = xPlatform::RealTimeCounter();
+        xPlatform::SetRealTimeSource([this] { return now; });
     }
     void Advance(int ms) { now += static_cast<uint64_t>(ms) * 1000000u; }
     void Send(const std::string& bytes, int channel = 0) {

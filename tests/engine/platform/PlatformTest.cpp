@@ -36,6 +36,25 @@ TEST(Clock, TestSourceReplacesTheCounter) {
     EXPECT_GE(xPlatform::PerformanceCounter(), a);
 }
 
+// The game's clock and real time are replaced apart: a paced game's clock leaves real time, on
+// which peers and persons wait, running.
+TEST(Clock, RealTimeHasItsOwnSource) {
+    uint64_t game = 2'500'000'000ull;
+    xPlatform::SetClockSource([&] { return game; });
+    const uint64_t before = xPlatform::RealTimeCounter();
+    EXPECT_GE(xPlatform::RealTimeCounter(), before);
+    EXPECT_NE(game, before);
+    uint64_t real = 7'000'000'000ull;
+    xPlatform::SetRealTimeSource([&] { return real; });
+    EXPECT_EQ(real, xPlatform::RealTimeCounter());
+    real += 5;
+    EXPECT_EQ(real, xPlatform::RealTimeCounter());
+    EXPECT_EQ(game, xPlatform::PerformanceCounter());
+    xPlatform::SetRealTimeSource({});
+    xPlatform::SetClockSource({});
+    EXPECT_GE(xPlatform::RealTimeCounter(), before);
+}
+
 TEST(Memory, FiguresAreConsistent) {
     const auto status = xPlatform::GetMemoryStatus();
     EXPECT_GT(status.totalPhys, 0u);

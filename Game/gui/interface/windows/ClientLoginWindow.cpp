@@ -42,7 +42,7 @@ void ClientLoginWindow::RegisterActions() {
 }
 
 void ClientLoginWindow::StartWaiting() {
-    m_connectStart = eHRTimeImpl::Current();
+    m_connectStart = eHRTimeImpl::RealCurrent();
     if (InfrequentQuantManager* quanta = InfrequentQuantManager::Instance()) quanta->Subscribe(this, kUpdatePeriod, true);
 }
 
@@ -88,7 +88,7 @@ void ClientLoginWindow::OnClose() {
 
 void ClientLoginWindow::OnInfrequentQuant() {
     if (!IsOpened() || !m_connecting) return;
-    const double waited = eHRTimeImpl::ToSecond(eHRTimeImpl::Difference(eHRTimeImpl::Current(), m_connectStart));
+    const double waited = eHRTimeImpl::ToSecond(eHRTimeImpl::Difference(eHRTimeImpl::RealCurrent(), m_connectStart));
     if (waited > kGiveUpSeconds) eEvent(EV_CONNECTION_MESSAGE, new DisconnectEventData("#uiServerDisconnect")).Send();
 }
 

@@ -53,7 +53,7 @@ void ResetRefreshTime() { NextAllowedRefresh() = 0; }
 
 bool RefreshSessions(const GUI::LogicWindow& lobby, bool forced, const std::string& selectedSession) {
     if (!forced) {
-        const eHRTimeImpl::eTicks now = eHRTimeImpl::Current();
+        const eHRTimeImpl::eTicks now = eHRTimeImpl::RealCurrent();
         if (NextAllowedRefresh() != 0 && now < NextAllowedRefresh()) return false;
         NextAllowedRefresh() = now + eHRTimeImpl::FromSecond(1.0);
     }

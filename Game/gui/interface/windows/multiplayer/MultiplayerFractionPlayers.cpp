@@ -175,7 +175,7 @@ void MultiplayerFractionWindow::KickRow(int row) {
 
 void MultiplayerFractionWindow::StartCountdown() {
     m_countdown = kCountdownSeconds;
-    m_lastTick = eHRTimeImpl::Current();
+    m_lastTick = eHRTimeImpl::RealCurrent();
     SendSystemChatLine(format("#uiMultStartWaiting %1%", m_countdown).str());
     SetHandler(EV_UPDATE, true);
 }
@@ -187,7 +187,7 @@ void MultiplayerFractionWindow::StopCountdown() {
 
 void MultiplayerFractionWindow::CountdownStep() {
     if (m_countdown < 0) return;
-    const eHRTimeImpl::eTicks now = eHRTimeImpl::Current();
+    const eHRTimeImpl::eTicks now = eHRTimeImpl::RealCurrent();
     if (eHRTimeImpl::ToSecond(eHRTimeImpl::Difference(now, m_lastTick)) <= 1.0) return;
     --m_countdown;
     m_lastTick = now;

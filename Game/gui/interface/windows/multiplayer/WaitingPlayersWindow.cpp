@@ -94,7 +94,7 @@ void WaitingPlayersWindow::OnLag(bool lag, int32_t clientId) {
 }
 
 void WaitingPlayersWindow::OnUpdate() {
-    const eHRTimeImpl::eTicks now = eHRTimeImpl::Current();
+    const eHRTimeImpl::eTicks now = eHRTimeImpl::RealCurrent();
     if (m_requested != 0 &&
         (m_lastChange == 0 || eHRTimeImpl::ToSecond(eHRTimeImpl::Difference(now, m_lastChange)) > kChangeSeconds)) {
         m_lastChange = now;

@@ -40,12 +40,15 @@ protected:
         FrontEndOptions::SetUp();
         Loopback::Reset();
         GetMultiplayerChatState().clear();
+        // The lobby waits on real time, its windows update on the game's clock: one test clock drives both.
         xPlatform::SetClockSource([this] { return nowNs; });
+        xPlatform::SetRealTimeSource([this] { return nowNs; });
     }
     void TearDown() override {
         if (Room().IsOpened()) Room().Close();
         Loopback::Reset();
         xPlatform::SetClockSource({});
+        xPlatform::SetRealTimeSource({});
         FrontEndOptions::TearDown();
     }
 

@@ -51,7 +51,9 @@ protected:
         Loopback::Reset();
         LobbyLists::ResetRefreshTime();
         GetMultiplayerChatState().clear();
+        // The lobby waits on real time, its windows update on the game's clock: one test clock drives both.
         xPlatform::SetClockSource([this] { return nowNs; });
+        xPlatform::SetRealTimeSource([this] { return nowNs; });
     }
     void TearDown() override {
         for (GUI::LogicWindow* window : std::initializer_list<GUI::LogicWindow*>{
@@ -61,6 +63,7 @@ protected:
         if (InternetStatisticsWindow* statistics = InternetStatisticsWindow::Instance()) statistics->MarkNotReceived();
         Loopback::Reset();
         xPlatform::SetClockSource({});
+        xPlatform::SetRealTimeSource({});
         FrontEndOptions::TearDown();
     }
 

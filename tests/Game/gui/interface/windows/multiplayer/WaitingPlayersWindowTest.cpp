@@ -27,7 +27,9 @@ protected:
     void SetUp() override {
         MainGameWindowFixture::SetUp();
         Loopback::Reset();
+        // The lobby waits on real time, its windows update on the game's clock: one test clock drives both.
         xPlatform::SetClockSource([this] { return nowNs; });
+        xPlatform::SetRealTimeSource([this] { return nowNs; });
         // Peer 0 hosts, peer 1 ("Bob", client 1) joins.
         Loopback::SetPeers(2);
         MP::Init("Hal", eCRC(), "", "", "1.0.p:en", nullptr);
@@ -49,6 +51,7 @@ protected:
         if (Window().IsOpened()) Window().Close();
         Loopback::Reset();
         xPlatform::SetClockSource({});
+        xPlatform::SetRealTimeSource({});
         MainGameWindowFixture::TearDown();
     }
 
