@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string_view>
-#include <vector>
 
 #include "Game/Campaigns/Campaign.h"
 #include "Game/SceneExtenders/DaysCounter.h"
@@ -80,10 +79,9 @@ bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
     SaveLoadInfo read;
     read.time = {};
     // Blocks of other keys are passed over, however often they come (a later version may add
-    // some); one of the record's keys twice, a stray value or a number outside its meaning is
-    // damage, refused naming the file and the block.
-    std::vector<std::string> seen;
-    reader.WalkKnown(INFO_BLOCK, [&](xIo::xSdl::eReaderIterator& it) {
+    // some: the reader takes them as list items); one of the record's keys twice, a stray value or
+    // a number outside its meaning is damage, refused naming the file and the block.
+    reader.WalkKnownOnce(INFO_BLOCK, [&](xIo::xSdl::eReaderIterator& it) {
         if (it.First() || it.Last()) return;
         if (!it.Named()) {
             if (reader.Peek() == xIo::xSdl::LEX_OPEN) reader.SkipBlock(true);
@@ -91,12 +89,10 @@ bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
         }
         const std::string key = it.Token();
         if (std::find(std::begin(INFO_KEYS), std::end(INFO_KEYS), key) == std::end(INFO_KEYS)) {
+            reader.ListItem();
             reader.endb();
             return;
         }
-        if (std::find(seen.begin(), seen.end(), key) != seen.end())
-            reader.Fail("key \"" + key + "\" given twice in block \"" + INFO_BLOCK + "\"");
-        seen.push_back(key);
         if (key == "name") {
             reader >> read.name;
         } else if (key == "campaing_id") {
