@@ -10,7 +10,7 @@
 #   ThreePeersTest.sh TARVANE DATA WORK QUANTA dropped      Beta sends a lobby request into the
 #                                                           running game: the host drops it
 #   ThreePeersTest.sh TARVANE DATA WORK QUANTA sigterm      Beta gets SIGTERM: it leaves its
-#                                                           session and ends with 143, and within
+#                                                           session, says so, ends with 143; within
 #                                                           2 s Alpha and Delta each print the line
 #                                                           naming it, with no time-out waited for
 #   ThreePeersTest.sh TARVANE DATA WORK 0 lobby             no game: Alpha waits in its lobby with
@@ -139,6 +139,8 @@ else
     expected_exit=0
     [ "$way" = sigterm ] && expected_exit=143
     [ "$beta_exit" = "$expected_exit" ] || fail "Beta ended with $beta_exit, not $expected_exit"
+    [ "$way" = sigterm ] && ! said beta "^multiplayer: ended by SIGTERM: this peer left its session$" &&
+        fail "Beta did not say that SIGTERM ended it"
     no_errors alpha beta delta
 fi
 for side in alpha delta; do
