@@ -64,10 +64,13 @@
 //                                      others have played them too; fails when the game stops
 //                                      (a lost session, worlds that differ)
 // The lobby, the kingdoms, readiness and the start are the game's console commands (--exec).
-// Each wait gives up after two minutes without progress. A player who leaves the running game is
+// Each wait gives up after two minutes without progress; a joiner's wait ends at once, saying why,
+// when its host ended the session, turned it away or is gone. A player who leaves the running game is
 // told on standard output, by name, with the step from which the game goes on without them
 // ("multiplayer: the game goes on without Beta (client 2) from step 206"). Ctrl-C or SIGTERM ends
-// a peer cleanly: it leaves its session (the others go on at once) and exits with 130 or 143.
+// a peer cleanly, in the lobby as in the game: it leaves its session (the others go on at once; the
+// host's leave ends the session for its joiners), says so ("multiplayer: ended by SIGTERM: this peer
+// left its session") and exits with 130 or 143.
 //
 // With no action the game starts and stops. The exit code is 0 when every action succeeded, 1
 // when the start-up failed (no game resources, shipped data the game cannot start with: the
@@ -397,8 +400,14 @@ private:
     void Step() {
         // Ctrl-C or SIGTERM: the actions end here, the session is left cleanly (main's exit code
         // tells the signal).
-        if (xPlatform::StopSignal() != 0) {
-            if (m_network && !m_left) m_network->Leave();
+        if (const int signal = xPlatform::StopSignal()) {
+            if (m_network && !m_left) {
+                // The lobby and the game alike: the peer says why it ends, not a failed wait.
+                const bool inSession = !Game::Multiplayer::GetSessionClients().empty();
+                m_network->Leave();
+                std::printf("multiplayer: ended by %s%s\n", xPlatform::StopSignalName(signal), inSession ? ": this peer left its session" : "");
+                std::fflush(stdout);
+            }
             m_left = true;
             return Quit();
         }
@@ -538,6 +547,8 @@ private:
             }
             default: break;
         }
+        // A joiner whose host ended the session, turned it away or is gone waits for nothing more.
+        if (!met && failure.empty()) failure = m_network->LobbyEnd();
         if (met) {
             if (action.kind == eAction::eKind::Play) {
                 std::printf("multiplayer: %u quanta played, %d world checks agreed\n", m_network->Step(), m_network->HashChecks());

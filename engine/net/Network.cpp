@@ -50,6 +50,8 @@ constexpr std::size_t MAX_WAITING_BYTES = 1024 * 1024;
 constexpr std::size_t TURN_BYTES = Net::MAX_PACKET_BYTES - 1024;
 // How long the end of the transport waits for its goodbye to be taken: a courtesy, the program ends.
 constexpr int GOODBYE_WAIT_MS = 200;
+// A reason a host gives, as this peer quotes it.
+constexpr std::size_t PEER_REASON_BYTES = 200;
 
 bool EnetReady() {
     static const bool ready = [] {
@@ -515,10 +517,16 @@ void Network::OnClientPacket(const ePacket& packet) {
                 case ePayload::Kingdom: data = std::make_unique<KingdomTakenEventData>(packet.clientId, packet.body); break;
                 case ePayload::Lag: data = std::make_unique<LagEventData>(packet.lag, static_cast<int32_t>(packet.clientId)); break;
                 case ePayload::Text:
+                    // Outside a session before the game the text says why: the join was turned
+                    // away, or the host put this peer out.
+                    if (m_phase == ePhase::Lobby && !Library::FindSession(Library::Peer(0).session))
+                        EndLobby("turned away by the host: " + xPlatform::CutText(packet.body, PEER_REASON_BYTES));
                     // The game's own payload, as for a text of this process's library.
                     Library::ConnectionMessage(0, packet.body);
                     return;
             }
+            // The host's leave ends its session before the game as in it.
+            if (packet.replyId == EV_SERVER_LOST && m_phase == ePhase::Lobby) EndLobby("the host ended the session");
             // The start's synchronisation is done once its 7100082 is here: the load may follow.
             if (packet.replyId == EV_DONE && m_phase == ePhase::Started) m_synchronised = true;
             if (packet.replyId == EV_DONE && m_phase == ePhase::Waiting) BeginPlay();
@@ -548,7 +556,11 @@ void Network::OnClientPacket(const ePacket& packet) {
             if (m_phase == ePhase::Lobby || m_phase == ePhase::Started) return Drop(HOST_PEER, "a departure before the game");
             OnDepart(packet.clientId, packet.step);
             return;
-        case eKind::Bye: NetSay("The host says: " + packet.text); return;
+        case eKind::Bye:
+            NetSay("The host says: " + packet.text);
+            // Its goodbye comes with the drop: the connection's end that follows says no more.
+            if (m_phase == ePhase::Lobby) EndLobby("dropped by the host: " + xPlatform::CutText(packet.text, PEER_REASON_BYTES));
+            return;
         default: return Drop(HOST_PEER, "a host sends no such packet");
     }
 }
@@ -609,7 +621,10 @@ void Network::Lost(int peer, const string& reason) {
                 if (member.peer != 0) member.peer = -1;
             Library::EndSession(session->card.id);
         }
-        if (m_phase != ePhase::Lobby) Stop(reason);
+        if (m_phase != ePhase::Lobby)
+            Stop(reason);
+        else
+            EndLobby(reason);
         return;
     }
     Library::eSession* session = HostedHere();
@@ -622,6 +637,11 @@ void Network::Lost(int peer, const string& reason) {
     m_lagging.erase(id);
     Library::ReplyAll(*session, EV_CLIENT_LEFT, [id] { return std::make_unique<ClientIdEventData>(id); });
     if (m_phase == ePhase::Waiting) CheckAllWaiting();
+}
+
+void Network::EndLobby(const string& reason) {
+    if (m_hosting || !m_lobbyEnd.empty()) return;
+    m_lobbyEnd = reason;
 }
 
 // --- the start and the waits ---------------------------------------------------------------------

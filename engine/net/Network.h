@@ -41,6 +41,9 @@
 //             once instead of after the time-out.
 //   idle      a connection to the host that is not in its session JOIN_MS after it could have
 //             joined is dropped, so connections that never join cannot fill the places.
+//   turned away  a client in the lobby whose host ended the session (its leave: 7100066), turned
+//             its join away (the reason as a connection message), dropped it (the reason with the
+//             goodbye) or was lost has nothing more to wait for: LobbyEnd says why, at once.
 //   hashes    at the first step after each whole second of game time every peer hashes its world
 //             (the map, mission and state a save holds: CRC-32 of their written text) and the
 //             clients send theirs to the host, which compares. A difference stops the session on
@@ -104,6 +107,9 @@ public:
     uint32_t Step() const { return m_step; }
     // Why the session stopped ("" while it has not).
     const string& StopReason() const { return m_stopReason; }
+    // Why this client, before any game, has nothing more to wait for from its host ("" while it
+    // has): the host ended the session, turned the join away, dropped this peer, or is gone.
+    const string& LobbyEnd() const { return m_lobbyEnd; }
     // The hashes compared so far (the host) or sent (a client).
     int HashChecks() const { return m_hashChecks; }
     // The port the host listens on (the one given, or the system's choice for 0).
@@ -163,6 +169,8 @@ private:
     void OnClientPacket(const Net::ePacket& packet);
     void Drop(int peer, const string& reason);
     void Lost(int peer, const string& reason);
+    // A client in the lobby learns that its host will take it no further; the first reason stays.
+    void EndLobby(const string& reason);
     void SendPacket(int to, int channel, const Net::ePacket& packet);
     void SendSnapshot(int to);
     void SendCard(int to);
@@ -222,6 +230,7 @@ private:
     std::map<uint32_t, string> m_hashedWorlds;  // quant -> the world hashed then
     string m_saveFolder;
     string m_stopReason;
+    string m_lobbyEnd;
 };
 
 }  // namespace Game::Multiplayer

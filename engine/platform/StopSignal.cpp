@@ -30,6 +30,14 @@ int StopSignal() { return g_noted; }
 
 int StopSignalExitCode(int signal) { return 128 + signal; }
 
+const char* StopSignalName(int signal) {
+    switch (signal) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        default: return "a signal";
+    }
+}
+
 void ResetStopSignals() {
     for (int signal : {SIGINT, SIGTERM}) Install(signal, SIG_DFL, 0);
     g_noted = 0;

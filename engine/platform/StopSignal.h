@@ -18,6 +18,9 @@ int StopSignal();
 // program ends with it after its clean end, so callers see the usual 130 and 143.
 int StopSignalExitCode(int signal);
 
+// "SIGINT" or "SIGTERM" (another: "a signal"), as a program says what ended it.
+const char* StopSignalName(int signal);
+
 // Forgets the noted signal and gives both signals their default action back (tests).
 void ResetStopSignals();
 

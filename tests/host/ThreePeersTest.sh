@@ -10,11 +10,20 @@
 #   ThreePeersTest.sh TARVANE DATA WORK QUANTA dropped      Beta sends a lobby request into the
 #                                                           running game: the host drops it
 #   ThreePeersTest.sh TARVANE DATA WORK QUANTA sigterm      Beta gets SIGTERM: it leaves its
-#                                                           session and ends with 143, and within
+#                                                           session, says so, ends with 143; within
 #                                                           2 s Alpha and Delta each print the line
 #                                                           naming it, with no time-out waited for
+#   ThreePeersTest.sh TARVANE DATA WORK 0 lobby             no game: Alpha waits in its lobby with
+#                                                           Beta and Delta ready and gets SIGTERM;
+#                                                           a fourth, Gamma, connects and never
+#                                                           joins (its lobby is never opened)
 # A leave on purpose is no fault: nobody writes to standard error. (A connection that ends without
 # a {leave} is covered by the loopback harness, tests/engine/net/NetworkTest.cpp.)
+#
+# In the lobby: the join window turns Gamma away, and within a few seconds of the host's word Gamma
+# ends (1) with its reason; on SIGTERM Alpha ends its session, says so and ends with 143, and within
+# a few seconds Beta and Delta, who wait for more players than a session has, end (1) with "the host
+# ended the session", none of them waiting out the two-minute limit of a wait.
 #
 # Steps on the way whatever the speed of the build: Beta plays 200 quanta and leaves as soon as the
 # others have played them too; Alpha holds at 203, its own limit, until Beta is gone, holding
@@ -23,6 +32,57 @@
 set -u
 tarvane=$1 data=$2 work=$3 quanta=$4 way=$5
 . "$(dirname "$0")/PeersCommon.sh"
+
+if [ "$way" = lobby ]; then
+    bound=5000  # ms: a frame or two of each side, on a loaded machine under the sanitizers
+    start alpha --host 127.0.0.1:0 --name Alpha \
+        --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
+        --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 3' \
+        --exec "zqSelectKingdom A" --exec zqClientReadyToStartGame --await-players 3 --await-ready \
+        --exec zqKingdomAICameraMove --await-players 99
+    await alpha "^listening on 127\.0\.0\.1:" "listening"
+    port=$(port_of alpha)
+    for joiner in beta:Beta:B delta:Delta:D; do
+        IFS=: read -r name player kingdom <<<"$joiner"
+        start "$name" --join "127.0.0.1:$port" --name "$player" \
+            --exec "zqAddProfile $name 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 3 \
+            --exec "zqSelectKingdom $kingdom" --exec zqClientReadyToStartGame --await-players 99
+    done
+    start gamma --join "127.0.0.1:$port" --name Gamma --exec "zqAddProfile gamma 0" --await-players 2
+    await alpha "^dropped client peer [0-9]+: no join within [0-9]+ ms$" "Gamma turned away by the join window"
+    await gamma "^tarvane: --await-players: dropped by the host: no join within [0-9]+ ms$" "Gamma's end within $bound ms of its drop" \
+        $(($(now_ms) + bound))
+    wait "$pid_gamma"
+    gamma_exit=$?
+    [ "$gamma_exit" = 1 ] || fail "Gamma ended with $gamma_exit, not 1"
+    # All three are in the lobby and ready: Alpha's console answers the question after its wait.
+    await alpha "^zqKingdomAICameraMove = " "Beta and Delta ready in the lobby"
+    # timeout hands the signal on to the program.
+    kill -TERM "$pid_alpha"
+    by=$(($(now_ms) + bound))
+    for side in beta delta; do
+        await "$side" "^tarvane: --await-players: the host ended the session$" "the session's end within $bound ms of the signal" "$by"
+    done
+    ended=$(($(now_ms) + bound - by))
+    wait "$pid_alpha"
+    alpha_exit=$?
+    [ "$alpha_exit" = 143 ] || fail "Alpha ended with $alpha_exit after SIGTERM, not 143"
+    said alpha "^multiplayer: ended by SIGTERM: this peer left its session$" || fail "Alpha did not say that SIGTERM ended it"
+    said alpha "gave up" && fail "Alpha gave up a wait: $(grep -ah 'gave up' "$work/alpha.err")"
+    for side in beta delta; do
+        wait "$(eval echo \$pid_$side)"
+        side_exit=$?
+        [ "$side_exit" = 1 ] || fail "$side ended with $side_exit, not 1"
+        # The one line that says why, nothing else.
+        [ "$(grep -avc "^tarvane: --await-players: the host ended the session$" "$work/$side.err")" = 0 ] ||
+            fail "$side wrote more to its standard error: $(head -n 5 "$work/$side.err")"
+    done
+    # The drop of Gamma is Alpha's only line on standard error.
+    [ "$(grep -avEc "^dropped client peer [0-9]+: no join within [0-9]+ ms$" "$work/alpha.err")" = 0 ] ||
+        fail "Alpha wrote more to its standard error: $(head -n 5 "$work/alpha.err")"
+    echo "Gamma ended when the join window turned it away; Alpha left its lobby on SIGTERM (143) and Beta and Delta ended $ended ms after the signal with the session's end"
+    exit 0
+fi
 
 beta_quanta=200
 alpha_held=203
@@ -79,6 +139,8 @@ else
     expected_exit=0
     [ "$way" = sigterm ] && expected_exit=143
     [ "$beta_exit" = "$expected_exit" ] || fail "Beta ended with $beta_exit, not $expected_exit"
+    [ "$way" = sigterm ] && ! said beta "^multiplayer: ended by SIGTERM: this peer left its session$" &&
+        fail "Beta did not say that SIGTERM ended it"
     no_errors alpha beta delta
 fi
 for side in alpha delta; do

@@ -12,8 +12,8 @@
 #                                                   plays its QUANTA alone, without hanging
 #   TwoPeersTest.sh TARVANE DATA WORK QUANTA killhost   the host is killed instead: the client
 #                                                   reports the lost session and its game ends
-#   TwoPeersTest.sh TARVANE DATA WORK QUANTA termhost   the host gets SIGTERM: it ends its session
-#                                                   and exits with 143; within 2 s the client's
+#   TwoPeersTest.sh TARVANE DATA WORK QUANTA termhost   the host gets SIGTERM: it ends its session,
+#                                                   says so and exits with 143; within 2 s the client's
 #                                                   game ends, saying so, with no time-out waited for
 set -u
 tarvane=$1 data=$2 work=$3 quanta=$4 mode=$5
@@ -52,6 +52,7 @@ if [ "$mode" = termhost ]; then
     wait "$pid_host"
     host_exit=$?
     [ "$host_exit" = 143 ] || fail "the host ended with $host_exit after SIGTERM, not 143"
+    said host "^multiplayer: ended by SIGTERM: this peer left its session$" || fail "the host did not say that SIGTERM ended it"
     wait "$pid_client"
     no_errors host
     echo "the host left on SIGTERM (exit 143) and the client's game ended at once"

@@ -10,16 +10,19 @@
 // and leaves as one that sends no steps (the engine clock a test clock there). The host tells its
 // player of a departure by the leaver's name; a host held by a silent client waits on its
 // connections instead of spinning through frames; a host that leaves on purpose ends its session
-// and says goodbye, so its client hears of it at once.
+// and says goodbye, so its client hears of it at once. A joiner in the lobby knows at once when its
+// host ended the session, turned its join away, dropped it or is gone, and why.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -650,6 +653,149 @@ TEST(NetworkJoinTest, APasswordNeverLeavesTheJoiningProcess) {
     joining.reset();
     NetTest::EndSampleScenes();
 }
+
+// A joiner in the lobby, its host a bare ENet host on 127.0.0.1 that sends what a host's end, a
+// refusal, a drop or an ordinary lobby reply puts on the wire: the joiner knows at once when its
+// host will take it no further, and why, and takes no ordinary reply for an end.
+struct eLobbyCase {
+    const char* what;
+    bool inSessionFirst;              // the host's record puts the joiner in the session first
+    std::vector<Net::ePacket> sent;   // then these
+    bool hangUp;                      // then the host closes the connection (without a word)
+    int lastReply;                    // the reply the joiner's game gets last (0: none awaited)
+    std::string end;                  // LobbyEnd then
+};
+
+void PrintTo(const eLobbyCase& c, std::ostream* out) { *out << c.what; }
+
+Net::ePacket LobbySnapshot(bool inSession) {
+    Net::ePacket packet;
+    packet.kind = Net::eKind::Snapshot;
+    packet.snapshot.inSession = inSession;
+    if (inSession) {
+        packet.snapshot.card.id = MP::GUID{1, 2, 3, 4};
+        packet.snapshot.card.name = "Den";
+        packet.snapshot.card.location = "single_missions/sample:sample";
+        packet.snapshot.card.maxPlayers = 2;
+        packet.snapshot.card.version = "1.0.p:en";
+        packet.snapshot.you = 1;
+        MP::SessionClient host;
+        host.id = MP::HOST_CLIENT;
+        host.Name = "Alpha";
+        MP::SessionClient me;
+        me.id = 1;
+        me.Name = "Beta";
+        packet.snapshot.clients = {host, me};
+    }
+    return packet;
+}
+
+Net::ePacket LobbyReply(int id, const std::string& text = "") {
+    Net::ePacket packet;
+    packet.kind = Net::eKind::Reply;
+    packet.replyId = id;
+    packet.payload = text.empty() ? Net::ePayload::None : Net::ePayload::Text;
+    packet.body = text;
+    return packet;
+}
+
+// The answer to the joiner's own leave: 7100030 naming it.
+Net::ePacket LobbyLeft() {
+    Net::ePacket packet = LobbyReply(MP::EV_CLIENT_LEFT);
+    packet.payload = Net::ePayload::ClientId;
+    packet.clientId = 1;
+    return packet;
+}
+
+Net::ePacket LobbyBye(const std::string& reason) {
+    Net::ePacket packet;
+    packet.kind = Net::eKind::Bye;
+    packet.text = reason;
+    return packet;
+}
+
+class NetworkLobbyEndTest : public ::testing::TestWithParam<eLobbyCase> {};
+
+TEST_P(NetworkLobbyEndTest, AJoinerKnowsAtOnceWhenItsHostTakesItNoFurther) {
+    const eLobbyCase& c = GetParam();
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    ENetAddress any;
+    enet_address_set_host(&any, "127.0.0.1");
+    any.port = 0;
+    ENetHost* bare = enet_host_create(&any, 1, 2, 0, 0);
+    ASSERT_NE(bare, nullptr);
+    ENetAddress bound{};
+    ASSERT_EQ(enet_socket_get_address(bare->socket, &bound), 0);
+    std::string error;
+    std::unique_ptr<MP::Network> joiner = MP::Network::Join("127.0.0.1", bound.port, "Beta", error);
+    ASSERT_TRUE(joiner) << error;
+    MP::SetTransport(joiner.get());
+    TestSupport::EventRecorder replies{MP::EV_SERVER_LOST, MP::EV_CONNECTION_MESSAGE, MP::EV_CLIENT_LEFT};
+    ENetPeer* peer = nullptr;
+    std::vector<Net::ePacket> ignored;
+    // Both sides in turn, until `done` or a bound of real time.
+    const auto until = [&](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            MP::Update(16, 16);
+            ENetEvent event;
+            while (enet_host_service(bare, &event, 1) > 0) {
+                if (event.type == ENET_EVENT_TYPE_CONNECT) peer = event.peer;
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            }
+        }
+        return done();
+    };
+    const auto send = [&](const Net::ePacket& packet) {
+        const std::string bytes = Net::EncodePacket(packet);
+        enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(bare);
+    };
+    ASSERT_TRUE(until([&] { return peer != nullptr; })) << "the joiner connects";
+    if (c.inSessionFirst) {
+        send(LobbySnapshot(true));
+        ASSERT_TRUE(until([] { return !MP::GetSessionClients().empty(); })) << "the joiner is in the session";
+    }
+    for (const Net::ePacket& packet : c.sent) send(packet);
+    if (c.hangUp) enet_peer_disconnect_later(peer, 0);
+    enet_host_flush(bare);
+    if (c.end.empty()) {
+        ASSERT_TRUE(until([&] { return !replies.received.empty() && replies.received.back() == c.lastReply; })) << c.what;
+    } else {
+        until([&] { return !joiner->LobbyEnd().empty(); });
+    }
+    EXPECT_EQ(joiner->LobbyEnd(), c.end) << c.what;
+    EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby) << c.what << ": no game to stop";
+    MP::SetTransport(nullptr);
+    joiner.reset();
+    enet_host_destroy(bare);
+    NetTest::EndSampleScenes();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NetworkLobbyEndTest,
+    ::testing::Values(
+        // The host's leave: its record without the session, then 7100066.
+        eLobbyCase{"the host ends its session", true, {LobbySnapshot(false), LobbyReply(MP::EV_SERVER_LOST)}, true, 0,
+                   "the host ended the session"},
+        eLobbyCase{"the join turned away", false, {LobbySnapshot(false), LobbyReply(MP::EV_CONNECTION_MESSAGE, "The session is full")},
+                   false, 0, "turned away by the host: The session is full"},
+        eLobbyCase{"put out by the host", true, {LobbySnapshot(false), LobbyReply(MP::EV_CONNECTION_MESSAGE, "Disconnected by the host")},
+                   false, 0, "turned away by the host: Disconnected by the host"},
+        // The join window's drop: the reason, then the connection's end, which says no more.
+        eLobbyCase{"dropped by the join window", false, {LobbyBye("no join within 5000 ms")}, true, 0,
+                   "dropped by the host: no join within 5000 ms"},
+        eLobbyCase{"the host gone without a word", true, {}, true, 0, "the connection to the host is lost"},
+        // What a joiner in the session hears on the way is no end.
+        eLobbyCase{"its kingdom taken by another", true, {LobbyReply(MP::EV_CONNECTION_MESSAGE, "The kingdom B is taken")}, false,
+                   MP::EV_CONNECTION_MESSAGE, ""},
+        eLobbyCase{"its own leave answered", true, {LobbySnapshot(false), LobbyLeft()}, false, MP::EV_CLIENT_LEFT, ""}),
+    [](const ::testing::TestParamInfo<eLobbyCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name.push_back(*c);
+        return name;
+    });
 
 TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerAndMusic) {
     const std::string world =
