@@ -4,9 +4,10 @@
 # In each round Bob (slot 1) is the active profile; a run plays as Bob, saves "early" and is held
 # (HeldRun.sh) while another run changes the profile folder; then the held run saves "late" and
 # quits.
-# - Bob deleted, deleted with Eve made in his slot, Eve made over him, or deleted and made anew
-#   under his name: the save is refused naming him ("Cannot save game late: the profile Bob was
-#   deleted or replaced by another run"), the run exits 1, and "late" is nowhere on the disk.
+# - Bob deleted, deleted with Eve made in his slot, or Eve made over him (one deleted and made
+#   anew under his name is a case of SaveLoadManagerTest): the save is refused naming him
+#   ("Cannot save game late: the profile Bob was deleted or replaced by another run"), the run
+#   exits 1, and "late" is nowhere on the disk.
 # - Bob played by the other run too, which saves and quits first: "late" is saved into Bob; the
 #   held run, the later to quit, does not write Bob's profile over the other's and says so on
 #   standard error, and exits 0.
@@ -70,7 +71,6 @@ refused() {
 refused deleted "--exec 'zqDeleteProfile 1'"
 refused deleted_and_eve "--exec 'zqDeleteProfile 1' --exec 'zqAddProfile Eve 1'"
 refused eve_over_him "--exec 'zqAddProfile Eve 1'"
-refused bob_anew "--exec 'zqDeleteProfile 1' --exec 'zqAddProfile Bob 1'"
 
 round both_play_bob 0 "--level single_missions/sample --quanta 1 --exec 'zqSaveGame theirs'"
 [ "$(saved late)" = "$profile/profiles/1/saves/singles/save2/info.sav" ] || fail "both_play_bob: late is not Bob's third save: $(saved late)"
@@ -81,4 +81,4 @@ grep -q -F '{single "theirs"}' "$profile/profiles/1/1.profile" || fail "both_pla
 
 left=$(find "$work" -name '*.new~' -o -name '*.old~')
 [ -z "$left" ] || fail "left behind: $left"
-echo "5 rounds: a save into a profile another run deleted or replaced was refused, one beside another run of it was made"
+echo "4 rounds: a save into a profile another run deleted or replaced was refused, one beside another run of it was made"
