@@ -19,6 +19,7 @@
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
 #include "Game/gui/interface/windows/AftermathWindow.h"
+#include "Game/gui/interface/windows/CanContinueCampaign.h"
 #include "Game/gui/interface/windows/LoadingScreenWindow.h"
 #include "Game/gui/interface/windows/LordsTransferWindow.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
@@ -125,7 +126,9 @@ void MissionRoute::AdvanceCampaign(const std::string& state) {
         return;
     }
     if (state == "GameStateMainMenu") {
-        GameStates::evCampaign.Send();
+        // As the campaign menu offers it: "continue" to a profile with progress, else a new run of
+        // the campaign, which gives the profile the campaign's entry whose id its saves carry.
+        (Game::Ui::CanContinueCampaign() ? GameStates::evCampaign : GameStates::evCampaignNew).Send();
         return;
     }
     if (Game::Ui::LordsTransferWindow* lords = Game::Ui::LordsTransferWindow::Existing(); lords && lords->IsOpened()) {

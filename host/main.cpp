@@ -21,7 +21,9 @@
 //                                      loads directly and plays in game mode.
 //   tarvane --campaign LEVEL --quanta N
 //                                      plays the level LEVEL of the campaign the campaign menu
-//                                      opens as a player reaches it: from the main menu (or a
+//                                      opens as a player reaches it (a new run of it for a
+//                                      profile without progress, as the menu starts one, else the
+//                                      menu's "continue"): from the main menu (or a
 //                                      won campaign level, its after-match and lords' transfer
 //                                      left as a player leaves them) to the strategic map, where
 //                                      the level's marker is pressed; then as --level
@@ -128,7 +130,10 @@ constexpr uint32_t FRAME_MS = 16;
 
 // Console text on its way to the debug log: an error line goes to standard error; another text
 // goes to standard output while the console runs a command of the host's actions (what --exec and
-// --script answer, also once their waiting calls go on), or always with --verbose. Standard output is flushed first, so that a
+// --script answer, also once their waiting calls go on), or always with --verbose, until the game
+// quits: what the shut-down writes goes to the debug log alone, but for its error lines (what it
+// could not write, a profile change another run's dropped), which still reach standard error and
+// leave the exit code as the actions made it. Standard output is flushed first, so that a
 // terminal or a log of both streams keeps the order they were written in.
 class eHostOutput : public xConsole::eOutput {
 public:
@@ -138,7 +143,7 @@ public:
             std::fflush(stdout);
             std::fwrite(text.data(), 1, text.size(), stderr);
             std::fflush(stderr);
-        } else if (m_verbose || (m_answering && xConsole::Running() > 0)) {
+        } else if (!m_quitting && (m_verbose || (m_answering && xConsole::Running() > 0))) {
             std::fwrite(text.data(), 1, text.size(), stdout);
             std::fflush(stdout);
         }
@@ -149,6 +154,7 @@ public:
     // Set while the host's actions run console text, or their waiting calls wait: the game's own
     // console scripts (the start-up's, the menus') answer into the log.
     bool m_answering = false;
+    bool m_quitting = false;
 };
 
 eHostOutput& HostOutput() {
@@ -211,7 +217,8 @@ void Usage(std::FILE* to) {
         "                    as starting a mission does, and print what it holds; it stays loaded for the --exec\n"
         "                    and --script actions that follow, until the program ends\n"
         "  --campaign LEVEL  play the campaign level LEVEL as a player reaches it: campaign menu, strategic map, its marker\n"
-        "                    (a won level before it is left through its after-match and lords' transfer)\n"
+        "                    (a won level before it is left through its after-match and lords' transfer; a profile\n"
+        "                    without progress starts a new run of the campaign, as the menu's \"new campaign\")\n"
         "  --quanta N        right after --level: the quanta to play after the switch to game mode (default 0);\n"
         "                    after another action: N more quanta of the loaded level\n"
         "  --host [ADDRESS:]PORT   host multiplayer sessions on that UDP port\n"
@@ -445,8 +452,9 @@ private:
     }
 
     void Quit() {
-        // What the shut-down writes goes to the debug log alone: the output ends with the actions'.
-        xConsole::SetOutput(xConsole::GetDisplay(), Game::Application::Instance().GetConsoleLogger());
+        // The output ends with the actions': what the shut-down writes goes to the debug log, and
+        // only what it could not do (its error lines) to standard error too.
+        HostOutput().m_quitting = true;
         Game::Application::Instance().Quit();
     }
 

@@ -17,6 +17,9 @@ SaveLoadManager* ActiveSaves() {
 
 bool SaveGame(const std::string& name, int saveMethod) {
     SaveLoadManager* saves = ActiveSaves();
+    // A save needs a profile to go into: without an active one it is refused, and said why.
+    if (!saves && ProfileManager::Instance())
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": no profile is active" << xConsole::endl;
     return saves && saves->Save(name, saveMethod);
 }
 

@@ -12,8 +12,8 @@ class SaveLoadManager;
 // treat a missing list as an empty one: nothing is found, listed or saved.
 SaveLoadManager* ActiveSaves();
 
-// Saves the running game in the active profile; false without an active profile or when the
-// save failed.
+// Saves the running game in the active profile; false when the save failed, or without an active
+// profile ("Cannot save game <name>: no profile is active" on the console).
 bool SaveGame(const std::string& name, int saveMethod);
 // SaveGame, then the console line "Quick save: <name>", whatever the method and the result.
 bool SaveGameLogged(const std::string& name, int saveMethod);

@@ -122,6 +122,7 @@ bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
     });
     read.isCampaign = !read.campaignId.IsNull();
     read.folder = folder;
+    read.inCampaignsFolder = inCampaignsFolder;
     *this = read;
     return isCampaign;
 }

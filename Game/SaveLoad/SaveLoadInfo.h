@@ -64,6 +64,9 @@ public:
     bool isCampaign = false;
     std::string name;
     std::string folder;  // "save0", ...: set from where the record was found
+    // Whether that folder lies in the campaigns folder: set from where the record was found, like
+    // the folder. The save is loaded and deleted there, whatever its id says of its kind.
+    bool inCampaignsFolder = false;
     xScene::eLocation origin;
     int saveMethod = SAVE_METHOD_NAMED;
     xPlatform::SYSTEMTIME time{};

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Game/CameraControl/CameraSerializer.h"
+#include "Game/Campaigns/Campaign.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/LastSaveNames.h"
@@ -84,6 +85,7 @@ void SaveLoadManager::ScanFolder(const std::string& folder) {
         return;
     }
     SaveLoadInfo record;
+    record.inCampaignsFolder = folder == m_campaignsFolder;
     for (const std::string& name : names) {
         if (IsWorkFolder(name)) continue;
         const std::string path = Join(Join(folder, name), kInfoFile);
@@ -114,6 +116,24 @@ SaveLoadManager::List::const_iterator SaveLoadManager::FindByName(const std::str
     return const_cast<SaveLoadManager*>(this)->FindByName(name, campaign);
 }
 
+SaveLoadManager::List::iterator SaveLoadManager::FindByNameIn(const std::string& name, bool campaign, bool inCampaignsFolder) {
+    return std::find_if(m_list.begin(), m_list.end(), [&](const SaveLoadInfo& info) {
+        return info.isCampaign == campaign && info.inCampaignsFolder == inCampaignsFolder && info.name == name;
+    });
+}
+
+SaveLoadManager::List::iterator SaveLoadManager::FindEntry(const SaveLoadInfo& record) {
+    const auto same = std::find_if(m_list.begin(), m_list.end(), [&](const SaveLoadInfo& info) {
+        return info.isCampaign == record.isCampaign && info.inCampaignsFolder == record.inCampaignsFolder &&
+               info.folder == record.folder && info.name == record.name;
+    });
+    return same != m_list.end() ? same : FindByNameIn(record.name, record.isCampaign, record.inCampaignsFolder);
+}
+
+std::string SaveLoadManager::EntryFolder(const SaveLoadInfo& entry) const {
+    return Join(FolderOfKind(entry.inCampaignsFolder), entry.folder + "/");
+}
+
 void SaveLoadManager::Refresh() {
     List before;
     before.swap(m_list);
@@ -126,7 +146,8 @@ void SaveLoadManager::Refresh() {
     // Entries first, in the list's order, as the disk now has them; then what another run added.
     for (const SaveLoadInfo& entry : before) {
         const auto same = std::find_if(found.begin(), found.end(), [&](const SaveLoadInfo& save) {
-            return save.isCampaign == entry.isCampaign && save.folder == entry.folder && save.name == entry.name;
+            return save.isCampaign == entry.isCampaign && save.inCampaignsFolder == entry.inCampaignsFolder &&
+                   save.folder == entry.folder && save.name == entry.name;
         });
         if (same == found.end()) continue;
         m_list.push_back(*same);
@@ -157,18 +178,30 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": " << lock.Error() << xConsole::endl;
         return false;
     }
+    // The owner's check may refuse the save (the profile is no longer this run's) or ready the
+    // profile for it (the campaign's entry whose id the save carries).
+    const Campaigns::Campaign* campaign = RunningCampaign();
+    if (m_writeCheck) {
+        if (const std::string refused = m_writeCheck(campaign ? campaign->Name() : std::string_view()); !refused.empty()) {
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": " << refused << xConsole::endl;
+            return false;
+        }
+    }
     // Another run may have saved (under this name too) or deleted since the list was read.
     Refresh();
 
-    SaveLoadInfo info(RunningCampaign());
+    SaveLoadInfo info(campaign);
     info.saveMethod = saveMethod;
     info.StampTime();
     info.name = name;
     info.origin = scene->Location();
+    info.inCampaignsFolder = info.isCampaign;
 
-    auto found = FindByName(name, info.isCampaign);
+    // Only a save of this name and kind in the folder this one goes to is replaced: one whose id
+    // reads as none in the campaigns folder is another save.
+    auto found = FindByNameIn(name, info.isCampaign, info.inCampaignsFolder);
     info.folder = found != m_list.end() ? found->folder : NewSaveFolderName();
-    const std::string& kindFolder = FolderOfKind(info.isCampaign);
+    const std::string& kindFolder = FolderOfKind(info.inCampaignsFolder);
     const std::string target = Join(kindFolder, info.folder + "/");
     const std::string staging = Join(kindFolder, info.folder + kStagingSuffix + "/");
     RemoveFolder(staging);
@@ -207,7 +240,7 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
     }
 
     // The save of this name and kind now lives in the folder: its entry goes to the end.
-    found = FindByName(name, info.isCampaign);
+    found = FindByNameIn(name, info.isCampaign, info.inCampaignsFolder);
     if (found != m_list.end()) m_list.erase(found);
     m_list.push_back(info);
 
@@ -233,9 +266,9 @@ std::string SaveOriginProblem(const xScene::eLocation& origin) {
 }
 
 bool SaveLoadManager::Load(const SaveLoadInfo& record) {
-    const auto found = FindByName(record.name, record.isCampaign);
+    const auto found = FindEntry(record);
     if (found == m_list.end()) return false;
-    const std::string folder = Join(FolderOfKind(found->isCampaign), found->folder + "/");
+    const std::string folder = EntryFolder(*found);
     // The origin becomes the running level's location and the next save's: one that names no
     // level is refused before anything closes.
     if (const std::string problem = SaveOriginProblem(found->origin); !problem.empty()) {
@@ -278,12 +311,12 @@ bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
                                                 << xConsole::endl;
         return false;
     }
-    const std::string name = record.name;  // the record may be an entry, which Refresh remakes
-    const bool campaign = record.isCampaign;
+    const SaveLoadInfo wanted = record;  // the record may be an entry, which Refresh remakes
+    const std::string& name = wanted.name;
     Refresh();
-    const auto found = FindByName(name, campaign);
+    const auto found = FindEntry(wanted);
     if (found == m_list.end()) return false;
-    const std::string folder = Join(FolderOfKind(found->isCampaign), found->folder + "/");
+    const std::string folder = EntryFolder(*found);
     const std::string path = xIo::xRepository::File(folder);
     std::string why;
     if (!path.empty()) xIo::xSystem::xPath::Delete(path, true, &why);

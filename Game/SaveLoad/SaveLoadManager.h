@@ -18,7 +18,16 @@
 // folder, a save of a name another run saved meanwhile replaces that save instead of standing
 // beside it, and a delete removes the folder of the save it names, not one another run put there.
 // A run that cannot have the lock refuses the save or the delete with the reason.
+//
+// A save is loaded and deleted in the folder it was found in (or written to): a record whose id
+// reads as none (a single save) may lie in the campaigns folder, and it is never looked for, nor
+// replaced or deleted, in the singles folder.
+//
+// The owner of the saves (the profile manager, for the active profile) may set a check that runs
+// under the lock before anything of a save is chosen or written: a save it refuses writes nothing.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Game/SaveLoad/SaveLoadInfo.h"
@@ -32,7 +41,13 @@ public:
     // The event the screenshot listener answers: render a screenshot to the path it carries.
     static constexpr int EV_RENDER_SCREENSHOT = 7000523;
 
+    // Run under the profile folder's lock before a save: the running campaign's name ("" outside
+    // a campaign) in; "" to go on, or why the save is refused.
+    using WriteCheck = std::function<std::string(std::string_view campaign)>;
+
     SaveLoadManager();
+    // The check every save runs first; none by default.
+    void SetWriteCheck(WriteCheck check) { m_writeCheck = std::move(check); }
 
     // The profile's saves folder (a resource name, "@/profiles/0/saves"): sets the two folders of
     // the kinds, empties the list and scans both.
@@ -59,14 +74,16 @@ public:
     // The first entry of that kind and exactly that name, or end().
     List::iterator FindByName(const std::string& name, bool campaign);
     List::const_iterator FindByName(const std::string& name, bool campaign) const;
+    // The same, among the entries found in the campaigns folder or in the singles folder alone.
+    List::iterator FindByNameIn(const std::string& name, bool campaign, bool inCampaignsFolder);
     // The first "save<n>" (n from 0) without an "info.sav" in the current save folder.
     std::string NewSaveFolderName() const;
 
     // Saves the running game (in game mode only, and once a profile gave its folder) under the
     // name; see above. False when nothing was saved ("Cannot save game <name>: <why>" on the
-    // console when the profile folder stayed locked by another run).
+    // console when the profile folder stayed locked by another run, or the write check refused).
     bool Save(const std::string& name, int saveMethod);
-    // Restores the save of the record's name and kind from the folder of its kind; the restored
+    // Restores the save of the record's name and kind from the folder it was found in; the restored
     // scene is in game mode, as it was saved. A save whose origin is unfit (SaveOriginProblem) is
     // refused naming its "info.sav", and damaged scene files are refused before the running level
     // closes (xScene::eManager); a fault found only later is reported with the news that the running
@@ -87,7 +104,14 @@ public:
     bool empty() const { return m_list.empty(); }
 
 private:
+    // The entry the record stands for: its name and kind in the folder it names, or else the
+    // first of its name and kind in the folder of the record's own (FindByNameIn); or end().
+    List::iterator FindEntry(const SaveLoadInfo& record);
+    // The folder of an entry as it lies on the disk.
+    std::string EntryFolder(const SaveLoadInfo& entry) const;
+
     List m_list;
+    WriteCheck m_writeCheck;
     std::string m_profileFolder;
     std::string m_singlesFolder;
     std::string m_campaignsFolder;

@@ -12,6 +12,7 @@
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/platform/HeldFolder.h"
 
 namespace Game {
 
@@ -61,7 +62,19 @@ bool Profile::Store(const std::string& profileRoot) const {
     if (!writer.Close()) return false;
     m_fileText = Text();
     m_diskBytes = m_fileText;  // StoreTo writes what Text() gives
+    HoldFolder(profileRoot);
     return true;
+}
+
+void Profile::HoldFolder(const std::string& profileRoot) const {
+    if (m_folder && m_folder->Held()) return;
+    const std::string path = xIo::xRepository::File(Folder(profileRoot));
+    if (!path.empty()) m_folder = std::make_shared<const xPlatform::HeldFolder>(path);
+}
+
+bool Profile::InItsFolder(const std::string& profileRoot) const {
+    const std::string path = xIo::xRepository::File(Folder(profileRoot));
+    return m_folder && !path.empty() && m_folder->IsAt(path);
 }
 
 bool Profile::Changed() const { return Text() != m_fileText; }
@@ -143,6 +156,9 @@ bool Profile::Load(const std::string& profileRoot) {
             read = false;
         }
     }
+    // The folder it was read from, or the one its new file made: a save goes there only while it
+    // is still this profile's.
+    HoldFolder(profileRoot);
     // A new profile lists its own (empty) saves folder too, never the last profile's.
     m_saves.SetProfileFolder(xIo::JoinName(folder, "saves"));
     m_fileText = Text();
@@ -191,6 +207,7 @@ void Profile::Reset(bool withSaves) {
     m_fileText.clear();
     m_diskBytes.reset();
     if (withSaves) m_saves.Clear();
+    m_folder.reset();
 }
 
 void Profile::StoreOnlineAccount(xIo::xSdl::eWriter& writer) const {

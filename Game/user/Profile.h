@@ -11,11 +11,16 @@
 // A profile file is the player's: one that cannot be read (broken text, a value of the wrong
 // type, more campaigns than fit) is reported naming its file, line and column, and is then left
 // as it is on the disk - this profile's Store writes nothing - until the profile is deleted.
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "Game/SaveLoad/SaveLoadManager.h"
 #include "Game/user/CampaignStatistics.h"
+
+namespace xPlatform {
+class HeldFolder;
+}
 
 namespace Game {
 
@@ -64,6 +69,10 @@ public:
     // another run has written, replaced or deleted it since. A file that was missing then and
     // still is counts as the same.
     bool WrittenElsewhere(const std::string& profileRoot) const;
+    // Whether the profile's folder is still the one this run loaded the profile from (Load) or
+    // first wrote it to (Store): false once another run has deleted the profile, deleted it and
+    // made a profile anew in its slot (under the same name too), or while no folder is known.
+    bool InItsFolder(const std::string& profileRoot) const;
     // Whether the file was refused when read (and is left alone).
     bool Refused() const { return m_refused; }
     // Whether the file read is of a version above 1: it is kept as it is, never written back in
@@ -93,6 +102,10 @@ private:
     mutable std::string m_fileText;  // the file as this run last read or wrote it, as Text() gives it
     // The file's bytes as this run last read or wrote them; none when it was missing.
     mutable std::optional<std::string> m_diskBytes;
+    // The folder the profile was loaded from or first written to, held (shared by copies).
+    mutable std::shared_ptr<const xPlatform::HeldFolder> m_folder;
+    // Holds the profile's folder, unless one is held already.
+    void HoldFolder(const std::string& profileRoot) const;
 };
 
 }  // namespace Game

@@ -10,6 +10,15 @@ namespace {
 
 ProfileManager* Manager() { return ProfileManager::Instance(); }
 
+// Whether the slot is one of the four; otherwise the command changes nothing, and says so (its
+// error line fails it).
+bool SlotArgument(const char* command, int slot) {
+    if (slot >= 0 && slot < ProfileManager::kSlots) return true;
+    xConsole::eWriter(xConsole::MODE_ERROR) << command << ": slot " << slot << " is not one of 0 to " << ProfileManager::kSlots - 1
+                                            << xConsole::endl;
+    return false;
+}
+
 }  // namespace
 
 int eAtom_zqAddProfile::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
@@ -17,6 +26,7 @@ int eAtom_zqAddProfile::Execute(xDda::eValue& result, std::span<const xDda::eVal
     string name;
     int slot = 0;
     if (!xScript::GetStringArgument(name, args[0], "1") || !xScript::GetIntArgument(slot, args[1], "2")) return 0;
+    if (!SlotArgument("zqAddProfile", slot)) return 0;
     if (ProfileManager* manager = Manager()) {
         manager->CreateProfileInSlot(slot, name);
         manager->Save();
@@ -36,6 +46,7 @@ int eAtom_zqDeleteProfile::Execute(xDda::eValue& result, std::span<const xDda::e
     xScript::SetErr(result);
     int slot = 0;
     if (!xScript::GetIntArgument(slot, args[0], "")) return 0;
+    if (!SlotArgument("zqDeleteProfile", slot)) return 0;
     if (ProfileManager* manager = Manager()) {
         manager->DeleteProfile(slot);
         manager->Save();
@@ -47,6 +58,7 @@ int eAtom_zqSetActiveProfile::Execute(xDda::eValue& result, std::span<const xDda
     xScript::SetErr(result);
     int slot = 0;
     if (!xScript::GetIntArgument(slot, args[0], "")) return 0;
+    if (!SlotArgument("zqSetActiveProfile", slot)) return 0;
     if (ProfileManager* manager = Manager()) {
         manager->SetActiveProfile(slot);
         manager->Save();

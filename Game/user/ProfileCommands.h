@@ -5,7 +5,9 @@
 //   zqDeleteProfile SLOT     deletes the slot's profile with its saves; then saves
 //   zqSetActiveProfile SLOT  activates the slot's profile; then saves
 //   zqGetActiveProfile       the active profile's name in single quotes
-// An argument of the wrong type gives the typed argument's warning and changes nothing.
+// An argument of the wrong type gives the typed argument's warning and changes nothing; a slot
+// outside 0 to 3 changes nothing either and fails the command ("<command>: slot 9 is not one of 0
+// to 3").
 #include "Game/Utility/ConsoleCommand.h"
 
 namespace Game {

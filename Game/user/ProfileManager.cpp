@@ -53,7 +53,10 @@ std::string ProfileManager::SlotFolder(int slot) {
     return xIo::ProfileResource(xIo::JoinName(ProfilesRoot(), std::to_string(slot)), false);
 }
 
-ProfileManager::ProfileManager() { m_names.Resize(kSlots); }
+ProfileManager::ProfileManager() {
+    m_names.Resize(kSlots);
+    m_profile.Saves().SetWriteCheck([this](std::string_view campaign) { return SaveRefusal(campaign); });
+}
 
 bool ProfileManager::Load() {
     for (int slot = 0; slot < kSlots; ++slot) m_names[slot].clear();
@@ -155,8 +158,44 @@ void ProfileManager::MergeStoredList() {
 }
 
 int ProfileManager::ListedActive() const {
-    const int active = m_activeChosen || !m_storedRead ? m_profile.Index() : m_storedActive;
-    return ValidSlot(active) && !m_names[active].empty() ? active : -1;
+    if (m_activeChosen || !m_storedRead) {
+        // This run's choice, an empty slot it activated included (the next run activates it and
+        // lists the saves made there); but a profile another run has deleted since is active no
+        // more.
+        const int active = m_profile.Index();
+        if (!ValidSlot(active)) return -1;
+        return m_names[active].empty() && !m_activeName.empty() ? -1 : active;
+    }
+    // The list's own: a slot this run has emptied is active no more; an empty slot another run
+    // chose stays so.
+    return ValidSlot(m_storedActive) && !(m_changed[m_storedActive] && m_names[m_storedActive].empty()) ? m_storedActive : -1;
+}
+
+std::string ProfileManager::SaveRefusal(std::string_view campaign) {
+    const int active = m_profile.Index();
+    if (!ValidSlot(active)) return "no profile is active";
+    const std::string profile = m_activeName.empty() ? "the profile of slot " + std::to_string(active) : "the profile " + m_activeName;
+    // The list as the disk has it now; none names no profile.
+    std::string names[kSlots];
+    if (const std::string list = ListFileName(); xIo::xRepository::Exist(list)) {
+        try {
+            xIo::xSdl::eReader reader(list);
+            int listedActive = -1;
+            ReadList(reader, names, listedActive);
+        } catch (const xIo::xSdl::EFormat& error) {
+            return std::string("the profile list cannot be read: ") + error.what();
+        }
+    }
+    if (names[active] != m_activeName || !m_profile.InItsFolder(ProfileRoot()))
+        return profile + " was deleted or replaced by another run";
+    // A campaign save carries the id of the profile's entry of the campaign, made when a run of the
+    // campaign starts; a campaign played without one gets it now, on the disk before the save.
+    if (!campaign.empty() && !m_profile.Statistics().FindCampaign(campaign)) {
+        if (!m_profile.Statistics().FindOrAddCampaign(campaign))
+            return profile + " has no room for the campaign " + std::string(campaign);
+        if (!Save()) return "the campaign " + std::string(campaign) + " could not be entered in " + profile;
+    }
+    return {};
 }
 
 bool ProfileManager::WriteList() {

@@ -23,10 +23,17 @@
 // read or wrote it, as only then is something lost. A run that cannot have the lock writes nothing
 // and says why.
 //
+// A save goes into the active profile only while that profile is still there as this run
+// activated it: under the lock, the list on the disk must still name it in its slot, and its folder
+// must be the one this run loaded it from (not one another run deleted and made anew, under the
+// same name too). Otherwise the save is refused with that reason and nothing is written; see
+// SaveRefusal.
+//
 // The list is the player's: a list that cannot be read is reported naming its file, line and
 // column and left as it is - Save does not write it - until a profile is added, created or
 // deleted.
 #include <string>
+#include <string_view>
 
 #include "Game/user/Profile.h"
 #include "StdLibrary/Std/StackArray.h"
@@ -59,6 +66,10 @@ public:
     static void SetInstance(ProfileManager* manager);
 
     ProfileManager();
+    // The active profile's saves call back into this manager before every save: it is neither
+    // copied nor moved.
+    ProfileManager(const ProfileManager&) = delete;
+    ProfileManager& operator=(const ProfileManager&) = delete;
 
     // Reads the items of a list file into the slots' names and the active slot (-1 for none).
     // Broken text, a key the list does not have and a stray token throw xIo::xSdl::EFormat
@@ -90,6 +101,15 @@ public:
     bool SetActiveProfileByName(const std::string& name);
     bool ActivateFirstProfile();
 
+    // With the profile folder's lock held: why a save into the active profile would go where
+    // nobody chose, "" when it may be written: no profile is active; the list on the disk no longer
+    // names the profile this run activated in its slot, or cannot be read; or the profile's folder
+    // is no longer the one this run loaded it from ("the profile Bob was deleted or replaced by
+    // another run"). Then, in a campaign (its name given) whose entry the profile lacks, the entry
+    // is added and the profile saved, so the save carries its id; a profile that cannot take it or
+    // be written refuses the save too.
+    std::string SaveRefusal(std::string_view campaign);
+
     // The active slot's name, "" without one.
     std::string ActiveProfileName() const;
     bool HasActiveProfile() const { return ValidSlot(m_profile.Index()); }
@@ -116,7 +136,8 @@ private:
     void MergeStoredList();
     // With the lock held: writes the list, unless it is kept as it is (ListRefused, ListKept).
     bool WriteList();
-    // The active slot the list is to say (see above).
+    // The active slot the list is to say (see above): the active profile's slot, even with an
+    // empty name, once this run chose it.
     int ListedActive() const;
     // DeleteProfile without the lock and the list's write.
     void ClearSlot(int slot);

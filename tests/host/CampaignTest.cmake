@@ -23,7 +23,7 @@ if(NOT err STREQUAL "" OR NOT log STREQUAL "")
   message(FATAL_ERROR "the campaign route reports errors:\n${err}\nZQ_Error.log:\n${log}")
 endif()
 set(steps
-    ".\\GameStateMain\\GameStateCampaignGame\\GameStateCampaignIntermission\\GameStateCampaignMissionSelect activated on \"evCampaign\""
+    ".\\GameStateMain\\GameStateCampaignGame\\GameStateCampaignIntermission\\GameStateCampaignMissionSelect activated on \"evCampaignNew\""
     ".\\GameStateMain\\GameStateCampaignGame\\GameStatePlayCampaignGame\\GameStateLevel activated on \"evDone\""
     "\nlevel sample_main/m01_landing:m01_landing\nquanta: 300 "
     ".\\GameStateMain\\GameStateCampaignGame\\GameStatePlayCampaignGame\\GameStateAftermath activated on \"evAftermath\""

@@ -1,7 +1,8 @@
 # Saves and profiles from the command line, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P SavesTest.cmake
 # A save before any profile exists is refused and writes nothing. A profile added and a game saved
-# are listed; the next run starts with that profile active. A profile list that cannot be read is
+# are listed; the next run starts with that profile active, as it does on an empty slot made
+# active, with the saves made there. A profile list that cannot be read is
 # reported naming its line and column, and the run leaves it as it was.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
@@ -11,7 +12,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 # has for a failed save, and nothing is written, in the data folder or elsewhere.
 file(GLOB data_before RELATIVE ${DATA} ${DATA}/*)
 profile_run(1 --level single_missions/sample --quanta 5 --exec "zqSaveGame first")
-string(FIND "${out}${err}" "Cannot save game first\n" said)
+string(FIND "${out}${err}" "Cannot save game first: no profile is active\nCannot save game first\n" said)
 file(GLOB data_after RELATIVE ${DATA} ${DATA}/*)
 file(GLOB_RECURSE written ${WORK}/profile/*.sav)
 if(said EQUAL -1 OR NOT data_before STREQUAL data_after OR written)
@@ -37,6 +38,20 @@ profile_run(0 --exec zqGetActiveProfile --exec zqEnumProfiles)
 string(FIND "\n${out}" "\n'Alice'\n'Alice'\n''\n''\n''\n" active)
 if(active EQUAL -1)
   message(FATAL_ERROR "Alice is not the active profile:\n${out}")
+endif()
+
+# An empty slot made active is the one the next run plays, with the saves made there; a slot
+# outside the four changes nothing and fails the command.
+profile_run(0 --level single_missions/sample --quanta 1 --exec "zqSetActiveProfile 3" --exec "zqSaveGame s9")
+profile_run(0 --exec zqGetActiveProfile --exec zqDumpSavesList)
+string(FIND "\n${out}" "\n''\nsaves = {\n\"s9\" - (save0)\n}\n" empty_slot)
+if(empty_slot EQUAL -1)
+  message(FATAL_ERROR "the empty slot made active is not the next run's, with its save:\n${out}")
+endif()
+profile_run(1 --exec "zqSetActiveProfile 99" --exec zqGetActiveProfile)
+string(FIND "${err}" "zqSetActiveProfile: slot 99 is not one of 0 to 3\n" said)
+if(said EQUAL -1 OR NOT "\n${out}" MATCHES "\n''\n")
+  message(FATAL_ERROR "a slot outside the four was not refused alone:\n${out}\n${err}")
 endif()
 
 set(broken "{profile 0 \"Alice\"}\n{active 0\n")

@@ -21,6 +21,7 @@ data=$2
 work=$3
 rm -rf "$work"
 mkdir -p "$work/profile"
+. "$(dirname "$0")/HeldRun.sh"
 
 # Starts the two runs, a and b, each with its own arguments ("$args_a", "$args_b", quoted as on a
 # command line), and waits for both.
@@ -128,32 +129,17 @@ rm -rf "$choice"
 mkdir -p "$choice"
 run setup --exec 'zqAddProfile Alice 0' --exec 'zqAddProfile Bea 2'
 grep -q -x '{active 2}' "$list" || fail "choice: the list does not end on Bea: $(cat "$list")"
-# The held run writes into a pipe that is read only up to its first answer (it started on Bea):
-# the listings after it are more than a pipe holds, so the run waits in its write, whatever the
-# machine's speed, until the others have run and the rest is read.
-pipe="$work/held.pipe"
-rm -f "$pipe"
-mkfifo "$pipe"
-TARVANE_PROFILE_DIR="$choice" "$program" --data "$data" --exec zqGetActiveProfile \
-    --list --list --list --list --list --list --list --list --list --list \
-    --level single_missions/sample --quanta 200 --exec zqGetActiveProfile >"$pipe" 2>"$work/held.err" &
-held=$!
-exec 3<"$pipe"
-: >"$work/held.out"
-while IFS= read -r line <&3; do
-    printf '%s\n' "$line" >>"$work/held.out"
-    [ "$line" = "'Bea'" ] && break
-done
-grep -q -x "'Bea'" "$work/held.out" || fail "choice: the held run did not start on Bea: $(cat "$work/held.out" "$work/held.err")"
+# The held run is held after its first answer (it started on Bea) until the others have run.
+# shellcheck disable=SC2086
+hold held "$choice" "'Bea'" --exec zqGetActiveProfile $pipe_filler --level single_missions/sample --quanta 200 \
+    --exec zqGetActiveProfile ||
+    fail "choice: the held run did not start on Bea: $(cat "$work/held.out" "$work/held.err")"
 run remake --exec 'zqDeleteProfile 2' --exec 'zqAddProfile Bea 2' --level single_missions/sample --quanta 1 \
     --exec 'zqSaveGame bsave'
 run chooser --exec 'zqSetActiveProfile 0'
 grep -q -x '{active 0}' "$list" || fail "choice: the chooser's choice is not in the list: $(cat "$list")"
-cat <&3 >>"$work/held.out"
-exec 3<&-
-wait "$held"
-code=$?
-[ "$code" -eq 0 ] || fail "choice: the held run exited $code: $(cat "$work/held.out" "$work/held.err")"
+let_go
+[ "$held_code" -eq 0 ] || fail "choice: the held run exited $held_code: $(cat "$work/held.out" "$work/held.err")"
 grep -q -x '{active 0}' "$list" || fail "choice: the held run's quit undid the choice of Alice: $(cat "$list")"
 grep -q -F '{single "bsave"}' "$choice/profiles/2/2.profile" ||
     fail "choice: the new Bea's profile was written over: $(cat "$choice/profiles/2/2.profile")"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Game/CameraControl/RegisterCameraControl.h"
+#include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Flags/RegisterFlags.h"
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
@@ -289,7 +290,7 @@ TEST_F(SaveLoadManagerTest, WithoutSavesTheListIsEmpty) {
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"saves = {", "}", "Save x not found"}));
 }
 
-TEST_F(SaveLoadManagerTest, WithoutAnActiveProfileTheCommandsSeeNoSavesAndSayNothingMore) {
+TEST_F(SaveLoadManagerTest, WithoutAnActiveProfileTheCommandsSeeNoSavesAndASaveSaysWhy) {
     ASSERT_TRUE(PlaySample());
     ASSERT_TRUE(Game::SaveLoad::SaveGame("first", Game::SaveLoad::SAVE_METHOD_NAMED));
     Profiles().DeleteProfile(0);
@@ -298,7 +299,8 @@ TEST_F(SaveLoadManagerTest, WithoutAnActiveProfileTheCommandsSeeNoSavesAndSayNot
     for (const char* command : {"zqSaveGame second", "zqLoadGame first", "zqDeleteSave first", "zqDumpSavesList", "zqShowAllSaves"})
         xConsole::ExecString(command);
     EXPECT_EQ(console.Lines(),
-              (std::vector<std::string>{"Cannot save game second", "Save first not found", "Save first not found", "saves = {", "}"}));
+              (std::vector<std::string>{"Cannot save game second: no profile is active", "Cannot save game second",
+                                        "Save first not found", "Save first not found", "saves = {", "}"}));
 }
 
 // Another run of the game on the same profile folder: a saves list of its own, read from the disk.
@@ -375,6 +377,119 @@ TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWi
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
     EXPECT_FALSE(fs::exists(Singles("save1")));
     EXPECT_TRUE(fs::exists(Singles("save0/info.sav")));
+}
+
+TEST_F(SaveLoadManagerTest, ASaveIsLoadedReplacedAndDeletedOnlyInTheFolderItWasFoundIn) {
+    // A save in the campaigns folder whose id reads as none is a single save, as its record says,
+    // beside a single save of the same folder number: each is loaded, replaced and deleted in its
+    // own folder.
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("old", 2));
+    const int oldEntities = xScene::eScene::the->EntityCount();
+    const std::string campaigns = Disk("profiles/0/saves/campaigns/");
+    fs::create_directories(campaigns);
+    fs::rename(Singles("save0"), campaigns + "save0");
+    // The single save holds one hero more.
+    ASSERT_NE(Spawn("hero_warrior"), nullptr);
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("single", 2));
+    Saves().SetProfileFolder(Saves().ProfileFolder());
+    ASSERT_EQ(Listed(), (std::vector<std::string>{"single@save0", "old@save0"}));
+    const std::string single = TestSupport::TempFolder::Read(Singles("save0/mission.sav"));
+
+    EXPECT_TRUE(Game::SaveLoad::LoadGameByName("old"));
+    EXPECT_EQ(xScene::eScene::the->EntityCount(), oldEntities) << "the save of the campaigns folder came back";
+    // A new single save of that name goes into a folder of the singles of its own.
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("old", 2));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"single@save0", "old@save0", "old@save1"}));
+    EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/mission.sav")), single);
+    EXPECT_EQ(TestSupport::TempFolder::Read(campaigns + "save0/info.sav").rfind("{name \"old\"}", 0), 0u);
+    // The first listed of the name goes, from where it lies.
+    EXPECT_TRUE(xConsole::ExecString("zqDeleteSave old"));
+    EXPECT_FALSE(fs::exists(campaigns + "save0"));
+    EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/mission.sav")), single);
+    EXPECT_TRUE(fs::exists(Singles("save1/info.sav")));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"single@save0", "old@save1"}));
+}
+
+TEST_F(SaveLoadManagerTest, ACampaignSaveOfAProfileWithoutTheCampaignsEntryGivesItOneOnTheDiskFirst) {
+    ASSERT_TRUE(PlaySample());
+    Game::CampaignsManager& campaigns = *Game::Application::Instance().GetCampaignsManager();
+    campaigns.LoadCampaignGraph();
+    ASSERT_NE(campaigns.SelectCampaign("sample_main"), nullptr);
+    ASSERT_EQ(Profiles().GetProfile().Statistics().FindCampaign("sample_main"), nullptr);
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("in the campaign", 2));
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("again", 2));
+    const Game::CampaignStatisticInfo* entry = Profiles().GetProfile().Statistics().FindCampaign("sample_main");
+    ASSERT_NE(entry, nullptr);
+    const std::string id = entry->id.ToString();
+    ASSERT_FALSE(entry->id.IsNull());
+    for (const char* folder : {"save0", "save1"})
+        EXPECT_NE(TestSupport::TempFolder::Read(Disk(std::string("profiles/0/saves/campaigns/") + folder + "/info.sav"))
+                      .find("{campaing_id \"" + id + "\"}"),
+                  std::string::npos)
+            << folder;
+    EXPECT_NE(TestSupport::TempFolder::Read(Disk("profiles/0/0.profile")).find(id), std::string::npos);
+    EXPECT_EQ(Profiles().GetProfile().Statistics().Count(), 1);
+    EXPECT_TRUE(Game::SaveLoad::LoadGameByName("in the campaign"));
+}
+
+// Another run deletes or replaces the profile this run plays, or only plays it too, while this run
+// goes on: a save goes into the profile only while it is still there as this run started it.
+TEST_F(SaveLoadManagerTest, ASaveIntoAProfileAnotherRunDeletedOrReplacedIsRefusedAndWritesNothing) {
+    struct Case {
+        const char* what;
+        void (*other)(Game::ProfileManager&);
+        bool refused;
+    };
+    const Case cases[] = {
+        {"deleted", [](Game::ProfileManager& other) { other.DeleteProfile(0); }, true},
+        {"deleted, another made in its slot",
+         [](Game::ProfileManager& other) {
+             other.DeleteProfile(0);
+             other.CreateProfileInSlot(0, "Eve");
+         },
+         true},
+        {"another made over it", [](Game::ProfileManager& other) { other.CreateProfileInSlot(0, "Eve"); }, true},
+        {"deleted and made anew under its name",
+         [](Game::ProfileManager& other) {
+             other.DeleteProfile(0);
+             other.CreateProfileInSlot(0, "Alice");
+         },
+         true},
+        {"played and written by the other run too",
+         [](Game::ProfileManager& other) {
+             other.GetProfile().nick = "alice_elsewhere";
+             other.Save();
+         },
+         false},
+        {"another added beside it", [](Game::ProfileManager& other) { other.CreateProfileInSlot(1, "Bob"); }, false},
+    };
+    ASSERT_TRUE(PlaySample());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profiles().CreateProfileInSlot(0, "Alice");
+        ASSERT_TRUE(Game::SaveLoad::SaveGame("early", 2));
+        {
+            Game::ProfileManager other;
+            ASSERT_TRUE(other.Load());
+            c.other(other);
+        }
+        xConsole::eCapture console;
+        EXPECT_EQ(Game::SaveLoad::SaveGame("late", 2), !c.refused);
+        std::vector<std::string> saved;
+        for (const auto& file : fs::recursive_directory_iterator(Disk("profiles")))
+            if (file.path().filename() == "info.sav" &&
+                TestSupport::TempFolder::Read(file.path().string()).rfind("{name \"late\"}", 0) == 0)
+                saved.push_back(file.path().string());
+        if (c.refused) {
+            EXPECT_EQ(console.Lines(), (std::vector<std::string>{
+                                           "Cannot save game late: the profile Alice was deleted or replaced by another run"}));
+            EXPECT_EQ(saved, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(saved, std::vector<std::string>{Singles("save1/info.sav")});
+        }
+        Profiles().DeleteProfile(1);
+    }
 }
 
 TEST_F(SaveLoadManagerTest, WithoutAProfileManagerTheListAndDeleteCommandsDoNothing) {

@@ -115,6 +115,65 @@ TEST_F(ProfileManagerTest, TheStoredActiveSlotIsActivatedAndAMissingFileWritten)
     EXPECT_EQ(Profiles().Name(1), "Bob");
 }
 
+TEST_F(ProfileManagerTest, AnEmptySlotMadeActiveIsListedSoTheNextRunPlaysItAgain) {
+    // However it became active, the empty slot's profile (its file, and the saves made there) is
+    // the one the next run starts on.
+    struct Case {
+        const char* what;
+        const char* list;     // the list on the disk before, if any
+        const char* command;  // what this run does, if anything
+    };
+    const Case cases[] = {
+        {"chosen", nullptr, "zqSetActiveProfile 3"},
+        {"made without a name", nullptr, "zqAddProfile \"\" 3"},
+        {"named by the list", "{profile 0 \"Alice\"}{active 3}", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Disk("profiles"));
+        if (c.list) profile.Folder().Write("profiles/profiles.list", c.list);
+        Profiles().Load();
+        if (c.command) {
+            EXPECT_TRUE(xConsole::ExecString(c.command));
+        }
+        ASSERT_EQ(Profiles().GetProfile().Index(), 3);
+        EXPECT_TRUE(fs::exists(Disk("profiles/3/3.profile")));
+        EXPECT_TRUE(Profiles().Save());  // the exit's save
+        const std::string list = Read("profiles/profiles.list");
+        EXPECT_TRUE(list.ends_with("{profile 3 \"\"}\n{active 3}\n")) << list;
+        ProfileManager next;
+        EXPECT_TRUE(next.Load());
+        EXPECT_EQ(next.GetProfile().Index(), 3);
+    }
+}
+
+TEST_F(ProfileManagerTest, ACommandOnASlotOutsideTheFourChangesNothingAndFails) {
+    Run("zqAddProfile Alice 0");
+    const std::string list = Read("profiles/profiles.list");
+    const std::string alice = Read("profiles/0/0.profile");
+    const struct {
+        const char* command;
+        const char* says;
+    } cases[] = {
+        {"zqSetActiveProfile 99", "zqSetActiveProfile: slot 99 is not one of 0 to 3"},
+        {"zqSetActiveProfile -1", "zqSetActiveProfile: slot -1 is not one of 0 to 3"},
+        {"zqSetActiveProfile 4", "zqSetActiveProfile: slot 4 is not one of 0 to 3"},
+        {"zqDeleteProfile 99", "zqDeleteProfile: slot 99 is not one of 0 to 3"},
+        {"zqDeleteProfile -1", "zqDeleteProfile: slot -1 is not one of 0 to 3"},
+        {"zqAddProfile X -1", "zqAddProfile: slot -1 is not one of 0 to 3"},
+        {"zqAddProfile X 4", "zqAddProfile: slot 4 is not one of 0 to 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        xConsole::eCapture console;
+        EXPECT_FALSE(xConsole::ExecString(c.command));
+        EXPECT_EQ(console.Lines(), (std::vector<std::string>{c.says}));
+        EXPECT_EQ(Profiles().ActiveProfileName(), "Alice");
+        EXPECT_EQ(Read("profiles/profiles.list"), list);
+        EXPECT_EQ(Read("profiles/0/0.profile"), alice);
+    }
+}
+
 TEST_F(ProfileManagerTest, ANewProfileStartsWithoutTheAccountAndSavesOfTheOneBefore) {
     Profiles().CreateProfileInSlot(0, "Alice");
     Profiles().GetProfile().nick = "alice_online";

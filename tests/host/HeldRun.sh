@@ -1,0 +1,40 @@
+# Sourced by the tests of runs on one profile folder (TwoRunsOneProfileTest.sh,
+# ProfileGoneSaveTest.sh): a run of the program held in the middle of its actions while other runs
+# change the profile folder. Expects program, data and work to be set.
+#
+# hold NAME FOLDER MARK ARGUMENT...: starts the program on the profile folder FOLDER with its
+# standard output into a pipe that is read only up to the line MARK (into "$work/NAME.out"; its
+# standard error goes to "$work/NAME.err"); false when the run ended before it. Put $pipe_filler
+# right after the action that answers MARK: its listings are more than a pipe holds, so the run
+# waits in its write there, whatever the machine's speed, until let_go reads the rest.
+# let_go: reads the rest of the held run's output and waits for it to end; its exit code is then
+# in held_code.
+pipe_filler="--list --list --list --list --list --list --list --list --list --list"
+held=""
+
+hold() {
+    held_name=$1
+    held_folder=$2
+    mark=$3
+    shift 3
+    pipe="$work/$held_name.pipe"
+    rm -f "$pipe"
+    mkfifo "$pipe"
+    TARVANE_PROFILE_DIR="$held_folder" "$program" --data "$data" "$@" >"$pipe" 2>"$work/$held_name.err" &
+    held=$!
+    exec 3<"$pipe"
+    : >"$work/$held_name.out"
+    while IFS= read -r line <&3; do
+        printf '%s\n' "$line" >>"$work/$held_name.out"
+        [ "$line" = "$mark" ] && return 0
+    done
+    return 1
+}
+
+let_go() {
+    cat <&3 >>"$work/$held_name.out"
+    exec 3<&-
+    wait "$held"
+    held_code=$?
+    held=""
+}

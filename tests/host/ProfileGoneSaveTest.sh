@@ -1,0 +1,84 @@
+#!/bin/sh
+# A run that saves after another run deleted or replaced the profile it plays:
+#   sh ProfileGoneSaveTest.sh <program> <resource folder> <scratch folder>
+# In each round Bob (slot 1) is the active profile; a run plays as Bob, saves "early" and is held
+# (HeldRun.sh) while another run changes the profile folder; then the held run saves "late" and
+# quits.
+# - Bob deleted, deleted with Eve made in his slot, or Eve made over him (one deleted and made
+#   anew under his name is a case of SaveLoadManagerTest): the save is refused naming him
+#   ("Cannot save game late: the profile Bob was deleted or replaced by another run"), the run
+#   exits 1, and "late" is nowhere on the disk.
+# - Bob played by the other run too, which saves and quits first: "late" is saved into Bob; the
+#   held run, the later to quit, does not write Bob's profile over the other's and says so on
+#   standard error, and exits 0.
+set -u
+program=$1
+data=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+. "$(dirname "$0")/HeldRun.sh"
+
+fail() {
+    echo "$1"
+    for name in setup held other; do
+        [ -f "$work/$name.out" ] && { echo "--- $name"; grep -v -e "^  " -e "^[a-z ]*: [0-9]*$" "$work/$name.out" | tail -n 20; cat "$work/$name.err"; }
+    done
+    [ -n "$held" ] && kill -KILL "$held" 2>/dev/null
+    exit 1
+}
+
+# run NAME ARGUMENT...: the program to its end on the round's profile folder.
+run() {
+    name=$1
+    shift
+    TARVANE_PROFILE_DIR="$profile" "$program" --data "$data" "$@" >"$work/$name.out" 2>"$work/$name.err" ||
+        fail "$round: run $name exited $?"
+    [ -s "$work/$name.err" ] && fail "$round: run $name wrote on standard error"
+}
+
+# The info.sav files of the profile folder whose save bears the name.
+saved() {
+    grep -r -l -x -F "{name \"$1\"}" "$profile/profiles" --include=info.sav 2>/dev/null
+}
+
+# round NAME EXPECTED-EXIT-CODE ARGUMENTS-OF-THE-OTHER-RUN
+round() {
+    round=$1
+    expected=$2
+    other=$3
+    profile="$work/$round"
+    run setup --exec 'zqAddProfile Alice 0' --exec 'zqAddProfile Bob 1'
+    # shellcheck disable=SC2086
+    hold held "$profile" "'Bob'" --level single_missions/sample --quanta 1 --exec 'zqSaveGame early' \
+        --exec zqGetActiveProfile $pipe_filler --exec 'zqSaveGame late' || fail "$round: the held run did not play as Bob"
+    eval "run other $other"
+    before=""
+    [ -f "$profile/profiles/1/1.profile" ] && before=$(cat "$profile/profiles/1/1.profile")
+    let_go
+    [ "$held_code" -eq "$expected" ] || fail "$round: the held run exited $held_code, not $expected"
+    grep -q -E "Sanitizer|runtime error" "$work/held.err" && fail "$round: the held run"
+}
+
+refused() {
+    round "$1" 1 "$2"
+    grep -q -x -F "Cannot save game late: the profile Bob was deleted or replaced by another run" "$work/held.err" ||
+        fail "$1: the save was not refused naming Bob"
+    [ -z "$(saved late)" ] || fail "$1: the refused save was written: $(saved late)"
+    [ -z "$(saved early)" ] || fail "$1: Bob's save outlived him: $(saved early)"
+}
+
+refused deleted "--exec 'zqDeleteProfile 1'"
+refused deleted_and_eve "--exec 'zqDeleteProfile 1' --exec 'zqAddProfile Eve 1'"
+refused eve_over_him "--exec 'zqAddProfile Eve 1'"
+
+round both_play_bob 0 "--level single_missions/sample --quanta 1 --exec 'zqSaveGame theirs'"
+[ "$(saved late)" = "$profile/profiles/1/saves/singles/save2/info.sav" ] || fail "both_play_bob: late is not Bob's third save: $(saved late)"
+[ "$(cat "$work/held.err")" = 'Profile "Bob" was changed or replaced by another run of the game: its file is not written' ] ||
+    fail "both_play_bob: the later run to quit did not say (alone) that its change of Bob is dropped"
+[ "$(cat "$profile/profiles/1/1.profile")" = "$before" ] || fail "both_play_bob: the other run's Bob was written over"
+grep -q -F '{single "theirs"}' "$profile/profiles/1/1.profile" || fail "both_play_bob: Bob's file is not the other run's"
+
+left=$(find "$work" -name '*.new~' -o -name '*.old~')
+[ -z "$left" ] || fail "left behind: $left"
+echo "4 rounds: a save into a profile another run deleted or replaced was refused, one beside another run of it was made"
