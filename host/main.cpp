@@ -679,8 +679,9 @@ int main(int argc, char** argv) {
     xPlatform::IgnoreFileSizeSignal();
     eOptions options;
     if (!Parse(argc, argv, options)) return 2;
-    // The game's clock moves with the frames the host plays, first of all (the debug log's times
-    // read it too): a game is then a function of its data, seed and commands on any machine.
+    // The game's clock moves with the frames the host plays, first of all: a game is then a
+    // function of its data, seed and commands on any machine. What measures the run's own work (the
+    // debug log's stamps, the start-up stages, a load) reads real time.
     xApp::eFramePacedCounter pacedClock(FRAME_MS);
 
     Game::InitLogsAtStatic logs;
