@@ -4,7 +4,7 @@
 // running scene as it is, so they show whatever the world holds; without a scene they print
 // nothing. The minutes are those of the game's own time, its clock (eQuantImpl::current), which a
 // saved game keeps: minute M ends when the clock reaches M x 60 s, so a game resumed from a save
-// made in minute 3 goes on with the line of minute 3 or 4, as the game played straight does.
+// prints the minute lines that the game played straight prints after that save.
 //
 //   minute 1 (day 4): red gold 2350, buildings 5, heroes 3, monsters killed 0, flags 1; quests 1 active, 0 won, 0 lost
 //
