@@ -33,6 +33,7 @@
 #include "Localization/LocalizerText.h"
 #include "StdLibrary/Std/StringCase.h"
 #include "engine/core/Event.h"
+#include "engine/core/QuantClock.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/scene/Scene.h"
@@ -136,6 +137,11 @@ std::string PlayerKingdomName() {
 
 uint64_t SceneQuanta() { return xScene::eScene::the ? xScene::eScene::the->Quants() : 0; }
 
+// An end announced now.
+MatchWatch::Result Announced(std::string kingdom, bool won, std::string cause) {
+    return MatchWatch::Result{std::move(kingdom), won, std::move(cause), SceneQuanta(), eQuantImpl::current};
+}
+
 // The mission trigger that is running a mission's end ("Win mission", "Lose mission"), as the
 // cause of a result: ` (trigger "landed")`; empty when none is.
 std::string RunningEndTrigger() {
@@ -199,7 +205,6 @@ void MatchWatch::Forget() {
     m_lastQuest[0].clear();
     m_lastQuest[1].clear();
     m_log.clear();
-    m_minutes = 0;
     m_ended = false;
     m_final = Result{};
     m_overTold = false;
@@ -231,7 +236,7 @@ void MatchWatch::HandleEvent(const eEvent& event) {
         std::string cause = RunningEndTrigger();
         // A quest's reaction may end the mission in a later quant than the quest's own end.
         if (cause.empty() && !m_lastQuest[won ? 0 : 1].empty()) cause = " (quest \"" + m_lastQuest[won ? 0 : 1] + "\")";
-        m_announced = Result{player, won, cause, SceneQuanta()};
+        m_announced = Announced(player, won, cause);
         return;
     }
     if (id == Game::SC_Quest::EV_QUEST_FINISHED) {
@@ -254,7 +259,7 @@ void MatchWatch::HandleEvent(const eEvent& event) {
         if (m_announced && m_announced->won == won) {
             m_result = m_announced;
         } else {
-            m_result = Result{PlayerKingdomName(), won, {}, SceneQuanta()};
+            m_result = Announced(PlayerKingdomName(), won, {});
         }
         m_final = *m_result;
     }
@@ -288,9 +293,11 @@ std::string OverLine(const MatchWatch::Result& result) {
            "): no more minutes are played\n";
 }
 
-std::string MinuteLine(int minute) {
+uint64_t MinuteAt(uint64_t gameMs) { return gameMs / kMinuteMs + 1; }
+
+std::string MinuteLine(uint64_t minute) {
     const Game::DaysCounter* days = Game::DaysCounter::Get();
-    std::string line = Format("minute %d (day %d):", minute, days ? days->GetDaysCount() : 0);
+    std::string line = Format("minute %llu (day %d):", static_cast<unsigned long long>(minute), days ? days->GetDaysCount() : 0);
     if (const Game::Kingdom* kingdom = FollowedKingdom()) {
         std::vector<const xEntity::eEntity*> heroes, others;
         UnitsOf(*kingdom, heroes, others);

@@ -2,7 +2,9 @@
 // What the host shows of a game being played (`tarvane --level NAME --minutes N`): a line a game
 // minute about the current player's kingdom, and at the end a table per kingdom. Both read the
 // running scene as it is, so they show whatever the world holds; without a scene they print
-// nothing.
+// nothing. The minutes are those of the game's own time, its clock (eQuantImpl::current), which a
+// saved game keeps: minute M ends when the clock reaches M x 60 s, so a game resumed from a save
+// prints the minute lines that the game played straight prints after that save.
 //
 //   minute 1 (day 4): red gold 2350, buildings 5, heroes 3, monsters killed 0, flags 1; quests 1 active, 0 won, 0 lost
 //
@@ -36,12 +38,16 @@
 
 namespace Host {
 
-// One game minute: the game quanta of 16 ms that make it.
-constexpr uint32_t kQuantaPerMinute = 60000 / 16;
+// One game minute: its milliseconds of the game's clock, and the game quanta of 16 ms that make it.
+constexpr uint64_t kMinuteMs = 60000;
+constexpr uint32_t kQuantaPerMinute = kMinuteMs / 16;
+
+// The game minute that runs at the moment `gameMs` of the game's clock: 1 for its first 60 s.
+uint64_t MinuteAt(uint64_t gameMs);
 
 // The line of the minute (1 for the first) about the current player's kingdom, or about the first
 // kingdom when there is no current player.
-std::string MinuteLine(int minute);
+std::string MinuteLine(uint64_t minute);
 // The closing tables, one per kingdom in the kingdoms' order, each line ending in "\n".
 std::string KingdomTables();
 
@@ -63,6 +69,7 @@ public:
         bool won = false;
         std::string cause;     // ` (trigger "landed")`, ` (quest "Clear the lair")` or empty
         uint64_t quanta = 0;   // the scene's quanta when it was announced
+        uint32_t clock = 0;    // the game's clock (ms) then
     };
     // The player's result once the mission has ended (the after-match took it), until it is taken.
     std::optional<Result> TakeResult();
@@ -73,10 +80,6 @@ public:
     std::optional<Result> TellOver();
     // The event log's entries taken since the last call, oldest first, as plain lines.
     std::vector<std::string> TakeLogEntries();
-    // The game minutes reported of the current scene: the next minute line's number follows them.
-    uint32_t MinutesReported() const { return m_minutes; }
-    void MinuteReported() { ++m_minutes; }
-
     void HandleEvent(const eEvent& event) override;
 
 private:
@@ -87,12 +90,11 @@ private:
     std::string m_lastQuest[2];         // the last quest the player's kingdom won, lost
     std::vector<std::string> m_log;
     Result m_final;                     // how the mission ended, once it has
-    uint32_t m_minutes = 0;
     bool m_ended = false;
     bool m_overTold = false;
 };
 
-// The line of a result, at minute `minute` of the level's play.
+// The line of a result, at the game minute `minute` (MinuteAt of its clock).
 std::string ResultLine(const MatchWatch::Result& result, uint64_t minute);
 // The line that tells minutes asked for after the mission's end that none are played.
 std::string OverLine(const MatchWatch::Result& result);

@@ -34,8 +34,12 @@
 //   ... --minutes N                    plays N (at least 1) game minutes of the loaded level,
 //                                      printing a line a minute about the player's kingdom, the
 //                                      entries its event log took in that minute, and then a table
-//                                      per kingdom (host/GameReport.h); minutes are numbered on
-//                                      across the --minutes of one level. A mission that ends
+//                                      per kingdom (host/GameReport.h). The minutes are the game's
+//                                      own, counted by its clock, which a loaded game takes from
+//                                      its save: minute M ends at M x 60 s of game time, and N
+//                                      minutes play to the end of the N-th, the running one
+//                                      first; so --minutes go on numbering, also after a load, as
+//                                      the game played straight numbers them. A mission that ends
 //                                      prints "result: <kingdom> won|lost (<trigger or quest>) at
 //                                      minute M" (during --minutes, before the tables, which come
 //                                      at once); a --minutes after it plays nothing and says so
@@ -102,6 +106,7 @@
 #include "engine/app/ProcessCommandLine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
+#include "engine/core/QuantClock.h"
 #include "engine/render/DrawLog.h"
 #include "engine/scene/QuantControl.h"
 #include "engine/scene/Scene.h"
@@ -227,8 +232,9 @@ void Usage(std::FILE* to) {
         "  --play N          play N quanta of the started multiplayer game, in step with the other peers\n"
         "  --minutes N       play N (>= 1) game minutes of the loaded level: a line a minute (day, gold, buildings,\n"
         "                    heroes, monsters killed, flags, quests) and the event log's entries of that minute, then a\n"
-        "                    table per kingdom; a mission's end stops them with its line \"result: ...\", and\n"
-        "                    later --minutes play nothing\n"
+        "                    table per kingdom; minutes are the game's own (minute M ends at M x 60 s of its clock, which\n"
+        "                    a loaded game keeps), the running one first; a mission's end stops them with its line\n"
+        "                    \"result: ...\", and later --minutes play nothing\n"
         "  --seed N          both random generators start from N once the start-up has seeded them\n"
         "  --verbose         print everything the game writes; by default its start-up and log lines go to the\n"
         "                    debug log ZQ_Debug.log alone, and errors and warnings go to stderr\n",
@@ -424,7 +430,7 @@ private:
         // A mission that ended is told at once; during the minutes, in their order.
         if (!m_report) {
             if (const std::optional<Host::MatchWatch::Result> result = m_watch.TakeResult()) {
-                std::fputs(Host::ResultLine(*result, result->quanta / Host::kQuantaPerMinute + 1).c_str(), stdout);
+                std::fputs(Host::ResultLine(*result, Host::MinuteAt(result->clock)).c_str(), stdout);
                 std::fflush(stdout);
             }
         }
@@ -521,7 +527,11 @@ private:
                 }
                 // What the log took before the minutes is no minute's.
                 m_watch.TakeLogEntries();
-                m_report = eReport{xScene::eScene::the->Quants(), 1, action.quanta, m_watch.MinutesReported()};
+                {
+                    // The running minute of the game's time is the first.
+                    const uint64_t first = Host::MinuteAt(eQuantImpl::current);
+                    m_report = eReport{eQuantImpl::current, first, first + action.quanta - 1};
+                }
                 return true;
         }
         return false;
@@ -621,8 +631,8 @@ private:
         return true;
     }
 
-    // The played minutes: a line as each ends (counted in the scene's quanta from the start), then
-    // the tables; true once they are printed. A game that holds (the mission ended) ends them early.
+    // The played minutes: a line as each ends on the game's clock, then the tables; true once they
+    // are printed. A game that holds (the mission ended) ends them early.
     bool Report() {
         const xScene::eScene* scene = xScene::eScene::the;
         const xScene::eQuantControl* control = xScene::eQuantControl::Get();
@@ -633,20 +643,17 @@ private:
         const auto printLog = [this] {
             for (const std::string& entry : m_watch.TakeLogEntries()) std::printf("  %s\n", entry.c_str());
         };
-        while (m_report->minute <= m_report->minutes &&
-               scene->Quants() >= m_report->start + uint64_t{m_report->minute} * Host::kQuantaPerMinute) {
-            std::fputs(Host::MinuteLine(static_cast<int>(m_report->before + m_report->minute)).c_str(), stdout);
+        while (m_report->next <= m_report->last && m_report->Time(eQuantImpl::current) >= m_report->next * Host::kMinuteMs) {
+            std::fputs(Host::MinuteLine(m_report->next).c_str(), stdout);
             printLog();
             std::fflush(stdout);
-            m_watch.MinuteReported();
-            ++m_report->minute;
+            ++m_report->next;
         }
         if (const std::optional<Host::MatchWatch::Result> result = m_watch.TakeResult()) {
             // The mission ended within the minute that runs: its entries, then how it ended.
             printLog();
-            const uint64_t into = result->quanta > m_report->start ? result->quanta - m_report->start : 0;
-            std::fputs(Host::ResultLine(*result, m_report->before + into / Host::kQuantaPerMinute + 1).c_str(), stdout);
-        } else if (m_report->minute <= m_report->minutes && !m_watch.Ended() && !(control && control->Paused())) {
+            std::fputs(Host::ResultLine(*result, Host::MinuteAt(m_report->Time(result->clock))).c_str(), stdout);
+        } else if (m_report->next <= m_report->last && !m_watch.Ended() && !(control && control->Paused())) {
             return false;
         }
         std::fputs(Host::KingdomTables().c_str(), stdout);
@@ -656,10 +663,12 @@ private:
     }
 
     struct eReport {
-        uint64_t start = 0;    // the scene's quanta when the minutes began
-        uint32_t minute = 1;   // the minute whose line comes next
-        uint32_t minutes = 0;  // how many
-        uint32_t before = 0;   // the minutes of the level reported before these
+        uint32_t start = 0;  // the game's clock (ms) when the minutes began
+        uint64_t next = 1;   // the minute whose line comes next
+        uint64_t last = 0;   // the minute whose line ends them
+        // The game's time at the clock's moment `clock`, counted on from the start past the
+        // clock's wrap (a save may be made near its end).
+        uint64_t Time(uint32_t clock) const { return uint64_t{start} + static_cast<uint32_t>(clock - start); }
     };
 
     std::vector<eAction> m_actions;
@@ -698,8 +707,9 @@ int main(int argc, char** argv) {
     xPlatform::IgnoreFileSizeSignal();
     eOptions options;
     if (!Parse(argc, argv, options)) return 2;
-    // The game's clock moves with the frames the host plays, first of all (the debug log's times
-    // read it too): a game is then a function of its data, seed and commands on any machine.
+    // The game's clock moves with the frames the host plays, first of all: a game is then a
+    // function of its data, seed and commands on any machine. What measures the run's own work (the
+    // debug log's stamps, the start-up stages, a load) reads real time.
     xApp::eFramePacedCounter pacedClock(FRAME_MS);
 
     Game::InitLogsAtStatic logs;

@@ -68,7 +68,7 @@ void FileOutput::Open(const std::string& fileName) {
 void FileOutput::Write(const char* text) {
     if (!text || !m_file.is_open()) return;
     if (m_flags & TimePrefix) {
-        const uint32_t elapsed = xPlatform::GetTickCount() - GetStartTick();
+        const uint32_t elapsed = xPlatform::RealTickCount() - GetStartTick();
         char prefix[32];
         std::snprintf(prefix, sizeof(prefix), "%.4f: ", elapsed * 0.001);
         m_file << prefix;

@@ -13,7 +13,7 @@ public:
     // Flag bits.
     static constexpr int32_t RelativeToExecutable = 1;  // the name is below the executable's folder
     static constexpr int32_t FlushEachWrite = 2;
-    static constexpr int32_t TimePrefix = 4;  // "%.4f: " seconds since the library was loaded
+    static constexpr int32_t TimePrefix = 4;  // "%.4f: " seconds of real time since the library was loaded
 
     // A null name is taken as empty. A file that cannot be created leaves the output closed; its
     // writes are lost.

@@ -16,7 +16,7 @@ namespace {
 // Taken when the library is loaded (the time prefix of every log line counts from here), or
 // earlier when another static object logs first.
 uint32_t StartTick() {
-    static const uint32_t tick = xPlatform::GetTickCount();
+    static const uint32_t tick = xPlatform::RealTickCount();
     return tick;
 }
 [[maybe_unused]] const uint32_t g_startTickAtLoad = StartTick();

@@ -30,7 +30,10 @@ void AddOutput(int channel, ILogOutput* output);
 void RemoveOutput(int channel, ILogOutput* output);
 FileOutput* GetFileOutput(int channel);
 
-// The millisecond tick count taken when the library was loaded.
+// The real-time millisecond tick (xPlatform::RealTickCount) taken when the library was loaded:
+// the start of the run, from which the log's stamps and the main menu's load time count. Real
+// time, not the game's clock: the host paces that one from main() on, after this was taken, and
+// a paced clock would make every stamp of a run the same.
 uint32_t GetStartTick();
 
 // The profile folder followed by "/ZQ_Debug.log" or "/ZQ_Error.log". The text stays valid until

@@ -12,7 +12,7 @@ void InitTimer() { g_ticksPerMillisecond = static_cast<double>(xPlatform::Perfor
 
 double GetTimeSeconds() {
     if (g_ticksPerMillisecond == 0.0) InitTimer();
-    return static_cast<double>(xPlatform::PerformanceCounter()) / g_ticksPerMillisecond * 0.001;
+    return static_cast<double>(xPlatform::RealTimeCounter()) / g_ticksPerMillisecond * 0.001;
 }
 
 }  // namespace StdLib

@@ -6,7 +6,8 @@
 // machine, loaded or not, as they do when the game plays at its own pace; with the real counter a
 // fast machine, a busy one or a clock that runs fast played another game from the same seed.
 // The host and the tests that play games pace the counter with it; real time
-// (xPlatform::RealTimeCounter) runs on for the waits of persons and peers.
+// (xPlatform::RealTimeCounter) runs on for the waits of persons and peers and for the measures of
+// the system's own work (the debug log's stamps, the start-up stages, a load).
 #include <cstdint>
 
 #include "engine/core/Eventable.h"

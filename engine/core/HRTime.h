@@ -2,7 +2,8 @@
 // The high-resolution clock: unsigned 64-bit ticks that run also in menus and pauses. Current()
 // reads the platform's performance counter, the game's clock, which the host paces by its frames
 // and tests replace (xPlatform::SetClockSource); RealCurrent() reads real time, for the waits of
-// persons and peers alone (xPlatform::SetRealTimeSource replaces it). Both count in the same ticks.
+// persons and peers and the measures of work alone (xPlatform::SetRealTimeSource replaces it).
+// Both count in the same ticks.
 #include <cstdint>
 
 class eHRTimeImpl {

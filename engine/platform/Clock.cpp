@@ -39,6 +39,8 @@ uint64_t RealTimeCounter() {
     return SteadyNanoseconds();
 }
 
+uint32_t RealTickCount() { return static_cast<uint32_t>(RealTimeCounter() / 1000000ull); }
+
 void SetRealTimeSource(ClockSource source) { RealSource() = std::move(source); }
 
 void Sleep(uint32_t milliseconds) {

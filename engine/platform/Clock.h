@@ -4,8 +4,10 @@
 // The game's clock (the performance counter) is what the game and its interface read: the host
 // paces it by the frames it plays (xApp::eFramePacedCounter), so that a game is a function of its
 // data, seed and commands on any machine, loaded or not. Real time is read only where a person or
-// a peer waits (the network's lag and time-outs, the lobby's waits) or where a run wants to differ
-// from the last one (the generators' seeds taken from the clock).
+// a peer waits (the network's lag and time-outs, the lobby's waits), where a run wants to differ
+// from the last one (the generators' seeds taken from the clock), and where the system measures
+// its own work (a load, a start-up stage, the debug log's stamps), which changes nothing in the
+// game.
 #include <cstdint>
 #include <functional>
 
@@ -24,7 +26,11 @@ void SetClockSource(ClockSource source);
 
 // Real time in nanoseconds since an arbitrary start, never paced by the game's frames.
 uint64_t RealTimeCounter();
-// Replaces real time with a source of nanoseconds (tests of waits); an empty function restores it.
+// Milliseconds of real time, wrapping at 2^32 as GetTickCount does: the tick of the times that
+// measure work.
+uint32_t RealTickCount();
+// Replaces real time with a source of nanoseconds (tests of waits and of the measures of work); an
+// empty function restores it.
 void SetRealTimeSource(ClockSource source);
 
 // Waits, unless a test replaced the wait.

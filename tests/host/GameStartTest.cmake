@@ -12,8 +12,43 @@ if(NOT rc STREQUAL "0" OR NOT out MATCHES "\ng_splash_name = [^\n]*splashscreen\
   message(FATAL_ERROR "exit \"${rc}\" with the sample; the splash line expected\n${out}\n${err}")
 endif()
 file(READ ${WORK}/profile/ZQ_Debug.log log)
-if(NOT log MATCHES ">>>> GameStateInitEngine started in ")
+if(NOT log MATCHES ">>>> GameStateInitEngine started in ([0-9.]+) s")
   message(FATAL_ERROR "the debug log lacks the start-up block\n${log}")
+endif()
+# The start-up's times measure its work in real time: the engine's start-up took some, though it
+# ran within one frame of the game's clock.
+if(CMAKE_MATCH_1 STREQUAL "0.0000")
+  message(FATAL_ERROR "the engine's start-up reads no time at all:\n${log}")
+endif()
+# Every line is stamped with the seconds since the run began: the first near 0, none before the
+# one above it, and the last later than the first.
+file(STRINGS ${WORK}/profile/ZQ_Debug.log stamps REGEX "^[0-9]+\\.[0-9][0-9][0-9][0-9]: ")
+list(LENGTH stamps count)
+if(count LESS 10)
+  message(FATAL_ERROR "the debug log's lines have no time stamps:\n${log}")
+endif()
+set(previous -1)
+set(first "")
+foreach(line IN LISTS stamps)
+  # A line's ";" parts it in the list: only the parts that begin a line are read.
+  if(NOT line MATCHES "^([0-9]+)\\.([0-9][0-9][0-9][0-9]): ")
+    continue()
+  endif()
+  set(stamp "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
+  # In units of 0.1 ms (the "1" keeps the fraction's leading zeros from being read otherwise).
+  math(EXPR units "${CMAKE_MATCH_1} * 10000 + 1${CMAKE_MATCH_2} - 10000")
+  if(first STREQUAL "")
+    set(first ${units})
+    set(first_stamp ${stamp})
+  endif()
+  if(units LESS previous)
+    message(FATAL_ERROR "the debug log's stamp ${stamp} comes after a later one:\n${log}")
+  endif()
+  set(previous ${units})
+endforeach()
+# Well within the first minute of the run, however loaded the machine.
+if(first GREATER 600000 OR NOT previous GREATER first)
+  message(FATAL_ERROR "the debug log's stamps run from ${first_stamp} to ${stamp}, not from the run's start on:\n${log}")
 endif()
 
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${WORK}/empty

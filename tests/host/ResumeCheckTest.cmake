@@ -1,7 +1,8 @@
 # A saved game resumes as the same game, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DSTART=<how the level
 #         is reached> [-DRESUME=<how a fresh process reaches it>] -DT=<quanta> -DN=<quanta>
-#         [-DEVERY=<quanta>] [-DSETUP=<commands after the start>] [-DSEED=<n>] -P ResumeCheckTest.cmake
+#         [-DEVERY=<quanta>] [-DSETUP=<commands after the start>] [-DSEED=<n>] [-DMINUTES=ON]
+#         -P ResumeCheckTest.cmake
 # START is a semicolon list of host arguments that reach the level ("--level;single_missions/town",
 # or a campaign's way) once a profile exists; RESUME those of the process that loads the save (START
 # by default); SETUP a list of console commands run after the first quant (the kingdom AI switched
@@ -13,6 +14,13 @@
 # All three end with the same mission.sav, state.sav and map.sav, byte for byte (info.sav holds the
 # time of day and is left out). At a difference the test names the file, the first block that
 # differs and its first differing line in each.
+# With MINUTES (a single mission, whose game time starts with it) the host reports the game minutes
+# as well, as a player watches them: the straight run plays its first whole minutes with --minutes
+# and the rest to N in quanta, and from "half" on both it and the fresh run play --minutes to T,
+# which then ends a game minute (a multiple of 3750 quanta; N is more than one minute). The fresh
+# run's minute lines, with the event log's entries and the tables after them, are the straight
+# run's from "half" on: a resumed game numbers its minutes by the game's own time, as the straight
+# one does.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile ${WORK}/inprocess)
 if(NOT EVERY)
@@ -32,6 +40,7 @@ function(profile_run expected_rc)
   if(NOT rc STREQUAL "${expected_rc}" OR err MATCHES "Sanitizer|runtime error")
     message(FATAL_ERROR "exit \"${rc}\" (${expected_rc} expected) for ${ARGN}\n${out}\n${err}")
   endif()
+  set(out "${out}" PARENT_SCOPE)
 endfunction()
 
 if(NOT SEED)
@@ -104,14 +113,59 @@ function(compare_saves expected actual how)
   endforeach()
 endfunction()
 
+# What the host reported of the game minutes in `text` from the first minute line after `from` to
+# `to`: the minute lines, the event log's entries and the tables.
+function(minutes_between text from to result)
+  string(FIND "${text}" "${from}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no \"${from}\" in:\n${text}")
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 text)
+  string(FIND "${text}" "\nminute " at)
+  string(FIND "${text}" "${to}" end)
+  if(at EQUAL -1 OR end LESS at)
+    message(FATAL_ERROR "no minute line between \"${from}\" and \"${to}\" in:\n${text}")
+  endif()
+  math(EXPR length "${end} - ${at}")
+  string(SUBSTRING "${text}" ${at} ${length} text)
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
 # The straight run, saved half way and at the end.
 set(new_profile --exec "zqAddProfile Tester 0")
-profile_run(0 ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} --quanta ${rest}
-            --exec "zqSaveGame half" --quanta ${after} --exec "zqSaveGame straight")
+if(MINUTES)
+  math(EXPR before "${N} / 3750")
+  math(EXPR rest "${N} - ${before} * 3750")
+  math(EXPR after "${T} / 3750 - ${before}")
+  math(EXPR whole "(${before} + ${after}) * 3750")
+  if(before LESS 1 OR after LESS 1 OR NOT T EQUAL whole)
+    message(FATAL_ERROR "with MINUTES, N (${N}) is more than a game minute and T (${T}) ends a later one")
+  endif()
+  set(to_half --minutes ${before})
+  if(rest GREATER 0)
+    list(APPEND to_half --quanta ${rest})
+  endif()
+  set(to_end --minutes ${after})
+  # The --quanta 1 that reaches the level is the first of the first minute.
+  profile_run(0 ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} ${to_half} --exec "zqSaveGame half" ${to_end}
+              --exec "zqSaveGame straight")
+  minutes_between("${out}" "\nSaved game half\n" "\nSaved game straight\n" straight_minutes)
+else()
+  set(to_end --quanta ${after})
+  profile_run(0 ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} --quanta ${rest}
+              --exec "zqSaveGame half" ${to_end} --exec "zqSaveGame straight")
+endif()
 
 # The half-way save resumed in a fresh process on the same profile.
-profile_run(0 ${seed} ${RESUME} --quanta 1 --exec "zqLoadGame half" --quanta ${after} --exec "zqSaveGame fresh")
+profile_run(0 ${seed} ${RESUME} --quanta 1 --exec "zqLoadGame half" ${to_end} --exec "zqSaveGame fresh")
 compare_saves(straight fresh "resumed in a fresh process after ${N} quanta")
+if(MINUTES)
+  minutes_between("${out}" "\nquanta: 1 " "\nSaved game fresh\n" fresh_minutes)
+  if(NOT fresh_minutes STREQUAL straight_minutes)
+    message(FATAL_ERROR "resumed in a fresh process after ${N} quanta, the host reports other minutes than the straight "
+                        "run's from its save on:\nstraight:${straight_minutes}\nresumed:${fresh_minutes}")
+  endif()
+endif()
 
 # Saved and loaded again every EVERY quanta in one process (the last stretch may be shorter), in a
 # profile folder of its own.

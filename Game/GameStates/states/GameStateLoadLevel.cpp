@@ -22,7 +22,9 @@
 namespace GameStates {
 
 bool GameStateLoadLevel::OnActivate(const eEvent& event) {
-    m_startTime = static_cast<float>(xPlatform::GetTickCount());
+    // The load is work of this machine, measured in real time: the game's clock, which the host
+    // paces by its frames, would read one frame whatever the load took.
+    m_startTick = xPlatform::RealTickCount();
     State::OnActivate(event);
     if (event.Id() == evLoadSelectedMission.id) {
         const auto* data = event.DataAs<Game::LocationEventData>();
@@ -69,9 +71,11 @@ bool GameStateLoadLevel::ReceiveEvent(const eEvent& event) {
         }
         profiles->GetProfile().Saves().Load(m_saveInfo);
     }
-    const float elapsed = (static_cast<float>(xPlatform::GetTickCount()) - m_startTime) * 0.001f;
+    // In whole ticks: a float of the tick count loses the milliseconds once the machine has run a
+    // few hours, and the unsigned difference holds across the tick's wrap.
+    const uint32_t elapsedMs = xPlatform::RealTickCount() - m_startTick;
     char seconds[64];
-    std::snprintf(seconds, sizeof seconds, "%.4f", elapsed);
+    std::snprintf(seconds, sizeof seconds, "%.4f", static_cast<double>(elapsedMs) * 0.001);
     StdLib::LogStream() << LOG_PREFIX("Startup") << "**** GameStateLoadLevel - LEVEL LOADED in " << seconds << " seconds"
                         << std::endl;
     StdLib::DumpMemoryStatus("After GameStateLoadLevel - level loaded", 17);

@@ -2,6 +2,8 @@
 // Loads a mission: the location that evLoadSelectedMission carries, or the saved game that
 // evLoadSelectedGame points at. Activation only takes the request (and logs where loading
 // begins); the first frame tick loads and sends evDone.
+#include <cstdint>
+
 #include "Game/SaveLoad/SaveLoadInfo.h"
 #include "engine/scene/Location.h"
 #include "gamestates/State.h"
@@ -28,7 +30,8 @@ public:
 private:
     xScene::eLocation m_location;
     Game::SaveLoad::SaveLoadInfo m_saveInfo;
-    float m_startTime = 0.0f;
+    // The real-time tick of the activation, from which "LEVEL LOADED in" counts.
+    uint32_t m_startTick = 0;
 };
 
 }  // namespace GameStates

@@ -69,7 +69,7 @@ bool GameStateMainMenu::OnActivate(const eEvent& event) {
     Game::Ui::ScreenListManager::SetMainMenuReached(true);
     char seconds[64];
     std::snprintf(seconds, sizeof seconds, "%.4f",
-                  static_cast<double>(xPlatform::GetTickCount() - LogManager::GetStartTick()) * 0.001);
+                  static_cast<double>(xPlatform::RealTickCount() - LogManager::GetStartTick()) * 0.001);
     StdLib::LogStream() << LOG_PREFIX("Startup") << "**** GameStateMainMenu - MAIN MENU LOADED in " << seconds << " seconds"
                         << std::endl;
     StdLib::DumpMemoryStatus("Before GameStateMainMenu::OnActivate()", 17);

@@ -40,13 +40,21 @@ TEST_F(LogChannels, DebugLineReachesOnlyTheDebugLog) {
     EXPECT_THAT(logs.debugOutput, ElementsAre("only debug\r\n"));
 }
 
-TEST_F(LogChannels, TimePrefixCountsSecondsSinceLoad) {
+// The stamps count real time from the start of the run. The game's clock is no measure of it:
+// the host paces that one from a start of its own (1 s), taken after the log's start, and it
+// stands still within a frame.
+TEST_F(LogChannels, TimePrefixCountsRealSecondsSinceLoadWhateverTheGamesClockReads) {
     const uint64_t loadNs = uint64_t{LogManager::GetStartTick()} * 1'000'000ull;
-    xPlatform::SetClockSource([loadNs] { return loadNs + 12'500'000'000ull; });
+    uint64_t real = loadNs + 12'500'000'000ull;
+    xPlatform::SetRealTimeSource([&real] { return real; });
+    xPlatform::SetClockSource([] { return 1'000'000'000ull; });
     StdLib::LogLine("late");
+    real += 250'000'000ull;
+    StdLib::LogLine("later");
     xPlatform::SetClockSource({});
+    xPlatform::SetRealTimeSource({});
 
-    EXPECT_EQ("12.5000: late\r\n", logs.DebugFile());
+    EXPECT_EQ("12.5000: late\r\n12.7500: later\r\n", logs.DebugFile());
 }
 
 TEST_F(LogChannels, EachStartKeepsThePreviousRunAsOld) {

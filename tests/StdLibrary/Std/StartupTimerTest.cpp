@@ -18,7 +18,7 @@ struct StartupLines {
     int outerStart, splash, innerStart, innerStep, innerEnd, outerEnd;
 };
 
-// Advances the test clock by milliseconds.
+// Advances the test's real time by milliseconds.
 StartupLines RunNestedStartup(uint64_t& nowNs) {
     const auto advance = [&nowNs](uint64_t ms) { nowNs += ms * 1'000'000ull; };
     StartupLines lines{};
@@ -47,13 +47,19 @@ StartupLines RunNestedStartup(uint64_t& nowNs) {
 
 namespace {
 
+// The stages measure work in real time; the game's clock stands still meanwhile, as the host's
+// paced clock does within a frame.
 class StartupTiming : public testing::Test {
 protected:
     void SetUp() override {
         logs.Record(LogManager::DebugChannel);
-        xPlatform::SetClockSource([this] { return nowNs; });
+        xPlatform::SetRealTimeSource([this] { return nowNs; });
+        xPlatform::SetClockSource([] { return 1'000'000'000ull; });
     }
-    void TearDown() override { xPlatform::SetClockSource({}); }
+    void TearDown() override {
+        xPlatform::SetClockSource({});
+        xPlatform::SetRealTimeSource({});
+    }
 
     uint64_t nowNs = 1'000'000'000'000ull;
     TestSupport::LogCapture logs;

@@ -50,6 +50,10 @@ TEST(Clock, RealTimeHasItsOwnSource) {
     real += 5;
     EXPECT_EQ(real, xPlatform::RealTimeCounter());
     EXPECT_EQ(game, xPlatform::PerformanceCounter());
+    // Its milliseconds wrap at 2^32, as the game's tick count does.
+    real = (uint64_t{1} << 32) * 1'000'000ull + 1'234'567'890ull;
+    EXPECT_EQ(1234u, xPlatform::RealTickCount());
+    EXPECT_EQ(2500u, xPlatform::GetTickCount());
     xPlatform::SetRealTimeSource({});
     xPlatform::SetClockSource({});
     EXPECT_GE(xPlatform::RealTimeCounter(), before);

@@ -16,6 +16,7 @@
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/user/ProfileManager.h"
+#include "engine/platform/Clock.h"
 #include "support/EventRecorder.h"
 
 namespace GameStatesTest {
@@ -73,6 +74,30 @@ TEST_F(GameStateTree, ASingleMissionLoadsPlaysAnnouncesItselfTwiceAndUnloadsToTh
     Tick();
     EXPECT_EQ(Active(), kMainMenu);
     EXPECT_TRUE(xScene::eScene::the == nullptr || xScene::eScene::the->Location().Empty()) << "the scene was emptied";
+}
+
+// The load is the machine's work: its time is real time from the activation to the end of the
+// load, while the game's clock stands still as the host's paced clock does within a frame.
+TEST_F(GameStateTree, TheLevelsLoadTimeIsTheRealTimeItTookWhileTheGamesClockStandsStill) {
+    uint64_t real = 7'000'000'000ull;
+    xPlatform::SetRealTimeSource([&real] { return real; });
+    xPlatform::SetClockSource([] { return 1'000'000'000ull; });
+    struct eRestore {
+        ~eRestore() {
+            xPlatform::SetClockSource({});
+            xPlatform::SetRealTimeSource({});
+        }
+    } restore;
+    StartToMainMenu();
+    Send(evSingleGame);
+    log.Record(0);
+    LoadMission(kSampleLevel);
+    real += 1'234'000'000ull;
+    Tick();
+    std::string loaded;
+    for (const std::string& line : LogMessages())
+        if (line.find("LEVEL LOADED in ") != std::string::npos) loaded = line;
+    EXPECT_NE(loaded.find("**** GameStateLoadLevel - LEVEL LOADED in 1.2340 seconds"), std::string::npos) << loaded;
 }
 
 TEST_F(GameStateTree, TheMenuKeyClosesAPendingMessageThenOpensTheInGameMenuThenClosesIt) {

@@ -12,6 +12,7 @@
 #include "Game/GameStates/states/MenuVideos.h"
 #include "Game/SaveLoad/GameSpecificOptions.h"
 #include "Game/user/ProfileManager.h"
+#include "StdLibrary/Std/LogManager.h"
 #include "engine/io/Repository.h"
 #include "engine/core/HRTime.h"
 #include "engine/platform/Clock.h"
@@ -31,6 +32,7 @@ protected:
     }
     void TearDown() override {
         StopMenuVideos();
+        xPlatform::SetRealTimeSource({});
         xPlatform::SetClockSource({});
         GameStateTree::TearDown();
     }
@@ -51,6 +53,20 @@ TEST_F(MainMenuClock, WithoutStartupVideosTheMenuOpensOnTheFirstTickAndAMissingP
     Tick();
     EXPECT_EQ(events.received, (std::vector<int>{evProfiles.id}));
     EXPECT_EQ(Active(), ".\\GameStateMain\\GameStateProfile");
+}
+
+// The main menu's load time is the run's own work: real seconds since the log's start, whatever
+// the game's clock (the test's, standing at 1 s) reads.
+TEST_F(MainMenuClock, TheMainMenuLoadTimeCountsRealSecondsSinceTheStartOfTheRun) {
+    const uint64_t startNs = uint64_t{LogManager::GetStartTick()} * 1'000'000ull;
+    xPlatform::SetRealTimeSource([startNs] { return startNs + 3'250'000'000ull; });
+    log.Record(0);
+    StartToMainMenu();
+    xPlatform::SetRealTimeSource({});
+    bool found = false;
+    for (const std::string& line : LogMessages())
+        found = found || line.find("**** GameStateMainMenu - MAIN MENU LOADED in 3.2500 seconds") != std::string::npos;
+    EXPECT_TRUE(found);
 }
 
 TEST_F(MainMenuClock, TheIdleVideoStartsNinetySecondsAfterTheMenuWasActivated) {
