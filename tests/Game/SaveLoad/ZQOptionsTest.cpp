@@ -273,8 +273,10 @@ TEST_F(ZQOptionsTest, AKeyTwiceOrANumberOutsideItsRangeRefusesTheFileNamingLineA
         profileFolder.Folder().Write("profiles/0/zq_options.set", c.file);
         xDebug::eCapture reports;
         Profiles().SetActiveProfile(0);
-        ASSERT_EQ(reports.Errors().size(), 1u);
-        EXPECT_NE(reports.Errors().front().text.find(c.says), std::string::npos) << reports.Errors().front().text;
+        const std::vector<xDebug::eReport> errors = reports.Errors();
+        EXPECT_EQ(errors.size(), 1u);
+        const std::string said = errors.empty() ? std::string() : errors.front().text;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
         EXPECT_TRUE(Options().FileRefused());
         EXPECT_FLOAT_EQ(Sound().Music(), 0.5f);
         EXPECT_FLOAT_EQ(Option<float>("video/gamma"), 1.0f);
