@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/dda/Context.h"
-#include "engine/dda/Exchange.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/dda/Type.h"
 
 namespace Game {
@@ -35,10 +35,8 @@ bool& ShowEmotes() {
 void GameSpecificOptions::SetHealthBarModeFollower(HealthBarModeFollower follower) { g_healthBarModeFollower = follower; }
 
 void GameSpecificOptions::Update() {
-    xDda::eValueInfo modes;
-    modes.names = &HealthBarModes();
     int mode = m_healthBarMode;
-    if (xDda::Exchange("healthbar_mode", mode, modes) && mode != m_healthBarMode) {
+    if (xDda::ExchangeEnumeration("healthbar_mode", mode, HealthBarModes()) && mode != m_healthBarMode) {
         m_healthBarMode = static_cast<Ui::HealthBarsViewMode>(mode);
         if (g_healthBarModeFollower) g_healthBarModeFollower(m_healthBarMode);
     }

@@ -17,7 +17,7 @@ void StoreLastSaves(xIo::xSdl::eWriter& writer) {
 }
 
 void ReadLastSaves(xIo::xSdl::eReader& reader, std::string& single, std::string& campaign) {
-    reader.WalkKnown("last_saves", [&](xIo::xSdl::eReaderIterator& it) {
+    reader.WalkKnownOnce("last_saves", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         if (it.Token() == "single") reader >> single;
         else if (it.Token() == "campaign") reader >> campaign;

@@ -2,18 +2,16 @@
 
 #include "Game/SaveLoad/ZQOptions.h"
 #include "engine/dda/Declare.h"
-#include "engine/dda/Exchange.h"
+#include "engine/dda/ExchangeWithin.h"
 
 namespace Game {
 
 namespace {
 
-// A volume read from a player's file is kept within 0 to 1 (NaN is 0).
+// A volume is from 0 to 1: a player's file that holds another is refused.
 bool ExchangeVolume(const char* name, float& volume) {
     const float before = volume;
-    if (!xDda::Exchange(name, volume)) return false;
-    volume = ZQOptions::ClampVolume(volume);
-    return volume != before;
+    return xDda::ExchangeWithin(name, volume, 0.0f, 1.0f) && volume != before;
 }
 
 void SetChannel(const char* path, float volume) {

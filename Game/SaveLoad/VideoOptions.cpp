@@ -6,7 +6,7 @@
 #include "Game/SaveLoad/ZQOptions.h"
 #include "StdLibrary/Std/LogStream.h"
 #include "engine/core/Format.h"
-#include "engine/dda/Exchange.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/dda/Type.h"
 #include "engine/render/QualityPresets.h"
 #include "engine/render/RenderSwitches.h"
@@ -86,17 +86,13 @@ VideoOptions::VideoOptions() : IZQOptions("video"), eParameter("video") {
 }
 
 void VideoOptions::Update() {
-    xDda::eValueInfo presets;
-    presets.names = &PresetNames();
     int preset = m_preset;
-    if (xDda::Exchange("video_preset", preset, presets) && preset != m_preset) {
+    if (xDda::ExchangeEnumeration("video_preset", preset, PresetNames()) && preset != m_preset) {
         m_preset = static_cast<VideoPreset>(preset);
         if (IsPresetFile(preset)) LoadPreset(preset);
     }
-    xDda::eValueInfo qualities;
-    qualities.names = &ShadowQualityNames();
     int quality = m_shadowQuality;
-    if (xDda::Exchange("shadow_quality", quality, qualities) && quality != m_shadowQuality) {
+    if (xDda::ExchangeEnumeration("shadow_quality", quality, ShadowQualityNames()) && quality != m_shadowQuality) {
         m_shadowQuality = static_cast<xRender::eShadowQuality>(quality);
         m_shadowsChanged = true;
     }

@@ -87,18 +87,18 @@ bool ZQOptions::Load(const std::string& name, bool fromProfile) {
         loaded = fromProfile ? xDda::xService::LoadIfPresent(*this, resource, found) : xDda::xService::Load(*this, resource);
     }
     if (!found) {
-        if (m_loaded) {
-            Load(kDefaultAudio, false);
-        } else {
-            LoadDefaults();
-        }
+        LoadWithoutAFile();
         Save();
         return true;
     }
-    // A malformed file is refused whole (named in the report) and changes nothing; a profile's
-    // file that was refused stays as it is on the disk.
+    // A malformed file is refused whole (named in the report). A profile's file that was refused
+    // stays as it is on the disk until the player confirms options of his own (ConfirmChanges);
+    // meanwhile the profile has the values of one without a file.
     if (!loaded) {
-        if (fromProfile) m_fileRefused = true;
+        if (fromProfile) {
+            m_fileRefused = true;
+            LoadWithoutAFile();
+        }
         return false;
     }
     PushLoadedValues();
@@ -128,6 +128,14 @@ void ZQOptions::PushLoadedValues() {
     m_sound->ApplyVolumes();
 }
 
+void ZQOptions::LoadWithoutAFile() {
+    if (m_loaded) {
+        Load(kDefaultAudio, false);
+    } else {
+        LoadDefaults();
+    }
+}
+
 void ZQOptions::LoadDefaults() {
     Load(kDefaultOptions, false);
     Set("video/screen/resolution", xDda::eValue::Of(m_video->DefaultResolution()));
@@ -150,6 +158,11 @@ bool ZQOptions::Save() {
         return false;
     }
     return xDda::xService::Store(*this, xIo::ProfileResource(m_currentFile, false));
+}
+
+void ZQOptions::ConfirmChanges() {
+    m_fileRefused = false;
+    ApplyChanges(false);
 }
 
 void ZQOptions::ApplyChanges(bool cancel) {

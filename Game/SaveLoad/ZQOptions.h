@@ -51,7 +51,10 @@ public:
     // Loads an option file: a resource, or from a profile a name in the player's profile
     // location, which becomes the current file (a profile without one gets the defaults, or the
     // audio defaults once options were loaded, and a new file). False when nothing was loaded;
-    // a malformed file is refused by name and every value stays as it was.
+    // a malformed file is refused by name - with the line and the block for a key given twice, a
+    // float that is no finite number and a number outside its range - and changes no value, but
+    // a profile's file: the profile then gets the values of one without a file, and the file is
+    // kept as it is (Save writes nothing) until the player confirms options (ConfirmChanges).
     bool Load(const std::string& name, bool fromProfile);
     // The default options, with the default resolution of the display.
     void LoadDefaults();
@@ -59,12 +62,17 @@ public:
     // The same for the active profile; nothing without one.
     void LoadForActiveProfile();
     // Writes every option to the current file; nothing while there is none, or while it is a
-    // profile's file that could not be read (it is left as it was).
+    // profile's file that could not be read (it is left as it was, also when the game quits).
     bool Save();
 
     // Puts the pending changes in force (cancel: drops them and goes back to the profile's file),
     // then event 7000074 with the cancel flag.
     virtual void ApplyChanges(bool cancel) override;
+    // The player accepts the options in the options window: ApplyChanges without cancelling, and
+    // from now on they are written over a profile's file that could not be read.
+    void ConfirmChanges();
+    // Whether the profile's file could not be read and is kept as it is.
+    bool FileRefused() const { return m_fileRefused; }
 
     void HandleEvent(const eEvent& event) override;
 
@@ -92,6 +100,9 @@ private:
     ZQOptions();
     // Pushes the values whose effects must run after a load once more through the service.
     void PushLoadedValues();
+    // The values of a profile without a file: the defaults, or the audio defaults once options
+    // were loaded.
+    void LoadWithoutAFile();
 
     std::unique_ptr<GameSpecificOptions> m_gameSpecific;
     std::unique_ptr<VideoOptions> m_video;

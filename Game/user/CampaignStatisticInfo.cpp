@@ -15,7 +15,7 @@ namespace {
 // Reads a "level" block (the reader inside it) and leaves it.
 Campaigns::LevelStateInfo LoadLevelState(xIo::xSdl::eReader& reader) {
     Campaigns::LevelStateInfo state;
-    reader.WalkKnown("level", [&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnownOnce("level", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         if (item.Token() == "name") {
             reader >> state.name;
@@ -86,7 +86,7 @@ void CampaignStatisticInfo::CollectCrownsForMission(const eTag& mission, std::ve
 void CampaignStatisticInfo::Load(xIo::xSdl::eReader& reader) {
     // Read whole before anything changes: a refused block leaves the entry as it was.
     CampaignStatisticInfo read = *this;
-    reader.WalkKnown("campaign", [&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnownOnce("campaign", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         if (item.Token() == "name") {
             reader >> read.name;
@@ -120,7 +120,7 @@ void CampaignStatisticInfo::Load(xIo::xSdl::eReader& reader) {
             CrownRecord crown = CrownRecord::Load(reader);
             read.FindOrAddCrown(crown.name) = std::move(crown);
         }
-    });
+    }, {"level", "lord", "crown"});
     *this = read;
 }
 

@@ -27,7 +27,7 @@ void CampaignStatistics::Write(xIo::xSdl::eWriter& writer) const {
 void CampaignStatistics::Load(xIo::xSdl::eReader& reader) {
     // Read whole before anything changes: a refused profile leaves the statistics as they were.
     CampaignStatistics read;
-    reader.WalkKnown("campaigns", [&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnownOnce("campaigns", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "campaign") return;
         const xIo::xSdl::eLexeme at = reader.PeekLexeme();
         CampaignStatisticInfo entry;
@@ -42,7 +42,7 @@ void CampaignStatistics::Load(xIo::xSdl::eReader& reader) {
         } else {
             read.m_campaigns.Add(entry);
         }
-    });
+    }, {"campaign"});
     *this = read;
 }
 

@@ -88,7 +88,7 @@ LordRecord LordRecord::Load(xIo::xSdl::eReader& reader) {
         // NaN is not at least 0 either.
         value = NotBelowZero(value);
     };
-    reader.WalkKnown("lord", [&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnownOnce("lord", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         const std::string& key = item.Token();
         if (key == "mission") {
@@ -146,7 +146,7 @@ LordRecord LordRecord::Load(xIo::xSdl::eReader& reader) {
         } else if (key == "perk") {
             reader.endb();
         }
-    });
+    }, {"action", "inventory_item", "perk"});
     // Also for a block without it, so that what is read stores and reads back the same.
     if (!(record.maxHealth >= 1.0f)) record.maxHealth = 1.0f;
     return record;
@@ -231,7 +231,7 @@ void CrownRecord::Store(xIo::xSdl::eWriter& writer) const {
 
 CrownRecord CrownRecord::Load(xIo::xSdl::eReader& reader) {
     CrownRecord record;
-    reader.WalkKnown("crown", [&](xIo::xSdl::eReaderIterator& item) {
+    reader.WalkKnownOnce("crown", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         if (item.Token() == "name") {
             record.name = eTag(reader.GetString());
@@ -239,7 +239,7 @@ CrownRecord CrownRecord::Load(xIo::xSdl::eReader& reader) {
             const std::string mission = reader.GetString();
             if (static_cast<int>(record.hideInMission.size()) < kMaxHidden) record.hideInMission.emplace_back(mission);
         }
-    });
+    }, {"hide_in_mission"});
     return record;
 }
 

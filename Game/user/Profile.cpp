@@ -170,7 +170,10 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
     bool newer = false;
     std::string readNick = nick, readEmail = email;
     std::string single = SaveLoad::LastSingleSaveName().Get(), campaign = SaveLoad::LastCampaignSaveName().Get();
-    reader.WalkKnown("profile", [&](xIo::xSdl::eReaderIterator& it) {
+    // The game writes every float of a profile as a number; an infinity or a NaN would be taken into
+    // a hero's purse or statistics and written back.
+    reader.FiniteFloats(true);
+    reader.WalkKnownOnce("profile", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         const std::string& key = it.Token();
         if (key == "version") {
@@ -184,8 +187,12 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
             ReadOnlineAccount(reader, readNick, readEmail);
         } else if (key == "last_saves") {
             SaveLoad::ReadLastSaves(reader, single, campaign);
-        } else if (key == "single_missions" || key == "multiplayer_missions" || newer) {
-            // Written empty; a newer game may keep more in them, or keys of its own.
+        } else if (key == "single_missions" || key == "multiplayer_missions" || key == "player") {
+            // Written empty ("player" by older games only); a newer game may keep more in them.
+            reader.endb();
+        } else if (newer) {
+            // A key of a newer game's own, which may hold a list under it: it may come again.
+            reader.ListItem();
             reader.endb();
         }
     });
@@ -218,7 +225,7 @@ void Profile::StoreOnlineAccount(xIo::xSdl::eWriter& writer) const {
 void Profile::LoadOnlineAccount(xIo::xSdl::eReader& reader) { ReadOnlineAccount(reader, nick, email); }
 
 void Profile::ReadOnlineAccount(xIo::xSdl::eReader& reader, std::string& nickRead, std::string& emailRead) {
-    reader.WalkKnown("gamespy", [&](xIo::xSdl::eReaderIterator& it) {
+    reader.WalkKnownOnce("gamespy", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         if (it.Token() == "nick") reader >> nickRead;
         else if (it.Token() == "email") reader >> emailRead;

@@ -113,15 +113,26 @@ std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&n
         problems += reader.ResourceName() + "(" + std::to_string(at.line) + "," + std::to_string(at.column) + "): " + what +
                     " slot " + std::to_string(slot) + " is not one of 0 to " + std::to_string(kSlots - 1);
     };
-    reader.WalkKnown("profiles.list", [&](xIo::xSdl::eReaderIterator& it) {
+    // The game writes one "profile" item a slot and "active" once: a slot or a key given again would
+    // put a second profile over the first one's folder and saves, or choose another active one.
+    bool given[kSlots] = {};
+    reader.WalkKnownOnce("profiles.list", [&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named()) return;
         const xIo::xSdl::eLexeme at = reader.PeekLexeme();
         if (it.Token() == "profile") {
             int slot = -1;
             std::string name;
             reader >> slot >> name;
-            if (ValidSlot(slot)) names[slot] = name;
-            else outOfRange(at, "profile \"" + name.substr(0, 60) + "\":", slot);
+            if (!ValidSlot(slot)) {
+                outOfRange(at, "profile \"" + name.substr(0, 60) + "\":", slot);
+            } else if (given[slot]) {
+                throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
+                                         "slot " + std::to_string(slot) + " given twice (\"" + names[slot].substr(0, 60) +
+                                             "\", then \"" + name.substr(0, 60) + "\") in block \"(top level)\"");
+            } else {
+                given[slot] = true;
+                names[slot] = name;
+            }
         } else if (it.Token() == "active") {
             reader >> active;
             if (!ValidSlot(active)) {
@@ -130,7 +141,7 @@ std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&n
                 active = -1;
             }
         }
-    });
+    }, {"profile"});
     return problems;
 }
 

@@ -72,9 +72,10 @@ public:
     ProfileManager& operator=(const ProfileManager&) = delete;
 
     // Reads the items of a list file into the slots' names and the active slot (-1 for none).
-    // Broken text, a key the list does not have and a stray token throw xIo::xSdl::EFormat
-    // naming the file, line and column. A slot outside 0 to 3 (of a profile or the active one) is
-    // not taken: the answer names each such item with its place, "" when there is none.
+    // Broken text, a key the list does not have, "active" or a slot's "profile" given twice and a
+    // stray token throw xIo::xSdl::EFormat naming the file, line and column. A slot outside
+    // 0 to 3 (of a profile or the active one) is not taken: the answer names each such item with
+    // its place, "" when there is none.
     static std::string ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active);
 
     // Reads the list and activates the stored active profile; false when there is no list, no

@@ -1,17 +1,8 @@
 #include "engine/dda/AudioOptions.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Event.h"
 #include "engine/dda/Declare.h"
-#include "engine/dda/Exchange.h"
-
-namespace {
-
-float Clamped(float volume) { return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f); }
-
-}  // namespace
+#include "engine/dda/ExchangeWithin.h"
 
 const std::array<const char*, eAudioOptions::CHANNELS>& eAudioOptions::Paths() {
     static const std::array<const char*, CHANNELS> paths = {"music/main_music", "music/message",   "music/log",
@@ -34,10 +25,7 @@ void eAudioOptions::Update() {
             const std::string_view path = Paths()[channel];
             float& volume = m_volumes[channel];
             const float before = volume;
-            if (xDda::Exchange(path.substr(path.find('/') + 1), volume)) {
-                volume = Clamped(volume);
-                changed = changed || volume != before;
-            }
+            if (xDda::ExchangeWithin(path.substr(path.find('/') + 1), volume, 0.0f, 1.0f)) changed = changed || volume != before;
         }
         xDda::SublevelEnd();
     }

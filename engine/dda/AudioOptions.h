@@ -2,7 +2,7 @@
 // The engine's audio options: the volumes of its eight sound channels, in the option group
 // "audio" (Options.h) as "music/main_music", "music/message", "music/log", "music/ambience",
 // "sound/sfx", "sound/interface", "sound/voice" and "sound/environment". Each is a volume from 0
-// to 1 (1 at start; a value outside is taken as the nearest end, and NaN as 0).
+// to 1 (1 at start); another is not taken (xDda::ExchangeWithin: a file that holds one is refused).
 //
 // A volume is in force as soon as it is given (xService::Update, or an option file being read);
 // after every change, and after the group applied its changes (ApplyChanges without cancel), the

@@ -10,6 +10,7 @@
 
 #include "engine/core/ToString.h"
 #include "engine/dda/Exchange.h"
+#include "engine/dda/Type.h"
 #include "engine/io/Sdl/Reader.h"
 
 namespace xDda {
@@ -29,6 +30,16 @@ bool ExchangeWithin(std::string_view name, T& field, T least, T most, const eVal
                             ", found " + ToString(value) + " in block \"" + (block.empty() ? "(top level)" : block) + "\"");
     }
     return false;
+}
+
+// ExchangeWithin for an enumeration stored by name (`names`): a name outside the list reads as -1,
+// and a number given in its place is taken from -1 to the last value of the list.
+//
+//     xDda::ExchangeEnumeration("shadow_quality", m_shadowQuality, ShadowQualityNames());
+inline bool ExchangeEnumeration(std::string_view name, int& field, const eEnumType& names) {
+    eValueInfo info;
+    info.names = &names;
+    return ExchangeWithin(name, field, -1, static_cast<int>(names.Names().size()) - 1, info);
 }
 
 }  // namespace xDda

@@ -1,5 +1,7 @@
 #include "engine/dda/LoadRequest.h"
 
+#include <algorithm>
+
 #include "engine/dda/Context.h"
 
 namespace xDda {
@@ -9,7 +11,14 @@ eLoadRequest::eLoadRequest(xIo::xSdl::eReader& reader, const ePath& target)
     m_reader = &reader;
 }
 
+void eLoadRequest::NoteSameName(const ePath& path) {
+    if (path.size() != m_target.size() || path.back().name != m_target.back().name || path.back().index == m_target.back().index)
+        return;
+    m_repeated = m_repeated || std::equal(path.begin(), path.end() - 1, m_target.begin());
+}
+
 int eLoadRequest::OnParam(eContext&, std::string_view, const ePath& path, const eType* type, const eValueInfo& info) {
+    NoteSameName(path);
     if (!type || type->Kind() == eTypeKind::Void || info.ReadOnly()) return ACTION_NONE;
     if (m_param || m_sublevel || path != m_target) return ACTION_NONE;
     m_param = true;
@@ -17,6 +26,7 @@ int eLoadRequest::OnParam(eContext&, std::string_view, const ePath& path, const 
 }
 
 bool eLoadRequest::OnSublevelBegin(const ePath& path) {
+    NoteSameName(path);
     if (!m_param && !m_sublevel && path == m_target) m_sublevel = true;
     return true;
 }

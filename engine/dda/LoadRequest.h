@@ -15,6 +15,9 @@ public:
 
     bool MatchedParam() const { return m_param; }
     bool MatchedSublevel() const { return m_sublevel; }
+    // Whether the page declares the item's name more than once in its level (two parameters of one
+    // name): the stored items of that name are then a list there.
+    bool Repeated() const { return m_repeated; }
 
 protected:
     int OnParam(eContext& context, std::string_view name, const ePath& path, const eType* type,
@@ -22,9 +25,13 @@ protected:
     bool OnSublevelBegin(const ePath& path) override;
 
 private:
+    // Marks Repeated when `path` is another declaration of the target's name in its level.
+    void NoteSameName(const ePath& path);
+
     ePath m_target;
     bool m_param = false;
     bool m_sublevel = false;
+    bool m_repeated = false;
 };
 
 }  // namespace xDda

@@ -40,6 +40,8 @@ void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix)
         if (!reader.End()) {  // a bare key holds nothing to load
             eLoadRequest request(reader, path);
             request.Run(server);
+            // A name the page declares more than once is a list of items in the stored level.
+            if (request.Repeated() && reader.Depth() == depth) reader.ListItem();
             if (reader.Depth() < depth) reader.Fail("the value of \"" + name + "\" was read past the end of its item");
             if (request.MatchedSublevel() && reader.Depth() == depth) LoadLevel(server, reader, path);
         }
@@ -109,7 +111,7 @@ std::unique_ptr<xIo::eStream> OpenToRead(std::string_view resourceName, bool& fo
     return nullptr;
 }
 
-bool LoadText(eServer& server, const std::string& text, const std::string& name) {
+bool LoadText(eServer& server, const std::string& text, const std::string& name, bool playersFile) {
     // One unnamed block and nothing after it; `load` reads its items.
     const auto read = [](xIo::xSdl::eReader& reader, const std::function<void()>& load) {
         if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("a data-definition file is one block");
@@ -124,6 +126,7 @@ bool LoadText(eServer& server, const std::string& text, const std::string& name)
         read(check, [] {});
         before = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { Store(server, writer); });
         xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(text, name);
+        if (playersFile) ReadAsPlayersFile(reader);
         read(reader, [&] { Load(server, reader); });
         return true;
     } catch (const std::exception& error) {
@@ -143,17 +146,18 @@ bool LoadText(eServer& server, const std::string& text, const std::string& name)
     }
 }
 
-bool LoadResource(eServer& server, std::string_view resourceName, bool mayBeMissing, bool& found) {
+// A player's file may be missing, and is read by its rules.
+bool LoadResource(eServer& server, std::string_view resourceName, bool playersFile, bool& found) {
     const std::string canonical = xIo::xRepository::Name(resourceName);
     const std::string name = canonical.empty() ? std::string(resourceName) : canonical;
     std::unique_ptr<xIo::eStream> stream = OpenToRead(resourceName, found);
     if (!stream) {
-        if (found || !mayBeMissing) xDebug::Error("xDda", 0, format("%1%: no such resource", resourceName));
+        if (found || !playersFile) xDebug::Error("xDda", 0, format("%1%: no such resource", resourceName));
         return false;
     }
     const std::string text = stream->ReadAll();
     stream.reset();
-    return LoadText(server, text, name);
+    return LoadText(server, text, name, playersFile);
 }
 
 }  // namespace
@@ -165,6 +169,12 @@ bool Load(eServer& server, std::string_view resourceName) {
 
 bool LoadIfPresent(eServer& server, std::string_view resourceName, bool& found) {
     return LoadResource(server, resourceName, true, found);
+}
+
+void ReadAsPlayersFile(xIo::xSdl::eReader& reader) {
+    // A strict reader takes each key of a block once; the loads of a page walk nothing else.
+    reader.StrictWalks(true);
+    reader.FiniteFloats(true);
 }
 
 }  // namespace xDda::xService

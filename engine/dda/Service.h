@@ -45,13 +45,19 @@ void Load(eServer& server, xIo::xSdl::eReader& reader);
 // the page is put back as it was, so a bad file (a player's options, say) changes nothing.
 bool Store(eServer& server, std::string_view resourceName);
 bool Load(eServer& server, std::string_view resourceName);
-// The same for a file that may be missing, such as a player's own file, which another run on the
-// same profile folder may delete and write anew at any moment. The file is opened without a look
+// The same for a player's own file (a profile's options), which may be missing: another run on the
+// same profile folder may delete and write it anew at any moment. The file is opened without a look
 // first and read from what was opened, so one that goes before its opening is never taken for an
 // error: when there is none to open, `found` is false and nothing is loaded or reported. One gone
 // at the opening and there right after was written anew between the two and is opened once more;
-// one that is there but cannot be opened twice is reported as Load does.
+// one that is there but cannot be opened twice is reported as Load does. It is read by the rules
+// of a player's file (ReadAsPlayersFile).
 bool LoadIfPresent(eServer& server, std::string_view resourceName, bool& found);
+// The rules of a player's file for the reader over it: each key comes once in its level (the
+// reader's key-once rule), but a name the page declares more than once there, whose items are a
+// list, and every float is a finite number. Either refused is an EFormat naming the file, line,
+// column and block path.
+void ReadAsPlayersFile(xIo::xSdl::eReader& reader);
 
 // The value of the parameter at `path`; a path that names none is reported as
 // GetItemNotFoundMsg("Property", path) and answered false.

@@ -4,21 +4,12 @@
 
 #include "engine/dda/Declare.h"
 #include "engine/dda/Exchange.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/render/RenderSwitches.h"
 
 namespace xRender {
 
 eVideoOptions::eVideoOptions() : eParameter("video") {}
-
-namespace {
-
-xDda::eValueInfo Named(const xDda::eEnumType& names) {
-    xDda::eValueInfo info;
-    info.names = &names;
-    return info;
-}
-
-}  // namespace
 
 const xDda::eEnumType& eVideoOptions::MultiSampleTypes() {
     static const xDda::eEnumType types("_D3DMULTISAMPLE_TYPE",
@@ -48,23 +39,21 @@ void eVideoOptions::Update() {
         xDda::Exchange("full_screen", m_fullScreen);
         xDda::Exchange("vertical_sync", m_verticalSync);
         if (xDda::SublevelBegin("antialiasing")) {
-            xDda::Exchange("mode", m_multiSample, Named(MultiSampleTypes()));
+            xDda::ExchangeEnumeration("mode", m_multiSample, MultiSampleTypes());
             xDda::SublevelEnd();
         }
         xDda::SublevelEnd();
     }
-    xDda::Exchange("gamma", m_gamma);
+    xDda::ExchangeWithin("gamma", m_gamma, kLeastGamma, kMostGamma);
     xDda::Exchange("texture_quality", m_textureQuality);
-    xDda::eValueInfo shadow;
-    shadow.names = &xShadow::Types();
-    xDda::Exchange("shadow", xShadow::type, shadow);
+    xDda::ExchangeEnumeration("shadow", xShadow::type, xShadow::Types());
     xDda::Exchange("grass", m_grass);
     xDda::Exchange("refraction", m_refraction);
     xDda::Exchange("glow", m_glow);
-    xDda::Exchange("texture_filtering", m_textureFiltering, Named(TextureFilterings()));
-    xDda::Exchange("fx_quality", m_fxQuality, Named(FxQualities()));
-    xDda::Exchange("lights_quality", m_lightsQuality, Named(LightQualities()));
-    xDda::Exchange("model_quality", m_modelQuality);
+    xDda::ExchangeEnumeration("texture_filtering", m_textureFiltering, TextureFilterings());
+    xDda::ExchangeEnumeration("fx_quality", m_fxQuality, FxQualities());
+    xDda::ExchangeEnumeration("lights_quality", m_lightsQuality, LightQualities());
+    xDda::ExchangeWithin("model_quality", m_modelQuality, 0, 1);
 }
 
 void RegisterVideoOptions() {

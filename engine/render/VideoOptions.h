@@ -3,11 +3,11 @@
 //
 //   screen/resolution    string  "1024x768"  "<width>x<height>", put in force by the screen options
 //   screen/full_screen   bool    false
-//   gamma                float   1.0
+//   gamma                float   1.0         from 1 to 2 (the options window's slider)
 //   texture_quality      string  "high"      one of the quality presets (QualityPresets.h)
 //   shadow               enum    none        the shadow type in force (xRender::xShadow::type):
 //                                            "none", "ground_shadowmap", "cross_shadowmap",
-//                                            "cross_filter_shadowmap"; an unknown name reads -1
+//                                            "cross_filter_shadowmap"
 //   screen/vertical_sync       bool   false
 //   screen/antialiasing/mode   enum   none    the multisample type: "none", "custom", "2x" .. "16x"
 //   grass, refraction          bool   true
@@ -15,9 +15,11 @@
 //   texture_filtering          enum   trilinear  "none", "bilinear", "trilinear"
 //   fx_quality                 enum   high       "low", "medium", "high"
 //   lights_quality             enum   full       "off", "medium", "full"
-//   model_quality              int    0
+//   model_quality              int    0          0 or 1 (the window shows 1 - model_quality)
 //
-// These are plain values: the renderer reads them where it uses them.
+// These are plain values: the renderer reads them where it uses them. A stored enumeration's name
+// outside its list reads as -1, and a number in its place is taken from -1 to its last value; a
+// stored number outside its range above is refused with the file (xDda::ExchangeWithin).
 //
 // The game's own video values (the preset, the shadow quality) are a parameter of the same group.
 #include "engine/core/String.h"
@@ -35,6 +37,10 @@ enum eQuality : int { LQ_OFF = 0, LQ_MEDIUM = 1, LQ_FULL = 2 };
 
 class eVideoOptions : public eOptions::eParameter {
 public:
+    // The range of "gamma".
+    static constexpr float kLeastGamma = 1.0f;
+    static constexpr float kMostGamma = 2.0f;
+
     eVideoOptions();
     void Update() override;
 

@@ -1,7 +1,8 @@
 // libFuzzer target: a player's option file ("zq_options.set" in a profile folder) read into the
-// options: the engine's video and audio values and the game's three groups. Any bytes end in
-// values or in xIo::xSdl::EFormat, never in a crash, a hang or another exception; the volumes
-// stay within 0 to 1, and what was read is stored, read back and must store the same again.
+// options, by the rules of a player's file: the engine's video and audio values and the game's
+// three groups. Any bytes end in values or in xIo::xSdl::EFormat, never in a crash, a hang or
+// another exception; the volumes stay within 0 to 1 and the gamma within its range, and what was
+// read is stored, read back and must store the same again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,6 +40,7 @@ std::string Stored(Game::ZQOptions& options) {
 bool Read(Game::ZQOptions& options, const std::string& text) {
     try {
         auto reader = xIo::xSdl::eReader::FromText(text, "zq_options.set");
+        xDda::xService::ReadAsPlayersFile(reader);
         reader.Check(4);
         xDda::xService::Load(options, reader);
         return true;
@@ -56,6 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Game::SoundOptions& sound = options.Sound();
     for (float volume : {sound.Master(), sound.Environment(), sound.Voice(), sound.Interface(), sound.Sfx(), sound.Music()})
         FuzzSupport::Check(volume >= 0.0f && volume <= 1.0f);
+    float gamma = 0.0f;
+    FuzzSupport::Check(Game::ZQOptions::Get("video/gamma", gamma));
+    FuzzSupport::Check(gamma >= xRender::eVideoOptions::kLeastGamma && gamma <= xRender::eVideoOptions::kMostGamma);
     const std::string stored = Stored(options);
     FuzzSupport::Check(Read(options, stored));
     FuzzSupport::Check(Stored(options) == stored);

@@ -1,8 +1,9 @@
 // libFuzzer target: the player's profile files. The first byte chooses the file: even, the list
 // "profiles.list" (four names and the active slot); odd, a profile file "<slot>.profile". The rest
 // ends in what was read or in xIo::xSdl::EFormat, never in a crash, a hang, a failed check or the
-// end of the program; a refused profile keeps what it held, and one read writes back to a text
-// that reads back the same.
+// end of the program; a refused profile keeps what it held, one read holds no lord's amount that
+// is not a finite number, and it writes back to a text that reads back the same.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,6 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzSupport::Check(profile.nick == "kept" && profile.Statistics().Count() == 0);
         return 0;
     }
+    for (int i = 0; i < profile.Statistics().Count(); ++i)
+        for (const Game::LordRecord& lord : profile.Statistics().At(i).lords)
+            for (float amount : {lord.experience, lord.maxHealth, lord.maxMana, lord.gold, lord.agilityRoll, lord.strengthRoll,
+                                 lord.staminaRoll, lord.intellectRoll})
+                FuzzSupport::Check(std::isfinite(amount));
     const std::string written = Text(profile);
     Game::Profile again;
     auto reader = xIo::xSdl::eReader::FromText(written, "0.profile");

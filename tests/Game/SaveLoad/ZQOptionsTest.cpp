@@ -196,20 +196,109 @@ TEST_F(ZQOptionsTest, TextureQualityMapsToThePresetIndex) {
     EXPECT_EQ(Video().TextureQualityIndex(), 0) << "an unknown name";
 }
 
-TEST_F(ZQOptionsTest, AMalformedProfileFileIsRefusedByNameAndChangesNothing) {
+// A profile's file that cannot be read is named and kept as it is, also when the game quits, until
+// the player confirms options of his own; meanwhile the profile has what one without a file gets.
+TEST_F(ZQOptionsTest, AMalformedProfileFileIsRefusedByNameAndKeptUntilThePlayerConfirmsOptions) {
     Options().LoadDefaults();
     Profiles().CreateProfileInSlot(0, "Alice");
     Sound().SetOption("zq_audio/music", 0.8f);
+    Video().SetOption("gamma", 1.5f);
     Options().Save();
-    profileFolder.Folder().Write("profiles/0/zq_options.set", "{{audio {zq_audio {music 0.1} {master \"x\"");
+    const std::string damaged = "{{audio {zq_audio {music 0.1} {master \"x\"";
+    profileFolder.Folder().Write("profiles/0/zq_options.set", damaged);
     Sound().SetOption("zq_audio/music", 0.3f);
     xDebug::eCapture reports;
     Profiles().SetActiveProfile(0);
     ASSERT_FALSE(reports.Errors().empty());
-    EXPECT_NE(reports.Errors().front().text.find("zq_options.set"), std::string::npos) << reports.Errors().front().text;
-    EXPECT_FLOAT_EQ(Sound().Music(), 0.3f) << "the values in force stay";
+    EXPECT_NE(reports.Errors().front().text.find("zq_options.set(1,"), std::string::npos) << reports.Errors().front().text;
+    EXPECT_TRUE(Options().FileRefused());
+    EXPECT_FLOAT_EQ(Sound().Music(), 0.5f) << "the audio defaults, as a profile without a file has them";
+    EXPECT_FLOAT_EQ(Option<float>("video/gamma"), 1.5f);
     EXPECT_FALSE(Options().Save());
-    EXPECT_EQ(Read("profiles/0/zq_options.set"), "{{audio {zq_audio {music 0.1} {master \"x\"") << "the file stays as it was";
+    eEvent(ZQOptions::EV_QUIT).Send();
+    EXPECT_EQ(Read("profiles/0/zq_options.set"), damaged) << "the file stays as it was, at quitting too";
+
+    // The next run starts on it: every default, and still no file written over it.
+    ZQOptions::Create();
+    Profiles().SetActiveProfile(0);
+    EXPECT_TRUE(Options().FileRefused());
+    EXPECT_FLOAT_EQ(Option<float>("video/gamma"), 1.0f);
+    EXPECT_EQ(Option<std::string>("video/screen/resolution"), "1280x1024");
+    Profiles().Save();
+    EXPECT_EQ(Read("profiles/0/zq_options.set"), damaged);
+    // The player accepts the options: they are the profile's from now on.
+    Sound().SetOption("zq_audio/music", 0.9f);
+    Options().ConfirmChanges();
+    EXPECT_FALSE(Options().FileRefused());
+    EXPECT_NE(Read("profiles/0/zq_options.set").find("{music 0.9}"), std::string::npos);
+}
+
+// A player's file holds each key once in its block, and every number the game writes there within
+// its range: another is refused naming the line and the block, and the profile has the values of
+// one without a file. What the game reads in it is still read.
+TEST_F(ZQOptionsTest, AKeyTwiceOrANumberOutsideItsRangeRefusesTheFileNamingLineAndBlock) {
+    Options().LoadDefaults();
+    Profiles().CreateProfileInSlot(0, "Alice");
+    struct Case {
+        const char* file;
+        const char* says;
+    };
+    const Case refused[] = {
+        {"{\n{video {gamma 1.2}\n{gamma 1.5}}\n}", "zq_options.set(3,1): key \"gamma\" given twice in block \"video\""},
+        {"{\n{audio {zq_audio {master 0.5}}}\n{audio {zq_audio {music 0.5}}}\n}",
+         "zq_options.set(3,1): key \"audio\" given twice in block \"(top level)\""},
+        {"{\n{audio {zq_audio {master 0.5} {master 0.7}}}\n}",
+         "zq_options.set(2,31): key \"master\" given twice in block \"audio/zq_audio\""},
+        {"{\n{video {screen {resolution \"1024x768\"} {resolution \"800x600\"}}}\n}",
+         "zq_options.set(2,40): key \"resolution\" given twice in block \"video/screen\""},
+        {"{\n{game_specific {auto_pause true} {auto_pause false}}\n}",
+         "zq_options.set(2,34): key \"auto_pause\" given twice in block \"game_specific\""},
+        {"{\n{video {gamma nan}}\n}", "zq_options.set(2,15): a float must be a finite number, found nan in block \"video/gamma\""},
+        {"{\n{video {glow inf}}\n}", "zq_options.set(2,14): a float must be a finite number, found inf in block \"video/glow\""},
+        {"{\n{video {gamma 2147483648}}\n}", "zq_options.set(2,25): \"gamma\" must be from 1.0 to 2.0, found 2147483648.0 in block \"video/gamma\""},
+        {"{\n{video {gamma 0.5}}\n}", "zq_options.set(2,18): \"gamma\" must be from 1.0 to 2.0, found 0.5 in block \"video/gamma\""},
+        {"{\n{audio {zq_audio {master -1}}}\n}", "zq_options.set(2,28): \"master\" must be from 0.0 to 1.0, found -1.0 in block \"audio/zq_audio/master\""},
+        {"{\n{audio {zq_audio {music 2147483648}}}\n}",
+         "zq_options.set(2,35): \"music\" must be from 0.0 to 1.0, found 2147483648.0 in block \"audio/zq_audio/music\""},
+        {"{\n{audio {sound {sfx 1.5}}}\n}", "zq_options.set(2,23): \"sfx\" must be from 0.0 to 1.0, found 1.5 in block \"audio/sound/sfx\""},
+        {"{\n{video {shadow_quality 5}}\n}", "zq_options.set(2,25): \"shadow_quality\" must be from -1 to 4, found 5 in block \"video/shadow_quality\""},
+        {"{\n{video {model_quality -2147483648}}\n}",
+         "zq_options.set(2,34): \"model_quality\" must be from 0 to 1, found -2147483648 in block \"video/model_quality\""},
+        {"{\n{game_specific {healthbar_mode 2}}\n}",
+         "zq_options.set(2,33): \"healthbar_mode\" must be from -1 to 1, found 2 in block \"game_specific/healthbar_mode\""},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.file);
+        Sound().SetOption("zq_audio/music", 0.3f);
+        profileFolder.Folder().Write("profiles/0/zq_options.set", c.file);
+        xDebug::eCapture reports;
+        Profiles().SetActiveProfile(0);
+        const std::vector<xDebug::eReport> errors = reports.Errors();
+        EXPECT_EQ(errors.size(), 1u);
+        const std::string said = errors.empty() ? std::string() : errors.front().text;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+        EXPECT_TRUE(Options().FileRefused());
+        EXPECT_FLOAT_EQ(Sound().Music(), 0.5f);
+        EXPECT_FLOAT_EQ(Option<float>("video/gamma"), 1.0f);
+        EXPECT_FALSE(Options().Save());
+        EXPECT_EQ(Read("profiles/0/zq_options.set"), c.file);
+    }
+
+    // Read: the ends of each range, a name outside its list (-1), -1 given as a number, a key
+    // the game does not know.
+    profileFolder.Folder().Write("profiles/0/zq_options.set",
+                                 "{\n{video {gamma 2.0} {model_quality 1} {shadow_quality \"ultra\"} {texture_filtering -1} {sharpness 3}}\n"
+                                 "{audio {zq_audio {master 0} {music 1}}}\n}");
+    xDebug::eCapture reports;
+    Profiles().SetActiveProfile(0);
+    EXPECT_TRUE(reports.Errors().empty()) << reports.Errors().front().text;
+    EXPECT_FALSE(Options().FileRefused());
+    EXPECT_FLOAT_EQ(Option<float>("video/gamma"), 2.0f);
+    EXPECT_EQ(Option<int>("video/model_quality"), 1);
+    EXPECT_EQ(Option<int>("video/shadow_quality"), -1);
+    EXPECT_EQ(Option<int>("video/texture_filtering"), -1);
+    EXPECT_FLOAT_EQ(Sound().Master(), 0.0f);
+    EXPECT_FLOAT_EQ(Sound().Music(), 1.0f);
 }
 
 // Deletes a file the moment a load announces that it opens it - what another run on the same

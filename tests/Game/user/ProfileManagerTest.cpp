@@ -300,6 +300,90 @@ TEST_F(ProfileManagerTest, AListWithABadSlotKeepsItsProfilesAndIsNotWrittenBackU
     Game::Application::Instance().CreateGlobalObjects();
 }
 
+// The game writes a slot's "profile" and every other key of the list and of a profile once in its
+// block, and no float that is not a number: a file that gives one twice, or such a float, is
+// refused naming its line and block, and left as it is - read, a second profile of a slot would
+// take over the first one's folder and saves and write the list back without it.
+TEST_F(ProfileManagerTest, AKeyOrASlotGivenTwiceRefusesTheFileAndLeavesItAsItIs) {
+    const std::string list = "{profile 0 \"Alice\"}\n{profile 1 \"\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active 0}\n";
+    struct Case {
+        const char* list;
+        const char* profile;  // slot 0's file, or none
+        const char* says;
+    };
+    const Case cases[] = {
+        {"{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 1 \"Mallory\"}\n{active 1}\n", nullptr,
+         "profiles.list(3,10): slot 1 given twice (\"Bob\", then \"Mallory\") in block \"(top level)\""},
+        {"{profile 0 \"Alice\"}\n{active 0}\n{active 1}\n", nullptr,
+         "profiles.list(3,1): key \"active\" given twice in block \"(top level)\""},
+        {nullptr, "{version 1}\n{version 1}\n", "0.profile(2,1): key \"version\" given twice in block \"(top level)\""},
+        {nullptr, "{version 1}\n{campaigns}\n{campaigns}\n", "0.profile(3,1): key \"campaigns\" given twice"},
+        {nullptr, "{version 1}\n{single_missions}{single_missions}\n", "0.profile(2,18): key \"single_missions\" given twice"},
+        {nullptr, "{version 1}\n{gamespy {nick \"a\"}\n{nick \"b\"}}\n",
+         "0.profile(3,1): key \"nick\" given twice in block \"gamespy\""},
+        {nullptr, "{version 1}\n{last_saves {single \"a\"} {single \"b\"}}\n",
+         "0.profile(2,26): key \"single\" given twice in block \"last_saves\""},
+        {nullptr, "{campaigns {campaign {name \"m\"}\n{completed true} {completed false}}}\n",
+         "0.profile(2,18): key \"completed\" given twice in block \"campaigns/campaign\""},
+        {nullptr, "{campaigns {campaign {name \"m\"} {level {name \"l1\"}\n{last_complete_result 1} {last_complete_result 2}}}}\n",
+         "0.profile(2,26): key \"last_complete_result\" given twice in block \"campaigns/campaign/level\""},
+        {nullptr, "{campaigns {campaign {name \"m\"} {lord {mission \"a\"}\n{gold 5.0} {gold 7.0}}}}\n",
+         "0.profile(2,12): key \"gold\" given twice in block \"campaigns/campaign/lord\""},
+        {nullptr, "{campaigns {campaign {name \"m\"} {crown {name \"c\"}\n{name \"d\"}}}}\n",
+         "0.profile(2,1): key \"name\" given twice in block \"campaigns/campaign/crown\""},
+        {nullptr, "{campaigns {campaign {name \"m\"} {lord {mission \"a\"}\n{gold inf}}}}\n",
+         "0.profile(2,7): a float must be a finite number, found inf in block \"campaigns/campaign/lord/gold\""},
+        {nullptr, "{campaigns {campaign {name \"m\"} {lord {mission \"a\"}\n{exp nan}}}}\n",
+         "0.profile(2,6): a float must be a finite number, found nan in block \"campaigns/campaign/lord/exp\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        fs::remove_all(Disk("profiles"));
+        profile.Folder().Write("profiles/profiles.list", c.list ? c.list : list);
+        if (c.profile) profile.Folder().Write("profiles/0/0.profile", c.profile);
+        profile.Folder().Write("profiles/1/saves/singles/save0/info.sav", "{name \"Bob's\"}");
+        xConsole::eCapture console;
+        Profiles().Load();
+        EXPECT_NE(console.Text().find(c.says), std::string::npos) << console.Text();
+        EXPECT_TRUE(c.profile ? Profiles().GetProfile().Refused() : Profiles().ListRefused());
+        Game::Application::Instance().ReleaseGlobalObjects();  // the exit's save
+        EXPECT_EQ(Read("profiles/profiles.list"), c.list ? c.list : list);
+        if (c.profile) {
+            EXPECT_EQ(Read("profiles/0/0.profile"), c.profile);
+        }
+        EXPECT_TRUE(fs::exists(Disk("profiles/1/saves/singles/save0/info.sav"))) << "Bob's save";
+        Game::Application::Instance().CreateGlobalObjects();
+    }
+
+    // What the game writes several times in a block are lists, read item by item; a newer game's
+    // keys of its own may repeat, and an older game's "player" block is passed over.
+    const std::string lists =
+        "{version 1}\n{player {x 1}}\n{campaigns\n{campaign {name \"a\"} {level {name \"l1\"}} {level {name \"l2\"}}\n"
+        "{lord {mission \"m1\"} {action \"x\"} {action \"y\"} {perk {p 1}} {perk {p 2}}} {lord {mission \"m2\"}}\n"
+        "{crown {name \"c\"} {hide_in_mission \"m1\"} {hide_in_mission \"m2\"}} {crown {name \"d\"}}}\n"
+        "{campaign {name \"b\"}}}\n";
+    const std::string newer = "{version 2}\n{heroes {h 1}}\n{heroes {h 2}}\n";
+    for (const std::string& file : {lists, newer}) {
+        SCOPED_TRACE(file);
+        profile.Folder().Write("profiles/profiles.list", list);
+        profile.Folder().Write("profiles/0/0.profile", file);
+        xConsole::eCapture console;
+        ASSERT_TRUE(Profiles().Load());
+        EXPECT_FALSE(Profiles().GetProfile().Refused()) << console.Text();
+    }
+    const Game::CampaignStatistics& read = Profiles().GetProfile().Statistics();
+    EXPECT_TRUE(Profiles().GetProfile().Newer());
+    profile.Folder().Write("profiles/0/0.profile", lists);
+    ASSERT_TRUE(Profiles().Load());
+    ASSERT_EQ(read.Count(), 2);
+    const Game::CampaignStatisticInfo& first = *read.FindCampaign("a");
+    EXPECT_EQ(first.levels.Size(), 2);
+    ASSERT_EQ(first.lords.size(), 2u);
+    EXPECT_EQ(first.lords[0].actions.size(), 2u);
+    ASSERT_EQ(first.crowns.size(), 2u);
+    EXPECT_EQ(first.crowns[0].hideInMission.size(), 2u);
+}
+
 TEST_F(ProfileManagerTest, AProfileThatWouldBeWrittenBackChangedIsRefusedAndLeftAsItIs) {
     const std::string lord = "{version 1}\n{campaigns\n{campaign {name \"sample_main\"} {id \"{00000001 00000002 00000003 00000004}\"}\n";
     struct Case {

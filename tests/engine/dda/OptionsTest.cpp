@@ -143,12 +143,15 @@ TEST_F(OptionsTest, AudioChannelsAreInForceAtOnceAndAnnounced) {
     ASSERT_TRUE(xService::Update("audio/sound/sfx", xDda::eValue::Of(0.25f)));
     EXPECT_EQ(audio->Volume("sound/sfx"), 0.25f);
     EXPECT_EQ(events.count, 1);
-    // The same value again changes nothing; a value past the ends is the nearest end.
+    // The same value again changes nothing, nor does a value past the ends, which is not taken.
     ASSERT_TRUE(xService::Update("audio/sound/sfx", xDda::eValue::Of(0.25f)));
     EXPECT_EQ(events.count, 1);
     ASSERT_TRUE(xService::Update("audio/music/log", xDda::eValue::Of(3.0f)));
     EXPECT_EQ(audio->Volume("music/log"), 1.0f);
     ASSERT_TRUE(xService::Update("audio/music/message", xDda::eValue::Of(-2.0f)));
+    EXPECT_EQ(audio->Volume("music/message"), 1.0f);
+    EXPECT_EQ(events.count, 1);
+    ASSERT_TRUE(xService::Update("audio/music/message", xDda::eValue::Of(0.0f)));
     EXPECT_EQ(audio->Volume("music/message"), 0.0f);
     EXPECT_EQ(events.count, 2);
 

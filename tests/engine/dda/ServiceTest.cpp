@@ -218,21 +218,27 @@ TEST(DdaServiceTest, FilesAreOneBlockAndBadFilesAreRefusedNamingTheFile) {
     EXPECT_EQ(c.name, "Smithy \"North\"");
 }
 
-// A file that may be missing: none there is no error, but one there that cannot be read is.
+// A player's file that may be missing: none there is no error, but one there that cannot be read
+// is - a key given twice and a float that is no number among it, while the two parameters the page
+// declares under one name ("guard") are a list there.
 TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
     TestSupport::ScopedProfileFolder profile;
     Workshop stored;
     stored.cost = 42.0f;
     ASSERT_TRUE(xDda::xService::Store(stored, "@/workshop.set"));
+    ASSERT_NE(TestSupport::TempFolder::Read(profile.Folder() / "workshop.set").find("{guard 4}"), std::string::npos);
     profile.Folder().Write("broken.set", "{\n  {cost 5.0}\n  {gold\n");
     profile.Folder().Write("folder.set/inside", "a folder where the file should be");
+    profile.Folder().Write("twice.set", "{\n  {cost 5.0}\n  {cost 6.0}\n}\n");
+    profile.Folder().Write("nan.set", "{\n  {cost nan}\n}\n");
 
     struct Case {
         const char* name;
         bool loaded, found, reported;
     };
     for (const Case& c : {Case{"@/workshop.set", true, true, false}, Case{"@/missing.set", false, false, false},
-                          Case{"@/broken.set", false, true, true}, Case{"@/folder.set", false, true, true}}) {
+                          Case{"@/broken.set", false, true, true}, Case{"@/folder.set", false, true, true},
+                          Case{"@/twice.set", false, true, true}, Case{"@/nan.set", false, true, true}}) {
         SCOPED_TRACE(c.name);
         xDebug::eCapture capture;
         Workshop w;

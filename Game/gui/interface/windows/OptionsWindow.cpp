@@ -127,7 +127,7 @@ class OptionsWindow_Accept : public GUI::Action {
 public:
     OptionsWindow_Accept() : Action(true) { m_name = "OptionsWindow_Accept"; }
     void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
-        if (ZQOptions* options = Options()) options->ApplyChanges(false);
+        if (ZQOptions* options = Options()) options->ConfirmChanges();
     }
 };
 

@@ -16,6 +16,7 @@
 #include "Game/gui/guiHelpers/AutoChangeProperty.h"
 #include "Game/gui/interface/windows/FrontEndOptionsFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/scene/QuantControl.h"
@@ -93,6 +94,27 @@ TEST_F(OptionsWindowTest, AcceptWithoutAScreenChangeKeepsTheWindowOpen) {
     bool grass = true;
     Game::ZQOptions::Get("video/grass", grass);
     EXPECT_FALSE(grass);
+}
+
+// A profile's option file that could not be read stays as it is until the player accepts options
+// in the window; cancelling is no choice of his.
+TEST_F(OptionsWindowTest, AcceptingIsWhatWritesOverAProfileFileThatCouldNotBeRead) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    const std::string damaged = "{{video {gamma nan}}}";
+    profileFolder.Folder().Write("profiles/0/zq_options.set", damaged);
+    xDebug::eCapture reports;
+    Profiles().SetActiveProfile(0);
+    EXPECT_EQ(reports.Errors().size(), 1u);
+    ASSERT_TRUE(Options().FileRefused());
+    const std::string file = profileFolder.Folder() / "profiles/0/zq_options.set";
+    Window().OpenOptions();
+    Run("OptionsWindow_Cancel");
+    EXPECT_EQ(reports.Errors().size(), 2u) << "going back to the profile's file reads it again";
+    EXPECT_EQ(TestSupport::TempFolder::Read(file), damaged);
+    Window().OpenOptions();
+    Run("OptionsWindow_Accept");
+    EXPECT_FALSE(Options().FileRefused());
+    EXPECT_NE(TestSupport::TempFolder::Read(file).find("{gamma 1.0}"), std::string::npos) << TestSupport::TempFolder::Read(file);
 }
 
 TEST_F(OptionsWindowTest, CancelRevertsClosesAndGoesBack) {
