@@ -530,6 +530,11 @@ void Building::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
         if (member) Utility::StoreEntityId(writer, "guildentity", member);
     writer["in_build"] << m_inBuild << endl;
     writer["can_attack"] << m_canAttack << endl;
+    // A saved game keeps the state the last quant worked out: the loaded game goes on from it as the
+    // saved one would have (its brownie runs in the next quant, and nothing hears of a change that
+    // did not happen). A level starts without one.
+    if (m_state != BuildingState::None && xScene::state.GameSave())
+        writer["state"] << static_cast<int>(m_state) << endl;
 }
 
 void Building::LoadIt(xIo::xSdl::eReaderIterator& it) {
@@ -572,6 +577,9 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& it) {
         reader >> m_canAttack;
     } else if (cursor.Accept("in_build")) {
         reader >> m_inBuild;
+    } else if (cursor.Accept("state")) {
+        m_state = static_cast<BuildingState>(reader.ReadIntIn("state", static_cast<int>(BuildingState::Whole),
+                                                              static_cast<int>(BuildingState::None)));
     } else if (cursor.Accept("version")) {
         reader.GetInt();
     } else {

@@ -26,6 +26,7 @@
 //     {lastupdatedhealthpercent 0.0} {onepiecebuildhealthpercentprice -1.0}
 //     {stampset false} {stamp ""} {cashmachine {...}} | {castlecashmachine {...}}
 //     {ownerguild 0x0012} {guildentity 0x0013}... {in_build true} {can_attack false}
+//     {state 1} (a saved game's: the state its last quant worked out, once there was one)
 // Definitions also give {building_value 40.0} and {has_static}.
 //
 // StaticFastId stays defined in this header: the world model finds the slot without linking the

@@ -28,6 +28,7 @@
 #include "engine/entity/Placer.h"
 #include "engine/entity/Zones.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
 
@@ -86,14 +87,19 @@ xEntity::eEntity* FindGroundDummy(const xEntity::eEntity* building) {
     return nullptr;
 }
 
+// A definition's building is replaced too: the entities made from the patched definition later
+// (and those of a saved game, made from it before their state is read) carry the model's building,
+// in the same place among their extenders as a building the patch replaced.
 void ReplaceBuilding(xEntity::eEntity* entity, const xEntity::eEntity* model) {
     Building* building = Building::FromEntity(entity);
-    if (!building || entity->Raw()) return;
-    // The new model's building leaves its own stamp and ground dummy when it joins.
-    if (xEntity::eEntity* stamp = building->StampEntity()) xEntity::Delete(stamp);
-    if (xEntity::eEntity* dummy = FindGroundDummy(entity)) {
-        eEvent(VisualPatchesManager::EV_DUMMY_DELETING, new xEntity::eEntityEventData(dummy)).Send();
-        xEntity::Delete(dummy);
+    if (!building) return;
+    if (!entity->Raw()) {
+        // The new model's building leaves its own stamp and ground dummy when it joins.
+        if (xEntity::eEntity* stamp = building->StampEntity()) xEntity::Delete(stamp);
+        if (xEntity::eEntity* dummy = FindGroundDummy(entity)) {
+            eEvent(VisualPatchesManager::EV_DUMMY_DELETING, new xEntity::eEntityEventData(dummy)).Send();
+            xEntity::Delete(dummy);
+        }
     }
     entity->ExtenderDelete(building);
     if (const Building* source = Building::FromEntity(model))
@@ -130,6 +136,17 @@ void RefreshHealth(xEntity::eEntity* entity) {
     xEntity::NC_Quant::Send(entity);
 }
 
+// The patches the level takes, copied from the data base: none in multiplayer (patches change what
+// every peer would have to draw alike), in a scene without a level name, or without a data base.
+std::vector<VisualPatch> LevelPatches() {
+    const xScene::eScene* scene = xScene::eScene::the;
+    const VisualPatchesDB* db = VisualPatchesDB::Instance();
+    if (!scene || scene->LevelName().empty() || Multiplayer::Initialized() || !db) return {};
+    return std::vector<VisualPatch>(db->GetPatches().begin(), db->GetPatches().end());
+}
+
+bool HasModel(const xEntity::eEntity* entity, const xEntity::xRaw::eId& model) { return entity && entity->ModelId() == model; }
+
 }  // namespace
 
 VisualPatchesManager::VisualPatchesManager() { SetHandler(xScene::EV_LEVEL_LOADED, true); }
@@ -140,29 +157,40 @@ const xScene::eExtender::eIR_Info& VisualPatchesManager::E_StaticInfo() const {
     return Utility::SceneExtenderRecord<VisualPatchesManager>();
 }
 
+void VisualPatchesManager::Init() {
+    // A saved game's entities are made from their definitions and then read what the save holds of
+    // them: the definitions take their models before any is made, so that a patched entity comes
+    // back with the extenders its state was saved from.
+    if (!xScene::RestoringSavedGame()) return;
+    for (const VisualPatch& patch : LevelPatches())
+        for (const VisualPatchEntity& replacement : patch.entities) {
+            const xEntity::xRaw::eId model(replacement.new_mesh);
+            xEntity::eEntity* definition = xEntity::xRaw::eId(replacement.raw).Entity();
+            if (definition && !HasModel(definition, model)) ReplaceSkeleton(definition, model);
+        }
+}
+
 void VisualPatchesManager::HandleEvent(const eEvent& event) {
     eEventable::HandleEvent(event);
     if (event.Id() != xScene::EV_LEVEL_LOADED) return;
-    const xScene::eScene* scene = xScene::eScene::the;
-    // Patches change what every peer would have to draw alike: single play only.
-    if (!scene || scene->LevelName().empty() || Multiplayer::Initialized()) return;
-    const VisualPatchesDB* db = VisualPatchesDB::Instance();
-    if (!db) return;
-    const std::vector<VisualPatch> patches(db->GetPatches().begin(), db->GetPatches().end());
-    for (const VisualPatch& patch : patches) ApplyPatch(patch);
+    // A restored game's patched entities are as the save left them (their pieces, ground dummy and
+    // building state, under the ids and draws the save goes on from): the patch passes them over.
+    const bool keepPatched = xScene::RestoringSavedGame();
+    for (const VisualPatch& patch : LevelPatches()) ApplyPatch(patch, keepPatched);
 }
 
-void VisualPatchesManager::ApplyPatch(const VisualPatch& patch) {
+void VisualPatchesManager::ApplyPatch(const VisualPatch& patch, bool keepPatched) {
     for (const VisualPatchEntity& replacement : patch.entities) {
         const xEntity::xRaw::eId raw(replacement.raw);
         const xEntity::xRaw::eId model(replacement.new_mesh);
-        ReplaceSkeleton(raw.Entity(), model);
+        xEntity::eEntity* definition = raw.Entity();
+        if (!(keepPatched && HasModel(definition, model))) ReplaceSkeleton(definition, model);
         const xScene::eScene* scene = xScene::eScene::the;
         if (!scene) continue;
         // Entities the replacement spawns (pieces) join the list behind: the length is read again.
         for (int i = 0; i < scene->EntityCount(); ++i) {
             xEntity::eEntity* entity = scene->Entity(i);
-            if (entity && entity->RawId() == raw) ReplaceSkeleton(entity, model);
+            if (entity && entity->RawId() == raw && !(keepPatched && HasModel(entity, model))) ReplaceSkeleton(entity, model);
         }
     }
 }

@@ -82,13 +82,16 @@ void ePlacer::PlaceAll() {
     for (size_t i = 0; i < m_places.size(); ++i) {
         ePlace& p = m_places[i];
         if (Placed(static_cast<int>(i))) continue;
-        // A stored piece that is there already is taken back.
-        if (p.entity != NO_ENTITY && owner->World()) {
-            if (eEntity* stored = owner->World()->Find(eEntityObjectId(p.entity))) {
+        // A stored piece that is there already is taken back. One that is not was removed before
+        // the structure was stored (a piece of a saved game that was deleted in play): the place
+        // stays as it was then, and keeps the id it stored.
+        if (p.entity != NO_ENTITY) {
+            eEntity* stored = owner->World() ? owner->World()->Find(eEntityObjectId(p.entity)) : nullptr;
+            if (stored) {
                 Collect(static_cast<int>(i), stored, (p.flags[1] & FLAG_NOT_COLLECTED) == 0);
                 if (m_places[i].collected) stored->SetMatrix(PieceMatrix(*owner, p.bone));
-                continue;
             }
+            continue;
         }
         PlaceOne(static_cast<int>(i));
     }

@@ -105,6 +105,9 @@ eEntity* eSpawn::Entity() {
         if (m_hasDirection) e->m_matrix.rot = Matrix33::RotateToVector(m_direction);
         if (m_hasPosition || m_hasDirection) e->Restamp();
         if (prototype.m_skeleton) e->m_skeleton = prototype.m_skeleton->Clone(e);
+        // The skeleton is the prototype's, and so is the model it came from (another definition's
+        // once the prototype was given a new model).
+        e->m_model = prototype.m_model;
         for (const eTag& tag : definition->Tags()) Tagged(e, tag, true);
         e->m_views = definition->Views();
         for (int i = 0; i < prototype.m_properties.Size(); ++i) {

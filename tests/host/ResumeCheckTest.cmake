@@ -1,19 +1,23 @@
 # A saved game resumes as the same game, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DSTART=<how the level
 #         is reached> [-DRESUME=<how a fresh process reaches it>] -DT=<quanta> -DN=<quanta>
-#         [-DEVERY=<quanta>] [-DSETUP=<commands after the start>] [-DSEED=<n>] [-DMINUTES=ON]
-#         -P ResumeCheckTest.cmake
+#         [-DEVERY=<quanta>] [-DSETUP=<commands after the start>] [-DUNSAVED=<commands>] [-DSEED=<n>]
+#         [-DINPROCESS=OFF] [-DMINUTES=ON] -P ResumeCheckTest.cmake
 # START is a semicolon list of host arguments that reach the level ("--level;single_missions/town",
 # or a campaign's way) once a profile exists; RESUME those of the process that loads the save (START
 # by default); SETUP a list of console commands run after the first quant (the kingdom AI switched
-# on, say). With the seed fixed (SEED, 7 by default: one whose mission still plays at T), the game
-# is played three ways to quantum T:
+# on, say); UNSAVED a list run just before the first save, which ends what the save does not hold
+# (the kingdom AI switched off again: a loaded game starts without it). With the seed fixed (SEED,
+# 7 by default: one whose mission still plays at T), the game is played three ways to quantum T:
 #   straight   - in one go, saved at N ("half") and at T;
 #   fresh      - "half" loaded in a new process and played to T;
-#   in-process - saved and loaded again in the same process every EVERY quanta (N by default).
+#   in-process - saved and loaded again in the same process every EVERY quanta (N by default);
+#                left out with INPROCESS OFF (a game whose production orders, made before N, carry
+#                identifiers drawn by each process anew).
 # All three end with the same mission.sav, state.sav and map.sav, byte for byte (info.sav holds the
-# time of day and is left out). At a difference the test names the file, the first block that
-# differs and its first differing line in each.
+# time of day and is left out). "half" loaded in a new process and saved again at once is "half"
+# again. At a difference the test names the file, the first block that differs and its first
+# differing line in each.
 # With MINUTES (a single mission, whose game time starts with it) the host reports the game minutes
 # as well, as a player watches them: the straight run plays its first whole minutes with --minutes
 # and the rest to N in quanta, and from "half" on both it and the fresh run play --minutes to T,
@@ -50,6 +54,10 @@ set(seed --seed ${SEED})
 set(setup_args "")
 foreach(command IN LISTS SETUP)
   list(APPEND setup_args --exec "${command}")
+endforeach()
+set(unsaved_args "")
+foreach(command IN LISTS UNSAVED)
+  list(APPEND unsaved_args --exec "${command}")
 endforeach()
 math(EXPR rest "${N} - 1")
 math(EXPR after "${T} - ${N}")
@@ -108,8 +116,8 @@ function(compare_saves expected actual how)
       set(block "${x}")
     endif()
     math(EXPR line "${i} + 1")
-    message(FATAL_ERROR "${how}: ${file} differs from the straight run's, first in the block ${block} at line ${line}:\n"
-                        "  straight: ${x}\n  resumed:  ${y}\n(${left}/${file} and ${right}/${file})")
+    message(FATAL_ERROR "${how}: ${file} differs from the save \"${expected}\", first in the block ${block} at line ${line}:\n"
+                        "  ${expected}: ${x}\n  ${actual}: ${y}\n(${left}/${file} and ${right}/${file})")
   endforeach()
 endfunction()
 
@@ -147,14 +155,19 @@ if(MINUTES)
   endif()
   set(to_end --minutes ${after})
   # The --quanta 1 that reaches the level is the first of the first minute.
-  profile_run(0 ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} ${to_half} --exec "zqSaveGame half" ${to_end}
+  profile_run(0 ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} ${to_half} ${unsaved_args}
+              --exec "zqSaveGame half" ${to_end}
               --exec "zqSaveGame straight")
   minutes_between("${out}" "\nSaved game half\n" "\nSaved game straight\n" straight_minutes)
 else()
   set(to_end --quanta ${after})
   profile_run(0 ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} --quanta ${rest}
-              --exec "zqSaveGame half" ${to_end} --exec "zqSaveGame straight")
+              ${unsaved_args} --exec "zqSaveGame half" ${to_end} --exec "zqSaveGame straight")
 endif()
+
+# The half-way save loaded in a fresh process and saved at once: what was loaded is what is saved.
+profile_run(0 ${seed} ${RESUME} --quanta 1 --exec "zqLoadGame half" --exec "zqSaveGame again")
+compare_saves(half again "loaded in a fresh process and saved again at once")
 
 # The half-way save resumed in a fresh process on the same profile.
 profile_run(0 ${seed} ${RESUME} --quanta 1 --exec "zqLoadGame half" ${to_end} --exec "zqSaveGame fresh")
@@ -167,10 +180,14 @@ if(MINUTES)
   endif()
 endif()
 
+if(DEFINED INPROCESS AND NOT INPROCESS)
+  return()
+endif()
+
 # Saved and loaded again every EVERY quanta in one process (the last stretch may be shorter), in a
 # profile folder of its own.
 math(EXPR rest "${EVERY} - 1")
-set(args ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} --quanta ${rest})
+set(args ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} --quanta ${rest} ${unsaved_args})
 set(played ${EVERY})
 set(round 0)
 while(played LESS T)

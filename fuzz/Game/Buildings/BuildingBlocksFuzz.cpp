@@ -1,7 +1,7 @@
 // libFuzzer target: the saved blocks of buildings as a saved game holds them. The same bytes are
 // read as a building extender's block (brownie, attack points, cash machine of either kind,
-// members, owner guild, the older keys), as a piece's of the building (broken, built, owner
-// building, place), as a sewers' (levels, members, the ground flag), as the ground dummy's
+// members, owner guild, the state a saved game keeps, the older keys), as a piece's of the
+// building (broken, built, owner building, place), as a sewers' (levels, members, the ground flag), as the ground dummy's
 // "buildground" (the "fictive" box) and as the prohibited building zones'; then the building plays a few quanta damaged, its pieces break and are put back, it hands
 // out and takes back attack points, takes and gives money, the sewers go to their next level, and
 // all are stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another

@@ -13,6 +13,7 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Delete.h"
+#include "engine/scene/State.h"
 #include "Game/Death/DeathNotifies.h"
 #include "engine/entity/World.h"
 #include "engine/entity/Placer.h"
@@ -277,6 +278,39 @@ TEST_F(BuildingTest, SavedBuildingsWithMachinesMembersAndPointsRoundTrip) {
     EXPECT_NE(text.find("{in_build true}"), std::string::npos) << text;
     EXPECT_NE(text.find("{counter 1}"), std::string::npos) << text;
     EXPECT_NE(StoreOf(Of(castle), PrototypeOf<Building>("castle")).find("castlecashmachine"), std::string::npos);
+}
+
+// A saved game keeps the state its buildings' last quant worked out: the loaded building goes on
+// as the saved one does (its brownie falls in the first quant, and no change of state is told
+// that did not happen). A level's buildings start without one.
+TEST_F(BuildingTest, ASavedGameGoesOnFromTheStateItsBuildingsWereSavedIn) {
+    Define("logged_site", R"({extenders {"building"} {"notify_log"} {"health" {value_new {max 100.0} {current 10.0}}}})");
+    WorldModelTest::NotifyLog::Codes() = {Building::NC_STATE_CHANGED};
+    GameMode(true);
+    xEntity::eEntity* site = Place("logged_site");
+    Quant(2);
+    ASSERT_EQ(Of(site).StoredState(), BuildingState::Building);
+    const Building* prototype = PrototypeOf<Building>("logged_site");
+    EXPECT_EQ(StoreOf(Of(site), prototype).find("{state"), std::string::npos) << "a level's store";
+    xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
+    const std::string saved = StoreOf(Of(site), prototype);
+    xScene::state.ResetStoreFlags();
+    EXPECT_NE(saved.find("{state 1}"), std::string::npos) << saved;
+
+    xEntity::eEntity* loaded = Place("logged_site");
+    LoadInto(Of(loaded), saved);
+    std::vector<std::pair<BuildingState, BuildingState>> changes;
+    Game::FindExtender<WorldModelTest::NotifyLog>(loaded)->onNotify = [&](xEntity::eNotify& n) {
+        const auto& state = dynamic_cast<const Game::BuildingStateNotify&>(n);
+        changes.emplace_back(state.oldState, state.newState);
+    };
+    Quant();
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(Of(loaded).GetBrownie().Mood().Value(), Of(site).GetBrownie().Mood().Value());
+    EXPECT_LT(Of(loaded).GetBrownie().Mood().Value(), Game::Utils::Brownie::INITIAL_MOOD);
+
+    Building refused;
+    EXPECT_THROW(LoadInto(refused, "{state 6}"), std::exception);
 }
 
 TEST_F(BuildingTest, ALoadedBuildingKeepsTheAcceptedClassesOfItsDefinition) {

@@ -17,7 +17,9 @@
 #include "engine/core/Event.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/entity/Placer.h"
+#include "engine/core/Random.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/scene/Manager.h"
 #include "engine/scene/SceneEvents.h"
 #include "support/NamedMemoryStream.h"
 
@@ -60,6 +62,11 @@ protected:
     static void LevelLoaded(const char* location) {
         xScene::eScene::the->Location(xScene::eLocation(location));
         eEvent(xScene::EV_LEVEL_LOADED).Send();
+    }
+    static std::vector<std::string> ExtenderNames(const xEntity::eEntity* entity) {
+        std::vector<std::string> names;
+        for (const xEntity::eExtender* extender : entity->Extenders().List()) names.emplace_back(extender->ExtenderName());
+        return names;
     }
     static std::vector<std::string> Pieces(const xEntity::eEntity* entity) {
         std::vector<std::string> names;
@@ -106,9 +113,56 @@ TEST_F(VisualPatchesManagerTest, TheDefinitionAndItsEntitiesTakeTheNewModelOther
     EXPECT_EQ(hall->ModelId().Text(), "hall");
     EXPECT_EQ(xEntity::Placer(hall), nullptr);
 
-    // Towers made after the patch copy the patched definition.
+    // Towers made after the patch copy the patched definition: the model, its building, and the
+    // extenders in the order a patched tower has them (the order they are saved in).
     xEntity::eEntity* later = Place("tower", {40.0f, 40.0f, 0.0f});
     EXPECT_EQ(Pieces(later), (std::vector<std::string>{"tower_banner"}));
+    EXPECT_EQ(later->ModelId().Text(), "tower_winter");
+    EXPECT_FLOAT_EQ(Game::Building::FromEntity(definition)->GetBuildingValue(), 25.0f) << "the definition's building is the model's";
+    EXPECT_FLOAT_EQ(Game::Building::FromEntity(later)->GetBuildingValue(), 25.0f);
+    std::vector<std::string> patched = ExtenderNames(first);
+    // The fire effects' holder the patch's health refresh made at run time (saved as such).
+    std::erase(patched, "fxattachment");
+    EXPECT_EQ(ExtenderNames(later), patched);
+}
+
+// A saved game is restored into a new scene: the patched definitions take their model before the
+// saved entities are made from them, and at the level's end of loading the patch leaves the
+// entities that have the model as they were restored (their pieces, ground dummy and building, no
+// new entity and no draw of the shared generator).
+TEST_F(VisualPatchesManagerTest, ARestoredGameKeepsItsPatchedEntitiesAsTheyWereRestored) {
+    const xEntity::eEntity* definition = xEntity::xRaw::eId("tower").Entity();
+    ASSERT_EQ(definition->ModelId().Text(), "tower") << "no level was patched yet";
+    xScene::eManager restoring(xScene::eManager::MODE_RESTORE);
+    xScene::WorkingManager = &restoring;
+    KingdomsTest::EventRecorder changes({VisualPatchesManager::EV_MODEL_CHANGING});
+    xScene::Close();
+    auto* scene = new xScene::eScene(false);
+    scene->Location(xScene::eLocation("single_missions/town:patch"));
+    scene->CreateExtenders();
+    EXPECT_EQ(definition->ModelId().Text(), "tower_winter") << "patched before any saved entity is made";
+    EXPECT_EQ(changes.received.size(), 1u);
+
+    xEntity::eEntity* tower = Place("tower", {10.0f, 10.0f, 0.0f});
+    ASSERT_EQ(tower->ModelId().Text(), "tower_winter");
+    xEntity::eEntity* banner = xEntity::Placer(tower)->PlacedEntities().at(0);
+    const Game::Building* building = Game::Building::FromEntity(tower);
+    const int entities = scene->EntityCount();
+    const auto draws = xRnd::synced.Counter();
+    eEvent(xScene::EV_LEVEL_LOADED).Send();
+    xScene::WorkingManager = nullptr;
+
+    EXPECT_EQ(changes.received.size(), 1u) << "nothing patched again";
+    EXPECT_EQ(xEntity::Placer(tower)->PlacedEntities(), (std::vector<xEntity::eEntity*>{banner}));
+    EXPECT_FALSE(banner->Deleted());
+    EXPECT_EQ(Game::Building::FromEntity(tower), building);
+    EXPECT_EQ(scene->EntityCount(), entities);
+    EXPECT_EQ(xRnd::synced.Counter(), draws);
+
+    // A level loaded afresh is patched as ever, entity by entity.
+    LevelLoaded("single_missions/town:patch");
+    EXPECT_EQ(changes.received.size(), 3u) << "the definition and the tower";
+    EXPECT_TRUE(banner->Deleted());
 }
 
 TEST_F(VisualPatchesManagerTest, APatchedBuildingKeepsItsHealthValueAndBounds) {

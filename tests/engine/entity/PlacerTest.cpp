@@ -7,6 +7,7 @@
 #include "engine/entity/Delete.h"
 #include "engine/entity/Placer.h"
 #include "engine/entity/EntityTestSupport.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "support/SdlRoundTrip.h"
 
 namespace {
@@ -87,6 +88,39 @@ TEST_F(PlacerTest, PlacesAreStoredWithTheirPiecesAndTakenBackOnLoad) {
     ASSERT_TRUE(TestSupport::SdlStoreLoadStore(inn, copy, store, load, &text));
     EXPECT_NE(text.find("{place \"sign\" \"board\""), std::string::npos) << text;
     EXPECT_NE(text.find("{entity " + std::to_string(placer->Placed(0)->Id().Value()) + "}"), std::string::npos) << text;
+    other.reset();
+    xEntity::eWorld::SetCurrent(world.get());
+}
+
+// A piece removed before the structure was stored (a saved game's banner deleted in play) is not
+// put back when the structure is loaded: the place stays empty and keeps the id it stored, so the
+// loaded structure stores what it was loaded from. A stored piece that is there is taken back.
+TEST_F(PlacerTest, APieceGoneBeforeTheStoreIsNotPutBackOnLoad) {
+    xEntity::eEntity* sign = placer->Placed(placer->FindPlace(eTag("sign")));
+    xEntity::eEntity* gate = placer->Placed(placer->FindPlace(eTag("door")));
+    const unsigned short signId = sign->Id().Value();
+    xEntity::Delete(sign);
+    world->FreeDeleted();
+    const std::string stored = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { inn->Store(w); });
+    const std::string gateStored = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { gate->Store(w); });
+    EXPECT_NE(stored.find("{entity " + std::to_string(signId) + "}"), std::string::npos) << stored;
+
+    std::unique_ptr<xEntity::eWorld> other = std::make_unique<xEntity::eWorld>();
+    xIo::xSdl::eReader gateReader = xIo::xSdl::eReader::FromText(gateStored, "gate");
+    gateReader.EnterBlock();
+    xEntity::eEntity* gateCopy = xEntity::LoadEntity(gateReader, other.get(), false);
+    xIo::xSdl::eReader innReader = xIo::xSdl::eReader::FromText(stored, "inn");
+    innReader.EnterBlock();
+    xEntity::eEntity* copy = xEntity::LoadEntity(innReader, other.get(), false);
+    ASSERT_NE(copy, nullptr);
+    const int count = other->Count();
+    copy->Spawn();
+    gateCopy->Spawn();
+    const xEntity::xLinkage::ePlacer* loaded = xEntity::Placer(copy);
+    EXPECT_EQ(loaded->Placed(loaded->FindPlace(eTag("sign"))), nullptr);
+    EXPECT_EQ(loaded->Placed(loaded->FindPlace(eTag("door"))), gateCopy);
+    EXPECT_EQ(other->Count(), count) << "no piece made";
+    EXPECT_EQ(xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { copy->Store(w); }), stored);
     other.reset();
     xEntity::eWorld::SetCurrent(world.get());
 }
