@@ -21,7 +21,7 @@ void ReadLastSaves(xIo::xSdl::eReader& reader, std::string& single, std::string&
         if (!it.Named()) return;
         if (it.Token() == "single") reader >> single;
         else if (it.Token() == "campaign") reader >> campaign;
-    });
+    }, {}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
 }
 
 void LoadLastSaves(xIo::xSdl::eReader& reader) {

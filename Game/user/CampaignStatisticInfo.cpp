@@ -25,7 +25,7 @@ Campaigns::LevelStateInfo LoadLevelState(xIo::xSdl::eReader& reader) {
             state.hidden = true;
             item.consumed = 1;
         }
-    });
+    }, {}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
     return state;
 }
 
@@ -91,13 +91,8 @@ void CampaignStatisticInfo::Load(xIo::xSdl::eReader& reader) {
         if (item.Token() == "name") {
             reader >> read.name;
         } else if (item.Token() == "id") {
-            const xIo::xSdl::eLexeme at = reader.PeekLexeme();
-            const std::string text = reader.GetString();
-            // A damaged id would be written back as the null one, and the campaign's saves would
-            // no longer find their profile entry.
-            if (!read.id.FromString(text.c_str()))
-                throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
-                                         "campaign id \"" + text.substr(0, 60) + "\" is not of the form {%08X %08X %08X %08X}");
+            // Text not in the id's braced form gives the null id.
+            read.id.FromString(reader.GetString().c_str());
         } else if (item.Token() == "completed") {
             reader >> read.completed;
         } else if (item.Token() == "level") {
@@ -120,7 +115,7 @@ void CampaignStatisticInfo::Load(xIo::xSdl::eReader& reader) {
             CrownRecord crown = CrownRecord::Load(reader);
             read.FindOrAddCrown(crown.name) = std::move(crown);
         }
-    }, {"level", "lord", "crown"});
+    }, {"level", "lord", "crown"}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
     *this = read;
 }
 

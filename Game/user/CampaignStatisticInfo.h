@@ -32,13 +32,13 @@ public:
     // one block "lord" per lord and one block "crown" per crown.
     void Store(xIo::xSdl::eWriter& writer) const;
     // Reads the items of the block the reader stands in, in any order, and leaves the block.
-    // An entry without an id keeps its own. A level block whose name matches a state already read
-    // (case ignored) replaces it, spelling included; a lord or crown block replaces the record of
-    // its mission or name. A profile is player data: a key a block does not have, a key given
-    // twice in its block (but the lists: levels, lords, crowns, a lord's actions, items and
-    // perks, a crown's missions), an id that does not parse, more level states than a campaign
-    // has room for, a 21st action of a lord, or a value of the wrong type, throws
-    // xIo::xSdl::EFormat naming the file, line and column, and the entry is left as it was.
+    // An entry without an id keeps its own, and an id that does not parse is the null id. A level
+    // block whose name matches a state already read (case ignored) replaces it, spelling included;
+    // a lord or crown block replaces the record of its mission or name. Keys a block does not have
+    // are passed over. A profile is player data: a key given twice in its block (but the lists:
+    // levels, lords, crowns, a lord's actions, items and perks, a crown's missions), more level
+    // states than a campaign has room for, a 21st action of a lord, or a value of the wrong type,
+    // throws xIo::xSdl::EFormat naming the file, line and column, and the entry is left as it was.
     void Load(xIo::xSdl::eReader& reader);
 
     // The lord of that mission, appended when missing and fewer than 28 are held; with the list

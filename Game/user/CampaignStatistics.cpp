@@ -1,10 +1,7 @@
 #include "Game/user/CampaignStatistics.h"
 
-#include <string>
-
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
-#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -29,20 +26,12 @@ void CampaignStatistics::Load(xIo::xSdl::eReader& reader) {
     CampaignStatistics read;
     reader.WalkKnownOnce("campaigns", [&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named() || item.Token() != "campaign") return;
-        const xIo::xSdl::eLexeme at = reader.PeekLexeme();
         CampaignStatisticInfo entry;
         entry.Load(reader);
-        if (CampaignStatisticInfo* known = read.FindCampaign(entry.name)) {
-            *known = entry;
-        } else if (read.m_campaigns.Full()) {
-            // The game never stores more; the list's own overflow would end the program.
-            throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
-                                     "a third campaign \"" + entry.name + "\": a profile holds at most " +
-                                         std::to_string(kMaxCampaigns));
-        } else {
-            read.m_campaigns.Add(entry);
-        }
-    }, {"campaign"});
+        if (CampaignStatisticInfo* known = read.FindCampaign(entry.name)) *known = entry;
+        else if (!read.m_campaigns.Full()) read.m_campaigns.Add(entry);
+        // A campaign of another name past the two a profile holds is dropped.
+    }, {"campaign"}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
     *this = read;
 }
 

@@ -22,10 +22,10 @@ public:
     void Write(xIo::xSdl::eWriter& writer) const;
     // Reads the items of the block the reader stands in (the "campaigns" block; the whole data
     // at the top level) and leaves it. Each "campaign" block is a fresh entry with a fresh id; a
-    // later block of a name already read replaces the earlier entry. A profile is player data: a
-    // key the block does not have, a third campaign name, a bad "campaign" block or a syntax error
-    // throws xIo::xSdl::EFormat naming the file, line and column, and the statistics stay as they
-    // were.
+    // later block of a name already read replaces the earlier entry, and one of a third name is
+    // dropped; other items are passed over. A profile is player data: a bad "campaign" block or a
+    // syntax error throws xIo::xSdl::EFormat naming the file, line and column, and the statistics
+    // stay as they were.
     void Load(xIo::xSdl::eReader& reader);
 
     // No entries.

@@ -146,7 +146,7 @@ LordRecord LordRecord::Load(xIo::xSdl::eReader& reader) {
         } else if (key == "perk") {
             reader.endb();
         }
-    }, {"action", "inventory_item", "perk"});
+    }, {"action", "inventory_item", "perk"}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
     // Also for a block without it, so that what is read stores and reads back the same.
     if (!(record.maxHealth >= 1.0f)) record.maxHealth = 1.0f;
     return record;
@@ -239,7 +239,7 @@ CrownRecord CrownRecord::Load(xIo::xSdl::eReader& reader) {
             const std::string mission = reader.GetString();
             if (static_cast<int>(record.hideInMission.size()) < kMaxHidden) record.hideInMission.emplace_back(mission);
         }
-    }, {"hide_in_mission"});
+    }, {"hide_in_mission"}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
     return record;
 }
 

@@ -62,10 +62,10 @@ public:
     void Store(xIo::xSdl::eWriter& writer) const;
     // Reads the items of the block the reader stands in, in any order, and leaves it: the level,
     // the experience and the other amounts are raised to 0, the maximum health (also a missing
-    // one) to 1, "perk" blocks are skipped, items past the 80th are ignored. A profile is player
-    // data: a 21st action, a key given twice (but "action", "inventory_item" and "perk", its
-    // lists) or a value of the wrong type throws xIo::xSdl::EFormat naming the file, line and
-    // column.
+    // one) to 1, "perk" blocks and other keys are passed over, items past the 80th are ignored. A
+    // profile is player data: a 21st action, a key given twice (but "action", "inventory_item" and
+    // "perk", its lists) or a value of the wrong type throws xIo::xSdl::EFormat naming the file,
+    // line and column.
     static LordRecord Load(xIo::xSdl::eReader& reader);
 
     // Captures the hero: its type, name references, level and experience, maxima, special
@@ -98,7 +98,7 @@ public:
     std::vector<eTag> hideInMission;
 
     void Store(xIo::xSdl::eWriter& writer) const;
-    // Missions past the 30th are ignored.
+    // Missions past the 30th are ignored; other keys are passed over.
     static CrownRecord Load(xIo::xSdl::eReader& reader);
 };
 

@@ -190,12 +190,9 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
         } else if (key == "single_missions" || key == "multiplayer_missions" || key == "player") {
             // Written empty ("player" by older games only); a newer game may keep more in them.
             reader.endb();
-        } else if (newer) {
-            // A key of a newer game's own, which may hold a list under it: it may come again.
-            reader.ListItem();
-            reader.endb();
         }
-    });
+        // Other keys (a newer game's own, which may hold a list under them) are passed over.
+    }, {}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
     // Nothing changes unless the whole file was read.
     m_statistics = statistics;
     m_newer = newer;
@@ -229,7 +226,7 @@ void Profile::ReadOnlineAccount(xIo::xSdl::eReader& reader, std::string& nickRea
         if (!it.Named()) return;
         if (it.Token() == "nick") reader >> nickRead;
         else if (it.Token() == "email") reader >> emailRead;
-    });
+    }, {}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
 }
 
 }  // namespace Game

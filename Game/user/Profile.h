@@ -9,7 +9,7 @@
 // ("nick", "email") and "last_saves" ("single", "campaign").
 //
 // A profile file is the player's: one that cannot be read (broken text, a value of the wrong
-// type, a key given twice, more campaigns than fit) is reported naming its file, line and column,
+// type, a key given twice, more level states than fit) is reported naming its file, line and column,
 // and is then left as it is on the disk - this profile's Store writes nothing - until the profile
 // is deleted.
 #include <memory>
@@ -56,9 +56,9 @@ public:
     // Writes the items of a profile file.
     void StoreTo(xIo::xSdl::eWriter& writer) const;
     // Reads the items of a profile file (the whole data at the top level). A "version" above 1
-    // is reported ("Newer version!") and read anyway (Newer), passing over the items this game does
-    // not know; an older game's "player" block is passed over. Broken text, a key the profile does
-    // not have, a key given twice in its block (but the items of a list: campaigns, levels, lords,
+    // is reported ("Newer version!") and read anyway (Newer). The items this game does not know,
+    // in the profile and in its blocks, and an older game's "player" block are passed over. Broken
+    // text, a key given twice in its block (but the items of a list: campaigns, levels, lords,
     // crowns, a lord's actions, items and perks, a crown's missions) and a float that is no finite
     // number throw xIo::xSdl::EFormat naming the file, line and column (and the block, for a key
     // twice and such a float), and nothing changes.

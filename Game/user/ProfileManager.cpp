@@ -141,7 +141,7 @@ std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&n
                 active = -1;
             }
         }
-    }, {"profile"});
+    }, {"profile"}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
     return problems;
 }
 

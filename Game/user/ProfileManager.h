@@ -72,7 +72,7 @@ public:
     ProfileManager& operator=(const ProfileManager&) = delete;
 
     // Reads the items of a list file into the slots' names and the active slot (-1 for none).
-    // Broken text, a key the list does not have, "active" or a slot's "profile" given twice and a
+    // Other keys are passed over. Broken text, "active" or a slot's "profile" given twice and a
     // stray token throw xIo::xSdl::EFormat naming the file, line and column. A slot outside
     // 0 to 3 (of a profile or the active one) is not taken: the answer names each such item with
     // its place, "" when there is none.

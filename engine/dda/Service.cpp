@@ -37,14 +37,19 @@ void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix)
         const string name = reader.NextIdentifier();
         ePath path = prefix;
         path.push_back({name, seen[name]++});
+        bool loaded = false;
         if (!reader.End()) {  // a bare key holds nothing to load
             eLoadRequest request(reader, path);
             request.Run(server);
+            loaded = request.MatchedParam() || request.MatchedSublevel();
             // A name the page declares more than once is a list of items in the stored level.
             if (request.Repeated() && reader.Depth() == depth) reader.ListItem();
             if (reader.Depth() < depth) reader.Fail("the value of \"" + name + "\" was read past the end of its item");
             if (request.MatchedSublevel() && reader.Depth() == depth) LoadLevel(server, reader, path);
         }
+        // An item nothing on the page takes is passed over, however often it comes: unread, no
+        // copy of it is chosen over another.
+        if (!loaded && reader.Depth() == depth) reader.ListItem();
         while (reader.Depth() > depth) reader.endb();
         reader.endb();
     }

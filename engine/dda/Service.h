@@ -55,7 +55,8 @@ bool Load(eServer& server, std::string_view resourceName);
 bool LoadIfPresent(eServer& server, std::string_view resourceName, bool& found);
 // The rules of a player's file for the reader over it: each key comes once in its level (the
 // reader's key-once rule), but a name the page declares more than once there, whose items are a
-// list, and every float is a finite number. Either refused is an EFormat naming the file, line,
+// list, and a name the page does not take, which is passed over; and every float is a finite
+// number. Either refused is an EFormat naming the file, line,
 // column and block path.
 void ReadAsPlayersFile(xIo::xSdl::eReader& reader);
 

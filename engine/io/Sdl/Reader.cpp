@@ -267,13 +267,14 @@ void eReader::WalkKnown(std::string_view block, const std::function<void(eReader
 }
 
 void eReader::WalkKnownOnce(std::string_view block, const std::function<void(eReaderIterator&)>& visit,
-                            std::initializer_list<std::string_view> repeated) {
+                            std::initializer_list<std::string_view> repeated, eUnknownKeys unknown) {
     KeysOfCurrentBlock().once = true;
     ListItems(repeated);
-    WalkChecked(std::string(block), false, visit);
+    WalkChecked(std::string(block), false, visit, unknown);
 }
 
-void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit) {
+void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit,
+                          eUnknownKeys unknown) {
     const std::size_t depth = m_openBlocks.size();
     const std::string where = InBlock(block);
     WalkItems([&](eReaderIterator& it) {
@@ -294,8 +295,12 @@ void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::
         // Neither read nor marked as taken: a key the block does not have.
         const bool untouched = m_openBlocks.size() == depth + 1 && Look().offset == before.offset;
         // A strict walk takes an item whose visitor looked for its contents (an empty list) as known.
-        if (it.consumed == 0 && untouched && !(takenWhole && m_probes != probes))
-            FailAt(m_openBlocks.back(), "unknown key \"" + key + "\"" + where);
+        if (it.consumed == 0 && untouched && !(takenWhole && m_probes != probes)) {
+            if (unknown == eUnknownKeys::REFUSED) FailAt(m_openBlocks.back(), "unknown key \"" + key + "\"" + where);
+            // Not read, so nothing chooses between two of them: the key may come again.
+            ListItem();
+            return;
+        }
         if (takenWhole && untouched) return;
         // Still inside the item: whatever the visitor left unread of it does not belong there.
         if (m_openBlocks.size() == depth + 1 && !End())

@@ -87,11 +87,19 @@ public:
     // not take is a stray token. Each is an EFormat naming the file, the place and `block`. A
     // visitor that means to pass over the rest of an item leaves it (endb).
     void WalkKnown(std::string_view block, const std::function<void(eReaderIterator&)>& visit);
+    // What a walk does with a named item whose key its visitor does not have.
+    enum class eUnknownKeys {
+        REFUSED,      // an unknown key, as WalkKnown says
+        PASSED_OVER,  // skipped whole, however often it comes (a reader that passes over others)
+    };
     // WalkKnown for a block that names each of its keys once (a record of fields): a named item
     // whose key came before in the block is refused as "key "<key>" given twice in block
-    // "<block>"", except the keys of `repeated` (a list the block holds item by item).
+    // "<block>"", except the keys of `repeated` (a list the block holds item by item). With
+    // PASSED_OVER, a named item the visitor neither reads from nor marks `consumed` is skipped and
+    // its key may come again; stray values and the keys the visitor reads are refused as above.
     void WalkKnownOnce(std::string_view block, const std::function<void(eReaderIterator&)>& visit,
-                       std::initializer_list<std::string_view> repeated = {});
+                       std::initializer_list<std::string_view> repeated = {},
+                       eUnknownKeys unknown = eUnknownKeys::REFUSED);
 
     // Keys read once. In a block of a strict reader (below) or one WalkKnownOnce walks, entering a
     // named block whose key came before in the same block is refused as "key "<key>" given twice in
@@ -184,7 +192,8 @@ private:
     };
     eBlockKeys& KeysOfCurrentBlock() { return m_blockKeys.empty() ? m_topKeys : m_blockKeys.back(); }
     void EnteredNamedBlock();
-    void WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit);
+    void WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit,
+                     eUnknownKeys unknown = eUnknownKeys::REFUSED);
     void SkipToDepth(std::size_t depth);
     [[noreturn]] void FailAt(const eLexeme& at, const std::string& message);
 

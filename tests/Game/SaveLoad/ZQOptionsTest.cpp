@@ -284,11 +284,12 @@ TEST_F(ZQOptionsTest, AKeyTwiceOrANumberOutsideItsRangeRefusesTheFileNamingLineA
         EXPECT_EQ(Read("profiles/0/zq_options.set"), c.file);
     }
 
-    // Read: the ends of each range, a name outside its list (-1), -1 given as a number, a key
-    // the game does not know.
+    // Read: the ends of each range, a name outside its list (-1), -1 given as a number, keys the
+    // game does not know, passed over however often they come.
     profileFolder.Folder().Write("profiles/0/zq_options.set",
-                                 "{\n{video {gamma 2.0} {model_quality 1} {shadow_quality \"ultra\"} {texture_filtering -1} {sharpness 3}}\n"
-                                 "{audio {zq_audio {master 0} {music 1}}}\n}");
+                                 "{\n{video {gamma 2.0} {model_quality 1} {shadow_quality \"ultra\"} {texture_filtering -1} {sharpness 3}"
+                                 " {sharpness 4} {hdr}{hdr}}\n{mods {m 1}}\n{mods {m 2}}\n"
+                                 "{audio {zq_audio {master 0} {music 1} {speech 0.2} {speech 0.3}}}\n}");
     xDebug::eCapture reports;
     Profiles().SetActiveProfile(0);
     EXPECT_TRUE(reports.Errors().empty()) << reports.Errors().front().text;

@@ -125,22 +125,18 @@ TEST_F(CampaignStatisticsTest, ReadingKeepsOneEntryPerNameAndPassesOverPerks) {
     EXPECT_EQ(statistics.FindCampaign("Sample_Side"), nullptr);
 }
 
-TEST_F(CampaignStatisticsTest, AnIdIsFourHexadecimalWordsAndADamagedOneIsRefused) {
-    // Written back as the null id, a damaged one would part the campaign from its saves.
+TEST_F(CampaignStatisticsTest, AnIdIsFourHexadecimalWordsAndOneThatDoesNotParseIsTheNullId) {
     CampaignStatistics statistics;
     Load(statistics, "{campaign {name \"c\"} {id \"{0000000A 0000000b C D}\"}}");
     ASSERT_EQ(statistics.Count(), 1);
     EXPECT_EQ(statistics.At(0).id, StdLib::UID(10, 11, 12, 13));
     for (const char* text : {"0000000A 0000000B 0000000C 0000000D", "{1 2 3}", "", "{1 2 3 4}x", "{1 2 3 4",
                              "{100000000 2 3 4}", "{-1 2 3 4}"}) {
-        CampaignStatistics refused;
-        try {
-            Load(refused, std::string("{campaign {name \"c\"} {id \"") + text + "\"}}");
-            ADD_FAILURE() << text << ": not refused";
-        } catch (const xIo::xSdl::EFormat& error) {
-            EXPECT_THAT(error.what(), testing::StartsWith(std::string(kProfile) + "(1,26): campaign id \"")) << text;
-        }
-        EXPECT_EQ(refused.Count(), 0);
+        SCOPED_TRACE(text);
+        CampaignStatistics read;
+        Load(read, std::string("{campaign {name \"c\"} {id \"") + text + "\"}}");
+        ASSERT_EQ(read.Count(), 1);
+        EXPECT_TRUE(read.At(0).id.IsNull());
     }
 }
 
@@ -160,14 +156,10 @@ TEST_F(CampaignStatisticsTest, ABadProfileIsRefusedNamingTheFileAndChangesNothin
         {"a lord's level that is no number", "{campaign {name \"c\"} {lord {mission \"m1\"} {unit_level \"x\"}}}", ""},
         {"a lord's health that is no number", "{campaign {name \"c\"} {lord {max_health true}}}", ""},
         {"a 29th level state", "{campaign {name \"c\"} " + levels + "}", "more than 28 level states in campaign \"c\""},
-        {"a third campaign", "{campaign {name \"a\"}} {campaign {name \"b\"}} {campaign {name \"c\"}}",
-         "a third campaign \"c\": a profile holds at most 2"},
         {"a result that is no number", "{campaign {name \"c\"} {level {name \"l\"} {last_complete_result \"x\"}}}", ""},
         {"a flag that is no flag", "{campaign {name \"c\"} {completed 7}}", ""},
         {"a block left open", "{campaign {name \"c\"} {level {name \"l\"}", ""},
-        // Each would be written back without what it held, or with other bytes.
-        {"a misspelled key of a lord", "{campaign {name \"c\"} {lord {mission \"m1\"} {unit_tpye \"hero_warrior\"}}}",
-         "unknown key \"unit_tpye\" in block \"lord\""},
+        // Each would be written back with other bytes.
         {"an item state that is no Base64", "{campaign {name \"c\"} {lord {inventory_item \"Weapon\" \"YQ=!\"}}}",
          "the state of lord's item \"Weapon\" is not Base64 text"},
         {"an item state with a line break", "{campaign {name \"c\"} {lord {inventory_item \"Weapon\" \"YQ\n==\"}}}",
@@ -176,12 +168,6 @@ TEST_F(CampaignStatisticsTest, ABadProfileIsRefusedNamingTheFileAndChangesNothin
          "is not Base64 text"},
         {"a third value of an item", "{campaign {name \"c\"} {lord {inventory_item \"Weapon\" \"YQ==\" 1}}}",
          "stray \"1\" after {inventory_item} in block \"lord\""},
-        {"a misspelled key of a campaign", "{campaign {name \"c\"} {complete true}}", "unknown key \"complete\" in block \"campaign\""},
-        {"a misspelled key of a level", "{campaign {name \"c\"} {level {name \"l\"} {hiden}}}",
-         "unknown key \"hiden\" in block \"level\""},
-        {"a misspelled key of a crown", "{campaign {name \"c\"} {crown {name \"k\"} {hide_in_misson \"m1\"}}}",
-         "unknown key \"hide_in_misson\" in block \"crown\""},
-        {"a misspelled campaign block", "{campaing {name \"c\"}}", "unknown key \"campaing\" in block \"campaigns\""},
         {"a stray value", "{campaign {name \"c\"} 5}", "stray \"5\" in block \"campaign\""},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
@@ -286,18 +287,6 @@ TEST_F(ProfileManagerTest, AListWithABadSlotKeepsItsProfilesAndIsNotWrittenBackU
     EXPECT_TRUE(Profiles().Save());
     EXPECT_EQ(Read("profiles/profiles.list"),
               "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active 1}\n");
-
-    // A misspelled key is refused with the whole list, which stays as it is.
-    const std::string misspelled = "{profile 0 \"Alice\"}\n{actve 0}\n";
-    profile.Folder().Write("profiles/profiles.list", misspelled);
-    xConsole::eCapture console;
-    EXPECT_FALSE(Profiles().Load());
-    EXPECT_TRUE(Profiles().ListRefused());
-    EXPECT_NE(console.Text().find("profiles.list(2,1): unknown key \"actve\" in block \"profiles.list\""), std::string::npos)
-        << console.Text();
-    Game::Application::Instance().ReleaseGlobalObjects();
-    EXPECT_EQ(Read("profiles/profiles.list"), misspelled);
-    Game::Application::Instance().CreateGlobalObjects();
 }
 
 // The game writes a slot's "profile" and every other key of the list and of a profile once in its
@@ -394,12 +383,6 @@ TEST_F(ProfileManagerTest, AProfileThatWouldBeWrittenBackChangedIsRefusedAndLeft
     const Case cases[] = {
         {"an item state that is no Base64", lord + "{lord {mission \"m1\"} {inventory_item \"Weapon\" \"e2FjdGl2ZSAxfQ=*\"}}}}\n",
          "0.profile(4,47): the state of lord's item \"Weapon\" is not Base64 text"},
-        {"a misspelled unit type", lord + "{lord {mission \"m1\"} {unit_typ \"hero_warrior\"}}}}\n",
-         "0.profile(4,22): unknown key \"unit_typ\" in block \"lord\""},
-        {"a damaged campaign id",
-         "{version 1}\n{campaigns {campaign {name \"sample_main\"} {id \"{00000001 0000000Z 00000003 00000004}\"}}}\n",
-         "0.profile(2,47): campaign id \"{00000001 0000000Z 00000003 00000004}\" is not of the form"},
-        {"a misspelled block", "{version 1}\n{gamespy {nik \"n\"}}\n", "0.profile(2,10): unknown key \"nik\" in block \"gamespy\""},
         {"a stray token", "{version 1}\n{last_saves {single \"a\" \"b\"}}\n",
          "0.profile(2,25): stray a string after {single} in block \"last_saves\""},
     };
@@ -414,6 +397,70 @@ TEST_F(ProfileManagerTest, AProfileThatWouldBeWrittenBackChangedIsRefusedAndLeft
         Game::Application::Instance().ReleaseGlobalObjects();  // the exit's save
         EXPECT_EQ(Read("profiles/0/0.profile"), c.file);
         Game::Application::Instance().CreateGlobalObjects();
+    }
+}
+
+// The list's and a profile's readers pass over the items they do not have, however often they
+// come, drop a campaign past the two a profile holds, and read an id that does not parse as the
+// null one: such a file is read, not refused.
+TEST_F(ProfileManagerTest, WhatTheReadersPassOverLeavesTheFileRead) {
+    const std::string list = "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{active 0}\n";
+    const std::string campaign = "{version 1}\n{campaigns {campaign {name \"a\"} {id \"{1 2 3 4}\"}\n";
+    struct Case {
+        const char* what;
+        std::string list;
+        std::string profile;
+        std::function<void(const Game::Profile&)> check;
+    };
+    const Case cases[] = {
+        {"keys the list does not have", "{profile 0 \"Alice\"}\n{actve 1}\n{profile 1 \"Bob\"}\n{theme {x 1}}\n{theme 2}\n{active 0}\n",
+         "{version 1}\n", [](const Game::Profile&) { EXPECT_EQ(Profiles().Name(1), "Bob"); }},
+        {"keys the profile and its account do not have", list,
+         "{version 1}\n{heroes {h 1}}\n{heroes {h 2}}\n{gamespy {nick \"n\"} {nik \"m\"} {nik \"o\"}}\n",
+         [](const Game::Profile& read) { EXPECT_EQ(read.nick, "n"); }},
+        {"keys a campaign, a level, a lord, a crown and the last saves do not have", list,
+         "{version 1}\n{campaigns {campaing {name \"x\"}}\n{campaign {name \"a\"} {complete true}\n"
+         "{level {name \"l\"} {hiden}} {lord {mission \"m1\"} {unit_tpye \"x\"} {unit_type \"hero\"}}\n"
+         "{crown {name \"k\"} {hide_in_misson \"m1\"}}}}\n{last_saves {single \"s\"} {singel \"t\"}}\n",
+         [](const Game::Profile& read) {
+             ASSERT_EQ(read.Statistics().Count(), 1);
+             const Game::CampaignStatisticInfo& a = read.Statistics().At(0);
+             EXPECT_EQ(a.name, "a");
+             EXPECT_FALSE(a.completed);
+             ASSERT_EQ(a.levels.Size(), 1);
+             EXPECT_FALSE(a.levels[0].hidden);
+             ASSERT_EQ(a.lords.size(), 1u);
+             EXPECT_EQ(a.lords[0].unitType.str(), "hero");
+             ASSERT_EQ(a.crowns.size(), 1u);
+             EXPECT_TRUE(a.crowns[0].hideInMission.empty());
+             EXPECT_EQ(Game::SaveLoad::LastSingleSaveName().Get(), "s");
+         }},
+        {"a third campaign", list, campaign + "}\n{campaign {name \"b\"}}\n{campaign {name \"c\"}}\n{campaign {name \"a\"} {completed true}}}\n",
+         [](const Game::Profile& read) {
+             ASSERT_EQ(read.Statistics().Count(), 2);
+             EXPECT_EQ(read.Statistics().FindCampaign("c"), nullptr);
+             EXPECT_TRUE(read.Statistics().At(0).completed) << "a name read before is still replaced";
+         }},
+        {"a campaign id that does not parse", list,
+         campaign + "}\n{campaign {name \"b\"} {id \"{00000001 0000000Z 00000003 00000004}\"}}}\n",
+         [](const Game::Profile& read) {
+             ASSERT_EQ(read.Statistics().Count(), 2);
+             EXPECT_EQ(read.Statistics().At(0).id, StdLib::UID(1, 2, 3, 4));
+             EXPECT_TRUE(read.Statistics().At(1).id.IsNull());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        profile.Folder().Write("profiles/profiles.list", c.list);
+        profile.Folder().Write("profiles/0/0.profile", c.profile);
+        xConsole::eCapture console;
+        EXPECT_TRUE(Profiles().Load());
+        EXPECT_FALSE(Profiles().ListRefused()) << console.Text();
+        EXPECT_FALSE(Profiles().GetProfile().Refused()) << console.Text();
+        EXPECT_EQ(console.Text().find("profiles.list("), std::string::npos) << console.Text();
+        EXPECT_EQ(console.Text().find("0.profile("), std::string::npos) << console.Text();
+        EXPECT_EQ(Profiles().Name(0), "Alice");
+        c.check(Profiles().GetProfile());
     }
 }
 

@@ -220,7 +220,8 @@ TEST(DdaServiceTest, FilesAreOneBlockAndBadFilesAreRefusedNamingTheFile) {
 
 // A player's file that may be missing: none there is no error, but one there that cannot be read
 // is - a key given twice and a float that is no number among it, while the two parameters the page
-// declares under one name ("guard") are a list there.
+// declares under one name ("guard") are a list there, and a key the page does not have is passed
+// over however often it comes.
 TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
     TestSupport::ScopedProfileFolder profile;
     Workshop stored;
@@ -231,6 +232,7 @@ TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
     profile.Folder().Write("folder.set/inside", "a folder where the file should be");
     profile.Folder().Write("twice.set", "{\n  {cost 5.0}\n  {cost 6.0}\n}\n");
     profile.Folder().Write("nan.set", "{\n  {cost nan}\n}\n");
+    profile.Folder().Write("unknown.set", "{\n  {cost 42.0}\n  {paint 1}\n  {paint {red 2}}\n}\n");
 
     struct Case {
         const char* name;
@@ -238,7 +240,8 @@ TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
     };
     for (const Case& c : {Case{"@/workshop.set", true, true, false}, Case{"@/missing.set", false, false, false},
                           Case{"@/broken.set", false, true, true}, Case{"@/folder.set", false, true, true},
-                          Case{"@/twice.set", false, true, true}, Case{"@/nan.set", false, true, true}}) {
+                          Case{"@/twice.set", false, true, true}, Case{"@/nan.set", false, true, true},
+                          Case{"@/unknown.set", true, true, false}}) {
         SCOPED_TRACE(c.name);
         xDebug::eCapture capture;
         Workshop w;

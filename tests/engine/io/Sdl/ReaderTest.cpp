@@ -306,6 +306,43 @@ TEST(SdlReaderTest, WalkKnownOnceRefusesAKeyGivenTwice) {
     }
 }
 
+// A record whose reader passes over the keys it does not have (a profile) skips them however often
+// they come; the keys it reads still come once, and a stray value is still refused.
+TEST(SdlReaderTest, WalkKnownOncePassingOverSkipsUnknownKeysAndKeepsTheRest) {
+    auto read = [](const std::string& text, eReader::eUnknownKeys unknown) {
+        auto r = eReader::FromText(text, "0.profile");
+        int sum = 0;
+        r.WalkKnownOnce("profile", [&](eReaderIterator& it) {
+            if (it.Named() && it.Token() == "due") sum += r.GetInt();
+        }, {}, unknown);
+        return sum;
+    };
+    const std::string unknownTwice = "{due 5} {later {x 1}} {later 2} {dew 1}";
+    EXPECT_EQ(read(unknownTwice, eReader::eUnknownKeys::PASSED_OVER), 5);
+    struct Case {
+        const char* text;
+        eReader::eUnknownKeys unknown;
+        const char* says;
+    };
+    const Case refused[] = {
+        {"{due 5} {later {x 1}} {later 2} {dew 1}", eReader::eUnknownKeys::REFUSED,
+         "0.profile(1,9): unknown key \"later\" in block \"profile\""},
+        {"{due 5} {later 1} {due 6}", eReader::eUnknownKeys::PASSED_OVER,
+         "0.profile(1,19): key \"due\" given twice in block \"(top level)\""},
+        {"{due 5 6}", eReader::eUnknownKeys::PASSED_OVER, "0.profile(1,8): stray \"6\" after {due} in block \"profile\""},
+        {"{due 5} 7", eReader::eUnknownKeys::PASSED_OVER, "0.profile(1,9): stray \"7\" in block \"profile\""},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.text);
+        try {
+            read(c.text, c.unknown);
+            ADD_FAILURE() << "not refused";
+        } catch (const EFormat& error) {
+            EXPECT_EQ(std::string(error.what()), c.says);
+        }
+    }
+}
+
 // A saved game's block names each key once, whoever reads it (a walk or a loop of EnterBlock), unless
 // its reader takes the key as a list's items; other data (definitions, levels) may repeat a key.
 TEST(SdlReaderTest, AStrictReaderTakesAKeyOnceButTheItemsOfAList) {
