@@ -18,6 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/entity/Spawn.h"
+#include "support/MissionPlacement.h"
 
 namespace BuildingsTest {
 
@@ -73,9 +74,9 @@ protected:
     }
     // A building of the definition ("hall_site" is spawned at 10 % health), of the kingdom when
     // given (set after the spawn, as the editor does).
+    // The definition placed as a mission places it (a building stands finished).
     static xEntity::eEntity* Place(const char* definition, const char* kingdom = nullptr, Vec3 at = {}) {
-        xEntity::eEntity* entity =
-            xEntity::eSpawn(xEntity::xRaw::eId(definition)).World(&xScene::eScene::the->World()).Position(at).Entity();
+        xEntity::eEntity* entity = TestSupport::PlaceAsMissionsDo(definition, at, &xScene::eScene::the->World());
         if (kingdom) Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
         return entity;
     }
