@@ -4,8 +4,6 @@
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/EntityReference.h"
-#include "Game/EntityExtenders/ExtenderLookup.h"
-#include "Game/EntityExtenders/Health.h"
 #include "Game/EntityTrading/Commodities/CommodityBuilding.h"
 #include "Game/EntityTrading/DeliveryHelpers.h"
 #include "Game/EntityTrading/KeyedBlocks.h"
@@ -18,21 +16,6 @@
 
 namespace Game::Trading {
 
-namespace {
-
-// A bought building is raised by the kingdom's builders: it spawns under construction, at the share
-// of its health a building still to be built starts at, and is finished (and announced) once they
-// have brought it to full health. The sample's definitions describe the finished building, which
-// the missions place whole; a definition that starts lower keeps its own start.
-void StartConstruction(xEntity::eEntity& building) {
-    Health* health = FindExtender<Health>(&building);
-    if (!health || !Building::FromEntity(&building)) return;
-    const float start = Health::BUILDING_START_SHARE * health->GetMax();
-    if (health->GetValue() > start) health->SetValue(start);
-}
-
-}  // namespace
-
 bool BuyBuildingOrderCallback::Process(Commodity* commodity) {
     const CommodityBuilding* building = CommodityBuilding::Cast(commodity);
     if (!building) {
@@ -43,7 +26,7 @@ bool BuyBuildingOrderCallback::Process(Commodity* commodity) {
     xConsole::eWriter() << "Spawn " << definition << xConsole::endl;
     const Vec3 direction = GetDirection();
     xEntity::eEntity* guild = m_guild.Get();
-    xEntity::eEntity* bought = SpawnBought(definition, guild, GetPosition(), &direction, &StartConstruction);
+    xEntity::eEntity* bought = SpawnBought(definition, guild, GetPosition(), &direction);
     if (!bought) return false;
     GiveGuildKingdom(guild, bought);
     AddBuildingToGuild(bought, guild);

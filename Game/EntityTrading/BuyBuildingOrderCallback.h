@@ -1,7 +1,9 @@
 #pragma once
-// Delivers a bought building: the definition the commodity names is spawned under construction
-// where the callback says, takes the selling guild's kingdom, joins the guild, and event 7000314
-// announces it. Builders then raise its health; at full health its construction is finished.
+// Delivers a bought building: the definition the commodity names is spawned, as the definition
+// stands, where the callback says, takes the selling guild's kingdom, joins the guild, and event
+// 7000314 announces it. A definition that starts below full health ("rpg_building", or a "current"
+// below "max") gives a building under construction, which builders then raise; one at full health
+// stands finished at once.
 //
 // Saved form: {buildingguild 0x0002} {pos 10.0 0.0 5.0}.
 #include "Game/EntityTrading/GuildOrderCallback.h"

@@ -20,7 +20,7 @@ std::string KindNameOf(const Commodity* commodity) {
 }
 
 xEntity::eEntity* SpawnBought(const std::string& definition, const xEntity::eEntity* guild, const Vec3& position,
-                              const Vec3* direction, BeforeSpawn prepare) {
+                              const Vec3* direction) {
     xEntity::eEntity* spawned = nullptr;
     const xEntity::xRaw::eId id(definition);
     if (id.Valid() && id.Entity()) {
@@ -34,7 +34,6 @@ xEntity::eEntity* SpawnBought(const std::string& definition, const xEntity::eEnt
         // must see the guild's kingdom already.
         if (spawned) {
             GiveGuildKingdom(guild, spawned);
-            if (prepare) prepare(*spawned);
             spawned->Spawn();
         }
     }

@@ -18,7 +18,7 @@
 namespace LocTest {
 
 // The keys of the sample's listed tables: every interface text added to the sample adds one.
-constexpr int kSampleKeys = 292;
+constexpr int kSampleKeys = 294;
 
 inline std::string SampleRoot() {
     const char* root = std::getenv("TARVANE_SAMPLE_DATA");

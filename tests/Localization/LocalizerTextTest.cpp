@@ -79,7 +79,7 @@ TEST_F(SampleTexts, KeyListsAndSheets) {
     loc.GetAllKeys(all);
     ASSERT_EQ(LocTest::kSampleKeys, all.Size());
     EXPECT_EQ("#UIOK", all[0]);
-    EXPECT_EQ("#HERO_ROLAND", all[260]);  // after the interface sheet's keys
+    EXPECT_EQ("#HERO_ROLAND", all[262]);  // after the interface sheet's keys
 
     Localization::KeyList units;
     loc.GetSheetKeys("units", units);

@@ -29,7 +29,7 @@ inline constexpr const char* GAME_ENTITY_BLOCKS[] = {
     "upgrades",          "sound", "snd_props", "home", "visialstatemanager", "tree_extender", "smart_spawn", "name",
     "parts_builder",
     "actionmanager",     "attacker", "behaviour.herobehaviour", "behaviour.heromonsterbehaviour", "ideath.buildingdeath",
-    "spawner_extender"};
+    "spawner_extender",  "fogvisor"};
 
 template <int N>
 class eGameEntityBlock : public xEntity::eExtender {

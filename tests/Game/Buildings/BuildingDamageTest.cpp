@@ -119,7 +119,7 @@ TEST_F(BuildingDamageTest, ABreakAfterRepairRecomputesThePriceOfAPiece) {
 
 TEST_F(BuildingDamageTest, CompletionIsAnnouncedOnceAndTheScaffoldVanishes) {
     EventRecorder events({Building::EV_CONSTRUCTION_FINISHED});
-    xEntity::eEntity* site = Place("keep_site");
+    xEntity::eEntity* site = PlaceSite("keep_site");
     Quant();
     xEntity::eEntity* scaffold = At(site, "scaffold_p");
     ASSERT_TRUE(PieceOf(scaffold).IsScaffold());
@@ -191,7 +191,7 @@ TEST_F(BuildingDamageTest, HealthSoundsMarkTheCrossingsAndTheCollapse) {
     }
     EXPECT_FALSE(Of(keep).IsDestroyed()) << "1e-7 percent is still standing";
 
-    xEntity::eEntity* site = Place("keep_site");
+    xEntity::eEntity* site = PlaceSite("keep_site");
     Quant();
     sounds.Listen(site);
     sounds.records.clear();

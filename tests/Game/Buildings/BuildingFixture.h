@@ -18,6 +18,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/entity/Spawn.h"
+#include "support/MissionPlacement.h"
 
 namespace BuildingsTest {
 
@@ -71,11 +72,17 @@ protected:
                               {"health" {value_new {max 100.0}}}})");
         Define("walker", R"({extenders {"health" {value_new {max 10.0}}}})");
     }
-    // A building of the definition ("hall_site" is spawned at 10 % health), of the kingdom when
-    // given (set after the spawn, as the editor does).
+    // A building of the definition placed as a mission places it (it stands finished), of the
+    // kingdom when given (set after the spawn, as the editor does).
     static xEntity::eEntity* Place(const char* definition, const char* kingdom = nullptr, Vec3 at = {}) {
-        xEntity::eEntity* entity =
-            xEntity::eSpawn(xEntity::xRaw::eId(definition)).World(&xScene::eScene::the->World()).Position(at).Entity();
+        return OfKingdom(TestSupport::PlaceAsMissionsDo(definition, at, &xScene::eScene::the->World()), kingdom);
+    }
+    // A building site: the definition spawned as it stands, as a bought building comes ("hall_site"
+    // at 10 % health, under construction).
+    static xEntity::eEntity* PlaceSite(const char* definition, const char* kingdom = nullptr, Vec3 at = {}) {
+        return OfKingdom(xEntity::eSpawn(xEntity::xRaw::eId(definition)).World(&xScene::eScene::the->World()).Position(at).Entity(), kingdom);
+    }
+    static xEntity::eEntity* OfKingdom(xEntity::eEntity* entity, const char* kingdom) {
         if (kingdom) Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
         return entity;
     }

@@ -40,7 +40,7 @@ TEST_F(BuildingTest, SpawnedWholeIsBuiltBeforeItsFirstEvent) {
 
 TEST_F(BuildingTest, ConstructionRisesToCompletionOnceAndAttackabilityStays) {
     EventRecorder events({Building::EV_CONSTRUCTION_FINISHED});
-    xEntity::eEntity* hall = Place("hall_site");
+    xEntity::eEntity* hall = PlaceSite("hall_site");
     std::vector<std::pair<BuildingState, BuildingState>> changes;
     auto* log = Game::FindExtender<WorldModelTest::NotifyLog>(hall);
     (void)log;
@@ -71,7 +71,7 @@ TEST_F(BuildingTest, ConstructionRisesToCompletionOnceAndAttackabilityStays) {
 TEST_F(BuildingTest, TheFirstQuantTellsTheStateFromNone) {
     Define("logged_hall", R"({extenders {"building"} {"notify_log"} {"health" {value_new {max 100.0} {current 10.0}}}})");
     WorldModelTest::NotifyLog::Codes() = {Building::NC_STATE_CHANGED};
-    xEntity::eEntity* hall = Place("logged_hall");
+    xEntity::eEntity* hall = PlaceSite("logged_hall");
     auto* log = Game::FindExtender<WorldModelTest::NotifyLog>(hall);
     std::vector<std::pair<BuildingState, BuildingState>> changes;
     log->onNotify = [&](xEntity::eNotify& n) {
@@ -156,7 +156,7 @@ TEST_F(BuildingTest, GuildMembersAreKeptOnceAndDeletedOnesLeave) {
 }
 
 TEST_F(BuildingTest, TheEditorFunctionsListTheGuildAndDumpTheState) {
-    xEntity::eEntity* site = Place("hall_site");
+    xEntity::eEntity* site = PlaceSite("hall_site");
     Of(site).AddUnit(Spawn("walker"));
     Of(site).AddUnit(Spawn("walker"));
     xConsole::eCapture console;
@@ -264,7 +264,7 @@ TEST_F(BuildingTest, TheDoorIsTheStructureBoneOfTheLevel) {
 }
 
 TEST_F(BuildingTest, SavedBuildingsWithMachinesMembersAndPointsRoundTrip) {
-    xEntity::eEntity* hall = Place("hall_site", "red");
+    xEntity::eEntity* hall = PlaceSite("hall_site", "red");
     xEntity::eEntity* castle = Place("castle", "red");
     Of(hall).AddUnit(Spawn("walker"));
     Of(hall).FindAttackPoint(nullptr);

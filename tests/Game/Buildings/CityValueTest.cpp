@@ -26,7 +26,7 @@ protected:
 TEST_F(CityValueTest, CountsFollowTheStartedAndFinishedRules) {
     const xEntity::xRaw::eId hall("hall"), site("hall_site");
     Place("hall", "red");
-    Place("hall_site", "red");
+    PlaceSite("hall_site", "red");
     Place("hall", "blue");
     struct Case {
         const char* name;

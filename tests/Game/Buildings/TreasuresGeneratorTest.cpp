@@ -57,7 +57,7 @@ TEST_F(TreasuresGeneratorTest, ACastlePaysItsKingdomRaisedByTheBonusUntilItsDead
 }
 
 TEST_F(TreasuresGeneratorTest, NothingIsPaidUnderConstructionWhenDeadOrWithoutBuilding) {
-    xEntity::eEntity* site = Place("site_income", "red");
+    xEntity::eEntity* site = PlaceSite("site_income", "red");
     Game::TreasureKeeper& account = *Of(site).CashMachine()->GetAccount(0);
     NewDay();
     EXPECT_EQ(account.Get(GENERATOR_MONEY), 0.0f) << "under construction";

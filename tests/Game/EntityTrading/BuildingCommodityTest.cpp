@@ -63,9 +63,9 @@ protected:
 
 TEST_F(BuildingCommodityTest, ThePriceGrowsWithTheBuildingsOfTheTypeTheKingdomOwns) {
     // Two sites of red, one of them finished since; blue's one counts for blue only.
-    xEntity::eEntity* finished = Place("hall_site", "red");
-    xEntity::eEntity* unfinished = Place("hall_site", "red");
-    Place("hall_site", "blue");
+    xEntity::eEntity* finished = PlaceSite("hall_site", "red");
+    xEntity::eEntity* unfinished = PlaceSite("hall_site", "red");
+    PlaceSite("hall_site", "blue");
     HealthOf(finished).SetValue(100.0f);
     Of(finished).OnHealthChanged();
     ASSERT_FALSE(Of(finished).InBuild());

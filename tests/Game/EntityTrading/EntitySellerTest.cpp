@@ -13,6 +13,9 @@
 #include "Game/Buildings/DoorPoint.h"
 #include "Game/EntityTrading/CommodityPrice.h"
 #include "Game/EntityTrading/Commodities/CommodityPotion.h"
+#include "Game/EntityTrading/Commodities/CommodityUnit.h"
+#include "Game/EntityTrading/PriceList.h"
+#include "Game/EntityTrading/Shop.h"
 #include "Game/EntityTrading/RecruitHeroOrderCallback.h"
 #include "Game/EntityTrading/TradeEventData.h"
 #include "Game/EntityTrading/UnitShopQueries.h"
@@ -397,6 +400,24 @@ TEST_F(EntitySellerTest, ShopWideQuestionsAskTheSellers) {
     GetCommodityPrice(price, "nobody", Game::KingdomDescriptor(eTag("red")));
     EXPECT_TRUE(price.IsEnabled(SELLER_MONEY) && price.IsEnabled(TreasureKeeper::WOOD));
     EXPECT_EQ(price.Get(SELLER_MONEY), 0.0f);
+}
+
+// A hero hunts only what the fog leaves open to its kingdom, and a recruited hero is wherever its
+// hunt takes it: every hero the sample's shops recruit carries its own fog visor.
+TEST_F(EntitySellerTest, EveryHeroTheSampleRecruitsCarriesItsOwnFogVisor) {
+    int heroes = 0;
+    for (int shop = 0; shop < TheShops().Count(); ++shop) {
+        const PriceListBase* units = TheShops().Item(shop)->GetPriceList(CT_UNIT);
+        for (int i = 0; units && i < units->Count(); ++i) {
+            const CommodityUnit* unit = CommodityUnit::Cast(units->At(i));
+            if (!unit) continue;
+            const xEntity::eEntity* definition = unit->GetEntityType().Entity();
+            ASSERT_NE(definition, nullptr) << unit->GetEntityType().Text();
+            EXPECT_NE(definition->Extenders().Find("fogvisor"), nullptr) << unit->GetEntityType().Text();
+            ++heroes;
+        }
+    }
+    EXPECT_GE(heroes, 5) << "the tavern's, the guilds' and the temple's heroes";
 }
 
 TEST_F(EntitySellerTest, AUnitFindsTheGuildThatSellsItsType) {

@@ -1,8 +1,8 @@
 // The production commands on two loopback peers of the sample town: a recruit issued on peer 1
 // reserves there only, pays alike on both and becomes a request and a hero; a cancel gives the
 // money back; a sender who does not play the tavern's kingdom is refused on both. A building bought
-// at the castle and the tavern's upgrade are paid alike everywhere; a bought building is built before
-// it is finished.
+// at the castle and the tavern's upgrade are paid alike everywhere; a bought building stands as its
+// definition starts, under construction only below full health.
 #include "Game/EntityTrading/Management/ProductionUserActions.h"
 
 #include <gtest/gtest.h>
@@ -233,42 +233,59 @@ TEST_F(ProductionCommandsTest, ABuildingIsBoughtToStandOnTheGround) {
     });
 }
 
-// A bought building comes under construction, at a tenth of its health, and its construction is
-// finished (7000317, which the event log announces) only once its builders have brought it to full
-// health. The trade town has no peasants, so nobody builds it until the test does.
-TEST_F(ProductionCommandsTest, ABoughtBuildingIsBuiltBeforeItIsFinished) {
-    Loopback::ePeerScenes peers(1);
-    ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));
-    peers.Scene(0)->GameMode(true);
-    TestSupport::EventRecorder finished{Game::Building::EV_CONSTRUCTION_FINISHED};
-    const auto castle = [] { return Game::ProductionEntityOfId(TOWN_CASTLE); };
-    xEntity::eEntity* placed = nullptr;
-    std::vector<int> finishedUnbuilt;
-    peers.Run(8, 100, [&](int quant) {
-        peers.With(0, [&] {
-            if (quant == 1) {
-                ASSERT_NE(castle()->ExtenderCreate("entity_seller"), nullptr);
-                Game::Ui::BuildingUserAction buy(eTag("market"), Vec3(40.0f, 40.0f, 0.0f), castle(), RedHere().GetId());
-                Game::ApplyUserAction(buy);
-            }
-            if (quant != 5) return;
-            for (xEntity::eEntity* entity : xScene::eScene::the->Entities())
-                if (entity && !entity->Deleted() && xEntity::Name(entity) == "market") placed = entity;
-            ASSERT_NE(placed, nullptr);
-            const Game::Building* building = Game::Building::FromEntity(placed);
-            const Game::Health* health = Game::FindExtender<Game::Health>(placed);
-            ASSERT_TRUE(building && health);
-            EXPECT_TRUE(building->IsBuilding()) << "under construction";
-            EXPECT_FLOAT_EQ(health->GetValue(), Game::Health::BUILDING_START_SHARE * health->GetMax());
-            finishedUnbuilt = finished.received;
-            // What its builders do, at once.
-            Game::FindExtender<Game::Health>(placed)->SetValue(health->GetMax());
+// A bought building is spawned as its definition stands. The sample's market starts at a tenth of
+// its health: it is under construction, and finished (7000317, which the event log announces) only
+// once its builders have brought it to full health (the trade town has no peasants, so the test
+// does). A definition at full health gives a building that stands finished at once and is never
+// announced as a construction.
+TEST_F(ProductionCommandsTest, ABoughtBuildingIsUnderConstructionOnlyWhenItsDefinitionStartsBelowFullHealth) {
+    Game::Health* definition = Game::FindExtender<Game::Health>(xEntity::xRaw::eId("market").Entity());
+    ASSERT_NE(definition, nullptr);
+    const float start = definition->GetValue();
+    ASSERT_FLOAT_EQ(start, 0.1f * definition->GetMax()) << "the sample's market starts at a tenth";
+    struct Case {
+        const char* name;
+        float definitionStart;
+        bool underConstruction;
+    };
+    for (const Case& c : {Case{"starts low", start, true}, Case{"starts whole", definition->GetMax(), false}}) {
+        SCOPED_TRACE(c.name);
+        definition->SetValue(c.definitionStart);
+        Loopback::ePeerScenes peers(1);
+        ASSERT_TRUE(peers.Load(xScene::eLocation("single_missions/town:trade")));
+        peers.Scene(0)->GameMode(true);
+        TestSupport::EventRecorder finished{Game::Building::EV_CONSTRUCTION_FINISHED};
+        const auto castle = [] { return Game::ProductionEntityOfId(TOWN_CASTLE); };
+        xEntity::eEntity* placed = nullptr;
+        std::vector<int> finishedUnbuilt;
+        peers.Run(8, 100, [&](int quant) {
+            peers.With(0, [&] {
+                if (quant == 1) {
+                    ASSERT_NE(castle()->ExtenderCreate("entity_seller"), nullptr);
+                    Game::Ui::BuildingUserAction buy(eTag("market"), Vec3(40.0f, 40.0f, 0.0f), castle(), RedHere().GetId());
+                    Game::ApplyUserAction(buy);
+                }
+                if (quant != 5) return;
+                for (xEntity::eEntity* entity : xScene::eScene::the->Entities())
+                    if (entity && !entity->Deleted() && xEntity::Name(entity) == "market") placed = entity;
+                ASSERT_NE(placed, nullptr);
+                const Game::Building* building = Game::Building::FromEntity(placed);
+                const Game::Health* health = Game::FindExtender<Game::Health>(placed);
+                ASSERT_TRUE(building && health);
+                EXPECT_EQ(building->IsBuilding(), c.underConstruction);
+                EXPECT_FLOAT_EQ(health->GetValue(), c.definitionStart) << "as its definition starts";
+                finishedUnbuilt = finished.received;
+                // What its builders do, at once.
+                Game::FindExtender<Game::Health>(placed)->SetValue(health->GetMax());
+            });
         });
-    });
-    EXPECT_TRUE(finishedUnbuilt.empty()) << "not finished while it is being built";
-    ASSERT_NE(placed, nullptr);
-    EXPECT_TRUE(Game::Building::FromEntity(placed)->IsBuilt());
-    EXPECT_EQ(finished.received, (std::vector<int>{Game::Building::EV_CONSTRUCTION_FINISHED})) << "finished once, when whole";
+        definition->SetValue(start);
+        EXPECT_TRUE(finishedUnbuilt.empty()) << "not finished while it is being built";
+        ASSERT_NE(placed, nullptr);
+        EXPECT_TRUE(Game::Building::FromEntity(placed)->IsBuilt());
+        EXPECT_EQ(finished.received, c.underConstruction ? std::vector<int>{Game::Building::EV_CONSTRUCTION_FINISHED} : std::vector<int>{})
+            << "a construction is finished once, when whole";
+    }
 }
 
 TEST_F(ProductionCommandsTest, APlaceholderOnTheIssuingPeerKeepsThePeersInStep) {

@@ -15,8 +15,10 @@
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/Buildings/RegisterBuildings.h"
 #include "Game/Diplomacy/RegisterDiplomacy.h"
+#include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/EntityExtenders/RegisterEntityExtenders.h"
 #include "Game/EntityTrading/RegisterTrading.h"
+#include "Game/FogOfWar/FogVisor.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
 #include "Game/Nationality/RegisterNationality.h"
@@ -106,6 +108,8 @@ protected:
         Game::RegisterAI();
         // The sample's units and buildings carry sounds.
         Game::Sound::RegisterEntitySounds();
+        // The sample's heroes carry their own fog visors.
+        Utility::RegisterEntityExtender<Game::FogVisor>();
     }
     // A new current scene (the old one closed); freed by xScene::Close.
     static xScene::eScene& OpenScene() {

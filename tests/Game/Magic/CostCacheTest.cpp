@@ -49,7 +49,7 @@ TEST_F(CostCacheTest, TheNearestBuildingsDistanceFallsInTheFirstRangeThatHoldsIt
     xEntity::eEntity* west = Place("keep", "red", Vec3(0.0f, 0.0f, 0.0f));
     xEntity::eEntity* east = Place("keep", "red", Vec3(100.0f, 0.0f, 0.0f));
     Place("keep", "blue", Vec3(50.0f, 0.0f, 0.0f));
-    Place("keep_site", "red", Vec3(60.0f, 0.0f, 0.0f));
+    PlaceSite("keep_site", "red", Vec3(60.0f, 0.0f, 0.0f));
     Cache().SetBuildingClasses(Classes({"temple", "castle"}), K("red"));
     ASSERT_EQ(Cache().BuildingCount(), 2) << "not blue's, not one under its first construction";
     struct Case {

@@ -151,7 +151,7 @@ TEST_F(EntitySpawnerTest, EntriesDueWhileDisabledNeverSpawn) {
 }
 
 TEST_F(EntitySpawnerTest, ABuildingUnderConstructionOrNearlyDestroyedUsesUpItsEntries) {
-    xEntity::eEntity* site = Place("post_site", "red", {40.0f, 40.0f, GROUND});
+    xEntity::eEntity* site = PlaceSite("post_site", "red", {40.0f, 40.0f, GROUND});
     ASSERT_TRUE(Of(site).IsBuilding());
     Game::EntitySpawner* building = Game::EntitySpawner::FromEntity(site);
     building->Schedule(xEntity::xRaw::eId("foot"), 0.5f, eTag());

@@ -46,7 +46,7 @@ TEST(WorkbookSample, ReadsSheetsRowsCellsAndStyles) {
     EXPECT_EQ((std::vector<std::string>{"Interface", "Notes"}), names);  // ascending, not file order
 
     const XMLNotes::Sheet& sheet = book.FindSheet("Interface")->second;
-    ASSERT_EQ(261u, sheet.rows.size());
+    ASSERT_EQ(263u, sheet.rows.size());
     EXPECT_EQ("Key", Text(sheet.rows[0][0]));
     EXPECT_EQ("#uiOk", Text(sheet.rows[1][0]));
     EXPECT_EQ(nullptr, sheet.rows[1][1].content);  // an empty cell holds its place

@@ -50,7 +50,7 @@ float RepairBuildingTask::RepairSpeed() { return xSet::RegisterFloat("zqRepair_S
 
 void RepairBuildingTestFunctor::operator()(xEntity::eEntity* building) {
     const xEntity::eEntity* unit = task.GetOwner();
-    if (!building || !OfTheSameKingdom(unit, building) || IsDead(building) || !CanEnter(building)) return;
+    if (!building || !OfTheSameKingdom(unit, building) || IsDead(building)) return;
     if (keepVisited && VisitsBuilding(building, unit)) {
         candidates.push_back(building);
         return;
@@ -146,7 +146,10 @@ void RepairBuildingTask::CollectCandidates(const StaticParams* params, Candidate
 }
 
 std::unique_ptr<Success> RepairBuildingTask::MakeProposal(PathsFinder& finder, float score, xEntity::eEntity* building) {
-    if (!DoorIsReachable(finder, building)) return nullptr;
+    // The repairer works from a logic point outside and never goes in: a missing door is a data
+    // error to report, not a reason to leave the building unmended. Only a door that is there is
+    // judged for the exact path.
+    if (const xBone::eBone* door = FindDoorPoint(building); door && !PathToDoorHolds(finder, building, *door)) return nullptr;
     return std::make_unique<RepairBuildingSuccess>(score, TYPE_NAME, building);
 }
 

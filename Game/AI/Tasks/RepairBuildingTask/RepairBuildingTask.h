@@ -6,9 +6,9 @@
 // is whole or gone (done at once when it is whole already).
 //
 // While it repairs, the building's mood is raised by "zqRepair_DeltaMood" and its fall slowed
-// (factor x 0.5); the repairer is one of the building's visitors. Stopping undoes both, frees the
-// logic point and, when the building is still damaged and no peasant visits it any more, caps a
-// mood above 80 to 80.
+// (factor x 0.5); the repairer is one of the visitors of the building's home, when it has one.
+// Stopping undoes both, frees the logic point and, when the building is still damaged and no
+// peasant visits it any more, caps a mood above 80 to 80.
 //
 // Candidates: only for peasants and dwarves; the buildings a RepairBuildingTestFunctor keeps,
 // scored by the peasant's target manager (only positive scores count).
@@ -31,9 +31,10 @@ public:
     eSoftLink<xEntity::eEntity> building;
 };
 
-// Keeps a living building of the repairer's kingdom that it can go into (CanEnter: the repairer
-// becomes one of its visitors) and that the repairer visits already (with `keepVisited`), or that
-// is no magic construction and whose mood is below its maximum.
+// Keeps a living building of the repairer's kingdom that the repairer visits already (with
+// `keepVisited`), or that is no magic construction and whose mood is below its maximum. A building
+// without a home or a door is kept too: the repairer works outside, and the scoring reports the
+// missing home as the data error it is.
 class RepairBuildingTestFunctor : public TestFunctor {
 public:
     RepairBuildingTestFunctor(Task& task, std::vector<xEntity::eEntity*>& candidates, bool keepVisited)

@@ -69,11 +69,14 @@ bool CanEnter(const xEntity::eEntity* building) {
     return extender && FindExtender<Home>(building) && extender->GetCurrentStructureBone();
 }
 
+bool PathToDoorHolds(PathsFinder& finder, xEntity::eEntity* building, const xBone::eBone& door) {
+    if (!CheckExactPath().Get()) return true;
+    return finder.FindPath(building, PathInfo(door.WorldPosition(), -1, 0.0f));
+}
+
 bool DoorIsReachable(PathsFinder& finder, xEntity::eEntity* building) {
     const xBone::eBone* door = FindDoorPoint(building);
-    if (!door) return false;
-    if (!CheckExactPath().Get()) return true;
-    return finder.FindPath(building, PathInfo(door->WorldPosition(), -1, 0.0f));
+    return door && PathToDoorHolds(finder, building, *door);
 }
 
 void AnswerRestQuery(xEntity::eNotify& notify) {

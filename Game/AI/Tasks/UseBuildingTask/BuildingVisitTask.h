@@ -54,14 +54,16 @@ private:
 class PathsFinder;
 
 // Whether a unit can go into the building: it has a home that takes its visitors in and a door
-// point for its current level. A unit chooses no other building to shelter in or to mend (a guard
-// tower without a door is nobody's shelter).
+// point for its current level. A unit chooses no other building to shelter or rest in (a guard
+// tower without a door is nobody's shelter); a repairer, who works outside, is not bound by it.
 bool CanEnter(const xEntity::eEntity* building);
 
 // Whether a building may be proposed for a visit: it has a door point for its level (a missing
 // one is reported, FindDoorPoint) and, with "zqCheckExactPath" on, the paths finder confirms an
 // exact path to it.
 bool DoorIsReachable(PathsFinder& finder, xEntity::eEntity* building);
+// The exact-path half of that test for a door that is there: true while "zqCheckExactPath" is off.
+bool PathToDoorHolds(PathsFinder& finder, xEntity::eEntity* building, const xBone::eBone& door);
 // Answers the question a rest commodity asks its buyer (notification 81): heal, do not rest.
 void AnswerRestQuery(xEntity::eNotify& notify);
 // The unit's health as a percentage of its maximum; 100 for a unit without health.

@@ -1,7 +1,8 @@
-// Repairing: the candidates (peasants and dwarves only; a building it can go into that the repairer
-// visits, else one below full mood that is no magic construction), a whole building ending at once, the walk, the
-// turn and the work that adds "zqRepair_Speed" x the step, the mood raised while it lasts and
-// capped at 80 when the last peasant stops on a damaged building, and the saved form.
+// Repairing: the candidates (peasants and dwarves only; a building the repairer visits, else one
+// below full mood that is no magic construction; one without a home or a door too, reported), a
+// whole building ending at once, the walk, the turn and the work that adds "zqRepair_Speed" x the
+// step, the mood raised while it lasts and capped at 80 when the last peasant stops on a damaged
+// building, and the saved form.
 #include "Game/AI/Tasks/RepairBuildingTask/RepairBuildingTask.h"
 
 #include <gtest/gtest.h>
@@ -65,26 +66,48 @@ TEST_F(RepairBuilding, ABuildingBelowFullMoodIsACandidateOnlyForPeasantsAndDwarv
     EXPECT_EQ(Candidates(peasant), Task::CandidateList{shop}) << "another kingdom's is no job";
 }
 
-// A repairer is one of the building's visitors while it works and the building's door is where it
-// is judged reachable: a building without a home or without a door for its level (a guard tower
-// built so) is no job, and choosing among such buildings reports nothing.
-TEST_F(RepairBuilding, OnlyABuildingTheRepairerCanGoIntoIsAJob) {
-    Define("homeless", R"({skeleton {bone "root" {bone "door_p" {at 3.0 0.0 0.0}}}}
+// A repairer works outside, from a logic point: a building of its kingdom without a home or
+// without a door for its level is still its job. Choosing it reports the data error (the scoring
+// finds no home, the proposal no door), and the work goes on without adding it to any visitors.
+TEST_F(RepairBuilding, ABuildingWithoutAHomeOrADoorIsStillMendedAndItsDataErrorReported) {
+    Define("homeless", R"({skeleton {bone "root" {bone "door_p" {at 3.0 0.0 0.0}} {bone "attack_p_a" {at 0.0 4.0 0.0}}}}
         {extenders {"building"} {"entitynationality"} {"ideath.testdeath"} {"entityclasses" "building"}
                    {"health" {value_new {max 100.0} {current 100.0}}}})");
+    struct Case {
+        const char* kind;
+        std::vector<std::string> reports;
+    };
+    const std::string home = "Cannot find 'Home' extender. Check '.def' file for errors";
+    const Case cases[] = {
+        {"homeless", {home}},
+        {"doorless", {home, "Door point \"door_p\" for building [doorless] not found!"}},
+    };
     SetMood(shop, 100.0f);
-    xEntity::eEntity* doorless = Place("doorless", "red", Vec3(20.0f, 0.0f, 0.0f));
-    xEntity::eEntity* homeless = Place("homeless", "red", Vec3(30.0f, 0.0f, 0.0f));
-    for (xEntity::eEntity* building : {doorless, homeless}) {
+    xEntity::eEntity* farmer = Worker("farmer", shop, Vec3(10.0f, 10.0f, 0.0f));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        xEntity::eEntity* building = Place(c.kind, "red", Vec3(30.0f, 0.0f, 0.0f));
         SetMood(building, 10.0f);
         Damage(building, 50.0f);
+        xDebug::eCapture reports;
+        BehaviourOf(farmer).ResetTask();
+        BehaviourOf(farmer).ChooseWorkTask(nullptr);
+        ASSERT_EQ(CurrentId(farmer), std::string(RepairBuildingTask::TYPE_NAME)) << "its only job";
+        EXPECT_EQ(static_cast<const RepairBuildingTask*>(Current(farmer))->Building(), building);
+        ASSERT_EQ(reports.Texts().size(), c.reports.size());
+        for (std::size_t i = 0; i < c.reports.size(); ++i)
+            EXPECT_NE(reports.Texts()[i].find(c.reports[i]), std::string::npos) << reports.Texts()[i];
+        BehaviourOf(farmer).ResetTask();
+
+        auto repair = TaskOf<RepairBuildingTask>(Make("farmer", "red"));
+        ASSERT_NE(StartProposed(*repair), nullptr);
+        EXPECT_EQ(repair->Building(), building);
+        GetToWork(repair->GetOwner(), *repair);
+        EXPECT_EQ(repair->Update(), TASK_WORKING);
+        EXPECT_GT(HealthOf(building), 50.0f) << "mended from outside";
+        repair->Deactivate();
+        Kill(building);
     }
-    xDebug::eCapture reports;
-    EXPECT_TRUE(Candidates(peasant).empty()) << "neither has a home and a door";
-    EXPECT_EQ(TaskOf<RepairBuildingTask>(peasant)->Propose(nullptr), nullptr);
-    EXPECT_TRUE(reports.Texts().empty()) << reports.Texts().front();
-    SetMood(shop, 60.0f);
-    EXPECT_EQ(Candidates(peasant), Task::CandidateList{shop}) << "the one it can go into";
 }
 
 TEST_F(RepairBuilding, AVisitedBuildingStaysACandidateUnlessVisitsDoNotCount) {

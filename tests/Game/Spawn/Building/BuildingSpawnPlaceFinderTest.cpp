@@ -1,10 +1,13 @@
 // The building spawn place finder: full queues refuse, a free origin is taken at once, an
 // unplaceable type gives up in its 78th step, the first queue goes first, candidates stay on the
-// map, the probe is hidden, a callback that goes takes its requests along, and the console test.
+// map, the probe is hidden, a callback that goes takes its requests along, the special zones keep
+// their own buildings and no other, and the console test.
 #include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 #include "engine/core/SetRegistry.h"
 #include "engine/core/CRC.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/scene/MissionZones.h"
 #include "engine/script/Console.h"
 
 namespace {
@@ -66,6 +70,25 @@ TEST_F(BuildingSpawnPlaceFinderTest, AnUnplaceableTypeGivesUpInItsSeventyEighthS
     EXPECT_TRUE(Finder().FirstQueue().front()->Done());
     EXPECT_EQ(reports.Texts(), std::vector<string>{"Can not spawn building special_site by BSPF cause place not found!"});
     EXPECT_TRUE(callback.found.empty());
+}
+
+// The finder places as the player's constructor does: a building that needs a special zone stands
+// only in a zone made for it, and any other keeps its build area off every such zone, even where
+// the search starts inside one.
+TEST_F(BuildingSpawnPlaceFinderTest, ASpecialZoneTakesItsOwnBuildingAndNoOther) {
+    const Vec3 plot(30.0f, 30.0f, 0.0f);
+    const float radius = 6.0f;
+    xHelper::eMissionZones::Get()->Add(eTag("plot@special_site"), plot, radius);
+    PlaceRecorder callback;
+    ASSERT_TRUE(Enqueue("site", plot, callback));
+    ASSERT_TRUE(Enqueue("special_site", Vec3(10.0f, 10.0f, 0.0f), callback));
+    Quant(80);
+    ASSERT_EQ(callback.found.size(), 2u);
+    ASSERT_EQ(callback.found[0].type, xEntity::xRaw::eId("site"));
+    // The site's build area (2 x 2 half extents) lies wholly outside the zone's circle.
+    const Vec2 site = callback.found[0].position.XY();
+    EXPECT_GT(std::max(std::fabs(site.x - plot.x), std::fabs(site.y - plot.y)), radius + 2.0f - 1e-4f) << site.x << " " << site.y;
+    EXPECT_LE((callback.found[1].position.XY() - plot.XY()).Length(), radius) << "the special site stands in its zone";
 }
 
 TEST_F(BuildingSpawnPlaceFinderTest, TheFirstQueueIsServedFirstAndEachDrawsFromItsGenerator) {

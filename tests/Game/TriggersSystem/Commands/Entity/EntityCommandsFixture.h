@@ -30,6 +30,7 @@
 #include "engine/scene/ScriptItems.h"
 #include "engine/script/Base.h"
 #include "engine/script/Load.h"
+#include "support/MissionPlacement.h"
 
 namespace EntityCommandsTest {
 
@@ -61,10 +62,11 @@ protected:
     static xEntity::eEntity* Entity(unsigned id) {
         return xScene::eScene::the->FindEntity(eEntityObjectId(static_cast<unsigned short>(id)));
     }
-    // A new entity of the type for the kingdom (none for ""), at the point.
+    // A new entity of the type for the kingdom (none for ""), at the point, placed as a mission
+    // places it.
     static xEntity::eEntity* SpawnOf(const char* type, const char* kingdom, float x = 10.0f, float y = 10.0f) {
         const Vec3 at(x, y, 0.0f);
-        xEntity::eEntity* entity = xEntity::eSpawn(xEntity::xRaw::eId(type)).Position(at).World(&xScene::eScene::the->World());
+        xEntity::eEntity* entity = TestSupport::PlaceAsMissionsDo(type, at, &xScene::eScene::the->World());
         if (*kingdom) Game::EntityNationality::Find(entity)->SetFatherland(Game::KingdomDescriptor(eTag(kingdom)));
         return entity;
     }
