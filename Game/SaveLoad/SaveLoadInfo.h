@@ -65,6 +65,11 @@ public:
     std::string name;
     std::string folder;  // "save0", ...: set from where the record was found
     xScene::eLocation origin;
+    // Where the file read gives the origin (line, column; the end of the file when it gives none),
+    // for a refusal of the origin to name its place. Not stored.
+    bool originGiven = false;
+    int originLine = 0;
+    int originColumn = 0;
     int saveMethod = SAVE_METHOD_NAMED;
     xPlatform::SYSTEMTIME time{};
     int day = -1;
