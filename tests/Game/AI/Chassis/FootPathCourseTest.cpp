@@ -134,6 +134,29 @@ TEST_F(FootPathCourseTest, DamagedCoursesAreRefusedAndAPathWithoutOneIsFixedUpOn
         else EXPECT_THROW(loaded.Load(reader), xIo::xSdl::EFormat) << block;
     }
     clipper->SetRect(rect[0], rect[1], rect[2], rect[3]);
+    // A path's destination and the point it looks at lie in the world, its distance is a length of
+    // it: a place beyond is refused naming the block.
+    for (const auto& [item, message] :
+         {std::pair{"{destination 1048576.0 -1048576.0} {lookat 0.0 0.0} {distance -1.0}", ""},
+          std::pair{"{destination 1048576.5 0.0}", "\"destination\" must be from -1048576.0 to 1048576.0, found 1048576.5 in block \"footpath/destination\""},
+          std::pair{"{destination 0.0 -1048576.5}", "\"destination\" must be from -1048576.0 to 1048576.0, found -1048576.5 in block \"footpath/destination\""},
+          std::pair{"{destination 4194304.0 0.0}", "\"destination\" must be from -1048576.0 to 1048576.0, found 4194304.0 in block \"footpath/destination\""},
+          std::pair{"{lookat 0.0 4194304}", "\"lookat\" must be from -1048576.0 to 1048576.0, found 4194304 in block \"footpath/lookat\""},
+          std::pair{"{distance 4194304.5}", "\"distance\" must be from -4194304.0 to 4194304.0, found 4194304.5 in block \"footpath/distance\""}}) {
+        SCOPED_TRACE(item);
+        FootMover loaded;
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{footpath {handle 0} ") + item + "}", "/save/test.sav");
+        if (*message == 0) {
+            EXPECT_NO_THROW(loaded.Load(reader));
+            continue;
+        }
+        try {
+            loaded.Load(reader);
+            ADD_FAILURE() << "read";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Message(), message);
+        }
+    }
     // An older save's running move: searched again and restarted when the unit spawns.
     xEntity::eEntity* walker = Spawn("hero_warrior");
     ASSERT_NE(walker, nullptr);
