@@ -4,6 +4,7 @@
 
 #include "Game/Buildings/Upgrades.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
+#include "engine/dda/Context.h"
 #include "engine/dda/Exchange.h"
 #include "engine/dda/ExchangeWithin.h"
 #include "engine/io/Sdl/Reader.h"
@@ -41,8 +42,11 @@ bool BuildingLevelSpawnProgramPrerequsity::Check(const xEntity::eEntity* spawner
 }
 
 void BuildingLevelSpawnProgramPrerequsity::DDA_Handle() {
-    // A level below 1 is 1; one above every building's levels is no level at all.
-    if (xDda::ExchangeWithin("Level", m_level, std::numeric_limits<int>::min(), HIGHEST_BUILDING_LEVEL) && m_level < 1)
+    // An edited level below 1 is 1; one read from data stays as written (never met). One above
+    // every building's levels is no level at all.
+    const xDda::eContext* context = xDda::eContext::current;
+    const bool read = context && context->RequireLoad();
+    if (xDda::ExchangeWithin("Level", m_level, std::numeric_limits<int>::min(), HIGHEST_BUILDING_LEVEL) && m_level < 1 && !read)
         m_level = 1;
 }
 
