@@ -10,6 +10,7 @@
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/scene/Clipper.h"
 #include "engine/scene/Manager.h"
+#include "support/MessageOf.h"
 #include "support/SdlRoundTrip.h"
 #include "support/TempFolder.h"
 
@@ -146,16 +147,9 @@ TEST_F(FootPathCourseTest, DamagedCoursesAreRefusedAndAPathWithoutOneIsFixedUpOn
         SCOPED_TRACE(item);
         FootMover loaded;
         auto reader = xIo::xSdl::eReader::FromText(std::string("{footpath {handle 0} ") + item + "}", "/save/test.sav");
-        if (*message == 0) {
-            EXPECT_NO_THROW(loaded.Load(reader));
-            continue;
-        }
-        try {
-            loaded.Load(reader);
-            ADD_FAILURE() << "read";
-        } catch (const xIo::xSdl::EFormat& error) {
-            EXPECT_EQ(error.Message(), message);
-        }
+        const std::string refusal = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { loaded.Load(reader); });
+        if (*message == 0) EXPECT_EQ(refusal, "<nothing thrown>");
+        else EXPECT_TRUE(refusal.ends_with(std::string("): ") + message)) << refusal;
     }
     // An older save's running move: searched again and restarted when the unit spawns.
     xEntity::eEntity* walker = Spawn("hero_warrior");

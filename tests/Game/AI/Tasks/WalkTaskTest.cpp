@@ -16,6 +16,7 @@
 #include "engine/core/ConsoleCapture.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/scene/Manager.h"
+#include "support/MessageOf.h"
 #include "support/SdlRoundTrip.h"
 
 namespace AttackTest {
@@ -188,16 +189,9 @@ TEST_F(WalkTaskTest, ASavedTargetOrDistanceBeyondTheWorldIsRefusedNamingTheBlock
         WalkTask loaded;
         loaded.Init(unit, nullptr, nullptr);
         auto reader = xIo::xSdl::eReader::FromText(std::string("{base {active}} ") + c.item + " {is_stopping false}", "@/saves/test.sav");
-        if (*c.message == 0) {
-            EXPECT_NO_THROW(loaded.Load(reader));
-            continue;
-        }
-        try {
-            loaded.Load(reader);
-            ADD_FAILURE() << "read";
-        } catch (const xIo::xSdl::EFormat& error) {
-            EXPECT_EQ(error.Message(), c.message);
-        }
+        const std::string refusal = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { loaded.Load(reader); });
+        if (*c.message == 0) EXPECT_EQ(refusal, "<nothing thrown>");
+        else EXPECT_TRUE(refusal.ends_with(std::string("): ") + c.message)) << refusal;
     }
 }
 
