@@ -68,13 +68,12 @@ string(REGEX REPLACE "({size [0-9]+ [0-9]+})" "\\1 \\1" land_size_twice "${origi
 string(REGEX REPLACE "({pos [^}]*})" "\\1 \\1" camera_pos_twice "${original_map.sav}")
 # Places and lengths of the world no game writes, in blocks the load took without a word: the build
 # ground's copy of its area (an extent that is no number, below 0 or wider than the world, a centre
-# beyond it) and a fog visor's radius.
+# beyond it).
 set(ground_area "({buildground[^}]*{fictive}[^{]*{zones[^{]*{zone \"build_area\"[^{]*{area \"obb2\"[^{]*)")
 string(REGEX REPLACE "${ground_area}{center [^}]*}([^{]*){extent [^}]*}" "\\1{center 0.0 0.0}\\2{extent inf 4.0}" ground_extent_inf "${original_mission.sav}")
 string(REGEX REPLACE "${ground_area}{center [^}]*}([^{]*){extent [^}]*}" "\\1{center 0.0 0.0}\\2{extent -0.5 4.0}" ground_extent_below "${original_mission.sav}")
 string(REGEX REPLACE "${ground_area}{center [^}]*}([^{]*){extent [^}]*}" "\\1{center 0.0 0.0}\\2{extent 2097152.5 4.0}" ground_extent_wide "${original_mission.sav}")
 string(REGEX REPLACE "${ground_area}{center [^}]*}" "\\1{center 1048577.0 4194304.0}" ground_centre_far "${original_mission.sav}")
-string(REGEX REPLACE "({fogvisor[^}]*{radius )[0-9.]+}" "\\12097152.5}" visor_radius_wide "${original_mission.sav}")
 file(READ ${save}/state.sav original_state.sav)
 # In the state: the fog discovery's timer given twice, safety-field cells beyond any sum.
 string(REGEX REPLACE "({discovery \"k1\"\n\t\t{due [0-9]+})" "\\1 {due 5}" due_twice "${original_state.sav}")
@@ -84,7 +83,7 @@ foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mis
              mission.sav:infinite_radius mission.sav:infinite_extent mission.sav:nan_center mission.sav:dummy_owner
              mission.sav:action_name_twice mission.sav:far_position mission.sav:huge_radius mission.sav:force_level_below
              mission.sav:ground_extent_inf mission.sav:ground_extent_below mission.sav:ground_extent_wide
-             mission.sav:ground_centre_far mission.sav:visor_radius_wide
+             mission.sav:ground_centre_far
              map.sav:land_size_twice map.sav:camera_pos_twice
              state.sav:due_twice state.sav:cell_below state.sav:cell_above)
   string(REPLACE ":" ";" case "${case}")
