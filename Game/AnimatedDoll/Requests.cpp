@@ -9,9 +9,10 @@ namespace Game::AnimatedDoll {
 namespace {
 
 Point2 ReadPoint(xIo::xSdl::eReader& reader) {
+    const Vec2 read = Utility::ReadFinitePoint2(reader, "target");
     Point2 p;
-    p.x = Utility::ReadFiniteFloat(reader, "target");
-    p.y = Utility::ReadFiniteFloat(reader, "target");
+    p.x = read.x;
+    p.y = read.y;
     return p;
 }
 
@@ -45,7 +46,7 @@ bool MoveRequest::LoadOwn(const std::string& key, xIo::xSdl::eReader& reader) {
         return true;
     }
     if (key == "distance") {
-        distance = Utility::ReadFiniteFloat(reader, "distance");
+        distance = reader.ReadDistance("distance");
         return true;
     }
     return false;

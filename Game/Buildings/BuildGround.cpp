@@ -251,8 +251,16 @@ void BuildGround::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) 
 }
 
 void BuildGround::LoadIt(xIo::xSdl::eReaderIterator& it) {
-    // The build area is the definition's zone: its saved copy is taken and passed over.
-    if (it.Named() && (it.Token() == "fictive" || it.Token() == "zones")) it.consumed = 1;
+    if (it.Named() && it.Token() == "fictive") {
+        it.consumed = 1;
+    } else if (it.Named() && it.Token() == "zones") {
+        // The build area comes back with the dummy's own zones; this copy is read as the engine
+        // reads zones (a centre in the world, extents within its width), so damage in it is
+        // refused like damage there, and then passed over.
+        xEntity::eZones copy;
+        copy.Load(it.reader);
+        it.consumed = 1;
+    }
     xEntity::eExtender::LoadIt(it);
 }
 

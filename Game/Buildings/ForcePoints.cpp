@@ -115,7 +115,7 @@ void ForcePoints::Load(xIo::xSdl::eReader& reader) {
     m_points.clear();
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (item.Last() && m_initialised && m_level < 0)
-            reader.Fail("force points built for level -1 in block \"" + reader.BlockPath() + "\"");
+            reader.Fail("force points built for level -1");
         if (!item.Named()) return;
         item.consumed = 1;
         const std::string& key = item.Token();

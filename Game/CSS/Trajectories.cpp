@@ -32,23 +32,15 @@ public:
     std::string name;
 };
 
-Vec3 ReadPoint(xIo::xSdl::eReader& reader, const char* item) {
-    Vec3 point;
-    point.x = Utility::ReadFiniteFloat(reader, item);
-    point.y = Utility::ReadFiniteFloat(reader, item);
-    point.z = Utility::ReadFiniteFloat(reader, item);
-    return point;
-}
-
 xHelper::xCamera::eKeyFrame ReadKeyFrame(xIo::xSdl::eReader& reader) {
     xHelper::xCamera::eKeyFrame frame;
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         item.consumed = 1;
         if (item.Token() == "a")
-            frame.a = ReadPoint(item.reader, "a");
+            frame.a = Utility::ReadFinitePoint(item.reader, "a");
         else if (item.Token() == "b")
-            frame.b = ReadPoint(item.reader, "b");
+            frame.b = Utility::ReadFinitePoint(item.reader, "b");
         else if (item.Token() == "fov")
             frame.fov = Utility::ReadFiniteFloat(item.reader, "fov");
         else if (item.Token() == "time")

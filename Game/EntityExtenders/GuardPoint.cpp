@@ -26,6 +26,13 @@ constexpr float DEG_TO_RAD = 0.017453292f;
 constexpr eRGBAColor ZONE_COLOUR{0xFFFFFF00u};
 constexpr eRGBAColor GUARD_COLOUR{0xFF000000u};
 
+// A radius as data, a script or a save gives it: a length of the world, of either sign (the
+// script command takes a mission's radii as they are, and so does the saved game after it).
+float ReadGuardRadius(xIo::xSdl::eReader& reader, const char* item) {
+    constexpr float WIDTH = 2.0f * xIo::xSdl::eReader::WORLD_BOUND;
+    return reader.ReadFloatIn(item, -WIDTH, WIDTH);
+}
+
 }  // namespace
 
 GuardPoint* GuardPoint::FromEntity(const xEntity::eEntity* entity) { return FindExtender<GuardPoint>(entity); }
@@ -145,16 +152,17 @@ void GuardPoint::LoadIt(xIo::xSdl::eReaderIterator& it) {
         // A saved game (read strictly) holds the radii the game played with, which a mission
         // script may have set closer than the editor allows: they come back as they were, or the
         // resumed game would send its guards elsewhere. Definitions and levels keep the limits.
+        // Either is a length of the world, of any sign a script may give it.
         if (reader.StrictWalks())
-            zoneradius = Utility::ReadMapLength(reader, "zoneradius");
-        else if (const float v = Utility::ReadFiniteFloat(reader, "zoneradius"); v >= MIN_ZONE_RADIUS)
+            zoneradius = ReadGuardRadius(reader, "zoneradius");
+        else if (const float v = ReadGuardRadius(reader, "zoneradius"); v >= MIN_ZONE_RADIUS)
             zoneradius = v;
         else
             xDebug::Warning(0, SOURCE, 301, "Uses (minRadius >= 1.0fm).");
     } else if (cursor.Accept("guardradius")) {
         if (reader.StrictWalks())
-            guardradius = Utility::ReadMapLength(reader, "guardradius");
-        else if (const float v = Utility::ReadFiniteFloat(reader, "guardradius"); v >= zoneradius + MIN_RING)
+            guardradius = ReadGuardRadius(reader, "guardradius");
+        else if (const float v = ReadGuardRadius(reader, "guardradius"); v >= zoneradius + MIN_RING)
             guardradius = v;
         else
             xDebug::Warning(0, SOURCE, 315, format("Invalid radius, uses: (guardradius >= zoneradius + %1%m)", 5));

@@ -44,9 +44,7 @@ void BuyBuildingOrderCallback::Load(xIo::xSdl::eReader& reader) {
         if (key == "buildingguild") {
             Utility::ReadEntityLink(reader, m_guild);
         } else if (key == "pos") {
-            m_position.x = Utility::ReadFiniteFloat(reader, "pos");
-            m_position.y = Utility::ReadFiniteFloat(reader, "pos");
-            m_position.z = Utility::ReadFiniteFloat(reader, "pos");
+            m_position = Utility::ReadFinitePoint(reader, "pos");
         }
     });
 }

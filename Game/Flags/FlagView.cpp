@@ -12,6 +12,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/Utility/MultiplayerTunable.h"
+#include "Game/Utility/SdlNumbers.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Linking.h"
@@ -100,7 +101,7 @@ void FlagView::MakeInstance(const eResource* prototype, unsigned long flags) {
 
 void FlagView::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
-    if (cursor.Accept("offset")) it.reader >> m_offset.x >> m_offset.y >> m_offset.z;
+    if (cursor.Accept("offset")) m_offset = Utility::ReadFinitePoint(it.reader, "offset");
     xEntity::eExtender::LoadIt(it);
 }
 

@@ -159,7 +159,7 @@ void FogVisor::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 void FogVisor::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     if (cursor.Accept("radius")) {
-        m_radius = Utility::ReadFiniteFloat(it.reader, "radius");
+        m_radius = it.reader.ReadRadius("radius");
         m_radiusSet = true;
     } else if (cursor.Accept("disabled")) {
         m_enabled = false;

@@ -1,8 +1,7 @@
 #include "Game/Magic/SpellCastContext.h"
 
-#include <cmath>
-
 #include "Game/EntityExtenders/EntityReference.h"
+#include "Game/Utility/SdlNumbers.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -28,12 +27,8 @@ void SpellCastContext::Load(xIo::xSdl::eReader& reader) {
         if (!it.Named()) return;
         it.consumed = 1;
         if (it.Token() == "point") {
-            Vec3 read;
-            reader >> read.x >> read.y >> read.z;
             // A cast is aimed at the world: a point outside it is no cast.
-            if (!std::isfinite(read.x) || !std::isfinite(read.y) || !std::isfinite(read.z))
-                reader.Fail("a cast's point is not a finite number");
-            point = read;
+            point = Utility::ReadFinitePoint(reader, "point");
         } else if (it.Token() == "value") {
             value = reader.GetInt();
         } else if (it.Token() == "targets") {

@@ -1,5 +1,7 @@
 #include "Game/QuestManagement/ScriptCounter.h"
 
+#include <limits>
+
 #include "Game/Utility/DDATemplatedParam.h"
 #include "engine/dda/ExchangeWithin.h"
 #include "engine/io/Sdl/Reader.h"
@@ -8,11 +10,6 @@
 
 namespace Game {
 
-namespace {
-// A quest's target count: no quest asks for more (the count is compared with counts of entities).
-constexpr float MAX_COUNT = 1000000.0f;
-}  // namespace
-
 void ScriptCounter::ExchangeChoice(const char* name, string& value, xDda::eBrowseFunction browse) {
     xDda::eValueInfo info = xDda::eValueInfo::Default();
     info.browse = browse;
@@ -20,7 +17,10 @@ void ScriptCounter::ExchangeChoice(const char* name, string& value, xDda::eBrows
 }
 
 void ScriptCounter::ExchangeCount() {
-    xDda::ExchangeWithin("count", m_count, 0.0f, MAX_COUNT, xDda::eValueInfo::Default());
+    // A target count is only compared with what the counter measures (a count below 0 or beyond any
+    // count is met at once or never): any finite number reads.
+    xDda::ExchangeWithin("count", m_count, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max(),
+                         xDda::eValueInfo::Default());
 }
 
 void ScriptCounter::SaveTexts(xIo::xSdl::eWriter& writer, std::initializer_list<std::pair<const char*, const string*>> texts) {

@@ -23,10 +23,18 @@ constexpr int MAX_SAVED_DAY = 1000000;
 
 // An integer of the record within its meaning; another is refused naming the record.
 int ReadInfoInt(xIo::xSdl::eReader& reader, const char* item, int least, int most) {
-    const int value = reader.GetInt();
-    if (value < least || value > most)
-        reader.Fail(format("\"%1%\" must be from %2% to %3%, found %4%, in block \"%5%\"", item, least, most, value, INFO_BLOCK).str());
-    return value;
+    return static_cast<int>(reader.ReadIntIn(item, least, most));
+}
+
+// The campaign id's text: a value of any kind (an unquoted number is text that is no id); an empty
+// item or a block in its place holds no text.
+std::string CampaignIdText(xIo::xSdl::eReader& reader) {
+    const xIo::xSdl::eLexeme& next = reader.PeekLexeme();
+    if (next.type == xIo::xSdl::LEX_STRING || next.type == xIo::xSdl::LEX_IDENTIFIER) return reader.GetString();
+    std::string text;
+    if (next.type == xIo::xSdl::LEX_NUMBER) text = next.text;
+    if (!reader.End()) reader.SkipBlock(true);
+    return text;
 }
 
 const Profile* ActiveProfile() {
@@ -97,10 +105,11 @@ bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
             reader >> read.name;
         } else if (key == "campaing_id") {
             // Text not in the id's braced form leaves the id zero: a single save.
-            std::string text;
-            reader >> text;
-            read.campaignId.FromString(text.c_str());
+            read.campaignId.FromString(CampaignIdText(reader).c_str());
         } else if (key == "origin") {
+            read.originGiven = true;
+            read.originLine = reader.PeekLexeme().line;
+            read.originColumn = reader.PeekLexeme().column;
             std::string text;
             reader >> text;
             read.origin = text.empty() ? xScene::eLocation() : xScene::eLocation(text);
@@ -120,6 +129,10 @@ bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
         }
         it.consumed = 1;
     });
+    if (!read.originGiven) {
+        read.originLine = reader.PeekLexeme().line;
+        read.originColumn = reader.PeekLexeme().column;
+    }
     read.isCampaign = !read.campaignId.IsNull();
     read.folder = folder;
     read.inCampaignsFolder = inCampaignsFolder;

@@ -68,6 +68,11 @@ public:
     // the folder. The save is loaded and deleted there, whatever its id says of its kind.
     bool inCampaignsFolder = false;
     xScene::eLocation origin;
+    // Where the file read gives the origin (line, column; the end of the file when it gives none),
+    // for a refusal of the origin to name its place. Not stored.
+    bool originGiven = false;
+    int originLine = 0;
+    int originColumn = 0;
     int saveMethod = SAVE_METHOD_NAMED;
     xPlatform::SYSTEMTIME time{};
     int day = -1;

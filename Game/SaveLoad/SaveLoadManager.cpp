@@ -272,8 +272,9 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     // The origin becomes the running level's location and the next save's: one that names no
     // level is refused before anything closes.
     if (const std::string problem = SaveOriginProblem(found->origin); !problem.empty()) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << Join(folder, kInfoFile) << ": " << problem
-                                                << xConsole::endl;
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << Join(folder, kInfoFile) << "(" << found->originLine << ","
+                                                << found->originColumn << "): " << problem << " in block \""
+                                                << (found->originGiven ? "origin" : "(top level)") << "\"" << xConsole::endl;
         return false;
     }
     const bool levelRan = xScene::eScene::the && !xScene::eScene::the->Location().Empty();

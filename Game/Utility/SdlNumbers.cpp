@@ -23,25 +23,21 @@ void RequireFinite(xIo::xSdl::eReader& reader, std::string_view item, float valu
 }
 
 float ReadFloatInRange(xIo::xSdl::eReader& reader, std::string_view item, float least, float most) {
-    const float value = ReadFiniteFloat(reader, item);
-    if (value < least || value > most)
-        reader.Fail("\"" + std::string(item) + "\" must be from " + ToString(least) + " to " + ToString(most) + ", found " +
-                    ToString(value));
-    return value;
+    return reader.ReadFloatIn(item, least, most);
 }
 
 Vec3 ReadFinitePoint(xIo::xSdl::eReader& reader, std::string_view item) {
     Vec3 point;
-    point.x = ReadFiniteFloat(reader, item);
-    point.y = ReadFiniteFloat(reader, item);
-    point.z = ReadFiniteFloat(reader, item);
+    point.x = reader.ReadCoordinate(item);
+    point.y = reader.ReadCoordinate(item);
+    point.z = reader.ReadCoordinate(item);
     return point;
 }
 
 Vec2 ReadFinitePoint2(xIo::xSdl::eReader& reader, std::string_view item) {
     Vec2 point;
-    point.x = ReadFiniteFloat(reader, item);
-    point.y = ReadFiniteFloat(reader, item);
+    point.x = reader.ReadCoordinate(item);
+    point.y = reader.ReadCoordinate(item);
     return point;
 }
 
@@ -68,8 +64,7 @@ void RequireOnMap(xIo::xSdl::eReader& reader, std::string_view item, float x, fl
     const eMapBounds b = MapBounds();
     if (x < b.x0 || x > b.x1 || y < b.y0 || y > b.y1)
         reader.Fail("\"" + std::string(item) + "\" must lie on the map (" + ToString(b.x0) + ".." + ToString(b.x1) + ", " +
-                    ToString(b.y0) + ".." + ToString(b.y1) + "), found " + ToString(x) + " " + ToString(y) + " in block \"" +
-                    reader.BlockPath() + "\"");
+                    ToString(b.y0) + ".." + ToString(b.y1) + "), found " + ToString(x) + " " + ToString(y));
 }
 
 }  // namespace

@@ -19,12 +19,14 @@ namespace Utility {
 float ReadFiniteFloat(xIo::xSdl::eReader& reader, std::string_view item);
 // Refuses a value read before in the same way (the error stands where the reader is).
 void RequireFinite(xIo::xSdl::eReader& reader, std::string_view item, float value);
-// The next float when it is finite and lies in [least, most]; another is refused: "\"<item>\" must
-// be from <least> to <most>, found <value>".
+// The next float when it is finite and lies in [least, most]; another is refused as
+// eReader::ReadFloatIn refuses it: "\"<item>\" must be from <least> to <most>, found <value> in block
+// \"<block path>\"".
 float ReadFloatInRange(xIo::xSdl::eReader& reader, std::string_view item, float least, float most);
-// The next three floats as a point (x, y, z), each refused like ReadFiniteFloat.
+// The next three floats as a point of the world (x, y, z): each a coordinate as
+// eReader::ReadCoordinate reads it (finite, within +-eReader::WORLD_BOUND), else refused so.
 Vec3 ReadFinitePoint(xIo::xSdl::eReader& reader, std::string_view item);
-// The next two floats as a point on the ground (x, y), each refused like ReadFiniteFloat.
+// The next two floats as a point on the ground (x, y), each read like ReadFinitePoint's.
 Vec2 ReadFinitePoint2(xIo::xSdl::eReader& reader, std::string_view item);
 // A point of the world read from a save (a walk's waypoints and segments): finite, and on the map
 // as its clipping rectangle gives it, widened by the map's larger side each way so that a curve's

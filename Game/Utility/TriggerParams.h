@@ -8,7 +8,8 @@
 //     using TagAndCount = TriggerParamsList<DDATemplatedSelectParam<string, ParamNameGenerated_Tagname, &Game::GetTagsWithSpace>,
 //                                           DDATemplatedParam<int, ParamNameGenerated_Countname, Utility::initial_value_ex<int, 1>>>;
 //
-// Kinds: DDATemplatedParam (an int, a float or an enumeration), DDATemplatedSelectParam (a text
+// Kinds: DDATemplatedParam (an int, a float or an enumeration), DDATemplatedLengthParam (a float
+// that is a length of the world, a radius), DDATemplatedSelectParam (a text
 // chosen from a browse list), DDATemplatedSetParam (several choices of a browse list in one text,
 // separated by blanks), DDATemplatedBrowserParam (a text chosen in an editor dialog, with a second
 // text kept beside it for display; Dialog::Name() is the dialog's registered name).
@@ -21,6 +22,7 @@
 #include "Game/Utility/StoreQuotedParam.h"
 #include "engine/dda/Context.h"
 #include "engine/dda/Exchange.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/dda/Request.h"
 #include "engine/dda/ValueInfo.h"
 #include "engine/scene/ScriptCompiler.h"
@@ -45,6 +47,18 @@ public:
         } else {
             compiler.StoreInt(static_cast<int>(this->m_value));
         }
+    }
+};
+
+// A length of the world (a radius): within +-its width, as the saved records it sets read it back
+// (a negative one gives no ring). Another is refused where a mission or a save holds it, naming the
+// block, and not taken from the editor.
+template <class Name, class Init = Utility::initial_value<float>>
+class DDATemplatedLengthParam : public DDATemplatedParam<float, Name, Init> {
+public:
+    bool HandleDDA() {
+        constexpr float WIDTH = 2.0f * xIo::xSdl::eReader::WORLD_BOUND;
+        return xDda::ExchangeWithin(Name::Name(), this->m_value, -WIDTH, WIDTH, this->Info());
     }
 };
 

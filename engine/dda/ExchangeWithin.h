@@ -24,11 +24,9 @@ bool ExchangeWithin(std::string_view name, T& field, T least, T most, const eVal
         return true;
     }
     const eContext* ctx = eContext::current;
-    if (ctx && ctx->RequireLoad()) {
-        const std::string block = ctx->Reader()->BlockPath();
+    if (ctx && ctx->RequireLoad())
         ctx->Reader()->Fail("\"" + std::string(name) + "\" must be from " + ToString(least) + " to " + ToString(most) +
-                            ", found " + ToString(value) + " in block \"" + (block.empty() ? "(top level)" : block) + "\"");
-    }
+                            ", found " + ToString(value));
     return false;
 }
 

@@ -25,27 +25,13 @@ using xIo::xSdl::eReaderIterator;
 
 namespace {
 
-// A coordinate of a placement: a stored entity stands somewhere in the world, so "nan" and "inf" -
-// which the format reads as floats - and a place beyond any world are refused where they stand.
-float Coordinate(eReader& reader, const std::string& item) {
-    const xIo::xSdl::eLexeme at = reader.PeekLexeme();
-    float value = 0.0f;
-    reader >> value;
-    if (!std::isfinite(value))
-        throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column, item + ": a finite number expected, found " + std::string(at.text));
-    if (std::fabs(value) > eReader::WORLD_BOUND)
-        throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
-                                 "\"" + item + "\" must be from " + ToString(-eReader::WORLD_BOUND) + " to " +
-                                     ToString(eReader::WORLD_BOUND) + ", found " + std::string(at.text) + " in block \"" +
-                                     reader.BlockPath() + "\"");
-    return value;
-}
-
+// A placement: a stored entity stands somewhere in the world, so "nan" and "inf" - which the format
+// reads as floats - and a place beyond any world are refused where they stand.
 Vec3 Coordinates(eReader& reader, const std::string& item) {
     Vec3 v;
-    v.x = Coordinate(reader, item);
-    v.y = Coordinate(reader, item);
-    if (!reader.End()) v.z = Coordinate(reader, item);
+    v.x = reader.ReadCoordinate(item);
+    v.y = reader.ReadCoordinate(item);
+    if (!reader.End()) v.z = reader.ReadCoordinate(item);
     return v;
 }
 

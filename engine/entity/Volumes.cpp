@@ -294,14 +294,16 @@ void eVolumes::LoadIt(xIo::xSdl::eReaderIterator& it) {
                     else reader.Fail("volumes: unknown attribute \"" + a + "\"");
                 }
             } else if (key == "box") {
-                reader >> v.half.x >> v.half.y >> v.half.z;
-                if (!(v.half.x >= 0.0f && v.half.y >= 0.0f && v.half.z >= 0.0f))
-                    reader.Fail("volumes: the box of \"" + v.name.str() + "\" must not be negative");
+                // Half sizes of a box in the world.
+                v.half.x = reader.ReadRadius("box");
+                v.half.y = reader.ReadRadius("box");
+                v.half.z = reader.ReadRadius("box");
             } else if (key == "bone") {
                 v.bone = eTag(reader.GetString());
             } else if (key == "at") {
-                reader >> v.at.x >> v.at.y;
-                if (!reader.End()) reader >> v.at.z;
+                v.at.x = reader.ReadCoordinate("at");
+                v.at.y = reader.ReadCoordinate("at");
+                if (!reader.End()) v.at.z = reader.ReadCoordinate("at");
             }
         });
         m_volumes.push_back(v);

@@ -1,7 +1,6 @@
 #include "engine/scene/Manager.h"
 #include "engine/scene/MissionCheck.h"
 
-#include <charconv>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -98,17 +97,25 @@ std::optional<std::string> ReadWhole(const std::string& name) {
 }
 
 // Every float written in a saved file: the game writes none out of a float's range, and no block
-// can read one that is, so such a number refuses the file before anything closes.
+// can read one that is, so such a number refuses the file before anything closes, naming its block.
+// Blocks are entered and left in a loop, not by recursion: a save's nesting is not bounded.
 void CheckSavedNumbers(std::string_view text, const std::string& resource) {
-    xIo::xSdl::eLexer lexer(text, resource);
-    for (xIo::xSdl::eLexeme lex = lexer.Next(); lex.type != xIo::xSdl::LEX_END; lex = lexer.Next()) {
-        if (lex.type != xIo::xSdl::LEX_NUMBER || !lex.isFloat) continue;
-        std::string_view number = lex.text;
-        if (number.starts_with('+')) number.remove_prefix(1);
-        float value = 0.0f;
-        const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (parsed.ec != std::errc() || parsed.ptr != number.data() + number.size())
-            lexer.Fail(lex.line, lex.column, "a float out of range: " + std::string(lex.text));
+    xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(std::string(text), resource);
+    while (true) {
+        if (reader.End()) {
+            if (reader.Depth() == 0) return;
+            reader.endb();
+            continue;
+        }
+        const xIo::xSdl::eLexeme& next = reader.PeekLexeme();
+        if (next.type == xIo::xSdl::LEX_OPEN) {
+            reader.begb();
+            if (reader.Peek() == xIo::xSdl::LEX_IDENTIFIER || reader.Peek() == xIo::xSdl::LEX_STRING) reader.NextIdentifier();
+        } else if (next.type == xIo::xSdl::LEX_NUMBER && next.isFloat) {
+            reader.GetFloat();
+        } else {
+            reader.SkipBlock(true);
+        }
     }
 }
 
@@ -283,27 +290,44 @@ bool eManager::Build(eSources& sources) {
 
     std::vector<xEntity::eEntity*> loaded;
     std::string file;
+    xIo::xSdl::eReader* reader = nullptr;  // the file being read
     // A saved game's references to entities are checked against the entities its mission holds.
     eReadingSave reading(sources.state ? &sources.saved : nullptr);
+    const auto failed = [&](const xIo::xSdl::EFormat& error) {
+        Fail(error.Resource(), error.Line(), format("%1%: %2% (column %3%)", sources.what, error.Message(), error.Column()).str());
+    };
     try {
         if (sources.map) {
             file = sources.map->ResourceName();
             if (!sources.map->IsOpen()) throw std::runtime_error("the map file does not exist");
+            reader = &*sources.map;
             ReadMap(*sources.map, *scene);
         }
         if (sources.mission) {
             file = sources.mission->ResourceName();
+            reader = nullptr;  // not open: no line to name
             if (!sources.mission->IsOpen()) throw std::runtime_error("the mission file does not exist");
+            reader = &*sources.mission;
             ReadMission(*sources.mission, *scene, loaded, sources.missionFirstPass ? &*sources.missionFirstPass : nullptr);
         }
         if (sources.state) {
             file = sources.state->ResourceName();
+            reader = &*sources.state;
             ReadState(*sources.state, *scene);
         }
     } catch (const xIo::xSdl::EFormat& error) {
-        Fail(error.Resource(), error.Line(), format("%1%: %2% (column %3%)", sources.what, error.Message(), error.Column()).str());
+        failed(error);
     } catch (const std::exception& error) {
-        Fail(file.empty() ? std::string(SOURCE) : file, 0, format("%1%: %2%", sources.what, error.what()).str());
+        // Another error of a block's reader: told where the reader stands, with its line and block.
+        try {
+            // The mission's first pass (its entities made) reads the file to its end before the second.
+            if (reader && sources.mission && reader == &*sources.mission && sources.missionFirstPass && !sources.missionFirstPass->CheckEOF())
+                reader = &*sources.missionFirstPass;
+            if (reader) reader->Fail(error.what());
+            Fail(file.empty() ? std::string(SOURCE) : file, 0, format("%1%: %2%", sources.what, error.what()).str());
+        } catch (const xIo::xSdl::EFormat& located) {
+            failed(located);
+        }
     }
     if (!m_error.empty()) {
         // Nothing of the bad level stays: the level that ran before is loaded again as it was, in

@@ -25,6 +25,7 @@ eCollection::~eCollection() {
 
 std::vector<eAtom*> eCollection::Compile(std::string_view text, const string& source) {
     auto reader = xIo::xSdl::eReader::FromText(string(text), source);
+    reader.NamesBlocks(false);  // calls, not blocks of data
     std::vector<eEntry> made;
     while (reader.Peek() != xIo::xSdl::LEX_END) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("a braced call \"{...}\" expected");
@@ -104,6 +105,7 @@ eAtom* LoadAtom(std::string_view text, eAtom*) {
         // Checked on its own first: a text of two calls keeps nothing.
         {
             auto reader = xIo::xSdl::eReader::FromText(string(text), "script");
+            reader.NamesBlocks(false);  // calls, not blocks of data
             if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("a braced call \"{...}\" expected");
             std::unique_ptr<eAtom> probe = LoadCall(reader, collection.Base());
             if (reader.Peek() != xIo::xSdl::LEX_END) reader.Fail("one call expected; more follows");

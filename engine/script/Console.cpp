@@ -108,6 +108,7 @@ eRan Step(xScript::eStack& stack, const string& name, const eWhere& where) {
 eRan RunBraced(std::string text, const eWhere& where, bool columns, eJob*& waiting) {
     const string whole = text;
     auto reader = xIo::xSdl::eReader::FromText(std::move(text), string(where.source));
+    reader.NamesBlocks(false);  // calls, not blocks of data
     bool ok = true;
     for (;;) {
         std::unique_ptr<xScript::eAtom> atom;

@@ -2,8 +2,8 @@
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P DamagedSavesTest.cmake
 # A damaged scene file (also one only a block's own reader refuses) and a damaged "info.sav" (an
 # origin that names no level, a key twice, a number out of its meaning) are refused naming the
-# file, and the running level plays on, while one with a block it does not know or a campaign id
-# that is no id loads; the next save writes the running level as its origin. A profile
+# file and the block, and the running level plays on, while one with a block it does not know, a
+# campaign id that is no id or none loads; the next save writes the running level as its origin. A profile
 # of a newer version is left byte for byte as it was by a run that activates it and quits.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
@@ -15,12 +15,13 @@ foreach(file map.sav info.sav)
   file(READ ${save}/${file} original_${file})
 endforeach()
 
-# Refused, naming `file`, and the level still loaded: the --quanta after the load plays it.
+# Refused, naming `file` and the block, and the level still loaded: the --quanta after the load
+# plays it.
 function(expect_refused file what)
   profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
   string(FIND "${err}" "save0/${file}" named)
   string(FIND "${out}" "quanta: 3 " played)
-  if(named EQUAL -1 OR played EQUAL -1 OR err MATCHES "no level is loaded")
+  if(named EQUAL -1 OR played EQUAL -1 OR NOT err MATCHES "in block \"" OR err MATCHES "no level is loaded")
     message(FATAL_ERROR "${what} was not refused with the level kept:\n${out}\n${err}")
   endif()
 endfunction()
@@ -65,6 +66,14 @@ string(REGEX REPLACE "{radius [0-9.]+}" "{radius 4294967295.0}" huge_radius "${o
 string(REGEX REPLACE "({force_points\n\t*){level 0}" "\\1{level -1}" force_level_below "${original_mission.sav}")
 string(REGEX REPLACE "({size [0-9]+ [0-9]+})" "\\1 \\1" land_size_twice "${original_map.sav}")
 string(REGEX REPLACE "({pos [^}]*})" "\\1 \\1" camera_pos_twice "${original_map.sav}")
+# Places and lengths of the world no game writes, in blocks the load took without a word: the build
+# ground's copy of its area (an extent that is no number, below 0 or wider than the world, a centre
+# beyond it).
+set(ground_area "({buildground[^}]*{fictive}[^{]*{zones[^{]*{zone \"build_area\"[^{]*{area \"obb2\"[^{]*)")
+string(REGEX REPLACE "${ground_area}{center [^}]*}([^{]*){extent [^}]*}" "\\1{center 0.0 0.0}\\2{extent inf 4.0}" ground_extent_inf "${original_mission.sav}")
+string(REGEX REPLACE "${ground_area}{center [^}]*}([^{]*){extent [^}]*}" "\\1{center 0.0 0.0}\\2{extent -0.5 4.0}" ground_extent_below "${original_mission.sav}")
+string(REGEX REPLACE "${ground_area}{center [^}]*}([^{]*){extent [^}]*}" "\\1{center 0.0 0.0}\\2{extent 2097152.5 4.0}" ground_extent_wide "${original_mission.sav}")
+string(REGEX REPLACE "${ground_area}{center [^}]*}" "\\1{center 1048577.0 4194304.0}" ground_centre_far "${original_mission.sav}")
 file(READ ${save}/state.sav original_state.sav)
 # In the state: the fog discovery's timer given twice, safety-field cells beyond any sum.
 string(REGEX REPLACE "({discovery \"k1\"\n\t\t{due [0-9]+})" "\\1 {due 5}" due_twice "${original_state.sav}")
@@ -73,6 +82,8 @@ string(REPLACE "{grid \"k1\" 0.0" "{grid \"k1\" 3.4e38" cell_above "${original_s
 foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mission.sav:no_entity
              mission.sav:infinite_radius mission.sav:infinite_extent mission.sav:nan_center mission.sav:dummy_owner
              mission.sav:action_name_twice mission.sav:far_position mission.sav:huge_radius mission.sav:force_level_below
+             mission.sav:ground_extent_inf mission.sav:ground_extent_below mission.sav:ground_extent_wide
+             mission.sav:ground_centre_far
              map.sav:land_size_twice map.sav:camera_pos_twice
              state.sav:due_twice state.sav:cell_below state.sav:cell_above)
   string(REPLACE ":" ";" case "${case}")
@@ -96,7 +107,10 @@ endforeach()
 # not in its braced form, whole, is no id (the save is the single one it was made as).
 string(REPLACE "{name \"first\"}" "{name \"first\"}\n{naem \"x\"}\n{later {x 1}}\n{later 2}" extra_blocks "${original_info.sav}")
 string(REGEX REPLACE "{campaing_id [^\n]*" "{campaing_id \"{1 2 3 4}x\"}" loose_id "${original_info.sav}")
-foreach(info extra_blocks loose_id)
+# Nor is a number written in its place, nor no id at all.
+string(REGEX REPLACE "{campaing_id [^\n]*" "{campaing_id 5}" number_id "${original_info.sav}")
+string(REGEX REPLACE "{campaing_id [^\n]*\n" "" no_id "${original_info.sav}")
+foreach(info extra_blocks loose_id number_id no_id)
   if("${${info}}" STREQUAL "${original_info.sav}")
     message(FATAL_ERROR "the save's info.sav has changed: the ${info} case changes nothing")
   endif()

@@ -1,7 +1,7 @@
 # The walking level with a path-network cell of 0:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P PatherCellTest.cmake
 # A copy of the resource folder whose walk map says {cell 0.0} does not load: exit code 1 and an
-# error naming the map, the line and the column.
+# error naming the map, the line, the block and the column.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 file(COPY ${DATA}/ DESTINATION ${WORK}/data)
@@ -15,6 +15,6 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
 if(NOT rc STREQUAL "1")
   message(FATAL_ERROR "exit \"${rc}\" with a cell of 0\n${out}\n${err}")
 endif()
-if(NOT err MATCHES "did not load: /map/single_missions/walk/level.map\\(23\\): level \"single_missions/walk:walk\" was not loaded: pather: \"cell\" must be a number above 0 \\(column [0-9]+\\)")
-  message(FATAL_ERROR "the error does not name the map, line and column:\n${err}")
+if(NOT err MATCHES "did not load: /map/single_missions/walk/level.map\\(23\\): level \"single_missions/walk:walk\" was not loaded: pather: \"cell\" must be a number above 0 in block \"pather/cell\" \\(column [0-9]+\\)")
+  message(FATAL_ERROR "the error does not name the map, line, block and column:\n${err}")
 endif()

@@ -14,7 +14,7 @@ namespace {
 string Text(const char* text) { return text ? string(text) : string(); }
 
 float ReadRadius(xIo::xSdl::eReader& reader, const char* key) {
-    const float radius = Utility::ReadFiniteFloat(reader, key);
+    const float radius = reader.ReadDistance(key);
     if (radius < 0.0f) reader.Fail(string("\"") + key + "\" must not be negative");
     return radius;
 }
@@ -65,9 +65,7 @@ void Order::Load(xIo::xSdl::eReader& reader) {
                 xDebug::Warning(1, "ai/behaviour/StrategyData", 132, "Attacker::Order: target entity not found.");
             if (target != m_target.Get()) m_target.Set(target);
         } else if (key == "position") {
-            const float x = Utility::ReadFiniteFloat(reader, "position");
-            const float y = Utility::ReadFiniteFloat(reader, "position");
-            m_position = Vec2(x, y);
+            m_position = Utility::ReadFinitePoint2(reader, "position");
         } else if (key == "external_radius") {
             m_externalRadius = ReadRadius(reader, "external_radius");
         } else if (key == "internal_radius") {

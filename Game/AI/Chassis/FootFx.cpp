@@ -4,7 +4,6 @@
 
 #include "Game/EntityExtenders/EntityUtilities.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
-#include "Game/Utility/SdlNumbers.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/RawId.h"
@@ -22,7 +21,7 @@ void FootFxTracker::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
         if (!it.Named() || it.Token() != "dist") return;
         it.consumed = 1;
-        const float distance = Utility::ReadFiniteFloat(reader, "dist");
+        const float distance = reader.ReadRadius("dist");
         m_threshold = distance * distance;
     });
 }

@@ -49,12 +49,6 @@ int IndexOf(const char* const (&names)[N], const string& name) {
     return -1;
 }
 
-Vec2 ReadPoint(xIo::xSdl::eReader& reader, const char* item) {
-    const float x = Utility::ReadFiniteFloat(reader, item);
-    const float y = Utility::ReadFiniteFloat(reader, item);
-    return {x, y};
-}
-
 }  // namespace
 
 void MotionParameters::UpdateRadii() {
@@ -370,9 +364,9 @@ bool FootPath::LoadItem(const string& key, xIo::xSdl::eReader& reader) {
     };
     if (key == "flag") reader >> m_flags;
     else if (key == "state") reader >> m_state;
-    else if (key == "distance") m_distance = Utility::ReadFiniteFloat(reader, "distance");
-    else if (key == "destination") m_destination = ReadPoint(reader, "destination");
-    else if (key == "lookat") m_lookAt = ReadPoint(reader, "lookat");
+    else if (key == "distance") m_distance = reader.ReadDistance("distance");
+    else if (key == "destination") m_destination = Utility::ReadFinitePoint2(reader, "destination");
+    else if (key == "lookat") m_lookAt = Utility::ReadFinitePoint2(reader, "lookat");
     else if (key == "action") readName("action", m_action, false);
     else if (key == "goal") readName("goal", m_goal, false);
     else if (key == "anim") readName("anim", m_anim, true);

@@ -109,8 +109,9 @@ void FootPath::LoadCourse(xIo::xSdl::eReader& reader) {
             m_locomotion.AddTask(xPather::xLocomotion::eTask::Curve(centre, radius, angle, sweep));
         } else if (key == "controller") {
             reader >> task;
-            at = Utility::ReadFiniteFloat(reader, "controller");
-            travelled = Utility::ReadFiniteFloat(reader, "controller");
+            // Lengths along the course.
+            at = reader.ReadDistance("controller");
+            travelled = reader.ReadDistance("controller");
             placed = true;
         } else if (key == "offset") {
             m_offset = Utility::ReadFinitePoint2(reader, "offset");

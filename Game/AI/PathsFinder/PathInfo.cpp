@@ -17,7 +17,7 @@ void PathInfo::Load(xIo::xSdl::eReader& reader) {
         } else if (key == "point") {
             point = Utility::ReadFinitePoint(reader, "point");
         } else if (key == "distance") {
-            distance = Utility::ReadFiniteFloat(reader, "distance");
+            distance = reader.ReadDistance("distance");
         } else {
             item.consumed = 0;
         }

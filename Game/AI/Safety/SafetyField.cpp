@@ -13,7 +13,6 @@
 #include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Utility/MultiplayerTunable.h"
-#include "Game/Utility/SdlNumbers.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
@@ -258,14 +257,10 @@ void SafetyField::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) 
 void SafetyField::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     xIo::xSdl::eReader& reader = it.reader;
-    const auto resolution = [&reader](const char* key) {
-        const float value = Utility::ReadFiniteFloat(reader, key);
-        if (value < 1.0f || value > static_cast<float>(MAX_RESOLUTION))
-            reader.Fail(string("\"") + key + "\" must be from 1 to " + std::to_string(MAX_RESOLUTION));
-        return value;
-    };
+    const auto resolution = [&reader](const char* key) { return reader.ReadFloatIn(key, 1.0f, static_cast<float>(MAX_RESOLUTION)); };
+    // A cell's side: a length of the world.
     const auto spacing = [&reader](const char* key) {
-        const float value = Utility::ReadFiniteFloat(reader, key);
+        const float value = reader.ReadRadius(key);
         if (!(value > 0.0f)) reader.Fail(string("\"") + key + "\" must be above 0");
         return value;
     };

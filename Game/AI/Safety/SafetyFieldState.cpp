@@ -4,8 +4,6 @@
 #include "Game/EntityExtenders/QuantTimerSave.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
-#include "Game/Utility/SdlNumbers.h"
-#include "engine/core/ToString.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -55,8 +53,8 @@ void SafetyField::LoadState(xIo::xSdl::eReader& reader) {
         if (key == "due") {
             AI::ReadTimerDue(reader, m_updateTimer);
         } else if (key == "extent") {
-            const float width = Utility::ReadFiniteFloat(reader, "extent");
-            const float height = Utility::ReadFiniteFloat(reader, "extent");
+            const float width = reader.ReadRadius("extent");
+            const float height = reader.ReadRadius("extent");
             if (!(width > 0.0f) || !(height > 0.0f)) reader.Fail("\"extent\" must be above 0 both ways");
             m_width = width;
             m_height = height;
@@ -72,10 +70,7 @@ void SafetyField::LoadState(xIo::xSdl::eReader& reader) {
             record.grid.assign(static_cast<size_t>(Columns()), std::vector<float>(static_cast<size_t>(Rows()), 0.0f));
             for (std::vector<float>& column : record.grid)
                 for (float& value : column) {
-                    value = Utility::ReadFiniteFloat(reader, "grid");
-                    if (value < -MAX_SAFETY_CELL || value > MAX_SAFETY_CELL)
-                        reader.Fail("a cell of the grid of \"" + name + "\" beyond -16777216 to 16777216, found " + ToString(value) +
-                                    ", in block \"" + reader.BlockPath() + "\"");
+                    value = reader.ReadFloatIn("grid", -MAX_SAFETY_CELL, MAX_SAFETY_CELL);
                 }
             if (!reader.End()) reader.Fail("the grid of \"" + name + "\" holds more values than its " + std::to_string(Columns()) + " x " + std::to_string(Rows()) + " cells");
             grids.push_back(std::move(record));

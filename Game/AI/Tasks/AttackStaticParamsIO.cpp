@@ -33,8 +33,8 @@ void AttackEntityInZoneStaticParams::Load(xIo::xSdl::eReader& reader) {
         item.consumed = 1;
         if (key == "center") centre = Utility::ReadFinitePoint2(reader, "center");
         else if (key == "is_aggressive") reader >> isAggressive;
-        else if (key == "internal_radius") internalRadius = Utility::ReadFiniteFloat(reader, "internal_radius");
-        else if (key == "external_radius") externalRadius = Utility::ReadFiniteFloat(reader, "external_radius");
+        else if (key == "internal_radius") internalRadius = reader.ReadDistance("internal_radius");
+        else if (key == "external_radius") externalRadius = reader.ReadDistance("external_radius");
         else item.consumed = 0;
     });
 }

@@ -1,6 +1,5 @@
 #include "Game/AI/Tasks/ProtectEntityStaticParams.h"
 
-#include "Game/Utility/SdlNumbers.h"
 #include "engine/core/String.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
@@ -13,8 +12,8 @@ void ProtectEntityStaticParams::Load(xIo::xSdl::eReader& reader) {
         if (!item.Named()) return;
         const string& key = item.Token();
         item.consumed = 1;
-        if (key == "internal_radius") internalRadius = Utility::ReadFiniteFloat(reader, "internal_radius");
-        else if (key == "external_radius") externalRadius = Utility::ReadFiniteFloat(reader, "external_radius");
+        if (key == "internal_radius") internalRadius = reader.ReadDistance("internal_radius");
+        else if (key == "external_radius") externalRadius = reader.ReadDistance("external_radius");
         else item.consumed = 0;
     });
 }

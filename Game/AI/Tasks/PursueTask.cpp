@@ -130,7 +130,7 @@ void PursueTask::Load(xIo::xSdl::eReader& reader) {
         } else if (key == "point") {
             m_info.point = Utility::ReadFinitePoint(reader, "point");
         } else if (key == "distance") {
-            m_info.distance = Utility::ReadFiniteFloat(reader, "distance");
+            m_info.distance = reader.ReadDistance("distance");
         } else if (key == "position") {
             m_position = Utility::ReadFinitePoint2(reader, "position");
         } else if (key == "limit_timer") {

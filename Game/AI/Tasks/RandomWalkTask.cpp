@@ -98,9 +98,9 @@ void RandomWalkTask::Load(xIo::xSdl::eReader& reader) {
         if (key == "position") {
             m_position = Utility::ReadFinitePoint2(reader, "position");
         } else if (key == "mindistance") {
-            m_minDistance = Utility::ReadFiniteFloat(reader, "mindistance");
+            m_minDistance = reader.ReadDistance("mindistance");
         } else if (key == "maxdistance") {
-            m_maxDistance = Utility::ReadFiniteFloat(reader, "maxdistance");
+            m_maxDistance = reader.ReadDistance("maxdistance");
         } else {
             item.consumed = 0;
         }

@@ -3,7 +3,6 @@
 #include "Game/AI/Task/TaskCreator.h"
 #include "Game/AI/Tasks/WalkStaticParams.h"
 #include "Game/EntityExtenders/Mover.h"
-#include "Game/Utility/SdlNumbers.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -68,7 +67,7 @@ void WalkTask::SaveOwnKeys(xIo::xSdl::eWriter& writer) const {
 
 bool WalkTask::LoadOwnKey(xIo::xSdl::eReader& reader, const string& key) {
     if (key == "distance") {
-        m_distance = Utility::ReadFiniteFloat(reader, "distance");
+        m_distance = reader.ReadDistance("distance");
     } else if (key == "is_stopping") {
         m_isStopping = reader.GetBool();
     } else {

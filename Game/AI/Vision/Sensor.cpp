@@ -188,7 +188,7 @@ void Sensor::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 
 void Sensor::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
-    if (cursor.Accept("viewradius")) m_viewRadius = Utility::ReadFiniteFloat(it.reader, "viewradius");
+    if (cursor.Accept("viewradius")) m_viewRadius = it.reader.ReadRadius("viewradius");
     else if (cursor.Accept("updateperiod")) m_updatePeriod = Utility::ReadFiniteFloat(it.reader, "updateperiod");
     else if (cursor.Accept("visors")) LoadVisors(it.reader);
     xEntity::eExtender::LoadIt(it);

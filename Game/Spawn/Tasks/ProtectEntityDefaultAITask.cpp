@@ -3,6 +3,7 @@
 #include "Game/AI/Tasks/Utils/DefaultTaskSetters.h"
 #include "Game/Spawn/Tasks/TargetTagParam.h"
 #include "engine/dda/Exchange.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Tags.h"
 
@@ -10,7 +11,9 @@ namespace Game {
 
 void ProtectEntityDefaultAITask::DDA_Handle() {
     DDAHandleTargetTag(m_targetTag);
-    xDda::Exchange("protect_radius", m_protectRadius);
+    // A length of the world.
+    constexpr float WIDTH = 2.0f * xIo::xSdl::eReader::WORLD_BOUND;
+    xDda::ExchangeWithin("protect_radius", m_protectRadius, -WIDTH, WIDTH);
 }
 
 void ProtectEntityDefaultAITask::ApplyAll(const std::vector<xEntity::eEntity*>& units) {

@@ -11,6 +11,7 @@
 #include "Game/Utility/BrowseLists.h"
 #include "engine/core/Random.h"
 #include "engine/dda/Exchange.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
 #include "engine/scene/Scene.h"
@@ -27,7 +28,9 @@ void SpawnerTypeCityBuilding::DDA_Handle() {
     if (xDda::Exchange("raw", raw, buildings)) SetRawId(xEntity::xRaw::eId(raw));
     xDda::Exchange("Rand turn", m_randTurn);
     m_nationality.DDA_Handle();
-    xDda::Exchange("Remoutness", m_remoteness);
+    // The place search's clearance: a length of the world.
+    constexpr float WIDTH = 2.0f * xIo::xSdl::eReader::WORLD_BOUND;
+    xDda::ExchangeWithin("Remoutness", m_remoteness, -WIDTH, WIDTH);
 }
 
 xEntity::eEntity* SpawnerTypeCityBuilding::Spawn(xEntity::eEntity* spawner, const Vec3& position) {

@@ -15,7 +15,6 @@
 #include "engine/dda/Context.h"
 #include "engine/dda/Declare.h"
 #include "engine/dda/Exchange.h"
-#include "engine/dda/ExchangeWithin.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Spawn.h"
@@ -51,7 +50,8 @@ void SpawnerTypeUnit::DDA_Handle() {
     units.browse = &Utility::GetRawUnits;
     if (xDda::Exchange("raw", raw, units)) SetRawId(xEntity::xRaw::eId(raw));
     m_nationality.DDA_Handle();
-    xDda::ExchangeWithin("level", m_level, 0, Level::HIGHEST_MAX_LEVEL);
+    // Any level is read: setting it changes nothing below 2 or from the unit's highest level on.
+    xDda::Exchange("level", m_level);
     HandleTask();
     xDda::Exchange("postspawn", m_postSpawn);
     const int kind = xDda::eContext::current ? xDda::eContext::current->Kind() : 0;

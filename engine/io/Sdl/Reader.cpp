@@ -29,7 +29,14 @@ std::string LowerCase(std::string text) {
 }
 
 // " in block "<path>"", the top level named so.
-std::string InBlock(const std::string& path) { return " in block \"" + (path.empty() ? std::string("(top level)") : path) + "\""; }
+constexpr const char* BLOCK_NAMED = " in block \"";
+std::string InBlock(const std::string& path) { return BLOCK_NAMED + (path.empty() ? std::string("(top level)") : path) + "\""; }
+// The message ends with " in block "<path>"" (an error of other data quoted inside does not count).
+bool EndsNamingBlock(const std::string& message) {
+    const std::size_t at = message.rfind(BLOCK_NAMED);
+    if (at == std::string::npos || message.back() != '"') return false;
+    return message.find('"', at + std::char_traits<char>::length(BLOCK_NAMED)) == message.size() - 1;
+}
 
 std::string Describe(const eLexeme& lex) {
     switch (lex.type) {
@@ -62,13 +69,28 @@ eReader::eReader(eStream& stream) : eReader(stream.ReadAll(), stream.Name().empt
 
 eReader eReader::FromText(std::string text, std::string name) { return eReader(std::move(text), std::move(name), true); }
 
-void eReader::FailAt(const eLexeme& at, const std::string& message) { m_lexer.Fail(at.line, at.column, message); }
+void eReader::FailAt(const eLexeme& at, const std::string& message) {
+    // Every error names the block it was found in: the caller's own words when they end naming
+    // one, else the path of named blocks where the reader stands.
+    if (!m_namesBlocks || EndsNamingBlock(message)) m_lexer.Fail(at.line, at.column, message);
+    m_lexer.Fail(at.line, at.column, message + InBlock(BlockPath()));
+}
 
 void eReader::Fail(const std::string& message) { FailAt(Look(), message); }
 
+eLexeme eReader::NextLexeme() {
+    try {
+        return m_lexer.Next();
+    } catch (const EFormat& error) {
+        // A bad lexeme is damage inside the block the reader stands in, like any other error.
+        if (!m_namesBlocks) throw;
+        throw EFormat(error.Resource(), error.Line(), error.Column(), error.Message() + InBlock(BlockPath()));
+    }
+}
+
 const eLexeme& eReader::Look() {
     if (m_aheadCount == 0) {
-        m_ahead[0] = m_lexer.Next();
+        m_ahead[0] = NextLexeme();
         m_aheadCount = 1;
     }
     const eLexeme& look = m_ahead[0];
@@ -84,7 +106,7 @@ const eLexeme& eReader::LookSecond() {
     Look();
     if (m_aheadCount == 1) {
         if (m_ahead[0].type == LEX_END) return m_ahead[0];
-        m_ahead[1] = m_lexer.Next();
+        m_ahead[1] = NextLexeme();
         m_aheadCount = 2;
     }
     return m_ahead[1];
@@ -362,7 +384,7 @@ eReader& eReader::operator>>(float& value) {
     const eLexeme lex = TakeValue("a float");
     ReadFloat(lex, value);
     if (m_finite && !std::isfinite(value)) {
-        FailAt(lex, "a float must be a finite number, found " + std::string(lex.text) + InBlock(BlockPath()));
+        FailAt(lex, "a float must be a finite number, found " + std::string(lex.text));
     }
     return *this;
 }
@@ -435,17 +457,17 @@ long long eReader::ReadIntIn(std::string_view item, long long least, long long m
     const eLexeme lex = Look();
     const std::string bounds = "\"" + std::string(item) + "\" must be from " + std::to_string(least) + " to " +
                                std::to_string(most) + ", found ";
-    if (lex.type != LEX_NUMBER || lex.isFloat) FailAt(lex, bounds + Describe(lex) + InBlock(BlockPath()));
+    if (lex.type != LEX_NUMBER || lex.isFloat) FailAt(lex, bounds + Describe(lex));
     std::string_view text = lex.text;
     const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     if (!hex && text.starts_with('+')) text.remove_prefix(1);
     long long value = 0;
     // Decimal digits beyond 64 bits are out of bounds too; hexadecimal is read as an int's bits.
     if (!hex && std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
-        FailAt(lex, bounds + std::string(lex.text) + InBlock(BlockPath()));
+        FailAt(lex, bounds + std::string(lex.text));
     value = TakeInteger("an integer", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
                         0xFFFFFFFFull);
-    if (value < least || value > most) FailAt(lex, bounds + std::string(lex.text) + InBlock(BlockPath()));
+    if (value < least || value > most) FailAt(lex, bounds + std::string(lex.text));
     return value;
 }
 
@@ -455,7 +477,7 @@ float eReader::ReadFloatIn(std::string_view item, float least, float most) {
     ReadFloat(lex, value);
     if (!(value >= least && value <= most))
         FailAt(lex, "\"" + std::string(item) + "\" must be from " + ToString(least) + " to " + ToString(most) + ", found " +
-                        std::string(lex.text) + InBlock(BlockPath()));
+                        std::string(lex.text));
     return value;
 }
 

@@ -124,6 +124,9 @@ public:
     // naming the block path, instead of being taken and written into the next save.
     void FiniteFloats(bool finite) { m_finite = finite; }
     bool FiniteFloats() const { return m_finite; }
+    // Errors name the block path (on unless turned off): a script's or a console line's calls
+    // are no blocks of data, and their errors name the line and column only.
+    void NamesBlocks(bool names) { m_namesBlocks = names; }
     // The names of the named blocks the reader stands in, outermost first, joined by "/" ("" at the
     // top level or in unnamed blocks only).
     std::string BlockPath() const;
@@ -168,11 +171,20 @@ public:
     float ReadCoordinate(std::string_view item) { return ReadFloatIn(item, -WORLD_BOUND, WORLD_BOUND); }
     // A radius or a length in the world: finite, from 0 to the world's width.
     float ReadRadius(std::string_view item) { return ReadFloatIn(item, 0.0f, 2.0f * WORLD_BOUND); }
+    // A distance or a radius of a task, an order or a path, where a negative value stands for none
+    // (-1): finite, within +-twice the world's width, as one is made from another (an outer radius
+    // 1.25 times a zone's or a view's).
+    float ReadDistance(std::string_view item) { return ReadFloatIn(item, -4.0f * WORLD_BOUND, 4.0f * WORLD_BOUND); }
     // No world reaches farther from its origin (a map of 4096 cells of 256 each fits).
     static constexpr float WORLD_BOUND = 1048576.0f;
 
+    // Errors. Every EFormat the reader throws names the block: the message ends with " in block
+    // "<block path>"" (the named blocks the reader stands in, "(top level)" outside them) unless it
+    // names its block already or NamesBlocks is off; a syntax error of the text names it too.
     // Throws EFormat at the next lexeme (or where the reader stands) with this message.
     [[noreturn]] void Fail(const std::string& message);
+    // Throws EFormat at a lexeme looked at before (PeekLexeme), for a value refused once it is read.
+    [[noreturn]] void FailAt(const eLexeme& at, const std::string& message);
 
 private:
     eReader(std::string text, std::string name, bool open);
@@ -181,6 +193,7 @@ private:
     const eLexeme& LookSecond();
     eLexeme Take();
     eLexeme TakeValue(const char* what);
+    eLexeme NextLexeme();
     void ReadFloat(const eLexeme& lex, float& value);
     std::int64_t TakeInteger(const char* what, std::int64_t min, std::int64_t max, std::uint64_t hexMax);
     void Leave();
@@ -195,7 +208,6 @@ private:
     void WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit,
                      eUnknownKeys unknown = eUnknownKeys::REFUSED);
     void SkipToDepth(std::size_t depth);
-    [[noreturn]] void FailAt(const eLexeme& at, const std::string& message);
 
     std::unique_ptr<const std::string> m_text;  // on the heap: lexemes point into it across moves
     eLexer m_lexer;
@@ -209,6 +221,7 @@ private:
     bool m_afterOpen = false;               // the last lexeme taken opened a block
     bool m_strict = false;
     bool m_finite = false;
+    bool m_namesBlocks = true;
     unsigned long m_probes = 0;             // looks at what comes next (End, Peek, Check, PeekBlockName)
     std::string m_token;
 };

@@ -1,7 +1,8 @@
 // libFuzzer target: the saved and definition blocks of a unit's motives and senses - the
 // motivator's (motives, counters, values, refresh, factors), the motivation modifiers' (the dead
 // flag and modifiers by class name), the vision sensor's (radius, period, visors by name), the
-// safety emitter's (active, power, radius, the older names) and the emotions property's - read
+// safety emitter's (active, power, radius, the older names), the fog visor's (radius, multiplier,
+// switch) and the emotions property's - read
 // from the same bytes, and the safety field's block; then, as a saved game's state, the safety
 // field's (update moment, extent, grids), the opacity watchdog's, the fog's (its switch and the
 // kingdoms' building discovery) and the infrequent updates' sections' blocks. The unit then plays a few quanta while the
@@ -20,6 +21,7 @@
 #include "Game/EntityExtenders/EmotionsManager.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/Health.h"
+#include "Game/FogOfWar/FogVisor.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/SceneExtenders/EntityOpacityHelper.h"
@@ -42,7 +44,7 @@ const char* const SENSE_UNIT = R"({properties {"emotiocons"}}
                {"motivator" {max_tasks {work 3} {relaxation 2}}}
                {"motivationmodifier" {motivationmodifiers {"HealthReflex" {health_percent 40.0}} {"SafetyReflex"}}}
                {"zqsensor" {viewradius 20.0} {visors {"EnemyVisor"} {"FellowVisor"}}}
-               {"safety_emitter" {power 2.0} {radius 3.0}}})";
+               {"safety_emitter" {power 2.0} {radius 3.0}} {"fogvisor" {radius 12.0}}})";
 
 using FuzzSupport::Read;
 using FuzzSupport::Write;
@@ -73,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadInto(Game::AI::MotivationModifierExtender::Find(entity), bytes);
         ReadInto(Game::AI::Vision::Sensor::Find(entity), bytes);
         ReadInto(Game::SafetyEmitter::Find(entity), bytes);
+        ReadInto(Game::FogVisor::FromEntity(entity), bytes);
         ReadInto(Game::AI::EmotionsManager::Find(entity), bytes);
     }
     ReadInto(Game::SafetyField::Get(), bytes);

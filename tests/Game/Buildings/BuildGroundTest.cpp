@@ -22,6 +22,7 @@
 #include "engine/entity/World.h"
 #include "engine/entity/Zones.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/scene/Grass.h"
 #include "engine/scene/SceneEvents.h"
 #include "support/SdlRoundTrip.h"
@@ -198,6 +199,44 @@ TEST_F(BuildGroundTest, TheDummyIsSavedAsAPlainBoxAndReadBack) {
     const auto* area = dynamic_cast<const xGeometry::eBoundingObb2*>(xEntity::Zones(fresh.entity)->GetArea(eTag("build_area")));
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->Shape().extent, Vec2(4.0f, 3.0f));
+}
+
+// The dummy's saved copy of its build area is read as the engine reads zones: a centre beyond the
+// world or an extent that is no length of it is refused naming the block, not passed over.
+TEST_F(BuildGroundTest, ADamagedSavedBuildAreaIsRefusedNamingItsBlock) {
+    xEntity::eEntity* dummy = Dummy(5.0f);
+    ASSERT_NE(dummy, nullptr);
+    const std::string saved = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { dummy->Store(w); });
+    const std::size_t ground = saved.find("{buildground");
+    ASSERT_NE(ground, std::string::npos) << saved;
+    const auto load = [](const std::string& text) {
+        xEntity::eWorld other;
+        auto reader = xIo::xSdl::eReader::FromText(text, "mission.sav");
+        reader.StrictWalks(true);
+        reader.EnterBlock();
+        xEntity::LoadEntity(reader, &other);
+    };
+    ASSERT_NO_THROW(load(saved));
+    struct Case {
+        const char* item;
+        const char* value;
+    } cases[] = {
+        {"extent", "inf 3.0"}, {"extent", "-0.5 3.0"}, {"extent", "4.0 2097152.5"},
+        {"center", "1048577.0 0.0"}, {"center", "0.0 4194304.0"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t at = saved.find(std::string("{") + c.item + " ", ground);
+        ASSERT_NE(at, std::string::npos) << saved;
+        std::string damaged = saved;
+        damaged.replace(at, saved.find('}', at) + 1 - at, std::string("{") + c.item + " " + c.value + "}");
+        try {
+            load(damaged);
+            ADD_FAILURE() << c.item << " " << c.value << " was read";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_NE(error.Message().find("\"" + std::string(c.item) + "\" must be from "), std::string::npos) << error.what();
+            EXPECT_TRUE(error.Message().ends_with("buildground/zones/zone/area/" + std::string(c.item) + "\"")) << error.what();
+        }
+    }
 }
 
 }  // namespace

@@ -204,11 +204,15 @@ TEST_F(GuardPointTest, ASavedGameGivesBackTheRadiiAScriptSet) {
     EXPECT_TRUE(reports.Reports().empty()) << reports.Texts().front();
     EXPECT_EQ(StoreOf(loaded, PrototypeOf<GuardPoint>("tower")), text);
 
-    // A radius no map holds is damage, refused naming the item.
-    for (const char* damaged : {"{zoneradius -1.0}", "{guardradius 1e30}", "{guardradius inf}"}) {
-        auto broken = xIo::xSdl::eReader::FromText(damaged, "@/saves/test.sav");
-        broken.StrictWalks(true);
-        EXPECT_THROW(loaded.Load(broken), xIo::xSdl::EFormat) << damaged;
+    // So is a radius below 0, which a script may give; one longer than the world is wide is
+    // damage, refused naming the item.
+    for (const auto& [radius, read] : {std::pair{"{zoneradius -1.0}", true}, std::pair{"{guardradius 2097152.0}", true},
+                                       std::pair{"{zoneradius -2097153.0}", false}, std::pair{"{guardradius 1e30}", false},
+                                       std::pair{"{guardradius inf}", false}}) {
+        auto other = xIo::xSdl::eReader::FromText(radius, "@/saves/test.sav");
+        other.StrictWalks(true);
+        if (read) EXPECT_NO_THROW(loaded.Load(other)) << radius;
+        else EXPECT_THROW(loaded.Load(other), xIo::xSdl::EFormat) << radius;
     }
 }
 

@@ -207,7 +207,7 @@ TEST_F(OrderFlagTest, ASavedListWithTwoOrdersOfOneKingdomIsAnErrorOfTheFile) {
             ADD_FAILURE() << "accepted";
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_EQ(error.Resource(), "@/saves/one/mission.sav");
-            EXPECT_EQ(error.Message(), "a second attackorder of the kingdom \"red\": a flag holds one order per kingdom");
+            EXPECT_EQ(error.Message(), "a second attackorder of the kingdom \"red\": a flag holds one order per kingdom in block \"attackorders\"");
         }
         EXPECT_LE(two.AttackOrders().size(), 1u);
     }

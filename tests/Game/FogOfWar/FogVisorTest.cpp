@@ -9,6 +9,8 @@
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"
 #include "engine/entity/RawId.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
 #include "engine/scene/SceneEvents.h"
 #include "support/SdlRoundTrip.h"
 
@@ -134,6 +136,28 @@ TEST_F(FogVisorTest, TheVisorStoresWhatDiffersFromItsPrototypeAndLoadsItBack) {
         [](Game::FogVisor& v, xIo::xSdl::eReader& r) { v.Load(r); }));
     EXPECT_EQ(fresh.GetMulti(), 3.0f);
     EXPECT_FALSE(fresh.IsEnabled());
+}
+
+// A saved radius is a length of the world, from 0 to its width: another is refused naming the
+// block, and never reaches the next save.
+TEST_F(FogVisorTest, ASavedRadiusBeyondTheWorldIsRefusedNamingTheBlock) {
+    for (const auto& [radius, read] : {std::pair{"2097152.0", true}, std::pair{"0.0", true}, std::pair{"2097152.5", false},
+                                       std::pair{"-0.5", false}, std::pair{"4194304", false}}) {
+        SCOPED_TRACE(radius);
+        Game::FogVisor visor;
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{radius ") + radius + "}", "mission.sav");
+        if (read) {
+            visor.Load(reader);
+            EXPECT_EQ(visor.GetRadius(), std::stof(radius));
+            continue;
+        }
+        try {
+            visor.Load(reader);
+            ADD_FAILURE() << "read";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_EQ(error.Message(), std::string("\"radius\" must be from 0.0 to 2097152.0, found ") + radius + " in block \"radius\"");
+        }
+    }
 }
 
 TEST_F(FogVisorTest, AnOpenerShowsItsCircleUntilTheSecondStepAndOpensTheFriendsMapsAtOnce) {

@@ -100,7 +100,7 @@ TEST_F(KingdomList, ASeventeenthKingdomInASavedBlockIsAnErrorOfTheFile) {
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_EQ(error.Resource(), "@/saves/one/mission.sav");
             EXPECT_EQ(error.Line(), 17);
-            EXPECT_EQ(error.Message(), "Too much kingdoms: 17 where a mission holds at most 16");
+            EXPECT_EQ(error.Message(), "Too much kingdoms: 17 where a mission holds at most 16 in block \"kingdom\"");
         }
         EXPECT_LE(Kingdoms().Count(), 16);
     }

@@ -42,12 +42,14 @@ TEST_F(SpellCastContextTest, StoreLoadStoreKeepsTheAimAndSkipsTargetsThatAreGone
 }
 
 TEST_F(SpellCastContextTest, APointOutsideTheNumbersIsAFormatErrorNamingTheData) {
-    for (const char* point : {"nan 0.0 0.0", "0.0 inf 0.0", "0.0 0.0 -inf"}) {
+    // Not a number, or a place beyond the world.
+    for (const char* point : {"nan 0.0 0.0", "0.0 inf 0.0", "0.0 0.0 -inf", "0.0 1048576.5 0.0", "-4194304.0 0.0 0.0"}) {
         SpellCastContext context(K("red"), 0, Vec3(1.0f, 2.0f, 3.0f));
         auto reader = xIo::xSdl::eReader::FromText(std::string("{point ") + point + "} {value 1}", "cast.sav");
         const std::string message = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { context.Load(reader); });
         EXPECT_NE(message.find("cast.sav"), std::string::npos) << message;
-        EXPECT_NE(message.find("not a finite number"), std::string::npos) << message;
+        EXPECT_NE(message.find("\"point\" must be from -1048576.0 to 1048576.0, found "), std::string::npos) << message;
+        EXPECT_TRUE(message.ends_with(" in block \"point\"")) << message;
         EXPECT_EQ(context.point.x, 1.0f) << "the point stays";
     }
 }

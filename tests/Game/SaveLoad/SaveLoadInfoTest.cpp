@@ -121,6 +121,12 @@ TEST(SaveLoadInfoTest, WhatTheReaderTakesAndRefuses) {
         {"{name \"a\"}{campaing_id \"{0 0 0 4294967295}\"}", false, "a"},
         {"{name \"a\"}{campaing_id \"{1e39 -1e39 0 0}\"}", false, "a"},
         {"{name \"a\"}{campaing_id \"{+1e39 0 0 0}\"}", false, "a"},
+        // Nor is a value that is no quoted text, an empty item or a block in its place.
+        {"{name \"a\"}{campaing_id 3.4e38}", false, "a"},
+        {"{name \"a\"}{campaing_id 5}", false, "a"},
+        {"{name \"a\"}{campaing_id campaign}", false, "a"},
+        {"{name \"a\"}{campaing_id}", false, "a"},
+        {"{name \"a\"}{campaing_id {1 2 3 4}}", false, "a"},
     };
     for (const Case& c : cases) {
         auto reader = xIo::xSdl::eReader::FromText(c.text, "info.sav");
@@ -135,8 +141,8 @@ TEST(SaveLoadInfoTest, WhatTheReaderTakesAndRefuses) {
     // record's keys twice, a stray value, and numbers out of their meaning.
     for (const char* broken : {"{name \"a\"} {day", "{day \"three\"}", "{systime 2009 13}", "{savemethod 1.5}",
                                "{name \"a\"}{name \"b\"}", "{campaing_id \"{1 2 3 4}\"}{other 1}{campaing_id \"{0 0 0 0}\"}",
-                               "{name \"a\"} 5", "{day -65536}", "{day 3 4}", "{campaing_id 3.4e38}", "{savemethod 7}",
-                               "{systime 2009 7 3 24 0 0}"}) {
+                               "{name \"a\"} 5", "{day -65536}", "{day 3 4}", "{campaing_id 5 6}", "{savemethod 7}",
+                               "{systime 2009 7 3 24 0 0}", "{day 4294967296}", "{name \"a\"} {day 1x}"}) {
         auto reader = xIo::xSdl::eReader::FromText(broken, "info.sav");
         SaveLoadInfo info;
         info.name = "kept";
@@ -145,6 +151,7 @@ TEST(SaveLoadInfoTest, WhatTheReaderTakesAndRefuses) {
             ADD_FAILURE() << broken << " was read";
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_TRUE(std::string(error.what()).starts_with("info.sav(1,")) << error.what();
+            EXPECT_NE(error.Message().find(" in block \""), std::string::npos) << error.what();
         }
         EXPECT_EQ(info.name, "kept") << broken;
     }

@@ -201,8 +201,8 @@ TEST_F(ExtenderLifeCycleTest, BadSavedBlocksAreRefusedWithoutLeavingAnEntity) {
         {"{entity \"hero\" 52 {beta {value \"x\"}}}", "int expected"},
         {"{entity \"hero\" 53 {properties {nosuch}}}", "unknown property \"nosuch\""},
         // A place that is no place: the stored form reads "nan" and "inf" as floats.
-        {"{entity \"hero\" 54 {position 1.0 nan 0.0}}", "mission.mi(1,33): position: a finite number expected, found nan"},
-        {"{entity \"hero\" 55 {direction 1.0 0.0 -inf}}", "direction: a finite number expected, found -inf"},
+        {"{entity \"hero\" 54 {position 1.0 nan 0.0}}", "mission.mi(1,33): \"position\" must be from -1048576.0 to 1048576.0, found nan in block \"entity/position\""},
+        {"{entity \"hero\" 55 {direction 1.0 0.0 -inf}}", "\"direction\" must be from -1048576.0 to 1048576.0, found -inf in block \"entity/direction\""},
     };
     for (const Case& c : cases) {
         auto reader = xIo::xSdl::eReader::FromText(c.text, "mission.mi");

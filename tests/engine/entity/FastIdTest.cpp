@@ -48,7 +48,7 @@ TEST_F(FastIdTest, TwoExtendersOfOneSlotInADefinitionAreRefused) {
         Define("twins", "{extenders {alpha} {twin}}");
         ADD_FAILURE() << "loaded";
     } catch (const xIo::xSdl::EFormat& error) {
-        EXPECT_EQ(error.Message(), "extender \"twin\" takes the slot of \"alpha\"");
+        EXPECT_EQ(error.Message(), "extender \"twin\" takes the slot of \"alpha\" in block \"extenders/twin\"");
         EXPECT_EQ(error.Resource(), "twins.def");
     }
 }

@@ -15,6 +15,7 @@ class LoadTest : public ScriptTest::eFixture {
 protected:
     std::unique_ptr<xScript::eAtom> Compile(const char* text) {
         auto reader = xIo::xSdl::eReader::FromText(text, "test");
+        reader.NamesBlocks(false);  // as the script's own readers: calls, not blocks of data
         return xScript::LoadCall(reader, xScript::StaticBase());
     }
     // The result of a compiled call as "<type> <text>".

@@ -275,7 +275,7 @@ void AttackEntityTask::Load(xIo::xSdl::eReader& reader) {
         } else if (key == "point") {
             m_info.point = Utility::ReadFinitePoint(reader, "point");
         } else if (key == "pursuedistance") {
-            m_info.distance = Utility::ReadFiniteFloat(reader, "pursuedistance");
+            m_info.distance = reader.ReadDistance("pursuedistance");
         } else {
             item.consumed = 0;  // "isstart", "is_start", "level", "index" of older saves, and anything unknown
         }

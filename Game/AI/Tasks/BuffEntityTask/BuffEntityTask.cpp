@@ -166,7 +166,7 @@ void BuffEntityTask::Load(xIo::xSdl::eReader& reader) {
         else if (key == "params") m_params.Load(reader);
         else if (key == "resetpursuetask") reader >> m_resetPursueTask;
         else if (key == "point") m_info.point = Utility::ReadFinitePoint(reader, "point");
-        else if (key == "pursuedistance") m_info.distance = Utility::ReadFiniteFloat(reader, "pursuedistance");
+        else if (key == "pursuedistance") m_info.distance = reader.ReadDistance("pursuedistance");
         else item.consumed = 0;
     });
 }

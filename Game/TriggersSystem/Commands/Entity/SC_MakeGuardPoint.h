@@ -19,8 +19,8 @@ enum SC_MakeGuardPointType : int { GUARD_POINT_TAG = 0, GUARD_POINT_NAME = 1 };
 void SetGuardPointNames();
 
 namespace GuardPointParams {
-using MinRadius = DDATemplatedParam<float, ParamNameGenerated_Min_radiusname>;
-using MaxRadius = DDATemplatedParam<float, ParamNameGenerated_Max_radiusname>;
+using MinRadius = DDATemplatedLengthParam<ParamNameGenerated_Min_radiusname>;
+using MaxRadius = DDATemplatedLengthParam<ParamNameGenerated_Max_radiusname>;
 }  // namespace GuardPointParams
 
 inline constexpr char GUARD_POINT_TAG_ATOM[] = "sc_guard_point_tag";

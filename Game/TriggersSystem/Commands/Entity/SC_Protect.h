@@ -36,7 +36,7 @@ struct ProtectRadiusInitial {
 };
 using ProtectorTag = DDATemplatedSelectParam<string, ParamNameGenerated_Protector_tagname, &Game::GetTags>;
 using ProtectorRaw = DDATemplatedSelectParam<string, ParamNameGenerated_Protector_rawname, &Utility::GetRawUnitsWithSpace>;
-using ProtectRadius = DDATemplatedParam<float, ParamNameGenerated_Protect_radiusname, ProtectRadiusInitial>;
+using ProtectRadius = DDATemplatedLengthParam<ParamNameGenerated_Protect_radiusname, ProtectRadiusInitial>;
 using ProtectedKingdom = DDATemplatedSelectParam<string, ParamNameGenerated_Protected_kingdomname, &Game::GetKingdomsWithSpace>;
 using ProtectedTag = DDATemplatedSelectParam<string, ParamNameGenerated_Protected_tagname, &Game::GetTags>;
 using ProtectedRaw = DDATemplatedSetParam<string, ParamNameGenerated_Protected_rawname, &Utility::GetRawUnitsAndBuildingsWithSpace>;

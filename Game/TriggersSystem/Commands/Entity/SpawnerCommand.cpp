@@ -1,5 +1,7 @@
 #include "Game/TriggersSystem/Commands/Entity/SpawnerCommand.h"
 
+#include <limits>
+
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/EntityExtenderChecker.h"
 #include "Game/EntityExtenders/NameExtender.h"
@@ -48,7 +50,8 @@ string JoinedBySemicolons(string text) {
 
 void SpawnerCommand::HandleParams() {
     if (HasBaseFields()) {
-        xDda::ExchangeWithin("count", count, 0, SpawnProgram::MAX_COUNT, xDda::eValueInfo::Default());
+        // A count of 0 or less spawns nothing; a larger one than a program may spawn would run away.
+        xDda::ExchangeWithin("count", count, std::numeric_limits<int>::min(), SpawnProgram::MAX_COUNT, xDda::eValueInfo::Default());
         SpawnTextField("entities", entities, EntitiesBrowse(), true);
         SpawnTextField("tag", tag);
         if (Utility::DDAParamBool("full_health", &fullHealth)) Utility::DDAReadBool(&fullHealth);

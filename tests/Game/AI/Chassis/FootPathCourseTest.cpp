@@ -10,6 +10,7 @@
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/scene/Clipper.h"
 #include "engine/scene/Manager.h"
+#include "support/MessageOf.h"
 #include "support/SdlRoundTrip.h"
 #include "support/TempFolder.h"
 
@@ -134,6 +135,22 @@ TEST_F(FootPathCourseTest, DamagedCoursesAreRefusedAndAPathWithoutOneIsFixedUpOn
         else EXPECT_THROW(loaded.Load(reader), xIo::xSdl::EFormat) << block;
     }
     clipper->SetRect(rect[0], rect[1], rect[2], rect[3]);
+    // A path's destination and the point it looks at lie in the world, its distance is a length of
+    // it: a place beyond is refused naming the block.
+    for (const auto& [item, message] :
+         {std::pair{"{destination 1048576.0 -1048576.0} {lookat 0.0 0.0} {distance -1.0}", ""},
+          std::pair{"{destination 1048576.5 0.0}", "\"destination\" must be from -1048576.0 to 1048576.0, found 1048576.5 in block \"footpath/destination\""},
+          std::pair{"{destination 0.0 -1048576.5}", "\"destination\" must be from -1048576.0 to 1048576.0, found -1048576.5 in block \"footpath/destination\""},
+          std::pair{"{destination 4194304.0 0.0}", "\"destination\" must be from -1048576.0 to 1048576.0, found 4194304.0 in block \"footpath/destination\""},
+          std::pair{"{lookat 0.0 4194304}", "\"lookat\" must be from -1048576.0 to 1048576.0, found 4194304 in block \"footpath/lookat\""},
+          std::pair{"{distance 4194304.5}", "\"distance\" must be from -4194304.0 to 4194304.0, found 4194304.5 in block \"footpath/distance\""}}) {
+        SCOPED_TRACE(item);
+        FootMover loaded;
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{footpath {handle 0} ") + item + "}", "/save/test.sav");
+        const std::string refusal = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { loaded.Load(reader); });
+        if (*message == 0) EXPECT_EQ(refusal, "<nothing thrown>");
+        else EXPECT_TRUE(refusal.ends_with(std::string("): ") + message)) << refusal;
+    }
     // An older save's running move: searched again and restarted when the unit spawns.
     xEntity::eEntity* walker = Spawn("hero_warrior");
     ASSERT_NE(walker, nullptr);

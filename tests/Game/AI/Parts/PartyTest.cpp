@@ -165,7 +165,7 @@ TEST_F(PartyTest, ASavedCounterBelowAPartysIdOrAnIdOrKingdomSavedTwiceIsRefused)
             EXPECT_EQ(c.says, "") << "not refused";
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_EQ(error.Resource(), "@/saves/s/state.sav");
-            EXPECT_EQ(error.Message(), c.says);
+            EXPECT_EQ(error.Message(), c.says + " in block \"(top level)\"");
         }
     }
 }

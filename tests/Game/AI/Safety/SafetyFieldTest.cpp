@@ -94,7 +94,7 @@ TEST_F(SafetyFieldTest, AHugeRadiusCoversTheWholeGridAndAStoredOneIsBounded) {
         LoadInto(emitter, "{radius 1e30}");
         FAIL() << "a radius of 1e30 was read";
     } catch (const xIo::xSdl::EFormat& error) {
-        EXPECT_NE(std::string(error.what()).find("\"radius\" must be from 0.0 to 1.0e+05, found 1.0e+30"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("\"radius\" must be from 0.0 to 1.0e+05, found 1e30"), std::string::npos)
             << error.what();
     }
     EXPECT_THROW(LoadInto(emitter, "{emissionradius -1.0}"), xIo::xSdl::EFormat);
@@ -211,6 +211,17 @@ TEST_F(SafetyFieldTest, TheStateKeepsTheGridsAndTheUpdateMomentOfTheSavedGame) {
                                 "{due 5} {extent -1.0 64.0}", "{due 5} {gird 1}", "{due 5} {extent 64.0 64.0} {grid \"red\" nan}",
                                 "{due 5} {due 6}", "{due 5} {extent 64.0 64.0} {extent 64.0 64.0}"})
         EXPECT_THROW(loadState(damaged), xIo::xSdl::EFormat) << damaged;
+    // The field's extent is a length of the world: from 0 to the world's width, 2^21.
+    for (const char* extent : {"2097153.0 64.0", "64.0 inf", "2097152.5 64.0"}) {
+        try {
+            loadState(std::string("{due 5} {extent ") + extent + "}");
+            ADD_FAILURE() << extent << " was read";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_TRUE(error.Message().starts_with("\"extent\" must be from 0.0 to 2097152.0, found ")) << error.what();
+            EXPECT_TRUE(error.Message().ends_with(" in block \"extent\"")) << error.what();
+        }
+    }
+    EXPECT_NO_THROW(loadState("{due 5} {extent 2097152.0 64.0}"));
     // A cell holds sums of strengths: one far beyond any sum is damage, refused naming the grid.
     const std::size_t grid = saved.find("{grid \"red\" ");
     ASSERT_NE(grid, std::string::npos) << saved;
@@ -223,8 +234,8 @@ TEST_F(SafetyFieldTest, TheStateKeepsTheGridsAndTheUpdateMomentOfTheSavedGame) {
             loadState(damaged);
             ADD_FAILURE() << cell << " was read";
         } catch (const xIo::xSdl::EFormat& error) {
-            EXPECT_TRUE(error.Message().starts_with("a cell of the grid of \"red\" beyond -16777216 to 16777216, found ")) << error.what();
-            EXPECT_TRUE(error.Message().ends_with(", in block \"grid\"")) << error.what();
+            EXPECT_TRUE(error.Message().starts_with("\"grid\" must be from -16777216.0 to 16777216.0, found ")) << error.what();
+            EXPECT_TRUE(error.Message().ends_with(" in block \"grid\"")) << error.what();
         }
     }
     std::string edge = saved;

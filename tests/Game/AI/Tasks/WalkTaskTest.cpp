@@ -14,7 +14,9 @@
 #include "Game/AI/Tasks/WaitingTask.h"
 #include "Game/AI/Tasks/WalkStaticParams.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/scene/Manager.h"
+#include "support/MessageOf.h"
 #include "support/SdlRoundTrip.h"
 
 namespace AttackTest {
@@ -165,6 +167,32 @@ TEST_F(WalkTaskTest, AWalkReadBackActiveRestartsItsTimerWithoutAskingTheMoverAnd
     EXPECT_EQ(copy.Distance(), 1.5f);
     EXPECT_TRUE(copy.IsStopping()) << "not copied";
     EXPECT_EQ(copy.GetPathHandle(), PathHandleTask::NO_HANDLE);
+}
+
+// A saved walk's target lies in the world and its distance is a length of it (-1: none): one
+// beyond is refused naming the block.
+TEST_F(WalkTaskTest, ASavedTargetOrDistanceBeyondTheWorldIsRefusedNamingTheBlock) {
+    struct Case {
+        const char* item;
+        const char* message;  // "" when read
+    } const cases[] = {
+        {"{target 1048576.0 -1048576.0}", ""},
+        {"{distance -1.0}", ""},
+        {"{target 1048576.5 0.0}", "\"target\" must be from -1048576.0 to 1048576.0, found 1048576.5 in block \"target\""},
+        {"{target 0.0 -1048576.5}", "\"target\" must be from -1048576.0 to 1048576.0, found -1048576.5 in block \"target\""},
+        {"{target 4194304 0.0}", "\"target\" must be from -1048576.0 to 1048576.0, found 4194304 in block \"target\""},
+        {"{distance 4194304.0}", ""},
+        {"{distance 8388608.0}", "\"distance\" must be from -4194304.0 to 4194304.0, found 8388608.0 in block \"distance\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        WalkTask loaded;
+        loaded.Init(unit, nullptr, nullptr);
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{base {active}} ") + c.item + " {is_stopping false}", "@/saves/test.sav");
+        const std::string refusal = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { loaded.Load(reader); });
+        if (*c.message == 0) EXPECT_EQ(refusal, "<nothing thrown>");
+        else EXPECT_TRUE(refusal.ends_with(std::string("): ") + c.message)) << refusal;
+    }
 }
 
 TEST_F(WalkTaskTest, ATurnLooksAtThePointAndGivesItsHandleBackWhenStopped) {

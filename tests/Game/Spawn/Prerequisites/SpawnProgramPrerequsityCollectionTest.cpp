@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "Game/Buildings/BuildingObserver.h"
+#include "Game/Buildings/Upgrades.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/Spawn/Prerequisites/BuildingLevelSpawnProgramPrerequsity.h"
 #include "Game/Spawn/Prerequisites/CityValueSpawnProgramPrerequsity.h"
 #include "Game/Spawn/Prerequisites/DeadHeroesPrerequsity.h"
 #include "Game/Spawn/SpawnNationalityChoice.h"
 #include "Game/Spawn/SpawnFixture.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
 #include "tests/support/SdlRoundTrip.h"
 
 namespace SpawnTest {
@@ -41,6 +45,40 @@ TEST_F(SpawnPrerequsityTest, NothingEnabledPassesAndEveryEnabledKindMustPass) {
     EXPECT_TRUE(prerequsities.Check(site));
     static_cast<Game::DeadHeroesPrerequsity*>(prerequsities.Get(Game::SPK_DEAD_HEROES))->SetRange(1, 999);
     EXPECT_FALSE(prerequsities.Check(site));
+}
+
+// A building's level is its current upgrade + 1: a keep with its five upgrade steps built is at level
+// 6, which a program's data may ask for; a level of 0 or below is read and never met; one beyond
+// every building's level is refused naming the block.
+TEST_F(SpawnPrerequsityTest, ABuildingLevelReadsUpToThatOfAFullyUpgradedBuilding) {
+    Define("keep", R"({extenders {"entitynationality"} {"upgrades" {available {} {} {} {} {}} {currentupgrade 5}}})");
+    xEntity::eEntity* keep = At("keep", "red", {10.0f, 10.0f, GROUND});
+    ASSERT_EQ(Game::FindExtender<Game::Upgrades>(keep)->GetCurrentUpgrade(), Game::Upgrades::MAX_LEVELS);
+    struct Case {
+        const char* level;
+        bool read;
+        bool met;
+    } const cases[] = {
+        {"-2147483648", true, false}, {"-1", true, false}, {"0", true, false}, {"1", true, false},
+        {"5", true, false},           {"6", true, true},   {"7", false, false}, {"2147483647", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Game::BuildingLevelSpawnProgramPrerequsity prerequsity;
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{level ") + c.level + "}", "/gameData/spawn/global_spawn_settings.set");
+        if (!c.read) {
+            try {
+                prerequsity.Load(reader);
+                ADD_FAILURE() << "read";
+            } catch (const xIo::xSdl::EFormat& error) {
+                EXPECT_EQ(error.Message(), std::string("\"level\" must be from -2147483648 to 6, found ") + c.level + " in block \"level\"");
+            }
+            continue;
+        }
+        prerequsity.Load(reader);
+        EXPECT_EQ(std::to_string(prerequsity.GetLevel()), c.level);
+        EXPECT_EQ(prerequsity.Check(keep), c.met);
+    }
 }
 
 TEST_F(SpawnPrerequsityTest, TheCityValueRangeIncludesItsMinimumAndExcludesItsMaximum) {

@@ -162,30 +162,47 @@ TEST(SpawnProgramCollection, CountsAndMaxCountsBeyondTheLimitAreRefused) {
     Game::SpawnProgramCollectionBase original;
     FillPrograms(original);
     const std::string text = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { original.StoreItems(w); });
-    // A max count beyond the limit, a unit level beyond the highest one or below 0, a building
-    // level no building reaches.
-    auto replaced = [&](const std::string& what, const std::string& with) {
-        std::string bad = text;
-        return bad.replace(bad.find(what), what.size(), with);
-    };
     ASSERT_NE(text.find("{level 2}"), std::string::npos) << text;
     ASSERT_NE(text.find("{level 3}"), std::string::npos) << text;
-    const std::pair<std::string, std::string> damaged[] = {
-        {"max count 5000000", replaced("{\"max count\" 6}", "{\"max count\" 5000000}")},
-        {"unit level 2147483647", replaced("{level 3}", "{level 2147483647}")},
-        {"unit level -1", replaced("{level 3}", "{level -1}")},
-        {"building level 2147483647", replaced("{level 2}", "{level 2147483647}")},
+    // What the data may hold: a spawned unit's level is any level (setting it changes nothing below
+    // 2 or from the unit's highest on), a building level is its upgrade + 1 up to a building with
+    // every upgrade step built, or 0 and below (never met). A max count beyond the limit and a
+    // building level no building reaches are refused.
+    struct Case {
+        const char* what;  // the stored item replaced
+        const char* with;
+        bool read;
+    } const cases[] = {
+        {"{level 3}", "{level -2147483648}", true},
+        {"{level 3}", "{level -1}", true},
+        {"{level 3}", "{level 0}", true},
+        {"{level 3}", "{level 101}", true},
+        {"{level 3}", "{level 2147483647}", true},
+        {"{level 2}", "{level 6}", true},
+        {"{level 2}", "{level 0}", true},
+        {"{level 2}", "{level -2147483648}", true},
+        {"{level 2}", "{level 7}", false},
+        {"{level 2}", "{level 2147483647}", false},
+        {"{\"max count\" 6}", "{\"max count\" 5000000}", false},
     };
-    for (const auto& [what, bad] : damaged) {
-        SCOPED_TRACE(what);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.with);
+        std::string changed = text;
+        changed.replace(changed.find(c.what), std::string(c.what).size(), c.with);
         Game::SpawnProgramCollectionBase loaded;
-        auto reader = xIo::xSdl::eReader::FromText("{" + bad + "}", "/gameData/spawn/global_spawn_settings.set");
+        auto reader = xIo::xSdl::eReader::FromText("{" + changed + "}", "/gameData/spawn/global_spawn_settings.set");
         reader.Check(4);
+        if (c.read) {
+            loaded.LoadPrograms(reader);
+            EXPECT_EQ(xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { loaded.StoreItems(w); }), changed);
+            continue;
+        }
         try {
             loaded.LoadPrograms(reader);
-            ADD_FAILURE() << "loaded:\n" << bad;
+            ADD_FAILURE() << "loaded:\n" << changed;
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_NE(std::string(error.what()).find("global_spawn_settings.set"), std::string::npos) << error.what();
+            EXPECT_NE(error.Message().find(" in block \""), std::string::npos) << error.what();
         }
     }
     xConsole::eCapture console;

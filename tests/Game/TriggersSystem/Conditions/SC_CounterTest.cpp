@@ -89,21 +89,33 @@ TEST_F(SC_CounterTest, TheCountsAreExactAndMeasuredAfresh) {
     });
 }
 
-// A target count is compared with counts of entities: one no mission could ask for is refused where
-// the mission (or a save of it) holds it, naming the file and the block.
-TEST_F(SC_CounterTest, ACountBeyondAnyMissionIsRefusedNamingTheBlock) {
-    for (const char* count : {"4294967296.0", "1e9", "-1.0", "nan"}) {
-        SCOPED_TRACE(count);
+// A target count is only compared with what its counter measures: a count below 0 is met at once,
+// one beyond any count never, and both are read as the mission (or a save of it) holds them. What
+// is no number is refused naming the file and the block.
+TEST_F(SC_CounterTest, ACountIsAnyFiniteNumber) {
+    struct Case {
+        const char* count;
+        bool read;
+    } const cases[] = {
+        {"-1.0", true}, {"0.5", true}, {"1e9", true}, {"4294967296.0", true}, {"-3.4e38", true},
+        {"nan", false}, {"inf", false}, {"-inf", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
         xHelper::eTrigger trigger("wait");
         auto reader = xIo::xSdl::eReader::FromText(
-            std::string(R"({condition {"two days" {type "Counter"} {properties {type "days"} {count )") + count + "}}}}",
+            std::string(R"({condition {"two days" {type "Counter"} {properties {type "days"} {count )") + c.count + "}}}}",
             "mission.sav");
+        if (c.read) {
+            EXPECT_NO_THROW(trigger.LoadMission(reader));
+            continue;
+        }
         try {
             trigger.LoadMission(reader);
             ADD_FAILURE() << "loaded";
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_EQ(error.Resource(), "mission.sav");
-            EXPECT_NE(error.Message().find("\"count\" must be from 0.0 to "), std::string::npos) << error.what();
+            EXPECT_NE(error.Message().find("\"count\" must be from "), std::string::npos) << error.what();
             EXPECT_NE(error.Message().find(" in block \""), std::string::npos) << error.what();
         }
     }

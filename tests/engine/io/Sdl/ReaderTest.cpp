@@ -267,7 +267,7 @@ TEST(SdlReaderTest, StrictWalksRefuseWhatTheVisitorsLeaveNamingTheBlockPath) {
         {"{unit {bag {m 6}}}", "(1,12): unknown key \"m\" in block \"unit/bag\""},
         {"{unit {hp 3 4}}", "(1,13): stray \"4\" after {hp} in block \"unit\""},
         {"{unit {hp 3} 7}", "(1,14): stray \"7\" in block \"unit\""},
-        {"{unit {list 1 \"a\"}}", "(1,15): an int expected, found a string"},
+        {"{unit {list 1 \"a\"}}", "(1,15): an int expected, found a string in block \"unit/list\""},
         {"{unit} {units}", "(1,8): unknown key \"units\" in block \"(top level)\""},
         {"{unit} 5", "(1,8): stray \"5\" in block \"(top level)\""},
     };
@@ -429,6 +429,7 @@ TEST(SdlReaderTest, BoundedNumbersAreRefusedOutsideTheirBoundsNamingTheBlock) {
     auto coordinate = [](eReader& r) { return static_cast<double>(r.ReadCoordinate("position")); };
     auto radius = [](eReader& r) { return static_cast<double>(r.ReadRadius("radius")); };
     auto yaw = [](eReader& r) { return static_cast<double>(r.ReadFloatIn("yaw", -7.0f, 7.0f)); };
+    auto distance = [](eReader& r) { return static_cast<double>(r.ReadDistance("distance")); };
     const Case cases[] = {
         {"1000", count, ""},
         {"0x3e8", count, ""},
@@ -445,6 +446,13 @@ TEST(SdlReaderTest, BoundedNumbersAreRefusedOutsideTheirBoundsNamingTheBlock) {
         {"4294967295", radius, "\"radius\" must be from 0.0 to 2097152.0, found 4294967295"},
         {"-0.5", radius, "\"radius\" must be from 0.0 to 2097152.0, found -0.5"},
         {"0x7fffffff", yaw, "\"yaw\" must be from -7.0 to 7.0, found 0x7fffffff"},
+        {"1048576.5", coordinate, "\"position\" must be from -1048576.0 to 1048576.0, found 1048576.5"},
+        {"2097152.0", radius, ""},
+        {"2097152.5", radius, "\"radius\" must be from 0.0 to 2097152.0, found 2097152.5"},
+        {"-1.0", distance, ""},
+        {"-4194304.0", distance, ""},
+        {"-4194304.5", distance, "\"distance\" must be from -4194304.0 to 4194304.0, found -4194304.5"},
+        {"8388608", distance, "\"distance\" must be from -4194304.0 to 4194304.0, found 8388608"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -462,6 +470,47 @@ TEST(SdlReaderTest, BoundedNumbersAreRefusedOutsideTheirBoundsNamingTheBlock) {
             EXPECT_EQ(error.Line(), 1);
             EXPECT_EQ(error.Column(), 10);
             EXPECT_EQ(error.Message(), std::string(c.refused) + " in block \"zone/x\"");
+        }
+    }
+}
+
+// Whatever refuses the data - the text itself, a value of the wrong type or range, the data ending
+// inside a block, a reader's own check - names the block path where it was found.
+TEST(SdlReaderTest, EveryErrorNamesTheBlockItWasFoundIn) {
+    struct Case {
+        const char* text;
+        std::function<void(eReader&)> read;
+        const char* message;
+    };
+    const auto enterTwice = [](eReader& r) {
+        r.EnterBlock();
+        r.EnterBlock();
+    };
+    const Case cases[] = {
+        {"{zone {radius 1e39}}", [&](eReader& r) { enterTwice(r); r.GetFloat(); }, "a float out of range: 1e39 in block \"zone/radius\""},
+        {"{zone {count 1e39}}", [&](eReader& r) { enterTwice(r); r.GetInt(); }, "an int expected, found \"1e39\" in block \"zone/count\""},
+        {"{zone {count 99999999999}}", [&](eReader& r) { enterTwice(r); r.GetInt(); },
+         "an int out of range: 99999999999 in block \"zone/count\""},
+        {"{zone {on maybe}}", [&](eReader& r) { enterTwice(r); r.GetBool(); }, "a bool expected, found \"maybe\" in block \"zone/on\""},
+        {"{zone {name {x}}}", [&](eReader& r) { enterTwice(r); r.GetString(); }, "a string expected, found \"{\" in block \"zone/name\""},
+        {"{zone {x 12abc}}", [&](eReader& r) { enterTwice(r); r.GetInt(); }, "bad number \"12abc\" in block \"zone/x\""},
+        {"{zone {s \"abc}}", [&](eReader& r) { enterTwice(r); r.GetString(); }, "string not closed in block \"zone/s\""},
+        {"{zone {x 1}", [&](eReader& r) { r.EnterBlock(); r.endb(); },
+         "the data ends inside the block opened at line 1, column 1 in block \"zone\""},
+        {"{zone {x 1}}", [&](eReader& r) { enterTwice(r); r.Fail("a reader's own check"); }, "a reader's own check in block \"zone/x\""},
+        {"1e39", [](eReader& r) { r.GetInt(); }, "an int expected, found \"1e39\" in block \"(top level)\""},
+        // A message that names its block already is kept as it is.
+        {"{zone {x 1}}", [&](eReader& r) { enterTwice(r); r.Fail("x in block \"elsewhere\""); }, "x in block \"elsewhere\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto r = eReader::FromText(c.text, "@/saves/s/mission.sav");
+        try {
+            c.read(r);
+            ADD_FAILURE() << "read";
+        } catch (const EFormat& error) {
+            EXPECT_EQ(error.Resource(), "@/saves/s/mission.sav");
+            EXPECT_EQ(error.Message(), c.message);
         }
     }
 }

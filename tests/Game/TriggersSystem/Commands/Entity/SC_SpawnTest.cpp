@@ -20,6 +20,7 @@
 #include "engine/dda/Path.h"
 #include "engine/entity/Flags.h"
 #include "engine/entity/Tags.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/scene/MissionZones.h"
 #include "engine/scene/Zone.h"
 
@@ -85,6 +86,12 @@ TEST_F(SpawnTest, EverySpawnerCompilesItsFieldsAndKeepsThem) {
         {R"({"spawn type" "lair spawn"} {count 1} {entities "a"} {tag t} {lair "1f"} {delay 0.5})",
          R"({SC_SpawnInLair 1 ";" "a" "t" 0 31 0.5})"},
         {R"({"spawn type" "building spawn"} {count 3} {entities "a"} {tag t} {building inn})", R"({SC_SpawnInBuilding 3 ";" "a" "t" 0 "inn"})"},
+        // A count of 0 or less spawns nothing, and is read as written; so is the highest count.
+        {R"({"spawn type" "building spawn"} {count -3} {entities "a"} {tag t} {building inn})", R"({SC_SpawnInBuilding -3 ";" "a" "t" 0 "inn"})"},
+        {R"({"spawn type" "zone spawn"} {count -2147483648} {entities "a"} {tag t} {zone z} {fx ""} {nationality k1})",
+         R"({SC_SpawnInZone  -2147483648 ";" "a" "t" 0 "z" "" "k1"})"},
+        {R"({"spawn type" "zone spawn"} {count 1000} {entities "a"} {tag t} {zone z} {fx ""} {nationality k1})",
+         R"({SC_SpawnInZone  1000 ";" "a" "t" 0 "z" "" "k1"})"},
         {R"({"spawn type" "fx spawn"} {zone z} {fx hero_glow} {tag glow})", R"({SC_SpawnFX  "z" "hero_glow" "glow"})"},
         {R"({"spawn type" "no such way"})", "{}"},
     };
@@ -102,6 +109,14 @@ TEST_F(SpawnTest, EverySpawnerCompilesItsFieldsAndKeepsThem) {
             auto script = xIo::xSdl::eReader::FromText(c.text, "script");
             EXPECT_NO_THROW(xScript::LoadCall(script, xScript::StaticBase()));
         }
+    }
+    // More copies than a spawn program may make would run away: refused naming the block.
+    try {
+        Item("Spawn", R"({"spawn type" "zone spawn"} {count 1001})");
+        ADD_FAILURE() << "a count of 1001 was read";
+    } catch (const xIo::xSdl::EFormat& error) {
+        EXPECT_NE(error.Message().find("\"count\" must be from -2147483648 to 1000, found 1001 in block \""), std::string::npos)
+            << error.what();
     }
     // A new command is a zone spawn of one copy; each spawner keeps its values while another is shown.
     auto item = Item("Spawn");

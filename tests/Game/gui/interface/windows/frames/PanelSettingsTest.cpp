@@ -53,7 +53,7 @@ TEST(PanelSettings, AFaultRefusesTheWholeFileAtItsPlace) {
         const char* message;
     } cases[] = {
         {"{event_log_setting {time_fade 2}\n {max_messages 0}}", "\"max_messages\" must be from 1 to 100, found 0"},
-        {"{event_log_setting {time_fade 2}\n {time_fade nan}}", "\"time_fade\" must be a finite number"},
+        {"{event_log_setting {time_fade 2}\n {time_fade nan}}", "\"time_fade\" must be from 0.0 to 3600.0, found nan in block \"event_log_setting/time_fade\""},
         {"{event_log_setting {time_fade 2}\n {attack_day 1.5}}", ""},
         {"{event_log_setting {time_fade 2}\n {max_messages}}", ""},
         {"{event_log_setting {time_fade 2}\n", ""},
