@@ -287,7 +287,7 @@ TEST_F(BuildingTest, ASavedGameGoesOnFromTheStateItsBuildingsWereSavedIn) {
     Define("logged_site", R"({extenders {"building"} {"notify_log"} {"health" {value_new {max 100.0} {current 10.0}}}})");
     WorldModelTest::NotifyLog::Codes() = {Building::NC_STATE_CHANGED};
     GameMode(true);
-    xEntity::eEntity* site = Place("logged_site");
+    xEntity::eEntity* site = PlaceSite("logged_site");
     Quant(2);
     ASSERT_EQ(Of(site).StoredState(), BuildingState::Building);
     const Building* prototype = PrototypeOf<Building>("logged_site");
@@ -297,7 +297,7 @@ TEST_F(BuildingTest, ASavedGameGoesOnFromTheStateItsBuildingsWereSavedIn) {
     xScene::state.ResetStoreFlags();
     EXPECT_NE(saved.find("{state 1}"), std::string::npos) << saved;
 
-    xEntity::eEntity* loaded = Place("logged_site");
+    xEntity::eEntity* loaded = PlaceSite("logged_site");
     LoadInto(Of(loaded), saved);
     std::vector<std::pair<BuildingState, BuildingState>> changes;
     Game::FindExtender<WorldModelTest::NotifyLog>(loaded)->onNotify = [&](xEntity::eNotify& n) {
