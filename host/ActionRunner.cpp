@@ -1,0 +1,338 @@
+#include "host/ActionRunner.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "Game/engine_control/Application.h"
+#include "engine/core/Event.h"
+#include "engine/core/QuantClock.h"
+#include "engine/core/SetRegistry.h"
+#include "engine/io/Repository.h"
+#include "engine/net/Multiplayer.h"
+#include "engine/net/Network.h"
+#include "engine/platform/StopSignal.h"
+#include "engine/scene/QuantControl.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvents.h"
+#include "engine/script/Base.h"
+#include "engine/script/Console.h"
+#include "engine/script/Quoted.h"
+#include "host/HostOutput.h"
+
+namespace Host {
+
+namespace {
+
+// How long a multiplayer wait of the host's actions may take.
+constexpr auto AWAIT_LIMIT = std::chrono::seconds(120);
+
+// The command a console line names: its first word, braces and blanks before it skipped.
+std::string CommandName(std::string_view line) {
+    const std::size_t begin = line.find_first_not_of("{ \t");
+    if (begin == std::string_view::npos) return {};
+    const std::size_t end = line.find_first_of("{} \t", begin);
+    return std::string(line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+}
+
+void PrintBase(const char* title, const xScript::eBase& base) {
+    std::printf("%s: %zu\n", title, base.Entries().size());
+    for (const auto& entry : base.Entries()) std::printf("  %s\n", entry.name.c_str());
+}
+
+void List() {
+    PrintBase("console commands", xConsole::StaticBase());
+    PrintBase("script atoms", xScript::StaticBase());
+    const auto variables = xSet::All();
+    std::printf("tunables: %zu\n", variables.size());
+    for (const xSet::eAbstract* variable : variables)
+        std::printf("  %s (%s) = %s\n", variable->Name().c_str(), xSet::TypeName(variable->Type()), variable->Text().c_str());
+    std::fflush(stdout);
+}
+
+bool RunScript(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // A file given on the command line enters the repository like every disk path: mounted.
+    if (!xIo::xRepository::Exist(xConsole::ScriptResourceName(name)) && fs::is_regular_file(name, error)) {
+        const std::string resource = "/console/" + fs::path(name).filename().string();
+        if (!xIo::xRepository::Mount(fs::absolute(name, error).string(), resource)) {
+            std::fprintf(stderr, "tarvane: cannot mount the script file \"%s\"\n", name.c_str());
+            return false;
+        }
+        return xConsole::ExecFile(resource);
+    }
+    return xConsole::ExecFile(name);
+}
+
+}  // namespace
+
+eActionRunner::eActionRunner(std::vector<eAction> actions, bool editor, bool verbose, Game::Multiplayer::Network* network)
+    : m_actions(std::move(actions)), m_editor(editor), m_network(network), m_verbose(verbose) {
+    SetHandler(xScene::EV_FRAME, true);
+}
+
+eActionRunner::~eActionRunner() { SetHandler(xScene::EV_FRAME, false); }
+
+void eActionRunner::HandleEvent(const eEvent& event) {
+    if (event.Id() != xScene::EV_FRAME || m_inside) return;
+    m_inside = true;
+    Step();
+    m_inside = false;
+}
+
+void eActionRunner::Step() {
+    // Ctrl-C or SIGTERM: the actions end here, the session is left cleanly (main's exit code
+    // tells the signal).
+    if (const int signal = xPlatform::StopSignal()) {
+        if (m_network && !m_left) {
+            // The lobby and the game alike: the peer says why it ends, not a failed wait.
+            const bool inSession = !Game::Multiplayer::GetSessionClients().empty();
+            m_network->Leave();
+            std::printf("multiplayer: ended by %s%s\n", xPlatform::StopSignalName(signal), inSession ? ": this peer left its session" : "");
+            std::fflush(stdout);
+        }
+        m_left = true;
+        return Quit();
+    }
+    // Waiting calls of the host's console lines answer on standard output until they end.
+    HostOutput().m_answering = xConsole::Waiting() > 0 && m_hostCallsWait;
+    m_hostCallsWait = HostOutput().m_answering;
+    // A mission that ended is told at once; during the minutes, in their order.
+    if (!m_report) {
+        if (const std::optional<Host::MatchWatch::Result> result = m_watch.TakeResult()) {
+            std::fputs(Host::ResultLine(*result, Host::MinuteAt(result->clock)).c_str(), stdout);
+            std::fflush(stdout);
+        }
+    }
+    if (m_route && !Route()) return;
+    if (m_awaiting && !Await()) return;
+    if (m_quantaTarget > 0) {
+        // The level started through the game's states plays until it has run its quanta, or
+        // until a window holds the game (the mission ended: the aftermath pauses it).
+        const xScene::eScene* scene = xScene::eScene::the;
+        const xScene::eQuantControl* control = xScene::eQuantControl::Get();
+        if (scene && scene->Quants() < m_quantaTarget && !(control && control->Paused())) return;
+        m_quantaTarget = 0;
+    }
+    if (m_framesLeft > 0 && --m_framesLeft > 0) return;
+    if (m_report && !Report()) return;
+    if (m_printPending) {
+        Host::PrintLevel(m_contentPrinted, m_verbose);
+        m_printPending = false;
+    }
+    while (m_next < m_actions.size()) {
+        const eAction& action = m_actions[m_next++];
+        if (Run(action)) return;  // the action's frames run first
+    }
+    Quit();
+}
+
+void eActionRunner::Quit() {
+    // The output ends with the actions': what the shut-down writes goes to the debug log, and
+    // only what it could not do (its error lines) to standard error too.
+    HostOutput().m_quitting = true;
+    Game::Application::Instance().Quit();
+}
+
+// Runs console text of the host's own, its answers on standard output.
+template <class Work>
+bool eActionRunner::Answering(const Work& run) {
+    HostOutput().m_answering = true;
+    const bool ok = run();
+    m_hostCallsWait = m_hostCallsWait || xConsole::Waiting() > 0;
+    HostOutput().m_answering = m_hostCallsWait;
+    return ok;
+}
+
+// True when the action goes on in the frames that follow.
+bool eActionRunner::Run(const eAction& action) {
+    switch (action.kind) {
+        case eAction::eKind::Exec:
+            if (!Answering([&] { return xConsole::ExecString(action.text); })) {
+                // The console has said why. Only the command is named: the line may be huge,
+                // and its arguments may hold what is written nowhere (a session's password).
+                std::fprintf(stderr, "tarvane: --exec %s failed\n", xScript::Quoted(CommandName(action.text)).c_str());
+                m_ok = false;
+            }
+            return false;
+        case eAction::eKind::Script:
+            if (!Answering([&] { return RunScript(action.text); })) {
+                std::fprintf(stderr, "tarvane: --script %s failed\n", xScript::Quoted(action.text).c_str());
+                m_ok = false;
+            }
+            return false;
+        case eAction::eKind::List: List(); return false;
+        case eAction::eKind::Level:
+            if (!m_editor) {
+                m_route = std::make_unique<Host::MissionRoute>(action.text);
+                m_routeQuanta = action.quanta;
+                return true;
+            }
+            if (!Host::LoadLevel(action.text)) {
+                m_ok = false;
+                return false;
+            }
+            return Play(action.quanta, false);
+        case eAction::eKind::Campaign:
+            m_route = std::make_unique<Host::MissionRoute>(Host::MissionRoute::Campaign(action.text));
+            m_routeQuanta = action.quanta;
+            return true;
+        case eAction::eKind::AwaitPlayers:
+        case eAction::eKind::AwaitReady:
+        case eAction::eKind::Play:
+            m_awaiting = &action;
+            m_awaitSince = std::chrono::steady_clock::now();
+            // Every peer stops at the same quant: the step counted from where the game is now.
+            m_playTarget = m_network->Step() + action.quanta;
+            if (action.kind == eAction::eKind::Play) m_network->SetStepLimit(m_playTarget);
+            return !Await();
+        case eAction::eKind::Quanta:
+            if (!Host::LevelLoaded()) {
+                std::fprintf(stderr, "tarvane: --quanta: no level is loaded\n");
+                m_ok = false;
+                return false;
+            }
+            return Play(action.quanta, true);
+        case eAction::eKind::Minutes:
+            if (!Host::LevelLoaded()) {
+                std::fprintf(stderr, "tarvane: --minutes: no level is loaded\n");
+                m_ok = false;
+                return false;
+            }
+            // An ended mission plays no further minute: said once, and its tables stand above.
+            if (m_watch.Ended()) {
+                if (const std::optional<Host::MatchWatch::Result> over = m_watch.TellOver())
+                    std::fputs(Host::OverLine(*over).c_str(), stdout);
+                return false;
+            }
+            // What the log took before the minutes is no minute's.
+            m_watch.TakeLogEntries();
+            {
+                // The running minute of the game's time is the first.
+                const uint64_t first = Host::MinuteAt(eQuantImpl::current);
+                m_report = eReport{eQuantImpl::current, first, first + action.quanta - 1};
+            }
+            return true;
+    }
+    return false;
+}
+
+// A multiplayer wait's frame: true once it is over (met, or failed after a message).
+bool eActionRunner::Await() {
+    namespace MP = Game::Multiplayer;
+    const eAction& action = *m_awaiting;
+    const std::vector<MP::SessionClient> clients = MP::GetSessionClients();
+    bool met = false;
+    std::string failure;
+    switch (action.kind) {
+        case eAction::eKind::AwaitPlayers: met = clients.size() >= action.quanta; break;
+        case eAction::eKind::AwaitReady:
+            met = !clients.empty() && std::all_of(clients.begin(), clients.end(), [](const MP::SessionClient& c) { return c.Ready; });
+            break;
+        case eAction::eKind::Play: {
+            using ePhase = MP::Network::ePhase;
+            if (m_network->Phase() == ePhase::Stopped) {
+                failure = "the game stopped: " + m_network->StopReason();
+            } else if (m_network->Phase() == ePhase::Playing) {
+                met = m_network->Step() >= m_playTarget && m_network->OthersReached(m_playTarget);
+                // A game that goes on is no wait: the limit counts from its last step.
+                if (m_network->Step() != m_lastStep) {
+                    m_lastStep = m_network->Step();
+                    m_awaitSince = std::chrono::steady_clock::now();
+                }
+            }
+            break;
+        }
+        default: break;
+    }
+    // A joiner whose host ended the session, turned it away or is gone waits for nothing more.
+    if (!met && failure.empty()) failure = m_network->LobbyEnd();
+    if (met) {
+        if (action.kind == eAction::eKind::Play) {
+            std::printf("multiplayer: %u quanta played, %d world checks agreed\n", m_network->Step(), m_network->HashChecks());
+            std::fflush(stdout);
+        }
+        m_awaiting = nullptr;
+        return true;
+    }
+    if (failure.empty() && std::chrono::steady_clock::now() - m_awaitSince > AWAIT_LIMIT)
+        failure = "gave up after two minutes without progress";
+    if (failure.empty()) return false;
+    const char* names[] = {"--await-players", "--await-ready", "--play"};
+    const int index = action.kind == eAction::eKind::AwaitPlayers ? 0 : action.kind == eAction::eKind::AwaitReady ? 1 : 2;
+    std::fprintf(stderr, "tarvane: %s: %s\n", names[index], failure.c_str());
+    m_ok = false;
+    m_awaiting = nullptr;
+    // Nothing after a failed multiplayer wait can go as intended.
+    m_next = m_actions.size();
+    return true;
+}
+
+// The mission route's frame; true once the level plays (its quanta are then counted) or the
+// route failed.
+bool eActionRunner::Route() {
+    const Host::MissionRoute::eStep step = m_route->Advance();
+    if (step == Host::MissionRoute::eStep::Going) return false;
+    m_route.reset();
+    if (step == Host::MissionRoute::eStep::Failed) {
+        m_ok = false;
+        return true;
+    }
+    m_contentPrinted = false;
+    if (m_routeQuanta == 0) {
+        Host::PrintLevel(false, m_verbose);
+        return true;
+    }
+    // The level may have played some of its quanta on the way: the count is checked at once.
+    m_quantaTarget = m_routeQuanta;
+    m_printPending = true;
+    return true;
+}
+
+// The level plays `quanta` frames, then it is printed.
+bool eActionRunner::Play(uint32_t quanta, bool contentPrinted) {
+    m_contentPrinted = contentPrinted;
+    if (quanta == 0) {
+        Host::PrintLevel(contentPrinted, m_verbose);
+        return false;
+    }
+    m_framesLeft = quanta;  // counted down by the frames after this one
+    m_printPending = true;
+    return true;
+}
+
+// The played minutes: a line as each ends on the game's clock, then the tables; true once they
+// are printed. A game that holds (the mission ended) ends them early.
+bool eActionRunner::Report() {
+    const xScene::eScene* scene = xScene::eScene::the;
+    const xScene::eQuantControl* control = xScene::eQuantControl::Get();
+    if (!scene) {
+        m_report.reset();
+        return true;
+    }
+    const auto printLog = [this] {
+        for (const std::string& entry : m_watch.TakeLogEntries()) std::printf("  %s\n", entry.c_str());
+    };
+    while (m_report->next <= m_report->last && m_report->Time(eQuantImpl::current) >= m_report->next * Host::kMinuteMs) {
+        std::fputs(Host::MinuteLine(m_report->next).c_str(), stdout);
+        printLog();
+        std::fflush(stdout);
+        ++m_report->next;
+    }
+    if (const std::optional<Host::MatchWatch::Result> result = m_watch.TakeResult()) {
+        // The mission ended within the minute that runs: its entries, then how it ended.
+        printLog();
+        std::fputs(Host::ResultLine(*result, Host::MinuteAt(m_report->Time(result->clock))).c_str(), stdout);
+    } else if (m_report->next <= m_report->last && !m_watch.Ended() && !(control && control->Paused())) {
+        return false;
+    }
+    std::fputs(Host::KingdomTables().c_str(), stdout);
+    std::fflush(stdout);
+    m_report.reset();
+    return true;
+}
+
+}  // namespace Host

@@ -1,0 +1,10 @@
+#include "host/HostOutput.h"
+
+namespace Host {
+
+eHostOutput& HostOutput() {
+    static eHostOutput output;
+    return output;
+}
+
+}  // namespace Host
