@@ -1,5 +1,12 @@
 #pragma once
-// The host's actions, run on the running application frame by frame.
+// The host's actions, run on the running application frame by frame: console lines, scripts and
+// the list at once; a level's route and quanta, the played minutes (host/GameReport.h) and the
+// multiplayer waits over the frames they take. A player who leaves the running game is told on
+// standard output, by name, with the step from which the game goes on without them
+// ("multiplayer: the game goes on without Beta (client 2) from step 206"); Ctrl-C or SIGTERM ends
+// a network peer cleanly, in the lobby as in the game: it leaves its session (the others go on at
+// once; the host's leave ends the session for its joiners) and says so ("multiplayer: ended by
+// SIGTERM: this peer left its session").
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

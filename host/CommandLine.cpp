@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <string_view>
 
 #include "StdLibrary/Std/StringCase.h"
 
 namespace Host {
 
 namespace {
+
+using eId = eOption::eId;
 
 // A count of a command line ("--play 100"); false after a message.
 bool Count(const std::string& option, const std::string& text, uint32_t& count) {
@@ -24,141 +25,247 @@ bool Count(const std::string& option, const std::string& text, uint32_t& count) 
     return true;
 }
 
-}  // namespace
+constexpr eOption kOptions[] = {
+    {eId::Resources, "--resources", "--data", "DIR",
+     "the resource root the game mounts; the default is the bundled data/sample\n"
+     "(beside the sources the host was built from, else ./data/sample)\n"},
+    {eId::Seed, "--seed", "", "N",
+     "both random generators (the one the peers keep in step and the local one)\n"
+     "start from N once the start-up has seeded them: two runs then play alike\n"
+     "on any machine (the game's clock moves 16 ms a frame, whatever real time\n"
+     "does)\n"},
+    {eId::Verbose, "--verbose", "", "",
+     "print everything the game writes, as it writes it; without it standard\n"
+     "output has the host's own lines and the answers of --exec and --script,\n"
+     "standard error the errors and warnings, and the rest (start-up steps, the\n"
+     "game's log lines) goes to the debug log ZQ_Debug.log alone\n"},
+    {eId::Exec, "--exec", "", "TEXT",
+     "run a console line, plain (\"name arg arg\") or braced (\"{name arg}\")\n"},
+    {eId::Script, "--script", "", "NAME|FILE",
+     "run a console script: a resource (\"startup\" is /console/startup.cfg) or a\n"
+     "file on disk\n"},
+    {eId::List, "--list", "", "",
+     "print the registered console commands, script atoms and tunables with\n"
+     "their values\n"},
+    {eId::Level, "--level", "", "NAME",
+     "play a level headless (\"folder:level\", or a folder under /map/ whose last\n"
+     "part names the level) as a player starts a single mission: from the main\n"
+     "menu (or the running level) through the game's states to game mode, the\n"
+     "loading screen's start pressed; then print its entities and scene\n"
+     "extenders (their names with --verbose). It stays loaded for the --exec and\n"
+     "--script actions after it, until the host exits. With -editor the level\n"
+     "loads directly\n"},
+    {eId::Campaign, "--campaign", "", "LEVEL",
+     "play the level LEVEL of the campaign the campaign menu opens, as a player\n"
+     "reaches it (a new run for a profile without progress, else the menu's\n"
+     "\"continue\"): from the main menu, or a won campaign level left through its\n"
+     "after-match and lords' transfer, to the strategic map, where the level's\n"
+     "marker is pressed; then as --level\n"},
+    {eId::Quanta, "--quanta", "", "N",
+     "right after --level or --campaign: the quanta of 16 ms the level plays\n"
+     "once started (default 0; fewer when the mission's end pauses it) before it\n"
+     "is printed; after another action: N more quanta of the loaded level\n"
+     "(console commands waiting on game time, \"{delay T}\", go on in them)\n"},
+    {eId::Minutes, "--minutes", "", "N",
+     "play N (at least 1) game minutes of the loaded level: a line a minute\n"
+     "about the player's kingdom (day, gold, buildings, heroes, monsters killed,\n"
+     "flags, quests) with the entries its event log took in that minute, then a\n"
+     "table per kingdom. The minutes are the game's own: minute M ends at\n"
+     "M x 60 s of its clock, which a loaded game takes from its save, the\n"
+     "running one first. A mission that ends prints \"result: <kingdom> won|lost\n"
+     "(<cause>) at minute M\" and the tables at once; a --minutes after it plays\n"
+     "nothing, saying so\n"},
+    {eId::Host, "--host", "", "[ADDRESS:]PORT",
+     "host multiplayer sessions on that UDP port (all addresses unless one is\n"
+     "given); nothing listens without it\n"},
+    {eId::Join, "--join", "", "HOST:PORT",
+     "join the session of that host: the first one it announces once its LAN\n"
+     "lobby is open (needs --name)\n"},
+    {eId::Name, "--name", "", "NAME",
+     "this peer's player name in the session it hosts or joins\n"},
+    {eId::AwaitPlayers, "--await-players", "", "N",
+     "wait until this peer's session has N players\n"},
+    {eId::AwaitReady, "--await-ready", "", "",
+     "wait until every player of the session is ready\n"},
+    {eId::Play, "--play", "", "N",
+     "wait until the multiplayer game plays, play N quanta (every peer stops at\n"
+     "the same one) and wait until the others have played them too; fails when\n"
+     "the game stops (a lost session, worlds that differ). Each wait gives up\n"
+     "after two minutes without progress, a joiner's at once when its host ended\n"
+     "the session, turned it away or is gone. The lobby, the kingdoms, readiness\n"
+     "and the start are console commands (--exec)\n"},
+    {eId::GameSwitch, "-editor", "", "",
+     "the game's editor (in any case, handed to the game): levels load directly\n", true},
+    {eId::GameSwitch, "-xbox", "", "",
+     "the game's console platform (in any case, handed to the game): the\n"
+     "interface reads its texts from the folder localization_xbox\n", true},
+    {eId::Help, "--help", "-h", "", "print this help and exit\n"},
+};
 
-void Usage(std::FILE* to) {
-    std::fputs(
-        "usage: tarvane [--resources DIR | --data DIR] [--seed N] [--verbose] [--level NAME [--quanta N]] [--minutes N]\n"
-        "               [--exec \"command args\"]... [--script NAME|FILE]... [--list] [-editor] [-xbox]\n"
-        "  --exec TEXT       run a console line (plain \"name arg arg\" or braced \"{name arg}\")\n"
-        "  --script NAME     run a console script: a resource name (\"startup\" = /console/startup.cfg) or a file\n"
-        "  --list            print the registered atoms and the tunables with their values\n"
-        "  --resources DIR   the resource root (default: the bundled data/sample); --data is the same\n"
-        "  --level NAME      load a level headless (\"folder:level\" or a folder under /map/), switch it to game mode\n"
-        "                    as starting a mission does, and print what it holds; it stays loaded for the --exec\n"
-        "                    and --script actions that follow, until the program ends\n"
-        "  --campaign LEVEL  play the campaign level LEVEL as a player reaches it: campaign menu, strategic map, its marker\n"
-        "                    (a won level before it is left through its after-match and lords' transfer; a profile\n"
-        "                    without progress starts a new run of the campaign, as the menu's \"new campaign\")\n"
-        "  --quanta N        right after --level: the quanta to play after the switch to game mode (default 0);\n"
-        "                    after another action: N more quanta of the loaded level\n"
-        "  --host [ADDRESS:]PORT   host multiplayer sessions on that UDP port\n"
-        "  --join HOST:PORT  join the session of that host (with --name NAME, the player's name)\n"
-        "  --await-players N wait until the session has N players; --await-ready: until all are ready\n"
-        "  --play N          play N quanta of the started multiplayer game, in step with the other peers\n"
-        "  --minutes N       play N (>= 1) game minutes of the loaded level: a line a minute (day, gold, buildings,\n"
-        "                    heroes, monsters killed, flags, quests) and the event log's entries of that minute, then a\n"
-        "                    table per kingdom; minutes are the game's own (minute M ends at M x 60 s of its clock, which\n"
-        "                    a loaded game keeps), the running one first; a mission's end stops them with its line\n"
-        "                    \"result: ...\", and later --minutes play nothing\n"
-        "  --seed N          both random generators start from N once the start-up has seeded them\n"
-        "  --verbose         print everything the game writes; by default its start-up and log lines go to the\n"
-        "                    debug log ZQ_Debug.log alone, and errors and warnings go to stderr\n",
-        to);
+constexpr eExitCode kExitCodes[] = {
+    {0, "every action succeeded (also after --help)"},
+    {1, "the start-up failed (no game resources, shipped data the game cannot\n"
+        "start with), a failed assertion or a fatal error ended the game, a\n"
+        "console command, script, level or multiplayer wait failed, or the network\n"
+        "could not be opened; standard error says why"},
+    {2, "a bad command line: an unknown option, a missing or bad value, a resource\n"
+        "folder that does not exist, a bad --host or --join address, --join\n"
+        "without --name, a multiplayer wait without --host or --join"},
+    {130, "a network peer ended by Ctrl-C (SIGINT), after leaving its session\n"
+          "cleanly (\"multiplayer: ended by SIGINT\"); a run without --host or\n"
+          "--join ends on the signal at once"},
+    {143, "a network peer ended by SIGTERM, after leaving its session cleanly"},
+};
+
+constexpr eVariable kEnvironment[] = {
+    {"TARVANE_PROFILE_DIR",
+     "the profile folder: the logs ZQ_Debug.log and ZQ_Error.log (each with the\n"
+     "previous run's as .old), the profiles, their saves and the options"},
+    {"XDG_DATA_HOME", "without TARVANE_PROFILE_DIR the profile folder is $XDG_DATA_HOME/Tarvane2"},
+    {"HOME", "... and without either, $HOME/.local/share/Tarvane2"},
+    {"TARVANE_DEBUG_OUTPUT", "when set, every log line is also written to standard error"},
+};
+
+// The lines of a text, each indented.
+std::string Indented(std::string_view text, std::string_view indent) {
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        out += indent;
+        out += text.substr(0, end);
+        out += '\n';
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return out;
 }
 
-bool Parse(int argc, char** argv, eOptions& options) {
+}  // namespace
+
+std::span<const eOption> Options() { return kOptions; }
+std::span<const eExitCode> ExitCodes() { return kExitCodes; }
+std::span<const eVariable> Environment() { return kEnvironment; }
+
+const eOption* FindOption(std::string_view arg) {
+    for (const eOption& option : kOptions) {
+        if (option.anyCase ? StdLib::EqualsIgnoringCase(arg, option.name) : arg == option.name) return &option;
+        if (!option.alias.empty() && arg == option.alias) return &option;
+    }
+    return nullptr;
+}
+
+std::string Help() {
+    std::string text =
+        "usage: tarvane [OPTION]...\n"
+        "Starts the game on a resource tree, runs the actions (--exec, --script,\n"
+        "--list, --level, --campaign, --quanta, --minutes and the multiplayer waits)\n"
+        "on it in command-line order, one after another, and quits. With no action\n"
+        "the game starts and stops.\n"
+        "\n"
+        "options:\n";
+    for (const eOption& option : kOptions) {
+        std::string names = "  " + std::string(option.name);
+        if (!option.value.empty()) names += " " + std::string(option.value);
+        if (!option.alias.empty()) {
+            names += ", " + std::string(option.alias);
+            if (!option.value.empty()) names += " " + std::string(option.value);
+        }
+        text += names + "\n" + Indented(option.help, "      ");
+    }
+    text += "\nexit codes:\n";
+    for (const eExitCode& exit : kExitCodes) {
+        char code[16];
+        std::snprintf(code, sizeof code, "  %-5d", exit.code);
+        const std::string lines = Indented(exit.meaning, "       ");
+        text += code + lines.substr(7);
+    }
+    text += "\nenvironment:\n";
+    for (const eVariable& variable : kEnvironment) text += "  " + std::string(variable.name) + "\n" + Indented(variable.meaning, "      ");
+    return text;
+}
+
+eParsed Parse(int argc, char** argv, eOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const auto value = [&](std::string& target) {
+        const eOption* option = FindOption(arg);
+        if (!option) {
+            std::fprintf(stderr, "tarvane: unknown option \"%s\" (tarvane --help lists the options)\n", argv[i]);
+            return eParsed::Bad;
+        }
+        std::string text;
+        if (!option->value.empty()) {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "tarvane: %s needs a value\n", argv[i]);
-                return false;
+                return eParsed::Bad;
             }
-            target = argv[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--exec") {
-            if (!value(text)) return false;
-            options.actions.push_back({eAction::eKind::Exec, text});
-        } else if (arg == "--script") {
-            if (!value(text)) return false;
-            options.actions.push_back({eAction::eKind::Script, text});
-        } else if (arg == "--level") {
-            if (!value(text)) return false;
-            options.actions.push_back({eAction::eKind::Level, text});
-        } else if (arg == "--campaign") {
-            if (!value(text)) return false;
-            options.actions.push_back({eAction::eKind::Campaign, text});
-        } else if (arg == "--quanta" || arg == "--minutes" || arg == "--seed") {
-            if (!value(text)) return false;
-            char* end = nullptr;
-            errno = 0;
-            const unsigned long long n = std::strtoull(text.c_str(), &end, 10);
-            if (text.empty() || text[0] == '-' || *end != '\0' || errno == ERANGE || n > 0xFFFFFFFFull) {
-                std::fprintf(stderr, "tarvane: %s needs a count, not \"%s\"\n", argv[i - 1], text.c_str());
-                return false;
-            }
-            if (arg == "--seed") {
-                options.seed = static_cast<uint32_t>(n);
+            text = argv[++i];
+        }
+        uint32_t n = 0;
+        switch (option->id) {
+            case eId::Help: return eParsed::Help;
+            case eId::Resources: options.resources = text; break;
+            case eId::Verbose: options.verbose = true; break;
+            case eId::Exec: options.actions.push_back({eAction::eKind::Exec, text}); break;
+            case eId::Script: options.actions.push_back({eAction::eKind::Script, text}); break;
+            case eId::List: options.actions.push_back({eAction::eKind::List, {}}); break;
+            case eId::Level: options.actions.push_back({eAction::eKind::Level, text}); break;
+            case eId::Campaign: options.actions.push_back({eAction::eKind::Campaign, text}); break;
+            case eId::Host: options.host = text; break;
+            case eId::Join: options.join = text; break;
+            case eId::Name: options.name = text; break;
+            case eId::GameSwitch: options.gameSwitches.emplace_back(arg); break;
+            case eId::AwaitReady: options.actions.push_back({eAction::eKind::AwaitReady, {}}); break;
+            case eId::AwaitPlayers:
+            case eId::Play:
+                if (!Count(std::string(arg), text, n)) return eParsed::Bad;
+                options.actions.push_back({option->id == eId::Play ? eAction::eKind::Play : eAction::eKind::AwaitPlayers, {}, n});
+                break;
+            case eId::Seed:
+                if (!Count(std::string(arg), text, n)) return eParsed::Bad;
+                options.seed = n;
                 options.seedGiven = true;
-                continue;
-            }
-            // Right after its --level it belongs to that level; later it plays the loaded level on.
-            const bool levelBefore = std::any_of(options.actions.begin(), options.actions.end(),
-                                                 [](const eAction& a) { return a.kind == eAction::eKind::Level || a.kind == eAction::eKind::Campaign; });
-            if (!levelBefore) {
-                std::fprintf(stderr, "tarvane: %s needs a level loaded before it (--level NAME)\n", argv[i - 1]);
-                return false;
-            }
-            if (arg == "--minutes") {
-                if (n == 0) {
-                    std::fprintf(stderr, "tarvane: --minutes needs at least one minute\n");
-                    return false;
+                break;
+            case eId::Quanta:
+            case eId::Minutes: {
+                if (!Count(std::string(arg), text, n)) return eParsed::Bad;
+                // Right after its --level it belongs to that level; later it plays the loaded level on.
+                const bool levelBefore = std::any_of(options.actions.begin(), options.actions.end(), [](const eAction& a) {
+                    return a.kind == eAction::eKind::Level || a.kind == eAction::eKind::Campaign;
+                });
+                if (!levelBefore) {
+                    std::fprintf(stderr, "tarvane: %s needs a level loaded before it (--level NAME)\n", argv[i - 1]);
+                    return eParsed::Bad;
                 }
-                options.actions.push_back({eAction::eKind::Minutes, {}, static_cast<uint32_t>(n), true});
-                continue;
+                if (option->id == eId::Minutes) {
+                    if (n == 0) {
+                        std::fprintf(stderr, "tarvane: --minutes needs at least one minute\n");
+                        return eParsed::Bad;
+                    }
+                    options.actions.push_back({eAction::eKind::Minutes, {}, n, true});
+                    break;
+                }
+                eAction& last = options.actions.back();
+                if ((last.kind == eAction::eKind::Level || last.kind == eAction::eKind::Campaign) && !last.quantaGiven) {
+                    last.quanta = n;
+                    last.quantaGiven = true;
+                } else {
+                    options.actions.push_back({eAction::eKind::Quanta, {}, n, true});
+                }
+                break;
             }
-            eAction& last = options.actions.back();
-            if ((last.kind == eAction::eKind::Level || last.kind == eAction::eKind::Campaign) && !last.quantaGiven) {
-                last.quanta = static_cast<uint32_t>(n);
-                last.quantaGiven = true;
-            } else {
-                options.actions.push_back({eAction::eKind::Quanta, {}, static_cast<uint32_t>(n), true});
-            }
-        } else if (arg == "--host") {
-            if (!value(options.host)) return false;
-        } else if (arg == "--join") {
-            if (!value(options.join)) return false;
-        } else if (arg == "--name") {
-            if (!value(options.name)) return false;
-        } else if (arg == "--await-players" || arg == "--play") {
-            if (!value(text)) return false;
-            eAction action{arg == "--play" ? eAction::eKind::Play : eAction::eKind::AwaitPlayers, {}};
-            if (!Count(std::string(arg), text, action.quanta)) return false;
-            options.actions.push_back(action);
-        } else if (arg == "--await-ready") {
-            options.actions.push_back({eAction::eKind::AwaitReady, {}});
-        } else if (arg == "--verbose") {
-            options.verbose = true;
-        } else if (arg == "--list") {
-            options.actions.push_back({eAction::eKind::List, {}});
-        } else if (arg == "--resources" || arg == "--data") {
-            if (!value(options.resources)) return false;
-        } else if (StdLib::EqualsIgnoringCase(arg, "-editor") || StdLib::EqualsIgnoringCase(arg, "-xbox")) {
-            options.gameSwitches.emplace_back(arg);
-        } else if (arg == "--help" || arg == "-h") {
-            Usage(stdout);
-            std::exit(0);
-        } else {
-            std::fprintf(stderr, "tarvane: unknown option \"%s\"\n", argv[i]);
-            Usage(stderr);
-            return false;
         }
     }
     if (!options.host.empty() && !options.join.empty()) {
         std::fprintf(stderr, "tarvane: --host and --join exclude each other\n");
-        return false;
+        return eParsed::Bad;
     }
     const bool multiplayerWait = std::any_of(options.actions.begin(), options.actions.end(), [](const eAction& a) {
         return a.kind == eAction::eKind::AwaitPlayers || a.kind == eAction::eKind::AwaitReady || a.kind == eAction::eKind::Play;
     });
     if (multiplayerWait && options.host.empty() && options.join.empty()) {
         std::fprintf(stderr, "tarvane: --await-players, --await-ready and --play need --host or --join\n");
-        return false;
+        return eParsed::Bad;
     }
-    return true;
+    return eParsed::Run;
 }
 
 }  // namespace Host

@@ -1,87 +1,18 @@
-// The host: fills the registries in the order of the subsystems, hands its command line to the
-// engine and runs the game (App_Run): the application's start-up mounts the resource folders of
-// the data folder (engine/README.md, "engine/app") and loads the game; then the host's actions
-// run on the running application, in frames of a fixed 16 ms, and the game quits:
+// The host `tarvane` plays the game headless from the command line. In outline:
 //
-//   tarvane --exec "zqX 1 2.5 abc"     runs a console line (repeatable; in command-line order)
-//   tarvane --script startup           runs a console script: a resource ("startup" is
-//                                      "/console/startup.cfg") or a file on disk
-//   tarvane --list                     prints the registered atoms and the tunables with values
-//   tarvane --resources DIR            mounts DIR as the resource root (--data is the same);
-//                                      the default is the bundled data/sample
-//   tarvane --level NAME --quanta N    plays a level headless ("folder:level", or a folder
-//                                      under /map/ whose last part names the level) as a player
-//                                      starts a single mission: from the main menu (or the
-//                                      running level) through the game's states, the loading
-//                                      screen's start pressed; once the level has played N
-//                                      quanta (or fewer, when the mission's end pauses it) it
-//                                      prints its entities and scene extenders; the
-//                                      level stays loaded for the --exec and --script actions
-//                                      after it, until the host exits. With -editor the level
-//                                      loads directly and plays in game mode.
-//   tarvane --campaign LEVEL --quanta N
-//                                      plays the level LEVEL of the campaign the campaign menu
-//                                      opens as a player reaches it (a new run of it for a
-//                                      profile without progress, as the menu starts one, else the
-//                                      menu's "continue"): from the main menu (or a
-//                                      won campaign level, its after-match and lords' transfer
-//                                      left as a player leaves them) to the strategic map, where
-//                                      the level's marker is pressed; then as --level
-//   ... --exec TEXT --quanta N         a --quanta after another action plays N more quanta of
-//                                      the loaded level (console commands waiting on game time,
-//                                      "{delay T}", go on in them)
-//
-//   ... --minutes N                    plays N (at least 1) game minutes of the loaded level,
-//                                      printing a line a minute about the player's kingdom, the
-//                                      entries its event log took in that minute, and then a table
-//                                      per kingdom (host/GameReport.h). The minutes are the game's
-//                                      own, counted by its clock, which a loaded game takes from
-//                                      its save: minute M ends at M x 60 s of game time, and N
-//                                      minutes play to the end of the N-th, the running one
-//                                      first; so --minutes go on numbering, also after a load, as
-//                                      the game played straight numbers them. A mission that ends
-//                                      prints "result: <kingdom> won|lost (<trigger or quest>) at
-//                                      minute M" (during --minutes, before the tables, which come
-//                                      at once); a --minutes after it plays nothing and says so
-//                                      once
-//   tarvane --seed N                   both random generators start from N once the start-up
-//                                      has seeded them (two runs then play alike, on any machine:
-//                                      the game's clock moves 16 ms a frame, whatever real time does)
-//   tarvane --verbose                  prints everything the game writes, as it writes it
-//
-//   tarvane -editor / -xbox            the game's own switches (in any case), handed to the game
-//
-// What reaches the terminal: standard output has the host's own lines (what it loaded, what it
-// played, the --list) and what the console commands of --exec and --script answer; errors and
-// warnings (the console's error lines, the engine's reports, the interface's and the
-// localization's errors, a failed action) go to standard error. The rest of what the game writes
-// (start-up and registration steps, its log lines) goes to the debug log "ZQ_Debug.log" alone,
-// unless --verbose is given.
-// Two processes play together over the network (engine/net/Network.h):
-//   tarvane --host [ADDRESS:]PORT      hosts sessions on that port (all addresses unless one is
-//                                      given); nothing listens without it
-//   tarvane --join HOST:PORT --name N  joins the session of that host as the player N: the client
-//                                      joins the first session the host announces once its LAN
-//                                      lobby is open
-//   --await-players N                  waits until this peer's session has N players
-//   --await-ready                      waits until every player of the session is ready
-//   --play N                           waits until the multiplayer game plays, plays N quanta
-//                                      (every peer stops at the same one) and waits until the
-//                                      others have played them too; fails when the game stops
-//                                      (a lost session, worlds that differ)
-// The lobby, the kingdoms, readiness and the start are the game's console commands (--exec).
-// Each wait gives up after two minutes without progress; a joiner's wait ends at once, saying why,
-// when its host ended the session, turned it away or is gone. A player who leaves the running game is
-// told on standard output, by name, with the step from which the game goes on without them
-// ("multiplayer: the game goes on without Beta (client 2) from step 206"). Ctrl-C or SIGTERM ends
-// a peer cleanly, in the lobby as in the game: it leaves its session (the others go on at once; the
-// host's leave ends the session for its joiners), says so ("multiplayer: ended by SIGTERM: this peer
-// left its session") and exits with 130 or 143.
-//
-// With no action the game starts and stops. The exit code is 0 when every action succeeded, 1
-// when the start-up failed (no game resources, shipped data the game cannot start with: the
-// fatal-error box or stderr says why) or a command or script failed (the console wrote why on
-// stderr), 2 for a bad command line, 130 or 143 when a network peer ended on Ctrl-C or SIGTERM.
+//   1. the command line is read (host/CommandLine.h: every option with its help, the exit codes
+//      and the environment, which `tarvane --help` prints);
+//   2. the game's clock is paced by the host's frames, the logs open in the profile folder and
+//      the console's text goes to the host's output (host/HostOutput.h);
+//   3. the resource folder is chosen and the registries are filled, in the order of the
+//      subsystems (host/Register.h);
+//   4. with --host or --join the network opens; Ctrl-C and SIGTERM then let the peer leave its
+//      session before it ends;
+//   5. the application runs (App_Run): its start-up mounts the resource folders of the data folder
+//      (engine/README.md, "engine/app") and loads the game, a seed given replaces the one the
+//      start-up drew, and the host's actions (host/ActionRunner.h) run on the running game in
+//      frames of a fixed 16 ms until the game quits;
+//   6. the exit code tells how it went.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -144,7 +75,11 @@ void MountLocalizationDump() {
 int main(int argc, char** argv) {
     xPlatform::IgnoreFileSizeSignal();
     Host::eOptions options;
-    if (!Host::Parse(argc, argv, options)) return 2;
+    switch (Host::Parse(argc, argv, options)) {
+        case Host::eParsed::Help: std::fputs(Host::Help().c_str(), stdout); return 0;
+        case Host::eParsed::Bad: return 2;
+        case Host::eParsed::Run: break;
+    }
     // The game's clock moves with the frames the host plays, first of all: a game is then a
     // function of its data, seed and commands on any machine. What measures the run's own work (the
     // debug log's stamps, the start-up stages, a load) reads real time.
