@@ -34,6 +34,7 @@
 #include "Game/gui/interface/windows/GamePauseFlag.h"
 #include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/user/ProfileManager.h"
+#include "StdLibrary/Std/LogManager.h"
 #include "StdLibrary/Std/StartupTimer.h"
 #include "engine/app/Window.h"
 #include "engine/core/ConsoleWriter.h"
@@ -94,6 +95,14 @@ Application& Application::Instance() {
 Application::Application() : m_consoleLogger(std::make_unique<ConsoleLogger>()) {}
 
 FocusEventData::FocusEventData(bool f) : focus(f) {}
+
+void Application::OnErrorMsgAfter(const xDebug::eReport& report) {
+    if (report.kind != xDebug::eReport::eKind::Error) return;
+    // The error log's file alone: the console line of the report is in the debug log already. After
+    // the logs closed at exit there is no file to write to.
+    if (LogManager::FileOutput* file = LogManager::GetFileOutput(LogManager::ErrorChannel))
+        file->Write((report.Line() + "\r\n").c_str());
+}
 
 // The manager leaves InfrequentQuantManager::Instance() as it goes; the tables are uninstalled here.
 Application::~Application() {

@@ -22,6 +22,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/CRC.h"
+#include "engine/core/ErrorHandler.h"
 #include "engine/core/EventData.h"
 
 namespace GameStates {
@@ -65,7 +66,11 @@ public:
     bool focus;
 };
 
-class Application : public xApp::eApplication {
+// The application is also the engine's error handler while it lives: every report goes to the
+// console (and so to the debug log) as the engine writes it, and a report of an error, not a
+// warning, also to the error log's file "ZQ_Error.log", so that the failures the loaders and the
+// game report are found there with the failed checks and fatal errors.
+class Application : public xApp::eApplication, public xDebug::eErrorHandler {
 public:
     // The single application object, made on first use and kept for the process.
     static Application& Instance();
@@ -87,6 +92,7 @@ public:
     // minimap as 7000185 (13085), the library's error reports shown to the player unless a login
     // window, which shows them itself, is on top (7100042).
     void HandleEvent(const eEvent& event) override;
+    void OnErrorMsgAfter(const xDebug::eReport& report) override;
     void SetupRC() override;
     void SetupSkipExts() override;
 

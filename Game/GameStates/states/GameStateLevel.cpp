@@ -34,9 +34,13 @@ bool GameStateLevel::OnActivate(const eEvent& event) {
     if (const Game::CameraSerializer* serializer = Game::CameraSerializer::Get()) serializer->Apply();
     StopMenuVideos();
     if (xScene::eScene::the) xScene::eScene::the->GameMode(true);
-    if (!Game::EnsureCurrentPlayer())
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Can't set current player for game mode. Check kingdoms properties"
-                                                << xConsole::endl;
+    // A level that did not load leaves no scene, or an empty one: its failure has been told, and
+    // there are no kingdoms to blame.
+    if (xScene::eScene::the && !xScene::eScene::the->Location().Empty()) {
+        if (!Game::EnsureCurrentPlayer())
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Can't set current player for game mode. Check kingdoms properties"
+                                                    << xConsole::endl;
+    }
     // A game coming back from the options or the save window keeps the colours it had.
     if (!returning) Game::Minimap::Instance().ResetColorizer();
     m_firstUpdate = true;

@@ -14,6 +14,8 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 #include "engine/core/ConsoleWriter.h"
+#include "engine/core/Debug.h"
+#include "StdLibrary/Std/LogStream.h"
 
 #include <filesystem>
 #include <string>
@@ -124,6 +126,30 @@ TEST(ApplicationTest, TheConsolesTextGoesIntoTheDebugLogWhileTheApplicationLives
     }
     xConsole::eWriter() << "zq console line two" << xConsole::endl;
     EXPECT_FALSE(contains("zq console line two")) << "gone with the application";
+}
+
+// A report of an error (a loader's failure) reaches the error log and, as the console's line, the
+// debug log, once each; a warning stays out of the error log.
+TEST(ApplicationTest, AnErrorReportReachesTheErrorLogAndTheDebugLogOnceEach) {
+    TestSupport::LogCapture log;
+    const auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    {
+        Game::Application app;
+        xDebug::Error("/map/x/level.map", 3, "level \"x\" was not loaded: zq broken");
+        xDebug::Warning(0, "/map/x/level.map", 4, "zq only a warning");
+        StdLib::ErrorStream() << "zq a loader's own error line" << std::endl;
+    }
+    const std::string error = log.ErrorFile();
+    const std::string debug = log.DebugFile();
+    EXPECT_EQ(count(error, "/map/x/level.map(3): error: level \"x\" was not loaded: zq broken\r\n"), 1) << error;
+    EXPECT_EQ(count(debug, "/map/x/level.map(3): error: level \"x\" was not loaded: zq broken"), 1) << debug;
+    EXPECT_EQ(count(error, "zq a loader's own error line\r\n"), 1);
+    EXPECT_EQ(count(debug, "zq a loader's own error line"), 1);
+    EXPECT_EQ(count(error, "zq only a warning"), 0);
 }
 
 }  // namespace
