@@ -344,6 +344,21 @@ TEST_F(SaveGameTest, AGameSavedAndRestoredHalfWayEndsAsOnePlayedStraight) {
     EXPECT_EQ(SceneText(), straight);
 }
 
+// A spawn handler that puts its entity on the ground again, as a ground dummy's does for what
+// stands round it: a restore spawns it anew, the saved game's entity did not move then.
+TEST_F(SaveGameTest, WhatTheRestoresSpawnHandlersPlaceAgainIsNotMovedInItsFirstQuant) {
+    LoadSample();
+    Run(10);
+    ASSERT_TRUE(xScene::eScene::the->World().MovedThisQuant().empty()) << "a quant ends with the list empty";
+    ASSERT_TRUE(SaveGame());
+    ASSERT_TRUE(RestoreGame());
+    EXPECT_TRUE(xScene::eScene::the->World().MovedThisQuant().empty())
+        << "the first quant after the restore sees " << xScene::eScene::the->World().MovedThisQuant().size() << " entities moved";
+    // A level loaded afresh keeps what its spawn placed: that is the level's own first quant.
+    ASSERT_TRUE(Load(SAMPLE));
+    EXPECT_FALSE(xScene::eScene::the->World().MovedThisQuant().empty());
+}
+
 TEST_F(SaveGameTest, AChestSavedHalfWayThroughItsClipHearsItsEndHalfASecondAfterTheRestore) {
     LoadSample();
     xEntity::eEntity* chest = xScene::eScene::the->FindEntity(eEntityObjectId(5));
