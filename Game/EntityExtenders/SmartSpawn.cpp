@@ -14,6 +14,7 @@
 #include "engine/io/Sdl/QuantTimerIO.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Manager.h"
 
 namespace Game {
 
@@ -84,6 +85,15 @@ void SmartSpawn::OnNotify(xEntity::eNotify& notify) {
             Notify(xEntity::NC_Quant::ID, 0);
             break;
         case xEntity::NC_Spawn::ID:
+            // A saved game's entity whose delay had ended is as it was saved: seen as it was, its
+            // fade going on, and once opaque no longer faded (no delay starts again).
+            if (xScene::RestoringSavedGame() && m_isSpawn) {
+                if (m_visibility >= 1.0f && m_time < 0.0f) NotifyEnable(xEntity::NC_Quant::ID, false);
+                m_shown.Attach(Owner());
+                m_shown.opacity = m_visibility;
+                m_shown.Apply();
+                break;
+            }
             if (Owner()) Owner()->Visible(false);
             if (!m_timer.Running()) StartDelay();
             break;

@@ -6,7 +6,8 @@
 //
 //     Game::SmartSpawn::SetSpawnTime(place, 5.0f, 10.0f);   // hidden 10 s, opaque 5 s later
 //
-// Once opaque the extender stops asking for quanta. Saved form, always whole: {time -1.0}
+// Once opaque the extender stops asking for quanta. A saved game's entity whose delay had ended
+// is restored as it was: neither hidden nor timed again. Saved form, always whole: {time -1.0}
 // {delay 0.0} {visibility 0.0} {timer <due moment in ms>} {is_spawn false}.
 #include "Game/EntityExtenders/OpacitySource.h"
 #include "engine/core/QuantTimer.h"

@@ -18,7 +18,9 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Fog.h"
+#include "engine/scene/Manager.h"
 #include "engine/scene/SceneEvents.h"
+#include "engine/scene/State.h"
 
 namespace Game {
 
@@ -72,6 +74,11 @@ void FogVisor::Refresh() {
 }
 
 void FogVisor::Update() {
+    if (xScene::RestoringSavedGame()) {
+        Restore();
+        return;
+    }
+    m_looked = true;
     NotifyEnable(xEntity::NC_Quant::ID, false);
     const KingdomDescriptor* player = CurrentPlayerKingdomOrNull();
     if (m_hasKingdom && (!player || player->GetName() == m_kingdom.GetName())) {
@@ -86,10 +93,17 @@ void FogVisor::Update() {
     OpenAtOwner();
 }
 
+void FogVisor::Restore() {
+    if (m_restored == eKnown::NOT_LOOKED) return;
+    m_looked = true;
+    NotifyEnable(xEntity::NC_Quant::ID, false);
+    if (m_restored == eKnown::KNOWN) Refresh();
+}
+
 void FogVisor::OpenAtOwner() {
     const xScene::xFog::eFog* fog = xScene::xFog::eFog::Get();
     if (!m_enabled || !m_hasKingdom || !fog || !fog->Enabled() || !Owner()) return;
-    OpenFriendlyMaps(m_kingdom, Owner()->Position(), OpenedRadius());
+    if (!xScene::RestoringSavedGame()) OpenFriendlyMaps(m_kingdom, Owner()->Position(), OpenedRadius());
     if (m_area) m_area->Position(Owner()->Position());
 }
 
@@ -154,6 +168,10 @@ void FogVisor::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     }
     if (!source || std::fabs(source->m_multi - m_multi) > MULTI_EPSILON)
         writer["multi"] << m_multi << xIo::xSdl::endl;
+    if (xScene::state.GameSave() && m_looked) {
+        writer.begb(m_hasKingdom ? "kingdom_known" : "kingdom_unknown");
+        writer.endbl();
+    }
 }
 
 void FogVisor::LoadIt(xIo::xSdl::eReaderIterator& it) {
@@ -165,6 +183,10 @@ void FogVisor::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_enabled = false;
     } else if (cursor.Accept("multi")) {
         m_multi = Utility::ReadFiniteFloat(it.reader, "multi");
+    } else if (cursor.Accept("kingdom_known")) {
+        m_restored = eKnown::KNOWN;
+    } else if (cursor.Accept("kingdom_unknown")) {
+        m_restored = eKnown::UNKNOWN;
     }
     xEntity::eExtender::LoadIt(it);
 }

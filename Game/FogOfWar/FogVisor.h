@@ -9,7 +9,16 @@
 // "build_area" extents.
 //
 // Saved form: "radius" (float) when a prototype exists and the radius differs from it; an empty
-// "disabled" block when off; "multi" (float) unless the prototype's multi is within 0.00001.
+// "disabled" block when off; "multi" (float) unless the prototype's multi is within 0.00001. A
+// game save adds what the visor learnt once it looked for its kingdom: {kingdom_known} or
+// {kingdom_unknown} (older saves lack them: such a visor looks again at its first quant).
+//
+// While a saved game is restored a visor opens no map: the maps are the saved ones, and the load's
+// own events (the fog switched as saved, 13054) do not open what the saved game's visors had not
+// opened (for friends made since, or with a current player they never knew). A visor that had
+// learnt its kingdom takes it again with its render circle; one that had found none stays so.
+#include <cstdint>
+
 #include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/core/Eventable.h"
 #include "engine/entity/Extender.h"
@@ -68,7 +77,13 @@ public:
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
 private:
+    // What a game save records of the visor's kingdom: nothing yet (its first quant pending), or
+    // what it found when it looked.
+    enum class eKnown : uint8_t { NOT_LOOKED, KNOWN, UNKNOWN };
+
     void Update();
+    // A restore's event: the kingdom learnt as the saved visor had it, nothing opened.
+    void Restore();
     // Takes the kingdom from the entity's fatherland and remakes the render circle.
     void Refresh();
     void DropArea();
@@ -79,6 +94,9 @@ private:
     bool m_radiusSet = false;
     bool m_enabled = true;
     bool m_hasKingdom = false;
+    // Whether Update has run (a visor that never looked still waits for its first quant).
+    bool m_looked = false;
+    eKnown m_restored = eKnown::NOT_LOOKED;
     KingdomDescriptor m_kingdom;
     xScene::xFog::eAreaCircle* m_area = nullptr;
 };

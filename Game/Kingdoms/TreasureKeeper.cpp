@@ -273,9 +273,9 @@ TreasureKeeper& TreasureKeeper::Zero() {
 namespace {
 
 // One loaded pair: a kind this system does not know is passed over; a negative amount is an error
-// of the data.
+// of the data. With `enable` the kind is enabled once its amount is taken.
 void Apply(TreasureKeeper& keeper, xIo::xSdl::eReader& reader, const std::string& name, float amount,
-           void (TreasureKeeper::*store)(int, float)) {
+           void (TreasureKeeper::*store)(int, float), bool enable = false) {
     const int kind = TreasureKeeper::KindByName(name);
     if (kind == TreasureKeeper::NO_KIND) return;
     try {
@@ -283,6 +283,7 @@ void Apply(TreasureKeeper& keeper, xIo::xSdl::eReader& reader, const std::string
     } catch (const TreasureKeeper::ENegativeValue& error) {
         reader.Fail(std::string(error.what()) + ": " + name + " " + ToString(amount));
     }
+    if (enable) keeper.SetEnabled(kind, true);
 }
 
 }  // namespace
@@ -295,7 +296,11 @@ void TreasureKeeper::LoadIdBlock(xIo::xSdl::eReader& reader, const std::string& 
     TakeLoadedId(reader, id, block);
 }
 
-void TreasureKeeper::Load(xIo::xSdl::eReader& reader) {
+void TreasureKeeper::Load(xIo::xSdl::eReader& reader) { LoadAmounts(reader, false); }
+
+void TreasureKeeper::LoadSaved(xIo::xSdl::eReader& reader) { LoadAmounts(reader, true); }
+
+void TreasureKeeper::LoadAmounts(xIo::xSdl::eReader& reader, bool enableNamed) {
     const std::string block = reader.Token();
     if (reader.Peek() == xIo::xSdl::LEX_OPEN) {
         // The older form: {values <count> {<name> <amount>}...} {id <id>}
@@ -306,7 +311,7 @@ void TreasureKeeper::Load(xIo::xSdl::eReader& reader) {
             const std::string name = reader.GetString();
             const float amount = reader.GetFloat();
             reader.endb();
-            Apply(*this, reader, name, amount, &TreasureKeeper::SetAmount);
+            Apply(*this, reader, name, amount, &TreasureKeeper::SetAmount, enableNamed);
         }
         reader.endb();
         if (reader.Peek() == xIo::xSdl::LEX_OPEN) LoadIdBlock(reader, block);
@@ -320,7 +325,7 @@ void TreasureKeeper::Load(xIo::xSdl::eReader& reader) {
             TakeLoadedId(reader, id, block);
             continue;
         }
-        Apply(*this, reader, name, reader.GetFloat(), &TreasureKeeper::SetAmount);
+        Apply(*this, reader, name, reader.GetFloat(), &TreasureKeeper::SetAmount, enableNamed);
     }
 }
 

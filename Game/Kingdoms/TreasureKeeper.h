@@ -144,6 +144,10 @@ public:
     // --- saving -----------------------------------------------------------------------------------
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) const override;
+    // Load of a keeper's saved form, which names exactly the kinds it had enabled: each kind named
+    // is enabled as well (Load leaves the flags to whoever set them before, a definition's
+    // "allowed" keys; a kind enabled in play has no such key to come back with).
+    void LoadSaved(xIo::xSdl::eReader& reader);
 
     // The data-definition page of a keeper: a sub-level named `pageName` with a check box per kind
     // ("money", "wood") and, for an enabled kind, its amount ("count money"), taken through Set.
@@ -157,6 +161,8 @@ protected:
     void LoadIdBlock(xIo::xSdl::eReader& reader, const std::string& block);
 
 private:
+    void LoadAmounts(xIo::xSdl::eReader& reader, bool enableNamed);
+
     Treasure m_treasures[KIND_COUNT];
     bool m_enabled[KIND_COUNT] = {false, false};
     uint32_t m_id = NO_ID;

@@ -9,6 +9,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Manager.h"
 
 namespace Game {
 
@@ -52,7 +53,12 @@ void TreasureKeeperExtender::Store(xIo::xSdl::eWriter& writer, const eResource* 
 void TreasureKeeperExtender::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     if (cursor.Accept("treasurekeeper")) {
-        TreasureKeeper::Load(it.reader);
+        // A saved game's keeper deals in the kinds it names, also those enabled in play (money
+        // a spawn program gave a lair), which no "allowed" key of the definition brings back.
+        if (xScene::RestoringSavedGame())
+            TreasureKeeper::LoadSaved(it.reader);
+        else
+            TreasureKeeper::Load(it.reader);
     } else if (cursor.Accept("allowed")) {
         if (it.reader.Peek() == xIo::xSdl::LEX_STRING || it.reader.Peek() == xIo::xSdl::LEX_IDENTIFIER)
             SetEnabled(KindByName(it.reader.GetString()), true);

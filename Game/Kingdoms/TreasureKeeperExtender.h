@@ -4,7 +4,8 @@
 // into and out of the entity goes through it.
 //
 // Definition: {"allowed" "money"} per kind it deals in (kinds are never disabled by loading), and
-// {treasurekeeper "money" 50.0}. Saved form: {treasurekeeper <the keeper's saved form>}.
+// {treasurekeeper "money" 50.0}. Saved form: {treasurekeeper <the keeper's saved form>}; a saved
+// game's block enables the kinds it names (the enabled ones when it was saved).
 #include "Game/Kingdoms/TreasureKeeper.h"
 #include "engine/entity/Extender.h"
 #include "engine/entity/FastId.h"

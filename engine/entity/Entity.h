@@ -233,7 +233,16 @@ private:
     void DeliverScript(eNotifyScript& notify);
     void Subscribe(eExtender* extender, unsigned code, bool first);
     void Unsubscribe(eExtender* extender);
-    void ReadItem(xIo::xSdl::eReaderIterator& it);
+    // One item of a stored block; the extender whose block it was, or null.
+    eExtender* ReadItem(xIo::xSdl::eReaderIterator& it);
+    // The stored items of a block, read in order; in a world restoring a saved game the extenders
+    // they named then take the order they were stored in (KeepStoredOrder).
+    void ReadStoredItems(xIo::xSdl::eReader& reader);
+    // The extenders given take the places that they hold in the list, in the order given, and their
+    // notification subscriptions the same order among themselves: a saved game's entity whose
+    // extenders its definition makes in another order than the game did stores and hears them as
+    // the saved one did.
+    void KeepStoredOrder(const std::vector<eExtender*>& stored);
     void ApplyTags();
     // Gives the placement a new stamp: every write of m_matrix calls it.
     void Restamp() { ++m_placementStamp; }

@@ -82,19 +82,26 @@ void ePlacer::PlaceAll() {
     for (size_t i = 0; i < m_places.size(); ++i) {
         ePlace& p = m_places[i];
         if (Placed(static_cast<int>(i))) continue;
-        // A stored piece that is there already is taken back. One that is not was removed before
-        // the structure was stored (a piece of a saved game that was deleted in play): the place
-        // stays as it was then, and keeps the id it stored.
+        // A stored piece that is there already is taken back: a level's goes onto its bone, a
+        // saved game's stays where the game left it (debris thrown off a broken structure lies
+        // where it fell). One that is not there was removed before the structure was stored (a
+        // piece of a saved game that was deleted in play): the place stays as it was then, and
+        // keeps the id it stored.
         if (p.entity != NO_ENTITY) {
             eEntity* stored = owner->World() ? owner->World()->Find(eEntityObjectId(p.entity)) : nullptr;
             if (stored) {
                 Collect(static_cast<int>(i), stored, (p.flags[1] & FLAG_NOT_COLLECTED) == 0);
-                if (m_places[i].collected) stored->SetMatrix(PieceMatrix(*owner, p.bone));
+                if (m_places[i].collected && !Restoring()) stored->SetMatrix(PieceMatrix(*owner, p.bone));
             }
             continue;
         }
         PlaceOne(static_cast<int>(i));
     }
+}
+
+bool ePlacer::Restoring() const {
+    const eEntity* owner = Owner();
+    return owner && owner->World() && owner->World()->Restoring();
 }
 
 void ePlacer::UpdatePlacement() {
@@ -132,7 +139,9 @@ void ePlacer::OnNotify(eNotify& notify) {
     } else if (code == NC_Spawn::ID) {
         PlaceAll();
     } else if (code == NC_Placement::ID) {
-        UpdatePlacement();
+        // A saved game's structure placed again while it is restored (on ground shaped anew)
+        // has not moved: its pieces stay as they were saved.
+        if (!Restoring()) UpdatePlacement();
     } else if (code == NC_Destroy::ID) {
         for (size_t i = 0; i < m_places.size(); ++i) {
             eEntity* piece = Placed(static_cast<int>(i));

@@ -9,7 +9,9 @@
 // there yet gets one (a place with no definition, or with bit 4 in its first flag byte, is skipped):
 // spawned with the structure as spawner, its manager type, on the place's bone; it is collected
 // (follows the structure) unless the second flag byte has bit 2. A place whose stored piece id
-// names an existing entity takes that one instead. When the structure moves, every collected piece
+// names an existing entity takes that one instead, put on its bone as well - except while a saved
+// game is restored (eWorld::Restoring): its pieces stay where they were saved, and a placement
+// of the structure then moves none of them. When the structure moves, every collected piece
 // takes its bone's world matrix with the second axis row negated (NC_Placement 3). When the
 // structure is deleted its collected pieces are deleted too.
 //
@@ -86,6 +88,9 @@ public:
     eResource* NewObject(unsigned long) const override { return new ePlacer; }
 
 private:
+    // Whether the structure's world is restoring a saved game.
+    bool Restoring() const;
+
     std::vector<ePlace> m_places;
     bool m_structure = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/entity/Spawn.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -134,10 +135,7 @@ eEntity* eSpawn::Entity() {
             m_result = e;
             return m_result;
         }
-        if (m_reader) {
-            eReader& reader = *m_reader;
-            reader.Walk([&](eReaderIterator& it) { e->ReadItem(it); });
-        }
+        if (m_reader) e->ReadStoredItems(*m_reader);
         const std::vector<eExtender*> all = e->m_extenders.List();
         for (eExtender* x : all) {
             if (!Attached(*e, x)) continue;
@@ -157,7 +155,7 @@ void eSpawn::ReadHeldItems(eEntity* e, eReader& reader) {
     if (!e) return;
     eWorld* world = e->World();
     try {
-        reader.Walk([&](eReaderIterator& it) { e->ReadItem(it); });
+        e->ReadStoredItems(reader);
         const std::vector<eExtender*> all = e->m_extenders.List();
         for (eExtender* x : all) {
             if (!Attached(*e, x)) continue;
@@ -170,9 +168,49 @@ void eSpawn::ReadHeldItems(eEntity* e, eReader& reader) {
     }
 }
 
+void eEntity::ReadStoredItems(eReader& reader) {
+    std::vector<eExtender*> stored;
+    reader.Walk([&](eReaderIterator& it) {
+        if (eExtender* x = ReadItem(it)) stored.push_back(x);
+    });
+    if (m_world && m_world->Restoring()) KeepStoredOrder(stored);
+}
+
+void eEntity::KeepStoredOrder(const std::vector<eExtender*>& stored) {
+    std::vector<eExtender*> order;
+    for (eExtender* x : stored)
+        if (std::find(order.begin(), order.end(), x) == order.end()) order.push_back(x);
+    std::vector<eExtender*>& list = m_extenders.m_list;
+    const auto named = [&](const eExtender* x) { return std::find(order.begin(), order.end(), x) != order.end(); };
+    // One gone from the list meanwhile has no place to take.
+    order.erase(std::remove_if(order.begin(), order.end(),
+                               [&](const eExtender* x) { return std::find(list.begin(), list.end(), x) == list.end(); }),
+                order.end());
+    size_t next = 0;
+    for (eExtender*& slot : list)
+        if (named(slot)) slot = order[next++];
+    const auto rank = [&](const eExtender* x) { return std::find(list.begin(), list.end(), x) - list.begin(); };
+    // The subscriptions asked for first stay ahead of the others.
+    for (const bool first : {true, false}) {
+        std::vector<size_t> places;
+        std::vector<eSubscription> subs;
+        for (size_t i = 0; i < m_subs.size(); ++i) {
+            if (m_subs[i].first != first || !named(m_subs[i].extender)) continue;
+            places.push_back(i);
+            subs.push_back(m_subs[i]);
+        }
+        std::stable_sort(subs.begin(), subs.end(),
+                         [&](const eSubscription& a, const eSubscription& b) { return rank(a.extender) < rank(b.extender); });
+        for (size_t k = 0; k < places.size(); ++k) {
+            m_subs[places[k]] = subs[k];
+            m_subCodes[places[k]] = subs[k].code;
+        }
+    }
+}
+
 // One item of a stored entity block (eEntity::Store).
-void eEntity::ReadItem(eReaderIterator& it) {
-    if (!it.Named()) return;
+eExtender* eEntity::ReadItem(eReaderIterator& it) {
+    if (!it.Named()) return nullptr;
     eReader& reader = it.reader;
     const string& key = it.Token();
     if (key == "position") {
@@ -228,7 +266,9 @@ void eEntity::ReadItem(eReaderIterator& it) {
             if (p) extender->MakeInstance(p, 0);
         }
         extender->Load(reader);
+        return extender;
     }
+    return nullptr;
 }
 
 namespace {

@@ -269,10 +269,14 @@ void eWorld::FreeDeleted() {
         m_entities.erase(std::remove(firstGap, m_entities.end(), nullptr), m_entities.end());
         Renumber(moved);
     }
-    for (unsigned short id : m_movedIds) m_movedById[id] = false;
-    m_movedIds.clear();
+    ForgetMoves();
     // Tag lists stay in the map (callers may hold a reference to one), only compacted.
     for (auto& [tag, list] : m_tags) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+}
+
+void eWorld::ForgetMoves() {
+    for (unsigned short id : m_movedIds) m_movedById[id] = false;
+    m_movedIds.clear();
 }
 
 eEntity* Find(eEntityObjectId id) {

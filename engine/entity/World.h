@@ -66,6 +66,12 @@ public:
     // Entities and extenders waiting for FreeDeleted.
     int PendingFree() const { return static_cast<int>(m_deleted.size() + m_deadExtenders.size()); }
 
+    // Whether a saved game is being restored into this world (the scene's manager says so while its
+    // entities are made, read and spawned): what they stored is the game's state then, which their
+    // spawn handlers leave be rather than work it out afresh.
+    bool Restoring() const { return m_restoring; }
+    void Restoring(bool on) { m_restoring = on; }
+
     // --- the ground ---------------------------------------------------------------------------------
     // The height of the ground under a point of the plane, as the owner of the world knows it (the
     // scene's land); false where there is no ground. eEntity::SetPlacement with neither point nor
@@ -93,6 +99,10 @@ public:
     // their first move (an id names one entity until the end of the quant; Find answers null for
     // one deleted since).
     const std::vector<unsigned short>& MovedThisQuant() const { return m_movedIds; }
+    // Empties that list before the end of the quant: a saved game is restored between quanta,
+    // where the game that was saved had nothing listed, and what its spawn handlers placed again
+    // (the ground under a building shaped anew) did not move in that game.
+    void ForgetMoves();
 
 private:
     friend class eEntity;
@@ -134,6 +144,7 @@ private:
     unsigned short m_nextId = 0;
     unsigned short m_nextLocal = LOCAL_FIRST;
     int m_live = 0;
+    bool m_restoring = false;
 };
 
 // The live entity of that id in the current world, or null.

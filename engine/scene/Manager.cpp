@@ -287,6 +287,7 @@ bool eManager::Build(eSources& sources) {
     scene->CreateExtenders();
     // Deadlines in the saved blocks are moments of the game clock: it is in force before any is read.
     if (sources.state) eQuantImpl::current = sources.saved.clock;
+    scene->World().Restoring(sources.state.has_value());
 
     std::vector<xEntity::eEntity*> loaded;
     std::string file;
@@ -375,6 +376,12 @@ bool eManager::Build(eSources& sources) {
     eEvent(EV_SCENE_RELOADED).Send();
     eEvent(EV_LOAD_END).Send();
     eEvent(EV_SCENE_LOADED).Send();
+    // What the spawn handlers and the load's listeners placed again stood there in the saved game:
+    // the first quant's collisions push none of it as if it had moved.
+    if (sources.state && eScene::the) {
+        eScene::the->World().Restoring(false);
+        eScene::the->World().ForgetMoves();
+    }
     return true;
 }
 

@@ -14,10 +14,10 @@
 #   in-process - saved and loaded again in the same process every EVERY quanta (N by default);
 #                left out with INPROCESS OFF (a game whose production orders, made before N, carry
 #                identifiers drawn by each process anew).
-# All three end with the same mission.sav, state.sav and map.sav, byte for byte (info.sav holds the
-# time of day and is left out). "half" loaded in a new process and saved again at once is "half"
-# again. At a difference the test names the file, the first block that differs and its first
-# differing line in each.
+# All three end with the same mission.sav, state.sav and map.sav, byte for byte, and the same fog
+# maps (kingdoms.fogmap.tga; info.sav holds the time of day and is left out). "half" loaded in a
+# new process and saved again at once is "half" again. At a difference the test names the file,
+# the first block that differs and its first differing line in each.
 # With MINUTES (a single mission, whose game time starts with it) the host reports the game minutes
 # as well, as a player watches them: the straight run plays its first whole minutes with --minutes
 # and the rest to N in quanta, and from "half" on both it and the fresh run play --minutes to T,
@@ -119,6 +119,18 @@ function(compare_saves expected actual how)
     message(FATAL_ERROR "${how}: ${file} differs from the save \"${expected}\", first in the block ${block} at line ${line}:\n"
                         "  ${expected}: ${x}\n  ${actual}: ${y}\n(${left}/${file} and ${right}/${file})")
   endforeach()
+  # The kingdoms' fog maps: what each kingdom has seen of the map.
+  set(fog kingdoms.fogmap.tga)
+  if(EXISTS ${left}/${fog} OR EXISTS ${right}/${fog})
+    if(NOT EXISTS ${left}/${fog} OR NOT EXISTS ${right}/${fog})
+      message(FATAL_ERROR "${how}: only one of the saves \"${expected}\" and \"${actual}\" has ${fog} (${left} and ${right})")
+    endif()
+    file(SHA256 ${left}/${fog} a)
+    file(SHA256 ${right}/${fog} b)
+    if(NOT a STREQUAL b)
+      message(FATAL_ERROR "${how}: ${fog} differs from the save \"${expected}\" (${left}/${fog} and ${right}/${fog})")
+    endif()
+  endif()
 endfunction()
 
 # What the host reported of the game minutes in `text` from the first minute line after `from` to

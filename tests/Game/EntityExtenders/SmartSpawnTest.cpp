@@ -1,5 +1,5 @@
 // Smart spawn: hidden at spawn, the delay, the fade-in and the end of its quant work; the editor's
-// limits; the saved form during the delay and the fade.
+// limits; the saved form during the delay and the fade, and a saved game's entity restored as it was.
 #include "Game/EntityExtenders/SmartSpawn.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,9 @@
 #include "engine/dda/PageRequest.h"
 #include "engine/dda/Path.h"
 #include "engine/entity/Opacity.h"
+#include "engine/entity/Spawn.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/scene/Manager.h"
 
 namespace {
 
@@ -99,6 +102,44 @@ TEST_F(SmartSpawnTest, ASaveDuringTheDelayOrTheFadeResumesWhereItWas) {
     EXPECT_TRUE(restored.Spawning());
     EXPECT_FLOAT_EQ(restored.Visibility(), Of(shy).Visibility());
     EXPECT_NEAR(restored.Visibility(), 0.5f, 0.01f);
+}
+
+// A trading post put back long ago, and one still fading in: a saved game restores each as it was,
+// with no second delay (which stayed in every later save) and not hidden for a quant.
+TEST_F(SmartSpawnTest, ARestoredEntityWhoseDelayEndedIsNeitherHiddenNorTimedAgain) {
+    struct Case {
+        const char* what;
+        uint32_t savedAt;
+        bool quanted;  // still fading: asks for quanta
+    };
+    for (const Case& c : {Case{"fading", 12504, true}, Case{"opaque", 16000, false}}) {
+        SCOPED_TRACE(c.what);
+        OpenScene();
+        eQuantImpl::Reset();
+        xEntity::eEntity* shy = Spawn("shy");
+        while (eQuantImpl::current < c.savedAt) Quant();
+        ASSERT_TRUE(shy->Visible());
+        ASSERT_EQ(shy->QuantUsage(), c.quanted);
+        const std::string saved = StoreText([&](xIo::xSdl::eWriter& w) { shy->Store(w); });
+
+        OpenScene();
+        xScene::eManager restore(xScene::eManager::MODE_RESTORE);
+        xScene::WorkingManager = &restore;
+        auto reader = xIo::xSdl::eReader::FromText(saved, "@/saves/test.sav");
+        reader.EnterBlock();
+        xEntity::eEntity* restored = xEntity::LoadEntity(reader, &xScene::eScene::the->World());
+        xScene::WorkingManager = nullptr;
+        ASSERT_NE(restored, nullptr);
+        EXPECT_TRUE(restored->Visible());
+        EXPECT_FALSE(Of(restored).Timer().Running());
+        EXPECT_EQ(restored->QuantUsage(), c.quanted);
+        EXPECT_FLOAT_EQ(xEntity::xOpacity::Get(restored), Of(restored).Visibility());
+        EXPECT_EQ(StoreText([&](xIo::xSdl::eWriter& w) { restored->Store(w); }), saved);
+    }
+    // A level's entity appears anew, as it did when it was first spawned.
+    xEntity::eEntity* place = Spawn("shy");
+    EXPECT_FALSE(place->Visible());
+    EXPECT_TRUE(Of(place).Timer().Running());
 }
 
 }  // namespace

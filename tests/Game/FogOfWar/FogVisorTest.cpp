@@ -8,10 +8,14 @@
 #include "Game/FogOfWar/FogOpening.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"
+#include "engine/entity/Delete.h"
 #include "engine/entity/RawId.h"
+#include "engine/entity/Spawn.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/scene/Manager.h"
 #include "engine/scene/SceneEvents.h"
+#include "engine/scene/State.h"
 #include "support/SdlRoundTrip.h"
 
 namespace {
@@ -63,6 +67,46 @@ TEST_F(FogVisorTest, NothingOpensBeforeTheFirstQuantNorWhileDisabledNorWithTheFo
     EXPECT_TRUE(Map("red").IsFogged({300.0f, 300.0f, 0.0f}));
     Fog().Enabled(true);
     EXPECT_TRUE(Map("red").IsFogged({100.0f, 100.0f, 0.0f}));
+}
+
+// A saved game's visor restored: the load's events (the fog switched as saved, the fog map made
+// anew) open no map that the saved game's visor had not opened - here for a friend made since it
+// last moved - and it goes on knowing the kingdom it knew.
+TEST_F(FogVisorTest, ARestoredVisorOpensNoMapTheSavedGamesVisorHadNotOpened) {
+    const Vec3 at{100.0f, 100.0f, 0.0f};
+    const Vec3 on{300.0f, 300.0f, 0.0f};
+    xEntity::eEntity* scout = SpawnFor("scout", "green", at.x, at.y);
+    Quant();
+    ASSERT_FALSE(Map("green").IsFogged(at));
+    ASSERT_TRUE(Map("red").IsFogged(at));
+    Diplomacy().SetRelation(Kingdom("red"), Kingdom("green"), Game::Diplomacy::ALLY);
+    xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
+    const std::string saved = StoreText([&](xIo::xSdl::eWriter& w) { scout->Store(w); });
+    xScene::state.ResetStoreFlags();
+    ASSERT_NE(saved.find("{kingdom_known}"), std::string::npos) << saved;
+    xEntity::Delete(scout);
+    Quant();
+
+    xScene::eManager restore(xScene::eManager::MODE_RESTORE);
+    xScene::WorkingManager = &restore;
+    auto reader = xIo::xSdl::eReader::FromText(saved, "@/saves/test.sav");
+    reader.EnterBlock();
+    xEntity::eEntity* restored = xEntity::LoadEntity(reader, &xScene::eScene::the->World());
+    Fog().Enabled(false);
+    Fog().Enabled(true);
+    eEvent(xScene::EV_FOG_MAP_REINIT).Send();
+    xScene::WorkingManager = nullptr;
+    ASSERT_NE(restored, nullptr);
+    const Game::FogVisor* visor = Game::FogVisor::FromEntity(restored);
+    EXPECT_TRUE(Map("red").IsFogged(at)) << "opened for a friend the saved game's visor had not seen";
+    EXPECT_TRUE(visor->HasKingdom());
+    EXPECT_NE(visor->RenderArea(), nullptr) << "green is the current player's ally now";
+    xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
+    EXPECT_EQ(StoreText([&](xIo::xSdl::eWriter& w) { restored->Store(w); }), saved);
+    xScene::state.ResetStoreFlags();
+    // Its next step opens its friends' maps, as the saved game's visor's would have.
+    restored->SetPlacement(&on, nullptr);
+    EXPECT_FALSE(Map("red").IsFogged(on));
 }
 
 TEST_F(FogVisorTest, ABuildingWithoutARadiusSeesTwiceTheLengthOfItsBuildAreaExtents) {

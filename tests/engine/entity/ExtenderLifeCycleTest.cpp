@@ -5,6 +5,7 @@
 #include "engine/entity/Definition.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/entity/EntityTestSupport.h"
 #include "support/SdlRoundTrip.h"
 
@@ -145,6 +146,42 @@ TEST_F(ExtenderLifeCycleTest, LoadOrderPutsTheSavedBlockBetweenMakeInstanceAndAf
     EXPECT_EQ(xEntity::Extender<Beta>(e)->value, 3);
     EXPECT_EQ(Log(), (Strings{"alpha attach", "beta attach", "alpha MakeInstance", "beta MakeInstance",
                               "alpha after-attach", "beta after-attach", "alpha spawn", "beta spawn"}));
+}
+
+// An extender the game made again at run time (a patch replacing a definition's) stands after one
+// made before it; the definition makes them the other way round. A saved game's entity keeps the
+// saved order - in its store and in the order its extenders hear their notifications - and a
+// level's entity takes the definition's.
+TEST_F(ExtenderLifeCycleTest, ASavedGamesEntityKeepsTheOrderItsExtendersWereStoredIn) {
+    Define("hero", kTwoExtenders);
+    xEntity::eEntity* e = Spawn("hero");
+    e->ExtenderCreate("gamma");
+    e->ExtenderDelete(xEntity::Extender<Beta>(e));
+    world->FreeDeleted();
+    ASSERT_NE(e->ExtenderCreate("beta"), nullptr);
+    const std::string saved = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { e->Store(w); });
+    ASSERT_LT(saved.find("{gamma"), saved.find("{beta")) << saved;
+
+    for (const bool restoring : {true, false}) {
+        SCOPED_TRACE(restoring ? "a saved game" : "a level");
+        xEntity::eWorld other;
+        other.Restoring(restoring);
+        auto reader = xIo::xSdl::eReader::FromText(saved, "save");
+        reader.EnterBlock();
+        xEntity::eEntity* loaded = xEntity::LoadEntity(reader, &other);
+        ASSERT_NE(loaded, nullptr);
+        const std::string again = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { loaded->Store(w); });
+        Log().clear();
+        other.Quant();
+        if (restoring) {
+            EXPECT_EQ(again, saved);
+            EXPECT_EQ(Log(), (Strings{"alpha quant", "gamma quant", "beta quant"}));
+        } else {
+            EXPECT_LT(again.find("{beta"), again.find("{gamma"));
+            EXPECT_EQ(Log(), (Strings{"alpha quant", "beta quant", "gamma quant"}));
+        }
+        xEntity::eWorld::SetCurrent(world.get());
+    }
 }
 
 TEST_F(ExtenderLifeCycleTest, CapitalisedRegisteredNamesSurviveTheLowerCasedStore) {

@@ -125,4 +125,38 @@ TEST_F(PlacerTest, APieceGoneBeforeTheStoreIsNotPutBackOnLoad) {
     xEntity::eWorld::SetCurrent(world.get());
 }
 
+// A piece thrown off the structure (debris of a broken building) lies away from its bone when the
+// game is saved. Restored, it lies there still, also when the restore places the structure again;
+// a level's stored piece goes onto its bone.
+TEST_F(PlacerTest, ASavedGamesPieceStaysWhereItLayAndALevelsGoesOntoItsBone) {
+    xEntity::eEntity* sign = placer->Placed(placer->FindPlace(eTag("sign")));
+    const Vec3 fallen(15, 24, 0);
+    sign->SetPlacement(&fallen, nullptr);
+    const std::string innStored = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { inn->Store(w); });
+    const std::string signStored = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { sign->Store(w); });
+    for (const bool restoring : {true, false}) {
+        SCOPED_TRACE(restoring ? "a saved game" : "a level");
+        std::unique_ptr<xEntity::eWorld> other = std::make_unique<xEntity::eWorld>();
+        other->Restoring(restoring);
+        xIo::xSdl::eReader innReader = xIo::xSdl::eReader::FromText(innStored, "inn");
+        innReader.EnterBlock();
+        xEntity::eEntity* innCopy = xEntity::LoadEntity(innReader, other.get(), false);
+        xIo::xSdl::eReader signReader = xIo::xSdl::eReader::FromText(signStored, "sign");
+        signReader.EnterBlock();
+        xEntity::eEntity* signCopy = xEntity::LoadEntity(signReader, other.get(), false);
+        ASSERT_NE(innCopy, nullptr);
+        ASSERT_NE(signCopy, nullptr);
+        innCopy->Spawn();
+        signCopy->Spawn();
+        innCopy->SetPlacement(nullptr, nullptr);
+        const Vec3 here = innCopy->Position();
+        innCopy->SetPlacement(&here, nullptr);
+        EXPECT_EQ(xEntity::Placer(innCopy)->Placed(xEntity::Placer(innCopy)->FindPlace(eTag("sign"))), signCopy);
+        EXPECT_EQ(signCopy->Position(), restoring ? fallen : Vec3(12, 20, 3));
+        other->Restoring(false);
+        other.reset();
+        xEntity::eWorld::SetCurrent(world.get());
+    }
+}
+
 }  // namespace

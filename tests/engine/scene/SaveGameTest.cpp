@@ -99,6 +99,33 @@ private:
     }
 };
 
+// Places its entity again when it spawns, where it stands, as a ground dummy places what stands
+// round it on the ground it shapes.
+class Replacer : public xEntity::eExtender {
+public:
+    static int StaticFastId() {
+        static xEntity::eFastId id;
+        return id.Get();
+    }
+    static xEntity::eExtenderEntry& Entry() {
+        static xEntity::eExtenderEntry entry("replacer", [] { return static_cast<xEntity::eExtender*>(new Replacer); });
+        return entry;
+    }
+    int GetFastId() const override { return StaticFastId(); }
+    const char* ExtenderName() const override { return "replacer"; }
+    eResource* NewObject(unsigned long) const override { return new Replacer; }
+    void Store(xIo::xSdl::eWriter& w, const eResource*) override { w["again"] << true << xIo::xSdl::endl; }
+    void LoadIt(xIo::xSdl::eReaderIterator& it) override {
+        if (it.Named() && it.Token() == "again") it.reader.GetBool(), it.consumed = 1;
+    }
+    void OnNotify(xEntity::eNotify& n) override {
+        if (n.Code() == xEntity::NC_Attach::Id()) Notify(xEntity::NC_Spawn::Id());
+        if (n.Code() != xEntity::NC_Spawn::Id()) return;
+        const Vec3 here = Owner()->Position();
+        Owner()->SetPlacement(&here, nullptr);
+    }
+};
+
 // Keeps another entity of the scene, as a building keeps its visitor: a soft link stored as the
 // entity's id and looked up when the block is read.
 class Watcher : public xEntity::eExtender {
@@ -204,6 +231,7 @@ protected:
         SceneFixture::SetUp();
         xEntity::RegisterExtender(Wanderer::Entry());
         xEntity::RegisterExtender(Watcher::Entry());
+        xEntity::RegisterExtender(Replacer::Entry());
         xEntity::RegisterExtender(AnimationEndLog::Entry());
         AnimationEndLog::Heard().clear();
         StateProbe::Register();
@@ -342,6 +370,19 @@ TEST_F(SaveGameTest, AGameSavedAndRestoredHalfWayEndsAsOnePlayedStraight) {
     ASSERT_TRUE(RestoreGame());
     Run(50);
     EXPECT_EQ(SceneText(), straight);
+}
+
+// A spawn handler that puts its entity on the ground again, as a ground dummy's does for what
+// stands round it: a restore spawns it anew, the saved game's entity did not move then.
+TEST_F(SaveGameTest, WhatTheRestoresSpawnHandlersPlaceAgainIsNotMovedInItsFirstQuant) {
+    LoadSample();
+    ASSERT_NE(xScene::eScene::the->FindEntity(eEntityObjectId(5))->ExtenderCreate("replacer"), nullptr);
+    Run(10);
+    ASSERT_TRUE(xScene::eScene::the->World().MovedThisQuant().empty()) << "a quant ends with the list empty";
+    ASSERT_TRUE(SaveGame());
+    ASSERT_TRUE(RestoreGame());
+    EXPECT_TRUE(xScene::eScene::the->World().MovedThisQuant().empty())
+        << "the first quant after the restore sees " << xScene::eScene::the->World().MovedThisQuant().size() << " entities moved";
 }
 
 TEST_F(SaveGameTest, AChestSavedHalfWayThroughItsClipHearsItsEndHalfASecondAfterTheRestore) {
