@@ -47,9 +47,28 @@ constexpr float ORIENTATION_BOUND = 16.0f;
 struct CreaturesAnim::SavedCycle {
     std::vector<xBone::eAnimatorState> animators;
     std::vector<xBone::eAnimatorState> trajectory;
+    bool hasMatrix = false;
+    Matrix34 matrix;
     bool hasGuideMatrix = false;
     Matrix34 guideMatrix;
 };
+
+namespace {
+
+void StoreMatrix(xIo::xSdl::eWriter& writer, const char* key, const Matrix34& matrix) {
+    writer[key];
+    for (int i = 0; i < 12; ++i) writer << matrix[i];
+    writer << xIo::xSdl::endl;
+}
+
+Matrix34 ReadMatrix(xIo::xSdl::eReader& reader, const char* key) {
+    Matrix34 matrix;
+    for (int i = 0; i < 9; ++i) matrix[i] = Utility::ReadFloatInRange(reader, key, -ORIENTATION_BOUND, ORIENTATION_BOUND);
+    matrix.pos = Utility::ReadFinitePoint(reader, key);
+    return matrix;
+}
+
+}  // namespace
 
 CreaturesAnim::CreaturesAnim() = default;
 
@@ -112,6 +131,7 @@ void CreaturesAnim::RestoreCycle() {
     const std::unique_ptr<SavedCycle> saved = std::move(m_saved);
     if (!saved) return;
     RestoreExactAnimators(Owner(), saved->animators);
+    if (saved->hasMatrix) Owner()->SetMatrix(saved->matrix);
     xEntity::eEntity* guide = m_guide.Get();
     if (!guide || m_phase != Moving) return;
     if (saved->hasGuideMatrix) guide->SetMatrix(saved->guideMatrix);
@@ -203,6 +223,9 @@ void CreaturesAnim::StoreCycle(xIo::xSdl::eWriter& writer) const {
     using xIo::xSdl::endl;
     writer["phase"] << m_phase << endl;
     writer["pause_left"] << m_pauseLeft << endl;
+    // A walk leaves the creature in the trajectory bone's mirrored placement, which its entity
+    // block (a position and a heading) does not give back; the next walk turns from it.
+    if (const xEntity::eEntity* owner = Owner()) StoreMatrix(writer, "matrix", owner->Matrix());
     const std::vector<xBone::eAnimatorState> animators = ExactAnimators(Owner());
     if (!animators.empty()) {
         writer.begb("animators");
@@ -214,10 +237,7 @@ void CreaturesAnim::StoreCycle(xIo::xSdl::eWriter& writer) const {
     writer.begb("trajectory");
     xEntity::StoreAnimators(writer, ExactAnimators(guide));
     writer.endbl();
-    const Matrix34& matrix = guide->Matrix();
-    writer["guide_matrix"];
-    for (int i = 0; i < 12; ++i) writer << matrix[i];
-    writer << endl;
+    StoreMatrix(writer, "guide_matrix", guide->Matrix());
 }
 
 void CreaturesAnim::LoadCycle(xIo::xSdl::eReader& reader) {
@@ -232,10 +252,11 @@ void CreaturesAnim::LoadCycle(xIo::xSdl::eReader& reader) {
             saved->animators = xEntity::ReadAnimators(reader);
         } else if (cursor.Accept("trajectory")) {
             saved->trajectory = xEntity::ReadAnimators(reader);
+        } else if (cursor.Accept("matrix")) {
+            saved->matrix = ReadMatrix(reader, "matrix");
+            saved->hasMatrix = true;
         } else if (cursor.Accept("guide_matrix")) {
-            Matrix34& matrix = saved->guideMatrix;
-            for (int i = 0; i < 9; ++i) matrix[i] = Utility::ReadFloatInRange(reader, "guide_matrix", -ORIENTATION_BOUND, ORIENTATION_BOUND);
-            matrix.pos = Utility::ReadFinitePoint(reader, "guide_matrix");
+            saved->guideMatrix = ReadMatrix(reader, "guide_matrix");
             saved->hasGuideMatrix = true;
         }
     });

@@ -10,11 +10,13 @@
 //
 // The guide is never saved; it is deleted with the creature. A creature whose cycle has begun saves
 // where it stands in it, so that a restored one goes on as the saved one would have, drawing
-// nothing to begin anew: the phase, the pause left, the creature's own animators (exactly, as the
-// engine saves others'), and while it moves the guide's trajectory animator and the placement the
-// guide set out from. The guide is spawned afresh at the restore and takes them back.
+// nothing to begin anew: the phase, the pause left, its own placement (a walk leaves it mirrored,
+// which the entity block's heading loses), its own animators (exactly, as the engine saves
+// others'), and while it moves the guide's trajectory animator and the placement the guide set out
+// from. The guide is spawned afresh at the restore and takes them back.
 //
-//     {cycle {phase 1} {pause_left 0.0} {animators {animator "walk" ...}}
+//     {cycle {phase 1} {pause_left 0.0} {matrix 1 0 0 0 -1 0 0 0 1 31.5 41.0 2.0}
+//            {animators {animator "walk" ...}}
 //            {trajectory {animator "hop" {time 1200.0} {speed 1.0} {end "TRA_FINISHED"}}}
 //            {guide_matrix 1 0 0 0 1 0 0 0 1 30.5 41.0 2.0}}
 //

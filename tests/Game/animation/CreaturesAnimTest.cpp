@@ -161,15 +161,24 @@ TEST_F(CreaturesAnimTest, ARestoredCreatureGoesOnWithItsCycleAsTheSavedOne) {
         reader.EnterBlock();
         return xEntity::LoadEntity(reader, &xScene::eScene::the->World());
     };
+    // A walk leaves the creature mirrored (the trajectory bone's placement), which its heading
+    // alone does not give back: the next walk turns from it.
     const struct {
         const char* name;
+        int walks;                    // walked to their ends first
         CreaturesAnim::ePhase phase;  // reached, then a few quanta more, before the save
         int more;
-    } cases[] = {{"pausing", CreaturesAnim::Waiting, 2}, {"walking", CreaturesAnim::Moving, 20}};
+    } cases[] = {{"pausing", 0, CreaturesAnim::Waiting, 2},
+                 {"walking", 0, CreaturesAnim::Moving, 20},
+                 {"pausing after a walk", 1, CreaturesAnim::Waiting, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GameMode(true);
         xEntity::eEntity* hopper = SpawnAt("hopper", Vec3(10.0f, 10.0f, 0.0f));
+        for (int walk = 0; walk < c.walks; ++walk) {
+            ASSERT_TRUE(QuantUntil([&] { return Of(hopper)->Phase() == CreaturesAnim::Moving; }));
+            ASSERT_TRUE(QuantUntil([&] { return Of(hopper)->Phase() != CreaturesAnim::Moving; }));
+        }
         ASSERT_TRUE(QuantUntil([&] { return Of(hopper)->Phase() == c.phase; }));
         Quant(c.more);
         ASSERT_EQ(Of(hopper)->Phase(), c.phase);
@@ -177,7 +186,7 @@ TEST_F(CreaturesAnimTest, ARestoredCreatureGoesOnWithItsCycleAsTheSavedOne) {
         EXPECT_NE(saved.find("{cycle"), std::string::npos) << saved;
         const uint32_t clock = eQuantImpl::current;
         const xRnd::eGenerator generator = xRnd::synced;
-        const std::vector<Step> straight = play(hopper, 150);
+        const std::vector<Step> straight = play(hopper, 200);
 
         xEntity::Delete(hopper, 0);
         Quant();
@@ -186,7 +195,7 @@ TEST_F(CreaturesAnimTest, ARestoredCreatureGoesOnWithItsCycleAsTheSavedOne) {
         xEntity::eEntity* restored = restore(saved);
         ASSERT_NE(restored, nullptr);
         EXPECT_EQ(store(restored), saved);
-        EXPECT_EQ(play(restored, 150), straight);
+        EXPECT_EQ(play(restored, 200), straight);
         xEntity::Delete(restored, 0);
         Quant();
     }
