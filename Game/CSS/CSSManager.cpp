@@ -13,17 +13,37 @@
 #include "engine/core/Event.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/EntityEvents.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/ReaderIterator.h"
+#include "engine/io/Sdl/Writer.h"
 
 namespace Game {
 
 namespace {
 constexpr int SUBSCRIBED[] = {xEntity::EVENT_ENTITY_ENTERED, xEntity::EVENT_ENTITY_REMOVED, CSSManager::EV_AFTERMATH};
+constexpr const char* SAVED_CAMERA = "saved_camera";
 }  // namespace
 
 void CSSManager::Init() {
     for (int id : SUBSCRIBED) SetHandler(id, true);
     m_entity = nullptr;
     m_savedCamera = CameraStructure::FromCamera();
+}
+
+void CSSManager::LoadFrom(xIo::xSdl::eReader& reader, int) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named() || item.Token() != SAVED_CAMERA) return;
+        item.consumed = 1;
+        CameraStructure camera;
+        camera.Load(item.reader);
+        m_savedCamera = camera;
+    });
+}
+
+void CSSManager::StoreTo(xIo::xSdl::eWriter& writer, int) {
+    writer.begb(SAVED_CAMERA) << xIo::xSdl::endl;
+    m_savedCamera.Store(writer);
+    writer.endbl();
 }
 
 void CSSManager::Destroy() {

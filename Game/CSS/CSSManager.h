@@ -6,6 +6,11 @@
 // entity goes everything comes back and 7000464 follows after the fade time. A building placement
 // under way when the scene starts is taken up again when it ends.
 //
+// The camera the end of a cut scene or the mission's result gives back is taken when the scene
+// starts, and a saved game keeps it: {css_manager {saved_camera {pos 0.0 0.0 0.0} {fov ...} ...}}
+// (the seven items of a camera block). Without it a loaded game took the camera of whatever scene
+// was shown before the load. Older saves lack it: their manager keeps the camera of its start.
+//
 //     if (Game::CSSManager* css = Game::GetCutSceneManager(); css && css->IsInterfaceBlocked()) ...
 //     css->Rewind();   // a playing cut scene is skipped
 #include <cstdint>
@@ -52,7 +57,13 @@ public:
     int HandleKey(int code, uint32_t flags, uint32_t modifiers) { return OnKey(code, flags, modifiers); }
 
     std::pair<int, int> QuantInfo() const override { return {0, 0}; }
+    int StorePlace() const override { return xScene::PLACE_STATE; }
+    void LoadFrom(xIo::xSdl::eReader& reader, int place) override;
+    void StoreTo(xIo::xSdl::eWriter& writer, int place) override;
     const eIR_Info& E_StaticInfo() const override;
+
+    // The camera that the next FinishCSS puts back.
+    const CameraStructure& SavedCamera() const { return m_savedCamera; }
 
 private:
     eSoftLink<xEntity::eEntity> m_entity;

@@ -124,7 +124,7 @@ void Weapon::Load(xIo::xSdl::eReader& reader) {
             decour.Load();
             const UnitDecour::ItemEntry* entry = decour.FindWeaponInfo(eTag(name));
             if (entry && entry->prototype) {
-                CopyFrom(*entry->prototype);
+                CopyFromPrototypeKeepingActive(*entry->prototype);
             } else {
                 m_name = xEntity::xRaw::eId(name);
                 xConsole::eWriter(3) << "Fighting\\Weapon Information on weapon \"" << name

@@ -10,7 +10,8 @@
 //
 // "name", "soundtype" and "timeDiff" are required. A unit's weapon is a copy of a prototype and is
 // saved by name: {w_base {...item...}} {weapon_name "models/axe1"} {enchant "poison"} ...
-// Loading takes the prototype's values again (a name the table lacks keeps the saved ones, warned).
+// Loading takes the prototype's values again, the weapon staying as active as it was saved (a name
+// the table lacks keeps the saved values, warned).
 #include <vector>
 
 #include "Game/RPG/InventoryItem.h"

@@ -115,7 +115,7 @@ void Armour::Load(xIo::xSdl::eReader& reader) {
                                      << " (look gameData/units/unit_decour.xml)" << xConsole::endl;
                 return;
             }
-            if (found->second.prototype) CopyFrom(*found->second.prototype);
+            if (found->second.prototype) CopyFromPrototypeKeepingActive(*found->second.prototype);
         }
     });
 }

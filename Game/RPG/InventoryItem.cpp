@@ -45,6 +45,12 @@ void InventoryItem::CopyFrom(const InventoryItem& other) {
     m_params = other.m_params;
 }
 
+void InventoryItem::CopyFromPrototypeKeepingActive(const InventoryItem& prototype) {
+    const bool active = m_active;
+    CopyFrom(prototype);
+    m_active = active;
+}
+
 void InventoryItem::EditProperties(eEventable*) {
     if (xDda::SublevelBegin("EffectorParams")) {
         m_params.DDA_Handle(m_active ? GetOwnerInventory() : nullptr);

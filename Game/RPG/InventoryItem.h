@@ -120,6 +120,10 @@ protected:
     }
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
+    // CopyFrom the prototype of an item a save names (a weapon or an armour found again by name)
+    // in place of the values loaded, the item staying as active as it was saved: a bought weapon
+    // stays in the hand, and its statistics count once, in the inventory's saved total.
+    void CopyFromPrototypeKeepingActive(const InventoryItem& prototype);
 
 private:
     void SendStats(bool withdraw) const;

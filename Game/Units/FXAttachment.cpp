@@ -1,6 +1,7 @@
 #include "Game/Units/FXAttachment.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Game/EntityExtenders/DDAParams.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
@@ -11,6 +12,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
 #include "engine/entity/Views.h"
+#include "engine/io/Sdl/QuantTimerIO.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -91,8 +93,11 @@ void FXAttachment::OnNotify(xEntity::eNotify& notify) {
             Notify(xEntity::NC_Quant::ID);
             Notify(xEntity::NC_Visibility::ID);
             break;
-        case xEntity::NC_Spawn::ID:
-            if (m_delay <= NO_DELAY || (m_defaults.empty() && m_attachments.empty())) {
+        case xEntity::NC_Spawn::ID: {
+            // A saved delay runs on to its saved moment; one that was over shows the effects now.
+            const bool restored = std::exchange(m_delayRestored, false);
+            if (restored && m_timer.Running()) break;
+            if (restored || m_delay <= NO_DELAY || (m_defaults.empty() && m_attachments.empty())) {
                 if (Owner() && Owner()->Visible()) Apply();
                 QuantUse(false);
             } else {
@@ -100,6 +105,7 @@ void FXAttachment::OnNotify(xEntity::eNotify& notify) {
                 Utility::QuantTimer::Start(m_timer, m_delayMin + (m_delay - m_delayMin) * f);
             }
             break;
+        }
         case xEntity::NC_Quant::ID:
             if (m_timer.Running() && !m_timer.Expired()) break;
             m_timer.Stop();
@@ -131,6 +137,7 @@ void FXAttachment::Store(xIo::xSdl::eWriter& writer, const eResource* prototype)
     xEntity::eExtender::Store(writer, prototype);
     for (const auto& [bone, effect] : m_attachments)
         writer["attachment"] << bone.str() << effect.Text() << xIo::xSdl::endl;
+    if (m_delay > NO_DELAY) writer["delay_timer"] << m_timer << xIo::xSdl::endl;
 }
 
 void FXAttachment::LoadIt(xIo::xSdl::eReaderIterator& it) {
@@ -147,6 +154,9 @@ void FXAttachment::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_delayMin = m_delay;
     } else if (cursor.Accept("delay_min")) {
         m_delayMin = NotNegative(reader.GetFloat());
+    } else if (cursor.Accept("delay_timer")) {
+        reader >> m_timer;
+        m_delayRestored = true;
     }
     xEntity::eExtender::LoadIt(it);
 }

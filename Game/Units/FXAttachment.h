@@ -6,7 +6,10 @@
 //     {"fxattachment" {defaults "head_fx_point" "glow_a" "glow_b"} {attachment "root" "dust"}
 //                     {delay 2.0} {delay_min 1.0}}
 //
-// Saved: one {attachment "<bone>" "<effect>"} per current effect, in bone order.
+// Saved: one {attachment "<bone>" "<effect>"} per current effect, in bone order; with a delay in
+// its definition, then {delay_timer <due moment>} (0 once the delay is over), so that a restored
+// entity shows its effects when the saved one would have, drawing no second delay. Older saves
+// lack it: their restore draws a delay afresh.
 #include <map>
 #include <vector>
 
@@ -62,6 +65,8 @@ private:
     std::map<eTag, std::vector<xEntity::xRaw::eId>> m_defaults;
     std::map<eTag, xEntity::xRaw::eId> m_attachments;
     eQuantTimer m_timer;
+    // The delay came back from a save: the spawn that follows draws none.
+    bool m_delayRestored = false;
     float m_delay = 0.0f;
     float m_delayMin = 0.0f;
 };

@@ -6,20 +6,15 @@
 //     {animators {animator "idle" {time 1234.5677 3.0517578e-05} {speed 1.0} {end "POSE_FINISHED"} {loop}}}
 #include "Game/animation/AnimationsFSM.h"
 
-#include "engine/entity/Animations.h"
+#include "Game/animation/ExactAnimators.h"
 #include "engine/entity/AnimatorsIO.h"
-#include "engine/entity/Entity.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
 namespace Game::Animation {
 
 void AnimationsFSM::StoreExactAnimators(xIo::xSdl::eWriter& writer) const {
-    xEntity::eEntity* owner = Owner();
-    if (!owner) return;
-    std::vector<xBone::eAnimatorState> states;
-    for (const xBone::eAnimator* animator : xEntity::Animations(owner)->Animators())
-        if ((animator->Clip().flags & xBone::eClip::FLAG_NOT_SAVED) == 0) states.push_back(animator->State());
+    const std::vector<xBone::eAnimatorState> states = ExactAnimators(Owner());
     if (states.empty()) return;
     writer.begb("animators");
     xEntity::StoreAnimators(writer, states);
@@ -28,12 +23,8 @@ void AnimationsFSM::StoreExactAnimators(xIo::xSdl::eWriter& writer) const {
 
 void AnimationsFSM::LoadExactAnimators(xIo::xSdl::eReader& reader) {
     const std::vector<xBone::eAnimatorState> states = xEntity::ReadAnimators(reader);
-    xEntity::eEntity* owner = Owner();
-    if (!owner) return;
-    xBone::eAnimationSystem* system = xEntity::Animations(owner);
     // What "animationstates" started from the frames gives way to the exact animators.
-    system->StopSaved();
-    for (const xBone::eAnimatorState& state : states) system->Restore(state);
+    RestoreExactAnimators(Owner(), states);
 }
 
 }  // namespace Game::Animation

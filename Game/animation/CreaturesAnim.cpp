@@ -4,9 +4,12 @@
 #include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/animation/AnimNotifier.h"
 #include "Game/animation/AnimationStart.h"
+#include "Game/animation/ExactAnimators.h"
+#include "Game/Utility/SdlNumbers.h"
 #include "engine/core/NamedId.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Animations.h"
+#include "engine/entity/AnimatorsIO.h"
 #include "engine/entity/Bone.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Flags.h"
@@ -14,6 +17,8 @@
 #include "engine/entity/NotifyScript.h"
 #include "engine/entity/Spawn.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/ReaderIterator.h"
+#include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Clipper.h"
 #include "engine/scene/Land.h"
 #include "engine/scene/Scene.h"
@@ -30,6 +35,38 @@ constexpr const char* IDLE_END = "ANIM_FINISHED";
 constexpr const char* MOVE_END = "TRA_FINISHED";
 
 bool Live(const xEntity::eEntity* owner) { return owner && !owner->Raw(); }
+
+// The longest pause a save may hold, in seconds (an hour: the pauses are a few seconds).
+constexpr float LONGEST_PAUSE = 3600.0f;
+// The largest number of an orientation row a save may hold (the rows are unit vectors).
+constexpr float ORIENTATION_BOUND = 16.0f;
+
+}  // namespace
+
+// What a save holds of a cycle under way, kept from the load to the spawn.
+struct CreaturesAnim::SavedCycle {
+    std::vector<xBone::eAnimatorState> animators;
+    std::vector<xBone::eAnimatorState> trajectory;
+    bool hasMatrix = false;
+    Matrix34 matrix;
+    bool hasGuideMatrix = false;
+    Matrix34 guideMatrix;
+};
+
+namespace {
+
+void StoreMatrix(xIo::xSdl::eWriter& writer, const char* key, const Matrix34& matrix) {
+    writer[key];
+    for (int i = 0; i < 12; ++i) writer << matrix[i];
+    writer << xIo::xSdl::endl;
+}
+
+Matrix34 ReadMatrix(xIo::xSdl::eReader& reader, const char* key) {
+    Matrix34 matrix;
+    for (int i = 0; i < 9; ++i) matrix[i] = Utility::ReadFloatInRange(reader, key, -ORIENTATION_BOUND, ORIENTATION_BOUND);
+    matrix.pos = Utility::ReadFinitePoint(reader, key);
+    return matrix;
+}
 
 }  // namespace
 
@@ -79,12 +116,26 @@ void CreaturesAnim::Created() {
     Vec3 position = owner->Position();
     position.z = xScene::LandAltitude(position.x, position.y) + m_offset;
     owner->SetPlacement(&position, nullptr);
-    if (m_guide.Get()) return;  // spawned once
-    xEntity::eEntity* guide = xEntity::eSpawn(xEntity::xRaw::eId(GUIDE)).Position(owner->Position()).World(owner->World());
-    m_guide = guide;
-    if (!guide) return;
-    guide->Storeable(false);
-    if (auto* notifier = xEntity::Extender<AnimNotifier>(guide)) notifier->creature = owner->Id();
+    if (!m_guide.Get()) {  // spawned once
+        xEntity::eEntity* guide = xEntity::eSpawn(xEntity::xRaw::eId(GUIDE)).Position(owner->Position()).World(owner->World());
+        m_guide = guide;
+        if (guide) {
+            guide->Storeable(false);
+            if (auto* notifier = xEntity::Extender<AnimNotifier>(guide)) notifier->creature = owner->Id();
+        }
+    }
+    RestoreCycle();
+}
+
+void CreaturesAnim::RestoreCycle() {
+    const std::unique_ptr<SavedCycle> saved = std::move(m_saved);
+    if (!saved) return;
+    RestoreExactAnimators(Owner(), saved->animators);
+    if (saved->hasMatrix) Owner()->SetMatrix(saved->matrix);
+    xEntity::eEntity* guide = m_guide.Get();
+    if (!guide || m_phase != Moving) return;
+    if (saved->hasGuideMatrix) guide->SetMatrix(saved->guideMatrix);
+    RestoreExactAnimators(guide, saved->trajectory);
 }
 
 void CreaturesAnim::StartIdle() {
@@ -160,10 +211,64 @@ void CreaturesAnim::Move() {
     Owner()->SetMatrix(matrix);
 }
 
+void CreaturesAnim::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
+    xEntity::eExtender::Store(writer, prototype);
+    if (m_phase == NewCycle) return;  // nothing begun: a restore begins as the game would
+    writer.begb("cycle");
+    StoreCycle(writer);
+    writer.endbl();
+}
+
+void CreaturesAnim::StoreCycle(xIo::xSdl::eWriter& writer) const {
+    using xIo::xSdl::endl;
+    writer["phase"] << m_phase << endl;
+    writer["pause_left"] << m_pauseLeft << endl;
+    // A walk leaves the creature in the trajectory bone's mirrored placement, which its entity
+    // block (a position and a heading) does not give back; the next walk turns from it.
+    if (const xEntity::eEntity* owner = Owner()) StoreMatrix(writer, "matrix", owner->Matrix());
+    const std::vector<xBone::eAnimatorState> animators = ExactAnimators(Owner());
+    if (!animators.empty()) {
+        writer.begb("animators");
+        xEntity::StoreAnimators(writer, animators);
+        writer.endbl();
+    }
+    const xEntity::eEntity* guide = m_guide.Get();
+    if (m_phase != Moving || !guide) return;
+    writer.begb("trajectory");
+    xEntity::StoreAnimators(writer, ExactAnimators(guide));
+    writer.endbl();
+    StoreMatrix(writer, "guide_matrix", guide->Matrix());
+}
+
+void CreaturesAnim::LoadCycle(xIo::xSdl::eReader& reader) {
+    auto saved = std::make_unique<SavedCycle>();
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        Utility::SdlBlockCursor cursor(item);
+        if (cursor.Accept("phase")) {
+            m_phase = Utility::ReadIntInRange(reader, "phase", Waiting, NewCycle);
+        } else if (cursor.Accept("pause_left")) {
+            m_pauseLeft = Utility::ReadFloatInRange(reader, "pause_left", 0.0f, LONGEST_PAUSE);
+        } else if (cursor.Accept("animators")) {
+            saved->animators = xEntity::ReadAnimators(reader);
+        } else if (cursor.Accept("trajectory")) {
+            saved->trajectory = xEntity::ReadAnimators(reader);
+        } else if (cursor.Accept("matrix")) {
+            saved->matrix = ReadMatrix(reader, "matrix");
+            saved->hasMatrix = true;
+        } else if (cursor.Accept("guide_matrix")) {
+            saved->guideMatrix = ReadMatrix(reader, "guide_matrix");
+            saved->hasGuideMatrix = true;
+        }
+    });
+    m_saved = std::move(saved);
+}
+
 void CreaturesAnim::LoadIt(xIo::xSdl::eReaderIterator& it) {
     Utility::SdlBlockCursor cursor(it);
     xIo::xSdl::eReader& reader = it.reader;
-    if (cursor.Accept("anims")) {
+    if (cursor.Accept("cycle")) {
+        LoadCycle(reader);
+    } else if (cursor.Accept("anims")) {
         m_anims.clear();
         while (!reader.End()) m_anims.emplace_back(reader.GetString());
     } else if (cursor.Accept("offset")) {

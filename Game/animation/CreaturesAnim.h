@@ -8,7 +8,20 @@
 //
 //     {"creatures_anim" {anims "hop" "circle"} {offset 0.05} {min 1.0} {max 2.0} {speed 1.0} {rand} {hydrophobia}}
 //
-// The guide is never saved; it is deleted with the creature.
+// The guide is never saved; it is deleted with the creature. A creature whose cycle has begun saves
+// where it stands in it, so that a restored one goes on as the saved one would have, drawing
+// nothing to begin anew: the phase, the pause left, its own placement (a walk leaves it mirrored,
+// which the entity block's heading loses), its own animators (exactly, as the engine saves
+// others'), and while it moves the guide's trajectory animator and the placement the guide set out
+// from. The guide is spawned afresh at the restore and takes them back.
+//
+//     {cycle {phase 1} {pause_left 0.0} {matrix 1 0 0 0 -1 0 0 0 1 31.5 41.0 2.0}
+//            {animators {animator "walk" ...}}
+//            {trajectory {animator "hop" {time 1200.0} {speed 1.0} {end "TRA_FINISHED"}}}
+//            {guide_matrix 1 0 0 0 1 0 0 0 1 30.5 41.0 2.0}}
+//
+// Older saves lack the block: their creatures begin a new cycle.
+#include <memory>
 #include <vector>
 
 #include "engine/core/SoftLink.h"
@@ -40,6 +53,7 @@ public:
 
     void OnNotify(xEntity::eNotify& notify) override;
     void OnNotifyScript(const xEntity::eNotifyScript& notify) override;
+    void Store(xIo::xSdl::eWriter& writer, const eResource* prototype) override;
     void LoadIt(xIo::xSdl::eReaderIterator& it) override;
     void MakeInstance(const eResource* prototype, unsigned long flags) override;
 
@@ -49,7 +63,14 @@ public:
     const std::vector<eTag>& Anims() const { return m_anims; }
 
 private:
+    struct SavedCycle;
+
     void Created();
+    void StoreCycle(xIo::xSdl::eWriter& writer) const;
+    void LoadCycle(xIo::xSdl::eReader& reader);
+    // Puts back the animators and the guide's placement of a loaded cycle (at the spawn, once the
+    // guide exists).
+    void RestoreCycle();
     void Cycle(float seconds);
     void StartIdle();
     void Move();
@@ -64,6 +85,7 @@ private:
     bool m_rand = false;
     bool m_hydrophobia = false;
     eSoftLink<xEntity::eEntity> m_guide;
+    std::unique_ptr<SavedCycle> m_saved;
 };
 
 }  // namespace Game::Animation

@@ -956,8 +956,9 @@ string Network::SharedWorld(const string& world) {
         const std::size_t name = world.find_first_not_of("{ \t", at);
         const std::size_t nameEnd = name == string::npos ? string::npos : world.find_first_of(" \t\n{}", name);
         const string block = name == string::npos || nameEnd == string::npos ? string() : world.substr(name, nameEnd - name);
-        // Each peer's own view of the world: its camera, which player it plays and its music. The
-        // players themselves, and their spell books, every peer keeps alike.
+        // Each peer's own view of the world: its camera (and the one its cut scenes give back),
+        // which player it plays and its music. The players themselves, and their spell books,
+        // every peer keeps alike.
         if (block == "player_manager") {
             std::istringstream lines(world.substr(at, end - at));
             string line;
@@ -965,7 +966,7 @@ string Network::SharedWorld(const string& world) {
                 const std::size_t text = line.find_first_not_of(" \t");
                 if (text == string::npos || line.compare(text, 15, "{currentplayer ") != 0) shared.append(line).push_back('\n');
             }
-        } else if (block != "camera_serializer" && block != "musicstorer") {
+        } else if (block != "camera_serializer" && block != "css_manager" && block != "musicstorer") {
             shared.append(world, at, end - at);
         }
         at = end;

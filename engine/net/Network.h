@@ -133,9 +133,9 @@ public:
     // The hash of this peer's world: CRC-32 of the written map, mission and state without the
     // blocks that are each peer's own (SharedWorld); `text` takes the whole written world.
     static uint32_t WorldHash(string* text = nullptr);
-    // The written world without its top-level blocks "camera_serializer" and "musicstorer" and
-    // without the "currentplayer" line of "player_manager": the camera, which player a peer plays
-    // and its music are each peer's own.
+    // The written world without its top-level blocks "camera_serializer", "css_manager" and
+    // "musicstorer" and without the "currentplayer" line of "player_manager": the camera (and the
+    // one a cut scene gives back), which player a peer plays and its music are each peer's own.
     static string SharedWorld(const string& world);
 
     // Transport

@@ -1,6 +1,7 @@
 // libFuzzer target: the camera's stored data. The first byte chooses the reader, the rest is its
 // input:
-//   even: a level's or a saved game's block "camera" (the view put back when the level starts);
+//   even: a level's or a saved game's block "camera" (the view put back when the level starts),
+//         and the same text as a saved game's block "css_manager" (the view the result gives back);
 //   odd:  the camera trajectories file "/gameData/CSS/camera_trajectories.set".
 // Any bytes end in what was read or in EFormat, never in a crash; what was read stores, loads and
 // stores again byte for byte, and a refused file leaves the trajectories loaded before.
@@ -8,12 +9,14 @@
 #include <cstdint>
 #include <string>
 
+#include "Game/CSS/CSSManager.h"
 #include "Game/CSS/Trajectories.h"
 #include "Game/CameraControl/CameraStructure.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Extender.h"
 #include "fuzz/FuzzChecks.h"
 
 namespace {
@@ -55,6 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ReadAndRoundTrip<Game::CameraStructure>(
             text, [](Game::CameraStructure& c, xIo::xSdl::eReader& r) { c.Load(r); },
             [](const Game::CameraStructure& c, xIo::xSdl::eWriter& w) { c.Store(w); });
+        ReadAndRoundTrip<Game::CSSManager>(
+            text, [](Game::CSSManager& css, xIo::xSdl::eReader& r) { css.LoadFrom(r, xScene::PLACE_STATE); },
+            [](const Game::CSSManager& css, xIo::xSdl::eWriter& w) {
+                w.begb("saved_camera");
+                css.SavedCamera().Store(w);
+                w.endbl();
+            });
         return 0;
     }
     ReadAndRoundTrip<Game::Trajectories>(

@@ -10,7 +10,10 @@
 #include "Game/CameraControl/CameraTunables.h"
 #include "Game/CameraControl/CutScenePlaying.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/Event.h"
 #include "engine/entity/Delete.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "engine/script/Console.h"
 
 namespace {
@@ -133,6 +136,36 @@ TEST_F(CSSManagerTest, DeletingTheCutSceneRestoresAndFinishesAfterTheFadeTime) {
 TEST_F(CSSManagerTest, FinishingWhenIdleRestoresWithoutTheFinishScript) {
     Manager().FinishCSS();
     EXPECT_EQ(scripts, (std::vector<std::string>{"{zqGuiShutter 0}{zqGUIVisible 1}{zqLockGuiInput 0}"}));
+}
+
+// The mission's result gives back the camera the manager took when its scene started. A saved game
+// keeps it, so that a game loaded while another scene was shown (a fresh process's first level, or
+// the game itself before a load) gets back the camera the straight game gets. An older save without
+// the block leaves the manager the camera of its own start.
+TEST_F(CSSManagerTest, TheCameraTheResultGivesBackIsSavedWithTheGame) {
+    const Vec3 atStart = xRender::cameraPerspective.Origin();
+    xRender::cameraPerspective.SetView({50, 20, 30}, {50, 40, 0});  // the game moves it, then saves
+    const Vec3 shown = xRender::cameraPerspective.Origin();
+    ASSERT_GT((shown - atStart).Length(), 1.0f);
+    const auto store = [](CSSManager& css, xIo::xSdl::eWriter& w) { css.StoreTo(w, xScene::PLACE_STATE); };
+    const std::string saved = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { store(Manager(), w); });
+    EXPECT_EQ(saved.rfind("{saved_camera\n\t{pos ", 0), 0u) << saved;
+
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "an older save" : "a save with the camera");
+        xScene::Close();
+        xRender::cameraPerspective.SetView({50, 20, 30}, {50, 40, 0});
+        new xScene::eScene(true);  // the loaded game's scene starts with the camera now shown
+        if (!older) {
+            auto reader = xIo::xSdl::eReader::FromText(saved, "@/saves/state.sav");
+            reader.StrictWalks(true);
+            Manager().LoadFrom(reader, xScene::PLACE_STATE);
+            EXPECT_TRUE(reader.CheckEOF());
+            EXPECT_EQ(xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { store(Manager(), w); }), saved);
+        }
+        eEvent(CSSManager::EV_AFTERMATH).Send();
+        EXPECT_NEAR((xRender::cameraPerspective.Origin() - (older ? shown : atStart)).Length(), 0.0f, 1e-4f);
+    }
 }
 
 TEST_F(CSSManagerTest, RewindImplDoesNothingUnlessRewinding) {

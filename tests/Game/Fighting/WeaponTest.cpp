@@ -14,6 +14,10 @@
 #include "Game/Units/TableText.h"
 #include "Game/Units/UnitDecour.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/entity/Spawn.h"
+#include "engine/entity/World.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/StoreText.h"
 #include "support/SdlRoundTrip.h"
 
 namespace {
@@ -116,6 +120,41 @@ TEST_F(WeaponTest, ASavedWeaponReloadsItsPrototypeAndEnchants) {
     EXPECT_EQ(loaded.GetSoundType(), eTag("axe")) << "from the prototype";
     EXPECT_EQ(loaded.GetGunsCount(), 2);
     EXPECT_EQ(loaded.GetEnchants(), Tags({"stun", "poison"}));
+}
+
+// A bought weapon is in the unit's hand when the game is saved: the restored unit has it active
+// (its model hangs at "p_weapon", so the inventory's load equips nothing itself), with its
+// statistics counted once. An armour found again by name likewise keeps its state.
+TEST_F(WeaponTest, AWeaponActiveAtTheSaveIsActiveAfterTheLoadAndCountedOnce) {
+    Define("bearer", R"({skeleton {bone "root" {bone "p_weapon"}}}
+        {extenders {"zqinventory"} {"itemsattachment"} {"snd_props"}})");
+    xEntity::eEntity* unit = Spawn("bearer");
+    Game::ZQInventory& inventory = *Game::ZQInventory::FromEntity(unit);
+    inventory.AddItem(Prototype().Clone())->Activate();  // as a purchase delivers it
+    ASSERT_EQ(inventory.GetStrength(), 3.0f);
+    const std::string saved = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { unit->Store(w); });
+    EXPECT_NE(saved.find("{active true}"), std::string::npos) << saved;
+
+    xEntity::eWorld other;
+    auto reader = xIo::xSdl::eReader::FromText(saved, "@/saves/test.sav");
+    reader.EnterBlock();
+    xEntity::eEntity* restored = xEntity::LoadEntity(reader, &other);
+    ASSERT_NE(restored, nullptr);
+    const Game::ZQInventory& loaded = *Game::ZQInventory::FromEntity(restored);
+    ASSERT_NE(loaded.GetWeapon(), nullptr);
+    EXPECT_TRUE(loaded.GetWeapon()->IsActive());
+    EXPECT_EQ(loaded.GetStrength(), 3.0f);
+    EXPECT_EQ(loaded.GetAccumulated().GetStrength(), inventory.GetAccumulated().GetStrength()) << "applied once";
+    EXPECT_EQ(xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { restored->Store(w); }), saved);
+
+    // The item alone: saved active, it loads active; saved inactive, inactive.
+    for (const bool active : {true, false}) {
+        auto item = Prototype().Clone();
+        if (active) item->Activate();
+        Weapon copy;
+        EXPECT_TRUE(TestSupport::SdlStoreLoadStore(static_cast<Weapon&>(*item), copy));
+        EXPECT_EQ(copy.IsActive(), active);
+    }
 }
 
 TEST_F(WeaponTest, AWeaponTheTableLacksKeepsItsSavedValuesAndWarnsOnce) {

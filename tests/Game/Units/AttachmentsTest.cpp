@@ -17,6 +17,8 @@
 #include "engine/core/Random.h"
 #include "engine/dda/PageRequest.h"
 #include "engine/entity/Bone.h"
+#include "engine/entity/Spawn.h"
+#include "engine/entity/World.h"
 #include "engine/entity/Views.h"
 
 namespace {
@@ -91,6 +93,49 @@ TEST_F(AttachmentsTest, ADelayedEffectShowsBetweenItsMinimumAndItsDelayAndNeverW
     EXPECT_EQ(Shown(lamp), (Strings{"glow@head_fx_point"}));
     lamp->Visible(false);
     EXPECT_TRUE(Shown(lamp).empty()) << "hidden with the entity";
+}
+
+// A restored entity shows its effects when the saved one would have: the running delay goes with
+// the save as its due moment and the restore draws none; one saved after its delay shows them at
+// once. A save without the item (older) draws a delay afresh.
+TEST_F(AttachmentsTest, ARestoredDelayRunsOnToItsSavedMomentWithoutANewDraw) {
+    Define("lamp", Skeleton() + R"({extenders {"fxattachment" {defaults "head_fx_point" "glow"} {delay 2.0} {delay_min 1.0}}})");
+    const auto restore = [](const std::string& saved, xEntity::eWorld& world) {
+        auto reader = xIo::xSdl::eReader::FromText(saved, "@/saves/test.sav");
+        reader.StrictWalks(true);
+        reader.EnterBlock();
+        return xEntity::LoadEntity(reader, &world);
+    };
+    const struct {
+        const char* name;
+        int quanta;  // played before the save, 16 ms each; the delay is 1.5 s
+        bool shownAtRestore;
+    } cases[] = {{"inside the delay", 10, false}, {"after it", 100, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceDraw(8388608u);
+        eQuantImpl::Reset();
+        xEntity::eEntity* lamp = Spawn("lamp");
+        const uint32_t due = FXAttachment::Find(lamp)->DelayDue();
+        Quant(c.quanta);
+        const std::string saved = StoreText([&](xIo::xSdl::eWriter& w) { lamp->Store(w); });
+        EXPECT_NE(saved.find("{delay_timer " + std::to_string(c.shownAtRestore ? 0u : due) + "}"), std::string::npos) << saved;
+
+        xEntity::eWorld other;
+        const uint32_t draws = xRnd::synced.Counter();
+        xEntity::eEntity* restored = restore(saved, other);
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(xRnd::synced.Counter(), draws) << "the restore draws no delay";
+        EXPECT_EQ(FXAttachment::Find(restored)->DelayDue(), c.shownAtRestore ? 0u : due);
+        EXPECT_EQ(Shown(restored), c.shownAtRestore ? Strings{"glow@head_fx_point"} : Strings{});
+        EXPECT_EQ(StoreText([&](xIo::xSdl::eWriter& w) { restored->Store(w); }), saved);
+    }
+    std::string older = StoreText([&](xIo::xSdl::eWriter& w) { Spawn("lamp")->Store(w); });
+    older.erase(older.find("{delay_timer "), older.find('}', older.find("{delay_timer ")) + 2 - older.find("{delay_timer "));
+    xEntity::eWorld other;
+    const uint32_t draws = xRnd::synced.Counter();
+    ASSERT_NE(restore(older, other), nullptr);
+    EXPECT_EQ(xRnd::synced.Counter(), draws + 1) << "an older save draws its delay afresh";
 }
 
 TEST_F(AttachmentsTest, SettingAnEffectReplacesTheBonesViewAndForceShowsItAgain) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 
 #include "Game/animation/AnimNotifier.h"
@@ -12,7 +13,9 @@
 #include "Game/animation/AnimationFixture.h"
 #include "engine/entity/Animations.h"
 #include "engine/entity/Delete.h"
+#include "engine/entity/Spawn.h"
 #include "engine/entity/World.h"
+#include "engine/io/Sdl/Reader.h"
 #include "engine/scene/Land.h"
 
 namespace {
@@ -117,6 +120,96 @@ TEST_F(CreaturesAnimTest, ACreatureWithoutTrajectoriesNeverMoves) {
     Quant(200);
     EXPECT_FLOAT_EQ(statue->Position().x, 3.0f);
     EXPECT_NE(Of(statue)->Phase(), CreaturesAnim::Moving);
+}
+
+// What a creature does, quant by quant: its phase, the pause left, where it stands and what the
+// shared generator has drawn.
+struct Step {
+    int phase;
+    float pause;
+    Vec3 position;
+    uint32_t draws;
+    bool operator==(const Step&) const = default;
+};
+
+void PrintTo(const Step& s, std::ostream* os) {
+    *os << "{phase " << s.phase << ", pause " << s.pause << ", at " << s.position.x << " " << s.position.y << ", draws "
+        << s.draws << "}";
+}
+
+// A creature saved in the middle of its cycle and restored (the clock and the generator put back
+// as a restore puts them) goes on quant by quant as the saved one did: it waits out the pause left
+// without a new draw and walks the rest of its trajectory from where the guide set out; the saved
+// form comes back unchanged. A save without the cycle (older) begins a new one.
+TEST_F(CreaturesAnimTest, ARestoredCreatureGoesOnWithItsCycleAsTheSavedOne) {
+    Define("hopper", Creature("{rand}"));
+    const auto play = [&](xEntity::eEntity* creature, int quanta) {
+        std::vector<Step> steps;
+        const eSoftLink<xEntity::eEntity> alive(creature);
+        for (int i = 0; i < quanta && alive.Get(); ++i) {
+            Quant();
+            steps.push_back({Of(creature)->Phase(), Of(creature)->PauseLeft(), creature->Position(), xRnd::synced.Counter()});
+        }
+        return steps;
+    };
+    const auto store = [](xEntity::eEntity* entity) {
+        return StoreText([&](xIo::xSdl::eWriter& w) { entity->Store(w); });
+    };
+    const auto restore = [](const std::string& saved) {
+        auto reader = xIo::xSdl::eReader::FromText(saved, "@/saves/test.sav");
+        reader.StrictWalks(true);
+        reader.EnterBlock();
+        return xEntity::LoadEntity(reader, &xScene::eScene::the->World());
+    };
+    // A walk leaves the creature mirrored (the trajectory bone's placement), which its heading
+    // alone does not give back: the next walk turns from it.
+    const struct {
+        const char* name;
+        int walks;                    // walked to their ends first
+        CreaturesAnim::ePhase phase;  // reached, then a few quanta more, before the save
+        int more;
+    } cases[] = {{"pausing", 0, CreaturesAnim::Waiting, 2},
+                 {"walking", 0, CreaturesAnim::Moving, 20},
+                 {"pausing after a walk", 1, CreaturesAnim::Waiting, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameMode(true);
+        xEntity::eEntity* hopper = SpawnAt("hopper", Vec3(10.0f, 10.0f, 0.0f));
+        for (int walk = 0; walk < c.walks; ++walk) {
+            ASSERT_TRUE(QuantUntil([&] { return Of(hopper)->Phase() == CreaturesAnim::Moving; }));
+            ASSERT_TRUE(QuantUntil([&] { return Of(hopper)->Phase() != CreaturesAnim::Moving; }));
+        }
+        ASSERT_TRUE(QuantUntil([&] { return Of(hopper)->Phase() == c.phase; }));
+        Quant(c.more);
+        ASSERT_EQ(Of(hopper)->Phase(), c.phase);
+        const std::string saved = store(hopper);
+        EXPECT_NE(saved.find("{cycle"), std::string::npos) << saved;
+        const uint32_t clock = eQuantImpl::current;
+        const xRnd::eGenerator generator = xRnd::synced;
+        const std::vector<Step> straight = play(hopper, 200);
+
+        xEntity::Delete(hopper, 0);
+        Quant();
+        eQuantImpl::current = clock;
+        xRnd::synced = generator;
+        xEntity::eEntity* restored = restore(saved);
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(store(restored), saved);
+        EXPECT_EQ(play(restored, 200), straight);
+        xEntity::Delete(restored, 0);
+        Quant();
+    }
+    // An older save: no cycle, so the creature begins one at its first quant.
+    xEntity::eEntity* hopper = SpawnAt("hopper", Vec3(10.0f, 10.0f, 0.0f));
+    std::string older = store(hopper);
+    EXPECT_EQ(older.find("{cycle"), std::string::npos) << "nothing begun, nothing saved: " << older;
+    xEntity::Delete(hopper, 0);
+    Quant();
+    xEntity::eEntity* restored = restore(older);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(Of(restored)->Phase(), CreaturesAnim::NewCycle);
+    Quant();
+    EXPECT_EQ(Of(restored)->Phase(), CreaturesAnim::Waiting);
 }
 
 TEST_F(CreaturesAnimTest, TheGuideGoesWithTheCreature) {

@@ -802,6 +802,7 @@ TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerA
         "{clippers \"[auto]\" \"rect\" 0.0 0.0 128.0 128.0}\n"
         "{camera_serializer\n\t{camera\n\t\t{pos 16.0 9.0 0.0}\n\t}\n}\n"
         "{entity \"castle\" 1\n\t{name \"a } in a text\"}\n}\n"
+        "{css_manager\n\t{saved_camera\n\t\t{pos 16.0 9.0 0.0}\n\t}\n}\n"
         "{player_manager\n\t{players {playerdata {name \"simulated_player_A\"}}}\n\t{currentplayer 1}\n}\n"
         "{musicstorer}\n"
         "{clock 1008}\n";

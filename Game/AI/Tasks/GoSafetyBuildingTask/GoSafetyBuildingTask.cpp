@@ -63,6 +63,16 @@ void GoSafetyBuildingVisit::CopyVisit(const GoSafetyBuildingVisit& other) {
     m_use.CopyFrom(other.m_use);
 }
 
+void GoSafetyBuildingVisit::SaveKept(xIo::xSdl::eWriter& writer) const {
+    StoreQuantTimer(writer, "exit_check_timer", m_movement.exitCheckTimer);
+}
+
+bool GoSafetyBuildingVisit::LoadKeptKey(xIo::xSdl::eReader& reader, const string& key) {
+    if (key != "exit_check_timer") return false;
+    ReadQuantTimer(reader, m_movement.exitCheckTimer);
+    return true;
+}
+
 void GoSafetyBuildingVisit::SetBuildingOfProposal(const Success* proposal) {
     const auto* safety = dynamic_cast<const GoSafetyBuildingSuccess*>(proposal);
     SetBuilding(safety ? safety->building.Get() : nullptr);

@@ -32,6 +32,13 @@ public:
 
     const GoSafetyBuildingMovement& Movement() const { return m_movement; }
 
+    // The exit check's timer keeps its due moment from one refuge to the next, so a refuge that is
+    // not current at a save keeps it too: {idle_task "everyday" "GoSafetyBuildingTask"
+    // {exit_check_timer 30500}}.
+    bool KeepsState() const override { return m_movement.exitCheckTimer.Started(); }
+    void SaveKept(xIo::xSdl::eWriter& writer) const override;
+    bool LoadKeptKey(xIo::xSdl::eReader& reader, const string& key) override;
+
 protected:
     GoSafetyBuildingVisit() : BuildingVisitTask(m_movement, "usebuildingtask", "gosafetybuildingmovement") {}
     // The base part, the inner task and every field of the movement.

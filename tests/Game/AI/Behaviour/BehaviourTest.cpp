@@ -6,6 +6,8 @@
 
 #include "Game/AI/AITunables.h"
 #include "Game/AI/Behaviour/Order.h"
+#include "Game/AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingFearTask.h"
+#include "Game/AI/Tasks/GoSafetyBuildingTask/GoSafetyBuildingTask.h"
 #include "Game/AI/Tasks/SearchAdventureTask/SearchAdventureTask.h"
 #include "BehaviourFixture.h"
 #include "engine/core/ConsoleCapture.h"
@@ -257,6 +259,50 @@ TEST_F(BehaviourFixture, WhatATaskThatIsNotCurrentKeepsForItsNextRunIsSaved) {
     EXPECT_NO_THROW(LoadInto(other, R"({idle_task "everyday" "NoSuchTask" {look_timer 5}}
                                        {idle_task "dreaming" "SearchAdventureTask" {look_timer 5}})"));
     EXPECT_EQ(StoreOf(other, prototype).find("idle_task"), std::string::npos);
+}
+
+// A unit that may take refuge, in its own time or in fear: neither refuge is current.
+class ShelteringBehaviour : public TestBehaviour {
+public:
+    static constexpr const char* NAME = "behaviour.shelteringbehaviour";
+    ShelteringBehaviour() {
+        AddTask(EVERYDAY, std::make_unique<Game::AI::GoSafetyBuildingTask>());
+        AddTask(EVERYDAY, std::make_unique<Game::AI::GoSafetyBuildingFearTask>());
+    }
+    const char* ExtenderName() const override { return NAME; }
+    eResource* NewObject(unsigned long) const override { return new ShelteringBehaviour; }
+    const Game::AI::GoSafetyBuildingVisit& Refuge(const char* name) const {
+        return *static_cast<const Game::AI::GoSafetyBuildingVisit*>(FindTask(EVERYDAY, Game::AI::TaskRegistry::GetIdByName(name)));
+    }
+};
+
+// The exit check inside a refuge keeps its due moment from one stay to the next: a unit saved
+// while out of its refuge comes back with it, so its next stay asks at the same quants (a fresh
+// timer would draw a new phase from the shared generator). The key is not "timer", which the
+// movement's own block passes over.
+TEST_F(BehaviourFixture, ARefugeThatIsNotCurrentKeepsItsExitCheckTimerThroughASave) {
+    Utility::RegisterEntityExtender<ShelteringBehaviour>();
+    Define("sheltering", R"({extenders {"ideath.testdeath"} {"behaviour.shelteringbehaviour"}})");
+    const auto* prototype = PrototypeOf<ShelteringBehaviour>("sheltering");
+    for (const char* task : {"GoSafetyBuildingTask", "GoSafetyBuildingFearTask"}) {
+        SCOPED_TRACE(task);
+        ShelteringBehaviour saved;
+        saved.MakeInstance(prototype, 0);
+        const std::string block = std::string("{idle_task \"everyday\" \"") + task + "\"\n\t{exit_check_timer 30500}";
+        LoadInto(saved, block + "}");
+        EXPECT_EQ(saved.Refuge(task).Movement().exitCheckTimer.Due(), 30500u);
+
+        std::string text;
+        EXPECT_TRUE(RoundTrip<ShelteringBehaviour>(saved, prototype, &text));
+        EXPECT_NE(text.find(block), std::string::npos) << text;
+        EXPECT_EQ(text.find("{timer "), std::string::npos) << text;
+    }
+    // A refuge never entered keeps nothing; an older save without the block loads as before.
+    ShelteringBehaviour fresh;
+    fresh.MakeInstance(prototype, 0);
+    LoadInto(fresh, "{is_start false}");
+    EXPECT_FALSE(fresh.Refuge("GoSafetyBuildingTask").Movement().exitCheckTimer.Started());
+    EXPECT_EQ(StoreOf(fresh, prototype).find("idle_task"), std::string::npos);
 }
 
 // A think deadline that passed while the unit could not think is saved as negative seconds and
