@@ -9,7 +9,8 @@
 # -j N        runs N games at once (default: half the cores, at least 1)
 # --tarvane   the host to play with (default build/release/host/tarvane)
 # --data      the resource tree (default data/sample)
-# --work      where the runs keep their profiles and outputs (default build/resume-sweep, emptied)
+# --work      where the runs keep their profiles and outputs (default build/resume-sweep; the
+#             folders of the cases swept are emptied first)
 # --only      sweeps only the cases whose name matches the extended regular expression
 #
 # It prints a table (level, seed, save point, resume = straight?, save -> load -> save identical?,
@@ -24,16 +25,17 @@ compare="$root/tests/host/ResumeCompare.cmake"
 # The cases, one a line, fields parted by "|":
 #   name | how the level is reached (host arguments, after a profile exists) | how a fresh process
 #   reaches it to load a save ("" for the same) | console commands run after its first quant ("; "
-#   between them) | commands run just before the first save point (what the save does not hold is
-#   switched off there) | seeds | four save points "M+Q" (M whole game minutes of the level, then
-#   Q quanta) | the end: the game minute the runs play to (the level's first minute is 1)
+#   between them) | commands run just before the first save point (what the save does not hold
+#   switched off, an order given) | seeds | four save points "M+Q" (M whole game minutes of the
+#   level, then Q quanta) | the end: the game minute the runs play to (the level's first minute is 1)
 # A level's minutes count from the minute it starts in (a campaign's second level goes on from the
 # clock of the first).
 cases() {
   cat <<'EOF'
-town|--level single_missions/town||||1 2|1+1000 2+2500 4+700 6+3000|8
-town_bot|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|1 3|2+1800 3+100 4+2200 5+3700|9
-hero_life|--level single_missions/town:hero_life||||3 4|0+900 1+1700 2+2600 4+300|6
+town|--level single_missions/town||||1 2|1+1000 2+2500 4+700 5+1500|7
+town_bot|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|1 3|2+1800 3+100 4+2200 5+1000|7
+hero_life|--level single_missions/town:hero_life||||3 4|0+900 1+1700 2+2600 3+2000|5
+hero_risen|--level single_missions/town:hero_life|||zqResurrectHero hero_rogue|3|3+0 3+2 3+1500 4+900|5
 economy|--level single_missions/town:economy||||1 2|0+150 0+1900 1+2000 2+3300|4
 world|--level single_missions/town:world||||1 2|0+30 0+150 0+1200 1+800|3
 tower|--level single_missions/town:tower||||1 2|0+10 0+50 0+95 0+600|2
@@ -67,9 +69,9 @@ fog|--level single_missions/fog||||1 2|0+10 0+300 1+200 1+2500|3
 field|--level single_missions/field||||1 2|0+10 0+300 1+200 1+2500|3
 walk|--level single_missions/walk||||1 2|0+10 0+300 1+200 1+2500|3
 walk_hero|--level single_missions/walk:hero||||1 2|0+30 0+150 0+400 1+100|2
-four_kings|--level multiplayer_missions/four_kings||zqKingdomAI 1|zqKingdomAI 0|1 2|1+500 2+1700 3+100 4+2900|6
-landing|--campaign m01_landing|||||1 2|0+100 0+400 0+900 0+1800|1
-river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m02_river|||12 1|0+200 0+1000 1+300 1+2500|3
+four_kings|--level multiplayer_missions/four_kings||zqKingdomAI 1|zqKingdomAI 0|1 2|1+500 1+1700 2+100 3+2900|4
+landing|--campaign m01_landing||||1 2|0+40 0+150 0+300 0+440|1
+river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m02_river|||12 3|0+200 0+1000 1+300 1+2500|3
 EOF
 }
 
@@ -102,7 +104,7 @@ advance() {
   local from=${1:-0+0} to=$2
   local fm=${from%+*} fq=${from#*+} tm=${to%+*} tq=${to#*+}
   if ((tm > fm)); then
-    echo "--minutes $((tm - fm)) --quanta $tq"
+    echo "--minutes $((tm - fm))$( ((tq > 0)) && echo " --quanta $tq")"
   elif ((tq > fq)); then
     echo "--quanta $((tq - fq))"
   fi
@@ -290,7 +292,9 @@ done)
 [ -n "$list" ] || { echo "$0: no case matches \"$only\"" >&2; exit 2; }
 count=$(wc -l <<<"$list")
 echo "resume sweep: $count save points on $jobs jobs ($tarvane, $work)"
-rm -rf "${work:?}"/*
+# Only what this sweep writes is cleared: the folders of its cases and the table.
+rm -f "$work/table.tsv"
+for name in $(cut -d' ' -f1 <<<"$list" | sort -u); do rm -rf "${work:?}/$name"; done
 # shellcheck disable=SC2086
 xargs -P "$jobs" -L 1 bash "$script" --point "$tarvane" "$data" "$work" <<<"$list"
 

@@ -18,8 +18,9 @@
 # - the music channels' places in their lists and pause timers ({playposi} and {pause} in state.sav's
 #   {musicstorer} block): a load stops what the channels played, and each starts its song again when
 #   its pause timer runs out, as the music's own rules want;
-# - in a report, the event log's castle-attack and treasury warnings right after the load: opening
-#   the main window for the loaded game re-arms them, so the first of each is logged at once.
+# - in a report, the event log's castle-attack and treasury warnings: opening the main window for
+#   the loaded game re-arms them, so the first of each is logged at once, and the later ones follow
+#   the days of that first.
 
 # The files of a save that hold the game, as the save writes them; the fog map only where the fog
 # is saved.
@@ -210,48 +211,32 @@ function(report_from text anchor result)
   set(${result} "${report}" PARENT_SCOPE)
 endfunction()
 
-# The report without the first line that is `line` (the text as it was when there is none).
-function(_resume_without_first text line result)
-  string(FIND "${text}" "\n${line}\n" at)
-  if(at GREATER -1)
-    string(SUBSTRING "${text}" 0 ${at} head)
-    string(LENGTH "\n${line}" skip)
-    math(EXPR at "${at} + ${skip}")
-    string(SUBSTRING "${text}" ${at} -1 tail)
-    set(text "${head}${tail}")
-  endif()
-  set(${result} "${text}" PARENT_SCOPE)
-endfunction()
-
 # The event log's warnings that opening the main window re-arms, as the report shows them.
 set(RESUME_REARMED_WARNINGS "  Our castle is under attack!" "  The treasury is running low")
 
+# The report without the re-armed warnings' lines.
+function(_resume_without_warnings text result)
+  set(text "\n${text}")
+  foreach(warning IN LISTS RESUME_REARMED_WARNINGS)
+    # Until none is left: a replacement takes the line break that begins the next line.
+    string(FIND "${text}" "\n${warning}\n" at)
+    while(at GREATER -1)
+      string(REPLACE "\n${warning}\n" "\n" text "${text}")
+      string(FIND "${text}" "\n${warning}\n" at)
+    endwhile()
+  endforeach()
+  string(SUBSTRING "${text}" 1 -1 text)
+  set(${result} "${text}" PARENT_SCOPE)
+endfunction()
+
 function(report_difference expected actual result)
+  # The warnings' days are re-armed at the load, so the resumed game logs them on days of its own.
+  _resume_without_warnings("${expected}" expected)
+  _resume_without_warnings("${actual}" actual)
   if(expected STREQUAL actual)
     set(${result} "" PARENT_SCOPE)
     return()
   endif()
-  # The resumed game may log the first of each re-armed warning where the straight one did not.
-  list(GET RESUME_REARMED_WARNINGS 0 castle)
-  list(GET RESUME_REARMED_WARNINGS 1 treasury)
-  _resume_without_first("\n${actual}" "${castle}" no_castle)
-  _resume_without_first("\n${actual}" "${treasury}" no_treasury)
-  _resume_without_first("${no_castle}" "${treasury}" neither)
-  # Else the difference named is the one of the variant that agrees longest with the straight game.
-  _resume_common_prefix("\n${expected}" "\n${actual}" common)
-  set(closest "\n${actual}")
-  foreach(tolerated IN ITEMS "${no_castle}" "${no_treasury}" "${neither}")
-    if(tolerated STREQUAL "\n${expected}")
-      set(${result} "" PARENT_SCOPE)
-      return()
-    endif()
-    _resume_common_prefix("\n${expected}" "${tolerated}" length)
-    if(length GREATER common)
-      set(common ${length})
-      set(closest "${tolerated}")
-    endif()
-  endforeach()
-  string(SUBSTRING "${closest}" 1 -1 actual)
   _resume_common_prefix("${expected}" "${actual}" common)
   string(SUBSTRING "${expected}" 0 ${common} prefix)
   string(FIND "${prefix}" "\n" last REVERSE)

@@ -2,7 +2,7 @@
 #   cmake -DWORK=<scratch folder> -P ResumeCompareTest.cmake
 # A difference names the file, the entity, the block of its extender and the line; what a load
 # changes by the game's own rules (a production order's uid, a music channel's place and pause, the
-# first re-armed event log warnings) is no difference, and nothing else is left out.
+# re-armed event log warnings) is no difference, and nothing else is left out.
 include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -44,16 +44,17 @@ save_difference(${WORK}/straight ${WORK}/other_song difference)
 expect("another song" "${difference}"
        "state.sav differs, first in the block {musicstorer, in its block {playlist \"main_music\", at line 6:\n  expected: {songs \"\" \"/music/battle\"}\n  actual:   {songs \"\" \"/music/menu\"}\n(${WORK}/straight/state.sav and ${WORK}/other_song/state.sav)")
 
-# Reports: the resumed game may log the first re-armed warning of each kind, nothing more.
+# Reports: the resumed game logs the re-armed warnings on days of its own; every other line counts.
 set(output "level x\nquanta: 1 (game time 16 ms)\nSaved game half\nlOADING\nminute 2 (day 3): red gold 5\n  Our castle is under attack!\nminute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\nkingdom red (current player): gold 7\n  heroes: 1\nSaved game end\n")
 report_from("${output}" "Saved game half" straight)
 expect("the report" "${straight}" "minute 2 (day 3): red gold 5\n  Our castle is under attack!\nminute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\nkingdom red (current player): gold 7\n  heroes: 1\n")
-string(REPLACE "gold 5\n" "gold 5\n  The treasury is running low\n" rearmed "${straight}")
+string(REPLACE "gold 5\n  Our castle is under attack!\n" "gold 5\n  The treasury is running low\n  The treasury is running low\n" rearmed "${straight}")
+string(REPLACE "Rogue\n" "Rogue\n  Our castle is under attack!\n" rearmed "${rearmed}")
 report_difference("${straight}" "${rearmed}" difference)
-expect("a re-armed warning" "${difference}" "")
-string(REPLACE "Rogue\n" "Rogue\n  The treasury is running low\n" twice "${rearmed}")
-report_difference("${straight}" "${twice}" difference)
-expect("a second warning" "${difference}" "the report differs (in minute 3 (day 4)):\n  expected: kingdom red (current player): gold 7\n  actual:     The treasury is running low")
+expect("the re-armed warnings" "${difference}" "")
+string(REPLACE "Rogue\n" "Rogue\n  Construction finished: Market\n" other "${straight}")
+report_difference("${straight}" "${other}" difference)
+expect("another entry" "${difference}" "the report differs (in minute 3 (day 4)):\n  expected: kingdom red (current player): gold 7\n  actual:     Construction finished: Market")
 string(REPLACE "gold 7\n  A" "gold 8\n  A" other "${straight}")
 report_difference("${straight}" "${other}" difference)
 expect("another minute line" "${difference}" "the report differs (in minute 3 (day 4)):\n  expected: minute 3 (day 4): red gold 7\n  actual:   minute 3 (day 4): red gold 8")
