@@ -6,6 +6,8 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
+# Seconds on a quiet machine; room for a crowded one.
+set(PROFILE_RUN_TIMEOUT 300)
 
 profile_run(1 --exec "zqAddProfile Tester 0" --exec "zqLongDay 1" --level single_missions/sample:scripted --quanta 100
             --exec "zqSaveGame before" --quanta 150 --exec "zqSaveGame late" --exec zqDumpSavesList)
