@@ -41,9 +41,10 @@ function(_resume_comparable text result)
       string(SUBSTRING "${block}" ${end} -1 tail)
       string(SUBSTRING "${block}" 0 ${end} block)
     endif()
-    # A channel's place in its list and its pause timer: what a load restarts. Their values are
-    # left out, their lines kept, so that line numbers stay the file's.
-    string(REGEX REPLACE "\n\t\t{(playposi|pause) [^}\n]*}" "\n\t\t{\\1 (left out)}" block "${block}")
+    # A channel's place in its list and its pause timer: what a load restarts. Each is written only
+    # where it differs from a new channel's, so the lines go (the block's later line numbers count
+    # without them).
+    string(REGEX REPLACE "\n\t\t{(playposi|pause) [^}\n]*}" "" block "${block}")
     set(text "${head}${block}${tail}")
   endif()
   set(${result} "${text}" PARENT_SCOPE)

@@ -27,7 +27,7 @@ endfunction()
 save(straight 1b4e28ba-2fa1-11d2-883f-0016d3cca427 battle)
 save(resumed 6fa459ea-ee8a-3ca4-894e-db77e160355e battle)
 file(READ ${WORK}/resumed/state.sav text)
-string(REPLACE "{playposi 1}\n\t\t{pause 0.0 1.0e-04}" "{playposi 2}\n\t\t{pause 2.5 1.5}" text "${text}")
+string(REPLACE "{playposi 1}\n\t\t{pause 0.0 1.0e-04}" "{playposi 2}" text "${text}")
 file(WRITE ${WORK}/resumed/state.sav "${text}")
 save_difference(${WORK}/straight ${WORK}/resumed difference)
 expect("another uid and the music's place and pause" "${difference}" "")
@@ -42,7 +42,7 @@ expect("a differing extender" "${difference}"
 save(other_song 1b4e28ba-2fa1-11d2-883f-0016d3cca427 menu)
 save_difference(${WORK}/straight ${WORK}/other_song difference)
 expect("another song" "${difference}"
-       "state.sav differs, first in the block {musicstorer, in its block {playlist \"main_music\", at line 6:\n  expected: {songs \"\" \"/music/battle\"}\n  actual:   {songs \"\" \"/music/menu\"}\n(${WORK}/straight/state.sav and ${WORK}/other_song/state.sav)")
+       "state.sav differs, first in the block {musicstorer, in its block {playlist \"main_music\", at line 4:\n  expected: {songs \"\" \"/music/battle\"}\n  actual:   {songs \"\" \"/music/menu\"}\n(${WORK}/straight/state.sav and ${WORK}/other_song/state.sav)")
 
 # Reports: the resumed game logs the re-armed warnings on days of its own; every other line counts.
 set(output "level x\nquanta: 1 (game time 16 ms)\nSaved game half\nlOADING\nminute 2 (day 3): red gold 5\n  Our castle is under attack!\nminute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\nkingdom red (current player): gold 7\n  heroes: 1\nSaved game end\n")
