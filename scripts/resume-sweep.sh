@@ -71,7 +71,7 @@ walk|--level single_missions/walk||||1 2|0+10 0+300 1+200 1+2500|3
 walk_hero|--level single_missions/walk:hero||||1 2|0+30 0+150 0+400 1+100|2
 four_kings|--level multiplayer_missions/four_kings||zqKingdomAI 1|zqKingdomAI 0|1 2|1+500 1+1700 2+100 3+2900|4
 landing|--campaign m01_landing||||1 2|0+40 0+150 0+300 0+440|1
-river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m02_river|||12 3|0+200 0+1000 1+300 1+2500|3
+river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m02_river|||12 6|0+200 0+1000 0+2000 0+3000|3
 EOF
 }
 
@@ -113,9 +113,10 @@ advance() {
 # How a run that asked for the end save ended: "saved", "refused" (the mission ended first, and the
 # save was refused as it must be) or what went wrong.
 ending() {
-  local base=$1 profile=$2 rc
+  local base=$1 profile=$2 anchor=$3 rc
   rc=$(cat "$base.rc")
-  if grep -q '^result: ' "$base.out"; then
+  # Only a result after the save point ends this game (a campaign's run passes the level before).
+  if awk -v anchor="$anchor" 'index($0, anchor) == 1 { on = 1 } on && /^result: / { found = 1 } END { exit !found }' "$base.out"; then
     if [ "$rc" = 1 ] && grep -qx 'Cannot save game end: the mission is over' "$base.err" && [ -z "$(save_of "$profile" end)" ]; then
       echo refused
     else
@@ -181,17 +182,27 @@ one_point() {
   play "$dir/straight" "$dir/straight/run" --seed "$seed" --exec "zqAddProfile Tester 0" "${start_args[@]}" --quanta 1 \
     "${setup_args[@]}" "${to_first[@]}" "${unsaved_args[@]}" "${to_point[@]}" --exec "zqSaveGame p$index" \
     --minutes "$minutes" --exec "zqSaveGame end"
+  # A campaign's profile records a level won after the save point, and a won level is no longer
+  # reached as the save's level: the resumed runs start from the profile of a run that stopped at
+  # the save point.
+  local from=$dir/straight
+  if [[ " ${start_args[*]} " == *" --campaign "* ]]; then
+    from=$dir/prefix
+    mkdir -p "$from"
+    play "$from" "$from/run" --seed "$seed" --exec "zqAddProfile Tester 0" "${start_args[@]}" --quanta 1 \
+      "${setup_args[@]}" "${to_first[@]}" "${unsaved_args[@]}" "${to_point[@]}" --exec "zqSaveGame p$index"
+  fi
   local straight_end saved
-  straight_end=$(ending "$dir/straight/run" "$dir/straight")
-  saved=$(save_of "$dir/straight" "p$index")
+  straight_end=$(ending "$dir/straight/run" "$dir/straight" "Saved game p$index")
+  saved=$(save_of "$from" "p$index")
   local resumed="-" again="-" endnote="$straight_end" difference=""
   if [ -z "$saved" ]; then
-    endnote="no save at the point: $(grep -v '^$' "$dir/straight/run.err" | tail -n 1)"
+    endnote="no save at the point: $(grep -v '^$' "$from/run.err" | tail -n 1)"
     resumed=error
     again=error
   else
     # The save loaded in a fresh process and saved again at once.
-    cp -a "$dir/straight/." "$dir/again/"
+    cp -a "$from/." "$dir/again/"
     play "$dir/again" "$dir/again/run" --seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame p$index" \
       --exec "zqSaveGame again"
     local copy
@@ -206,11 +217,11 @@ one_point() {
       difference="save->load->save: $(cat "$dir/again/difference")"
     fi
     # The save resumed in a fresh process and played to the same end.
-    cp -a "$dir/straight/." "$dir/fresh/"
+    cp -a "$from/." "$dir/fresh/"
     play "$dir/fresh" "$dir/fresh/run" --seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame p$index" \
       --minutes "$minutes" --exec "zqSaveGame end"
     local fresh_end
-    fresh_end=$(ending "$dir/fresh/run" "$dir/fresh")
+    fresh_end=$(ending "$dir/fresh/run" "$dir/fresh" "quanta: 1 ")
     report_after "$dir/straight/run.out" "Saved game p$index" "$dir/straight/report"
     report_after "$dir/fresh/run.out" "quanta: 1 " "$dir/fresh/report"
     local why=""
