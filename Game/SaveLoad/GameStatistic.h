@@ -7,6 +7,10 @@
 // Saved form: one {stat_record ...} block per record (KingdomStatistic.h). A loaded record whose
 // kingdom has no name is dropped; one of a kingdom that already has a record replaces it, so a
 // kingdom never has two. More than 16 records is a format error naming the file.
+//
+// Once the after-match has taken the mission's result (EndMatch, from the aftermath state) the
+// match is over for as long as its scene lives: what the scene then holds is a finished game, which
+// no save may capture (a save of it would load as a game that plays on). That mark is never saved.
 #include <memory>
 #include <vector>
 
@@ -33,6 +37,9 @@ public:
     // Every record, eight console lines each.
     void Print() const;
 
+    void EndMatch() { m_matchOver = true; }
+    bool MatchOver() const { return m_matchOver; }
+
     void Init() override;
     void Destroy() override;
     void HandleEvent(const eEvent& event) override;
@@ -45,6 +52,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<KingdomStatistic>> m_records;
+    bool m_matchOver = false;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "Game/CameraControl/CameraSerializer.h"
 #include "Game/Campaigns/Campaign.h"
 #include "Game/Campaigns/CampaignsManager.h"
+#include "Game/SaveLoad/GameStatistic.h"
 #include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "engine/core/ConsoleWriter.h"
@@ -43,6 +44,11 @@ void RemoveFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+bool MissionOver() {
+    const GameStatistic* statistic = GameStatistic::Get();
+    return statistic && statistic->MatchOver();
+}
 
 const Campaigns::Campaign* RunningCampaign() {
     CampaignsManager* campaigns = CampaignsManager::Instance();
@@ -171,6 +177,11 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
     if (!scene || !xScene::state.GameMode()) return false;
     // Saves go into a profile's folder only: with none given a save would land in the resources.
     if (m_profileFolder.empty()) return false;
+    // A finished mission is no game to resume: loaded, it would play on past its own result.
+    if (MissionOver()) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": the mission is over" << xConsole::endl;
+        return false;
+    }
     // From the choice of the folder to the screenshot the profile folder is this run's: another
     // run choosing at the same time would take the same "saveN" and the same folder to write in.
     const xPlatform::ProfileLock lock;

@@ -81,7 +81,8 @@ public:
 
     // Saves the running game (in game mode only, and once a profile gave its folder) under the
     // name; see above. False when nothing was saved ("Cannot save game <name>: <why>" on the
-    // console when the profile folder stayed locked by another run, or the write check refused).
+    // console when the mission is over (MissionOver), the profile folder stayed locked by another
+    // run, or the write check refused).
     bool Save(const std::string& name, int saveMethod);
     // Restores the save of the record's name and kind from the folder it was found in; the restored
     // scene is in game mode, as it was saved. A save whose origin is unfit (SaveOriginProblem) is
@@ -121,6 +122,10 @@ private:
 // What makes a save's origin unfit to restore ("" when it is fit): none or an empty one, a ".."
 // part, or a location whose map or mission the data lacks.
 std::string SaveOriginProblem(const xScene::eLocation& origin);
+
+// Whether the running mission has ended: the after-match took its result (GameStatistic). Every
+// way to save refuses then, and writes nothing.
+bool MissionOver();
 
 // Whether a campaign is running now (the campaigns manager's current campaign).
 const Campaigns::Campaign* RunningCampaign();

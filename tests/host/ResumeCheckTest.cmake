@@ -14,10 +14,11 @@
 #   in-process - saved and loaded again in the same process every EVERY quanta (N by default);
 #                left out with INPROCESS OFF (a game whose production orders, made before N, carry
 #                identifiers drawn by each process anew).
-# All three end with the same mission.sav, state.sav and map.sav, byte for byte, and the same fog
-# maps (kingdoms.fogmap.tga; info.sav holds the time of day and is left out). "half" loaded in a
-# new process and saved again at once is "half" again. At a difference the test names the file,
-# the first block that differs and its first differing line in each.
+# All three end with the same mission.sav, state.sav and map.sav, byte for byte (info.sav holds the
+# time of day and is left out). "half" loaded in a new process and saved again at once is "half"
+# again. At a difference the test names the file, the first block that differs (the entity, and
+# the block of its extender) and its first differing line in each (ResumeCompare.cmake, which also
+# says what stays outside the comparison).
 # With MINUTES (a single mission, whose game time starts with it) the host reports the game minutes
 # as well, as a player watches them: the straight run plays its first whole minutes with --minutes
 # and the rest to N in quanta, and from "half" on both it and the fresh run play --minutes to T,
@@ -76,78 +77,26 @@ function(save_folder name result)
   message(FATAL_ERROR "no save named ${name} under ${WORK}/profile")
 endfunction()
 
-# Fails naming the first block of `file` that differs between the saves `expected` and `actual`:
-# the top-level block (a line that opens at the first column) around the first differing line.
+include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
+
+# Fails naming the file, the block (the entity, and its extender's block) and the line where the
+# saves `expected` and `actual` first differ (ResumeCompare.cmake).
 function(compare_saves expected actual how)
   save_folder(${expected} left)
   save_folder(${actual} right)
-  foreach(file mission.sav state.sav map.sav)
-    file(READ ${left}/${file} a)
-    file(READ ${right}/${file} b)
-    if(a STREQUAL b)
-      continue()
-    endif()
-    file(STRINGS ${left}/${file} la)
-    file(STRINGS ${right}/${file} lb)
-    list(LENGTH la na)
-    list(LENGTH lb nb)
-    set(block "(the start of the file)")
-    set(i 0)
-    while(i LESS na AND i LESS nb)
-      list(GET la ${i} x)
-      list(GET lb ${i} y)
-      if(NOT x STREQUAL y)
-        break()
-      endif()
-      if(x MATCHES "^{")
-        set(block "${x}")
-      endif()
-      math(EXPR i "${i} + 1")
-    endwhile()
-    set(x "(the end of the file)")
-    set(y "(the end of the file)")
-    if(i LESS na)
-      list(GET la ${i} x)
-    endif()
-    if(i LESS nb)
-      list(GET lb ${i} y)
-    endif()
-    if(x MATCHES "^{")
-      set(block "${x}")
-    endif()
-    math(EXPR line "${i} + 1")
-    message(FATAL_ERROR "${how}: ${file} differs from the save \"${expected}\", first in the block ${block} at line ${line}:\n"
-                        "  ${expected}: ${x}\n  ${actual}: ${y}\n(${left}/${file} and ${right}/${file})")
-  endforeach()
-  # The kingdoms' fog maps: what each kingdom has seen of the map.
-  set(fog kingdoms.fogmap.tga)
-  if(EXISTS ${left}/${fog} OR EXISTS ${right}/${fog})
-    if(NOT EXISTS ${left}/${fog} OR NOT EXISTS ${right}/${fog})
-      message(FATAL_ERROR "${how}: only one of the saves \"${expected}\" and \"${actual}\" has ${fog} (${left} and ${right})")
-    endif()
-    file(SHA256 ${left}/${fog} a)
-    file(SHA256 ${right}/${fog} b)
-    if(NOT a STREQUAL b)
-      message(FATAL_ERROR "${how}: ${fog} differs from the save \"${expected}\" (${left}/${fog} and ${right}/${fog})")
-    endif()
+  save_difference(${left} ${right} difference)
+  if(difference)
+    message(FATAL_ERROR "${how}: the save \"${actual}\" is not \"${expected}\": ${difference}")
   endif()
 endfunction()
 
 # What the host reported of the game minutes in `text` from the first minute line after `from` to
 # `to`: the minute lines, the event log's entries and the tables.
 function(minutes_between text from to result)
-  string(FIND "${text}" "${from}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "no \"${from}\" in:\n${text}")
+  report_from("${text}" "${from}" text "${to}")
+  if(NOT text MATCHES "^minute ")
+    message(FATAL_ERROR "no minute line after \"${from}\": ${text}")
   endif()
-  string(SUBSTRING "${text}" ${at} -1 text)
-  string(FIND "${text}" "\nminute " at)
-  string(FIND "${text}" "${to}" end)
-  if(at EQUAL -1 OR end LESS at)
-    message(FATAL_ERROR "no minute line between \"${from}\" and \"${to}\" in:\n${text}")
-  endif()
-  math(EXPR length "${end} - ${at}")
-  string(SUBSTRING "${text}" ${at} ${length} text)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
@@ -170,7 +119,7 @@ if(MINUTES)
   profile_run(0 ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} ${to_half} ${unsaved_args}
               --exec "zqSaveGame half" ${to_end}
               --exec "zqSaveGame straight")
-  minutes_between("${out}" "\nSaved game half\n" "\nSaved game straight\n" straight_minutes)
+  minutes_between("${out}" "Saved game half" "Saved game straight" straight_minutes)
 else()
   set(to_end --quanta ${after})
   profile_run(0 ${seed} ${new_profile} ${START} --quanta 1 ${setup_args} --quanta ${rest}
@@ -185,10 +134,11 @@ compare_saves(half again "loaded in a fresh process and saved again at once")
 profile_run(0 ${seed} ${RESUME} --quanta 1 --exec "zqLoadGame half" ${to_end} --exec "zqSaveGame fresh")
 compare_saves(straight fresh "resumed in a fresh process after ${N} quanta")
 if(MINUTES)
-  minutes_between("${out}" "\nquanta: 1 " "\nSaved game fresh\n" fresh_minutes)
-  if(NOT fresh_minutes STREQUAL straight_minutes)
+  minutes_between("${out}" "quanta: 1 " "Saved game fresh" fresh_minutes)
+  report_difference("${straight_minutes}" "${fresh_minutes}" difference)
+  if(difference)
     message(FATAL_ERROR "resumed in a fresh process after ${N} quanta, the host reports other minutes than the straight "
-                        "run's from its save on:\nstraight:${straight_minutes}\nresumed:${fresh_minutes}")
+                        "run's from its save on: ${difference}\nstraight:\n${straight_minutes}\nresumed:\n${fresh_minutes}")
   endif()
 endif()
 

@@ -1,6 +1,7 @@
 #include "Game/GameStates/states/GameStateAftermath.h"
 
 #include "Game/GameStates/StateEvent.h"
+#include "Game/SaveLoad/GameStatistic.h"
 #include "Game/Sound/MusicEntryPoints.h"
 #include "Game/gui/interface/windows/AftermathWindow.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
@@ -16,6 +17,8 @@ bool GameStateAftermath::OnActivate(const eEvent& event) {
         const auto* result = event.DataAs<xScene::eIntEventData>();
         m_result = result ? result->value : 0;
         m_pending = true;
+        // From here on the scene holds a finished game: no save may be made of it.
+        if (Game::GameStatistic* statistic = Game::GameStatistic::Get()) statistic->EndMatch();
     } else if (event.Id() == evBackToMainMenu.id) {
         m_pending = true;
         m_backFromCredits = true;

@@ -4,6 +4,8 @@
 // window and plays the music of a won or a lost mission. Entered again by evBackToMainMenu on the
 // way back from the credits, it reopens the window with the after-credits video and the music of
 // the result it holds. Leaving before that tick (evDone, evLoadSelectedMission) opens nothing.
+// Entered by evAftermath it ends the scene's match at once (Game::GameStatistic::EndMatch): from
+// then on every save of the game is refused.
 #include "Game/GameStates/states/QuietState.h"
 
 namespace GameStates {

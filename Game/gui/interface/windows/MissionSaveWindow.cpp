@@ -122,7 +122,8 @@ void MissionSaveWindow::SaveNow() {
     if (name.empty()) return;
     Close();
     if (IngameMenuWindow* menu = IngameMenuWindow::Existing(); menu && menu->IsOpened()) menu->Close();
-    if (IsCampaignSaves()) StoreKingdomLords();
+    // The lords go with a campaign save; a save the finished mission refuses stores none.
+    if (IsCampaignSaves() && !SaveLoad::MissionOver()) StoreKingdomLords();
     if (SaveLoad::SaveLoadManager* saves = ActiveProfileSaves()) {
         saves->Save(name, SaveLoad::SAVE_METHOD_NAMED);
         FillGameSaveList(*saves);

@@ -1,0 +1,60 @@
+# The comparison the resume checks share (ResumeCompare.cmake), on saves and reports written here:
+#   cmake -DWORK=<scratch folder> -P ResumeCompareTest.cmake
+# A difference names the file, the entity, the block of its extender and the line; what a load
+# changes by the game's own rules (a production order's uid, a music channel's place and pause, the
+# re-armed event log warnings) is no difference, and nothing else is left out.
+include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
+file(REMOVE_RECURSE ${WORK})
+
+set(mission "{entity \"castle\" 1\n\t{position 1.0 2.0 0.0}\n}\n{entity \"hero_rogue\" 9\n\t{health\n\t\t{value 12.0}\n\t}\n\t{unit\n\t\t{in_building false}\n\t}\n}\n{production_manager\n\t{request\n\t\t{uid \"UID\"}\n\t}\n}\n")
+set(state "{clock 4800}\n{musicstorer\n\t{playlist \"main_music\"\n\t\t{playposi 1}\n\t\t{pause 0.0 1.0e-04}\n\t\t{songs \"\" \"/music/SONG\"}\n\t}\n}\n{autofog_zones}\n")
+
+# Writes a save folder `name` from the texts with their placeholders filled.
+function(save name uid song)
+  string(REPLACE "UID" "${uid}" text "${mission}")
+  file(WRITE ${WORK}/${name}/mission.sav "${text}")
+  string(REPLACE "SONG" "${song}" text "${state}")
+  file(WRITE ${WORK}/${name}/state.sav "${text}")
+  file(WRITE ${WORK}/${name}/map.sav "{land}\n")
+endfunction()
+
+function(expect what actual expected)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${what}:\n[${actual}]\ninstead of\n[${expected}]")
+  endif()
+endfunction()
+
+save(straight 1b4e28ba-2fa1-11d2-883f-0016d3cca427 battle)
+save(resumed 6fa459ea-ee8a-3ca4-894e-db77e160355e battle)
+file(READ ${WORK}/resumed/state.sav text)
+string(REPLACE "{playposi 1}\n\t\t{pause 0.0 1.0e-04}" "{playposi 2}" text "${text}")
+file(WRITE ${WORK}/resumed/state.sav "${text}")
+save_difference(${WORK}/straight ${WORK}/resumed difference)
+expect("another uid and the music's place and pause" "${difference}" "")
+
+file(READ ${WORK}/resumed/mission.sav text)
+string(REPLACE "{in_building false}" "{in_building true}" text "${text}")
+file(WRITE ${WORK}/resumed/mission.sav "${text}")
+save_difference(${WORK}/straight ${WORK}/resumed difference)
+expect("a differing extender" "${difference}"
+       "mission.sav differs, first in the entity \"hero_rogue\" 9, in its block {unit, at line 9:\n  expected: {in_building false}\n  actual:   {in_building true}\n(${WORK}/straight/mission.sav and ${WORK}/resumed/mission.sav)")
+
+save(other_song 1b4e28ba-2fa1-11d2-883f-0016d3cca427 menu)
+save_difference(${WORK}/straight ${WORK}/other_song difference)
+expect("another song" "${difference}"
+       "state.sav differs, first in the block {musicstorer, in its block {playlist \"main_music\", at line 4:\n  expected: {songs \"\" \"/music/battle\"}\n  actual:   {songs \"\" \"/music/menu\"}\n(${WORK}/straight/state.sav and ${WORK}/other_song/state.sav)")
+
+# Reports: the resumed game logs the re-armed warnings on days of its own; every other line counts.
+set(output "level x\nquanta: 1 (game time 16 ms)\nSaved game half\nlOADING\nminute 2 (day 3): red gold 5\n  Our castle is under attack!\nminute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\nkingdom red (current player): gold 7\n  heroes: 1\nSaved game end\n")
+report_from("${output}" "Saved game half" straight)
+expect("the report" "${straight}" "minute 2 (day 3): red gold 5\n  Our castle is under attack!\nminute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\nkingdom red (current player): gold 7\n  heroes: 1\n")
+string(REPLACE "gold 5\n  Our castle is under attack!\n" "gold 5\n  The treasury is running low\n  The treasury is running low\n" rearmed "${straight}")
+string(REPLACE "Rogue\n" "Rogue\n  Our castle is under attack!\n" rearmed "${rearmed}")
+report_difference("${straight}" "${rearmed}" difference)
+expect("the re-armed warnings" "${difference}" "")
+string(REPLACE "Rogue\n" "Rogue\n  Construction finished: Market\n" other "${straight}")
+report_difference("${straight}" "${other}" difference)
+expect("another entry" "${difference}" "the report differs (in minute 3 (day 4)):\n  expected: kingdom red (current player): gold 7\n  actual:     Construction finished: Market")
+string(REPLACE "gold 7\n  A" "gold 8\n  A" other "${straight}")
+report_difference("${straight}" "${other}" difference)
+expect("another minute line" "${difference}" "the report differs (in minute 3 (day 4)):\n  expected: minute 3 (day 4): red gold 7\n  actual:   minute 3 (day 4): red gold 8")
