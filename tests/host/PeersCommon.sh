@@ -39,7 +39,8 @@ now_ms() { local t=$EPOCHREALTIME; t=${t//[.,]/}; echo $((10#$t / 1000)); }
 
 # await NAME REGEX WHAT [BY]: waits until the peer wrote the line; fails (naming WHAT) when the
 # process ended first or the bound passed (BY, a time of now_ms; by default the test's limit from
-# now). A condition, never a fixed time: the game's speed varies.
+# now). A condition, never a fixed time: the game's speed varies. It looks every `poll` seconds
+# (0.05 unless the caller sets it), sooner where the next step must come close behind the line.
 await() {
     local pid
     eval "pid=\$pid_$1"
@@ -47,7 +48,7 @@ await() {
     until said "$1" "$2"; do
         kill -0 "$pid" 2>/dev/null || { said "$1" "$2" && return 0; fail "$1 ended before $3"; }
         [ "$(now_ms)" -lt "$end" ] || { said "$1" "$2" && return 0; fail "$1: no $3 in time"; }
-        sleep 0.05
+        sleep "${poll:-0.05}"
     done
 }
 
