@@ -118,8 +118,11 @@ void Network::CloseConnections(int waitMs) {
         // A handshake that ended meanwhile.
         if (event.type == ENET_EVENT_TYPE_CONNECT) enet_peer_disconnect(event.peer, goodbye(*event.peer));
     }
-    // A peer that has not taken everything by now (busy, or its handshake just begun) gets the
-    // goodbye at once, without the rest: after a silent end it would wait for ENet's time-out.
+    // A host's peer that has not taken everything by now (busy, or its handshake just begun) gets
+    // the goodbye at once, without the rest - the host is gone, so what it had not taken is moot -
+    // rather than wait for ENet's time-out after a silent end. A client's leave and its last steps
+    // are no such rest: its host learns of the end from them, or by the time-out.
+    if (!m_hosting) return;
     for (std::size_t i = 0; i < m_host->peerCount; ++i)
         if (open(m_host->peers[i])) enet_peer_disconnect(&m_host->peers[i], goodbye(m_host->peers[i]));
     enet_host_flush(m_host);

@@ -197,9 +197,9 @@ private:
     void AnnounceDepartures();
     void OnDepart(uint32_t client, uint32_t step);
     void Depart(uint32_t client, uint32_t step);
-    // Asks every peer connected or connecting to close once what was sent to it is through, waits
-    // up to `waitMs` for them to agree, then closes the rest at once; the packets that come
-    // meanwhile are not read.
+    // Asks every peer connected or connecting to close once what was sent to it is through and
+    // waits up to `waitMs` for them to agree; a host then closes the rest at once. The packets
+    // that come meanwhile are not read.
     void CloseConnections(int waitMs);
     eGoodbye Goodbye() const;
     // The clients of the session (the host: those with a peer).
