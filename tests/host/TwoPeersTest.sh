@@ -25,8 +25,9 @@ tarvane=$1 data=$2 work=$3 quanta=$4 mode=$5
 
 if [ "$mode" = giveup ]; then
     # The host's two minutes pass in a few seconds once the joiner is in: libfaketime (preloaded,
-    # its rate read from a file at most a second old) runs the host's clocks 20 times fast from
-    # then on, without a jump. Its frames and the joiner run as they do.
+    # its rate read from a file at most a second old) runs the host's clocks 10 times fast from
+    # then on, without a jump. Its frames and the joiner run as they do; ENet's time-outs on the
+    # host shrink alike, which a frame of the host on a loaded machine stays well within.
     libfaketime=$6
     [ -f "$libfaketime" ] || { echo "libfaketime is not installed (scripts/install-deps.sh installs it)"; exit 1; }
     echo "+0 x1" >"$work/rate"
@@ -45,10 +46,10 @@ if [ "$mode" = giveup ]; then
         --exec zqKingdomAICameraMove --await-players 99
     # In the session: the client's console answers the question after its wait.
     await client "^zqKingdomAICameraMove = " "the client in the host's session"
-    echo "+0 x20" >"$work/rate"
+    echo "+0 x10" >"$work/rate"
     gave_up="^tarvane: --await-players: gave up after two minutes without progress$"
-    await host "$gave_up" "the host's give-up within its two minutes, 20 times fast"
-    bound=5000  # ms: the host's shut-down and a frame of the client, on a loaded machine under the sanitizers
+    await host "$gave_up" "the host's give-up within its two minutes, 10 times fast"
+    bound=5000  # ms: a frame or two of each side, on a loaded machine under the sanitizers
     await client "^tarvane: --await-players: the host ended the session$" "the session's end within $bound ms of the give-up" \
         $(($(now_ms) + bound))
     wait "$pid_host"
