@@ -370,7 +370,7 @@ void Network::Receive() {
     if (!m_hosting) {
         // A client joins the first session its host announces, once its LAN lobby is open.
         const Library::ePeer& me = Library::Peer(0);
-        if (!m_joinTried && PeerOf(HOST_PEER) && me.initialized && me.lanLobby && !me.found.empty() && !Library::FindSession(me.session)) {
+        if (!m_joinTried && me.initialized && me.lanLobby && !me.found.empty() && !Library::FindSession(me.session)) {
             m_joinTried = true;
             LanJoinSession(me.found.begin()->first, "");
         }

@@ -475,6 +475,18 @@ TEST_F(NetworkGoodbyeTest, AHostThatLeavesTellsEveryConnectionJoinedOrNotThatThe
     OnTheirWay();
     host->Leave();
     ExpectSessionEndedGoodbyes();
+    // One that connects while the program ends hears only the goodbye.
+    ENetHost* late = enet_host_create(nullptr, 1, 2, 0, 0);
+    ASSERT_NE(late, nullptr);
+    Connect(late);
+    int64_t heard = -1;
+    Until([&] {
+        ENetEvent event;
+        if (enet_host_service(late, &event, 0) > 0 && event.type == ENET_EVENT_TYPE_DISCONNECT) heard = event.data;
+        return heard >= 0;
+    });
+    enet_host_destroy(late);
+    EXPECT_EQ(heard, static_cast<int64_t>(MP::Network::eGoodbye::SessionEnded)) << "a connection after the leave";
 }
 
 TEST_F(NetworkGoodbyeTest, AHostWhoseProgramEndsWithItsSessionTellsItsPeersThatTheSessionEnded) {
