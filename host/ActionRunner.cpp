@@ -266,8 +266,11 @@ bool eActionRunner::Await() {
     std::fprintf(stderr, "tarvane: %s: %s\n", names[index], failure.c_str());
     m_ok = false;
     m_awaiting = nullptr;
-    // Nothing after a failed multiplayer wait can go as intended.
+    // Nothing after a failed multiplayer wait can go as intended. The peer leaves its session at
+    // once, as on a signal: a host's joiners hear that the session ended.
     m_next = m_actions.size();
+    m_network->Leave();
+    m_left = true;
     return true;
 }
 

@@ -88,32 +88,48 @@ Network::~Network() {
     enet_host_destroy(m_host);
 }
 
+Network::eGoodbye Network::Goodbye() const { return m_hosting && m_hadSession ? eGoodbye::SessionEnded : eGoodbye::Plain; }
+
 void Network::CloseConnections(int waitMs) {
-    // Later: what is queued for a peer (a leave, the last steps) goes out before the goodbye.
-    for (auto& [number, remote] : m_remotes)
-        if (remote.peer) enet_peer_disconnect_later(remote.peer, 0);
+    const auto open = [](const ENetPeer& peer) {
+        return peer.state != ENET_PEER_STATE_DISCONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE;
+    };
+    const auto anyOpen = [&] { return std::any_of(m_host->peers, m_host->peers + m_host->peerCount, open); };
+    // A peer dropped or told that the game stopped keeps the goodbye it was given.
+    const auto goodbye = [this](const ENetPeer& peer) {
+        return peer.state == ENET_PEER_STATE_DISCONNECT_LATER ? peer.eventData : static_cast<enet_uint32>(Goodbye());
+    };
+    // Every connection ENet holds, not only those of the records: a handshake under way ends
+    // here too. Later: what is queued for a peer (a leave, the last steps) goes out before the
+    // goodbye.
+    for (std::size_t i = 0; i < m_host->peerCount; ++i)
+        if (open(m_host->peers[i])) enet_peer_disconnect_later(&m_host->peers[i], goodbye(m_host->peers[i]));
     m_remotes.clear();
     enet_host_flush(m_host);
-    const auto open = [this] {
-        for (std::size_t i = 0; i < m_host->peerCount; ++i) {
-            const ENetPeerState state = m_host->peers[i].state;
-            if (state != ENET_PEER_STATE_DISCONNECTED && state != ENET_PEER_STATE_ZOMBIE) return true;
-        }
-        return false;
-    };
     // Real time: the peers answer as the network lets them, whatever clock the game reads.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     ENetEvent event;
-    while (open()) {
+    while (anyOpen()) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
         if (left <= 0) break;
         // A signal may cut a wait short (-1): the bound still holds.
-        if (enet_host_service(m_host, &event, static_cast<enet_uint32>(left)) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
-            enet_packet_destroy(event.packet);
+        if (enet_host_service(m_host, &event, static_cast<enet_uint32>(left)) <= 0) continue;
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        // A handshake that ended meanwhile.
+        if (event.type == ENET_EVENT_TYPE_CONNECT) enet_peer_disconnect(event.peer, goodbye(*event.peer));
     }
+    // A host's peer that has not taken everything by now (busy, or its handshake just begun) gets
+    // the goodbye at once, without the rest - the host is gone, so what it had not taken is moot -
+    // rather than wait for ENet's time-out after a silent end. A client's leave and its last steps
+    // are no such rest: its host learns of the end from them, or by the time-out.
+    if (!m_hosting) return;
+    for (std::size_t i = 0; i < m_host->peerCount; ++i)
+        if (open(m_host->peers[i])) enet_peer_disconnect(&m_host->peers[i], goodbye(m_host->peers[i]));
+    enet_host_flush(m_host);
 }
 
 void Network::Leave(int waitMs) {
+    if (HostedHere()) m_hadSession = true;
     // The library's own leave: a client's {leave} to its host (SendMessage), a host's end of its
     // session with the replies that tell its clients so.
     if (Library::CurrentSession()) {
@@ -125,6 +141,7 @@ void Network::Leave(int waitMs) {
     }
     Library::Deliver();
     CloseConnections(waitMs);
+    m_left = true;
     // Nothing more is played or announced here: the game is over for this peer, without a word.
     if (m_phase != ePhase::Lobby) {
         m_phase = ePhase::Stopped;
@@ -362,6 +379,7 @@ void Network::Receive() {
     {
         // Peers that browse see the card as it is now.
         if (const Library::eSession* session = HostedHere()) {
+            m_hadSession = true;
             const string card = EncodePeerMessage(Library::CardMessage(*session));
             if (card != m_lastCard) {
                 m_lastCard = card;
@@ -399,7 +417,7 @@ void Network::Pump(int waitMs) {
         if (got <= 0) break;
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
-            case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer); break;
+            case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer, event.data); break;
             case ENET_EVENT_TYPE_RECEIVE:
                 OnPacket(event.peer, *event.packet);
                 enet_packet_destroy(event.packet);
@@ -413,6 +431,8 @@ void Network::Pump(int waitMs) {
 void Network::OnConnect(ENetPeer* peer) {
     // A dead peer is found within seconds, but a busy one (loading a mission) is not given up.
     enet_peer_timeout(peer, 0, 10000, 20000);
+    // After the leave a connection hears only the goodbye.
+    if (m_left) return enet_peer_disconnect(peer, static_cast<enet_uint32>(Goodbye()));
     if (!m_hosting) {
         m_remotes[HOST_PEER].connected = true;
         NetSay("Connected to the host");
@@ -431,10 +451,11 @@ void Network::OnConnect(ENetPeer* peer) {
     SendCard(number);
 }
 
-void Network::OnDisconnect(ENetPeer* peer) {
+void Network::OnDisconnect(ENetPeer* peer, uint32_t goodbye) {
     const int number = PeerNumber(peer);
     if (!m_remotes.count(number) || m_remotes[number].peer != peer) return;
     m_remotes.erase(number);
+    if (!m_hosting && goodbye == static_cast<uint32_t>(eGoodbye::SessionEnded)) return HostGone("the host ended the session", false);
     Lost(number, m_hosting ? "the connection to the client is lost" : "the connection to the host is lost");
 }
 
@@ -612,21 +633,7 @@ void Network::Drop(int peer, const string& reason) {
 }
 
 void Network::Lost(int peer, const string& reason) {
-    if (!m_hosting) {
-        Library::ePeer& me = Library::Peer(0);
-        if (Library::eSession* session = Library::FindSession(me.session)) {
-            NetReport("Lost the session: " + reason);
-            // The session ends here: 7100066, as the library's loss of its server.
-            for (Library::eMember& member : session->members)
-                if (member.peer != 0) member.peer = -1;
-            Library::EndSession(session->card.id);
-        }
-        if (m_phase != ePhase::Lobby)
-            Stop(reason);
-        else
-            EndLobby(reason);
-        return;
-    }
+    if (!m_hosting) return HostGone(reason, true);
     Library::eSession* session = HostedHere();
     Library::eMember* member = session ? Library::MemberOfPeer(*session, peer) : nullptr;
     Library::Peer(peer) = Library::ePeer();
@@ -637,6 +644,21 @@ void Network::Lost(int peer, const string& reason) {
     m_lagging.erase(id);
     Library::ReplyAll(*session, EV_CLIENT_LEFT, [id] { return std::make_unique<ClientIdEventData>(id); });
     if (m_phase == ePhase::Waiting) CheckAllWaiting();
+}
+
+void Network::HostGone(const string& reason, bool fault) {
+    Library::ePeer& me = Library::Peer(0);
+    if (Library::eSession* session = Library::FindSession(me.session)) {
+        if (fault) NetReport("Lost the session: " + reason);
+        // The session ends here: 7100066, as the library's loss of its server.
+        for (Library::eMember& member : session->members)
+            if (member.peer != 0) member.peer = -1;
+        Library::EndSession(session->card.id);
+    }
+    if (m_phase != ePhase::Lobby)
+        Stop(reason);
+    else
+        EndLobby(reason);
 }
 
 void Network::EndLobby(const string& reason) {

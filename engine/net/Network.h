@@ -38,7 +38,12 @@
 //   leave     a peer that goes on purpose (Leave: the program got Ctrl-C or SIGTERM) sends the
 //             library's leave - a client's {leave}, a host's end of its session - lets it go out
 //             and closes its connections, waiting for them a bounded time: the others go on at
-//             once instead of after the time-out.
+//             once instead of after the time-out. A host closes every connection it has, joined
+//             or not, its handshake done or under way, and one that did not take the goodbye in
+//             time (a peer busy loading) gets it at once then: whatever the peer had not taken is
+//             lost, the goodbye is not. The goodbye of a host that had a session says that the
+//             session ended (eGoodbye), so each of its peers ends as its members do, whatever
+//             ends the host (a signal, a wait it gave up, its last action).
 //   idle      a connection to the host that is not in its session JOIN_MS after it could have
 //             joined is dropped, so connections that never join cannot fill the places.
 //   turned away  a client in the lobby whose host ended the session (its leave: 7100066), turned
@@ -78,6 +83,9 @@ public:
     static constexpr int HELD_WAIT_MS = 15;
     // The longest Leave and the end of the transport wait for the peers to take the goodbye.
     static constexpr int LEAVE_WAIT_MS = 1000;
+    // What a host's goodbye tells the peers connected to it (the data of ENet's disconnect; a
+    // peer that knows no other reads any as Plain).
+    enum class eGoodbye : uint32_t { Plain = 0, SessionEnded = 1 };
 
     // A player who left the running game, as the players are told: the name the lobby knew, the
     // client number and the first step played without the player.
@@ -163,12 +171,15 @@ private:
     Network(ENetHost* host, bool hosting, string name);
     void Pump(int waitMs);
     void OnConnect(ENetPeer* peer);
-    void OnDisconnect(ENetPeer* peer);
+    void OnDisconnect(ENetPeer* peer, uint32_t goodbye);
     void OnPacket(ENetPeer* peer, const ENetPacket& packet);
     void OnHostPacket(int from, const Net::ePacket& packet);
     void OnClientPacket(const Net::ePacket& packet);
     void Drop(int peer, const string& reason);
     void Lost(int peer, const string& reason);
+    // A client's host is gone: its session ends here as the library's loss of its server
+    // (7100066), the game stops or the lobby ends. `fault`: not the host's own goodbye.
+    void HostGone(const string& reason, bool fault);
     // A client in the lobby learns that its host will take it no further; the first reason stays.
     void EndLobby(const string& reason);
     void SendPacket(int to, int channel, const Net::ePacket& packet);
@@ -186,9 +197,11 @@ private:
     void AnnounceDepartures();
     void OnDepart(uint32_t client, uint32_t step);
     void Depart(uint32_t client, uint32_t step);
-    // Asks every connected peer to close once what was sent to it is through, and waits up to
-    // `waitMs` for them to agree; the packets that come meanwhile are not read.
+    // Asks every peer connected or connecting to close once what was sent to it is through and
+    // waits up to `waitMs` for them to agree; a host then closes the rest at once. The packets
+    // that come meanwhile are not read.
     void CloseConnections(int waitMs);
+    eGoodbye Goodbye() const;
     // The clients of the session (the host: those with a peer).
     std::vector<uint32_t> Expected() const;
     // The players whose actions step `step` runs, in client order.
@@ -207,6 +220,8 @@ private:
     std::map<int, eRemote> m_remotes;  // by peer number
     ePhase m_phase = ePhase::Lobby;
     bool m_joinTried = false;
+    bool m_hadSession = false;  // the host: it has had a session of its own
+    bool m_left = false;        // Leave was called: the transport carries nothing more
     bool m_synchronised = false;
     string m_lastCard;
     uint32_t m_step = 0;

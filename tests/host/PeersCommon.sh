@@ -19,13 +19,14 @@ fail() {
 }
 
 # start NAME ARGUMENT...: the program in the background as the peer NAME; the pid of its timeout
-# in pid_NAME, the program's own in WORK/NAME.pid.
+# in pid_NAME, the program's own in WORK/NAME.pid. A command in the array `wrap` (e.g. env with
+# variables) runs the program when the caller sets it.
 start() {
     local name=$1
     shift
     mkdir -p "$work/$name"
     TARVANE_PROFILE_DIR=$work/$name timeout -s KILL "$limit" bash -c 'echo $$ >"$1"; shift; exec "$@"' bash "$work/$name.pid" \
-        "$tarvane" --verbose --data "$data" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+        ${wrap[@]+"${wrap[@]}"} "$tarvane" --verbose --data "$data" "$@" >"$work/$name.out" 2>"$work/$name.err" &
     eval "pid_$name=\$!"
     pids="$pids $!"
     names="$names $name"
@@ -39,7 +40,8 @@ now_ms() { local t=$EPOCHREALTIME; t=${t//[.,]/}; echo $((10#$t / 1000)); }
 
 # await NAME REGEX WHAT [BY]: waits until the peer wrote the line; fails (naming WHAT) when the
 # process ended first or the bound passed (BY, a time of now_ms; by default the test's limit from
-# now). A condition, never a fixed time: the game's speed varies.
+# now). A condition, never a fixed time: the game's speed varies. It looks every `poll` seconds
+# (0.05 unless the caller sets it), sooner where the next step must come close behind the line.
 await() {
     local pid
     eval "pid=\$pid_$1"
@@ -47,7 +49,7 @@ await() {
     until said "$1" "$2"; do
         kill -0 "$pid" 2>/dev/null || { said "$1" "$2" && return 0; fail "$1 ended before $3"; }
         [ "$(now_ms)" -lt "$end" ] || { said "$1" "$2" && return 0; fail "$1: no $3 in time"; }
-        sleep 0.05
+        sleep "${poll:-0.05}"
     done
 }
 

@@ -14,7 +14,8 @@
 #                                                           2 s Alpha and Delta each print the line
 #                                                           naming it, with no time-out waited for
 #   ThreePeersTest.sh TARVANE DATA WORK 0 lobby             no game: Alpha waits in its lobby with
-#                                                           Beta and Delta ready and gets SIGTERM;
+#                                                           Beta and Delta ready and gets SIGTERM
+#                                                           as a last joiner, Epsilon, connects;
 #                                                           a fourth, Gamma, connects and never
 #                                                           joins (its lobby is never opened)
 # A leave on purpose is no fault: nobody writes to standard error. (A connection that ends without
@@ -23,7 +24,9 @@
 # In the lobby: the join window turns Gamma away, and within a few seconds of the host's word Gamma
 # ends (1) with its reason; on SIGTERM Alpha ends its session, says so and ends with 143, and within
 # a few seconds Beta and Delta, who wait for more players than a session has, end (1) with "the host
-# ended the session", none of them waiting out the two-minute limit of a wait.
+# ended the session", none of them waiting out the two-minute limit of a wait. So does Epsilon, whose
+# join is under way as the signal comes (its connection taken, no join answered yet: the host tells
+# every peer connected to it, joined or not), at once and not after ENet's time-out.
 #
 # Steps on the way whatever the speed of the build: Beta plays 200 quanta and leaves as soon as the
 # others have played them too; Alpha holds at 203, its own limit, until Beta is gone, holding
@@ -37,7 +40,7 @@ if [ "$way" = lobby ]; then
     bound=5000  # ms: a frame or two of each side, on a loaded machine under the sanitizers
     start alpha --host 127.0.0.1:0 --name Alpha \
         --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
-        --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 3' \
+        --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 4' \
         --exec "zqSelectKingdom A" --exec zqClientReadyToStartGame --await-players 3 --await-ready \
         --exec zqKingdomAICameraMove --await-players 99
     await alpha "^listening on 127\.0\.0\.1:" "listening"
@@ -57,10 +60,15 @@ if [ "$way" = lobby ]; then
     [ "$gamma_exit" = 1 ] || fail "Gamma ended with $gamma_exit, not 1"
     # All three are in the lobby and ready: Alpha's console answers the question after its wait.
     await alpha "^zqKingdomAICameraMove = " "Beta and Delta ready in the lobby"
+    # The last joiner: the signal goes as its connection is taken, on its way to the LAN lobby, where
+    # it would join (its join would follow within a frame or two of the connection, mostly answered
+    # before the host saw the signal).
+    start epsilon --join "127.0.0.1:$port" --name Epsilon --exec "zqAddProfile epsilon 0" --exec zqevMultiplayer --await-players 99
+    poll=0.005 await epsilon "^Connected to the host$" "Epsilon's connection"
     # timeout hands the signal on to the program.
     kill -TERM "$pid_alpha"
     by=$(($(now_ms) + bound))
-    for side in beta delta; do
+    for side in beta delta epsilon; do
         await "$side" "^tarvane: --await-players: the host ended the session$" "the session's end within $bound ms of the signal" "$by"
     done
     ended=$(($(now_ms) + bound - by))
@@ -69,7 +77,7 @@ if [ "$way" = lobby ]; then
     [ "$alpha_exit" = 143 ] || fail "Alpha ended with $alpha_exit after SIGTERM, not 143"
     said alpha "^multiplayer: ended by SIGTERM: this peer left its session$" || fail "Alpha did not say that SIGTERM ended it"
     said alpha "gave up" && fail "Alpha gave up a wait: $(grep -ah 'gave up' "$work/alpha.err")"
-    for side in beta delta; do
+    for side in beta delta epsilon; do
         wait "$(eval echo \$pid_$side)"
         side_exit=$?
         [ "$side_exit" = 1 ] || fail "$side ended with $side_exit, not 1"
@@ -80,7 +88,7 @@ if [ "$way" = lobby ]; then
     # The drop of Gamma is Alpha's only line on standard error.
     [ "$(grep -avEc "^dropped client peer [0-9]+: no join within [0-9]+ ms$" "$work/alpha.err")" = 0 ] ||
         fail "Alpha wrote more to its standard error: $(head -n 5 "$work/alpha.err")"
-    echo "Gamma ended when the join window turned it away; Alpha left its lobby on SIGTERM (143) and Beta and Delta ended $ended ms after the signal with the session's end"
+    echo "Gamma ended when the join window turned it away; Alpha left its lobby on SIGTERM (143) and Beta, Delta and Epsilon (connecting) ended $ended ms after the signal with the session's end"
     exit 0
 fi
 

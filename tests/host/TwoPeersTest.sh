@@ -15,9 +15,56 @@
 #   TwoPeersTest.sh TARVANE DATA WORK QUANTA termhost   the host gets SIGTERM: it ends its session,
 #                                                   says so and exits with 143; within 2 s the client's
 #                                                   game ends, saying so, with no time-out waited for
+#   TwoPeersTest.sh TARVANE DATA WORK 0 giveup LIBFAKETIME   no game: the host waits in its lobby for
+#                                                   more players than come until it gives up (1); its
+#                                                   joiner ends (1) within a few seconds of that with
+#                                                   "the host ended the session", as for a signal
 set -u
 tarvane=$1 data=$2 work=$3 quanta=$4 mode=$5
 . "$(dirname "$0")/PeersCommon.sh"
+
+if [ "$mode" = giveup ]; then
+    # The host's two minutes pass in a few seconds once the joiner is in: libfaketime (preloaded,
+    # its rate read from a file at most a second old) runs the host's clocks 10 times fast from
+    # then on, without a jump. Its frames and the joiner run as they do; ENet's time-outs on the
+    # host shrink alike, which a frame of the host on a loaded machine stays well within.
+    libfaketime=$6
+    [ -f "$libfaketime" ] || { echo "libfaketime is not installed (scripts/install-deps.sh installs it)"; exit 1; }
+    echo "+0 x1" >"$work/rate"
+    # libfaketime goes before the sanitizer's runtime in the preloaded libraries, which the
+    # sanitizer refuses unless told otherwise.
+    wrap=(env "LD_PRELOAD=$libfaketime" "FAKETIME_TIMESTAMP_FILE=$work/rate" FAKETIME_CACHE_DURATION=1 FAKETIME_XRESET=1
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+    start host --host 127.0.0.1:0 --name Alpha \
+        --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
+        --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' --await-players 3
+    wrap=()
+    await host "^listening on 127\.0\.0\.1:" "listening"
+    port=$(port_of host)
+    start client --join "127.0.0.1:$port" --name Beta \
+        --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
+        --exec zqKingdomAICameraMove --await-players 99
+    # In the session: the client's console answers the question after its wait.
+    await client "^zqKingdomAICameraMove = " "the client in the host's session"
+    echo "+0 x10" >"$work/rate"
+    gave_up="^tarvane: --await-players: gave up after two minutes without progress$"
+    await host "$gave_up" "the host's give-up within its two minutes, 10 times fast"
+    bound=5000  # ms: a frame or two of each side, on a loaded machine under the sanitizers
+    await client "^tarvane: --await-players: the host ended the session$" "the session's end within $bound ms of the give-up" \
+        $(($(now_ms) + bound))
+    wait "$pid_host"
+    host_exit=$?
+    [ "$host_exit" = 1 ] || fail "the host ended with $host_exit after it gave up, not 1"
+    wait "$pid_client"
+    client_exit=$?
+    [ "$client_exit" = 1 ] || fail "the client ended with $client_exit, not 1"
+    # The one line that says why on each side, nothing else.
+    [ "$(grep -avc "$gave_up" "$work/host.err")" = 0 ] || fail "the host wrote more to its standard error: $(head -n 5 "$work/host.err")"
+    [ "$(grep -avc "^tarvane: --await-players: the host ended the session$" "$work/client.err")" = 0 ] ||
+        fail "the client wrote more to its standard error: $(head -n 5 "$work/client.err")"
+    echo "the host gave up its lobby wait (exit 1) and its joiner ended with the session's end"
+    exit 0
+fi
 
 # The side to be killed plays this many quanta, then holds the lock-step there with a wait that is
 # never met (more players than a session has) until it is killed: the other side can play no

@@ -10,8 +10,10 @@
 // and leaves as one that sends no steps (the engine clock a test clock there). The host tells its
 // player of a departure by the leaver's name; a host held by a silent client waits on its
 // connections instead of spinning through frames; a host that leaves on purpose ends its session
-// and says goodbye, so its client hears of it at once. A joiner in the lobby knows at once when its
-// host ended the session, turned its join away, dropped it or is gone, and why.
+// and says goodbye, so its client hears of it at once; a host that leaves, or whose program ends,
+// tells every connection that the session ended, joined or not, busy or halfway in. A joiner in
+// the lobby knows at once when its host ended the session (by its record or by its goodbye),
+// turned its join away, dropped it or is gone, and why.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -22,6 +24,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -412,6 +415,91 @@ TEST_F(NetworkTest, AHostThatLeavesEndsItsSessionAndItsClientHearsAtOnce) {
     EXPECT_EQ(console.Text(), "");
 }
 
+// The goodbye a bare peer finds once it services again (a process busy until now): the data of
+// ENet's disconnect, or -1 when none came within a bound shorter than ENet's time-out.
+int64_t GoodbyeFound(ENetHost* peer) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    std::vector<Net::ePacket> ignored;
+    ENetEvent event;
+    while (std::chrono::steady_clock::now() < end) {
+        if (enet_host_service(peer, &event, 10) <= 0) continue;
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) return event.data;
+        if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    }
+    return -1;
+}
+
+// Peers on their way into the host's session, each silent from a point on (a process busy
+// loading): `taken`, whose connection the host took (its card on the way, not acknowledged);
+// `halfway`, that heard the host's answer to its connection while the host never heard its
+// acknowledgement.
+class NetworkGoodbyeTest : public NetworkTest {
+protected:
+    void TearDown() override {
+        for (ENetHost* peer : {taken, halfway})
+            if (peer) enet_host_destroy(peer);
+        NetworkTest::TearDown();
+    }
+    void OnTheirWay() {
+        taken = enet_host_create(nullptr, 1, 2, 0, 0);
+        halfway = enet_host_create(nullptr, 1, 2, 0, 0);
+        ASSERT_TRUE(taken && halfway);
+        Connect(taken);
+        Connect(halfway);
+        std::vector<Net::ePacket> ignored;
+        bool takenIn = false;
+        bool halfwayIn = false;
+        ASSERT_TRUE(Until([&] {
+            if (!takenIn && ServiceBare(taken, 0, ignored) == ENET_EVENT_TYPE_CONNECT) {
+                takenIn = true;
+                enet_host_flush(taken);  // its acknowledgement goes out, then it is busy
+            }
+            if (!halfwayIn) halfwayIn = ServiceBare(halfway, 0, ignored) == ENET_EVENT_TYPE_CONNECT;
+            return takenIn && halfwayIn && host->IsRemote(2);
+        })) << "the host took the first connection, the second is halfway in";
+    }
+    // Nobody answered while the host left: each finds its goodbye once it looks.
+    void ExpectSessionEndedGoodbyes() {
+        const int64_t ended = static_cast<int64_t>(MP::Network::eGoodbye::SessionEnded);
+        EXPECT_EQ(GoodbyeFound(client), ended) << "the member";
+        EXPECT_EQ(GoodbyeFound(taken), ended) << "a connection the host took, its card not acknowledged";
+        EXPECT_EQ(GoodbyeFound(halfway), ended) << "a connection halfway in";
+    }
+
+    ENetHost* taken = nullptr;
+    ENetHost* halfway = nullptr;
+};
+
+TEST_F(NetworkGoodbyeTest, AHostThatLeavesTellsEveryConnectionJoinedOrNotThatTheSessionEnded) {
+    Join();
+    OnTheirWay();
+    host->Leave();
+    ExpectSessionEndedGoodbyes();
+    // One that connects while the program ends hears only the goodbye.
+    ENetHost* late = enet_host_create(nullptr, 1, 2, 0, 0);
+    ASSERT_NE(late, nullptr);
+    Connect(late);
+    int64_t heard = -1;
+    Until([&] {
+        ENetEvent event;
+        if (enet_host_service(late, &event, 0) > 0 && event.type == ENET_EVENT_TYPE_DISCONNECT) heard = event.data;
+        return heard >= 0;
+    });
+    enet_host_destroy(late);
+    EXPECT_EQ(heard, static_cast<int64_t>(MP::Network::eGoodbye::SessionEnded)) << "a connection after the leave";
+}
+
+TEST_F(NetworkGoodbyeTest, AHostWhoseProgramEndsWithItsSessionTellsItsPeersThatTheSessionEnded) {
+    Join();
+    OnTheirWay();
+    // The program's end after its actions (a wait given up among them): the game's shut-down ends
+    // the session, whose replies are never delivered, then the transport ends.
+    MP::Done();
+    MP::SetTransport(nullptr);
+    host.reset();
+    ExpectSessionEndedGoodbyes();
+}
+
 TEST_F(NetworkTest, AClientWhoseWorldDiffersStopsTheGameAtThatQuantWithTheWorldSaved) {
     TestSupport::TempFolder folder;
     host->SetSaveFolder(folder.Path().string());
@@ -661,12 +749,17 @@ struct eLobbyCase {
     const char* what;
     bool inSessionFirst;              // the host's record puts the joiner in the session first
     std::vector<Net::ePacket> sent;   // then these
-    bool hangUp;                      // then the host closes the connection (without a word)
+    std::optional<MP::Network::eGoodbye> hangUp;  // then the host closes the connection with this goodbye
     int lastReply;                    // the reply the joiner's game gets last (0: none awaited)
     std::string end;                  // LobbyEnd then
 };
 
 void PrintTo(const eLobbyCase& c, std::ostream* out) { *out << c.what; }
+
+// How the host closes the connection at the end of a case.
+constexpr std::optional<MP::Network::eGoodbye> PLAIN = MP::Network::eGoodbye::Plain;
+constexpr std::optional<MP::Network::eGoodbye> ENDED = MP::Network::eGoodbye::SessionEnded;
+constexpr std::optional<MP::Network::eGoodbye> STAYS = std::nullopt;
 
 Net::ePacket LobbySnapshot(bool inSession) {
     Net::ePacket packet;
@@ -757,7 +850,7 @@ TEST_P(NetworkLobbyEndTest, AJoinerKnowsAtOnceWhenItsHostTakesItNoFurther) {
         ASSERT_TRUE(until([] { return !MP::GetSessionClients().empty(); })) << "the joiner is in the session";
     }
     for (const Net::ePacket& packet : c.sent) send(packet);
-    if (c.hangUp) enet_peer_disconnect_later(peer, 0);
+    if (c.hangUp) enet_peer_disconnect_later(peer, static_cast<enet_uint32>(*c.hangUp));
     enet_host_flush(bare);
     if (c.end.empty()) {
         ASSERT_TRUE(until([&] { return !replies.received.empty() && replies.received.back() == c.lastReply; })) << c.what;
@@ -776,20 +869,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NetworkLobbyEndTest,
     ::testing::Values(
         // The host's leave: its record without the session, then 7100066.
-        eLobbyCase{"the host ends its session", true, {LobbySnapshot(false), LobbyReply(MP::EV_SERVER_LOST)}, true, 0,
+        eLobbyCase{"the host ends its session", true, {LobbySnapshot(false), LobbyReply(MP::EV_SERVER_LOST)}, PLAIN, 0,
                    "the host ended the session"},
+        // A host's goodbye says so by itself, whatever the joiner took before it.
+        eLobbyCase{"the host's goodbye ends the session", true, {}, ENDED, 0, "the host ended the session"},
+        eLobbyCase{"the host's goodbye before any join", false, {}, ENDED, 0, "the host ended the session"},
         eLobbyCase{"the join turned away", false, {LobbySnapshot(false), LobbyReply(MP::EV_CONNECTION_MESSAGE, "The session is full")},
-                   false, 0, "turned away by the host: The session is full"},
+                   STAYS, 0, "turned away by the host: The session is full"},
         eLobbyCase{"put out by the host", true, {LobbySnapshot(false), LobbyReply(MP::EV_CONNECTION_MESSAGE, "Disconnected by the host")},
-                   false, 0, "turned away by the host: Disconnected by the host"},
+                   STAYS, 0, "turned away by the host: Disconnected by the host"},
         // The join window's drop: the reason, then the connection's end, which says no more.
-        eLobbyCase{"dropped by the join window", false, {LobbyBye("no join within 5000 ms")}, true, 0,
+        eLobbyCase{"dropped by the join window", false, {LobbyBye("no join within 5000 ms")}, PLAIN, 0,
                    "dropped by the host: no join within 5000 ms"},
-        eLobbyCase{"the host gone without a word", true, {}, true, 0, "the connection to the host is lost"},
+        eLobbyCase{"the host gone without a word", true, {}, PLAIN, 0, "the connection to the host is lost"},
         // What a joiner in the session hears on the way is no end.
-        eLobbyCase{"its kingdom taken by another", true, {LobbyReply(MP::EV_CONNECTION_MESSAGE, "The kingdom B is taken")}, false,
+        eLobbyCase{"its kingdom taken by another", true, {LobbyReply(MP::EV_CONNECTION_MESSAGE, "The kingdom B is taken")}, STAYS,
                    MP::EV_CONNECTION_MESSAGE, ""},
-        eLobbyCase{"its own leave answered", true, {LobbySnapshot(false), LobbyLeft()}, false, MP::EV_CLIENT_LEFT, ""}),
+        eLobbyCase{"its own leave answered", true, {LobbySnapshot(false), LobbyLeft()}, STAYS, MP::EV_CLIENT_LEFT, ""}),
     [](const ::testing::TestParamInfo<eLobbyCase>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)
