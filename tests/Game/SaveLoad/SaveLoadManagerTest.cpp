@@ -281,6 +281,37 @@ TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"saves = {", "\"s\" - (save0)", "\"t\" - (save1)", "}"}));
 }
 
+// An empty record reads as the record's defaults: listed, with no name and no origin, and said once
+// naming the file; its load is refused for its origin, and the game goes on.
+TEST_F(SaveLoadManagerTest, AnEmptySaveInfoIsListedWithItsDefaultsWithAWarningAndItsLoadIsRefused) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    profileFolder.Folder().Write("profiles/0/saves/singles/save1/info.sav", "");
+    xDebug::eCapture reports;
+    Saves().SetProfileFolder(Saves().ProfileFolder());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0", "@save1"}));
+    const SaveLoadInfo& blank = *std::next(Saves().begin());
+    EXPECT_EQ(blank.saveMethod, Game::SaveLoad::SAVE_METHOD_NAMED);
+    EXPECT_EQ(blank.day, -1);
+    EXPECT_TRUE(blank.origin.Empty());
+    EXPECT_FALSE(blank.isCampaign);
+    ASSERT_EQ(reports.Warnings().size(), 1u);
+    EXPECT_EQ(reports.Warnings()[0].file, "@/profiles/0/saves/singles/save1/info.sav");
+    EXPECT_NE(reports.Warnings()[0].text.find("it is listed with no name"), std::string::npos) << reports.Warnings()[0].text;
+    // A save of the game, which looks at the disk again, says nothing more of it.
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("second", 2));
+    EXPECT_EQ(reports.Warnings().size(), 1u);
+
+    xScene::eScene* scene = xScene::eScene::the;
+    xConsole::eCapture console;
+    EXPECT_FALSE(Game::SaveLoad::LoadGameByName(""));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{
+                                   "Save info @/profiles/0/saves/singles/save1/info.sav(1,1): it names no origin in block \"(top level)\"",
+                                   "Cannot load game "}));
+    EXPECT_EQ(xScene::eScene::the, scene);
+    EXPECT_TRUE(xScene::state.GameMode());
+}
+
 TEST_F(SaveLoadManagerTest, WithoutSavesTheListIsEmpty) {
     Profiles().SetActiveProfile(1);
     xConsole::eCapture console;
