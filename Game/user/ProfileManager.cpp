@@ -86,14 +86,13 @@ bool ProfileManager::Load() {
             if (!problems.empty()) {
                 // Written back now, the list would lose what it holds there; the player's next
                 // choice of a profile replaces it.
-                xConsole::eWriter(xConsole::MODE_ERROR)
-                    << "Profiles list " << problems << " (the other profiles are kept; the file is left as it is until a profile is chosen)"
-                    << xConsole::endl;
+                SayOfList("Profiles list " + problems + " (the other profiles are kept; the file is left as it is until a profile is chosen)");
                 m_listKept = true;
+            } else {
+                m_listSaid.Forget();
             }
         } catch (const xIo::xSdl::EFormat& error) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Profiles list " << error.what() << " (the file is left as it is)"
-                                                    << xConsole::endl;
+            SayOfList(std::string("Profiles list ") + error.what() + " (the file is left as it is)");
             m_listRefused = true;
             active = -1;
         }
@@ -104,6 +103,11 @@ bool ProfileManager::Load() {
     m_listKept = kept;
     m_activeChosen = false;  // the last run's choice, which another run may change meanwhile
     return true;
+}
+
+void ProfileManager::SayOfList(const std::string& line) {
+    // The start-up and the main menu both load the list: the same fault is said once.
+    if (m_listSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
 }
 
 std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active) {
