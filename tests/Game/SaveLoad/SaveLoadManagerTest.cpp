@@ -1,6 +1,7 @@
 // Saved games of the active profile: where saves go, how they are replaced and listed, what a
 // failed save leaves, and the camera a game loaded in place comes back with.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -389,6 +390,47 @@ TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReason
     EXPECT_TRUE(xConsole::ExecString("zqDeleteSave first"));
     EXPECT_EQ(Listed(), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(Singles("save0")));
+}
+
+// A profile folder no file can be made in, empty to begin with: a read-only one (as root, whom
+// permission bits do not stop, an immutable one), or, where neither can be had, one whose
+// "profiles" is a file. A profile made there cannot be written, which is said once with the
+// system's reason, and a save is refused for that reason - not as a profile another run deleted.
+TEST_F(SaveLoadManagerTest, InAProfileFolderThatCannotBeWrittenASaveIsRefusedForThatAndItIsSaidOnce) {
+    const std::string folder = profileFolder.Folder().Path().string();
+    xConsole::eCapture console;
+    xDebug::eCapture reports;
+    bool saved = true;
+    std::string reason;
+    {
+        const TestSupport::UndeletableFolder readOnly(folder);
+        if (readOnly.Applied()) {
+            reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+        } else {
+            profileFolder.Folder().Write("profiles", "");
+            reason = "Not a directory";
+        }
+        ASSERT_TRUE(PlaySample());
+        Profiles().Save();
+        saved = Game::SaveLoad::SaveGame("first", 2);
+        Profiles().Save();
+    }
+    EXPECT_FALSE(saved);
+    const auto times = [](const std::string& text, const std::string& part) {
+        int count = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+        return count;
+    };
+    const std::string said = console.Text();
+    EXPECT_EQ(times(said, "Cannot write @/profiles/profiles.list: " + reason), 1) << said;
+    EXPECT_EQ(times(said, "Cannot save game first: the profile folder " + folder), 1) << said;
+    EXPECT_EQ(times(said, " cannot be written: " + reason + "\n"), 1) << said;
+    EXPECT_EQ(times(said, "Cannot write"), 1) << said;
+    EXPECT_EQ(said.find("another run"), std::string::npos) << said;
+    EXPECT_EQ(said.find("no mount"), std::string::npos) << said;
+    int options = 0;
+    for (const std::string& text : reports.Texts()) options += times(text, "zq_options.set: cannot create the file: " + reason);
+    EXPECT_LE(options, 1);
 }
 
 TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWithTheReason) {
