@@ -26,6 +26,7 @@
 #include "engine/script/Console.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherRunLock.h"
+#include "support/Occurrences.h"
 #include "support/TempFolder.h"
 #include "support/UndeletableFolder.h"
 
@@ -416,20 +417,16 @@ TEST_F(SaveLoadManagerTest, InAProfileFolderThatCannotBeWrittenASaveIsRefusedFor
         Profiles().Save();
     }
     EXPECT_FALSE(saved);
-    const auto times = [](const std::string& text, const std::string& part) {
-        int count = 0;
-        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-        return count;
-    };
+    using TestSupport::Occurrences;
     const std::string said = console.Text();
-    EXPECT_EQ(times(said, "Cannot write @/profiles/profiles.list: " + reason), 1) << said;
-    EXPECT_EQ(times(said, "Cannot save game first: the profile folder " + folder), 1) << said;
-    EXPECT_EQ(times(said, " cannot be written: " + reason + "\n"), 1) << said;
-    EXPECT_EQ(times(said, "Cannot write"), 1) << said;
+    EXPECT_EQ(Occurrences(said, "Cannot write @/profiles/profiles.list: " + reason), 1) << said;
+    EXPECT_EQ(Occurrences(said, "Cannot save game first: the profile folder " + folder), 1) << said;
+    EXPECT_EQ(Occurrences(said, " cannot be written: " + reason + "\n"), 1) << said;
+    EXPECT_EQ(Occurrences(said, "Cannot write"), 1) << said;
     EXPECT_EQ(said.find("another run"), std::string::npos) << said;
     EXPECT_EQ(said.find("no mount"), std::string::npos) << said;
     int options = 0;
-    for (const std::string& text : reports.Texts()) options += times(text, "zq_options.set: cannot create the file: " + reason);
+    for (const std::string& text : reports.Texts()) options += Occurrences(text, "zq_options.set: cannot create the file: " + reason);
     EXPECT_LE(options, 1);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/script/Console.h"
 #include "support/SdlRoundTrip.h"
+#include "support/Occurrences.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -281,11 +282,7 @@ TEST_F(ProfileManagerTest, WhatIsSaidOfAFileIsSaidOnceWhileItStaysAsItWas) {
         {"a newer profile", list, "{version 2}\n", "@/profiles/0/0.profile(1): error: Newer version!", "\n{version 2}\n",
          "@/profiles/0/0.profile(2): error: Newer version!"},
     };
-    const auto times = [](const std::string& text, const std::string& part) {
-        int count = 0;
-        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-        return count;
-    };
+    using TestSupport::Occurrences;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(Disk("profiles"));
@@ -294,11 +291,11 @@ TEST_F(ProfileManagerTest, WhatIsSaidOfAFileIsSaidOnceWhileItStaysAsItWas) {
         xConsole::eCapture console;
         Profiles().Load();
         Profiles().Load();
-        EXPECT_EQ(times(console.Text(), c.says), 1) << console.Text();
+        EXPECT_EQ(Occurrences(console.Text(), c.says), 1) << console.Text();
         profile.Folder().Write(c.profile ? "profiles/0/0.profile" : "profiles/profiles.list", c.changed);
         Profiles().Load();
         Profiles().Load();
-        EXPECT_EQ(times(console.Text(), c.saysAgain), 1) << console.Text();
+        EXPECT_EQ(Occurrences(console.Text(), c.saysAgain), 1) << console.Text();
         Game::Application::Instance().ReleaseGlobalObjects();
         Game::Application::Instance().CreateGlobalObjects();
     }
