@@ -86,6 +86,7 @@ void SaveLoadInfo::Store(xIo::xSdl::eWriter& writer) const {
 bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
     SaveLoadInfo read;
     read.time = {};
+    read.blank = true;
     // Blocks of other keys are passed over, however often they come (a later version may add
     // some: the reader takes them as list items); one of the record's keys twice, a stray value or
     // a number outside its meaning is damage, refused naming the file and the block.
@@ -128,6 +129,7 @@ bool SaveLoadInfo::Load(xIo::xSdl::eReader& reader) {
             read.day = ReadInfoInt(reader, "day", -1, MAX_SAVED_DAY);
         }
         it.consumed = 1;
+        read.blank = false;
     });
     if (!read.originGiven) {
         read.originLine = reader.PeekLexeme().line;

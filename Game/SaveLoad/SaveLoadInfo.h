@@ -73,6 +73,9 @@ public:
     bool originGiven = false;
     int originLine = 0;
     int originColumn = 0;
+    // Whether the file read gave none of the six items (an empty file, say): every field is then
+    // its default. Not stored.
+    bool blank = false;
     int saveMethod = SAVE_METHOD_NAMED;
     xPlatform::SYSTEMTIME time{};
     int day = -1;

@@ -10,6 +10,7 @@
 #include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "engine/core/ConsoleWriter.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/io/Name.h"
 #include "engine/io/NameItem.h"
@@ -107,6 +108,11 @@ void SaveLoadManager::ScanFolder(const std::string& folder) {
             if (!m_quiet) xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << error.what() << xConsole::endl;
             continue;
         }
+        // Listed as it reads (no name, no origin: its load is refused for that), but said: nothing
+        // else tells the player why a save without a name is there.
+        if (record.blank && !m_quiet)
+            xDebug::Warning(1, path, 1,
+                            "the save info holds none of its items (name, origin, ...): it is listed with no name");
         m_list.push_back(record);
     }
 }

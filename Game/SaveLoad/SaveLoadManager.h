@@ -55,7 +55,8 @@ public:
     void ScanAll();
     // Appends every save found in the folder. A sub-folder without "info.sav" is reported
     // ("Save info <path> not found"), a damaged one too; folders of a save being written
-    // ("*.new~", "*.old~") are passed over.
+    // ("*.new~", "*.old~") are passed over. An "info.sav" that gives none of the record's items
+    // (an empty one) is listed with the defaults, with a warning naming it.
     void ScanFolder(const std::string& folder);
     // Brings the list in step with the disk, where another run may have saved, replaced or deleted
     // saves: entries whose folder still holds a save of their name and kind keep their place (as

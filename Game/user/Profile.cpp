@@ -144,17 +144,22 @@ bool Profile::Load(const std::string& profileRoot) {
         Store(profileRoot);
         eEvent(EV_PROFILE_CREATED).Send();
     } else {
+        // Loaded again unchanged (the start-up, then the main menu), the file is not reported again.
+        m_say = m_said.First(file + '\n' + m_diskBytes.value_or(""));
         try {
             // The bytes kept are the ones read: another run may write the file meanwhile.
             const std::string canonical = xIo::xRepository::Name(file);
             xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(m_diskBytes.value_or(""), canonical.empty() ? file : canonical);
             LoadFrom(reader);
+            if (!m_newer) m_said.Forget();
         } catch (const xIo::xSdl::EFormat& error) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)"
-                                                    << xConsole::endl;
+            if (m_say)
+                xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)"
+                                                        << xConsole::endl;
             m_refused = true;
             read = false;
         }
+        m_say = true;
     }
     // The folder it was read from, or the one its new file made: a save goes there only while it
     // is still this profile's.
@@ -177,10 +182,11 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
         if (!it.Named()) return;
         const std::string& key = it.Token();
         if (key == "version") {
+            const int line = reader.PeekLexeme().line;
             int version = 0;
             reader >> version;
             newer = version > kVersion;
-            if (newer) xDebug::Error("Game/user/Profile", __LINE__, "Newer version!");
+            if (newer && m_say) xDebug::Error(reader.ResourceName(), line, "Newer version!");
         } else if (key == "campaigns") {
             statistics.Load(reader);
         } else if (key == "gamespy") {

@@ -18,6 +18,7 @@
 
 #include "Game/SaveLoad/SaveLoadManager.h"
 #include "Game/user/CampaignStatistics.h"
+#include "Game/user/SaidOnce.h"
 
 namespace xPlatform {
 class HeldFolder;
@@ -51,12 +52,14 @@ public:
     // the profile was loaded, or the write failed (the old file then stays).
     bool Store(const std::string& profileRoot) const;
     // Reads the profile file, or writes it from the current state when it is missing (event
-    // 7000070); then lists the profile's saves. False when the file was refused (reported).
+    // 7000070); then lists the profile's saves. False when the file was refused (reported, unless
+    // this is the file, unchanged, whose refusal was said last).
     bool Load(const std::string& profileRoot);
     // Writes the items of a profile file.
     void StoreTo(xIo::xSdl::eWriter& writer) const;
     // Reads the items of a profile file (the whole data at the top level). A "version" above 1
-    // is reported ("Newer version!") and read anyway (Newer). The items this game does not know,
+    // is reported ("Newer version!", naming the file and line; by Load only when the file is not
+    // the one it said so of last) and read anyway (Newer). The items this game does not know,
     // in the profile and in its blocks, and an older game's "player" block are passed over. Broken
     // text, a key given twice in its block (but the items of a list: campaigns, levels, lords,
     // crowns, a lord's actions, items and perks, a crown's missions) and a float that is no finite
@@ -103,6 +106,10 @@ private:
     SaveLoad::SaveLoadManager m_saves;
     bool m_refused = false;
     bool m_newer = false;
+    // What was said of the file read last (its refusal, "Newer version!"), kept over Reset: read
+    // again unchanged, it is not said again. m_say: whether this read says it (LoadFrom reads).
+    SaidOnce m_said;
+    bool m_say = true;
     mutable bool m_newerSaid = false;
     mutable std::string m_fileText;  // the file as this run last read or wrote it, as Text() gives it
     // The file's bytes as this run last read or wrote them; none when it was missing.

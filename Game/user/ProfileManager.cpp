@@ -18,6 +18,8 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/io/SystemPath.h"
+#include "engine/io/WriteFailure.h"
+#include "engine/platform/FolderWriteProblem.h"
 #include "engine/platform/ProfileLock.h"
 #include "engine/scene/SceneEvents.h"
 
@@ -86,14 +88,13 @@ bool ProfileManager::Load() {
             if (!problems.empty()) {
                 // Written back now, the list would lose what it holds there; the player's next
                 // choice of a profile replaces it.
-                xConsole::eWriter(xConsole::MODE_ERROR)
-                    << "Profiles list " << problems << " (the other profiles are kept; the file is left as it is until a profile is chosen)"
-                    << xConsole::endl;
+                SayOfList("Profiles list " + problems + " (the other profiles are kept; the file is left as it is until a profile is chosen)");
                 m_listKept = true;
+            } else {
+                m_listSaid.Forget();
             }
         } catch (const xIo::xSdl::EFormat& error) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Profiles list " << error.what() << " (the file is left as it is)"
-                                                    << xConsole::endl;
+            SayOfList(std::string("Profiles list ") + error.what() + " (the file is left as it is)");
             m_listRefused = true;
             active = -1;
         }
@@ -104,6 +105,11 @@ bool ProfileManager::Load() {
     m_listKept = kept;
     m_activeChosen = false;  // the last run's choice, which another run may change meanwhile
     return true;
+}
+
+void ProfileManager::SayOfList(const std::string& line) {
+    // The start-up and the main menu both load the list: the same fault is said once.
+    if (m_listSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
 }
 
 std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active) {
@@ -186,6 +192,11 @@ std::string ProfileManager::SaveRefusal(std::string_view campaign) {
     const int active = m_profile.Index();
     if (!ValidSlot(active)) return "no profile is active";
     const std::string profile = m_activeName.empty() ? "the profile of slot " + std::to_string(active) : "the profile " + m_activeName;
+    // A folder no file can be made in refuses the save before anything else is looked at: the list
+    // and the profile's file it could not write either would tell of another run instead.
+    if (const std::string folder = xIo::xRepository::File(m_profile.Folder(ProfileRoot())); !folder.empty())
+        if (const std::string problem = xPlatform::FolderWriteProblem(folder); !problem.empty())
+            return "the profile folder " + folder + " cannot be written: " + problem;
     // The list as the disk has it now; none names no profile.
     std::string names[kSlots];
     if (const std::string list = ListFileName(); xIo::xRepository::Exist(list)) {
@@ -212,7 +223,8 @@ std::string ProfileManager::SaveRefusal(std::string_view campaign) {
 bool ProfileManager::WriteList() {
     if (m_listRefused || m_listKept) return true;
     bool ok = false;
-    xIo::xSdl::eWriter writer(ListFileName());
+    const std::string list = ListFileName();
+    xIo::xSdl::eWriter writer(list);
     if (writer.IsOpen()) {
         for (int slot = 0; slot < kSlots; ++slot) writer["profile"] << slot << m_names[slot] << xIo::xSdl::endl;
         writer["active"] << ListedActive() << xIo::xSdl::endl;
@@ -221,8 +233,12 @@ bool ProfileManager::WriteList() {
     if (ok) {
         std::fill(std::begin(m_changed), std::end(m_changed), false);
         m_activeChosen = false;
+        xIo::NoteWritten(list);
+    } else if (const std::string why = writer.OpenError().empty() ? "the file could not be written" : writer.OpenError();
+               xIo::WriteFailureIsNews(list, why)) {
+        // Written at every change and at the exit: a folder that stays unwritable is said once.
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << list << ": " << why << xConsole::endl;
     }
-    else xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ListFileName() << xConsole::endl;
     return ok;
 }
 

@@ -152,6 +152,9 @@ private:
     Profile m_profile;
     bool m_listRefused = false;
     bool m_listKept = false;
+    SaidOnce m_listSaid;  // the fault of the list said last
+    // Says a fault of the list on the console, unless it was the one said last.
+    void SayOfList(const std::string& line);
 };
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/io/WriteFailure.h"
 
 namespace xDda::xService {
 
@@ -78,7 +79,9 @@ bool Store(eServer& server, std::string_view resourceName) {
     try {
         xIo::xSdl::eWriter writer(resourceName);
         if (!writer.IsOpen()) {
-            xDebug::Error("xDda", 0, format("%1%: cannot create the file", resourceName));
+            // Stored at every switch of profile: a folder that stays unwritable is said once.
+            if (xIo::WriteFailureIsNews(resourceName, writer.OpenError()))
+                xDebug::Error("xDda", 0, format("%1%: cannot create the file: %2%", resourceName, writer.OpenError()));
             return false;
         }
         writer.begb();
@@ -88,6 +91,7 @@ bool Store(eServer& server, std::string_view resourceName) {
             xDebug::Error("xDda", 0, format("%1%: writing failed", resourceName));
             return false;
         }
+        xIo::NoteWritten(resourceName);
         return true;
     } catch (const std::exception& error) {
         xDebug::Error("xDda", 0, format("%1%: %2%", resourceName, error.what()));

@@ -63,11 +63,12 @@ bool WriteTogether(const std::vector<eOutFile>& files, std::string& failed, std:
         return false;
     };
     for (const eOutFile& file : files) {
-        streams.push_back(xIo::GetStream(file.name, xIo::STREAM_WRITE));
+        std::string reason;
+        streams.push_back(xIo::GetStream(file.name, xIo::STREAM_WRITE, 0x8000, &reason));
         auto* stream = dynamic_cast<xIo::eFileStream*>(streams.back().get());
         failed = file.name;
         if (!stream) {
-            why = "the file cannot be written (no mount takes it)";
+            why = "the file cannot be written (" + (reason.empty() ? std::string("no file stream") : reason) + ")";
             return abandon();
         }
         written.push_back(stream);

@@ -69,9 +69,19 @@ void CheckSavedFile(xIo::xSdl::eReader& reader, int place, eSavedState* saved) {
             return;
         }
         if (!eExtender::FindInfo(name)) reader.Fail("unknown block \"" + name + "\": no scene extender has that name");
+        if (place == PLACE_MAP) items.insert(name);
         if (const eBlockCheck check = FindSceneBlockCheck(name)) check(reader);
     });
     if (place == PLACE_MISSION && saved) saved->entityIds = ids;
+    // The world's bounds and its ground: every map the game writes holds them, so a map without
+    // one is damage (an empty file among them), which would restore a land of no extent - and the
+    // next save would write that.
+    if (place == PLACE_MAP) {
+        for (const char* name : {"clippers", "land"}) {
+            if (eExtender::FindInfo(name) && !items.count(name)) reader.Fail(std::string("the map holds no \"") + name + "\"");
+        }
+        return;
+    }
     if (place != PLACE_STATE) return;
     for (const char* name : {"clock", "random", "next_id"}) {
         if (!items.count(name)) reader.Fail(std::string("the state holds no \"") + name + "\"");

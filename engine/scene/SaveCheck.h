@@ -3,7 +3,8 @@
 // editor's level copy are the player's files, so one that is damaged must be refused while play
 // goes on. The whole text is read (a syntax error anywhere is found), every top-level element must
 // be a named block, and each block must be one the load can take:
-//   map      blocks of registered scene extenders;
+//   map      blocks of registered scene extenders, "clippers" and "land" there (each written
+//            into every map whenever its extender is registered);
 //   mission  {entity "<raw id>" <id> ...} with a known definition and an id used once, and blocks
 //            of registered scene extenders;
 //   state    {clock <ms>}, {random <state> <counter>} and {next_id <id>}, each once and all three

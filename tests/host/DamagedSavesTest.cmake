@@ -4,7 +4,8 @@
 # origin that names no level, a key twice, a number out of its meaning) are refused naming the
 # file and the block, and the running level plays on, while one with a block it does not know, a
 # campaign id that is no id or none loads; the next save writes the running level as its origin. A profile
-# of a newer version is left byte for byte as it was by a run that activates it and quits.
+# of a newer version is left byte for byte as it was by a run that activates it and quits. In a
+# profile folder that cannot be written, that is said once, and a save is refused for it.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -30,7 +31,9 @@ endfunction()
 string(REPLACE "\t{cell 8.0}\n" "" damaged "${original_map.sav}")
 string(REPLACE "{size 9 9}" "{size -1 9}" too_small "${original_map.sav}")
 string(REGEX REPLACE "{fov [^}]*}" "{fov 1e39}" out_of_range "${original_map.sav}")
-foreach(map damaged too_small out_of_range)
+# An empty map once restored a land of no extent and no ground, which the next save wrote.
+set(empty "")
+foreach(map damaged too_small out_of_range empty)
   if("${${map}}" STREQUAL "${original_map.sav}")
     message(FATAL_ERROR "the save's map has changed: the ${map} case damages nothing")
   endif()
@@ -57,6 +60,8 @@ string(REPLACE "{radius 6.0}" "{radius inf}" infinite_radius "${original_mission
 string(REPLACE "{extent 6.0 4.0}" "{extent inf 4.0}" infinite_extent "${original_mission.sav}")
 string(REPLACE "{center 0.0 0.0}" "{center nan 0.0}" nan_center "${original_mission.sav}")
 string(REPLACE "{owner_building 0x0001}" "{owner_building 0x0000}" dummy_owner "${original_mission.sav}")
+# A party's member slot given twice: the second would take the first one's place.
+string(REPLACE "\n\t\t\t\t{1\n" "\n\t\t\t\t{0\n" slot_twice "${original_mission.sav}")
 # A key given twice in any block (an action's name, the land's size, the camera's place) and numbers
 # no game writes (a place of -2^31, a radius of 2^32-1, force points built for level -1), each
 # refused by the block's reader only once the running level has closed.
@@ -83,7 +88,7 @@ foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mis
              mission.sav:infinite_radius mission.sav:infinite_extent mission.sav:nan_center mission.sav:dummy_owner
              mission.sav:action_name_twice mission.sav:far_position mission.sav:huge_radius mission.sav:force_level_below
              mission.sav:ground_extent_inf mission.sav:ground_extent_below mission.sav:ground_extent_wide
-             mission.sav:ground_centre_far
+             mission.sav:ground_centre_far mission.sav:slot_twice
              map.sav:land_size_twice map.sav:camera_pos_twice
              state.sav:due_twice state.sav:cell_below state.sav:cell_above)
   string(REPLACE ":" ";" case "${case}")
@@ -162,4 +167,20 @@ string(FIND "${out}${err}" "Newer version!" warned)
 string(FIND "${out}" "is of a newer version: it is kept as it is" said)
 if(NOT kept STREQUAL "${newer}" OR warned EQUAL -1 OR said EQUAL -1 OR err MATCHES "Sanitizer|runtime error")
   message(FATAL_ERROR "the newer profile was not kept as it was:\n${kept}\n${out}\n${err}")
+endif()
+
+# A profile folder no file can be made in, as root too: "profiles" is a file. The profile made
+# there cannot be written, which is said once with the reason, and a save is refused for that.
+file(MAKE_DIRECTORY ${WORK}/unwritable)
+file(WRITE ${WORK}/unwritable/profiles "")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/unwritable ${TARVANE} --data ${DATA}
+                        --level single_missions/sample --quanta 1 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first"
+                OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+string(REGEX MATCHALL "Cannot write @/profiles/profiles.list: Not a directory" list_lines "${err}")
+string(REGEX MATCHALL "cannot be written: Not a directory" save_lines "${err}")
+list(LENGTH list_lines list_lines)
+list(LENGTH save_lines save_lines)
+if(NOT list_lines EQUAL 1 OR NOT save_lines EQUAL 1 OR NOT err MATCHES "Cannot save game first: the profile folder "
+   OR err MATCHES "another run|no mount|Sanitizer|runtime error")
+  message(FATAL_ERROR "the unwritable profile folder was not said once, with its reason:\n${out}\n${err}")
 endif()

@@ -1,6 +1,8 @@
 #include "Game/AI/Parts/PartyData.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "engine/entity/Entity.h"
 #include "engine/io/Sdl/Lexer.h"
@@ -107,12 +109,18 @@ void PartyData::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& block) {
         if (!block.Named() || block.Token() != "members") return;
         block.consumed = 1;
+        // The game writes each of the four slots once: a slot given again would put a second
+        // member over the first one read.
+        std::array<bool, SLOTS> given{};
         reader.Walk([&](xIo::xSdl::eReaderIterator& slot) {
             if (slot.Named() || slot.First() || slot.Last() || reader.Peek() != xIo::xSdl::LEX_OPEN) return;
             slot.consumed = 1;
             reader.begb();
+            const xIo::xSdl::eLexeme at = reader.PeekLexeme();
             const int index = reader.GetInt();
-            if (index < 0 || index >= SLOTS) reader.Fail("a member slot index must lie in 0 to 3");
+            if (index < 0 || index >= SLOTS) reader.FailAt(at, "a member slot index must lie in 0 to 3");
+            if (given[static_cast<std::size_t>(index)]) reader.FailAt(at, "member slot " + std::to_string(index) + " given twice");
+            given[static_cast<std::size_t>(index)] = true;
             PartyMember member;
             member.Load(reader);
             m_slots[static_cast<std::size_t>(index)] = member;

@@ -45,7 +45,7 @@ std::string HexText(T value, int width) {
 }  // namespace
 
 eWriter::eWriter(std::string_view resourceName)
-    : m_owned(GetStream(resourceName, 6)), m_stream(m_owned.get()), m_uncaught(std::uncaught_exceptions()) {}
+    : m_owned(GetStream(resourceName, 6, 0x8000, &m_openError)), m_stream(m_owned.get()), m_uncaught(std::uncaught_exceptions()) {}
 
 eWriter::eWriter(eStream& stream) : m_stream(&stream), m_uncaught(std::uncaught_exceptions()) {}
 

@@ -35,6 +35,8 @@ public:
     eWriter& operator=(const eWriter&) = delete;
 
     bool IsOpen() const { return m_stream != nullptr; }
+    // Why the resource could not be created ("" when it was, or over a stream): see GetStream.
+    const std::string& OpenError() const { return m_openError; }
     // Ends the open line, closes the blocks left open, writes everything out and, for a resource,
     // puts the file in place. Returns whether the bytes reached the stream or file. A writer
     // destroyed by an exception does not close its document: a resource keeps its old file.
@@ -91,6 +93,7 @@ private:
     void Name(std::string_view name);
     void Flush();
 
+    std::string m_openError;
     std::unique_ptr<eStream> m_owned;
     eStream* m_stream = nullptr;
     std::string m_buffer;

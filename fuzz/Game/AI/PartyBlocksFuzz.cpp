@@ -4,7 +4,7 @@
 // with two heroes and the tavern. The parties then march a few quanta, the tavern's call is
 // closed with success, every kingdom's parties are destroyed, and everything is stored again. Any
 // bytes end in data or in EFormat, never in a crash, a hang, another exception or the end of the
-// program (a save is the player's data); slot indexes outside 0 to 3 and ids below -1 are refused.
+// program (a save is the player's data); slot indexes outside 0 to 3 or given twice and ids below -1 are refused.
 #include <cstddef>
 #include <cstdint>
 #include <string>

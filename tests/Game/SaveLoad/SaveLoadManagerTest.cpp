@@ -1,6 +1,7 @@
 // Saved games of the active profile: where saves go, how they are replaced and listed, what a
 // failed save leaves, and the camera a game loaded in place comes back with.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "engine/script/Console.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherRunLock.h"
+#include "support/Occurrences.h"
 #include "support/TempFolder.h"
 #include "support/UndeletableFolder.h"
 
@@ -281,6 +283,37 @@ TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"saves = {", "\"s\" - (save0)", "\"t\" - (save1)", "}"}));
 }
 
+// An empty record reads as the record's defaults: listed, with no name and no origin, and said once
+// naming the file; its load is refused for its origin, and the game goes on.
+TEST_F(SaveLoadManagerTest, AnEmptySaveInfoIsListedWithItsDefaultsWithAWarningAndItsLoadIsRefused) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    profileFolder.Folder().Write("profiles/0/saves/singles/save1/info.sav", "");
+    xDebug::eCapture reports;
+    Saves().SetProfileFolder(Saves().ProfileFolder());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0", "@save1"}));
+    const SaveLoadInfo& blank = *std::next(Saves().begin());
+    EXPECT_EQ(blank.saveMethod, Game::SaveLoad::SAVE_METHOD_NAMED);
+    EXPECT_EQ(blank.day, -1);
+    EXPECT_TRUE(blank.origin.Empty());
+    EXPECT_FALSE(blank.isCampaign);
+    ASSERT_EQ(reports.Warnings().size(), 1u);
+    EXPECT_EQ(reports.Warnings()[0].file, "@/profiles/0/saves/singles/save1/info.sav");
+    EXPECT_NE(reports.Warnings()[0].text.find("it is listed with no name"), std::string::npos) << reports.Warnings()[0].text;
+    // A save of the game, which looks at the disk again, says nothing more of it.
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("second", 2));
+    EXPECT_EQ(reports.Warnings().size(), 1u);
+
+    xScene::eScene* scene = xScene::eScene::the;
+    xConsole::eCapture console;
+    EXPECT_FALSE(Game::SaveLoad::LoadGameByName(""));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{
+                                   "Save info @/profiles/0/saves/singles/save1/info.sav(1,1): it names no origin in block \"(top level)\"",
+                                   "Cannot load game "}));
+    EXPECT_EQ(xScene::eScene::the, scene);
+    EXPECT_TRUE(xScene::state.GameMode());
+}
+
 TEST_F(SaveLoadManagerTest, WithoutSavesTheListIsEmpty) {
     Profiles().SetActiveProfile(1);
     xConsole::eCapture console;
@@ -358,6 +391,43 @@ TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReason
     EXPECT_TRUE(xConsole::ExecString("zqDeleteSave first"));
     EXPECT_EQ(Listed(), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(Singles("save0")));
+}
+
+// A profile folder no file can be made in, empty to begin with: a read-only one (as root, whom
+// permission bits do not stop, an immutable one), or, where neither can be had, one whose
+// "profiles" is a file. A profile made there cannot be written, which is said once with the
+// system's reason, and a save is refused for that reason - not as a profile another run deleted.
+TEST_F(SaveLoadManagerTest, InAProfileFolderThatCannotBeWrittenASaveIsRefusedForThatAndItIsSaidOnce) {
+    const std::string folder = profileFolder.Folder().Path().string();
+    xConsole::eCapture console;
+    xDebug::eCapture reports;
+    bool saved = true;
+    std::string reason;
+    {
+        const TestSupport::UndeletableFolder readOnly(folder);
+        if (readOnly.Applied()) {
+            reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+        } else {
+            profileFolder.Folder().Write("profiles", "");
+            reason = "Not a directory";
+        }
+        ASSERT_TRUE(PlaySample());
+        Profiles().Save();
+        saved = Game::SaveLoad::SaveGame("first", 2);
+        Profiles().Save();
+    }
+    EXPECT_FALSE(saved);
+    using TestSupport::Occurrences;
+    const std::string said = console.Text();
+    EXPECT_EQ(Occurrences(said, "Cannot write @/profiles/profiles.list: " + reason), 1) << said;
+    EXPECT_EQ(Occurrences(said, "Cannot save game first: the profile folder " + folder), 1) << said;
+    EXPECT_EQ(Occurrences(said, " cannot be written: " + reason + "\n"), 1) << said;
+    EXPECT_EQ(Occurrences(said, "Cannot write"), 1) << said;
+    EXPECT_EQ(said.find("another run"), std::string::npos) << said;
+    EXPECT_EQ(said.find("no mount"), std::string::npos) << said;
+    int options = 0;
+    for (const std::string& text : reports.Texts()) options += Occurrences(text, "zq_options.set: cannot create the file: " + reason);
+    EXPECT_LE(options, 1);
 }
 
 TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWithTheReason) {

@@ -17,6 +17,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/script/Console.h"
 #include "support/SdlRoundTrip.h"
+#include "support/Occurrences.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -256,6 +257,48 @@ TEST_F(ProfileManagerTest, FilesThatCannotBeReadAreReportedAndLeftAsTheyAre) {
     const std::string said = console.Text();
     EXPECT_NE(said.find("is of a newer version: it is kept as it is"), std::string::npos) << said;
     EXPECT_EQ(said.find("newer version"), said.rfind("newer version")) << said;
+}
+
+// The start-up and the main menu both load the profiles: what is said of a file that cannot be
+// taken (refused, kept as it is, of a newer version) is said once while the file stays as it was,
+// and anew once it changed. "Newer version!" names the file and the line.
+TEST_F(ProfileManagerTest, WhatIsSaidOfAFileIsSaidOnceWhileItStaysAsItWas) {
+    const std::string list = "{profile 0 \"Alice\"}\n{active 0}\n";
+    struct Case {
+        const char* what;
+        std::string list;
+        const char* profile;  // slot 0's file, or none
+        std::string says;
+        std::string changed;    // the file, damaged otherwise
+        std::string saysAgain;  // what is said of it then
+    };
+    const Case cases[] = {
+        {"a refused list", list + "{active 0}\n", nullptr, "profiles.list(3,1): key \"active\" given twice",
+         list + "\n{active 0}\n", "profiles.list(4,1): key \"active\" given twice"},
+        {"a list kept", list + "{profile 9 \"Eve\"}\n", nullptr, "profiles.list(3,10): profile \"Eve\": slot 9",
+         list + "{profile 8 \"Eve\"}\n", "profiles.list(3,10): profile \"Eve\": slot 8"},
+        {"a refused profile", list, "{version 1}\n{version 1}\n", "0.profile(2,1): key \"version\" given twice",
+         "{version 1}\n\n{version 1}\n", "0.profile(3,1): key \"version\" given twice"},
+        {"a newer profile", list, "{version 2}\n", "@/profiles/0/0.profile(1): error: Newer version!", "\n{version 2}\n",
+         "@/profiles/0/0.profile(2): error: Newer version!"},
+    };
+    using TestSupport::Occurrences;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Disk("profiles"));
+        profile.Folder().Write("profiles/profiles.list", c.list);
+        if (c.profile) profile.Folder().Write("profiles/0/0.profile", c.profile);
+        xConsole::eCapture console;
+        Profiles().Load();
+        Profiles().Load();
+        EXPECT_EQ(Occurrences(console.Text(), c.says), 1) << console.Text();
+        profile.Folder().Write(c.profile ? "profiles/0/0.profile" : "profiles/profiles.list", c.changed);
+        Profiles().Load();
+        Profiles().Load();
+        EXPECT_EQ(Occurrences(console.Text(), c.saysAgain), 1) << console.Text();
+        Game::Application::Instance().ReleaseGlobalObjects();
+        Game::Application::Instance().CreateGlobalObjects();
+    }
 }
 
 TEST_F(ProfileManagerTest, AListWithABadSlotKeepsItsProfilesAndIsNotWrittenBackUntilOneIsChosen) {

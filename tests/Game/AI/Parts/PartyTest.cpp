@@ -110,17 +110,31 @@ TEST_F(PartyTest, APartyStoresAndLoadsItsMembersFlagsAndBuilding) {
     EXPECT_EQ(fresh.Data().CountOccupied(), 3);
 }
 
-TEST_F(PartyTest, ASlotIndexOutsideZeroToThreeIsRefusedWithItsPlace) {
-    for (const char* index : {"4", "-1"}) {
+// The game writes each of the four slots once, with its index: any other index, or one given again
+// (a second member put over the first), is damage.
+TEST_F(PartyTest, ASlotIndexOutsideZeroToThreeOrGivenTwiceIsRefusedWithItsPlace) {
+    struct Case {
+        const char* members;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"\n {4 {rank 0}}", 2, "a member slot index must lie in 0 to 3 in block \"members\""},
+        {"\n {-1 {rank 0}}", 2, "a member slot index must lie in 0 to 3 in block \"members\""},
+        {"\n {0 {rank 0}}\n {1}\n {0 {rank 1}}", 4, "member slot 0 given twice in block \"members\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.members);
         PartyData data;
-        auto reader = xIo::xSdl::eReader::FromText(std::string("{members\n {") + index + " {rank 0}}}", "party.sav");
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{members") + c.members + "}", "party.sav");
         try {
             data.Load(reader);
-            ADD_FAILURE() << "accepted slot " << index;
+            ADD_FAILURE() << "accepted";
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_EQ(error.Resource(), "party.sav");
-            EXPECT_EQ(error.Line(), 2);
-            EXPECT_GE(error.Column(), 1);
+            EXPECT_EQ(error.Line(), c.line);
+            EXPECT_EQ(error.Column(), 3);
+            EXPECT_EQ(error.Message(), c.says);
         }
     }
 }

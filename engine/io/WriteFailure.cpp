@@ -1,0 +1,35 @@
+#include "engine/io/WriteFailure.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace xIo {
+
+namespace {
+
+std::mutex g_mutex;
+
+// The reason each resource last failed for, while it has not been written since.
+std::map<std::string, std::string, std::less<>>& Failures() {
+    static std::map<std::string, std::string, std::less<>> failures;
+    return failures;
+}
+
+}  // namespace
+
+bool WriteFailureIsNews(std::string_view resource, std::string_view reason) {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    auto [at, added] = Failures().try_emplace(std::string(resource), reason);
+    if (added) return true;
+    if (at->second == reason) return false;
+    at->second = reason;
+    return true;
+}
+
+void NoteWritten(std::string_view resource) {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    if (const auto at = Failures().find(resource); at != Failures().end()) Failures().erase(at);
+}
+
+}  // namespace xIo

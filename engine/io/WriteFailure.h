@@ -1,0 +1,16 @@
+#pragma once
+// A failed write of a resource is said once. A run whose profile folder cannot be written (a
+// read-only disk, a folder it may not write) would otherwise say so at every write of the same
+// file - the option file and the profile list are written at each switch of profile and again at
+// the exit. A failure is news the first time the resource fails to be written for a reason, and
+// again only after a write of it succeeded (NoteWritten) or when it fails for another reason.
+#include <string_view>
+
+namespace xIo {
+
+// Whether to say that the resource could not be written for this reason; from now on it is said.
+bool WriteFailureIsNews(std::string_view resource, std::string_view reason);
+// The resource was written: its next failure is news.
+void NoteWritten(std::string_view resource);
+
+}  // namespace xIo

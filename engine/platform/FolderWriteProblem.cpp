@@ -1,0 +1,34 @@
+#include "engine/platform/FolderWriteProblem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace xPlatform {
+
+std::string FolderWriteProblem(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path at = fs::path(folder).lexically_normal();
+    if (at.has_filename() == false && at.has_parent_path()) at = at.parent_path();  // "a/b/" is "a/b"
+    while (!fs::exists(at, ec) && at.has_parent_path() && at.parent_path() != at) at = at.parent_path();
+    if (!fs::is_directory(at, ec)) return std::strerror(ENOTDIR);
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const fs::path probe = at / (".write-probe." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "~");
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(probe.c_str());
+            return {};
+        }
+        if (errno != EEXIST) return std::strerror(errno);
+    }
+    return std::strerror(EEXIST);
+}
+
+}  // namespace xPlatform

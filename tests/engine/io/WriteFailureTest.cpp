@@ -1,0 +1,22 @@
+// A write that keeps failing is said once: again only for another reason or after the resource
+// was written.
+#include "engine/io/WriteFailure.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WriteFailureTest, AFailureIsNewsOncePerReasonUntilTheResourceIsWritten) {
+    const char* list = "@/write-failure-test/profiles.list";
+    EXPECT_TRUE(xIo::WriteFailureIsNews(list, "Permission denied"));
+    EXPECT_FALSE(xIo::WriteFailureIsNews(list, "Permission denied"));
+    EXPECT_TRUE(xIo::WriteFailureIsNews("@/write-failure-test/other.set", "Permission denied")) << "another resource";
+    EXPECT_TRUE(xIo::WriteFailureIsNews(list, "No space left on device"));
+    EXPECT_FALSE(xIo::WriteFailureIsNews(list, "No space left on device"));
+    xIo::NoteWritten(list);
+    EXPECT_TRUE(xIo::WriteFailureIsNews(list, "No space left on device"));
+    xIo::NoteWritten(list);
+    xIo::NoteWritten("@/write-failure-test/other.set");
+}
+
+}  // namespace
