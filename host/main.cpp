@@ -454,6 +454,7 @@ private:
             const eAction& action = m_actions[m_next++];
             if (Run(action)) return;  // the action's frames run first
         }
+        if (Host::LeaveWonCampaignLevel()) return;
         Quit();
     }
 
