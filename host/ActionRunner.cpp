@@ -127,6 +127,7 @@ void eActionRunner::Step() {
         const eAction& action = m_actions[m_next++];
         if (Run(action)) return;  // the action's frames run first
     }
+    if (Host::LeaveWonCampaignLevel()) return;
     Quit();
 }
 

@@ -118,7 +118,29 @@ xEntity::eEntity* FirstHeroWithoutLordship() {
     return nullptr;
 }
 
+// One step of leaving a level's after-match as its player leaves it, true when one was taken: the
+// lords' transfer's pick of its hero and close (which stores the lord and the crown in the
+// profile), or the after-match's proceed; with `wonOnly`, only one of a won campaign level whose
+// heroes go on in the campaign.
+bool LeaveAftermath(bool wonOnly) {
+    if (Game::Ui::LordsTransferWindow* lords = Game::Ui::LordsTransferWindow::Existing(); lords && lords->IsOpened()) {
+        if (xEntity::eEntity* hero = FirstHeroWithoutLordship()) {
+            lords->PickHero(std::to_string(hero->Id().Value()));
+            lords->OnTransferClick();
+        }
+        lords->RequestClose();
+        return true;
+    }
+    const Game::Ui::AftermathWindow* aftermath = Game::Ui::AftermathWindow::Existing();
+    if (!aftermath || !aftermath->IsOpened()) return false;
+    if (wonOnly && (aftermath->Lost() || !Game::Ui::AftermathWindow::ShouldTransferLords())) return false;
+    PressAction("AftermathWindowDoneLevel");
+    return true;
+}
+
 }  // namespace
+
+bool LeaveWonCampaignLevel() { return LeaveAftermath(true); }
 
 void MissionRoute::AdvanceCampaign(const std::string& state) {
     if (state == "GameStateProfile") {
@@ -131,18 +153,7 @@ void MissionRoute::AdvanceCampaign(const std::string& state) {
         (Game::Ui::CanContinueCampaign() ? GameStates::evCampaign : GameStates::evCampaignNew).Send();
         return;
     }
-    if (Game::Ui::LordsTransferWindow* lords = Game::Ui::LordsTransferWindow::Existing(); lords && lords->IsOpened()) {
-        if (xEntity::eEntity* hero = FirstHeroWithoutLordship()) {
-            lords->PickHero(std::to_string(hero->Id().Value()));
-            lords->OnTransferClick();
-        }
-        lords->RequestClose();
-        return;
-    }
-    if (const Game::Ui::AftermathWindow* aftermath = Game::Ui::AftermathWindow::Existing(); aftermath && aftermath->IsOpened()) {
-        PressAction("AftermathWindowDoneLevel");
-        return;
-    }
+    if (LeaveAftermath(false)) return;
     if (state != "GameStateCampaignMissionSelect") return;
     Game::Ui::StrategicMapWindow* map = Game::Ui::StrategicMapWindow::Existing();
     Game::CampaignsManager* campaigns = Game::Application::Instance().GetCampaignsManager();

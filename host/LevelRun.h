@@ -62,6 +62,13 @@ private:
     int m_frames = 0;
 };
 
+// A won campaign level whose heroes go on in the campaign, its after-match open, is left as its
+// player leaves it before the host quits, so that the profile keeps what a player who clicks on
+// gets: the after-match's proceed, then the lords' transfer, where the first of the player's heroes
+// who is no lord yet becomes the level's lord, and its close, which stores the lord and the crown.
+// One step a frame: true when it took one (the host waits a frame), false once there is none.
+bool LeaveWonCampaignLevel();
+
 // The full path of the game-state tree's active leaf (".\GameStateMain\GameStateMainMenu"), or
 // empty before the tree runs.
 std::string ActiveStatePath();

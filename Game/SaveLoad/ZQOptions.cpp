@@ -12,9 +12,11 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/dda/Service.h"
+#include "engine/io/MemoryStream.h"
 #include "engine/io/Name.h"
 #include "engine/io/ProfileResource.h"
 #include "engine/io/Repository.h"
+#include "engine/io/Sdl/Writer.h"
 #include "engine/platform/ProfileLock.h"
 
 namespace Game {
@@ -76,6 +78,7 @@ bool ZQOptions::Load(const std::string& name, bool fromProfile) {
     if (fromProfile) {
         m_currentFile = name;
         m_fileRefused = false;
+        m_writtenPage.reset();
         resource = xIo::ProfileResource(name, false);
         found = !resource.empty();
     }
@@ -103,7 +106,18 @@ bool ZQOptions::Load(const std::string& name, bool fromProfile) {
     }
     PushLoadedValues();
     m_loaded = true;
+    if (fromProfile) m_writtenPage = PageText();
     return true;
+}
+
+std::string ZQOptions::PageText() {
+    xIo::eMemoryStream stream;
+    {
+        xIo::xSdl::eWriter writer(stream);
+        xDda::xService::Store(*this, writer);
+        writer.Close();
+    }
+    return stream.Take();
 }
 
 void ZQOptions::PushLoadedValues() {
@@ -157,7 +171,14 @@ bool ZQOptions::Save() {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << m_currentFile << ": " << lock.Error() << xConsole::endl;
         return false;
     }
-    return xDda::xService::Store(*this, xIo::ProfileResource(m_currentFile, false));
+    const std::string file = xIo::ProfileResource(m_currentFile, false);
+    // Options this run has not changed since it read or wrote the file are not written: another
+    // run of the profile may have changed them there meanwhile.
+    std::string page = PageText();
+    if (m_writtenPage == page && xIo::xRepository::Exist(file)) return true;
+    if (!xDda::xService::Store(*this, file)) return false;
+    m_writtenPage = std::move(page);
+    return true;
 }
 
 void ZQOptions::ConfirmChanges() {

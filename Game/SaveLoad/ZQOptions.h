@@ -10,6 +10,7 @@
 // itself and the profiles, and leaves Instance at once; the object itself is freed later, never
 // under the handler that runs.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/EventData.h"
@@ -63,6 +64,9 @@ public:
     void LoadForActiveProfile();
     // Writes every option to the current file; nothing while there is none, or while it is a
     // profile's file that could not be read (it is left as it was, also when the game quits).
+    // Options unchanged since this run read or wrote the file are not written again (true), so
+    // that a run that played beside another run of the profile does not undo that run's change;
+    // a run that changed them writes them whole.
     bool Save();
 
     // Puts the pending changes in force (cancel: drops them and goes back to the profile's file),
@@ -110,6 +114,10 @@ private:
     std::string m_currentFile;
     bool m_loaded = false;
     bool m_fileRefused = false;
+    // The page as this run last read it from the current profile file or wrote it there.
+    std::optional<std::string> m_writtenPage;
+    // The page as Save writes it.
+    std::string PageText();
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "Game/user/Profile.h"
 
 #include "Game/SaveLoad/LastSaveNames.h"
+#include "Game/user/ProfileMerge.h"
 #include "StdLibrary/Std/LogStream.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
@@ -75,6 +76,10 @@ void Profile::HoldFolder(const std::string& profileRoot) const {
 bool Profile::InItsFolder(const std::string& profileRoot) const {
     const std::string path = xIo::xRepository::File(Folder(profileRoot));
     return m_folder && !path.empty() && m_folder->IsAt(path);
+}
+
+bool Profile::Replaced(const std::string& profileRoot) const {
+    return m_folder ? !InItsFolder(profileRoot) : WrittenElsewhere(profileRoot);
 }
 
 bool Profile::Changed() const { return Text() != m_fileText; }
@@ -171,10 +176,35 @@ bool Profile::Load(const std::string& profileRoot) {
 }
 
 void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
-    CampaignStatistics statistics;
     bool newer = false;
-    std::string readNick = nick, readEmail = email;
-    std::string single = SaveLoad::LastSingleSaveName().Get(), campaign = SaveLoad::LastCampaignSaveName().Get();
+    ProfileContents read = Read(reader, Contents(), newer);
+    // Nothing changes unless the whole file was read.
+    m_newer = newer;
+    Take(std::move(read));
+}
+
+ProfileContents Profile::Contents() const {
+    ProfileContents contents;
+    contents.statistics = m_statistics;
+    contents.nick = nick;
+    contents.email = email;
+    contents.lastSingleSave = SaveLoad::LastSingleSaveName().Get();
+    contents.lastCampaignSave = SaveLoad::LastCampaignSaveName().Get();
+    return contents;
+}
+
+void Profile::Take(ProfileContents contents) {
+    m_statistics = std::move(contents.statistics);
+    nick = std::move(contents.nick);
+    email = std::move(contents.email);
+    SaveLoad::LastSingleSaveName().Set(contents.lastSingleSave);
+    SaveLoad::LastCampaignSaveName().Set(contents.lastCampaignSave);
+}
+
+ProfileContents Profile::Read(xIo::xSdl::eReader& reader, const ProfileContents& start, bool& newer) {
+    CampaignStatistics statistics;
+    std::string readNick = start.nick, readEmail = start.email;
+    std::string single = start.lastSingleSave, campaign = start.lastCampaignSave;
     // The game writes every float of a profile as a number; an infinity or a NaN would be taken into
     // a hero's purse or statistics and written back.
     reader.FiniteFloats(true);
@@ -199,13 +229,46 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
         }
         // Other keys (a newer game's own, which may hold a list under them) are passed over.
     }, {}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
-    // Nothing changes unless the whole file was read.
-    m_statistics = statistics;
-    m_newer = newer;
-    nick = readNick;
-    email = readEmail;
-    SaveLoad::LastSingleSaveName().Set(single);
-    SaveLoad::LastCampaignSaveName().Set(campaign);
+    return ProfileContents{std::move(statistics), std::move(readNick), std::move(readEmail), std::move(single), std::move(campaign)};
+}
+
+bool Profile::StoreOver(const std::string& profileRoot) {
+    // Left as it is: it could not be read when loaded (Store says so and writes nothing).
+    if (m_refused) return Store(profileRoot);
+    const std::string file = FileName(profileRoot);
+    const std::optional<std::string> bytes = xIo::xRepository::Exist(file) ? ReadBytes(file) : std::nullopt;
+    if (!bytes) return Store(profileRoot);
+    ProfileContents base;
+    ProfileContents theirs;
+    bool newer = false;
+    try {
+        // This run's file as it last read or wrote it: Text() in the form the game writes.
+        xIo::xSdl::eReader was = xIo::xSdl::eReader::FromText(m_fileText, file);
+        bool ignored = false;
+        base = Read(was, Contents(), ignored);
+        const std::string canonical = xIo::xRepository::Name(file);
+        xIo::xSdl::eReader disk = xIo::xSdl::eReader::FromText(*bytes, canonical.empty() ? file : canonical);
+        // A block the other run's file lacks is one it left as it was.
+        theirs = Read(disk, base, newer);
+    } catch (const xIo::xSdl::EFormat& error) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)" << xConsole::endl;
+        return false;
+    }
+    Take(MergeProfileChanges(base, Contents(), theirs));
+    if (newer) {
+        // A newer game wrote it: kept as it is, as a newer file read at the start is.
+        m_newer = true;
+        m_fileText = Text();
+        m_diskBytes = bytes;
+        return Store(profileRoot);
+    }
+    if (Text() == *bytes) {
+        // Nothing of this run's is missing from it.
+        m_fileText = *bytes;
+        m_diskBytes = bytes;
+        return true;
+    }
+    return Store(profileRoot);
 }
 
 void Profile::Reset(bool withSaves) {

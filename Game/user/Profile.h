@@ -18,6 +18,7 @@
 
 #include "Game/SaveLoad/SaveLoadManager.h"
 #include "Game/user/CampaignStatistics.h"
+#include "Game/user/ProfileMerge.h"
 #include "Game/user/SaidOnce.h"
 
 namespace xPlatform {
@@ -55,6 +56,11 @@ public:
     // 7000070); then lists the profile's saves. False when the file was refused (reported, unless
     // this is the file, unchanged, whose refusal was said last).
     bool Load(const std::string& profileRoot);
+    // Store, when another run of this profile has written its file since this run last read or
+    // wrote it: this run's changes since then are written onto that run's file (ProfileMerge.h),
+    // and the profile is then what was written. A file on the disk that cannot be read is left as
+    // it is (said, false); one of a newer version too (as Store keeps one read at the start).
+    bool StoreOver(const std::string& profileRoot);
     // Writes the items of a profile file.
     void StoreTo(xIo::xSdl::eWriter& writer) const;
     // Reads the items of a profile file (the whole data at the top level). A "version" above 1
@@ -81,6 +87,10 @@ public:
     // first wrote it to (Store): false once another run has deleted the profile, deleted it and
     // made a profile anew in its slot (under the same name too), or while no folder is known.
     bool InItsFolder(const std::string& profileRoot) const;
+    // Whether another run has deleted the profile or made another in its place since this run
+    // loaded it: its folder is no longer the one held (InItsFolder), or, while none is held, its
+    // file is another (WrittenElsewhere).
+    bool Replaced(const std::string& profileRoot) const;
     // Whether the file was refused when read (and is left alone).
     bool Refused() const { return m_refused; }
     // Whether the file read is of a version above 1: it is kept as it is, never written back in
@@ -95,6 +105,12 @@ public:
     std::string email;
 
 private:
+    // Reads the items of a profile file (see LoadFrom) over `start`, changing nothing else; the
+    // file's "version" above 1 sets `newer`.
+    static ProfileContents Read(xIo::xSdl::eReader& reader, const ProfileContents& start, bool& newer);
+    // What the profile holds now, and taking what a file holds.
+    ProfileContents Contents() const;
+    void Take(ProfileContents contents);
     static void ReadOnlineAccount(xIo::xSdl::eReader& reader, std::string& nickRead, std::string& emailRead);
     // StoreTo, with the statistics' console lines or without them (for a comparison).
     void Write(xIo::xSdl::eWriter& writer, bool say) const;

@@ -211,12 +211,16 @@ std::string ProfileManager::SaveRefusal(std::string_view campaign) {
     if (names[active] != m_activeName || !m_profile.InItsFolder(ProfileRoot()))
         return profile + " was deleted or replaced by another run";
     // A campaign save carries the id of the profile's entry of the campaign, made when a run of the
-    // campaign starts; a campaign played without one gets it now, on the disk before the save.
-    if (!campaign.empty() && !m_profile.Statistics().FindCampaign(campaign)) {
-        if (!m_profile.Statistics().FindOrAddCampaign(campaign))
-            return profile + " has no room for the campaign " + std::string(campaign);
-        if (!Save()) return "the campaign " + std::string(campaign) + " could not be entered in " + profile;
-    }
+    // campaign starts; a campaign played without one gets it now, on the disk before the save. So
+    // does one whose entry has the null id (an id that did not parse reads as it): a save with it
+    // would be no campaign's.
+    if (campaign.empty()) return {};
+    CampaignStatisticInfo* entry = m_profile.Statistics().FindCampaign(campaign);
+    if (entry && !entry->id.IsNull()) return {};
+    if (!entry) entry = m_profile.Statistics().FindOrAddCampaign(campaign);
+    if (!entry) return profile + " has no room for the campaign " + std::string(campaign);
+    if (entry->id.IsNull()) entry->id.Create();
+    if (!Save()) return "the campaign " + std::string(campaign) + " could not be entered in " + profile;
     return {};
 }
 
@@ -248,20 +252,23 @@ bool ProfileManager::Save() {
     MergeStoredList();
     bool ok = WriteList();
     // Without an active profile there is no profile file to write. Nor is there when another run
-    // has written, deleted or replaced the profile since this run read or wrote it - a profile
-    // deleted and made anew under the same name included: written now, the file would take the
-    // place of that run's. That loses only what this run changed in the profile since it read or
-    // wrote it; one it has merely loaded (the start-up activates the profile the last run left
-    // active, which another run may replace meanwhile) loses nothing.
+    // has deleted or replaced the profile since this run read or wrote it - a profile deleted and
+    // made anew under the same name included: written now, the file would take the place of that
+    // run's. That loses only what this run changed in the profile since it read or wrote it; one it
+    // has merely loaded (the start-up activates the profile the last run left active, which another
+    // run may replace meanwhile) loses nothing. Another run of the same profile loses nothing
+    // either: this run's changes go onto what that run wrote.
     const int active = m_profile.Index();
-    if (ValidSlot(active) && (m_names[active] != m_activeName || m_profile.WrittenElsewhere(ProfileRoot()))) {
+    if (!ValidSlot(active)) return ok;
+    const std::string root = ProfileRoot();
+    if (m_names[active] != m_activeName || m_profile.Replaced(root)) {
         if (m_profile.Changed()) {
             xConsole::eWriter(xConsole::MODE_ERROR) << "Profile \"" << m_activeName
-                                                    << "\" was changed or replaced by another run of the game: "
+                                                    << "\" was deleted or replaced by another run of the game: "
                                                     << "its file is not written" << xConsole::endl;
             ok = false;
         }
-    } else if (ValidSlot(active) && !m_profile.Store(ProfileRoot())) {
+    } else if (m_profile.WrittenElsewhere(root) ? !m_profile.StoreOver(root) : !m_profile.Store(root)) {
         ok = false;
     }
     return ok;

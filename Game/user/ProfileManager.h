@@ -16,12 +16,13 @@
 // slot taken. The active slot is written as this run has it only when this run chose it (chose,
 // added or created a profile) since it read or wrote the list; otherwise the list keeps the one on
 // the disk, which another run may have chosen meanwhile (an active slot left without a profile
-// becomes none). A profile's file that another run has written, deleted or replaced since this run
-// read or wrote it (told by the file's bytes, not by the profile's name, which a profile made anew
-// may share), or whose slot another run has emptied or given to another profile, is not written
-// back over; that is said (and Save fails) only when this run has changed the profile since it
-// read or wrote it, as only then is something lost. A run that cannot have the lock writes nothing
-// and says why.
+// becomes none). A profile that another run has deleted or replaced since this run read or wrote
+// it (told by its folder, not by the profile's name, which a profile made anew may share), or whose
+// slot another run has emptied or given to another profile, is not written back over; that is said
+// (and Save fails) only when this run has changed the profile since it read or wrote it, as only
+// then is something lost. A profile's file that another run of the same profile has written
+// meanwhile is written with this run's changes onto that run's (Profile::StoreOver), so that
+// neither run's progress is lost. A run that cannot have the lock writes nothing and says why.
 //
 // A save goes into the active profile only while that profile is still there as this run
 // activated it: under the lock, the list on the disk must still name it in its slot, and its folder
@@ -106,9 +107,9 @@ public:
     // nobody chose, "" when it may be written: no profile is active; the list on the disk no longer
     // names the profile this run activated in its slot, or cannot be read; or the profile's folder
     // is no longer the one this run loaded it from ("the profile Bob was deleted or replaced by
-    // another run"). Then, in a campaign (its name given) whose entry the profile lacks, the entry
-    // is added and the profile saved, so the save carries its id; a profile that cannot take it or
-    // be written refuses the save too.
+    // another run"). Then, in a campaign (its name given) whose entry the profile lacks or has
+    // with the null id, the entry is added or given a fresh id and the profile saved, so the save
+    // carries its id; a profile that cannot take it or be written refuses the save too.
     std::string SaveRefusal(std::string_view campaign);
 
     // The active slot's name, "" without one.

@@ -9,8 +9,8 @@
 #   ("Cannot save game late: the profile Bob was deleted or replaced by another run"), the run
 #   exits 1, and "late" is nowhere on the disk.
 # - Bob played by the other run too, which saves and quits first: "late" is saved into Bob; the
-#   held run, the later to quit, does not write Bob's profile over the other's and says so on
-#   standard error, and exits 0.
+#   held run, the later to quit, writes its change of Bob (its last save's name) onto the other's
+#   file without a word, and exits 0.
 set -u
 program=$1
 data=$2
@@ -74,11 +74,11 @@ refused eve_over_him "--exec 'zqAddProfile Eve 1'"
 
 round both_play_bob 0 "--level single_missions/sample --quanta 1 --exec 'zqSaveGame theirs'"
 [ "$(saved late)" = "$profile/profiles/1/saves/singles/save2/info.sav" ] || fail "both_play_bob: late is not Bob's third save: $(saved late)"
-[ "$(cat "$work/held.err")" = 'Profile "Bob" was changed or replaced by another run of the game: its file is not written' ] ||
-    fail "both_play_bob: the later run to quit did not say (alone) that its change of Bob is dropped"
-[ "$(cat "$profile/profiles/1/1.profile")" = "$before" ] || fail "both_play_bob: the other run's Bob was written over"
-grep -q -F '{single "theirs"}' "$profile/profiles/1/1.profile" || fail "both_play_bob: Bob's file is not the other run's"
+[ -s "$work/held.err" ] && fail "both_play_bob: the later run to quit wrote on standard error"
+printf '%s' "$before" | grep -q -F '{single "theirs"}' || fail "both_play_bob: the other run did not write Bob first: $before"
+grep -q -F '{single "late"}' "$profile/profiles/1/1.profile" ||
+    fail "both_play_bob: the later run's change of Bob was lost: $(cat "$profile/profiles/1/1.profile") (the other run left: $before)"
 
 left=$(find "$work" -name '*.new~' -o -name '*.old~')
 [ -z "$left" ] || fail "left behind: $left"
-echo "4 rounds: a save into a profile another run deleted or replaced was refused, one beside another run of it was made"
+echo "4 rounds: a save into a profile another run deleted or replaced was refused, one beside another run of it was made and kept"

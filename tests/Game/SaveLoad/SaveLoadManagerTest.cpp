@@ -481,26 +481,54 @@ TEST_F(SaveLoadManagerTest, ASaveIsLoadedReplacedAndDeletedOnlyInTheFolderItWasF
     EXPECT_EQ(Listed(), (std::vector<std::string>{"single@save0", "old@save1"}));
 }
 
-TEST_F(SaveLoadManagerTest, ACampaignSaveOfAProfileWithoutTheCampaignsEntryGivesItOneOnTheDiskFirst) {
+// A campaign save carries the id of the profile's entry of the campaign. A profile without the
+// entry, or whose entry has the null id (as an id that does not parse reads), gets an entry with a
+// fresh id on the disk before the first save: no campaign save carries the null id, which would
+// make it a single save.
+TEST_F(SaveLoadManagerTest, ACampaignSaveOfAProfileWithoutTheCampaignsEntryOrItsIdGivesItOneOnTheDiskFirst) {
+    struct Case {
+        const char* what;
+        const char* id;  // the id of the profile's entry of the campaign; none: no entry
+    };
+    const Case cases[] = {
+        {"no entry", nullptr},
+        {"the null id", "{00000000 00000000 00000000 00000000}"},
+        {"an id that does not parse", "{00000001 0000000Z 00000003 00000004}"},
+    };
     ASSERT_TRUE(PlaySample());
     Game::CampaignsManager& campaigns = *Game::Application::Instance().GetCampaignsManager();
     campaigns.LoadCampaignGraph();
     ASSERT_NE(campaigns.SelectCampaign("sample_main"), nullptr);
-    ASSERT_EQ(Profiles().GetProfile().Statistics().FindCampaign("sample_main"), nullptr);
-    ASSERT_TRUE(Game::SaveLoad::SaveGame("in the campaign", 2));
-    ASSERT_TRUE(Game::SaveLoad::SaveGame("again", 2));
-    const Game::CampaignStatisticInfo* entry = Profiles().GetProfile().Statistics().FindCampaign("sample_main");
-    ASSERT_NE(entry, nullptr);
-    const std::string id = entry->id.ToString();
-    ASSERT_FALSE(entry->id.IsNull());
-    for (const char* folder : {"save0", "save1"})
-        EXPECT_NE(TestSupport::TempFolder::Read(Disk(std::string("profiles/0/saves/campaigns/") + folder + "/info.sav"))
-                      .find("{campaing_id \"" + id + "\"}"),
-                  std::string::npos)
-            << folder;
-    EXPECT_NE(TestSupport::TempFolder::Read(Disk("profiles/0/0.profile")).find(id), std::string::npos);
-    EXPECT_EQ(Profiles().GetProfile().Statistics().Count(), 1);
-    EXPECT_TRUE(Game::SaveLoad::LoadGameByName("in the campaign"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profiles().CreateProfileInSlot(0, "Alice");
+        if (c.id) {
+            profileFolder.Folder().Write("profiles/0/0.profile", std::string("{version 1}{campaigns {campaign {name \"sample_main\"} {id \"") +
+                                                            c.id + "\"} {completed false}}}");
+            ASSERT_TRUE(Profiles().Load());
+            const Game::CampaignStatisticInfo* read = Profiles().GetProfile().Statistics().FindCampaign("sample_main");
+            ASSERT_NE(read, nullptr);
+            ASSERT_TRUE(read->id.IsNull());
+        } else {
+            ASSERT_EQ(Profiles().GetProfile().Statistics().FindCampaign("sample_main"), nullptr);
+        }
+        xConsole::eCapture console;
+        ASSERT_TRUE(Game::SaveLoad::SaveGame("in the campaign", 2));
+        ASSERT_TRUE(Game::SaveLoad::SaveGame("again", 2));
+        const Game::CampaignStatisticInfo* entry = Profiles().GetProfile().Statistics().FindCampaign("sample_main");
+        ASSERT_NE(entry, nullptr);
+        const std::string id = entry->id.ToString();
+        ASSERT_FALSE(entry->id.IsNull());
+        for (const char* folder : {"save0", "save1"})
+            EXPECT_NE(TestSupport::TempFolder::Read(Disk(std::string("profiles/0/saves/campaigns/") + folder + "/info.sav"))
+                          .find("{campaing_id \"" + id + "\"}"),
+                      std::string::npos)
+                << folder;
+        EXPECT_NE(TestSupport::TempFolder::Read(Disk("profiles/0/0.profile")).find(id), std::string::npos);
+        EXPECT_EQ(Profiles().GetProfile().Statistics().Count(), 1);
+        EXPECT_TRUE(Game::SaveLoad::LoadGameByName("in the campaign"));
+        EXPECT_NE(Saves().FindByName("in the campaign", true), Saves().end()) << "listed as a campaign save";
+    }
 }
 
 // Another run deletes or replaces the profile this run plays, or only plays it too, while this run

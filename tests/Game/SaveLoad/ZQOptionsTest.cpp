@@ -355,6 +355,21 @@ TEST_F(ZQOptionsTest, QuittingSavesOptionsThenProfilesAndLeavesTheInstance) {
     eEvent(ZQOptions::EV_QUIT).Send();  // nothing listens any more
 }
 
+TEST_F(ZQOptionsTest, OptionsThisRunLeftAsTheyWereDoNotUndoAnotherRunsChange) {
+    Options().LoadDefaults();
+    Profiles().CreateProfileInSlot(0, "Alice");
+    Sound().SetOption("zq_audio/sfx", 0.7f);
+    ASSERT_TRUE(Options().Save());
+    // Another run of Alice turns the effects down and quits.
+    std::string theirs = Read("profiles/0/zq_options.set");
+    const std::string::size_type at = theirs.find("{sfx 0.7}");
+    ASSERT_NE(at, std::string::npos) << theirs;
+    theirs.replace(at, 9, "{sfx 0.3}");
+    profileFolder.Folder().Write("profiles/0/zq_options.set", theirs);
+    eEvent(ZQOptions::EV_QUIT).Send();
+    EXPECT_EQ(Read("profiles/0/zq_options.set"), theirs);
+}
+
 TEST_F(ZQOptionsTest, ShowEmotionsIsTheConsoleSwitch) {
     Options().LoadDefaults();
     GameSpecific().SetOption("show_emotions", false);

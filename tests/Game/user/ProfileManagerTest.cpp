@@ -551,9 +551,75 @@ TEST_F(ProfileManagerTest, AProfileAnotherRunReplacedIsNotWrittenOverIt) {
     xConsole::eCapture console;
     EXPECT_FALSE(Profiles().Save());
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{
-                                   "Profile \"Alice\" was changed or replaced by another run of the game: its file is not written"}));
+                                   "Profile \"Alice\" was deleted or replaced by another run of the game: its file is not written"}));
     EXPECT_EQ(Read("profiles/0/0.profile"), eves);
     EXPECT_EQ(Read("profiles/profiles.list").rfind("{profile 0 \"Eve\"}", 0), 0u);
+}
+
+TEST_F(ProfileManagerTest, TwoRunsOfOneProfileEachWriteTheirChangesOntoTheOthers) {
+    // Two runs play Alice from the same file. The other saves a single game and writes first; this
+    // one, which meanwhile won the landing with its lord and crown and saved in the campaign,
+    // writes after it; then the other writes its online name. Neither loses anything, and nothing
+    // is said.
+    Profiles().CreateProfileInSlot(0, "Alice");
+    ASSERT_TRUE(Profiles().Save());
+    ProfileManager other;
+    ASSERT_TRUE(other.Load());
+    // The last save names are each process's own: set as the run that writes has them.
+    const auto lastSaves = [](const char* single, const char* campaign) {
+        Game::SaveLoad::LastSingleSaveName().Set(single);
+        Game::SaveLoad::LastCampaignSaveName().Set(campaign);
+    };
+    lastSaves("bsave", "");
+    ASSERT_TRUE(other.Save());
+    lastSaves("", "");
+    Game::CampaignStatisticInfo* entry = Profiles().GetProfile().Statistics().FindOrAddCampaign("sample_main");
+    ASSERT_NE(entry, nullptr);
+    entry->levels.Add({"m01_landing", 3, false});
+    entry->FindOrAddLord(eTag("m01_landing")).name = "#sageN1";
+    entry->FindOrAddCrown(eTag("crown_fire"));
+    const std::string id = entry->id.ToString();
+    lastSaves("", "landing");
+    xConsole::eCapture console;
+    EXPECT_TRUE(Profiles().Save());
+    const auto holds = [this](const std::vector<std::string>& parts) {
+        const std::string file = Read("profiles/0/0.profile");
+        for (const std::string& part : parts) EXPECT_NE(file.find(part), std::string::npos) << part << " is not in\n" << file;
+    };
+    const std::vector<std::string> mine = {"{id \"" + id + "\"}", "{name \"m01_landing\"}", "{last_complete_result 3}",
+                                           "{unit_name_name \"#sageN1\"}", "{name \"crown_fire\"}", "{campaign \"landing\"}"};
+    holds(mine);
+    holds({"{single \"bsave\"}"});
+    EXPECT_EQ(Game::SaveLoad::LastSingleSaveName().Get(), "bsave") << "this run goes on with the profile as written";
+    EXPECT_FALSE(Profiles().GetProfile().Changed());
+
+    lastSaves("bsave", "");
+    other.GetProfile().nick = "bea_online";
+    EXPECT_TRUE(other.Save());
+    holds(mine);
+    holds({"{single \"bsave\"}", "{nick \"bea_online\"}"});
+    for (const std::string& line : console.Lines()) EXPECT_TRUE(line.ends_with(" stored")) << line;
+    // The next run continues the campaign of this run's saves.
+    ProfileManager next;
+    ASSERT_TRUE(next.Load());
+    const Game::CampaignStatisticInfo* continued = next.GetProfile().Statistics().FindCampaign("sample_main");
+    ASSERT_NE(continued, nullptr);
+    EXPECT_EQ(continued->id.ToString(), id);
+    lastSaves("", "");
+}
+
+TEST_F(ProfileManagerTest, AFileTheOtherRunOfTheProfileLeftUnreadableIsLeftAsItIs) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    ASSERT_TRUE(Profiles().Save());
+    profile.Folder().Write("profiles/0/0.profile", "{version 1}{campaigns {campaign");
+    Profiles().GetProfile().nick = "alice_online";
+    xConsole::eCapture console;
+    EXPECT_FALSE(Profiles().Save());
+    EXPECT_EQ(Read("profiles/0/0.profile"), "{version 1}{campaigns {campaign");
+    ASSERT_EQ(console.Lines().size(), 1u);
+    EXPECT_NE(console.Lines()[0].find("0.profile("), std::string::npos) << console.Lines()[0];
+    EXPECT_TRUE(console.Lines()[0].ends_with("(the file is left as it is)")) << console.Lines()[0];
+    Profiles().GetProfile().nick.clear();
 }
 
 TEST_F(ProfileManagerTest, AProfileIsChangedByWhatWritingItWouldAddAlone) {
@@ -582,7 +648,7 @@ TEST_F(ProfileManagerTest, ARunLeavingAProfileAnotherRunReplacedSaysSoOnlyWhenIt
     };
     const Case cases[] = {
         {"Bea only loaded", nullptr, {}},
-        {"Bea changed", "bea_online", {"Profile \"Bea\" was changed or replaced by another run of the game: its file is not written"}},
+        {"Bea changed", "bea_online", {"Profile \"Bea\" was deleted or replaced by another run of the game: its file is not written"}},
     };
     Profiles().CreateProfileInSlot(0, "Alice");
     for (const Case& c : cases) {
@@ -654,7 +720,7 @@ TEST_F(ProfileManagerTest, AProfileAnotherRunMadeAnewUnderTheSameNameIsNotWritte
     const Case cases[] = {
         {"Alice only loaded", nullptr, true, {}},
         {"Alice changed", "alice_online", false,
-         {"Profile \"Alice\" was changed or replaced by another run of the game: its file is not written"}},
+         {"Profile \"Alice\" was deleted or replaced by another run of the game: its file is not written"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
