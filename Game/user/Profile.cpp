@@ -177,7 +177,7 @@ bool Profile::Load(const std::string& profileRoot) {
 
 void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
     bool newer = false;
-    ProfileContents read = Read(reader, Contents(), newer);
+    ProfileContents read = Read(reader, Contents(), newer, m_say);
     // Nothing changes unless the whole file was read.
     m_newer = newer;
     Take(std::move(read));
@@ -201,7 +201,7 @@ void Profile::Take(ProfileContents contents) {
     SaveLoad::LastCampaignSaveName().Set(contents.lastCampaignSave);
 }
 
-ProfileContents Profile::Read(xIo::xSdl::eReader& reader, const ProfileContents& start, bool& newer) {
+ProfileContents Profile::Read(xIo::xSdl::eReader& reader, const ProfileContents& start, bool& newer, bool sayNewer) {
     CampaignStatistics statistics;
     std::string readNick = start.nick, readEmail = start.email;
     std::string single = start.lastSingleSave, campaign = start.lastCampaignSave;
@@ -216,7 +216,7 @@ ProfileContents Profile::Read(xIo::xSdl::eReader& reader, const ProfileContents&
             int version = 0;
             reader >> version;
             newer = version > kVersion;
-            if (newer && m_say) xDebug::Error(reader.ResourceName(), line, "Newer version!");
+            if (newer && sayNewer) xDebug::Error(reader.ResourceName(), line, "Newer version!");
         } else if (key == "campaigns") {
             statistics.Load(reader);
         } else if (key == "gamespy") {
@@ -245,11 +245,11 @@ bool Profile::StoreOver(const std::string& profileRoot) {
         // This run's file as it last read or wrote it: Text() in the form the game writes.
         xIo::xSdl::eReader was = xIo::xSdl::eReader::FromText(m_fileText, file);
         bool ignored = false;
-        base = Read(was, Contents(), ignored);
+        base = Read(was, Contents(), ignored, false);
         const std::string canonical = xIo::xRepository::Name(file);
         xIo::xSdl::eReader disk = xIo::xSdl::eReader::FromText(*bytes, canonical.empty() ? file : canonical);
         // A block the other run's file lacks is one it left as it was.
-        theirs = Read(disk, base, newer);
+        theirs = Read(disk, base, newer, true);
     } catch (const xIo::xSdl::EFormat& error) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)" << xConsole::endl;
         return false;

@@ -106,8 +106,8 @@ public:
 
 private:
     // Reads the items of a profile file (see LoadFrom) over `start`, changing nothing else; the
-    // file's "version" above 1 sets `newer`.
-    static ProfileContents Read(xIo::xSdl::eReader& reader, const ProfileContents& start, bool& newer);
+    // file's "version" above 1 sets `newer`, and is said when `sayNewer`.
+    static ProfileContents Read(xIo::xSdl::eReader& reader, const ProfileContents& start, bool& newer, bool sayNewer);
     // What the profile holds now, and taking what a file holds.
     ProfileContents Contents() const;
     void Take(ProfileContents contents);
