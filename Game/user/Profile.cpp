@@ -203,6 +203,8 @@ void Profile::LoadFrom(xIo::xSdl::eReader& reader) {
 }
 
 void Profile::Reset(bool withSaves) {
+    // The saves go while the profile is still the one they belong to: their owner checks it.
+    if (withSaves) m_saves.Clear();
     m_index = -1;
     m_statistics.Clear();
     m_refused = false;
@@ -210,7 +212,6 @@ void Profile::Reset(bool withSaves) {
     m_newerSaid = false;
     m_fileText.clear();
     m_diskBytes.reset();
-    if (withSaves) m_saves.Clear();
     m_folder.reset();
 }
 
