@@ -31,6 +31,14 @@ namespace fs = std::filesystem;
 
 ProfileManager* g_profileManager = nullptr;
 
+// Whether a folder holds anything but folders, at any depth: empty folders are nobody's.
+bool HoldsFiles(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->symlink_status(error).type() != fs::file_type::directory) return true;
+    return false;
+}
+
 void SendSlotsChanged(int slot) { eEvent(ProfileManager::EV_SLOTS_CHANGED, new xScene::eIntEventData(slot)).Send(); }
 
 }  // namespace
@@ -86,9 +94,12 @@ bool ProfileManager::Load() {
             // An empty list names no profile and no active one, as a list of four free slots does;
             // but the profiles it named may have left their folders, which a profile made in their
             // slots sets aside (MoveUnlistedAside).
-            if (reader.Peek() == xIo::xSdl::LEX_END)
+            // Said once: the start-up and the main menu both read the list.
+            const bool empty = reader.Peek() == xIo::xSdl::LEX_END;
+            if (empty && !m_emptyListSaid)
                 xDebug::Warning(0, "Game/user/ProfileManager", __LINE__,
                                 "Profiles list " + reader.ResourceName() + " is empty: no profile is listed or active");
+            m_emptyListSaid = empty;
             const std::string problems = ReadList(reader, names, active);
             for (int slot = 0; slot < kSlots; ++slot) m_names[slot] = names[slot];
             m_storedActive = active;
@@ -334,7 +345,7 @@ bool ProfileManager::MoveUnlistedAside(int slot, const std::string& name) {
     std::string path = xIo::xRepository::File(SlotFolder(slot));
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     std::error_code error;
-    if (path.empty() || !fs::is_directory(path, error) || fs::is_empty(path, error)) return true;
+    if (path.empty() || !HoldsFiles(path)) return true;
     // Beside the slots, under a name no slot has, never over an earlier one.
     const fs::path profiles = fs::path(path).parent_path();
     fs::path aside;

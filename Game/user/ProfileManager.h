@@ -31,7 +31,9 @@
 //
 // The list is the player's: a list that cannot be read is reported naming its file, line and
 // column and left as it is - Save does not write it - until a profile is added, created or
-// deleted.
+// deleted. An empty list is read as four free slots with none active, and said in a warning: the
+// folders of the profiles it named are then set aside by the profile next made in their slots
+// (MoveUnlistedAside).
 #include <string>
 #include <string_view>
 
@@ -163,6 +165,7 @@ private:
     Profile m_profile;
     bool m_listRefused = false;
     bool m_listKept = false;
+    bool m_emptyListSaid = false;  // the list read last was empty, and that was said
 };
 
 }  // namespace Game

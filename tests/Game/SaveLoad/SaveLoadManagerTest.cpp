@@ -537,7 +537,9 @@ TEST_F(SaveLoadManagerTest, ALoadOrDeleteInAProfileAnotherRunDeletedOrReplacedIs
         EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot load game s" + gone, "Cannot load game s",
                                                               "Cannot delete save s" + gone, "Cannot delete save s"}));
         EXPECT_EQ(xScene::eScene::the->EntityCount(), entities) << "this run's game goes on";
-        if (c.saves) EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/info.sav")), theirs);
+        if (c.saves) {
+            EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/info.sav")), theirs);
+        }
         EXPECT_EQ(Listed(), (std::vector<std::string>{"s@save0"}));
     }
 }

@@ -204,6 +204,13 @@ TEST_F(ProfileManagerTest, AProfileNamedInAFreeSlotSetsWhatAnUnlistedProfileLeft
         // Newbie made again goes as any listed profile does: nothing more is set aside.
         for (const std::string& line : Run("zqAddProfile Newbie 3")) EXPECT_FALSE(line.starts_with("Slot")) << line;
     }
+    // Folders alone are nobody's files: the new profile takes them as they are.
+    fs::remove_all(Disk("profiles"));
+    profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}{active 0}");
+    fs::create_directories(Disk("profiles/3/saves/singles"));
+    ASSERT_TRUE(Profiles().Load());
+    for (const std::string& line : Run("zqAddProfile Newbie 3")) EXPECT_FALSE(line.starts_with("Slot")) << line;
+    EXPECT_FALSE(fs::exists(Disk("profiles/3.unlisted")));
 }
 
 // An empty list names no profile and no active one: nothing is active and the options are the
@@ -219,6 +226,7 @@ TEST_F(ProfileManagerTest, AnEmptyListIsReadAsNoProfileWithAWarningAndTheNextPro
         ProfileManager started;
         xDebug::eCapture reports;
         EXPECT_FALSE(started.Load());
+        EXPECT_FALSE(started.Load()) << "the main menu reads the list again";
         ASSERT_EQ(reports.Reports().size(), 1u);
         EXPECT_EQ(reports.Warnings().size(), 1u);
         EXPECT_EQ(reports.Texts()[0], "Profiles list @/profiles/profiles.list is empty: no profile is listed or active");
