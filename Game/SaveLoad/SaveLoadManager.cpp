@@ -191,12 +191,9 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
     // From the choice of the folder to the screenshot the profile folder is this run's: another
     // run choosing at the same time would take the same "saveN" and the same folder to write in.
     const xPlatform::ProfileLock lock;
-    if (!lock) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": " << lock.Error() << xConsole::endl;
-        return false;
-    }
-    // The owner's check may refuse the save (the profile is no longer this run's) or ready the
-    // profile for it (the campaign's entry whose id the save carries).
+    if (!Permitted(lock, "save game", name)) return false;
+    // The owner's write check may refuse the save or ready the profile for it (the campaign's entry
+    // whose id the save carries).
     const Campaigns::Campaign* campaign = RunningCampaign();
     if (m_writeCheck) {
         if (const std::string refused = m_writeCheck(campaign ? campaign->Name() : std::string_view()); !refused.empty()) {
@@ -282,7 +279,17 @@ std::string SaveOriginProblem(const xScene::eLocation& origin) {
     return {};
 }
 
+bool SaveLoadManager::Permitted(const xPlatform::ProfileLock& lock, std::string_view action, const std::string& name) const {
+    const std::string refused = !lock ? lock.Error() : m_ownerCheck ? m_ownerCheck() : std::string();
+    if (refused.empty()) return true;
+    xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " " << name << ": " << refused << xConsole::endl;
+    return false;
+}
+
 bool SaveLoadManager::Load(const SaveLoadInfo& record) {
+    // The files read are the profile's only while no other run deletes or replaces it meanwhile.
+    const xPlatform::ProfileLock lock;
+    if (!Permitted(lock, "load game", record.name)) return false;
     const auto found = FindEntry(record);
     if (found == m_list.end()) return false;
     const std::string folder = EntryFolder(*found);
@@ -324,11 +331,7 @@ bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
     // The entry's folder may hold another save by now (this one deleted and its folder taken by a
     // save of another run): the folder is looked up again while the profile folder is this run's.
     const xPlatform::ProfileLock lock;
-    if (!lock) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot delete save " << record.name << ": " << lock.Error()
-                                                << xConsole::endl;
-        return false;
-    }
+    if (!Permitted(lock, "delete save", record.name)) return false;
     const SaveLoadInfo wanted = record;  // the record may be an entry, which Refresh remakes
     const std::string& name = wanted.name;
     Refresh();

@@ -23,14 +23,21 @@
 // reads as none (a single save) may lie in the campaigns folder, and it is never looked for, nor
 // replaced or deleted, in the singles folder.
 //
-// The owner of the saves (the profile manager, for the active profile) may set a check that runs
-// under the lock before anything of a save is chosen or written: a save it refuses writes nothing.
+// The owner of the saves (the profile manager, for the active profile) may set two checks that run
+// under the lock: whether the saves are still its own to touch, before anything of a save is
+// written, loaded or deleted (another run may have deleted the profile, or made another in its
+// place, whose saves now lie in the folder), and before a save what the save needs of it. A save,
+// load or delete they refuse touches nothing and says why ("Cannot load game <name>: <why>").
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Game/SaveLoad/SaveLoadInfo.h"
+
+namespace xPlatform {
+class ProfileLock;
+}
 
 namespace Game::SaveLoad {
 
@@ -41,12 +48,16 @@ public:
     // The event the screenshot listener answers: render a screenshot to the path it carries.
     static constexpr int EV_RENDER_SCREENSHOT = 7000523;
 
-    // Run under the profile folder's lock before a save: the running campaign's name ("" outside
-    // a campaign) in; "" to go on, or why the save is refused.
+    // Run under the profile folder's lock before a save, a load and a delete: "" to go on, or why
+    // the saves are not this owner's to touch.
+    using OwnerCheck = std::function<std::string()>;
+    // Run under the lock before a save, after the owner's check: the running campaign's name (""
+    // outside a campaign) in; "" to go on, or why the save is refused.
     using WriteCheck = std::function<std::string(std::string_view campaign)>;
 
     SaveLoadManager();
-    // The check every save runs first; none by default.
+    // The checks; none by default.
+    void SetOwnerCheck(OwnerCheck check) { m_ownerCheck = std::move(check); }
     void SetWriteCheck(WriteCheck check) { m_writeCheck = std::move(check); }
 
     // The profile's saves folder (a resource name, "@/profiles/0/saves"): sets the two folders of
@@ -86,14 +97,16 @@ public:
     // run, or the write check refused).
     bool Save(const std::string& name, int saveMethod);
     // Restores the save of the record's name and kind from the folder it was found in; the restored
-    // scene is in game mode, as it was saved. A save whose origin is unfit (SaveOriginProblem) is
+    // scene is in game mode, as it was saved. The profile folder's lock is held from the owner's
+    // check to the end of the read ("Cannot load game <name>: <why>" when the lock cannot be had or
+    // the owner refuses). A save whose origin is unfit (SaveOriginProblem) is
     // refused naming its "info.sav", and damaged scene files are refused before the running level
     // closes (xScene::eManager); a fault found only later is reported with the news that the running
     // level was closed.
     bool Load(const SaveLoadInfo& record);
     // Removes the save's folder from the disk and its entry (false when the save is gone, or
-    // "Cannot delete save <name>: <why>" when the profile folder stayed locked by another run or
-    // the save's files could not be removed - it then stays, listed).
+    // "Cannot delete save <name>: <why>" when the profile folder stayed locked by another run, the
+    // owner refused or the save's files could not be removed - it then stays, listed).
     bool Delete(const SaveLoadInfo& record);
     // Deletes every save, last first, until one fails.
     void Clear();
@@ -111,8 +124,12 @@ private:
     List::iterator FindEntry(const SaveLoadInfo& record);
     // The folder of an entry as it lies on the disk.
     std::string EntryFolder(const SaveLoadInfo& entry) const;
+    // Whether the saves may be touched now, the lock taken: false after the console error line
+    // "Cannot <action> <name>: <why>" (the lock's error, or the owner's refusal).
+    bool Permitted(const xPlatform::ProfileLock& lock, std::string_view action, const std::string& name) const;
 
     List m_list;
+    OwnerCheck m_ownerCheck;
     WriteCheck m_writeCheck;
     std::string m_profileFolder;
     std::string m_singlesFolder;

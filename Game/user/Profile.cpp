@@ -272,6 +272,8 @@ bool Profile::StoreOver(const std::string& profileRoot) {
 }
 
 void Profile::Reset(bool withSaves) {
+    // The saves go while the profile is still the one they belong to: their owner checks it.
+    if (withSaves) m_saves.Clear();
     m_index = -1;
     m_statistics.Clear();
     m_refused = false;
@@ -279,7 +281,6 @@ void Profile::Reset(bool withSaves) {
     m_newerSaid = false;
     m_fileText.clear();
     m_diskBytes.reset();
-    if (withSaves) m_saves.Clear();
     m_folder.reset();
 }
 

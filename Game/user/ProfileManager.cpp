@@ -1,6 +1,7 @@
 #include "Game/user/ProfileManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 
 #include "Game/Utility/StringEventData.h"
@@ -10,6 +11,7 @@
 #include "Game/user/CampaignStatisticInfo.h"
 #include "Game/user/UpgradedLords.h"
 #include "engine/core/ConsoleWriter.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/io/Name.h"
 #include "engine/io/ProfileResource.h"
@@ -27,7 +29,17 @@ namespace Game {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 ProfileManager* g_profileManager = nullptr;
+
+// Whether a folder holds anything but folders, at any depth: empty folders are nobody's.
+bool HoldsFiles(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->symlink_status(error).type() != fs::file_type::directory) return true;
+    return false;
+}
 
 void SendSlotsChanged(int slot) { eEvent(ProfileManager::EV_SLOTS_CHANGED, new xScene::eIntEventData(slot)).Send(); }
 
@@ -57,7 +69,8 @@ std::string ProfileManager::SlotFolder(int slot) {
 
 ProfileManager::ProfileManager() {
     m_names.Resize(kSlots);
-    m_profile.Saves().SetWriteCheck([this](std::string_view campaign) { return SaveRefusal(campaign); });
+    m_profile.Saves().SetOwnerCheck([this] { return ProfileRefusal(); });
+    m_profile.Saves().SetWriteCheck([this](std::string_view campaign) { return CampaignEntryRefusal(campaign); });
 }
 
 bool ProfileManager::Load() {
@@ -80,6 +93,15 @@ bool ProfileManager::Load() {
         std::string names[kSlots];
         try {
             xIo::xSdl::eReader reader(list);
+            // An empty list names no profile and no active one, as a list of four free slots does;
+            // but the profiles it named may have left their folders, which a profile made in their
+            // slots sets aside (MoveUnlistedAside).
+            // Said once: the start-up and the main menu both read the list.
+            const bool empty = reader.Peek() == xIo::xSdl::LEX_END;
+            if (empty && !m_emptyListSaid)
+                xDebug::Warning(0, "Game/user/ProfileManager", __LINE__,
+                                "Profiles list " + reader.ResourceName() + " is empty: no profile is listed or active");
+            m_emptyListSaid = empty;
             const std::string problems = ReadList(reader, names, active);
             for (int slot = 0; slot < kSlots; ++slot) m_names[slot] = names[slot];
             m_storedActive = active;
@@ -188,15 +210,14 @@ int ProfileManager::ListedActive() const {
     return ValidSlot(m_storedActive) && !(m_changed[m_storedActive] && m_names[m_storedActive].empty()) ? m_storedActive : -1;
 }
 
-std::string ProfileManager::SaveRefusal(std::string_view campaign) {
+std::string ProfileManager::ActiveProfileTitle() const {
+    const int active = m_profile.Index();
+    return m_activeName.empty() ? "the profile of slot " + std::to_string(active) : "the profile " + m_activeName;
+}
+
+std::string ProfileManager::ProfileRefusal() const {
     const int active = m_profile.Index();
     if (!ValidSlot(active)) return "no profile is active";
-    const std::string profile = m_activeName.empty() ? "the profile of slot " + std::to_string(active) : "the profile " + m_activeName;
-    // A folder no file can be made in refuses the save before anything else is looked at: the list
-    // and the profile's file it could not write either would tell of another run instead.
-    if (const std::string folder = xIo::xRepository::File(m_profile.Folder(ProfileRoot())); !folder.empty())
-        if (const std::string problem = xPlatform::FolderWriteProblem(folder); !problem.empty())
-            return "the profile folder " + folder + " cannot be written: " + problem;
     // The list as the disk has it now; none names no profile.
     std::string names[kSlots];
     if (const std::string list = ListFileName(); xIo::xRepository::Exist(list)) {
@@ -208,8 +229,19 @@ std::string ProfileManager::SaveRefusal(std::string_view campaign) {
             return std::string("the profile list cannot be read: ") + error.what();
         }
     }
-    if (names[active] != m_activeName || !m_profile.InItsFolder(ProfileRoot()))
-        return profile + " was deleted or replaced by another run";
+    if (names[active] != m_activeName || !m_profile.InItsFolder(ProfileRoot())) {
+        // A folder no file can be made in could write neither the list nor the profile's file:
+        // that is the reason, not another run.
+        if (const std::string folder = xIo::xRepository::File(m_profile.Folder(ProfileRoot())); !folder.empty())
+            if (const std::string problem = xPlatform::FolderWriteProblem(folder); !problem.empty())
+                return "the profile folder " + folder + " cannot be written: " + problem;
+        return ActiveProfileTitle() + " was deleted or replaced by another run";
+    }
+    return {};
+}
+
+std::string ProfileManager::CampaignEntryRefusal(std::string_view campaign) {
+    const std::string profile = ActiveProfileTitle();
     // A campaign save carries the id of the profile's entry of the campaign, made when a run of the
     // campaign starts; a campaign played without one gets it now, on the disk before the save. So
     // does one whose entry has the null id (an id that did not parse reads as it): a save with it
@@ -282,7 +314,7 @@ bool ProfileManager::AddProfile(const std::string& name) {
     MergeStoredList();
     int slot = 0;
     while (slot < kSlots && !m_names[slot].empty()) ++slot;
-    if (slot == kSlots) return false;
+    if (slot == kSlots || !MoveUnlistedAside(slot, name)) return false;
     ClearSlot(slot);
     m_names[slot] = name;
     SetActiveProfile(slot);
@@ -296,6 +328,7 @@ void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return;
     MergeStoredList();
+    if (!MoveUnlistedAside(slot, name)) return;
     ClearSlot(slot);
     m_names[slot] = name;
     SetActiveProfile(slot);
@@ -315,7 +348,9 @@ void ProfileManager::DeleteProfile(int slot) {
 void ProfileManager::ClearSlot(int slot) {
     m_listRefused = false;
     m_listKept = false;
-    if (slot == m_profile.Index()) m_profile.Reset(true);
+    // The saves of a profile another run has deleted or replaced are not this run's to delete:
+    // what lies in its folder now is another profile's, or nobody's.
+    if (slot == m_profile.Index()) m_profile.Reset(ProfileRefusal().empty());
     // The list was just read: a folder of a slot it names free is no profile's (what is left of one
     // deleted while it was played in another run) and is passed over.
     if (!m_names[slot].empty()) {
@@ -325,6 +360,36 @@ void ProfileManager::ClearSlot(int slot) {
     m_names[slot].clear();
     m_changed[slot] = true;
     SendSlotsChanged(slot);
+}
+
+bool ProfileManager::MoveUnlistedAside(int slot, const std::string& name) {
+    // A slot the list names is deleted whole by ClearSlot; a profile without a name takes the slot
+    // as it is, as activating the free slot would.
+    if (name.empty() || !m_names[slot].empty()) return true;
+    std::string path = xIo::xRepository::File(SlotFolder(slot));
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    std::error_code error;
+    if (path.empty() || !HoldsFiles(path)) return true;
+    // Beside the slots, under a name no slot has, never over an earlier one.
+    const fs::path profiles = fs::path(path).parent_path();
+    fs::path aside;
+    for (int number = 1;; ++number) {
+        aside = profiles / (std::to_string(slot) + ".unlisted" + (number > 1 ? "." + std::to_string(number) : ""));
+        if (!fs::exists(fs::symlink_status(aside, error))) break;
+    }
+    fs::rename(path, aside, error);
+    if (error) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot make the profile " << name << " in slot " << slot
+                                                << ": the files there, of a profile the list does not name, cannot be moved to "
+                                                << aside.string() << ": " << error.message() << xConsole::endl;
+        return false;
+    }
+    xConsole::eWriter() << "Slot " << slot << " held the files of a profile the list does not name: they were moved to "
+                        << aside.string() << ", and " << name << " starts without them" << xConsole::endl;
+    // This run's own profile of the slot, if it played it, went with its folder: nothing of it is
+    // deleted now.
+    if (slot == m_profile.Index()) m_profile.Reset(false);
+    return true;
 }
 
 int ProfileManager::FindSlot(const std::string& name) const {

@@ -24,15 +24,17 @@
 // meanwhile is written with this run's changes onto that run's (Profile::StoreOver), so that
 // neither run's progress is lost. A run that cannot have the lock writes nothing and says why.
 //
-// A save goes into the active profile only while that profile is still there as this run
-// activated it: under the lock, the list on the disk must still name it in its slot, and its folder
-// must be the one this run loaded it from (not one another run deleted and made anew, under the
-// same name too). Otherwise the save is refused with that reason and nothing is written; see
-// SaveRefusal.
+// A save is written into the active profile, and loaded or deleted from it, only while that
+// profile is still there as this run activated it: under the lock, the list on the disk must still
+// name it in its slot, and its folder must be the one this run loaded it from (not one another run
+// deleted and made anew, under the same name too). Otherwise the save, load or delete is refused
+// with that reason and nothing is touched; see ProfileRefusal.
 //
 // The list is the player's: a list that cannot be read is reported naming its file, line and
 // column and left as it is - Save does not write it - until a profile is added, created or
-// deleted.
+// deleted. An empty list is read as four free slots with none active, and said in a warning: the
+// folders of the profiles it named are then set aside by the profile next made in their slots
+// (MoveUnlistedAside).
 #include <string>
 #include <string_view>
 
@@ -103,14 +105,17 @@ public:
     bool SetActiveProfileByName(const std::string& name);
     bool ActivateFirstProfile();
 
-    // With the profile folder's lock held: why a save into the active profile would go where
-    // nobody chose, "" when it may be written: no profile is active; the list on the disk no longer
-    // names the profile this run activated in its slot, or cannot be read; or the profile's folder
-    // is no longer the one this run loaded it from ("the profile Bob was deleted or replaced by
-    // another run"). Then, in a campaign (its name given) whose entry the profile lacks or has
-    // with the null id, the entry is added or given a fresh id and the profile saved, so the save
-    // carries its id; a profile that cannot take it or be written refuses the save too.
-    std::string SaveRefusal(std::string_view campaign);
+    // With the profile folder's lock held: why the saves in the active profile's folder are not
+    // this run's to write, load or delete, "" when they are: no profile is active; the list on the
+    // disk no longer names the profile this run activated in its slot, or cannot be read; or the
+    // profile's folder is no longer the one this run loaded it from ("the profile Bob was deleted
+    // or replaced by another run"), or cannot be written (then that is the reason given).
+    std::string ProfileRefusal() const;
+    // With the lock held, before a save: in a campaign (its name given) whose entry the profile
+    // lacks or has with the null id, the entry is added or given a fresh id and the profile saved,
+    // so the save carries its id; why the save is refused when the profile cannot take it or be
+    // written, else "".
+    std::string CampaignEntryRefusal(std::string_view campaign);
 
     // The active slot's name, "" without one.
     std::string ActiveProfileName() const;
@@ -143,6 +148,15 @@ private:
     int ListedActive() const;
     // DeleteProfile without the lock and the list's write.
     void ClearSlot(int slot);
+    // With the lock held, before a profile of that name is made in the slot: when the name is not
+    // empty, the list names no profile in the slot and its folder holds files (left by a profile
+    // made in the free slot, or by one whose list is gone), the folder is moved aside to
+    // "<slot>.unlisted" beside it ("<slot>.unlisted.2" and on when taken), said once on the
+    // console, so that the new profile neither inherits nor deletes them. False when they cannot
+    // be moved (said why): the profile is not made.
+    bool MoveUnlistedAside(int slot, const std::string& name);
+    // "the profile Bob", or "the profile of slot 3" for one without a name.
+    std::string ActiveProfileTitle() const;
 
     StackArray<std::string, kSlots> m_names;
     bool m_changed[kSlots] = {};  // slots this run has changed since the list was read or written
@@ -156,6 +170,7 @@ private:
     SaidOnce m_listSaid;  // the fault of the list said last
     // Says a fault of the list on the console, unless it was the one said last.
     void SayOfList(const std::string& line);
+    bool m_emptyListSaid = false;  // the list read last was empty, and that was said
 };
 
 }  // namespace Game

@@ -1,9 +1,10 @@
 #!/bin/sh
-# A run that saves after another run deleted or replaced the profile it plays:
+# A run that saves, loads or deletes a save after another run deleted or replaced the profile it
+# plays:
 #   sh ProfileGoneSaveTest.sh <program> <resource folder> <scratch folder>
 # In each round Bob (slot 1) is the active profile; a run plays as Bob, saves "early" and is held
-# (HeldRun.sh) while another run changes the profile folder; then the held run saves "late" and
-# quits.
+# (HeldRun.sh) while another run changes the profile folder; then the held run saves "late" (or
+# loads and deletes "early") and quits.
 # - Bob deleted, deleted with Eve made in his slot, or Eve made over him (one deleted and made
 #   anew under his name is a case of SaveLoadManagerTest): the save is refused naming him
 #   ("Cannot save game late: the profile Bob was deleted or replaced by another run"), the run
@@ -11,6 +12,8 @@
 # - Bob played by the other run too, which saves and quits first: "late" is saved into Bob; the
 #   held run, the later to quit, writes its change of Bob (its last save's name) onto the other's
 #   file without a word, and exits 0.
+# - Eve made over Bob, saving "early" as her own: the held run's load and delete of the "early" it
+#   listed as Bob's are refused naming him, it exits 1, and Eve's save stays as she made it.
 set -u
 program=$1
 data=$2
@@ -42,19 +45,25 @@ saved() {
     grep -r -l -x -F "{name \"$1\"}" "$profile/profiles" --include=info.sav 2>/dev/null
 }
 
-# round NAME EXPECTED-EXIT-CODE ARGUMENTS-OF-THE-OTHER-RUN
+# Every file of slot 1's saves with its checksum.
+saves_of_slot_1() {
+    (cd "$profile/profiles" && find 1/saves -type f -exec cksum {} + 2>/dev/null | sort)
+}
+
+# round NAME EXPECTED-EXIT-CODE ARGUMENTS-OF-THE-OTHER-RUN [WHAT-THE-HELD-RUN-DOES-THEN]
 round() {
     round=$1
     expected=$2
     other=$3
+    later=${4:-"--exec 'zqSaveGame late'"}
     profile="$work/$round"
     run setup --exec 'zqAddProfile Alice 0' --exec 'zqAddProfile Bob 1'
-    # shellcheck disable=SC2086
-    hold held "$profile" "'Bob'" --level single_missions/sample --quanta 1 --exec 'zqSaveGame early' \
-        --exec zqGetActiveProfile $pipe_filler --exec 'zqSaveGame late' || fail "$round: the held run did not play as Bob"
+    eval "hold held \"\$profile\" \"'Bob'\" --level single_missions/sample --quanta 1 --exec 'zqSaveGame early' \
+        --exec zqGetActiveProfile \$pipe_filler $later" || fail "$round: the held run did not play as Bob"
     eval "run other $other"
     before=""
     [ -f "$profile/profiles/1/1.profile" ] && before=$(cat "$profile/profiles/1/1.profile")
+    saves_before=$(saves_of_slot_1)
     let_go
     [ "$held_code" -eq "$expected" ] || fail "$round: the held run exited $held_code, not $expected"
     grep -q -E "Sanitizer|runtime error" "$work/held.err" && fail "$round: the held run"
@@ -72,6 +81,15 @@ refused deleted "--exec 'zqDeleteProfile 1'"
 refused deleted_and_eve "--exec 'zqDeleteProfile 1' --exec 'zqAddProfile Eve 1'"
 refused eve_over_him "--exec 'zqAddProfile Eve 1'"
 
+round eve_saved_over_him 1 "--exec 'zqAddProfile Eve 1' --level single_missions/sample --quanta 1 --exec 'zqSaveGame early'" \
+    "--exec 'zqLoadGame early' --exec 'zqDeleteSave early'"
+for refusal in "Cannot load game early" "Cannot delete save early"; do
+    grep -q -x -F "$refusal: the profile Bob was deleted or replaced by another run" "$work/held.err" ||
+        fail "eve_saved_over_him: \"$refusal\" was not refused naming Bob"
+done
+[ "$(saved early)" = "$profile/profiles/1/saves/singles/save0/info.sav" ] || fail "eve_saved_over_him: Eve's save is gone: $(saved early)"
+[ "$(saves_of_slot_1)" = "$saves_before" ] || fail "eve_saved_over_him: Eve's save was changed"
+
 round both_play_bob 0 "--level single_missions/sample --quanta 1 --exec 'zqSaveGame theirs'"
 [ "$(saved late)" = "$profile/profiles/1/saves/singles/save2/info.sav" ] || fail "both_play_bob: late is not Bob's third save: $(saved late)"
 [ -s "$work/held.err" ] && fail "both_play_bob: the later run to quit wrote on standard error"
@@ -81,4 +99,4 @@ grep -q -F '{single "late"}' "$profile/profiles/1/1.profile" ||
 
 left=$(find "$work" -name '*.new~' -o -name '*.old~')
 [ -z "$left" ] || fail "left behind: $left"
-echo "4 rounds: a save into a profile another run deleted or replaced was refused, one beside another run of it was made and kept"
+echo "5 rounds: a save into, a load and a delete from a profile another run deleted or replaced were refused, a save beside another run of it was made and kept"

@@ -440,10 +440,12 @@ TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWi
         ASSERT_TRUE(other.Held());
         xConsole::ExecString("zqSaveGame second");
         xConsole::ExecString("zqDeleteSave first");
+        xConsole::ExecString("zqLoadGame first");
     }
     const std::string reason = ": the profile folder " + folder + " is in use by another run of the game";
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game second" + reason, "Cannot save game second",
-                                                          "Cannot delete save first" + reason, "Cannot delete save first"}));
+                                                          "Cannot delete save first" + reason, "Cannot delete save first",
+                                                          "Cannot load game first" + reason, "Cannot load game first"}));
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
     EXPECT_FALSE(fs::exists(Singles("save1")));
     EXPECT_TRUE(fs::exists(Singles("save0/info.sav")));
@@ -587,6 +589,56 @@ TEST_F(SaveLoadManagerTest, ASaveIntoAProfileAnotherRunDeletedOrReplacedIsRefuse
             EXPECT_EQ(saved, std::vector<std::string>{Singles("save1/info.sav")});
         }
         Profiles().DeleteProfile(1);
+    }
+}
+
+// The saves this run listed in its profile are loaded and deleted only while the profile is still
+// there as this run started it: another run that deleted it, or made another in its slot and saved
+// under the same name, leaves this run nothing to load or delete there.
+TEST_F(SaveLoadManagerTest, ALoadOrDeleteInAProfileAnotherRunDeletedOrReplacedIsRefusedAndTouchesNothing) {
+    struct Case {
+        const char* what;
+        void (*other)(Game::ProfileManager&);
+        bool saves;  // the other run then saves "s" in the slot
+    };
+    const Case cases[] = {
+        {"deleted", [](Game::ProfileManager& other) { other.DeleteProfile(0); }, false},
+        {"Eve made over it", [](Game::ProfileManager& other) { other.CreateProfileInSlot(0, "Eve"); }, true},
+        {"deleted and made anew under its name",
+         [](Game::ProfileManager& other) {
+             other.DeleteProfile(0);
+             other.CreateProfileInSlot(0, "Alice");
+         },
+         true},
+    };
+    ASSERT_TRUE(PlaySample());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profiles().CreateProfileInSlot(0, "Alice");
+        ASSERT_TRUE(Game::SaveLoad::SaveGame("s", 2));
+        {
+            Game::ProfileManager other;
+            ASSERT_TRUE(other.Load());
+            c.other(other);
+            if (c.saves) {
+                ASSERT_TRUE(other.GetProfile().Saves().Save("s", 2));
+            }
+        }
+        const std::string theirs = c.saves ? TestSupport::TempFolder::Read(Singles("save0/info.sav")) : "";
+        // A load of the other run's save would take this hero away.
+        ASSERT_NE(Spawn("hero_warrior"), nullptr);
+        const int entities = xScene::eScene::the->EntityCount();
+        xConsole::eCapture console;
+        EXPECT_FALSE(xConsole::ExecString("zqLoadGame s"));
+        EXPECT_FALSE(xConsole::ExecString("zqDeleteSave s"));
+        const std::string gone = ": the profile Alice was deleted or replaced by another run";
+        EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot load game s" + gone, "Cannot load game s",
+                                                              "Cannot delete save s" + gone, "Cannot delete save s"}));
+        EXPECT_EQ(xScene::eScene::the->EntityCount(), entities) << "this run's game goes on";
+        if (c.saves) {
+            EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/info.sav")), theirs);
+        }
+        EXPECT_EQ(Listed(), (std::vector<std::string>{"s@save0"}));
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(ProfileManagerTest, DeletingTheActiveProfileRemovesItsFolderAndLeavesNone
     profile.Folder().Write("profiles/2/saves/singles/save0/info.sav", "{name \"first\"}");
     Profiles().GetProfile().Saves().SetProfileFolder("@/profiles/2/saves");
     ASSERT_EQ(Profiles().GetProfile().Saves().size(), 1u);
-    Run("zqDeleteProfile 2");
+    EXPECT_TRUE(xConsole::ExecString("zqDeleteProfile 2")) << "its saves are deleted without a word";
     EXPECT_FALSE(fs::exists(Disk("profiles/2")));
     EXPECT_EQ(Profiles().GetProfile().Index(), -1);
     EXPECT_EQ(Read("profiles/profiles.list"),
@@ -146,6 +146,98 @@ TEST_F(ProfileManagerTest, AnEmptySlotMadeActiveIsListedSoTheNextRunPlaysItAgain
         ProfileManager next;
         EXPECT_TRUE(next.Load());
         EXPECT_EQ(next.GetProfile().Index(), 3);
+    }
+}
+
+// A free slot made active keeps its profile in the slot's folder, which the list names with no
+// name: its progress, options and saves belong to no listed profile. A profile made there with a
+// name neither inherits nor deletes them: they are moved aside, said once. One made there without a
+// name is the free slot's own profile and takes them, as activating the slot would.
+TEST_F(ProfileManagerTest, AProfileNamedInAFreeSlotSetsWhatAnUnlistedProfileLeftThereAside) {
+    const std::string progress = "{version 1}\n{campaigns {campaign {name \"sample_main\"} {level {name \"landing\"}}}}\n";
+    struct Case {
+        const char* what;
+        const char* command;  // this run's, Alice being active
+        const char* before;   // a folder set aside before, if any
+        const char* aside;    // where the slot's files go; none: the new profile takes them
+    };
+    const Case cases[] = {
+        {"named", "zqAddProfile Newbie 3", nullptr, "3.unlisted"},
+        {"named, one set aside before", "zqAddProfile Newbie 3", "3.unlisted/3.profile", "3.unlisted.2"},
+        {"named, the free slot played by this run", "zqSetActiveProfile 3\nzqAddProfile Newbie 3", nullptr, "3.unlisted"},
+        {"without a name", "zqAddProfile \"\" 3", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Disk("profiles"));
+        profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}{profile 3 \"\"}{active 0}");
+        profile.Folder().Write("profiles/3/3.profile", progress);
+        profile.Folder().Write("profiles/3/zq_options.set", "{video {gamma 1.5}}");
+        profile.Folder().Write("profiles/3/saves/singles/save0/info.sav", "{name \"s9\"}");
+        if (c.before) profile.Folder().Write(std::string("profiles/") + c.before, "");
+        ASSERT_TRUE(Profiles().Load());
+        std::vector<std::string> lines;
+        for (const std::string& line : Run(c.command))
+            if (line.starts_with("Slot")) lines.push_back(line);
+        Game::Profile& made = Profiles().GetProfile();
+        ASSERT_EQ(made.Index(), 3);
+        if (!c.aside) {
+            EXPECT_EQ(lines, std::vector<std::string>{});
+            EXPECT_EQ(made.Statistics().Count(), 1);
+            EXPECT_EQ(made.Saves().size(), 1u);
+            EXPECT_FALSE(fs::exists(Disk("profiles/3.unlisted")));
+            continue;
+        }
+        const std::string aside = Disk(std::string("profiles/") + c.aside);
+        EXPECT_EQ(lines, (std::vector<std::string>{"Slot 3 held the files of a profile the list does not name: they were moved to " +
+                                                    aside + ", and Newbie starts without them"}));
+        EXPECT_EQ(Profiles().ActiveProfileName(), "Newbie");
+        EXPECT_EQ(made.Statistics().Count(), 0);
+        EXPECT_EQ(made.Saves().size(), 0u);
+        EXPECT_FALSE(fs::exists(Disk("profiles/3/zq_options.set")));
+        EXPECT_NE(Read(std::string("profiles/") + c.aside + "/3.profile").find("landing"), std::string::npos);
+        EXPECT_EQ(Read("profiles/3/3.profile").find("landing"), std::string::npos);
+        EXPECT_TRUE(fs::exists(aside + "/zq_options.set"));
+        EXPECT_TRUE(fs::exists(aside + "/saves/singles/save0/info.sav"));
+        if (c.before) {
+            EXPECT_TRUE(fs::exists(Disk(std::string("profiles/") + c.before)));
+        }
+        // Newbie made again goes as any listed profile does: nothing more is set aside.
+        for (const std::string& line : Run("zqAddProfile Newbie 3")) EXPECT_FALSE(line.starts_with("Slot")) << line;
+    }
+    // Folders alone are nobody's files: the new profile takes them as they are.
+    fs::remove_all(Disk("profiles"));
+    profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}{active 0}");
+    fs::create_directories(Disk("profiles/3/saves/singles"));
+    ASSERT_TRUE(Profiles().Load());
+    for (const std::string& line : Run("zqAddProfile Newbie 3")) EXPECT_FALSE(line.starts_with("Slot")) << line;
+    EXPECT_FALSE(fs::exists(Disk("profiles/3.unlisted")));
+}
+
+// An empty list names no profile and no active one: nothing is active and the options are the
+// defaults, as without a list, and the file is named in a warning. The profiles it named may have
+// left their folders: the next profile made finds them set aside.
+TEST_F(ProfileManagerTest, AnEmptyListIsReadAsNoProfileWithAWarningAndTheNextProfileStartsAnew) {
+    for (const char* list : {"", "  \n"}) {
+        SCOPED_TRACE(std::string("list \"") + list + "\"");
+        fs::remove_all(Disk("profiles"));
+        profile.Folder().Write("profiles/profiles.list", list);
+        profile.Folder().Write("profiles/0/0.profile", "{version 1}\n{campaigns {campaign {name \"sample_main\"}}}\n");
+        profile.Folder().Write("profiles/0/saves/singles/save0/info.sav", "{name \"old\"}");
+        ProfileManager started;
+        xDebug::eCapture reports;
+        EXPECT_FALSE(started.Load());
+        EXPECT_FALSE(started.Load()) << "the main menu reads the list again";
+        ASSERT_EQ(reports.Reports().size(), 1u);
+        EXPECT_EQ(reports.Warnings().size(), 1u);
+        EXPECT_EQ(reports.Texts()[0], "Profiles list @/profiles/profiles.list is empty: no profile is listed or active");
+        EXPECT_EQ(started.GetProfile().Index(), -1);
+        for (int slot = 0; slot < ProfileManager::kSlots; ++slot) EXPECT_EQ(started.Name(slot), "") << slot;
+        ASSERT_TRUE(started.AddProfile("Newbie"));
+        EXPECT_EQ(started.GetProfile().Index(), 0);
+        EXPECT_EQ(started.GetProfile().Saves().size(), 0u);
+        EXPECT_EQ(started.GetProfile().Statistics().Count(), 0);
+        EXPECT_TRUE(fs::exists(Disk("profiles/0.unlisted/saves/singles/save0/info.sav")));
     }
 }
 
