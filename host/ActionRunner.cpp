@@ -333,7 +333,7 @@ bool eActionRunner::Report() {
     } else if (m_report->next <= m_report->last && !m_watch.Ended() && !(control && control->Paused())) {
         return false;
     }
-    std::fputs(Host::KingdomTables(&m_watch).c_str(), stdout);
+    std::fputs(Host::KingdomTables().c_str(), stdout);
     std::fflush(stdout);
     m_report.reset();
     return true;

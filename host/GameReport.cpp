@@ -10,7 +10,6 @@
 #include "Game/AI/Behaviour/Behaviour.h"
 #include "Game/AI/Task/Task.h"
 #include "Game/Buildings/Building.h"
-#include "Game/Buildings/BuildingEventData.h"
 #include "Game/Buildings/BuildingObserver.h"
 #include "Game/Death/Deaths/UnitDeath.h"
 #include "Game/EntityExtenders/EntityClasses.h"
@@ -162,7 +161,7 @@ std::string RunningEndTrigger() {
 // The events MatchWatch hears.
 constexpr int kEvents[] = {Game::TriggerSystem::eAtom_Win_Mission::EV_KINGDOM_WON, Game::TriggerSystem::eAtom_Win_Mission::EV_KINGDOM_LOST,
                            Game::SC_Quest::EV_QUEST_FINISHED, GameStates::evAftermath.id, xScene::EV_NEW_SCENE,
-                           Game::UnitDeath::EV_UNIT_REVIVED, Game::BuildingObserver::EV_BUILDING_REMOVED, xScene::EV_SCENE_CLOSING};
+                           Game::UnitDeath::EV_UNIT_REVIVED};
 
 }  // namespace
 
@@ -206,8 +205,6 @@ void MatchWatch::Forget() {
     m_lastQuest[0].clear();
     m_lastQuest[1].clear();
     m_log.clear();
-    m_losses.clear();
-    m_closing = false;
     m_ended = false;
     m_final = Result{};
     m_overTold = false;
@@ -218,24 +215,6 @@ void MatchWatch::HandleEvent(const eEvent& event) {
     const int id = event.Id();
     if (id == xScene::EV_NEW_SCENE) {
         Forget();
-        return;
-    }
-    if (id == xScene::EV_SCENE_CLOSING) {
-        m_closing = true;
-        return;
-    }
-    if (id == Game::BuildingObserver::EV_BUILDING_REMOVED) {
-        // What goes while the game plays is lost, also after the mission's end; a level's editing
-        // and its closing remove buildings too, and lose none.
-        const auto* data = event.DataAs<Game::BuildingEventData>();
-        const xEntity::eEntity* building = data && data->building ? data->building->Owner() : nullptr;
-        const xScene::eScene* scene = xScene::eScene::the;
-        if (!building || m_closing || !scene || !scene->GameMode()) return;
-        const std::string kingdom(Game::KingdomTagOf(building).c_str());
-        if (kingdom.empty()) return;
-        Losses& losses = m_losses[kingdom];
-        ++losses.buildings[building->RawId().c_str()];
-        losses.castle = losses.castle || Game::EntityClasses::IsCastle(building);
         return;
     }
     if (m_ended) return;
@@ -298,11 +277,6 @@ std::optional<MatchWatch::Result> MatchWatch::TakeResult() {
     return result;
 }
 
-const MatchWatch::Losses* MatchWatch::LostBy(const std::string& kingdom) const {
-    const auto found = m_losses.find(kingdom);
-    return found == m_losses.end() ? nullptr : &found->second;
-}
-
 std::vector<std::string> MatchWatch::TakeLogEntries() {
     std::vector<std::string> entries;
     entries.swap(m_log);
@@ -336,7 +310,21 @@ std::string MinuteLine(uint64_t minute) {
     return line + " " + Quests() + "\n";
 }
 
-std::string KingdomTables(const MatchWatch* watch) {
+namespace {
+
+// The buildings of its own the kingdom lost, as its record of the game statistics counts them; 0
+// without a record (only human kingdoms have one).
+int BuildingsLost(const Game::Kingdom& kingdom) {
+    const Game::GameStatistic* statistics = Game::GameStatistic::Get();
+    if (!statistics) return 0;
+    for (const auto& record : statistics->Records())
+        if (record->kingdom.GetName() == kingdom.GetName()) return record->player_buildings;
+    return 0;
+}
+
+}  // namespace
+
+std::string KingdomTables() {
     std::string text;
     const Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
     if (!kingdoms) return text;
@@ -362,16 +350,10 @@ std::string KingdomTables(const MatchWatch* watch) {
             static const char* const kWork[] = {"", "  building", "  upgrading"};
             text += Format("      %-20s upgrade %d  x%d%s\n", type.c_str(), upgrade, count, kWork[work]);
         }
-        if (const MatchWatch::Losses* lost = watch ? watch->LostBy(kingdom.GetName().c_str()) : nullptr) {
-            int total = 0;
-            std::string list;
-            for (const auto& [type, count] : lost->buildings) {
-                total += count;
-                list += (list.empty() ? "" : ", ") + type + " " + std::to_string(count);
-            }
-            text += Format("    buildings lost: %d (", total) + list + ")" +
-                    (lost->castle ? "; the castle fell, and the town with it" : "") + "\n";
-        }
+        // The kingdom's own losses as its game statistics count them (saved with the game, so a
+        // resumed game tells them as the straight one does); a human kingdom's only.
+        if (const int lost = BuildingsLost(kingdom); lost > 0)
+            text += Format("    buildings lost: %d%s\n", lost, buildings.empty() ? ", none left standing" : "");
 
         std::vector<const xEntity::eEntity*> heroes, others;
         UnitsOf(kingdom, heroes, others);

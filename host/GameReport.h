@@ -16,13 +16,13 @@
 //       hero_warrior 7        level 2  health 120/150  purse 35.0  task PatrolTask
 //     other units: 2 (peasant 2)
 //
-// A kingdom that lost buildings while the level played here (destroyed, or taken off the map) has
-// a line for them after its buildings. When a kingdom's castle falls its whole town collapses
-// with it, every building destroyed, which the line says:
+// A human kingdom that has lost buildings of its own (destroyed, or taken off the map) has a line
+// for them after its buildings, as its game statistics count them (saved with the game). When a
+// kingdom's castle falls its whole town collapses with it, every building destroyed:
 //
 //   kingdom red (current player): gold 90, flags 0, monsters killed 0
 //     buildings: 0
-//     buildings lost: 5 (castle 1, market 1, sewer 1, tavern 2); the castle fell, and the town with it
+//     buildings lost: 5, none left standing
 //
 // While a level plays the host also listens to the game (MatchWatch): the end of the mission, as
 // the mission script's "Win mission" and "Lose mission" announce it and the after-match takes it,
@@ -38,7 +38,6 @@
 //
 //   the mission is over (red won): no more minutes are played
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,10 +56,8 @@ uint64_t MinuteAt(uint64_t gameMs);
 // The line of the minute (1 for the first) about the current player's kingdom, or about the first
 // kingdom when there is no current player.
 std::string MinuteLine(uint64_t minute);
-class MatchWatch;
-// The closing tables, one per kingdom in the kingdoms' order, each line ending in "\n"; with the
-// buildings each kingdom lost while `watch` listened.
-std::string KingdomTables(const MatchWatch* watch = nullptr);
+// The closing tables, one per kingdom in the kingdoms' order, each line ending in "\n".
+std::string KingdomTables();
 
 // A text of the game's (localization keys, the interface's tags) as one plain line: the keys
 // resolved through the interface's localization table, each tag a blank, runs of blanks made one.
@@ -91,13 +88,6 @@ public:
     std::optional<Result> TellOver();
     // The event log's entries taken since the last call, oldest first, as plain lines.
     std::vector<std::string> TakeLogEntries();
-    // The buildings a kingdom lost while the current scene played, by type, and whether its castle
-    // was among them.
-    struct Losses {
-        std::map<std::string, int> buildings;
-        bool castle = false;
-    };
-    const Losses* LostBy(const std::string& kingdom) const;
     void HandleEvent(const eEvent& event) override;
 
 private:
@@ -107,8 +97,6 @@ private:
     std::optional<Result> m_result;     // ... and the after-match took it
     std::string m_lastQuest[2];         // the last quest the player's kingdom won, lost
     std::vector<std::string> m_log;
-    std::map<std::string, Losses> m_losses;  // by kingdom
-    bool m_closing = false;                  // the scene is closing: its buildings go, none is lost
     Result m_final;                     // how the mission ended, once it has
     bool m_ended = false;
     bool m_overTold = false;

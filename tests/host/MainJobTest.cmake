@@ -91,7 +91,7 @@ if(NOT red_lost)
 else()
   # Blue's warhounds burnt the castle, and red's whole town collapsed with it: no building of red's
   # stands, and its table says what was lost.
-  string(APPEND red "0\n    buildings lost: [1-9][0-9]* \\([^\n]*castle 1[^\n]*\\); the castle fell, and the town with it\n")
+  string(APPEND red "0\n    buildings lost: [1-9][0-9]*, none left standing\n")
 endif()
 if(NOT count EQUAL 3 OR NOT buildings EQUAL 3 OR NOT heroes EQUAL 3 OR NOT tables MATCHES "${red}"
    OR NOT tables MATCHES "\nkingdom blue: " OR NOT tables MATCHES "\nkingdom wild: ")
