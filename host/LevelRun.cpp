@@ -39,8 +39,8 @@ bool LoadLevel(const std::string& level) {
     xScene::eManager manager(1);
     manager.Prepare(xScene::eLocation(level));
     if (!manager.Process()) {
-        std::fprintf(stderr, "tarvane: the level \"%s\" did not load: %s(%d): %s\n", level.c_str(),
-                     manager.ErrorFile().c_str(), manager.ErrorLine(), manager.Error().c_str());
+        // The loader's own error line names the level, its file and why: said once.
+        if (manager.Error().empty()) std::fprintf(stderr, "tarvane: the level \"%s\" did not load\n", level.c_str());
         return false;
     }
     // As a mission starts: game mode, then the player this peer acts for.
@@ -206,12 +206,9 @@ MissionRoute::eStep MissionRoute::Advance() {
     if (m_campaign && xScene::eScene::the && xScene::eScene::the->Location().Level() != xScene::eLocation(":" + m_level).Level())
         return eStep::Going;
     if (!LevelLoaded()) {
-        const std::vector<xDebug::eReport> errors = m_errors ? m_errors->Errors() : std::vector<xDebug::eReport>();
-        if (errors.empty())
-            std::fprintf(stderr, "tarvane: the level \"%s\" did not load\n", m_level.c_str());
-        else
-            std::fprintf(stderr, "tarvane: the level \"%s\" did not load: %s(%d): %s\n", m_level.c_str(),
-                         errors.back().file.c_str(), errors.back().line, errors.back().text.c_str());
+        // The loader's own error line names the level, its file and why: said once.
+        const bool reported = m_errors && !m_errors->Errors().empty();
+        if (!reported) std::fprintf(stderr, "tarvane: the level \"%s\" did not load\n", m_level.c_str());
         return eStep::Failed;
     }
     m_errors.reset();

@@ -1,7 +1,7 @@
 # A level that does not exist, as a player's route and the editor load it:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P MissingLevelTest.cmake
-# The run fails with the host's line naming the level and the loader's reason, and nothing about
-# kingdoms (no level, no kingdoms to blame). The loader's failure is an error of the game's: it is in
+# The run fails with one line naming the level, its file and the loader's reason, and nothing
+# about kingdoms (no level, no kingdoms to blame). The loader's failure is an error of the game's: it is in
 # the error log ZQ_Error.log, and once in the debug log.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
@@ -10,7 +10,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 set(failure "level \"single_missions/nope:nope\" was not loaded: the map file does not exist")
 foreach(route "" -editor)
   profile_run(1 ${route} --level single_missions/nope --quanta 1)
-  if(NOT err MATCHES "\ntarvane: the level \"single_missions/nope\" did not load: [^\n]*${failure}\n$"
+  string(REGEX MATCHALL "[^\n]*single_missions/nope[^\n]*" told "${err}")
+  list(LENGTH told lines)
+  if(NOT err MATCHES "(^|\n)/map/single_missions/nope/level.map\\(0\\): error: ${failure}\n$" OR NOT lines EQUAL 1
      OR err MATCHES "Check kingdoms properties")
     message(FATAL_ERROR "the missing level (${route}) is not told in its own line:\n${err}")
   endif()
