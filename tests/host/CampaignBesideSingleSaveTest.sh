@@ -19,21 +19,10 @@ file="$profile/profiles/0/0.profile"
 
 fail() {
     echo "$1"
-    for name in setup held other next; do
-        [ -f "$work/$name.out" ] && { echo "--- $name"; grep -v -e "^  " -e "^[a-z ]*: [0-9]*$" "$work/$name.out" | tail -n 20; cat "$work/$name.err"; }
-    done
+    show_runs setup held other next
     [ -f "$file" ] && { echo "--- profile"; cat "$file"; }
     [ -n "$held" ] && kill -KILL "$held" 2>/dev/null
     exit 1
-}
-
-# run NAME ARGUMENT...: the program to its end, exit 0 and nothing on standard error.
-run() {
-    name=$1
-    shift
-    TARVANE_PROFILE_DIR="$profile" "$program" --data "$data" "$@" >"$work/$name.out" 2>"$work/$name.err" ||
-        fail "run $name exited $?"
-    [ -s "$work/$name.err" ] && fail "run $name wrote on standard error"
 }
 
 run setup --exec 'zqAddProfile Alice 0'

@@ -38,3 +38,21 @@ let_go() {
     held_code=$?
     held=""
 }
+
+# run NAME ARGUMENT...: the program to its end on the profile folder "$profile": it exits 0 and
+# writes nothing on standard error, else the sourcing script's fail says which (after the round's
+# name, when "$round" names one).
+run() {
+    name=$1
+    shift
+    TARVANE_PROFILE_DIR="$profile" "$program" --data "$data" "$@" >"$work/$name.out" 2>"$work/$name.err" ||
+        fail "${round:+$round: }run $name exited $?"
+    [ -s "$work/$name.err" ] && fail "${round:+$round: }run $name wrote on standard error"
+}
+
+# show_runs NAME...: what each of the named runs printed, but its listings, and its standard error.
+show_runs() {
+    for name in "$@"; do
+        [ -f "$work/$name.out" ] && { echo "--- $name"; grep -v -e "^  " -e "^[a-z ]*: [0-9]*$" "$work/$name.out" | tail -n 20; cat "$work/$name.err"; }
+    done
+}

@@ -24,20 +24,9 @@ mkdir -p "$work"
 
 fail() {
     echo "$1"
-    for name in setup held other; do
-        [ -f "$work/$name.out" ] && { echo "--- $name"; grep -v -e "^  " -e "^[a-z ]*: [0-9]*$" "$work/$name.out" | tail -n 20; cat "$work/$name.err"; }
-    done
+    show_runs setup held other
     [ -n "$held" ] && kill -KILL "$held" 2>/dev/null
     exit 1
-}
-
-# run NAME ARGUMENT...: the program to its end on the round's profile folder.
-run() {
-    name=$1
-    shift
-    TARVANE_PROFILE_DIR="$profile" "$program" --data "$data" "$@" >"$work/$name.out" 2>"$work/$name.err" ||
-        fail "$round: run $name exited $?"
-    [ -s "$work/$name.err" ] && fail "$round: run $name wrote on standard error"
 }
 
 # The info.sav files of the profile folder whose save bears the name.
