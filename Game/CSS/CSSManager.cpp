@@ -16,6 +16,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Manager.h"
 
 namespace Game {
 
@@ -89,7 +90,9 @@ void CSSManager::StartCSS() {
         m_savedPlacementCost = constructor->GetCost();
     }
     if (const CSS::CutSceneInterface* ui = CSS::CutSceneInterface::Find()) m_savedMenuItem = ui->PlacementMenuItem();
-    m_savedCamera = CameraStructure::FromCamera();
+    // A scene that stood in a saved game starts again while the save is restored, before the
+    // game's camera is back: the camera it took then came with the save.
+    if (!xScene::RestoringSavedGame()) m_savedCamera = CameraStructure::FromCamera();
     m_interfaceBlocked = true;
     CSS::RunScript("{zqGUIVisible 0}{zqGuiShutter 1}{zqLockGuiInput 1}");
     CSS::RunScript("{zqSetGameSpeed 1}{zqClipCam 0}{zqGlobalHealthLock 1}{zqFadeOut " + CSS::FadeTimeText() + " }");

@@ -168,6 +168,36 @@ TEST_F(CSSManagerTest, TheCameraTheResultGivesBackIsSavedWithTheGame) {
     }
 }
 
+// A cut scene that played when the game was saved starts again while the save is restored, with
+// the camera of the load shown: the camera the save holds stays, so save -> load -> save keeps the
+// block and the result gives back the straight game's camera. Outside a restore it is taken anew.
+TEST_F(CSSManagerTest, ACutSceneRestoredWithTheSaveKeepsTheSavedCamera) {
+    Spawn("intro");  // takes the camera shown at the level's start
+    const Vec3 atStart = xRender::cameraPerspective.Origin();
+    const auto stored = [] {
+        return xIo::xSdl::StoreText([](xIo::xSdl::eWriter& w) { Manager().StoreTo(w, xScene::PLACE_STATE); });
+    };
+    const std::string saved = stored();
+
+    for (const bool restoring : {true, false}) {
+        SCOPED_TRACE(restoring ? "spawned by the restore" : "spawned in play");
+        xScene::Close();
+        xRender::cameraPerspective.SetView({50, 20, 30}, {50, 40, 0});
+        const Vec3 ofTheLoad = xRender::cameraPerspective.Origin();
+        ASSERT_GT((ofTheLoad - atStart).Length(), 1.0f);
+        new xScene::eScene(true);
+        xScene::eManager restore(xScene::eManager::MODE_RESTORE);
+        if (restoring) xScene::WorkingManager = &restore;
+        auto reader = xIo::xSdl::eReader::FromText(saved, "@/saves/state.sav");
+        Manager().LoadFrom(reader, xScene::PLACE_STATE);
+        Spawn("intro");
+        xScene::WorkingManager = nullptr;
+        if (restoring) EXPECT_EQ(stored(), saved);
+        eEvent(CSSManager::EV_AFTERMATH).Send();
+        EXPECT_NEAR((xRender::cameraPerspective.Origin() - (restoring ? atStart : ofTheLoad)).Length(), 0.0f, 1e-4f);
+    }
+}
+
 TEST_F(CSSManagerTest, RewindImplDoesNothingUnlessRewinding) {
     EXPECT_TRUE(xConsole::ExecString("{zqRewindImpl}"));
     EXPECT_TRUE(scripts.empty());
