@@ -4,7 +4,8 @@
 // the ground shaped under a new building (7000316, with the ground dummy), a building set up
 // (7000308, with its entity) and the scene quant: those of entities of its own scene only (peers
 // that share a process hear each other's events). In a saved game's state.sav it holds a block
-// of each effect that keeps its work over quanta (Saved), by the effect's name (older saves lack it).
+// of each effect that keeps its work over quanta (Saved), named by the effect's name in lower case
+// (older saves lack it).
 #include <memory>
 #include <vector>
 
