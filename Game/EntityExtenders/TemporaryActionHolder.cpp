@@ -16,6 +16,7 @@
 #include "engine/entity/Flags.h"
 #include "engine/entity/Notify.h"
 #include "engine/entity/Spawn.h"
+#include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -41,6 +42,9 @@ void TemporaryActionHolder::ActionRecord::Save(xIo::xSdl::eWriter& writer) const
     writer["life_t"] << life_t << xIo::xSdl::endl;
     writer["elapsed_t"] << elapsed_t << xIo::xSdl::endl;
     if (action_owner.Get()) Utility::StoreEntityId(writer, "action_owner", action_owner.Get());
+    // Saved again before its first quant, a loaded record has no effect yet, only the id it takes.
+    if (const unsigned short id = effect.Get() ? effect.Get()->Id().Value() : effect_id; id != eEntityObjectId::NONE)
+        writer["effect"] << xIo::xSdl::hex << id << xIo::xSdl::endl;
 }
 
 void TemporaryActionHolder::ActionRecord::Load(xIo::xSdl::eReader& reader) {
@@ -50,6 +54,12 @@ void TemporaryActionHolder::ActionRecord::Load(xIo::xSdl::eReader& reader) {
         else if (cursor.Accept("life_t")) life_t = ReadActionTime(reader, "life_t");
         else if (cursor.Accept("elapsed_t")) elapsed_t = ReadActionTime(reader, "elapsed_t");
         else if (cursor.Accept("action_owner")) Utility::ReadEntityLink(reader, action_owner);
+        else if (cursor.Accept("effect")) {
+            // The effect is no entity of the save: the id is only taken again, never looked up.
+            eEntityObjectId id;
+            reader >> id;
+            effect_id = id.Value();
+        }
     });
 }
 
@@ -65,10 +75,15 @@ TemporaryActionHolder* TemporaryActionHolder::FromEntity(const xEntity::eEntity*
 
 xSet::eString& TemporaryActionHolder::MagicTowerFx() { return xSet::RegisterString("zqMagicTowerFx", "magic_towerpower"); }
 
-xEntity::eEntity* TemporaryActionHolder::SpawnEffect() const {
+xEntity::eEntity* TemporaryActionHolder::SpawnEffect(unsigned short id) const {
     xEntity::eEntity* owner = Owner();
     if (!owner) return nullptr;
-    xEntity::eEntity* effect = xEntity::eSpawn(xEntity::xRaw::eId(MagicTowerFx().Get())).Manager(owner->Manager()).Position(owner->Position());
+    xEntity::eSpawn spawn(xEntity::xRaw::eId(MagicTowerFx().Get()));
+    spawn.Manager(owner->Manager()).Position(owner->Position());
+    // The saved effect's id while no other entity holds it: a resumed game then counts its ids as
+    // the straight one, which made the effect once.
+    if (const xEntity::eWorld* world = owner->World(); world && world->IdFree(id) && !xEntity::eWorld::LocalId(id)) spawn.Id(id);
+    xEntity::eEntity* effect = spawn;
     if (!effect) return nullptr;
     if (const int flag = xEntity::xFlags::Find(EFFECT_FLAG); flag >= 0) xEntity::xFlags::Set(effect, flag, 1);
     // The holder makes the effect again after a load; a saved one would stay, linked to nothing.
@@ -95,7 +110,8 @@ void TemporaryActionHolder::Quant() {
         if (std::exchange(m_refreshEffect, false)) {
             const bool running = std::fabs(record.life_t) > 0.00001f && record.elapsed_t / record.life_t * 100.0f > 1.1920929e-7f &&
                                  record.life_t > record.elapsed_t;
-            if (running) record.effect = SpawnEffect();
+            if (running) record.effect = SpawnEffect(record.effect_id);
+            record.effect_id = 65535;
         }
         record.elapsed_t += eQuantImpl::delta;
         xEntity::eEntity* owner = record.action_owner.Get();

@@ -18,7 +18,8 @@
 //
 // Saved form, one block per held action:
 //     {action {action "test_shot"} {life_t 2.0} {elapsed_t 0.5} {action_owner 0x0003}}
-// "action_owner" only while the owner is linked. A second "action" block, a time below 0 or that
+// "action_owner" only while the owner is linked; an add-on {effect 0x0021} (older saves lack it)
+// while the effect is shown, its id, which the effect made again after the load takes. A second "action" block, a time below 0 or that
 // is no number, is refused with EFormat (the action read first stays held). The unit action itself
 // is not added again on loading: the action manager saves its own.
 #include "Game/Utility/ISDLSerialized.h"
@@ -43,8 +44,11 @@ public:
         float life_t = 0.0f;
         float elapsed_t = 0.0f;
         eSoftLink<xEntity::eEntity> action_owner;
-        // The effect shown while the action runs; not saved.
+        // The effect shown while the action runs; the entity is not saved, its id is.
         eSoftLink<xEntity::eEntity> effect;
+        // The id the effect had when the game was saved (65535: none): the effect made again after
+        // the load takes it, so the load draws no id the straight game did not draw.
+        unsigned short effect_id = 65535;
 
         bool IsExpired() const { return elapsed_t >= life_t; }
         void Load(xIo::xSdl::eReader& reader) override;
@@ -82,8 +86,9 @@ public:
 
 private:
     void Quant();
-    // A new effect entity at the owner, or null.
-    xEntity::eEntity* SpawnEffect() const;
+    // A new effect entity at the owner, with the id `id` while that is free (else the next free
+    // one), or null.
+    xEntity::eEntity* SpawnEffect(unsigned short id = 65535) const;
 
     StackArray<ActionRecord, 1> m_records;
     bool m_refreshEffect = false;

@@ -15,6 +15,10 @@
 namespace xEntity {
 class eEntity;
 }
+namespace xIo::xSdl {
+class eReader;
+class eWriter;
+}
 namespace xGeometry {
 class eBoundingObject;
 }
@@ -39,6 +43,11 @@ public:
     virtual void OnBuildingPlaced(xEntity::eEntity* entity) = 0;
     virtual void Quant() {}
     virtual const char* Name() const = 0;
+    // An effect whose work runs over quanta keeps it in a saved game, in a block of its name in the
+    // scene extender's; the base keeps nothing. Load reads the block's items (the reader inside it).
+    virtual bool Saved() const { return false; }
+    virtual void Store(xIo::xSdl::eWriter&) const {}
+    virtual void Load(xIo::xSdl::eReader&) {}
 
     // --- registry ----------------------------------------------------------------------------------
     // Appends an effect by name; a name registered already keeps its place.

@@ -11,7 +11,9 @@
 #include "Game/Buildings/Sewers.h"
 #include "Game/Buildings/Upgrades.h"
 #include "Game/EntityExtenders/EntityClasses.h"
+#include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityExtenders/Mover.h"
+#include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "Game/EntityExtenders/SoftDeleter.h"
 #include "Game/EntityExtenders/Tree.h"
 #include "engine/core/ConsoleWriter.h"
@@ -20,9 +22,13 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/entity/Flags.h"
+#include "engine/entity/World.h"
 #include "engine/entity/Zones.h"
 #include "engine/geometry/BoundingObject.h"
 #include "engine/geometry/Intersecting.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/ReaderIterator.h"
+#include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Land.h"
 #include "engine/scene/Scene.h"
 
@@ -93,6 +99,7 @@ void BuildingSpawnEffect_EntityPreparer::PlaceAtDoor(xEntity::eEntity* building,
 }
 
 void BuildingSpawnEffect_EntityPreparer::OnGroundPrepared(xEntity::eEntity* entity) {
+    if (m_restored && entity && entity->World() && entity->World()->Restoring()) return;
     m_queue.RemoveNulls();
     m_queue.push_back(entity);
     if (!m_active) StartNext();
@@ -170,6 +177,42 @@ void BuildingSpawnEffect_EntityPreparer::Quant() {
     }
     m_position = end;
     if (m_position >= scene->EntityCount()) Finish();
+}
+
+void BuildingSpawnEffect_EntityPreparer::Store(xIo::xSdl::eWriter& writer) const {
+    if (!m_active) return;
+    Utility::StoreEntityId(writer, "current", m_current.Get());
+    writer["position"] << m_position << xIo::xSdl::endl;
+    writer["batch"] << m_batch << xIo::xSdl::endl;
+    writer.begb("queue") << xIo::xSdl::endl;
+    for (const xEntity::eEntity* dummy : m_queue)
+        if (dummy) Utility::StoreEntityIdLine(writer, dummy);
+    writer.endbl();
+}
+
+void BuildingSpawnEffect_EntityPreparer::Load(xIo::xSdl::eReader& reader) {
+    m_restored = true;
+    m_active = false;
+    m_current.Set(nullptr);
+    m_queue.clear();
+    m_position = 0;
+    m_batch = 1;
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        Utility::SdlBlockCursor cursor(it);
+        if (cursor.Accept("current")) {
+            Utility::ReadEntityLink(reader, m_current);
+            m_active = true;
+        } else if (cursor.Accept("position")) {
+            m_position = reader.GetInt();
+            if (m_position < 0 || m_position > MAX_SAVED_COUNT) reader.Fail("the scan's position below 0 or beyond any scene");
+        } else if (cursor.Accept("batch")) {
+            m_batch = reader.GetInt();
+            if (m_batch < 1 || m_batch > MAX_SAVED_COUNT) reader.Fail("the scan's batch below 1 or beyond any scene");
+        } else if (cursor.Accept("queue")) {
+            while (!reader.End())
+                if (xEntity::eEntity* dummy = Utility::ReadEntityReference(reader)) m_queue.push_back(dummy);
+        }
+    });
 }
 
 void BuildingSpawnEffect_EntityPreparer::HandleEvent(const eEvent& event) {

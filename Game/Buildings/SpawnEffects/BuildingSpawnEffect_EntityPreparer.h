@@ -8,7 +8,9 @@
 //   2 s later. Trees, buildings and their pieces, sewers, the ground, units, flags,
 //   entities flagged "wather_entity" or "building_background", the selection marker and water
 //   splashes stay.
-// Nothing is saved: a scan in progress is not resumed after a load.
+// A saved game keeps the scan where it stands: {entitypreparer {current 0x0020} {position 12}
+// {batch 4} {queue 0x0006 ...}} ({entitypreparer} when idle). A load of such a save scans no
+// dummy again whose ground the load shapes anew; an older save (without it) scans them all again.
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffect.h"
 #include "Game/EntityExtenders/EntitySmartVector.h"
 #include "engine/core/SoftLink.h"
@@ -24,12 +26,17 @@ public:
     static constexpr float DELETE_DELAY = 2.0f;
     static constexpr float PROBE_RADIUS = 0.1f;
     static constexpr int BATCH_PARTS = 8;
+    // A saved position or batch beyond any scene's entity count is damage.
+    static constexpr int MAX_SAVED_COUNT = 0x10000;
 
     void OnGroundPrepared(xEntity::eEntity* entity) override;
     void OnBuildingPlaced(xEntity::eEntity* entity) override;
     void Quant() override;
     const char* Name() const override { return NAME; }
     void HandleEvent(const eEvent& event) override;
+    bool Saved() const override { return true; }
+    void Store(xIo::xSdl::eWriter& writer) const override;
+    void Load(xIo::xSdl::eReader& reader) override;
 
     // Puts the unit by the building's door of its current level, facing away from the building;
     // without such a door the console says "door_p bone not found in <building>".
@@ -57,6 +64,8 @@ private:
     int m_position = 0;
     eSoftLink<xEntity::eEntity> m_current;
     Utility::EntitySmartVector m_queue;
+    // The scan was read from a saved game: the grounds its restore shapes again were scanned then.
+    bool m_restored = false;
 };
 
 }  // namespace Game

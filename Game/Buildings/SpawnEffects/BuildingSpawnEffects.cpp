@@ -1,17 +1,34 @@
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffects.h"
 
+#include <cctype>
+#include <string>
 #include <string_view>
 
 #include "Game/Buildings/BuildGround.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingEventData.h"
 #include "Game/EntityExtenders/ExtenderRegistration.h"
+#include "Game/EntityExtenders/SdlBlockCursor.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/EntityEvents.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/ReaderIterator.h"
+#include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Scene.h"
 
 namespace Game {
+
+namespace {
+
+// An effect's block in a save: its name in lower case (as the reader gives block names back).
+std::string SavedKey(const BuildingSpawnEffect& effect) {
+    std::string key = effect.Name();
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+}  // namespace
 
 BuildingSpawnEffects* BuildingSpawnEffects::Get() { return Utility::FindSceneExtender<BuildingSpawnEffects>(); }
 
@@ -53,6 +70,27 @@ void BuildingSpawnEffects::HandleEvent(const eEvent& event) {
         if (building && building->World() != m_world) return;
         for (const auto& effect : m_effects) effect->OnBuildingPlaced(building);
     }
+}
+
+void BuildingSpawnEffects::StoreTo(xIo::xSdl::eWriter& writer, int) {
+    for (const auto& effect : m_effects) {
+        if (!effect->Saved()) continue;
+        writer.begb(SavedKey(*effect));
+        effect->Store(writer);
+        writer.endbl();
+    }
+}
+
+void BuildingSpawnEffects::LoadFrom(xIo::xSdl::eReader& reader, int) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+        Utility::SdlBlockCursor cursor(it);
+        for (const auto& effect : m_effects) {
+            if (effect->Saved() && cursor.Accept(SavedKey(*effect))) {
+                effect->Load(reader);
+                return;
+            }
+        }
+    });
 }
 
 BuildingSpawnEffect* BuildingSpawnEffects::Find(const char* name) const {

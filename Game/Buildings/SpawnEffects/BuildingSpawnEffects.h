@@ -3,7 +3,9 @@
 // effect (BuildingSpawnEffect.h), made at Init in registry order. It passes them, in that order,
 // the ground shaped under a new building (7000316, with the ground dummy), a building set up
 // (7000308, with its entity) and the scene quant: those of entities of its own scene only (peers
-// that share a process hear each other's events). Nothing is stored.
+// that share a process hear each other's events). In a saved game's state.sav it holds a block
+// of each effect that keeps its work over quanta (Saved), named by the effect's name in lower case
+// (older saves lack it).
 #include <memory>
 #include <vector>
 
@@ -30,7 +32,9 @@ public:
     void Destroy() override;
     void Quant(unsigned step) override;
     void HandleEvent(const eEvent& event) override;
-    int StorePlace() const override { return 0; }
+    int StorePlace() const override { return xScene::PLACE_STATE; }
+    void StoreTo(xIo::xSdl::eWriter& writer, int place) override;
+    void LoadFrom(xIo::xSdl::eReader& reader, int place) override;
     const eIR_Info& E_StaticInfo() const override;
 
     const std::vector<std::unique_ptr<BuildingSpawnEffect>>& Effects() const { return m_effects; }

@@ -2,7 +2,8 @@
 // read as a building extender's block (brownie, attack points, cash machine of either kind,
 // members, owner guild, the state a saved game keeps, the older keys), as a piece's of the
 // building (broken, built, owner building, place), as a sewers' (levels, members, the ground flag), as the ground dummy's
-// "buildground" (the "fictive" box) and as the prohibited building zones'; then the building plays a few quanta damaged, its pieces break and are put back, it hands
+// "buildground" (the "fictive" box), as the prohibited building zones' and as the site scan a saved
+// game keeps ("building_spawn_effects"); then the building plays a few quanta damaged, its pieces break and are put back, it hands
 // out and takes back attack points, takes and gives money, the sewers go to their next level, and
 // all are stored again. Any bytes end in data or in EFormat, never in a crash, a hang, another
 // exception or the end of the program (a save is the player's data).
@@ -13,6 +14,7 @@
 #include "Game/Buildings/BuildGround.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingPiece.h"
+#include "Game/Buildings/SpawnEffects/BuildingSpawnEffects.h"
 #include "Game/Buildings/Sewers.h"
 #include "Game/Buildings/CashMachine.h"
 #include "Game/Buildings/ProhibitedBuildingsZones.h"
@@ -75,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game::ProhibitedBuildingsZones* zones = Game::ProhibitedBuildingsZones::Get();
     if (zones) Read(bytes, [&](xIo::xSdl::eReader& r) { zones->Load(r); });
     eEvent(Game::ProhibitedBuildingsZones::EV_REMOVE_CONCAVE_ZONES).Send();
+    Game::BuildingSpawnEffects* effects = Game::BuildingSpawnEffects::Get();
+    if (effects) Read(bytes, [&](xIo::xSdl::eReader& r) { effects->LoadFrom(r, xScene::PLACE_STATE); });
 
     scene.GameMode(true);
     if (Game::Health* health = Game::FindExtender<Game::Health>(hall)) health->SetValue(40.0f);
@@ -98,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Write([&](xIo::xSdl::eWriter& w) { hall->Store(w); });
     }
     if (zones) Write([&](xIo::xSdl::eWriter& w) { zones->Store(w, nullptr); });
+    if (effects) Write([&](xIo::xSdl::eWriter& w) { effects->StoreTo(w, xScene::PLACE_STATE); });
     xScene::Close();
     xEntity::xRaw::ResetDefinitions();
     return 0;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "Game/Death/RegisterDeath.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
@@ -16,6 +18,8 @@
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Flags.h"
+#include "engine/entity/Spawn.h"
+#include "engine/entity/World.h"
 
 namespace {
 
@@ -146,6 +150,64 @@ TEST_F(TemporaryActionHolderTest, ASavedGameKeepsTheRestOfTheTimeAndShowsANewEff
     EXPECT_EQ(HolderOf(loaded).GetAction(), nullptr);
     EXPECT_TRUE(Effects().empty());
     EXPECT_FALSE(HasSpark(loaded));
+}
+
+// A resumed game must draw the ids the straight one draws: the effect, made once in the straight
+// game, takes its saved id again after the load rather than the next one; while another entity holds
+// that id, or in a save without it, the next free id.
+TEST_F(TemporaryActionHolderTest, TheEffectMadeAgainAfterALoadTakesTheIdItHad) {
+    struct Case {
+        const char* what;
+        bool idTaken;
+        bool savedWithoutId;
+    };
+    for (const Case& c : {Case{"the saved id", false, false}, Case{"an id another entity holds", true, false},
+                          Case{"a save of before the id was saved", false, true}}) {
+        SCOPED_TRACE(c.what);
+        xEntity::eEntity* tower = Spawn("tower");
+        ASSERT_TRUE(HolderOf(tower).AddAction(eTag("spark"), 2.0f, 0));
+        ASSERT_EQ(Effects().size(), 1u);
+        const unsigned short effectId = Effects()[0]->Id().Value();
+        Quant(3);
+        xIo::eMemoryStream stream;
+        {
+            xIo::xSdl::eWriter writer(stream);
+            tower->Store(writer);
+            writer.Close();
+        }
+        std::string text = stream.Take();
+        char line[32];
+        std::snprintf(line, sizeof line, "{effect 0x%04x}", static_cast<unsigned>(effectId));
+        const size_t at = text.find(line);
+        ASSERT_NE(at, std::string::npos) << text;
+        if (c.savedWithoutId) text.erase(at, std::string(line).size());
+        // The effect is no part of the save: a fresh process has neither.
+        xEntity::Delete(tower, xEntity::DM_DEFAULT);
+        Quant(1);
+        ASSERT_TRUE(Effects().empty());
+        xEntity::eEntity* holder = c.idTaken ? static_cast<xEntity::eEntity*>(xEntity::eSpawn(xEntity::xRaw::eId("shed")).Id(effectId)) : nullptr;
+        xEntity::eWorld& world = xScene::eScene::the->World();
+        const unsigned short nextId = world.NextId();
+        auto reader = xIo::xSdl::eReader::FromText(text, "mission.sav");
+        reader.EnterBlock();
+        xEntity::eEntity* loaded = xEntity::LoadEntity(reader, &world);
+        ASSERT_NE(loaded, nullptr);
+        if (!c.savedWithoutId) {
+            EXPECT_NE(StoreOf(HolderOf(loaded), static_cast<const TemporaryActionHolder*>(nullptr)).find(line), std::string::npos)
+                << "saved again before the effect is made, the id stays";
+        }
+        Quant(1);
+        ASSERT_EQ(Effects().size(), 1u);
+        if (c.idTaken || c.savedWithoutId) {
+            EXPECT_NE(Effects()[0]->Id().Value(), effectId);
+        } else {
+            EXPECT_EQ(Effects()[0]->Id().Value(), effectId);
+            EXPECT_EQ(world.NextId(), nextId) << "no id drawn that the straight game did not draw";
+        }
+        xEntity::Delete(loaded, xEntity::DM_DEFAULT);
+        if (holder) xEntity::Delete(holder, xEntity::DM_DEFAULT);
+        Quant(1);
+    }
 }
 
 TEST_F(TemporaryActionHolderTest, ASaveHoldingMoreThanOneActionOrABadTimeIsRefused) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game/AI/Chassis/WalkFixture.h"
+#include "Game/Buildings/BuildGround.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffect_EntityPreparer.h"
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffects.h"
@@ -19,6 +20,11 @@
 #include "engine/entity/Bone.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/entity/Physics.h"
+#include "engine/entity/World.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
 
 namespace {
 
@@ -152,6 +158,60 @@ TEST_F(BuildingSpawnEffectsTest, AGroundDummyAboutToBeDeletedLeavesTheQueueAndTh
     EXPECT_EQ(Preparer().Current(), nullptr);
     Quant();
     EXPECT_FALSE(Preparer().Active()) << "nothing left to prepare";
+}
+
+// A game saved while sites are being cleared goes on with the scan where it stood: a restore shapes
+// the ground of every dummy again, and none of it is scanned again (the straight game does not).
+TEST_F(BuildingSpawnEffectsTest, AScanInProgressIsSavedAndARestoreScansNoGroundAgain) {
+    for (int i = 0; i < 24; ++i) Place("stone", {40.0f + static_cast<float>(i), 40.0f, 0.0f});
+    xEntity::eEntity* first = Place("site", {20.0f, 20.0f, 0.0f});
+    xEntity::eEntity* second = Place("site", {50.0f, 50.0f, 0.0f});
+    Quant();
+    ASSERT_EQ(Preparer().Current(), DummyOf(first));
+    const int position = Preparer().Position();
+    const int batch = Preparer().Batch();
+    ASSERT_GT(batch, 1);
+    const auto store = [] {
+        xIo::eMemoryStream stream;
+        xIo::xSdl::eWriter writer(stream);
+        writer.begb(BuildingSpawnEffects::NAME);
+        BuildingSpawnEffects::Get()->StoreTo(writer, xScene::PLACE_STATE);
+        writer.endbl();
+        writer.Close();
+        return stream.Take();
+    };
+    const auto load = [](const std::string& text) {
+        auto reader = xIo::xSdl::eReader::FromText(text, "state.sav");
+        reader.EnterBlock();
+        BuildingSpawnEffects::Get()->LoadFrom(reader, xScene::PLACE_STATE);
+    };
+    const std::string saved = store();
+    EXPECT_NE(saved.find("{entitypreparer\n\t\t{current 0x"), std::string::npos) << saved;
+
+    ScanToTheEnd();
+    ASSERT_FALSE(Preparer().Active());
+    xEntity::eWorld& world = xScene::eScene::the->World();
+    world.Restoring(true);
+    load(saved);
+    eEvent(Game::BuildGround::EV_GROUND_SHAPED, new xEntity::eEntityEventData(DummyOf(first))).Send();
+    eEvent(Game::BuildGround::EV_GROUND_SHAPED, new xEntity::eEntityEventData(DummyOf(second))).Send();
+    world.Restoring(false);
+    EXPECT_EQ(Preparer().Current(), DummyOf(first));
+    EXPECT_EQ(Preparer().Position(), position);
+    EXPECT_EQ(Preparer().Batch(), batch);
+    ASSERT_EQ(Preparer().Queue().size(), 1u) << "the restore's grounds are not queued again";
+    EXPECT_EQ(Preparer().Queue()[0], DummyOf(second));
+    EXPECT_EQ(store(), saved) << "store -> load -> store";
+    eEvent(Game::BuildGround::EV_GROUND_SHAPED, new xEntity::eEntityEventData(DummyOf(first))).Send();
+    EXPECT_EQ(Preparer().Queue().size(), 2u) << "a ground shaped in play is scanned";
+
+    ScanToTheEnd();
+    const std::string idle = store();
+    EXPECT_NE(idle.find("{entitypreparer}"), std::string::npos) << idle;
+    for (const char* refused : {"{entitypreparer {batch 0}}", "{entitypreparer {position -1}}", "{entitypreparer {batch 99999999}}"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THROW(load(std::string("{building_spawn_effects ") + refused + "}"), xIo::xSdl::EFormat);
+    }
 }
 
 class BuildingSpawnEffectsWalkTest : public WalkTest::WalkFixture {};
