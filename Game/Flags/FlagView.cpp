@@ -120,11 +120,16 @@ void FlagView::OnNotify(xEntity::eNotify& notify) {
     }
 }
 
-void FlagView::AddEmote(const KingdomDescriptor& kingdom, FlagKind kind) {
+bool FlagView::Shows(const KingdomDescriptor& kingdom, FlagKind kind) const {
     for (int i = 0; i < m_count; ++i) {
         const FlagViewEntry& entry = m_entries[static_cast<std::size_t>(i)];
-        if (entry.kind == kind && SameTag(entry.kingdom, kingdom)) return;
+        if (entry.kind == kind && SameTag(entry.kingdom, kingdom)) return true;
     }
+    return false;
+}
+
+void FlagView::AddEmote(const KingdomDescriptor& kingdom, FlagKind kind) {
+    if (Shows(kingdom, kind)) return;
     if (m_count == MAX_ENTRIES) RemoveAt(MAX_ENTRIES - 1);
     std::move_backward(m_entries.begin(), m_entries.begin() + m_count, m_entries.begin() + m_count + 1);
     m_entries[0] = {kingdom, kind, true};

@@ -74,6 +74,8 @@ public:
     // Sets the state of the kingdom's entries of the kind; 7000529 for each one that changes.
     void SetEmoteActive(const KingdomDescriptor& kingdom, FlagKind kind, bool active);
     bool ContainsKingdom(const KingdomDescriptor& kingdom) const;
+    // The kingdom has an entry of the kind.
+    bool Shows(const KingdomDescriptor& kingdom, FlagKind kind) const;
     // Some entry has the kind; for 4, any entry.
     bool HasKind(FlagKind kind) const;
     KingdomDescriptor DisplayedKingdom() const;

@@ -177,4 +177,42 @@ TEST_F(FlagUserActionsTest, TheFlagControlShowsPreviewsThatCountUntilTheyAreDrop
     control.Clear();
 }
 
+// A kingdom gives an order it already gave (a bot does so, and so does a second click): the
+// command's preview must neither take the standing marker away when it is dropped nor count as a
+// marker of this peer alone, or the kingdom's flag count falls below its orders (and a loaded game,
+// which shows a marker per order, counts more than the game that was saved).
+TEST_F(FlagUserActionsTest, ACommandForAMarkerAlreadyShownLeavesItWhenItsPreviewIsDropped) {
+    Game::Ui::FlagControl control;
+    const int attack = Game::Flags::KIND_ATTACK;
+    // Each command: its preview shown when it is issued, then dropped and its order placed when it
+    // executes.
+    auto issue = [&](xEntity::eEntity* target) { control.AddPendingFlag(target->ActorId(), attack, K("red")); };
+    auto execute = [&](xEntity::eEntity* target) {
+        control.RemovePendingFlag(target->ActorId(), attack, K("red"));
+        Order("red", target, attack, 10.0f);
+        control.TransferPendingFlag(target->ActorId());
+    };
+    const struct {
+        const char* name;
+        bool ordered;  // red's order stands before the commands are issued
+    } cases[] = {{"the order stands", true}, {"two commands on their way", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xEntity::eEntity* target = SpawnOf("hero", "blue");
+        const int before = Kingdom("red").GetFlagCount();
+        if (c.ordered) Order("red", target, attack, 10.0f);
+        issue(target);
+        issue(target);
+        EXPECT_EQ(control.PendingCount(K("red")), c.ordered ? 0 : 1) << "one marker shown, one marker counted";
+        execute(target);
+        execute(target);
+        EXPECT_EQ(control.PendingCount(K("red")), 0);
+        const Game::Flags::FlagView* view = Game::Flags::FindFlagView(target);
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->Shows(K("red"), attack));
+        EXPECT_EQ(Kingdom("red").GetFlagCount(), before + 1);
+    }
+    control.Clear();
+}
+
 }  // namespace

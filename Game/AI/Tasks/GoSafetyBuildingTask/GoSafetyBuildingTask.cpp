@@ -65,11 +65,16 @@ void GoSafetyBuildingVisit::CopyVisit(const GoSafetyBuildingVisit& other) {
 
 void GoSafetyBuildingVisit::SaveKept(xIo::xSdl::eWriter& writer) const {
     StoreQuantTimer(writer, "exit_check_timer", m_movement.exitCheckTimer);
+    StoreQuantTimer(writer, "break_timer", m_use.BreakTimer());
 }
 
 bool GoSafetyBuildingVisit::LoadKeptKey(xIo::xSdl::eReader& reader, const string& key) {
-    if (key != "exit_check_timer") return false;
-    ReadQuantTimer(reader, m_movement.exitCheckTimer);
+    if (key == "exit_check_timer")
+        ReadQuantTimer(reader, m_movement.exitCheckTimer);
+    else if (key == "break_timer")
+        ReadQuantTimer(reader, m_use.BreakTimer());
+    else
+        return false;
     return true;
 }
 

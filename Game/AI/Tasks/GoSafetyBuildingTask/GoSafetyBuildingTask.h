@@ -32,10 +32,10 @@ public:
 
     const GoSafetyBuildingMovement& Movement() const { return m_movement; }
 
-    // The exit check's timer keeps its due moment from one refuge to the next, so a refuge that is
-    // not current at a save keeps it too: {idle_task "everyday" "GoSafetyBuildingTask"
-    // {exit_check_timer 30500}}.
-    bool KeepsState() const override { return m_movement.exitCheckTimer.Started(); }
+    // The exit check's timer and the building use's break check timer keep their due moments from
+    // one refuge to the next, so a refuge that is not current at a save keeps them too:
+    // {idle_task "everyday" "GoSafetyBuildingTask" {exit_check_timer 30500} {break_timer 31200}}.
+    bool KeepsState() const override { return m_movement.exitCheckTimer.Started() || m_use.BreakTimer().Started(); }
     void SaveKept(xIo::xSdl::eWriter& writer) const override;
     bool LoadKeptKey(xIo::xSdl::eReader& reader, const string& key) override;
 

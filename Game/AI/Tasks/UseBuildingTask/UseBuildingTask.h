@@ -70,6 +70,10 @@ public:
     bool IsRescue() const { return m_isRescue; }
     bool IsEvacuation() const { return m_isEvacuation; }
     const WalkTask& Walk() const { return m_walk; }
+    // The break check's timer: an end of the use leaves it, so it keeps its due moment from one use
+    // to the next (a container that is not current at a save keeps it with its idle state).
+    QuantTimer& BreakTimer() { return m_breakTimer; }
+    const QuantTimer& BreakTimer() const { return m_breakTimer; }
 
 private:
     TaskStatus Step();

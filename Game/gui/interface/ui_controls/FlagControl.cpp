@@ -289,16 +289,19 @@ void FlagControl::AddPendingFlag(uint16_t target, int kind, const KingdomDescrip
     xEntity::eEntity* entity = xEntity::Find(eEntityObjectId(target));
     if (!entity) return;
     Pending* pending = FindTarget(target);
+    Flags::FlagView* shown = pending && pending->preview.Get() ? Flags::GetFlagView(pending->preview.Get()) : Flags::FindFlagView(entity);
+    // A marker already shown (the kingdom's order stands, or an earlier command's preview) is not
+    // this command's: dropping the preview must not take it away, nor count it as this peer's own.
+    if (shown && shown->Shows(kingdom, kind)) return;
     if (pending) {
-        if (Flags::FlagView* view = pending->preview.Get() ? Flags::GetFlagView(pending->preview.Get()) : Flags::FindFlagView(entity))
-            view->AddEmote(kingdom, kind);
+        if (shown) shown->AddEmote(kingdom, kind);
         pending->markers.emplace_back(kingdom, kind);
         return;
     }
     Pending added;
     added.target = target;
-    if (Flags::FlagView* own = Flags::FindFlagView(entity)) {
-        own->AddEmote(kingdom, kind);
+    if (shown) {
+        shown->AddEmote(kingdom, kind);
     } else {
         added.preview = Flags::AttachPendingFlagView(kingdom, entity, kind);
         if (!added.preview.Get()) return;

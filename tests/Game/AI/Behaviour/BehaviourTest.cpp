@@ -276,32 +276,41 @@ public:
     }
 };
 
-// The exit check inside a refuge keeps its due moment from one stay to the next: a unit saved
-// while out of its refuge comes back with it, so its next stay asks at the same quants (a fresh
-// timer would draw a new phase from the shared generator). The key is not "timer", which the
-// movement's own block passes over.
-TEST_F(BehaviourFixture, ARefugeThatIsNotCurrentKeepsItsExitCheckTimerThroughASave) {
+// The exit check inside a refuge and the break check of its building use keep their due moments
+// from one stay to the next: a unit saved while out of its refuge comes back with them, so its next
+// stay asks at the same quants (a fresh timer would draw a new phase from the shared generator). The
+// key is not "timer", which the movement's own block passes over.
+TEST_F(BehaviourFixture, ARefugeThatIsNotCurrentKeepsItsCheckTimersThroughASave) {
     Utility::RegisterEntityExtender<ShelteringBehaviour>();
     Define("sheltering", R"({extenders {"ideath.testdeath"} {"behaviour.shelteringbehaviour"}})");
     const auto* prototype = PrototypeOf<ShelteringBehaviour>("sheltering");
-    for (const char* task : {"GoSafetyBuildingTask", "GoSafetyBuildingFearTask"}) {
-        SCOPED_TRACE(task);
-        ShelteringBehaviour saved;
-        saved.MakeInstance(prototype, 0);
-        const std::string block = std::string("{idle_task \"everyday\" \"") + task + "\"\n\t{exit_check_timer 30500}";
-        LoadInto(saved, block + "}");
-        EXPECT_EQ(saved.Refuge(task).Movement().exitCheckTimer.Due(), 30500u);
+    using Refuge = Game::AI::GoSafetyBuildingVisit;
+    const struct {
+        const char* key;
+        const Game::AI::QuantTimer& (*timer)(const Refuge&);
+    } timers[] = {
+        {"exit_check_timer", [](const Refuge& refuge) -> const Game::AI::QuantTimer& { return refuge.Movement().exitCheckTimer; }},
+        {"break_timer", [](const Refuge& refuge) -> const Game::AI::QuantTimer& { return refuge.Use().BreakTimer(); }},
+    };
+    for (const char* task : {"GoSafetyBuildingTask", "GoSafetyBuildingFearTask"})
+        for (const auto& timer : timers) {
+            SCOPED_TRACE(std::string(task) + " " + timer.key);
+            ShelteringBehaviour saved;
+            saved.MakeInstance(prototype, 0);
+            const std::string block = std::string("{idle_task \"everyday\" \"") + task + "\"\n\t{" + timer.key + " 30500}";
+            LoadInto(saved, block + "}");
+            EXPECT_EQ(timer.timer(saved.Refuge(task)).Due(), 30500u);
 
-        std::string text;
-        EXPECT_TRUE(RoundTrip<ShelteringBehaviour>(saved, prototype, &text));
-        EXPECT_NE(text.find(block), std::string::npos) << text;
-        EXPECT_EQ(text.find("{timer "), std::string::npos) << text;
-    }
+            std::string text;
+            EXPECT_TRUE(RoundTrip<ShelteringBehaviour>(saved, prototype, &text));
+            EXPECT_NE(text.find(block), std::string::npos) << text;
+            EXPECT_EQ(text.find("{timer "), std::string::npos) << text;
+        }
     // A refuge never entered keeps nothing; an older save without the block loads as before.
     ShelteringBehaviour fresh;
     fresh.MakeInstance(prototype, 0);
     LoadInto(fresh, "{is_start false}");
-    EXPECT_FALSE(fresh.Refuge("GoSafetyBuildingTask").Movement().exitCheckTimer.Started());
+    for (const auto& timer : timers) EXPECT_FALSE(timer.timer(fresh.Refuge("GoSafetyBuildingTask")).Started()) << timer.key;
     EXPECT_EQ(StoreOf(fresh, prototype).find("idle_task"), std::string::npos);
 }
 
