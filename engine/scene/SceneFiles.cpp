@@ -62,14 +62,9 @@ xEntity::eEntity* ReadEntity(xIo::xSdl::eReader& reader, eScene& scene) {
 
 void WriteMap(xIo::xSdl::eWriter& writer, eScene& scene) { WritePlace(writer, scene, PLACE_MAP); }
 
-namespace {
-
-// Whether the mission file stores the entity (WriteMission's choice).
 bool StoredInMission(const xEntity::eEntity* entity) {
     return entity && !entity->Deleted() && !entity->Raw() && entity->Storeable();
 }
-
-}  // namespace
 
 void WriteMission(xIo::xSdl::eWriter& writer, eScene& scene) {
     for (xEntity::eEntity* entity : scene.Entities()) {

@@ -51,6 +51,9 @@ struct eSavedState {
     std::set<unsigned short> entityIds;
 };
 
+// Whether the mission file of a save stores the entity: a block may name only such entities.
+bool StoredInMission(const xEntity::eEntity* entity);
+
 // While the blocks of a saved game are read (eManager's restore): whether its mission holds an
 // entity of that id, so that a block's reference to one it does not hold is refused as damage.
 // True outside such a load.

@@ -1,10 +1,12 @@
 #include "Game/AI/Vision/Sensor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Game/AI/Vision/VisorFactory.h"
 #include "Game/Death/Death.h"
 #include "Game/EntityExtenders/DDAParams.h"
+#include "Game/EntityExtenders/EntityReference.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/EntityExtenders/PrototypeDiff.h"
 #include "Game/EntityExtenders/SdlBlockCursor.h"
@@ -18,12 +20,15 @@
 #include "engine/entity/Notify.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/SceneFiles.h"
 
 namespace Game::AI::Vision {
 
 namespace {
 
 constexpr const char* SOURCE = "ai/vision/Sensor";
+// The keys of the lists in the saved "seen" block, by list.
+constexpr std::string_view LIST_KEYS[Sensor::LIST_COUNT] = {"allies", "enemies", "neutrals", "fellows"};
 
 // Visor names keep the case of their classes; definitions and saves may give them in lower case.
 string RegisteredName(const string& name) {
@@ -123,7 +128,9 @@ void Sensor::OnNotify(xEntity::eNotify& notify) {
         Notify(xEntity::NC_Spawn::ID);
     } else if (notify.Code() == xEntity::NC_Spawn::ID && Owner() && !Owner()->Raw()) {
         if (InfrequentQuantManager* manager = InfrequentQuantManager::Instance()) manager->Subscribe(this, UPDATE_PERIOD, false);
-        UpdateVisors();
+        // A loaded game's unit keeps what it saw when saved: looking now, while the load has
+        // spawned only some of the entities, would see fewer than that.
+        if (!std::exchange(m_seenLoaded, false)) UpdateVisors();
     }
 }
 
@@ -184,6 +191,39 @@ void Sensor::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     const Sensor* source = Utility::PrototypeAs<Sensor>(prototype);
     Utility::StoreIfDiffers(writer, "updateperiod", *this, source, &Sensor::m_updatePeriod);
     Utility::StoreIfDiffers(writer, "viewradius", *this, source, &Sensor::m_viewRadius);
+    StoreSeen(writer);
+}
+
+void Sensor::StoreSeen(xIo::xSdl::eWriter& writer) const {
+    // What the last update saw is what the unit chooses by until the next one: a resumed game
+    // that waited for that update would choose by empty lists.
+    const auto stored = [](const SeenList& list) {
+        return std::any_of(list.begin(), list.end(), [](const auto& seen) { return xScene::StoredInMission(seen.Get()); });
+    };
+    if (std::none_of(std::begin(m_lists), std::end(m_lists), stored)) return;
+    writer.begb("seen") << xIo::xSdl::endl;
+    for (int i = 0; i < LIST_COUNT; ++i) {
+        if (!stored(m_lists[i])) continue;
+        writer.begb(LIST_KEYS[i]) << xIo::xSdl::endl;
+        for (const auto& seen : m_lists[i])
+            if (xScene::StoredInMission(seen.Get())) Utility::StoreEntityIdLine(writer, seen.Get());
+        writer.endbl();
+    }
+    writer.endbl();
+}
+
+void Sensor::LoadSeen(xIo::xSdl::eReader& reader) {
+    for (SeenList& list : m_lists) list.clear();
+    m_seenLoaded = true;
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named()) return;
+        const auto key = std::find(std::begin(LIST_KEYS), std::end(LIST_KEYS), item.Token());
+        if (key == std::end(LIST_KEYS)) return;
+        item.consumed = 1;
+        SeenList& list = m_lists[key - std::begin(LIST_KEYS)];
+        while (!reader.End())
+            if (xEntity::eEntity* entity = Utility::ReadEntityReference(reader)) list.emplace_back(entity);
+    });
 }
 
 void Sensor::LoadIt(xIo::xSdl::eReaderIterator& it) {
@@ -191,6 +231,7 @@ void Sensor::LoadIt(xIo::xSdl::eReaderIterator& it) {
     if (cursor.Accept("viewradius")) m_viewRadius = it.reader.ReadRadius("viewradius");
     else if (cursor.Accept("updateperiod")) m_updatePeriod = Utility::ReadFiniteFloat(it.reader, "updateperiod");
     else if (cursor.Accept("visors")) LoadVisors(it.reader);
+    else if (cursor.Accept("seen")) LoadSeen(it.reader);
     xEntity::eExtender::LoadIt(it);
 }
 

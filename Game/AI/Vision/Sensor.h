@@ -10,6 +10,10 @@
 // name the factory does not know is reported and passed over.
 // Saved form, each key only where it differs from the definition's:
 //     {updateperiod 0.5} {viewradius 30.0}
+// and, in a game, what the last update saw (the lists that hold a saved entity; older saves lack
+// the block):
+//     {seen {enemies 0x001b 0x0020} {fellows 0x0009}}   (one id a line)
+// A spawned unit looks at once, but one whose lists a load read keeps them until its next update.
 // The lists are refreshed every 0.5 s whatever the update period holds.
 #include <memory>
 #include <vector>
@@ -78,6 +82,8 @@ public:
 
 private:
     void LoadVisors(xIo::xSdl::eReader& reader);
+    void StoreSeen(xIo::xSdl::eWriter& writer) const;
+    void LoadSeen(xIo::xSdl::eReader& reader);
 
     std::vector<std::unique_ptr<Visor>> m_visors;
     SeenList m_lists[LIST_COUNT];
@@ -91,6 +97,8 @@ private:
 
     Update* m_update = nullptr;  // during an update
     bool m_looked = false;
+    // Lists read from a save: the spawn that follows the load keeps them.
+    bool m_seenLoaded = false;
     float m_viewRadius = 100.0f;
     float m_updatePeriod = UPDATE_PERIOD;
 };

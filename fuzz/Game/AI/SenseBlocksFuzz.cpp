@@ -1,6 +1,6 @@
 // libFuzzer target: the saved and definition blocks of a unit's motives and senses - the
 // motivator's (motives, counters, values, refresh, factors), the motivation modifiers' (the dead
-// flag and modifiers by class name), the vision sensor's (radius, period, visors by name), the
+// flag and modifiers by class name), the vision sensor's (radius, period, visors by name, what it saw), the
 // safety emitter's (active, power, radius, the older names), the fog visor's (radius, multiplier,
 // switch) and the emotions property's - read
 // from the same bytes, and the safety field's block; then, as a saved game's state, the safety

@@ -106,5 +106,27 @@ TEST_F(SensorTest, TheSavedFormHoldsOnlyWhatDiffersFromTheDefinition) {
     EXPECT_EQ(text, "{viewradius 25.0}\n");
 }
 
+// A unit chooses by what its last look saw until the next one: a game saved between two looks and
+// loaded goes on with the same lists, and the spawn that ends the load does not look again (it would
+// see only the entities spawned before it).
+TEST_F(SensorTest, ASavedGameKeepsWhatTheLastLookSawUntilTheNextLook) {
+    xEntity::eEntity* scout = Place("knight", "red", 0.0f);
+    xEntity::eEntity* enemy = Place("knight", "blue", 2.0f);
+    const Sensor* prototype = PrototypeOf<Sensor>("knight");
+    Sensor::Find(scout)->UpdateVisors();
+    std::string text;
+    ASSERT_TRUE(RoundTrip(*Sensor::Find(scout), prototype, &text));
+    const Vec3 away(50.0f, 0.0f, 0.0f);
+    enemy->SetPlacement(&away, nullptr);
+
+    xEntity::eEntity* resumed = Place("knight", "red", 0.0f);
+    Sensor& sensor = *Sensor::Find(resumed);
+    LoadInto(sensor, text);
+    sensor.Notify(xEntity::NC_Spawn::ID);
+    const auto& enemies = sensor.GetList(Sensor::ENEMIES);
+    EXPECT_EQ(std::vector<xEntity::eEntity*>(enemies.begin(), enemies.end()), std::vector<xEntity::eEntity*>{enemy});
+    EXPECT_EQ(Seen(resumed, Sensor::ENEMIES), std::vector<xEntity::eEntity*>{}) << "the next look sees anew";
+}
+
 }  // namespace
 }  // namespace AITest
