@@ -7,15 +7,19 @@
 #include "Game/SaveLoad/MiniMap.h"
 #include "Game/SaveLoad/OptionCommands.h"
 #include "Game/SaveLoad/OptionValues.h"
+#include "Game/SaveLoad/PendingUserActions.h"
 #include "Game/SaveLoad/PrintGameStatisticCommand.h"
 #include "Game/SaveLoad/SaveCommands.h"
 #include "Game/SaveLoad/SceneSaveMiniMapListener.h"
 #include "Game/Utility/MultiplayerTunable.h"
+#include "engine/scene/SavedBlockChecks.h"
 
 namespace Game {
 
 void RegisterSaveLoad() {
     Utility::RegisterSceneExtender<SaveLoad::SceneSaveMiniMapListener>(1);
+    Utility::RegisterSceneExtender<SaveLoad::PendingUserActions>(1);
+    xScene::RegisterSceneBlockCheck(SaveLoad::PendingUserActions::NAME, &SaveLoad::PendingUserActions::CheckSavedBlock);
     // The saves' pictures and the profile's last saves are this player's.
     LocalTunable(SaveLoad::MinimapSaveDisabled());
     LocalTunable(SaveLoad::LastSingleSaveName());

@@ -13,13 +13,8 @@ namespace Game::Multiplayer::ActionQueue {
 
 namespace {
 
-struct eQueued {
-    uint32_t sender;
-    string bytes;
-};
-
-std::vector<eQueued>& Queue() {
-    static std::vector<eQueued> queue;
+std::vector<ePending>& Queue() {
+    static std::vector<ePending> queue;
     return queue;
 }
 
@@ -73,11 +68,18 @@ void Push(uint32_t sender, string bytes) { Queue().push_back({sender, std::move(
 
 void Clear() { Queue().clear(); }
 
+std::vector<ePending> Pending() { return Queue(); }
+
+string Unreadable(const string& bytes) {
+    string why;
+    return Rebuild(bytes, why) ? string() : why;
+}
+
 std::size_t Size() { return Queue().size(); }
 
 void Flush() {
     if (Queue().empty()) return;
-    const std::vector<eQueued> batch = std::move(Queue());
+    const std::vector<ePending> batch = std::move(Queue());
     Queue().clear();
     std::vector<bool> dropped(batch.size(), false);
     const int local = Loopback::LocalPeer();

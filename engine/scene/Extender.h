@@ -82,6 +82,9 @@ public:
     virtual std::pair<int, int> QuantInfo() const { return {1, 0}; }
     // Bitmask of PLACE_MAP, PLACE_MISSION, PLACE_STATE; 0 never stored.
     virtual int StorePlace() const { return 0; }
+    // False while the extender has nothing to keep: no block of it is written then. A block that
+    // only a few saves hold (what waits in a queue) is absent from the others, as from older saves.
+    virtual bool StoresBlock() const { return true; }
     virtual std::string GetDebugInfo() const { return {}; }
     virtual std::string GetDump() const { return {}; }
     // Every rendered frame.

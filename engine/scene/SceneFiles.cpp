@@ -22,7 +22,7 @@ namespace {
 
 void WritePlace(xIo::xSdl::eWriter& writer, eScene& scene, int place) {
     for (const auto& extender : scene.Extenders().All()) {
-        if (!extender || (extender->StorePlace() & place) == 0) continue;
+        if (!extender || (extender->StorePlace() & place) == 0 || !extender->StoresBlock()) continue;
         writer.begb(extender->Name());
         extender->StoreTo(writer, place);
         writer.endbl();

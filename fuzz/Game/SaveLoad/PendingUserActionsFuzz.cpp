@@ -1,0 +1,85 @@
+// libFuzzer target: the block of a saved game that keeps the user actions waiting at the save
+// ("user_actions": {queued <sender> "<written form>"} items), with one action registered ("Noted",
+// one number). Any bytes end in actions queued or in EFormat, never in a crash, a hang or another
+// exception; the check before the load and the load agree, a refused block queues nothing, every
+// action queued rebuilds, and what was read stores, reads back and stores the same again.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "Game/SaveLoad/PendingUserActions.h"
+#include "engine/io/MemoryStream.h"
+#include "engine/io/Sdl/Format.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
+#include "engine/net/ActionQueue.h"
+#include "engine/net/UserAction.h"
+#include "engine/net/UserActionFactory.h"
+#include "fuzz/FuzzChecks.h"
+
+// Named: the replay program compiles the targets of a folder in one unit.
+namespace PendingUserActionsFuzz {
+
+namespace Queue = Game::Multiplayer::ActionQueue;
+
+class Noted : public Game::UserAction {
+public:
+    string ClassName() const override { return "Noted"; }
+    void Save(xIo::xSdl::eWriter& w) override { w << m_value; }
+    void Load(xIo::xSdl::eReader& r) override { r >> m_value; }
+    void Execute() override {}
+    int m_value = 0;
+};
+
+// The block's contents as the save's reader hands them (inside the block, strict).
+bool Read(const std::string& contents, bool check) {
+    try {
+        auto reader = xIo::xSdl::eReader::FromText("{user_actions " + contents + "\n}", "@/saves/fuzz/state.sav");
+        reader.StrictWalks(true);
+        reader.EnterBlock();
+        Game::SaveLoad::PendingUserActions extender;
+        if (check)
+            Game::SaveLoad::PendingUserActions::CheckSavedBlock(reader);
+        else
+            extender.LoadFrom(reader, xScene::PLACE_STATE);
+        return true;
+    } catch (const xIo::xSdl::EFormat&) {
+        return false;
+    }
+}
+
+std::string Stored() {
+    xIo::eMemoryStream stream;
+    {
+        xIo::xSdl::eWriter writer(stream);
+        Game::SaveLoad::PendingUserActions extender;
+        extender.StoreTo(writer, xScene::PLACE_STATE);
+        writer.Close();
+    }
+    return stream.Take();
+}
+
+}  // namespace PendingUserActionsFuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace PendingUserActionsFuzz;
+    static const bool registered = (Game::RegisterUserAction<Noted>("Noted", "Noted"), true);
+    (void)registered;
+    const std::string contents(reinterpret_cast<const char*>(data), size);
+    Queue::Clear();
+    const bool checked = Read(contents, true);
+    FuzzSupport::Check(Queue::Size() == 0);
+    const bool loaded = Read(contents, false);
+    FuzzSupport::Check(checked == loaded);
+    if (!loaded) {
+        FuzzSupport::Check(Queue::Size() == 0);
+        return 0;
+    }
+    for (const Queue::ePending& pending : Queue::Pending()) FuzzSupport::Check(Queue::Unreadable(pending.bytes).empty());
+    const std::string stored = Stored();
+    Queue::Clear();
+    FuzzSupport::Check(Read(stored, false));
+    FuzzSupport::Check(Stored() == stored);
+    Queue::Clear();
+    return 0;
+}
