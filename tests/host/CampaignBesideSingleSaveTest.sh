@@ -8,11 +8,6 @@
 # the landing completed, its lord and crown, the last campaign save), nothing is said, both exit 0;
 # the next run continues the campaign, loads "river" in it and summons the landing's lord.
 set -u
-program=$1
-data=$2
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/HeldRun.sh"
 profile="$work/profile"
 file="$profile/profiles/0/0.profile"

@@ -1,6 +1,8 @@
 # Sourced by the tests of runs on one profile folder (TwoRunsOneProfileTest.sh,
-# ProfileGoneSaveTest.sh): a run of the program held in the middle of its actions while other runs
-# change the profile folder. Expects program, data and work to be set.
+# ProfileGoneSaveTest.sh, CampaignBesideSingleSaveTest.sh), with the test's own arguments
+# <program> <resource folder> <scratch folder>: sets program, data and work, empties the scratch
+# folder, and gives a run of the program held in the middle of its actions while other runs change
+# the profile folder.
 #
 # hold NAME FOLDER MARK ARGUMENT...: starts the program on the profile folder FOLDER with its
 # standard output into a pipe that is read only up to the line MARK (into "$work/NAME.out"; its
@@ -9,6 +11,12 @@
 # waits in its write there, whatever the machine's speed, until let_go reads the rest.
 # let_go: reads the rest of the held run's output and waits for it to end; its exit code is then
 # in held_code.
+program=$1
+data=$2
+work=$3
+rm -rf "$work"
+mkdir -p "$work"
+
 pipe_filler="--list --list --list --list --list --list --list --list --list --list"
 held=""
 

@@ -15,11 +15,6 @@
 # - Eve made over Bob, saving "early" as her own: the held run's load and delete of the "early" it
 #   listed as Bob's are refused naming him, it exits 1, and Eve's save stays as she made it.
 set -u
-program=$1
-data=$2
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/HeldRun.sh"
 
 fail() {

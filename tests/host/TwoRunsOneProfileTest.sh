@@ -16,12 +16,8 @@
 # Every run must exit 0 without a sanitizer report, and no file being written ("*.new~") or kept
 # aside ("*.old~") may be left in the profile folder.
 set -u
-program=$1
-data=$2
-work=$3
-rm -rf "$work"
-mkdir -p "$work/profile"
 . "$(dirname "$0")/HeldRun.sh"
+mkdir -p "$work/profile"
 
 # Starts the two runs, a and b, each with its own arguments ("$args_a", "$args_b", quoted as on a
 # command line), and waits for both.
