@@ -7,6 +7,7 @@
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/ScriptCompiler.h"
 #include "engine/script/Atom.h"
+#include "engine/script/AtomTreeData.h"
 #include "engine/script/Collection.h"
 #include "engine/script/Conversion.h"
 
@@ -35,13 +36,27 @@ void SaveAtoms(const std::vector<xScript::eAtom*>& atoms, xIo::xSdl::eWriter& wr
     for (xScript::eAtom* atom : atoms) atom->SerializeAtom(writer);
 }
 
-void LoadAtoms(const std::vector<xScript::eAtom*>& atoms, xIo::xSdl::eReader& reader) {
+// The block beside a condition's {atom} that holds what the atoms below its top atom keep
+// between evaluations (a started days counter's count).
+constexpr char BELOW[] = "below";
+
+// Hands the "atom" blocks to the atoms in order and, for a condition, its "below" block to the
+// atoms under its top atom; other entries are passed over.
+void LoadAtoms(const std::vector<xScript::eAtom*>& atoms, xIo::xSdl::eReader& reader, bool condition = false) {
     size_t next = 0;
     while (!reader.End()) {
-        if (next < atoms.size() && reader.PeekBlockName() == "atom")
+        const std::string name = reader.PeekBlockName();
+        if (next < atoms.size() && name == "atom") {
             atoms[next++]->DeserializeAtom(reader);
-        else
+        } else if (condition && name == BELOW) {
+            xScript::eAtom* below = atoms.empty() ? nullptr : atoms.front();
+            if (!below) reader.Fail("a quest condition that does not compile holds no saved atoms below its own");
+            reader.EnterBlock();
+            xScript::LoadAtomsBelow(*below, reader);
+            reader.endb();
+        } else {
             reader.SkipBlock(true);
+        }
     }
 }
 
@@ -102,10 +117,14 @@ bool ScriptQuestConditionWrapper::Evaluate() {
 
 void ScriptQuestConditionWrapper::Load(xIo::xSdl::eReader& reader) {
     Build();
-    LoadAtoms(One(m_atom), reader);
+    LoadAtoms(One(m_atom), reader, true);
 }
 
-void ScriptQuestConditionWrapper::Save(xIo::xSdl::eWriter& writer) const { SaveAtoms(One(m_atom), writer); }
+void ScriptQuestConditionWrapper::Save(xIo::xSdl::eWriter& writer) const {
+    SaveAtoms(One(m_atom), writer);
+    // The condition runs afresh at every evaluation, so no stack holds what its terms count.
+    if (m_atom) xScript::StoreAtomsBelow(*m_atom, writer, BELOW);
+}
 
 ScriptQuestActionWrapper::ScriptQuestActionWrapper() : m_action(xHelper::eTrigger::eAction::Create("script")) {}
 

@@ -6,8 +6,13 @@
 // condition compiled again (Reset) hands its old atom to the quest threads, which free it once no
 // stack runs it.
 //
-// Saved running state: {atom ...the atom's own data...} for each compiled atom, nothing otherwise.
-// Loading compiles first, then hands the "atom" blocks to the atoms in order (extra ones skipped).
+// Saved running state: {atom ...the atom's own data...} for each compiled atom, nothing otherwise;
+// a condition adds {below <n> {atom ...} ...} for the atoms under its top atom that keep data of
+// their own between evaluations (a started days counter's count; AtomTreeData.h), which a save
+// without it lacks (its counters then start at their first evaluation). Loading compiles first,
+// then hands the "atom" blocks to the atoms in order (extra ones skipped) and a condition's
+// "below" block to the atoms under its top atom. A reaction's atoms keep their running data with
+// the stacks that run them, in the quest threads.
 #include <memory>
 #include <vector>
 

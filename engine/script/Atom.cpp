@@ -19,6 +19,8 @@ void eAtom::SerializeAtom(xIo::xSdl::eWriter& writer) {
 
 void eAtom::DeserializeAtom(xIo::xSdl::eReader& reader) { reader.SkipBlock(true); }
 
+bool eAtom::KeepsAtomData() const { return false; }
+
 void eAtom::SetValue(const xDda::eValue&) {}
 
 bool eAtom::IsCyclic() const { return false; }

@@ -54,6 +54,10 @@ public:
     // an empty block and skips one.
     virtual void SerializeAtom(xIo::xSdl::eWriter& writer);
     virtual void DeserializeAtom(xIo::xSdl::eReader& reader);
+    // Whether the atom holds running data of its own now, which SerializeAtom writes (a started
+    // days counter's count): a caller saving the atoms below a call's root one by one saves these
+    // only. The base holds none.
+    virtual bool KeepsAtomData() const;
     // The name the atom was registered under ("" for an atom made directly).
     virtual const string& Name() const { return m_name; }
     // Gives the atom a value; only literal atoms take one.

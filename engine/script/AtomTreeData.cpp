@@ -74,4 +74,36 @@ void LoadAtomTreeData(eAtom& root, xIo::xSdl::eReader& reader) {
     }
 }
 
+void StoreAtomsBelow(eAtom& root, xIo::xSdl::eWriter& writer, std::string_view blockName) {
+    bool open = false;
+    const std::vector<eAtom*> atoms = PreOrder(root);
+    for (std::size_t index = 1; index < atoms.size(); ++index) {
+        if (!atoms[index]->KeepsAtomData()) continue;
+        if (!open) writer.begb(blockName);
+        open = true;
+        writer << static_cast<int>(index);
+        atoms[index]->SerializeAtom(writer);
+    }
+    if (open) writer.endbl();
+}
+
+void LoadAtomsBelow(eAtom& root, xIo::xSdl::eReader& reader) {
+    const std::vector<eAtom*> atoms = PreOrder(root);
+    reader.ListItems({"atom"});
+    int last = 0;
+    while (!reader.End()) {
+        if (reader.Peek() != xIo::xSdl::LEX_NUMBER) reader.Fail("saved atoms below a call hold <number> {atom ...} items only");
+        const int index = reader.GetInt();
+        if (index <= last || static_cast<std::size_t>(index) >= atoms.size())
+            reader.Fail("saved atom " + std::to_string(index) + " is not below its call's root (1 to " + std::to_string(atoms.size() - 1) +
+                        ") after atom " + std::to_string(last));
+        last = index;
+        if (reader.End() || reader.Peek() != xIo::xSdl::LEX_OPEN || reader.PeekBlockName() != "atom")
+            reader.Fail("saved atom " + std::to_string(index) + " is not followed by its {atom ...}");
+        eAtom& atom = *atoms[static_cast<std::size_t>(index)];
+        atom.DeserializeAtom(reader);
+        if (!atom.KeepsAtomData()) reader.Fail("saved atom " + std::to_string(index) + " (\"" + atom.Name() + "\") keeps no data");
+    }
+}
+
 }  // namespace xScript

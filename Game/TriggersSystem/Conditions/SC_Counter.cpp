@@ -78,15 +78,19 @@ int AtomDaysCounter::Execute(xDda::eValue& result, std::span<const xDda::eValue>
 
 void AtomDaysCounter::SerializeAtom(xIo::xSdl::eWriter& writer) {
     writer.begb("atom");
-    HeldCounter().Save(writer);
+    // A counter not started yet has no count to keep: it starts at its first evaluation.
+    if (HeldCounter().IsStarted()) HeldCounter().Save(writer);
     writer.endbl();
 }
 
 void AtomDaysCounter::DeserializeAtom(xIo::xSdl::eReader& reader) {
     reader.EnterBlock();
     if (!reader.End()) HeldCounter().Load(reader);
+    if (!reader.End()) reader.Fail("a days counter's saved atom holds its day count alone");
     reader.endb();
 }
+
+bool AtomDaysCounter::KeepsAtomData() const { return HeldCounter().IsStarted(); }
 
 int AtomTagsCounter::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);

@@ -63,6 +63,7 @@ template <class Counter, const char* Name, int Count>
 class CounterAtom : public TermAtom<Name, Count> {
 public:
     Counter& HeldCounter() { return m_counter; }
+    const Counter& HeldCounter() const { return m_counter; }
     void* DataCreate() override { return &m_counter; }
     void DataDestroy(void*) override {}
     void DataLoad(xIo::xSdl::eReader& reader, void* data) override { Held(data).Load(reader); }
@@ -82,9 +83,12 @@ namespace Game {
 class AtomDaysCounter : public TriggerSystem::CounterAtom<DaysScriptCounter, TriggerSystem::DAYS_COUNTER_ATOM, 1> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
-    // The atom's own block, then the counter's saved form inside it: {atom 3.0}.
+    // The atom's own block, then the counter's saved form inside it once it has started:
+    // {atom 3.0}; {atom} for a counter not started yet, which stays so when read back.
     void SerializeAtom(xIo::xSdl::eWriter& writer) override;
     void DeserializeAtom(xIo::xSdl::eReader& reader) override;
+    // A started counter keeps its count between evaluations.
+    bool KeepsAtomData() const override;
 };
 
 class AtomTagsCounter : public TriggerSystem::CounterAtom<TagsScriptCounter, TriggerSystem::TAGS_COUNTER_ATOM, 2> {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Game/QuestManagement/QuestTimer.h"
+#include "Game/TriggersSystem/Conditions/SC_Counter.h"
+#include "Game/TriggersSystem/DaysScriptCounter.h"
 #include "QuestsFixture.h"
 #include "engine/dda/Service.h"
 #include "engine/io/Sdl/StoreText.h"
@@ -22,6 +24,30 @@ protected:
         Commands(quest.VictoryReaction()).CreateItemByName("Test wait");
         flags[0] = flags[1] = true;
         return quest;
+    }
+    // A quest launched by flag `flag` and won once a days counter of its victory condition has
+    // counted `days` days.
+    static SC_Quest& AddDaysQuest(const char* name, int flag, float days) {
+        SC_Quest& quest = *QuestList().Add(name);
+        AddFlag(quest.LaunchCondition(), flag);
+        auto* counter = dynamic_cast<Game::TriggerSystem::SC_Counter*>(Terms(quest.VictoryCondition()).CreateItemByName("Counter"));
+        counter->Selected() = Game::SCT_DAYS;
+        counter->Counter(Game::SCT_DAYS)->SetTargetCount(days);
+        return quest;
+    }
+    // The text with each run of blanks, tabs and line ends made one blank.
+    static std::string OneLine(const std::string& text) {
+        std::string line;
+        for (const char c : text) {
+            const bool blank = c == ' ' || c == '\t' || c == '\n';
+            if (!blank) line += c;
+            else if (line.empty() || line.back() != ' ') line += ' ';
+        }
+        return line;
+    }
+    // `days` new days for every days counter.
+    static void NewDays(int days) {
+        for (int i = 0; i < days; ++i) eEvent(Game::DaysScriptCounter::EV_NEW_DAY).Send();
     }
     // The mission's quest list and the game's running state, as a saved game holds them.
     struct Saved {
@@ -237,6 +263,75 @@ TEST_F(QuestThreadsTest, ARenamedQuestLosesItsRunningStateAndUnknownBlocksAreSki
     Load(saved);
     EXPECT_EQ(QuestList().Quest(0)->LaunchTime(), 0u);
     EXPECT_TRUE(QuestList().Quest(0)->Launched()) << "the mission's data keeps the flag";
+}
+
+// A days counter under a condition's top atom counts on after a load from the day it had reached;
+// one its quest had not started at the save stays unstarted through the days before its launch and
+// starts at its first evaluation after the load, as it does in the straight game.
+TEST_F(QuestThreadsTest, ADaysCounterInAConditionKeepsItsCountAcrossASave) {
+    AddDaysQuest("q1", 0, 4.0f);
+    AddDaysQuest("q2", 1, 3.0f);
+    flags[0] = true;
+    StartGame();
+    Quant(300);
+    NewDays(2);
+    Quant(300);
+    ASSERT_TRUE(QuestList().Quest(0)->Launched());
+    ASSERT_FALSE(QuestList().Quest(1)->Launched());
+    const Saved saved = Save();
+    EXPECT_NE(OneLine(saved.quests).find("{v_c {atom} {below 1 {atom 2.0} } }"), std::string::npos) << saved.quests;
+
+    Load(saved);
+    EXPECT_EQ(Save().quests, saved.quests) << "stored again right after the load";
+    StartGame();
+    NewDays(1);
+    Quant(300);
+    EXPECT_EQ(QuestList().Quest(0)->State(), SC_Quest::QS_ACTIVE) << "three days of four";
+    flags[1] = true;
+    Quant(300);
+    ASSERT_TRUE(QuestList().Quest(1)->Launched());
+    NewDays(1);
+    Quant(300);
+    EXPECT_EQ(QuestList().Quest(0)->State(), SC_Quest::QS_VICTORY) << "the fourth day of four";
+    NewDays(1);
+    Quant(300);
+    EXPECT_EQ(QuestList().Quest(1)->State(), SC_Quest::QS_ACTIVE) << "two days since its launch, none before";
+    NewDays(1);
+    Quant(300);
+    EXPECT_EQ(QuestList().Quest(1)->State(), SC_Quest::QS_VICTORY);
+}
+
+// What the writer never writes beside a condition's atom is refused at its place; a save without
+// the block (an older one) loads, its counter starting afresh.
+TEST_F(QuestThreadsTest, SavedAtomsBelowAConditionTakeOnlyWhatTheGameWrites) {
+    AddDaysQuest("q1", 0, 3.0f);
+    flags[0] = true;
+    StartGame();
+    Quant(300);
+    NewDays(1);
+    Quant(300);
+    Saved saved = Save();
+    saved.quests = OneLine(saved.quests);
+    const std::string below = "{below 1 {atom 1.0} }";
+    ASSERT_NE(saved.quests.find(below), std::string::npos) << saved.quests;
+    for (const char* wrong : {"{below 2 {atom 1.0}}", "{below 9 {atom 1.0}}", "{below 0 {atom 1.0}}", "{below 1 {atom}}",
+                              "{below 1 {atom 1.0 2.0}}", "{below 1 {atom 1.5}}", "{below 1}", "{below {atom 1.0}}",
+                              "{below 1 {atom 1.0} 1 {atom 1.0}}", "{below 1 {data 1.0}}", "{below 1.0 {atom 1.0}}",
+                              "{below 1 {atom -1.0}}", "{below x {atom 1.0}}"}) {
+        Saved text = saved;
+        text.quests.replace(text.quests.find(below), below.size(), wrong);
+        EXPECT_THROW(Load(text), xIo::xSdl::EFormat) << wrong;
+    }
+    Saved older = saved;
+    older.quests.erase(older.quests.find(below), below.size());
+    Load(older);
+    StartGame();
+    NewDays(3);
+    Quant(300);
+    EXPECT_EQ(QuestList().Quest(0)->State(), SC_Quest::QS_ACTIVE) << "an older save's counter starts at the load";
+    NewDays(3);
+    Quant(300);
+    EXPECT_EQ(QuestList().Quest(0)->State(), SC_Quest::QS_VICTORY);
 }
 
 TEST_F(QuestThreadsTest, TheQuestPageStoresTheItemsAndTheQuestData) {
