@@ -25,20 +25,17 @@
 #include "Game/Units/Unit.h"
 #include "Game/Units/UnitsObserver.h"
 #include "Game/GameStates/StateEvent.h"
-#include "Game/Kingdoms/KingdomEventData.h"
 #include "Game/QuestManagement/SC_Quest.h"
-#include "Game/TriggersSystem/Commands/System/SC_WinMission.h"
+#include "Game/TriggersSystem/Commands/System/MissionEnds.h"
 #include "Game/gui/InitGUI.h"
 #include "Game/gui/interface/windows/frames/EventLogPanel.h"
 #include "Localization/LocalizerText.h"
-#include "StdLibrary/Std/StringCase.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneEvents.h"
-#include "engine/scene/Triggers.h"
 
 namespace Host {
 namespace {
@@ -135,33 +132,18 @@ std::string PlayerKingdomName() {
     return kingdom ? std::string(kingdom->GetName().c_str()) : std::string();
 }
 
-uint64_t SceneQuanta() { return xScene::eScene::the ? xScene::eScene::the->Quants() : 0; }
 
-// An end announced now.
-MatchWatch::Result Announced(std::string kingdom, bool won, std::string cause) {
-    return MatchWatch::Result{std::move(kingdom), won, std::move(cause), SceneQuanta(), eQuantImpl::current};
-}
-
-// The mission trigger that is running a mission's end ("Win mission", "Lose mission"), as the
-// cause of a result: ` (trigger "landed")`; empty when none is.
-std::string RunningEndTrigger() {
-    const xHelper::eTriggers* triggers = xHelper::eTriggers::Get();
-    if (!triggers) return {};
-    for (int i = 0; i < triggers->Count(); ++i) {
-        const xHelper::eTrigger* trigger = triggers->Trigger(i);
-        if (!trigger || !trigger->Running()) continue;
-        std::string commands(trigger->CommandsText().c_str());
-        StdLib::ToLower(commands);
-        if (commands.find("win_mission") != std::string::npos || commands.find("lose_mission") != std::string::npos)
-            return " (trigger \"" + std::string(trigger->Name().c_str()) + "\")";
-    }
+// How the game's record tells an end's cause: ` (trigger "landed")`, ` (quest "Clear the lair")`, or
+// empty when none is.
+std::string CauseText(const Game::TriggerSystem::MissionEnds::eEnd& end) {
+    using eCause = Game::TriggerSystem::MissionEnds::eCause;
+    if (end.cause == eCause::TRIGGER) return " (trigger \"" + end.name + "\")";
+    if (end.cause == eCause::QUEST) return " (quest \"" + PlainText(end.name) + "\")";
     return {};
 }
 
 // The events MatchWatch hears.
-constexpr int kEvents[] = {Game::TriggerSystem::eAtom_Win_Mission::EV_KINGDOM_WON, Game::TriggerSystem::eAtom_Win_Mission::EV_KINGDOM_LOST,
-                           Game::SC_Quest::EV_QUEST_FINISHED, GameStates::evAftermath.id, xScene::EV_NEW_SCENE,
-                           Game::UnitDeath::EV_UNIT_REVIVED};
+constexpr int kEvents[] = {GameStates::evAftermath.id, xScene::EV_NEW_SCENE, Game::UnitDeath::EV_UNIT_REVIVED};
 
 }  // namespace
 
@@ -200,10 +182,7 @@ MatchWatch::~MatchWatch() {
 }
 
 void MatchWatch::Forget() {
-    m_announced.reset();
     m_result.reset();
-    m_lastQuest[0].clear();
-    m_lastQuest[1].clear();
     m_log.clear();
     m_ended = false;
     m_final = Result{};
@@ -211,7 +190,6 @@ void MatchWatch::Forget() {
 }
 
 void MatchWatch::HandleEvent(const eEvent& event) {
-    using Game::TriggerSystem::eAtom_Win_Mission;
     const int id = event.Id();
     if (id == xScene::EV_NEW_SCENE) {
         Forget();
@@ -228,38 +206,18 @@ void MatchWatch::HandleEvent(const eEvent& event) {
             m_log.push_back("A hero has risen: " + PlainText(Game::Ui::EntityLogName(hero)));
         return;
     }
-    if (id == eAtom_Win_Mission::EV_KINGDOM_WON || id == eAtom_Win_Mission::EV_KINGDOM_LOST) {
-        const auto* data = event.DataAs<Game::KingdomEventData>();
-        const std::string player = PlayerKingdomName();
-        if (!data || player.empty() || std::string(data->descriptor.GetName().c_str()) != player) return;
-        const bool won = id == eAtom_Win_Mission::EV_KINGDOM_WON;
-        std::string cause = RunningEndTrigger();
-        // A quest's reaction may end the mission in a later quant than the quest's own end.
-        if (cause.empty() && !m_lastQuest[won ? 0 : 1].empty()) cause = " (quest \"" + m_lastQuest[won ? 0 : 1] + "\")";
-        m_announced = Announced(player, won, cause);
-        return;
-    }
-    if (id == Game::SC_Quest::EV_QUEST_FINISHED) {
-        const auto* data = event.DataAs<Game::QuestFinishedData>();
-        const Game::PlayerManager* players = Game::PlayerManager::Get();
-        if (!data || data->result < 0 || data->result > 1 || !players || !data->kingdom || data->kingdom != players->GetCurrentKingdom())
-            return;
-        const std::string name = PlainText(std::string(data->name.c_str()));
-        m_lastQuest[data->result] = name;
-        // The quest's reaction ran first: the end it announced in this quant was the quest's.
-        if (m_announced && m_announced->quanta == SceneQuanta() && m_announced->won == (data->result == 0) &&
-            m_announced->cause.find(" (trigger ") != 0)
-            m_announced->cause = " (quest \"" + name + "\")";
-        return;
-    }
     if (id == GameStates::evAftermath.id) {
         const auto* data = event.DataAs<xScene::eIntEventData>();
         const bool won = !data || data->value == 0;
         m_ended = true;
-        if (m_announced && m_announced->won == won) {
-            m_result = m_announced;
+        // How the end came is the game's record (kept by a save made before the after-match).
+        const std::string player = PlayerKingdomName();
+        const Game::TriggerSystem::MissionEnds* ends = Game::TriggerSystem::MissionEnds::Get();
+        const Game::TriggerSystem::MissionEnds::eEnd* end = ends && !player.empty() ? ends->Find(player) : nullptr;
+        if (end && end->won == won) {
+            m_result = Result{player, won, CauseText(*end), end->clock};
         } else {
-            m_result = Announced(PlayerKingdomName(), won, {});
+            m_result = Result{player, won, {}, eQuantImpl::current};
         }
         m_final = *m_result;
     }

@@ -76,8 +76,7 @@ public:
         std::string kingdom;
         bool won = false;
         std::string cause;     // ` (trigger "landed")`, ` (quest "Clear the lair")` or empty
-        uint64_t quanta = 0;   // the scene's quanta when it was announced
-        uint32_t clock = 0;    // the game's clock (ms) then
+        uint32_t clock = 0;    // the game's clock (ms) when it was announced
     };
     // The player's result once the mission has ended (the after-match took it), until it is taken.
     std::optional<Result> TakeResult();
@@ -93,9 +92,7 @@ public:
 private:
     void Forget();
 
-    std::optional<Result> m_announced;  // the player's kingdom was named by the mission's end
-    std::optional<Result> m_result;     // ... and the after-match took it
-    std::string m_lastQuest[2];         // the last quest the player's kingdom won, lost
+    std::optional<Result> m_result;     // the player's result, once the after-match took it
     std::vector<std::string> m_log;
     Result m_final;                     // how the mission ended, once it has
     bool m_ended = false;

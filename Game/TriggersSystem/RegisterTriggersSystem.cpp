@@ -1,5 +1,6 @@
 #include "Game/TriggersSystem/RegisterTriggersSystem.h"
 
+#include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_Attack.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_CastSpell.h"
 #include "Game/TriggersSystem/Commands/Entity/SC_SetSpawnProg.h"
@@ -36,6 +37,7 @@
 #include "Game/TriggersSystem/Commands/System/SC_UpdateQuest.h"
 #include "Game/TriggersSystem/Commands/System/SC_UpdateTrigger.h"
 #include "Game/TriggersSystem/Commands/System/SC_WinMission.h"
+#include "Game/TriggersSystem/Commands/System/MissionEnds.h"
 #include "Game/TriggersSystem/Conditions/SC_AnnihilationCondition.h"
 #include "Game/TriggersSystem/Conditions/SC_Arrival.h"
 #include "Game/TriggersSystem/Conditions/SC_Autolaunch.h"
@@ -58,6 +60,7 @@
 #include "Game/TriggersSystem/Conditions/ST_TestTerm.h"
 #include "Game/TriggersSystem/NeighbourRegistrations.h"
 #include "Game/TriggersSystem/StepSelect/RegisterStepSelect.h"
+#include "engine/scene/SavedBlockChecks.h"
 #include "Game/TriggersSystem/eLocalizeBox.h"
 #include "engine/script/Base.h"
 
@@ -145,6 +148,9 @@ void RegisterTriggersSystem() {
     // "Win mission"
     RegisterAtom<eAtom_Win_Mission>(eAtom_Win_Mission::NAME);
     RegisterCommand<SC_WinMission>();
+    // The ends both announce, with their causes, kept with a saved game.
+    Utility::RegisterSceneExtender<MissionEnds>(1);
+    xScene::RegisterSceneBlockCheck(MissionEnds::NAME, &MissionEnds::CheckSavedBlock);
     // "Attack entity"
     SetAttackNames();
     RegisterAtom<eAtom_sc_attack_tag>(eAtom_sc_attack_tag::NAME);
