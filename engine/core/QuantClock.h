@@ -17,4 +17,7 @@ public:
     // The moment `seconds` of game time from now: now + trunc(seconds * 1000), kept within the
     // clock (a time past its last moment is that moment; below 0 or no number, now).
     static uint32_t After(float seconds);
+    // The moment a saved count of seconds left names: as After, but the seconds taken to the
+    // nearest millisecond, so that the milliseconds written as ms * 0.001 read back as themselves.
+    static uint32_t AfterSaved(float seconds);
 };

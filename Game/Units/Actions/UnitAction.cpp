@@ -383,8 +383,9 @@ void UnitAction::Load(xIo::xSdl::eReader& reader, const ActionsDB& actions) {
         } else if (key == "cool_down") {
             item.consumed = 1;
             const float left = Utility::ReadFiniteFloat(reader, "cool_down");
-            // A cool-down past the game clock's last moment ends at that moment.
-            m_coolDownEnd = left > 0.0f ? eQuantImpl::After(left) : 0;
+            // Saved as whole milliseconds times 0.001, read back to the nearest millisecond; a
+            // cool-down past the game clock's last moment ends at that moment.
+            m_coolDownEnd = left > 0.0f ? eQuantImpl::AfterSaved(left) : 0;
         } else if (key == "pets") {
             item.consumed = 1;
             int count = 0;

@@ -12,6 +12,8 @@
 #include "Game/animation/AnimationNotifies.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/QuantClock.h"
+#include "engine/io/Sdl/StoreText.h"
+#include "engine/io/Sdl/Writer.h"
 #include "tests/Game/Units/Actions/ActionsFixture.h"
 #include "tests/support/SdlRoundTrip.h"
 
@@ -179,6 +181,26 @@ TEST_F(ActionManagerTest, AnUnknownActionNameLoadsWithoutDescriptionAndTheRestLo
     LoadInto(actions, R"({actions {action {name "quick"} {cool_down 1e30}}})");
     ASSERT_EQ(actions.GetActions().size(), 1u);
     EXPECT_NEAR(actions.GetActions()[0].GetCoolDownLeft(), static_cast<float>(UINT32_MAX - eQuantImpl::current) * 0.001f, 1.0f);
+}
+
+// A cool-down is saved as its whole milliseconds left times 0.001 and read back to the nearest
+// millisecond, so that a save loaded and saved again writes the same seconds (0.528, not 0.527).
+TEST_F(ActionManagerTest, ACoolDownReadBackIsSavedAgainAsItWas) {
+    ActionManager& actions = Actions(hero);
+    // The seconds of the first {cool_down ...} in a saved text.
+    const auto seconds = [](const std::string& text) {
+        const size_t at = text.find("{cool_down ");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find('}', at) - at);
+    };
+    for (uint32_t ms = 1; ms <= 2000; ++ms) {
+        const std::string saved = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) {
+            w["cool_down"] << static_cast<float>(ms) * 0.001f << xIo::xSdl::endl;
+        });
+        LoadInto(actions, "{actions {action {name \"quick\"} " + saved + "}}");
+        ASSERT_EQ(actions.GetActions().size(), 1u);
+        const std::string again = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { actions.Store(w, nullptr); });
+        ASSERT_EQ(seconds(again), seconds(saved)) << ms << " ms";
+    }
 }
 
 TEST_F(ActionManagerTest, AManagerSavedMidActionLoadsAlikeAndFinishesAlike) {
