@@ -63,20 +63,6 @@ endforeach()
 math(EXPR rest "${N} - 1")
 math(EXPR after "${T} - ${N}")
 
-# The folder of the save named `name` (its info.sav holds {name "<name>"}) in either profile folder.
-function(save_folder name result)
-  file(GLOB_RECURSE infos ${WORK}/profile/profiles/*/info.sav ${WORK}/inprocess/profiles/*/info.sav)
-  foreach(info IN LISTS infos)
-    file(READ ${info} text)
-    if(text MATCHES "{name \"${name}\"}")
-      get_filename_component(folder ${info} DIRECTORY)
-      set(${result} ${folder} PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  message(FATAL_ERROR "no save named ${name} under ${WORK}/profile")
-endfunction()
-
 include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
 
 # Fails naming the file, the block (the entity, and its extender's block) and the line where the

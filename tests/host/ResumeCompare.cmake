@@ -4,6 +4,7 @@
 #   include(ResumeCompare.cmake)
 #   save_difference(<expected save folder> <actual save folder> <variable>)
 #   report_difference(<expected report> <actual report> <variable>)
+#   save_folder(<save name> <variable>)   (in a scenario: the folder of that save under ${WORK})
 # each sets the variable to "" when the two agree, else to where they first part; report_from(<a
 # run's output> <anchor> <variable> [<end>]) cuts a report from what the host printed. As a script,
 #   cmake -DEXPECTED=<folder or file> -DACTUAL=<folder or file> -DOUT=<file> [-DREPORTS=ON] -P ResumeCompare.cmake
@@ -135,6 +136,21 @@ function(_resume_text_difference a b result)
     string(APPEND where ", in its block ${inner}")
   endif()
   set(${result} "${where}, at line ${line}:\n  expected: ${x}\n  actual:   ${y}" PARENT_SCOPE)
+endfunction()
+
+# The folder of the save named `name` (its info.sav holds {name "<name>"}) in the scenario's
+# profile folders (${WORK}/profile, and ${WORK}/inprocess where it plays one).
+function(save_folder name result)
+  file(GLOB_RECURSE infos ${WORK}/profile/profiles/*/info.sav ${WORK}/inprocess/profiles/*/info.sav)
+  foreach(info IN LISTS infos)
+    file(READ ${info} text)
+    if(text MATCHES "{name \"${name}\"}")
+      get_filename_component(folder ${info} DIRECTORY)
+      set(${result} ${folder} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no save named ${name} under ${WORK}/profile")
 endfunction()
 
 function(save_difference expected actual result)
