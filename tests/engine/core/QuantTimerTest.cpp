@@ -47,6 +47,17 @@ TEST_F(QuantTimerTest, AMomentAfterSecondsStaysWithinTheClock) {
     EXPECT_EQ(eQuantImpl::After(1.0f), UINT32_MAX);
 }
 
+// Seconds saved as whole milliseconds times 0.001 name those milliseconds again, where the
+// truncation of After loses one for about half of them (0.528 s is 527.99999 ms).
+TEST_F(QuantTimerTest, AMomentAfterSavedSecondsTakesTheNearestMillisecond) {
+    eQuantImpl::current = 1000;
+    for (uint32_t ms = 0; ms <= 100000; ++ms) ASSERT_EQ(eQuantImpl::AfterSaved(static_cast<float>(ms) * 0.001f), 1000u + ms) << ms;
+    EXPECT_EQ(eQuantImpl::After(0.528f), 1527u);
+    EXPECT_EQ(eQuantImpl::AfterSaved(-3.0f), 1000u);
+    EXPECT_EQ(eQuantImpl::AfterSaved(std::nanf("")), 1000u);
+    EXPECT_EQ(eQuantImpl::AfterSaved(1e30f), UINT32_MAX);
+}
+
 TEST_F(QuantTimerTest, SavedAsItsAbsoluteDueMoment) {
     eQuantImpl::current = 50000;
     eQuantTimer timer;

@@ -34,11 +34,37 @@ private:
     int m_count = 0;
 };
 
+// {t_seen ...}: counts its evaluations in the atom itself (its own running data, SerializeAtom),
+// kept once it has been evaluated.
+class eAtom_t_seen : public xScript::eAtom {
+public:
+    void LoadArguments(xIo::xSdl::eReader& reader) override { LoadArgumentAtoms(reader, 1); }
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue>, void*) override {
+        result.Set(++m_seen);
+        return 0;
+    }
+    void SerializeAtom(xIo::xSdl::eWriter& writer) override {
+        writer.begb("atom");
+        if (m_seen > 0) writer << m_seen;
+        writer.endbl();
+    }
+    void DeserializeAtom(xIo::xSdl::eReader& reader) override {
+        reader.EnterBlock();
+        if (!reader.End()) reader >> m_seen;
+        reader.endb();
+    }
+    bool KeepsAtomData() const override { return m_seen > 0; }
+
+private:
+    int m_seen = 0;
+};
+
 class AtomTreeDataTest : public ScriptTest::eFixture {
 protected:
     void SetUp() override {
         eFixture::SetUp();
         xScript::StaticBase().AtomRegister("t_tally", []() -> xScript::eAtom* { return new eAtom_t_tally; });
+        xScript::StaticBase().AtomRegister("t_seen", []() -> xScript::eAtom* { return new eAtom_t_seen; });
     }
     static std::unique_ptr<xScript::eAtom> Compile(const std::string& text) {
         auto reader = xIo::xSdl::eReader::FromText(text, "script");
@@ -52,6 +78,13 @@ protected:
     }
     static std::string Stored(xScript::eAtom& atom) {
         return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { xScript::StoreAtomTreeData(atom, writer, "condition"); });
+    }
+    static std::string StoredBelow(xScript::eAtom& atom) {
+        return xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { xScript::StoreAtomsBelow(atom, writer, "below"); });
+    }
+    static void LoadBelow(xScript::eAtom& atom, const std::string& text) {
+        auto reader = xIo::xSdl::eReader::FromText(text, "state.sav");
+        xScript::LoadAtomsBelow(atom, reader);
     }
     static void Load(xScript::eAtom& atom, const std::string& text) {
         auto reader = xIo::xSdl::eReader::FromText(text, "state.sav");
@@ -83,6 +116,28 @@ TEST_F(AtomTreeDataTest, ANumberOrItemNotOfTheCallIsRefused) {
     Load(*call, "{data 0 9}");  // the expr keeps nothing: its item is passed over
     Load(*call, "{data 2 9}");
     EXPECT_NE(Stored(*call).find("{data 1 0}"), std::string::npos) << Stored(*call);
+}
+
+// The atoms below a root that keep data of their own are stored by their pre-order number with
+// their own {atom}; the root's own data, an atom keeping none and per-stack data are left out.
+TEST_F(AtomTreeDataTest, TheAtomsBelowARootAreStoredWithTheirOwnBlocks) {
+    // expr 0, seen 1 (its literal 2), tally 3 (its literal 4), seen 5 (its literal 6).
+    const std::string text = "{expr {t_seen 1} {t_tally 2} {t_seen 3}}";
+    std::unique_ptr<xScript::eAtom> call = Compile(text);
+    EXPECT_EQ(StoredBelow(*call), "") << "nothing kept yet, nothing written";
+    Evaluate(*call, 2);
+    const std::string stored = StoredBelow(*call);
+    EXPECT_EQ(stored, "{below 1\n\t{atom 2}\n\t5\n\t{atom 2}\n}\n");
+
+    std::unique_ptr<xScript::eAtom> again = Compile(text);
+    auto reader = xIo::xSdl::eReader::FromText(stored, "state.sav");
+    reader.EnterBlock();
+    xScript::LoadAtomsBelow(*again, reader);
+    EXPECT_EQ(StoredBelow(*again), stored);
+
+    for (const char* wrong : {"0 {atom 1}", "7 {atom 1}", "2 {atom 1}", "3 {atom 1}", "5 {atom 1} 1 {atom 1}", "1 {atom 1} 1 {atom 1}",
+                              "1 {atom}", "1", "1 {data 1}", "{atom 1}", "x {atom 1}"})
+        EXPECT_THROW(LoadBelow(*Compile(text), wrong), xIo::xSdl::EFormat) << wrong;
 }
 
 }  // namespace
