@@ -52,18 +52,12 @@ if(NOT SEED)
   set(SEED 7)
 endif()
 set(seed --seed ${SEED})
-set(setup_args "")
-foreach(command IN LISTS SETUP)
-  list(APPEND setup_args --exec "${command}")
-endforeach()
-set(unsaved_args "")
-foreach(command IN LISTS UNSAVED)
-  list(APPEND unsaved_args --exec "${command}")
-endforeach()
 math(EXPR rest "${N} - 1")
 math(EXPR after "${T} - ${N}")
 
 include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
+exec_arguments("${SETUP}" setup_args)
+exec_arguments("${UNSAVED}" unsaved_args)
 
 # Fails naming the file, the block (the entity, and its extender's block) and the line where the
 # saves `expected` and `actual` first differ (ResumeCompare.cmake).

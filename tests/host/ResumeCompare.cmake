@@ -5,6 +5,7 @@
 #   save_difference(<expected save folder> <actual save folder> <variable>)
 #   report_difference(<expected report> <actual report> <variable>)
 #   save_folder(<save name> <variable>)   (in a scenario: the folder of that save under ${WORK})
+#   exec_arguments(<console commands> <variable>)   (--exec "<command>" for each)
 # each sets the variable to "" when the two agree, else to where they first part; report_from(<a
 # run's output> <anchor> <variable> [<end>]) cuts a report from what the host printed. As a script,
 #   cmake -DEXPECTED=<folder or file> -DACTUAL=<folder or file> -DOUT=<file> [-DREPORTS=ON] -P ResumeCompare.cmake
@@ -136,6 +137,16 @@ function(_resume_text_difference a b result)
     string(APPEND where ", in its block ${inner}")
   endif()
   set(${result} "${where}, at line ${line}:\n  expected: ${x}\n  actual:   ${y}" PARENT_SCOPE)
+endfunction()
+
+# The host arguments that run the console commands of the list `commands` in turn
+# (--exec "<command>" each), in `result`.
+function(exec_arguments commands result)
+  set(args "")
+  foreach(command IN LISTS commands)
+    list(APPEND args --exec "${command}")
+  endforeach()
+  set(${result} "${args}" PARENT_SCOPE)
 endfunction()
 
 # The folder of the save named `name` (its info.sav holds {name "<name>"}) in the scenario's

@@ -21,14 +21,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
 # Game minutes on a crowded machine with the sanitizers.
 set(PROFILE_RUN_TIMEOUT 900)
 
-set(setup_args "")
-foreach(command IN LISTS SETUP)
-  list(APPEND setup_args --exec "${command}")
-endforeach()
-set(unsaved_args "")
-foreach(command IN LISTS UNSAVED)
-  list(APPEND unsaved_args --exec "${command}")
-endforeach()
+exec_arguments("${SETUP}" setup_args)
+exec_arguments("${UNSAVED}" unsaved_args)
 
 profile_run(0 --seed ${SEED} --exec "zqAddProfile Tester 0" ${START} --quanta 1 ${setup_args} ${TO_SAVE} ${unsaved_args} --exec "zqSaveGame point")
 if(out MATCHES "\nresult: ")
