@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BuildingFixture.h"
+#include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/BuildingState.h"
 #include "Game/Buildings/CastleCashMachine.h"
 #include "Game/Buildings/DefaultCashMachine.h"
@@ -13,6 +16,7 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Delete.h"
+#include "engine/scene/Manager.h"
 #include "engine/scene/State.h"
 #include "Game/Death/DeathNotifies.h"
 #include "engine/entity/World.h"
@@ -311,6 +315,55 @@ TEST_F(BuildingTest, ASavedGameGoesOnFromTheStateItsBuildingsWereSavedIn) {
 
     Building refused;
     EXPECT_THROW(LoadInto(refused, "{state 6}"), std::exception);
+}
+
+// A destroyed building saved while it waits out its deletion comes back as it was: not listed by
+// the observer, its removal neither announced nor counted again, nothing of its destruction done
+// again; one whose removal was announced otherwise (its castle fell) comes back announced too.
+TEST_F(BuildingTest, ADestroyedBuildingLoadedWhileItWaitsForItsDeletionStaysGone) {
+    EventRecorder events({Building::EV_REMOVED});
+    GameMode(true);
+    xEntity::eEntity* hall = Place("hall", "blue");
+    HealthOf(hall).SetValue(0.0f);
+    Quant();
+    ASSERT_TRUE(Of(hall).IsDestroyed());
+    ASSERT_EQ(events.Count(Building::EV_REMOVED), 1);
+    const Building* prototype = PrototypeOf<Building>("hall");
+    EXPECT_EQ(StoreOf(Of(hall), prototype).find("{removal"), std::string::npos) << "a level's store";
+    xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
+    const std::string saved = StoreOf(Of(hall), prototype);
+    xScene::state.ResetStoreFlags();
+    EXPECT_NE(saved.find("{removal \"destroyed\"}"), std::string::npos) << saved;
+
+    // Restored as a load restores it: read, then spawned.
+    xEntity::eEntity* loaded = xEntity::eSpawn(xEntity::xRaw::eId("hall")).World(&xScene::eScene::the->World()).DisableSpawn();
+    ASSERT_NE(loaded, nullptr);
+    LoadInto(Of(loaded), saved);
+    LoadInto(HealthOf(loaded), "{value_new {max 100.0} {current 0.0}}");
+    {
+        xScene::eManager restoring(xScene::eManager::MODE_RESTORE);
+        xScene::WorkingManager = &restoring;
+        loaded->Spawn();
+        xScene::WorkingManager = nullptr;
+    }
+    xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
+    EXPECT_EQ(StoreOf(Of(loaded), prototype), saved) << "store -> load -> store";
+    xScene::state.ResetStoreFlags();
+    Quant(2);
+    EXPECT_TRUE(Of(loaded).IsDestroyed());
+    EXPECT_TRUE(Of(loaded).RemovalAnnounced());
+    EXPECT_EQ(events.Count(Building::EV_REMOVED), 1) << "not announced (nor counted) again";
+    const Utility::EntitySmartVector& listed = Game::BuildingObserver::Get()->GetBuildings();
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), loaded), listed.end()) << "not listed again";
+
+    Building announced;
+    LoadInto(announced, R"({removal "announced"})");
+    EXPECT_TRUE(announced.RemovalAnnounced());
+    EXPECT_FALSE(announced.IsDestroyed());
+    for (const char* refused : {R"({removal "gone"})", R"({removal ""})", "{removal 1}"}) {
+        Building building;
+        EXPECT_THROW(LoadInto(building, refused), std::exception) << refused;
+    }
 }
 
 TEST_F(BuildingTest, ALoadedBuildingKeepsTheAcceptedClassesOfItsDefinition) {
