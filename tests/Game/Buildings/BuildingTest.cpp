@@ -30,7 +30,16 @@ using BuildingsTest::EventRecorder;
 using Game::Building;
 using Game::BuildingState;
 
-class BuildingTest : public BuildingsTest::BuildingFixture {};
+class BuildingTest : public BuildingsTest::BuildingFixture {
+protected:
+    // The building's block as a saved game stores it (a level's store leaves some keys out).
+    static std::string GameSaveOf(Building& building, const Building* prototype) {
+        xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
+        std::string saved = StoreOf(building, prototype);
+        xScene::state.ResetStoreFlags();
+        return saved;
+    }
+};
 
 TEST_F(BuildingTest, SpawnedWholeIsBuiltBeforeItsFirstEvent) {
     EventRecorder events({Building::EV_SPAWN_STARTED, Building::EV_SPAWN_FINISHED});
@@ -296,9 +305,7 @@ TEST_F(BuildingTest, ASavedGameGoesOnFromTheStateItsBuildingsWereSavedIn) {
     ASSERT_EQ(Of(site).StoredState(), BuildingState::Building);
     const Building* prototype = PrototypeOf<Building>("logged_site");
     EXPECT_EQ(StoreOf(Of(site), prototype).find("{state"), std::string::npos) << "a level's store";
-    xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
-    const std::string saved = StoreOf(Of(site), prototype);
-    xScene::state.ResetStoreFlags();
+    const std::string saved = GameSaveOf(Of(site), prototype);
     EXPECT_NE(saved.find("{state 1}"), std::string::npos) << saved;
 
     xEntity::eEntity* loaded = PlaceSite("logged_site");
@@ -330,9 +337,7 @@ TEST_F(BuildingTest, ADestroyedBuildingLoadedWhileItWaitsForItsDeletionStaysGone
     ASSERT_EQ(events.Count(Building::EV_REMOVED), 1);
     const Building* prototype = PrototypeOf<Building>("hall");
     EXPECT_EQ(StoreOf(Of(hall), prototype).find("{removal"), std::string::npos) << "a level's store";
-    xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
-    const std::string saved = StoreOf(Of(hall), prototype);
-    xScene::state.ResetStoreFlags();
+    const std::string saved = GameSaveOf(Of(hall), prototype);
     EXPECT_NE(saved.find("{removal \"destroyed\"}"), std::string::npos) << saved;
 
     // Restored as a load restores it: read, then spawned.
@@ -346,9 +351,7 @@ TEST_F(BuildingTest, ADestroyedBuildingLoadedWhileItWaitsForItsDeletionStaysGone
         loaded->Spawn();
         xScene::WorkingManager = nullptr;
     }
-    xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
-    EXPECT_EQ(StoreOf(Of(loaded), prototype), saved) << "store -> load -> store";
-    xScene::state.ResetStoreFlags();
+    EXPECT_EQ(GameSaveOf(Of(loaded), prototype), saved) << "store -> load -> store";
     Quant(2);
     EXPECT_TRUE(Of(loaded).IsDestroyed());
     EXPECT_TRUE(Of(loaded).RemovalAnnounced());
