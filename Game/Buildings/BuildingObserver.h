@@ -8,8 +8,9 @@
 // already (a destroyed one in a loaded game, waiting for its deletion); one that is removed
 // (7000313) leaves it. A statue keeps its kingdom's statue flag in step (set when its
 // construction is finished, cleared when it goes). When a kingdom's castle is removed during play
-// the kingdom's whole town collapses: each of its buildings is told 75 (leave the game) once; the buildings' own removals
-// arriving meanwhile are collected and taken off the list when the collapse ends.
+// the kingdom's whole town collapses: each of its buildings is told 75 (leave the game) once; the
+// buildings' own removals arriving meanwhile are collected and taken off the list when the
+// collapse ends.
 #include <vector>
 
 #include "Game/EntityExtenders/EntityPlaces.h"
