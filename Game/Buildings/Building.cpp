@@ -55,6 +55,10 @@ namespace {
 constexpr const char* SOURCE = "Buildings\\Building";
 constexpr int DEATH_PHASE_GONE = 7;
 
+// The values of a saved game's {removal} key.
+constexpr const char* REMOVAL_ANNOUNCED = "announced";
+constexpr const char* REMOVAL_DESTROYED = "destroyed";
+
 void ConsoleError(const std::string& text) { xConsole::eWriter(xConsole::MODE_ERROR) << text << xConsole::endl; }
 
 bool InGameMode() { return xScene::eScene::the && xScene::eScene::the->GameMode(); }
@@ -535,6 +539,10 @@ void Building::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
     // did not happen). A level starts without one.
     if (m_state != BuildingState::None && xScene::state.GameSave())
         writer["state"] << static_cast<int>(m_state) << endl;
+    // A destroyed building waits out its deletion; the loaded game neither lists it nor announces
+    // and counts its removal again. (Destruction always announces the removal.)
+    if (m_removalAnnounced && xScene::state.GameSave())
+        writer["removal"] << std::string(m_destroyed ? REMOVAL_DESTROYED : REMOVAL_ANNOUNCED) << endl;
 }
 
 void Building::LoadIt(xIo::xSdl::eReaderIterator& it) {
@@ -580,6 +588,13 @@ void Building::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (cursor.Accept("state")) {
         m_state = static_cast<BuildingState>(reader.ReadIntIn("state", static_cast<int>(BuildingState::Whole),
                                                               static_cast<int>(BuildingState::None)));
+    } else if (cursor.Accept("removal")) {
+        std::string removal;
+        reader >> removal;
+        if (removal != REMOVAL_ANNOUNCED && removal != REMOVAL_DESTROYED)
+            reader.Fail("a building's removal is \"announced\" or \"destroyed\", not \"" + removal + "\"");
+        m_removalAnnounced = true;
+        m_destroyed = removal == REMOVAL_DESTROYED;
     } else if (cursor.Accept("version")) {
         reader.GetInt();
     } else {

@@ -27,6 +27,10 @@
 //     {stampset false} {stamp ""} {cashmachine {...}} | {castlecashmachine {...}}
 //     {ownerguild 0x0012} {guildentity 0x0013}... {in_build true} {can_attack false}
 //     {state 1} (a saved game's: the state its last quant worked out, once there was one)
+//     {removal "destroyed"} (a saved game's, once its removal is announced: "destroyed" for one
+//         destroyed and waiting for its deletion, "announced" for one announced otherwise). A
+//         loaded building that was on its way out stays so: the building observer does not list it
+//         again, and its removal is neither announced nor counted again. Older saves lack the key.
 // Definitions also give {building_value 40.0} and {has_static}.
 //
 // StaticFastId stays defined in this header: the world model finds the slot without linking the

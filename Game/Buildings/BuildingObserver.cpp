@@ -174,7 +174,10 @@ void BuildingObserver::HandleEvent(const eEvent& event) {
     // Every event handled here may change the list.
     m_placesStale = true;
     switch (event.Id()) {
-        case EV_BUILDING_SET_UP: m_buildings.AddUnique(entity); break;
+        case EV_BUILDING_SET_UP:
+            // A loaded building that was on its way out when saved had left the list already.
+            if (!data->building->RemovalAnnounced()) m_buildings.AddUnique(entity);
+            break;
         case EV_CONSTRUCTION_FINISHED: SetStatueFlag(entity, true); break;
         case EV_BUILDING_REMOVED: OnRemoved(entity); break;
         default: break;

@@ -4,11 +4,13 @@
 // kingdom's city value. The list is built from the buildings' own events, so nothing is saved: a
 // loaded game builds it again as its buildings are set up.
 //
-// A building that is set up (7000307) joins the list once; one that is removed (7000313) leaves
-// it. A statue keeps its kingdom's statue flag in step (set when its construction is finished,
-// cleared when it goes). When a kingdom's castle is removed during play the kingdom's whole town
-// collapses: each of its buildings is told 75 (leave the game) once; the buildings' own removals
-// arriving meanwhile are collected and taken off the list when the collapse ends.
+// A building that is set up (7000307) joins the list once, unless its removal was announced
+// already (a destroyed one in a loaded game, waiting for its deletion); one that is removed
+// (7000313) leaves it. A statue keeps its kingdom's statue flag in step (set when its
+// construction is finished, cleared when it goes). When a kingdom's castle is removed during play
+// the kingdom's whole town collapses: each of its buildings is told 75 (leave the game) once; the
+// buildings' own removals arriving meanwhile are collected and taken off the list when the
+// collapse ends.
 #include <vector>
 
 #include "Game/EntityExtenders/EntityPlaces.h"

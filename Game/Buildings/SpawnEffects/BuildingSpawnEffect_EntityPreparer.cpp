@@ -66,6 +66,17 @@ bool IsLand(const xEntity::eEntity* entity) {
     return land && land->TerrainEntity() == entity;
 }
 
+// Whether every peer has the entity: one that a peer alone holds (a preview, a marker, a footstep)
+// comes and goes with that peer's own play, its screen and its speed, so the scan neither counts
+// nor walks it, and the peers' scans stay in step.
+bool Shared(const xEntity::eEntity* entity) { return entity && !entity->Local(); }
+
+int SharedCount(const xScene::eScene& scene) {
+    int count = 0;
+    for (const xEntity::eEntity* entity : scene.Entities()) count += Shared(entity) ? 1 : 0;
+    return count;
+}
+
 // The local area's axis-aligned bounds where the dummy stands.
 xGeometry::eBoundingObb2 BoundsAt(const xGeometry::eBoundingObject& localArea, const Vec3& at) {
     const xGeometry::eBox3 box = localArea.Box();
@@ -110,8 +121,8 @@ void BuildingSpawnEffect_EntityPreparer::StartNext() {
     if (m_queue.empty()) return;
     const xScene::eScene* scene = xScene::eScene::the;
     m_active = true;
-    // A scene of fewer than eight entities is still scanned, one entity a quant.
-    m_batch = std::max(1, (scene ? scene->EntityCount() : 0) / BATCH_PARTS);
+    // A scene of fewer than eight shared entities is still scanned, one entity a quant.
+    m_batch = std::max(1, (scene ? SharedCount(*scene) : 0) / BATCH_PARTS);
     m_current.Set(m_queue.front());
     m_queue.erase(m_queue.begin());
     m_position = 0;
@@ -163,10 +174,16 @@ void BuildingSpawnEffect_EntityPreparer::Quant() {
     const std::unique_ptr<xGeometry::eBoundingObject> around = Enlarged(*area, AREA_SCALE);
     const xEntity::eZone* zone = xEntity::Zones(current)->Find(eTag("build_area"));
     const xGeometry::eBoundingObb2 bounds = BoundsAt(zone->Area(), at);
-    const int end = std::min(scene->EntityCount(), m_position + m_batch);
-    for (int i = m_position; i < end; ++i) {
-        xEntity::eEntity* entity = scene->Entity(i);
-        if (!entity) continue;
+    // The position counts the shared entities scanned, in the order they entered the scene (the
+    // same on every peer, and in a loaded game the order they were saved in).
+    const std::vector<xEntity::eEntity*>& entities = scene->Entities();
+    std::size_t index = 0;
+    for (int skipped = 0; index < entities.size() && skipped < m_position; ++index) skipped += Shared(entities[index]) ? 1 : 0;
+    int scanned = 0;
+    for (; index < entities.size() && scanned < m_batch; ++index) {
+        xEntity::eEntity* entity = entities[index];
+        if (!Shared(entity)) continue;
+        ++scanned;
         xGeometry::eCircle2 probe;
         probe.center = entity->Position().XY();
         probe.radius = PROBE_RADIUS;
@@ -175,8 +192,9 @@ void BuildingSpawnEffect_EntityPreparer::Quant() {
             continue;
         SoftDeleter::ScheduleDelete(entity, DELETE_DELAY);
     }
-    m_position = end;
-    if (m_position >= scene->EntityCount()) Finish();
+    m_position += scanned;
+    while (index < entities.size() && !Shared(entities[index])) ++index;
+    if (index >= entities.size()) Finish();
 }
 
 void BuildingSpawnEffect_EntityPreparer::Store(xIo::xSdl::eWriter& writer) const {

@@ -5,12 +5,16 @@
 // - When the ground under a new building has been shaped, its ground dummy is queued; the dummies
 //   are prepared one after the other: the scene's entities are examined an eighth of the scene a
 //   quant (at least one), and small things on the site (stones, grass, props) are soft-deleted
-//   2 s later. Trees, buildings and their pieces, sewers, the ground, units, flags,
-//   entities flagged "wather_entity" or "building_background", the selection marker and water
-//   splashes stay.
-// A saved game keeps the scan where it stands: {entitypreparer {current 0x0020} {position 12}
-// {batch 4} {queue 0x0006 ...}} ({entitypreparer} when idle). A load of such a save scans no
-// dummy again whose ground the load shapes anew; an older save (without it) scans them all again.
+//   2 s later. Trees, buildings and their pieces, sewers, the ground, units, flags, entities
+//   flagged "wather_entity" or "building_background", the selection marker and water splashes
+//   stay.
+// - Only the entities every peer shares are counted and walked, in the order they entered the
+//   scene: those one peer alone holds (previews, markers, footsteps: eSpawn::Local) come and go
+//   with that peer's own play and speed, and would make the peers clear a site at other quanta.
+// A saved game keeps the scan where it stands (its position counts shared entities):
+// {entitypreparer {current 0x0020} {position 12} {batch 4} {queue 0x0006 ...}} ({entitypreparer}
+// when idle). A load of such a save scans no dummy again whose ground the load shapes anew; an
+// older save (without it) scans them all again.
 #include "Game/Buildings/SpawnEffects/BuildingSpawnEffect.h"
 #include "Game/EntityExtenders/EntitySmartVector.h"
 #include "engine/core/SoftLink.h"

@@ -1,6 +1,6 @@
 // libFuzzer target: the saved blocks of buildings as a saved game holds them. The same bytes are
 // read as a building extender's block (brownie, attack points, cash machine of either kind,
-// members, owner guild, the state a saved game keeps, the older keys), as a piece's of the
+// members, owner guild, the state and the removal a saved game keeps, the older keys), as a piece's of the
 // building (broken, built, owner building, place), as a sewers' (levels, members, the ground flag), as the ground dummy's
 // "buildground" (the "fictive" box), as the prohibited building zones' and as the site scan a saved
 // game keeps ("building_spawn_effects"); then the building plays a few quanta damaged, its pieces break and are put back, it hands

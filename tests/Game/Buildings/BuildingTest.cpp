@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BuildingFixture.h"
+#include "Game/Buildings/BuildingObserver.h"
 #include "Game/Buildings/BuildingState.h"
 #include "Game/Buildings/CastleCashMachine.h"
 #include "Game/Buildings/DefaultCashMachine.h"
@@ -13,6 +16,7 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Delete.h"
+#include "engine/scene/Manager.h"
 #include "engine/scene/State.h"
 #include "Game/Death/DeathNotifies.h"
 #include "engine/entity/World.h"
@@ -26,7 +30,16 @@ using BuildingsTest::EventRecorder;
 using Game::Building;
 using Game::BuildingState;
 
-class BuildingTest : public BuildingsTest::BuildingFixture {};
+class BuildingTest : public BuildingsTest::BuildingFixture {
+protected:
+    // The building's block as a saved game stores it (a level's store leaves some keys out).
+    static std::string GameSaveOf(Building& building, const Building* prototype) {
+        xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
+        std::string saved = StoreOf(building, prototype);
+        xScene::state.ResetStoreFlags();
+        return saved;
+    }
+};
 
 TEST_F(BuildingTest, SpawnedWholeIsBuiltBeforeItsFirstEvent) {
     EventRecorder events({Building::EV_SPAWN_STARTED, Building::EV_SPAWN_FINISHED});
@@ -292,9 +305,7 @@ TEST_F(BuildingTest, ASavedGameGoesOnFromTheStateItsBuildingsWereSavedIn) {
     ASSERT_EQ(Of(site).StoredState(), BuildingState::Building);
     const Building* prototype = PrototypeOf<Building>("logged_site");
     EXPECT_EQ(StoreOf(Of(site), prototype).find("{state"), std::string::npos) << "a level's store";
-    xScene::state.StoreFlags().bits |= xScene::STORE_GAME_SAVE;
-    const std::string saved = StoreOf(Of(site), prototype);
-    xScene::state.ResetStoreFlags();
+    const std::string saved = GameSaveOf(Of(site), prototype);
     EXPECT_NE(saved.find("{state 1}"), std::string::npos) << saved;
 
     xEntity::eEntity* loaded = PlaceSite("logged_site");
@@ -311,6 +322,51 @@ TEST_F(BuildingTest, ASavedGameGoesOnFromTheStateItsBuildingsWereSavedIn) {
 
     Building refused;
     EXPECT_THROW(LoadInto(refused, "{state 6}"), std::exception);
+}
+
+// A destroyed building saved while it waits out its deletion comes back as it was: not listed by
+// the observer, its removal neither announced nor counted again, nothing of its destruction done
+// again; one whose removal was announced otherwise (its castle fell) comes back announced too.
+TEST_F(BuildingTest, ADestroyedBuildingLoadedWhileItWaitsForItsDeletionStaysGone) {
+    EventRecorder events({Building::EV_REMOVED});
+    GameMode(true);
+    xEntity::eEntity* hall = Place("hall", "blue");
+    HealthOf(hall).SetValue(0.0f);
+    Quant();
+    ASSERT_TRUE(Of(hall).IsDestroyed());
+    ASSERT_EQ(events.Count(Building::EV_REMOVED), 1);
+    const Building* prototype = PrototypeOf<Building>("hall");
+    EXPECT_EQ(StoreOf(Of(hall), prototype).find("{removal"), std::string::npos) << "a level's store";
+    const std::string saved = GameSaveOf(Of(hall), prototype);
+    EXPECT_NE(saved.find("{removal \"destroyed\"}"), std::string::npos) << saved;
+
+    // Restored as a load restores it: read, then spawned.
+    xEntity::eEntity* loaded = xEntity::eSpawn(xEntity::xRaw::eId("hall")).World(&xScene::eScene::the->World()).DisableSpawn();
+    ASSERT_NE(loaded, nullptr);
+    LoadInto(Of(loaded), saved);
+    LoadInto(HealthOf(loaded), "{value_new {max 100.0} {current 0.0}}");
+    {
+        xScene::eManager restoring(xScene::eManager::MODE_RESTORE);
+        xScene::WorkingManager = &restoring;
+        loaded->Spawn();
+        xScene::WorkingManager = nullptr;
+    }
+    EXPECT_EQ(GameSaveOf(Of(loaded), prototype), saved) << "store -> load -> store";
+    Quant(2);
+    EXPECT_TRUE(Of(loaded).IsDestroyed());
+    EXPECT_TRUE(Of(loaded).RemovalAnnounced());
+    EXPECT_EQ(events.Count(Building::EV_REMOVED), 1) << "not announced (nor counted) again";
+    const Utility::EntitySmartVector& listed = Game::BuildingObserver::Get()->GetBuildings();
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), loaded), listed.end()) << "not listed again";
+
+    Building announced;
+    LoadInto(announced, R"({removal "announced"})");
+    EXPECT_TRUE(announced.RemovalAnnounced());
+    EXPECT_FALSE(announced.IsDestroyed());
+    for (const char* refused : {R"({removal "gone"})", R"({removal ""})", "{removal 1}"}) {
+        Building building;
+        EXPECT_THROW(LoadInto(building, refused), std::exception) << refused;
+    }
 }
 
 TEST_F(BuildingTest, ALoadedBuildingKeepsTheAcceptedClassesOfItsDefinition) {

@@ -72,6 +72,16 @@ protected:
         return nullptr;
     }
     static bool Falling(xEntity::eEntity* tree) { return Game::FindExtender<xEntity::xPhysics::eSimulator>(tree)->Simulated(); }
+    // The spawn effects' block of a saved game's state.
+    static std::string StoreEffects() {
+        xIo::eMemoryStream stream;
+        xIo::xSdl::eWriter writer(stream);
+        writer.begb(BuildingSpawnEffects::NAME);
+        BuildingSpawnEffects::Get()->StoreTo(writer, xScene::PLACE_STATE);
+        writer.endbl();
+        writer.Close();
+        return stream.Take();
+    }
     // Quanta until the preparer is idle (at most `most`); the number played.
     static int ScanToTheEnd(int most = 100) {
         int played = 0;
@@ -171,15 +181,7 @@ TEST_F(BuildingSpawnEffectsTest, AScanInProgressIsSavedAndARestoreScansNoGroundA
     const int position = Preparer().Position();
     const int batch = Preparer().Batch();
     ASSERT_GT(batch, 1);
-    const auto store = [] {
-        xIo::eMemoryStream stream;
-        xIo::xSdl::eWriter writer(stream);
-        writer.begb(BuildingSpawnEffects::NAME);
-        BuildingSpawnEffects::Get()->StoreTo(writer, xScene::PLACE_STATE);
-        writer.endbl();
-        writer.Close();
-        return stream.Take();
-    };
+    const auto store = &StoreEffects;
     const auto load = [](const std::string& text) {
         auto reader = xIo::xSdl::eReader::FromText(text, "state.sav");
         reader.EnterBlock();
@@ -233,3 +235,39 @@ TEST_F(BuildingSpawnEffectsWalkTest, AUnitOnANewBuildingsSiteIsPutByItsDoor) {
 }
 
 }  // namespace
+
+// A peer's own entities (previews, markers, footsteps) neither pace nor shift the scan: in two
+// scenes that differ only by them, the scan stands at the same place after every quant and
+// reaches the same stones at the same quanta, as the peers' world checks compare it.
+TEST_F(BuildingSpawnEffectsTest, APeersOwnEntitiesLeaveTheScanAsEveryPeerHasIt) {
+    // After each quant of the scan: its saved block, and which shared stones are to be cleared.
+    const auto trace = [this](int locals) {
+        OpenScene();
+        GameMode(true);
+        std::vector<xEntity::eEntity*> stones;
+        for (int i = 0; i < 40; ++i) {
+            // Every other one on the site, each with a peer's own entities before it, some on the site.
+            for (int local = 0; local < locals; ++local) {
+                const Vec3 at{18.0f + static_cast<float>(local % 4), 20.0f, 0.0f};
+                EXPECT_NE(xEntity::eSpawn(xEntity::xRaw::eId("stone")).World(&xScene::eScene::the->World()).Local().Position(at).Entity(),
+                          nullptr);
+            }
+            const float x = i % 2 == 0 ? 17.0f + static_cast<float>(i % 7) : 40.0f + static_cast<float>(i);
+            stones.push_back(Place("stone", {x, 19.0f + static_cast<float>(i % 3), 0.0f}));
+        }
+        Place("site", {20.0f, 20.0f, 0.0f});
+        std::vector<std::string> states;
+        for (int quant = 0; Preparer().Active() && quant < 100; ++quant) {
+            Quant();
+            std::string cleared;
+            for (const xEntity::eEntity* stone : stones)
+                cleared += Game::FindExtender<Game::SoftDeleter>(stone) ? '1' : '0';
+            states.push_back(StoreEffects() + cleared);
+        }
+        return states;
+    };
+    const std::vector<std::string> alone = trace(0);
+    ASSERT_GT(alone.size(), 4u) << "a scan over several quanta";
+    EXPECT_NE(alone.back().find('1'), std::string::npos) << "stones on the site are cleared";
+    EXPECT_EQ(trace(3), alone);
+}
