@@ -14,6 +14,7 @@
 #include "Game/gui/interface/windows/CanContinueCampaign.h"
 #include "Game/gui/interface/windows/FrontEndCampaignsFixture.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
+#include "Game/user/ProfileManager.h"
 
 namespace {
 
@@ -81,6 +82,28 @@ TEST_F(MainMenuWindowTest, WithProgressANewCampaignAsksHowToStart) {
     Run(actions.yes.c_str());
     EXPECT_EQ(events.received, (std::vector<int>{GameStates::evCampaignNew.id, GameStates::evCampaignNewSelectProfile.id}));
     EXPECT_EQ(LevelStates(), before);
+}
+
+TEST_F(MainMenuWindowTest, ProgressAnotherRunStoredAfterThisOneReadTheProfileIsOffered) {
+    // Another run of Alice wins the landing after this run read her profile: the menu asks on the
+    // profile as the disk holds it, so it offers to continue and asks before a new campaign.
+    Game::ProfileManager other;
+    ASSERT_TRUE(other.Load());
+    Game::CampaignStatisticInfo* entry = other.GetProfile().Statistics().FindOrAddCampaign("sample_main");
+    ASSERT_NE(entry, nullptr);
+    entry->levels.Add({"m01_landing", 3, false});
+    ASSERT_TRUE(other.Save());
+    const std::vector<int> before = LevelStates();
+    EXPECT_TRUE(Game::Ui::CanContinueCampaign());
+    EXPECT_EQ(LevelStates(), before);
+    const Game::CampaignStatisticInfo* taken = Profiles().GetProfile().Statistics().FindCampaign("sample_main");
+    ASSERT_NE(taken, nullptr) << "this run's profile took the other run's entry";
+    EXPECT_EQ(taken->id, entry->id);
+    ASSERT_TRUE(CampaignWindow::Show());
+    EXPECT_TRUE(Active("but_continue"));
+    Run("StartNewCampaignAction");
+    EXPECT_TRUE(events.received.empty()) << "no new campaign over the landing without asking";
+    EXPECT_TRUE(IsOpen("SYSTEM_MSG"));
 }
 
 TEST_F(MainMenuWindowTest, TheFirstShowingBuildsTheInGameWindowOnce) {
