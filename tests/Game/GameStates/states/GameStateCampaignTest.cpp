@@ -62,12 +62,7 @@ TEST_F(GameStateTree, ANewCampaignClearsTheStatisticsAndSavesTheProfilesAndALeve
 TEST_F(GameStateTree, ContinuingGoesOnFromWhatAnotherRunOfTheProfileStored) {
     // Another run of Alice won the landing after this run read her profile.
     StartToMainMenu();
-    Game::ProfileManager other;
-    ASSERT_TRUE(other.Load());
-    Game::CampaignStatisticInfo* entry = other.GetProfile().Statistics().FindOrAddCampaign("sample_main");
-    ASSERT_NE(entry, nullptr);
-    entry->levels.Add({"m01_landing", 3, false});
-    ASSERT_TRUE(other.Save());
+    const StdLib::UID id = LandingWonByAnotherRun();
     Send(evCampaign);
     ASSERT_EQ(Active(), kMapState);
     const Campaigns::Level* landing = Main().FindLevel(std::string_view("m01_landing"));
@@ -75,7 +70,7 @@ TEST_F(GameStateTree, ContinuingGoesOnFromWhatAnotherRunOfTheProfileStored) {
     EXPECT_TRUE(landing->IsCompleted());
     const Game::CampaignStatisticInfo* record = Profiles().GetProfile().Statistics().FindCampaign("sample_main");
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->id, entry->id) << "the campaign goes on in the other run's run of it";
+    EXPECT_EQ(record->id, id) << "the campaign goes on in the other run's run of it";
 }
 
 TEST_F(GameStateTree, ALevelAnotherRunOfTheProfileWonGoesIntoTheRunningCampaignAndStaysWon) {

@@ -14,7 +14,6 @@
 #include "Game/gui/interface/windows/CanContinueCampaign.h"
 #include "Game/gui/interface/windows/FrontEndCampaignsFixture.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
-#include "Game/user/ProfileManager.h"
 
 namespace {
 
@@ -87,18 +86,13 @@ TEST_F(MainMenuWindowTest, WithProgressANewCampaignAsksHowToStart) {
 TEST_F(MainMenuWindowTest, ProgressAnotherRunStoredAfterThisOneReadTheProfileIsOffered) {
     // Another run of Alice wins the landing after this run read her profile: the menu asks on the
     // profile as the disk holds it, so it offers to continue and asks before a new campaign.
-    Game::ProfileManager other;
-    ASSERT_TRUE(other.Load());
-    Game::CampaignStatisticInfo* entry = other.GetProfile().Statistics().FindOrAddCampaign("sample_main");
-    ASSERT_NE(entry, nullptr);
-    entry->levels.Add({"m01_landing", 3, false});
-    ASSERT_TRUE(other.Save());
+    const StdLib::UID id = LandingWonByAnotherRun();
     const std::vector<int> before = LevelStates();
     EXPECT_TRUE(Game::Ui::CanContinueCampaign());
     EXPECT_EQ(LevelStates(), before);
     const Game::CampaignStatisticInfo* taken = Profiles().GetProfile().Statistics().FindCampaign("sample_main");
     ASSERT_NE(taken, nullptr) << "this run's profile took the other run's entry";
-    EXPECT_EQ(taken->id, entry->id);
+    EXPECT_EQ(taken->id, id);
     ASSERT_TRUE(CampaignWindow::Show());
     EXPECT_TRUE(Active("but_continue"));
     Run("StartNewCampaignAction");
