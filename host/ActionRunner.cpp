@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "Game/GameStates/StateEvent.h"
 #include "Game/engine_control/Application.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
@@ -72,11 +73,23 @@ bool RunScript(const std::string& name) {
 eActionRunner::eActionRunner(std::vector<eAction> actions, bool editor, bool verbose, Game::Multiplayer::Network* network)
     : m_actions(std::move(actions)), m_editor(editor), m_network(network), m_verbose(verbose) {
     SetHandler(xScene::EV_FRAME, true);
+    SetHandler(GameStates::evAftermath.id, true);
 }
 
-eActionRunner::~eActionRunner() { SetHandler(xScene::EV_FRAME, false); }
+eActionRunner::~eActionRunner() {
+    SetHandler(GameStates::evAftermath.id, false);
+    SetHandler(xScene::EV_FRAME, false);
+}
 
 void eActionRunner::HandleEvent(const eEvent& event) {
+    if (event.Id() == GameStates::evAftermath.id) {
+        // A won campaign level: its after-match stores the win as it opens, the lords' transfer after
+        // it the lord. From here Ctrl-C and SIGTERM no longer end the run at once, which would
+        // leave the win without its lord for good: Step leaves the level first, as on a normal end.
+        const auto* result = event.DataAs<xScene::eIntEventData>();
+        if ((!result || result->value == 0) && Host::CampaignMissionRuns()) xPlatform::CatchStopSignals();
+        return;
+    }
     if (event.Id() != xScene::EV_FRAME || m_inside) return;
     m_inside = true;
     Step();
@@ -85,7 +98,8 @@ void eActionRunner::HandleEvent(const eEvent& event) {
 
 void eActionRunner::Step() {
     // Ctrl-C or SIGTERM: the actions end here, the session is left cleanly (main's exit code
-    // tells the signal).
+    // tells the signal). Outside a network session they are caught only once a won campaign
+    // level's after-match is on its way (HandleEvent).
     if (const int signal = xPlatform::StopSignal()) {
         if (m_network && !m_left) {
             // The lobby and the game alike: the peer says why it ends, not a failed wait.
@@ -95,6 +109,8 @@ void eActionRunner::Step() {
             std::fflush(stdout);
         }
         m_left = true;
+        // As at the actions' end: a won campaign level is left as its player leaves it first.
+        if (Host::LeaveWonCampaignLevel()) return;
         return Quit();
     }
     // Waiting calls of the host's console lines answer on standard output until they end.

@@ -6,7 +6,9 @@
 // ("multiplayer: the game goes on without Beta (client 2) from step 206"); Ctrl-C or SIGTERM ends
 // a network peer cleanly, in the lobby as in the game: it leaves its session (the others go on at
 // once; the host's leave ends the session for its joiners) and says so ("multiplayer: ended by
-// SIGTERM: this peer left its session").
+// SIGTERM: this peer left its session"). Once the after-match of a won campaign level is on its
+// way they no longer end any run at once: the level is first left as on the actions' end (its
+// proceed and lords' transfer, which store the level's lord), then the run ends as on the signal.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

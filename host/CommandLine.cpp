@@ -113,8 +113,12 @@ constexpr eExitCode kExitCodes[] = {
         "without --name, a multiplayer wait without --host or --join"},
     {130, "a network peer ended by Ctrl-C (SIGINT), after leaving its session\n"
           "cleanly (\"multiplayer: ended by SIGINT\"); a run without --host or\n"
-          "--join ends on the signal at once"},
-    {143, "a network peer ended by SIGTERM, after leaving its session cleanly"},
+          "--join ends on the signal at once, but once the after-match of a won\n"
+          "campaign level is on its way: that level is first left as on a normal\n"
+          "end (the after-match's proceed, the lords' transfer), so the profile\n"
+          "keeps the level's lord"},
+    {143, "a network peer ended by SIGTERM, after leaving its session cleanly; a\n"
+          "run without --host or --join as on Ctrl-C"},
 };
 
 constexpr eVariable kEnvironment[] = {

@@ -30,6 +30,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Entity.h"
+#include "engine/platform/ProfileLock.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
 
@@ -142,6 +143,12 @@ bool LeaveAftermath(bool wonOnly) {
 
 bool LeaveWonCampaignLevel() { return LeaveAftermath(true); }
 
+bool CampaignMissionRuns() {
+    Game::CampaignsManager* campaigns = Game::Application::Instance().GetCampaignsManager();
+    const Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
+    return campaign && !campaign->Text(campaigns->data.currentMission).empty();
+}
+
 void MissionRoute::AdvanceCampaign(const std::string& state) {
     if (state == "GameStateProfile") {
         GameStates::evBackToMainMenu.Send();
@@ -149,7 +156,10 @@ void MissionRoute::AdvanceCampaign(const std::string& state) {
     }
     if (state == "GameStateMainMenu") {
         // As the campaign menu offers it: "continue" to a profile with progress, else a new run of
-        // the campaign, which gives the profile the campaign's entry whose id its saves carry.
+        // the campaign, which gives the profile the campaign's entry whose id its saves carry. The
+        // choice is made on the profile as the disk holds it, and no other run writes it before the
+        // campaign's entry is stored.
+        const xPlatform::ProfileLock lock;
         (Game::Ui::CanContinueCampaign() ? GameStates::evCampaign : GameStates::evCampaignNew).Send();
         return;
     }

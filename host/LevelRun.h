@@ -68,6 +68,9 @@ private:
 // who is no lord yet becomes the level's lord, and its close, which stores the lord and the crown.
 // One step a frame: true when it took one (the host waits a frame), false once there is none.
 bool LeaveWonCampaignLevel();
+// Whether a level of the running campaign is being played: a campaign is selected and has a
+// current mission.
+bool CampaignMissionRuns();
 
 // The full path of the game-state tree's active leaf (".\GameStateMain\GameStateMainMenu"), or
 // empty before the tree runs.

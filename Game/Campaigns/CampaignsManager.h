@@ -136,6 +136,12 @@ public:
     // For each campaign, into the entry of its name (added when missing): its completed mark and
     // its level states. A campaign for which the statistics have no room is reported and skipped.
     void StoreStatistics(CampaignStatistics& statistics);
+    // While a campaign runs (the graph then holds the profile's progress): each campaign whose
+    // entry differs between `before` and `after` (the profile's statistics before and after it took
+    // in what another run of the profile stored) is reset and replayed from its entry in `after`, as
+    // ApplyStatistics does; the others keep their state. StoreStatistics so writes back what the
+    // other run stored, not the graph's older view of it.
+    void TakeStoredProgress(const CampaignStatistics& before, const CampaignStatistics& after);
     // Every campaign loses its completed mark and its progress.
     void ResetCampaigns();
     void ResetProgress() { ResetCampaigns(); }

@@ -17,6 +17,30 @@ void CampaignsManager::ApplyStatistics(const CampaignStatistics& statistics) {
     }
 }
 
+namespace {
+
+bool SameProgress(const CampaignStatisticInfo& a, const CampaignStatisticInfo& b) {
+    if (a.completed != b.completed || a.levels.Size() != b.levels.Size()) return false;
+    for (int i = 0; i < a.levels.Size(); ++i)
+        if (!(a.levels[i] == b.levels[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+void CampaignsManager::TakeStoredProgress(const CampaignStatistics& before, const CampaignStatistics& after) {
+    if (!GetCurrentCampaign()) return;
+    for (int i = 0; i < data.CampaignCount(); ++i) {
+        Campaigns::Campaign& campaign = data.CampaignAt(i);
+        const CampaignStatisticInfo* was = before.FindCampaign(campaign.Name());
+        const CampaignStatisticInfo* now = after.FindCampaign(campaign.Name());
+        if (!now || (was && SameProgress(*was, *now))) continue;
+        campaign.ResetState();
+        campaign.LoadState(now->levels);
+        if (now->completed) campaign.SetCompleted(false);
+    }
+}
+
 void CampaignsManager::StoreStatistics(CampaignStatistics& statistics) {
     for (int i = 0; i < data.CampaignCount(); ++i) {
         const Campaigns::Campaign& campaign = data.CampaignAt(i);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Utility/StringEventData.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "Game/Utility/Localize.h"
@@ -300,10 +301,29 @@ bool ProfileManager::Save() {
                                                     << "its file is not written" << xConsole::endl;
             ok = false;
         }
-    } else if (m_profile.WrittenElsewhere(root) ? !m_profile.StoreOver(root) : !m_profile.Store(root)) {
+    } else if (m_profile.WrittenElsewhere(root) ? !StoreProfileOver(root) : !m_profile.Store(root)) {
         ok = false;
     }
     return ok;
+}
+
+bool ProfileManager::StoreProfileOver(const std::string& root) {
+    const CampaignStatistics before = m_profile.Statistics();
+    const bool ok = m_profile.StoreOver(root);
+    // The campaign being played goes on from what the profile now holds: its next store of the
+    // levels would otherwise write the other run's won levels back as it last saw them.
+    if (CampaignsManager* campaigns = CampaignsManager::Instance(); campaigns && Instance() == this)
+        campaigns->TakeStoredProgress(before, m_profile.Statistics());
+    return ok;
+}
+
+bool ProfileManager::TakeStoredProfile() {
+    // Without the lock the profile stays as this run has it; the write that follows says why.
+    const xPlatform::ProfileLock lock;
+    if (!lock) return false;
+    const std::string root = ProfileRoot();
+    if (!ValidSlot(m_profile.Index()) || m_profile.Replaced(root) || !m_profile.WrittenElsewhere(root)) return true;
+    return StoreProfileOver(root);
 }
 
 bool ProfileManager::AddProfile(const std::string& name) {

@@ -105,6 +105,15 @@ public:
     bool SetActiveProfileByName(const std::string& name);
     bool ActivateFirstProfile();
 
+    // With the profile folder's lock held (taken here, or already the caller's): the active profile
+    // takes what another run of it has stored in its file since this run last read or wrote it, this
+    // run's own changes since then written onto that as Save writes them (Profile::StoreOver). A
+    // choice made next - the campaign menu's continue or new campaign - is so made on the profile as
+    // the disk holds it. A profile another run has deleted or replaced is left as this run has it.
+    // False when the lock could not be had (the write that follows says so) or the file could not
+    // be read or written (said why).
+    bool TakeStoredProfile();
+
     // With the profile folder's lock held: why the saves in the active profile's folder are not
     // this run's to write, load or delete, "" when they are: no profile is active; the list on the
     // disk no longer names the profile this run activated in its slot, or cannot be read; or the
@@ -146,6 +155,9 @@ private:
     // The active slot the list is to say (see above): the active profile's slot, even with an
     // empty name, once this run chose it.
     int ListedActive() const;
+    // Profile::StoreOver; the campaigns of the application whose manager this is then take what it
+    // brought into the statistics from the other run's file (CampaignsManager::TakeStoredProgress).
+    bool StoreProfileOver(const std::string& root);
     // DeleteProfile without the lock and the list's write.
     void ClearSlot(int slot);
     // With the lock held, before a profile of that name is made in the slot: when the name is not

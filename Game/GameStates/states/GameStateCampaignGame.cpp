@@ -12,6 +12,7 @@
 #include "Game/engine_control/Application.h"
 #include "Game/user/ProfileManager.h"
 #include "engine/core/Event.h"
+#include "engine/platform/ProfileLock.h"
 #include "gamestates/EventSubscription.h"
 
 namespace GameStates {
@@ -51,6 +52,8 @@ void GameStateCampaignGame::SyncCampaignProgress(bool newCampaign) {
     Game::CampaignsManager* campaigns = application.GetCampaignsManager();
     Game::ProfileManager* profiles = application.GetProfileManager();
     if (!campaigns || !profiles) return;
+    const xPlatform::ProfileLock lock;
+    profiles->TakeStoredProfile();
     Game::CampaignStatistics& statistics = profiles->GetProfile().Statistics();
     if (newCampaign) {
         statistics.Clear();

@@ -19,8 +19,10 @@ public:
     void Subscribe(EventSubscription& subscription) override;
 
     // New: the profile's campaign statistics and every campaign's progress emptied; otherwise the
-    // campaigns take their progress from the profile. Then the profile list is saved. Nothing
-    // without a profile manager or campaigns manager.
+    // campaigns take their progress from the profile. Either is done on the profile as the disk
+    // holds it (another run of it may have stored progress since this run read it), under the
+    // profile folder's lock up to the save. Then the profile list is saved. Nothing without a
+    // profile manager or campaigns manager.
     static void SyncCampaignProgress(bool newCampaign);
 };
 

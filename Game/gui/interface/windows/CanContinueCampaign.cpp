@@ -12,12 +12,14 @@ bool CanContinueCampaign() {
     if (!campaigns) return false;
     if (!campaigns->GetCurrentCampaign() && !campaigns->GetMainCampaign()) return false;
 
-    // The profile's progress is laid over the campaigns only to ask; what they held before is put
-    // back afterwards.
+    // Asked on the profile as the disk holds it: another run of it may have won levels since this
+    // run read it. That profile's progress is laid over the campaigns only to ask; what they held
+    // before is put back afterwards.
+    ProfileManager* profiles = Application::Instance().GetProfileManager();
+    if (profiles) profiles->TakeStoredProfile();
     CampaignStatistics before;
     campaigns->StoreStatistics(before);
-    if (ProfileManager* profiles = Application::Instance().GetProfileManager())
-        campaigns->ApplyStatistics(profiles->GetProfile().Statistics());
+    if (profiles) campaigns->ApplyStatistics(profiles->GetProfile().Statistics());
 
     bool progress = false;
     for (int i = 0; i < campaigns->CampaignCount() && !progress; ++i) {

@@ -6,6 +6,7 @@
 #include "Game/gui/interface/windows/CanContinueCampaign.h"
 #include "Game/gui/interface/windows/LogicNewCampaing.h"
 #include "Game/gui/interface/windows/SendEventAction.h"
+#include "engine/platform/ProfileLock.h"
 
 namespace Game::Ui {
 
@@ -17,6 +18,8 @@ class StartNewCampaignAction : public GUI::Action {
 public:
     StartNewCampaignAction() : Action(true) { m_name = "StartNewCampaignAction"; }
     void ActionExecute(GUI::BaseComponent*, GUI::BaseComponent*, GUI::BaseComponent*, const GUI::InputEvent*) override {
+        // No other run's progress may be stored between the question and the new campaign's entry.
+        const xPlatform::ProfileLock lock;
         if (!CanContinueCampaign()) {
             GameStates::evCampaignNew.Send();
             return;

@@ -18,6 +18,7 @@
 #include "engine/io/Repository.h"
 #include "engine/scene/SceneEvents.h"
 #include "support/EventRecorder.h"
+#include "support/TempFolder.h"
 
 namespace GameStatesTest {
 namespace {
@@ -56,6 +57,55 @@ TEST_F(GameStateTree, ANewCampaignClearsTheStatisticsAndSavesTheProfilesAndALeve
         stored = stored || (level.name == campaign->Text(available[0]->levelName) && level.lastCompleteResult == 1);
     EXPECT_TRUE(stored) << "the completed level is in the profile";
     EXPECT_TRUE(std::filesystem::exists(list, error));
+}
+
+TEST_F(GameStateTree, ContinuingGoesOnFromWhatAnotherRunOfTheProfileStored) {
+    // Another run of Alice won the landing after this run read her profile.
+    StartToMainMenu();
+    const StdLib::UID id = LandingWonByAnotherRun();
+    Send(evCampaign);
+    ASSERT_EQ(Active(), kMapState);
+    const Campaigns::Level* landing = Main().FindLevel(std::string_view("m01_landing"));
+    ASSERT_NE(landing, nullptr);
+    EXPECT_TRUE(landing->IsCompleted());
+    const Game::CampaignStatisticInfo* record = Profiles().GetProfile().Statistics().FindCampaign("sample_main");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->id, id) << "the campaign goes on in the other run's run of it";
+}
+
+TEST_F(GameStateTree, ALevelAnotherRunOfTheProfileWonGoesIntoTheRunningCampaignAndStaysWon) {
+    // This run plays the campaign; another run of Alice, in the same run of the campaign, wins the
+    // landing. Each of this run's stores of its levels keeps the landing won, in the campaign too.
+    StartToMainMenu();
+    Send(evCampaignNew);
+    ASSERT_EQ(Active(), kMapState);
+    Game::ProfileManager other;
+    ASSERT_TRUE(other.Load());
+    Game::CampaignStatisticInfo* entry = other.GetProfile().Statistics().FindCampaign("sample_main");
+    ASSERT_NE(entry, nullptr);
+    bool won = false;
+    for (Campaigns::LevelStateInfo& level : entry->levels)
+        if (level.name == "m01_landing") {
+            level.lastCompleteResult = 3;
+            won = true;
+        }
+    ASSERT_TRUE(won);
+    ASSERT_TRUE(other.Save());
+    const std::string file = xIo::xRepository::File(Profiles().GetProfile().FileName(Game::ProfileManager::ProfileRoot()));
+    for (int store = 1; store <= 2; ++store) {
+        SCOPED_TRACE(store);
+        eEvent(GameStateCampaignGame::EV_CAMPAIGN_LEVEL_STATE).Send();
+        const Campaigns::Level* landing = Main().FindLevel(std::string_view("m01_landing"));
+        ASSERT_NE(landing, nullptr);
+        EXPECT_TRUE(landing->IsCompleted());
+        Game::ProfileManager next;
+        ASSERT_TRUE(next.Load());
+        const Game::CampaignStatisticInfo* stored = next.GetProfile().Statistics().FindCampaign("sample_main");
+        ASSERT_NE(stored, nullptr);
+        bool kept = false;
+        for (const Campaigns::LevelStateInfo& level : stored->levels) kept = kept || (level.name == "m01_landing" && level.lastCompleteResult == 3);
+        EXPECT_TRUE(kept) << TestSupport::TempFolder::Read(file);
+    }
 }
 
 TEST_F(GameStateTree, ALoneMovieLevelOffTheMapStartsOnTheNextTick) {

@@ -14,6 +14,7 @@
 #include "Game/gui/interface/windows/FrontEndOptionsFixture.h"
 #include "Game/gui/interface/windows/IgnoreLevelsTable.h"
 #include "Game/gui/interface/windows/MainMenuWindow.h"
+#include "Game/user/ProfileManager.h"
 #include "engine/core/Event.h"
 #include "engine/scene/SceneEvents.h"
 
@@ -36,6 +37,17 @@ protected:
 
     static Game::CampaignsManager& Campaigns() { return *Game::Application::Instance().GetCampaignsManager(); }
     static Campaigns::Campaign& Main() { return *Campaigns().GetCampaign("sample_main"); }
+    // Another run of the game, which read Alice's profile as this one left it, wins the landing
+    // and writes her profile; the id of its run of the main campaign.
+    static StdLib::UID LandingWonByAnotherRun() {
+        Game::ProfileManager other;
+        EXPECT_TRUE(other.Load());
+        Game::CampaignStatisticInfo* entry = other.GetProfile().Statistics().FindOrAddCampaign("sample_main");
+        if (!entry) return {};
+        entry->levels.Add({"m01_landing", 3, false});
+        EXPECT_TRUE(other.Save());
+        return entry->id;
+    }
     // Press and release.
     template <class Window>
     static void Tap(Window& window, uint32_t code) {

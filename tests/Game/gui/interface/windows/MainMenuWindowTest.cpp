@@ -83,6 +83,23 @@ TEST_F(MainMenuWindowTest, WithProgressANewCampaignAsksHowToStart) {
     EXPECT_EQ(LevelStates(), before);
 }
 
+TEST_F(MainMenuWindowTest, ProgressAnotherRunStoredAfterThisOneReadTheProfileIsOffered) {
+    // Another run of Alice wins the landing after this run read her profile: the menu asks on the
+    // profile as the disk holds it, so it offers to continue and asks before a new campaign.
+    const StdLib::UID id = LandingWonByAnotherRun();
+    const std::vector<int> before = LevelStates();
+    EXPECT_TRUE(Game::Ui::CanContinueCampaign());
+    EXPECT_EQ(LevelStates(), before);
+    const Game::CampaignStatisticInfo* taken = Profiles().GetProfile().Statistics().FindCampaign("sample_main");
+    ASSERT_NE(taken, nullptr) << "this run's profile took the other run's entry";
+    EXPECT_EQ(taken->id, id);
+    ASSERT_TRUE(CampaignWindow::Show());
+    EXPECT_TRUE(Active("but_continue"));
+    Run("StartNewCampaignAction");
+    EXPECT_TRUE(events.received.empty()) << "no new campaign over the landing without asking";
+    EXPECT_TRUE(IsOpen("SYSTEM_MSG"));
+}
+
 TEST_F(MainMenuWindowTest, TheFirstShowingBuildsTheInGameWindowOnce) {
     ASSERT_TRUE(MainMenuWindow::Show());
     EXPECT_FALSE(MainMenuWindow::FirstShow()) << "the in-game window was shown";
