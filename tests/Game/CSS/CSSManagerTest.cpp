@@ -16,6 +16,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/script/Console.h"
+#include "support/MessageOf.h"
 
 namespace {
 
@@ -190,17 +191,13 @@ TEST_F(CSSManagerTest, ASavedCameraNoCameraCouldHoldIsRefused) {
         const std::string before = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { Manager().StoreTo(w, xScene::PLACE_STATE); });
         auto reader = xIo::xSdl::eReader::FromText(std::string("{saved_camera ") + c.block + "}", "@/saves/state.sav");
         reader.StrictWalks(true);
-        try {
-            Manager().LoadFrom(reader, xScene::PLACE_STATE);
-            EXPECT_EQ(*c.refusal, '\0');
-        } catch (const xIo::xSdl::EFormat& error) {
-            const std::string what = error.what();
-            EXPECT_NE(*c.refusal, '\0') << what;
-            EXPECT_NE(what.find(c.refusal), std::string::npos) << what;
-            EXPECT_NE(what.find("@/saves/state.sav"), std::string::npos) << what;
-            EXPECT_NE(what.find("saved_camera"), std::string::npos) << what;
-            EXPECT_EQ(xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { Manager().StoreTo(w, xScene::PLACE_STATE); }), before);
+        const std::string what = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { Manager().LoadFrom(reader, xScene::PLACE_STATE); });
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(what, "<nothing thrown>");
+            continue;
         }
+        EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/state.sav", "saved_camera"}));
+        EXPECT_EQ(xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { Manager().StoreTo(w, xScene::PLACE_STATE); }), before);
     }
 }
 

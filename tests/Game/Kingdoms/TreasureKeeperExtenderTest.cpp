@@ -12,6 +12,7 @@
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/scene/Manager.h"
+#include "support/MessageOf.h"
 
 namespace {
 
@@ -110,16 +111,13 @@ TEST_F(TreasureKeeperExtenderTest, ASavedGamesKeeperOfAKindTheGameDoesNotKnowIsR
         SCOPED_TRACE(c.name);
         std::string text = saved;
         text.replace(begin, end + 1 - begin, c.block);
-        try {
-            const std::string reloaded = Reloaded(text, c.restoring);
-            EXPECT_EQ(*c.refusal, '\0') << reloaded;
+        std::string reloaded;
+        const std::string what = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { reloaded = Reloaded(text, c.restoring); });
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(what, "<nothing thrown>");
             EXPECT_EQ(reloaded.find("gems"), std::string::npos) << reloaded;
-        } catch (const xIo::xSdl::EFormat& error) {
-            const std::string what = error.what();
-            EXPECT_NE(*c.refusal, '\0') << what;
-            EXPECT_NE(what.find(c.refusal), std::string::npos) << what;
-            EXPECT_NE(what.find("@/saves/test.sav"), std::string::npos) << what;
-            EXPECT_NE(what.find("treasurekeeper"), std::string::npos) << what;
+        } else {
+            EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/test.sav", "treasurekeeper"}));
         }
     }
 }

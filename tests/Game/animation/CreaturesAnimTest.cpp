@@ -18,6 +18,7 @@
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/scene/Land.h"
+#include "support/MessageOf.h"
 
 namespace {
 
@@ -256,18 +257,16 @@ TEST_F(CreaturesAnimTest, ASavedCycleTheGameNeverWritesIsRefused) {
         auto reader = xIo::xSdl::eReader::FromText(c.text, "@/saves/test.sav");
         reader.StrictWalks(true);
         reader.EnterBlock();
-        try {
-            xEntity::eEntity* restored = xEntity::LoadEntity(reader, &xScene::eScene::the->World());
-            EXPECT_EQ(*c.refusal, '\0');
+        xEntity::eEntity* restored = nullptr;
+        const std::string what =
+            TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { restored = xEntity::LoadEntity(reader, &xScene::eScene::the->World()); });
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(what, "<nothing thrown>");
             EXPECT_NE(restored, nullptr);
-            if (restored) xEntity::Delete(restored, 0);
-        } catch (const xIo::xSdl::EFormat& error) {
-            const std::string what = error.what();
-            EXPECT_NE(*c.refusal, '\0') << what;
-            EXPECT_NE(what.find(c.refusal), std::string::npos) << what;
-            EXPECT_NE(what.find("@/saves/test.sav"), std::string::npos) << what;
-            EXPECT_NE(what.find("cycle"), std::string::npos) << what;
+        } else {
+            EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/test.sav", "cycle"}));
         }
+        if (restored) xEntity::Delete(restored, 0);
         Quant();
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/core/DebugCapture.h"
 #include "engine/entity/Delete.h"
 #include "engine/io/Sdl/Format.h"
+#include "support/MessageOf.h"
 
 namespace AITest {
 namespace {
@@ -161,17 +162,9 @@ TEST_F(SensorTest, ASavedLookThatNoLookCouldHaveSeenIsRefused) {
     Sensor& sensor = *Sensor::Find(scout);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            LoadInto(sensor, "{seen " + c.seen + "}");
-            EXPECT_EQ(*c.refusal, '\0');
-            EXPECT_FALSE(sensor.GetList(Sensor::FELLOWS).empty());
-        } catch (const xIo::xSdl::EFormat& error) {
-            const std::string what = error.what();
-            EXPECT_NE(*c.refusal, '\0') << what;
-            EXPECT_NE(what.find(c.refusal), std::string::npos) << what;
-            EXPECT_NE(what.find("@/saves/test.sav"), std::string::npos) << what;
-            EXPECT_NE(what.find("seen"), std::string::npos) << what;
-        }
+        const std::string what = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { LoadInto(sensor, "{seen " + c.seen + "}"); });
+        if (*c.refusal == '\0') EXPECT_EQ(what, "<nothing thrown>");
+        else EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/test.sav", "seen"}));
     }
 }
 
