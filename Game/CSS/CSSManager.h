@@ -8,7 +8,8 @@
 //
 // The camera the end of a cut scene or the mission's result gives back is taken when the scene
 // starts, and a saved game keeps it: {css_manager {saved_camera {pos 0.0 0.0 0.0} {fov ...} ...}}
-// (the seven items of a camera block). Without it a loaded game took the camera of whatever scene
+// (the seven items of a camera block; a camera no camera could be is refused, see
+// CameraStructure::Refusal). Without it a loaded game took the camera of whatever scene
 // was shown before the load. A cut scene restored with the save keeps it rather than taking the
 // camera of the load. Older saves lack it: their manager keeps the camera of its start.
 //

@@ -19,8 +19,19 @@ constexpr NamedFloat FLOATS[] = {{"fov", &CameraStructure::fov},           {"max
                                  {"view", &CameraStructure::view},          {"yaw", &CameraStructure::yaw}};
 }  // namespace
 
+string CameraStructure::Refusal() const {
+    if (fov < 0.0f) return "a negative field of view";
+    if (maxHeight < minHeight) return "a maximum height below the minimum";
+    return {};
+}
+
 void CameraStructure::Load(xIo::xSdl::eReader& reader) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        // Once the block is read, at its end: the pair of heights may come in either order.
+        if (item.Last()) {
+            if (const string why = Refusal(); !why.empty()) item.reader.Fail(why);
+            return;
+        }
         if (!item.Named()) return;
         if (item.Token() == "pos") {
             item.consumed = 1;

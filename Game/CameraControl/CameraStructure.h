@@ -5,6 +5,7 @@
 //     Game::CameraStructure view = Game::CameraStructure::FromCamera();
 //     ...                       // the camera moves
 //     view.ApplyToCamera();     // and comes back; the strategy control keeps it (7000287)
+#include "engine/core/String.h"
 #include "engine/geometry/Vec3.h"
 
 namespace xIo::xSdl {
@@ -20,8 +21,13 @@ public:
 
     virtual ~CameraStructure() = default;
     // Reads the blocks of the current block by name in any order; others are passed over. A
-    // value that is not a finite number is refused (EFormat at it).
+    // value that is not a finite number is refused (EFormat at it), and so is a camera that could
+    // never stand so (Refusal, EFormat at the block's end).
     virtual void Load(xIo::xSdl::eReader& reader);
+    // Why the camera could never stand so; empty when it could. The perspective camera takes no
+    // field of view that is not positive, and its heights come from such keys alone: a negative
+    // field of view or a maximum height below the minimum is never stored.
+    string Refusal() const;
     // Writes the seven blocks in order: pos, fov, max_height, min_height, distance, view, yaw.
     virtual void Store(xIo::xSdl::eWriter& writer) const;
 

@@ -35,16 +35,25 @@ void AfterMatchUserAction::Save(xIo::xSdl::eWriter& writer) {
     writer << static_cast<unsigned long>(m_client) << static_cast<int>(m_result);
 }
 
+string AfterMatchUserAction::Refusal() const {
+    if (m_result != 0 && m_result != 1) return format("the result %1% is neither 0 (won) nor 1 (lost)", m_result).str();
+    return {};
+}
+
 void AfterMatchUserAction::Execute() {
-    if (!Multiplayer::Initialized()) {
-        GameStates::evAftermath.Send(std::make_unique<xScene::eIntEventData>(m_result));
-        return;
-    }
+    const bool outOfBounds = !Refusal().empty();
     string refusal;
-    if (m_client != Sender())
+    if (!Multiplayer::Initialized()) {
+        if (!outOfBounds) {
+            GameStates::evAftermath.Send(std::make_unique<xScene::eIntEventData>(m_result));
+            return;
+        }
+        refusal = Refusal();
+    } else if (m_client != Sender()) {
         refusal = format("client %1% sent a result for client %2%", Sender(), m_client).str();
-    else if (m_result != 0 && m_result != 1)
+    } else if (outOfBounds) {
         refusal = format("client %1% sent the result %2%", Sender(), m_result).str();
+    }
     if (!refusal.empty()) {
         // Every peer refuses alike; one report is enough.
         if (Multiplayer::Loopback::CurrentPeer() == Multiplayer::Loopback::LocalPeer())

@@ -6,8 +6,10 @@
 // On every peer: in single play (the multiplayer library not initialised) it ends the mission at
 // once - evAftermath (7000098) with the result; in a multiplayer game the scene's after-match
 // record takes the result for the client (AfterMatchMultiplayerManager.h), and a loss is told in
-// the chat (7100033) as the system line "<bot>ПРОИГРАЛ ИГРОК " and the player's name. A client id that is not the transport's stamp of the
-// sender, or a result other than 0 and 1, is refused alike on every peer (reported once).
+// the chat (7100033) as the system line "<bot>ПРОИГРАЛ ИГРОК " and the player's name. A result
+// other than 0 and 1 (Refusal: never queued, never read from a save) and, in a multiplayer game, a
+// client id that is not the transport's stamp of the sender are refused alike on every peer
+// (reported once).
 #include <cstdint>
 
 #include "engine/net/UserAction.h"
@@ -28,6 +30,7 @@ public:
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;
     string GetName() const override { return NAME; }
+    string Refusal() const override;
 
 private:
     uint32_t m_client = 0;

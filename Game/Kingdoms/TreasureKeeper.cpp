@@ -272,11 +272,13 @@ TreasureKeeper& TreasureKeeper::Zero() {
 
 namespace {
 
-// One loaded pair: a kind this system does not know is passed over; a negative amount is an error
-// of the data. With `enable` the kind is enabled once its amount is taken.
-void Apply(TreasureKeeper& keeper, xIo::xSdl::eReader& reader, const std::string& name, float amount,
+// One loaded pair: a kind this system does not know is passed over in a definition, and refused
+// in a saved game's form (`enable`: the game writes the kinds it knows alone); a negative amount is
+// an error of the data. With `enable` the kind is enabled once its amount is taken.
+void Apply(TreasureKeeper& keeper, xIo::xSdl::eReader& reader, const xIo::xSdl::eLexeme& at, const std::string& name, float amount,
            void (TreasureKeeper::*store)(int, float), bool enable = false) {
     const int kind = TreasureKeeper::KindByName(name);
+    if (kind == TreasureKeeper::NO_KIND && enable) reader.FailAt(at, "the treasure kind \"" + name + "\", which the game does not know");
     if (kind == TreasureKeeper::NO_KIND) return;
     try {
         (keeper.*store)(kind, amount);
@@ -307,17 +309,19 @@ void TreasureKeeper::LoadAmounts(xIo::xSdl::eReader& reader, bool enableNamed) {
         reader.EnterBlock();
         const int count = reader.GetInt();
         for (int i = 0; i < count; ++i) {
+            const xIo::xSdl::eLexeme at = reader.PeekLexeme();
             reader.begb();
             const std::string name = reader.GetString();
             const float amount = reader.GetFloat();
             reader.endb();
-            Apply(*this, reader, name, amount, &TreasureKeeper::SetAmount, enableNamed);
+            Apply(*this, reader, at, name, amount, &TreasureKeeper::SetAmount, enableNamed);
         }
         reader.endb();
         if (reader.Peek() == xIo::xSdl::LEX_OPEN) LoadIdBlock(reader, block);
         return;
     }
     while (!reader.End()) {
+        const xIo::xSdl::eLexeme at = reader.PeekLexeme();
         const std::string name = reader.GetString();
         if (name == "id") {
             unsigned id = NO_ID;
@@ -325,7 +329,7 @@ void TreasureKeeper::LoadAmounts(xIo::xSdl::eReader& reader, bool enableNamed) {
             TakeLoadedId(reader, id, block);
             continue;
         }
-        Apply(*this, reader, name, reader.GetFloat(), &TreasureKeeper::SetAmount, enableNamed);
+        Apply(*this, reader, at, name, reader.GetFloat(), &TreasureKeeper::SetAmount, enableNamed);
     }
 }
 
@@ -375,8 +379,9 @@ void Cost::Load(xIo::xSdl::eReader& reader) {
             LoadIdBlock(reader, block);
             continue;
         }
+        const xIo::xSdl::eLexeme at = reader.PeekLexeme();
         const std::string name = reader.GetString();
-        Apply(*this, reader, name, reader.GetFloat(), &TreasureKeeper::Set);
+        Apply(*this, reader, at, name, reader.GetFloat(), &TreasureKeeper::Set);
     }
 }
 

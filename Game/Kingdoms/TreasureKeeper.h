@@ -146,7 +146,8 @@ public:
     void Save(xIo::xSdl::eWriter& writer) const override;
     // Load of a keeper's saved form, which names exactly the kinds it had enabled: each kind named
     // is enabled as well (Load leaves the flags to whoever set them before, a definition's
-    // "allowed" keys; a kind enabled in play has no such key to come back with).
+    // "allowed" keys; a kind enabled in play has no such key to come back with). A kind the game
+    // does not know, which Load passes over, is refused here: the game writes none.
     void LoadSaved(xIo::xSdl::eReader& reader);
 
     // The data-definition page of a keeper: a sub-level named `pageName` with a check box per kind

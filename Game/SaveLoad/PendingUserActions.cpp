@@ -6,6 +6,8 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/net/ActionQueue.h"
+#include "engine/net/Library.h"
+#include "engine/net/UserAction.h"
 
 namespace Game::SaveLoad {
 
@@ -15,18 +17,27 @@ namespace Queue = Multiplayer::ActionQueue;
 
 constexpr const char* QUEUED = "queued";
 
-// The block's actions, each checked as the flush would rebuild it; nothing is queued yet, so a
-// fault leaves the queue as it was.
+// The block's actions, each checked as a single-play game queues it: the sender that game stamps,
+// an action the flush rebuilds, numbers inside the action's own bounds and the step's bound of the
+// queue. Nothing is queued yet, so a fault leaves the queue as it was.
 std::vector<Queue::ePending> ReadQueued(xIo::xSdl::eReader& reader) {
     std::vector<Queue::ePending> read;
+    Queue::eStepLoad load;
     reader.WalkKnown(PendingUserActions::NAME, [&](xIo::xSdl::eReaderIterator& it) {
         if (it.First() || it.Last() || !it.Named() || it.Token() != QUEUED) return;
         it.consumed = 1;
         it.reader.ListItem();
         Queue::ePending pending;
         it.reader >> pending.sender >> pending.bytes;
-        if (const string why = Queue::Unreadable(pending.bytes); !why.empty())
-            it.reader.Fail("a queued user action that cannot be rebuilt (" + why + ")");
+        if (pending.sender != Multiplayer::Library::SINGLE_PLAY_SENDER)
+            it.reader.Fail("a queued user action of sender " + std::to_string(pending.sender) + ", which single play never stamps");
+        string why;
+        const std::unique_ptr<UserAction> action = Queue::Rebuild(pending.bytes, why);
+        if (!action) it.reader.Fail("a queued user action that cannot be rebuilt (" + why + ")");
+        if (const string refusal = action->Refusal(); !refusal.empty())
+            it.reader.Fail("a queued user action \"" + action->ClassName() + "\" the game refuses (" + refusal + ")");
+        if (const string refusal = Queue::Admit(load, action->Spawns()); !refusal.empty())
+            it.reader.Fail("a queued user action \"" + action->ClassName() + "\" past the bound of a step (" + refusal + ")");
         read.push_back(std::move(pending));
     });
     return read;
@@ -49,6 +60,7 @@ void PendingUserActions::StoreTo(xIo::xSdl::eWriter& writer, int) {
 }
 
 void PendingUserActions::LoadFrom(xIo::xSdl::eReader& reader, int) {
+    // The reader took the step's bound as the queue takes it: every action read is queued.
     for (Queue::ePending& pending : ReadQueued(reader)) Queue::Push(pending.sender, std::move(pending.bytes));
 }
 

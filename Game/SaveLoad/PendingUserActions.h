@@ -10,8 +10,12 @@
 //
 // Saved form, written only while actions wait (absent from the other saves, and from older ones):
 //   {user_actions {queued <sender> "<the action's written form>"} ...}
-// in queue order. A form that rebuilds into no action, a sender that is no number of 32 bits or
-// anything else in the block refuses the save, naming the file and the block.
+// in queue order. The block is read as a single-play game queues its actions, and refuses the save,
+// naming the file, the line and the block, for what such a game never queues: a sender other than
+// the one single play stamps (Library::SINGLE_PLAY_SENDER), a form that rebuilds into no action,
+// numbers out of the action's own bounds (UserAction::Refusal), more than the step's bound of the
+// queue (ActionQueue::Admit), or anything else. An action for another kingdom is no fault: the
+// bots, the autofog zones and the console queue such actions in single play.
 #include "engine/scene/Extender.h"
 
 namespace Game::SaveLoad {

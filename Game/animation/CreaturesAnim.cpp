@@ -242,14 +242,29 @@ void CreaturesAnim::StoreCycle(xIo::xSdl::eWriter& writer) const {
 
 void CreaturesAnim::LoadCycle(xIo::xSdl::eReader& reader) {
     auto saved = std::make_unique<SavedCycle>();
+    bool hasPhase = false;
+    bool hasPause = false;
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (item.Last()) {
+            // The game always writes these three; a cycle without one of them is none it stored.
+            const char* missing = !hasPhase ? "phase" : !hasPause ? "pause_left" : !saved->hasMatrix ? "matrix" : nullptr;
+            if (missing) reader.Fail(std::string("a creature's cycle without its ") + missing);
+            return;
+        }
         Utility::SdlBlockCursor cursor(item);
         if (cursor.Accept("phase")) {
             m_phase = Utility::ReadIntInRange(reader, "phase", Waiting, NewCycle);
+            hasPhase = true;
         } else if (cursor.Accept("pause_left")) {
             m_pauseLeft = Utility::ReadFloatInRange(reader, "pause_left", 0.0f, LONGEST_PAUSE);
+            hasPause = true;
         } else if (cursor.Accept("animators")) {
+            const xIo::xSdl::eLexeme at = reader.PeekLexeme();
             saved->animators = xEntity::ReadAnimators(reader);
+            // The creature's own animators play its own clips.
+            if (const xBone::eAnimationSystem* system = Owner() ? xEntity::Animations(Owner()) : nullptr)
+                for (const xBone::eAnimatorState& state : saved->animators)
+                    if (!system->FindClip(state.clip)) reader.FailAt(at, "the animator \"" + state.clip.str() + "\", which the creature lacks");
         } else if (cursor.Accept("trajectory")) {
             saved->trajectory = xEntity::ReadAnimators(reader);
         } else if (cursor.Accept("matrix")) {

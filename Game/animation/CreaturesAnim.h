@@ -20,7 +20,9 @@
 //            {trajectory {animator "hop" {time 1200.0} {speed 1.0} {end "TRA_FINISHED"}}}
 //            {guide_matrix 1 0 0 0 1 0 0 0 1 30.5 41.0 2.0}}
 //
-// Older saves lack the block: their creatures begin a new cycle.
+// A cycle without its phase, pause left or matrix (the game always writes them), or naming among
+// its animators a clip the creature lacks, is refused (EFormat naming the file, the line and the
+// block). Older saves lack the block: their creatures begin a new cycle.
 #include <memory>
 #include <vector>
 

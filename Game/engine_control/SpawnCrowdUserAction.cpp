@@ -1,7 +1,5 @@
 #include "Game/engine_control/SpawnCrowdUserAction.h"
 
-#include <cmath>
-
 #include "Game/Kingdoms/KingdomDescriptor.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Nationality/EntityNationality.h"
@@ -44,6 +42,15 @@ void SpawnCrowdUserAction::Load(xIo::xSdl::eReader& reader) {
     reader >> m_unit >> m_kingdom >> m_count >> m_position.x >> m_position.y;
 }
 
+string SpawnCrowdUserAction::Refusal() const {
+    if (m_count > MAX_COUNT) return "a crowd of " + std::to_string(m_count) + " is more than " + std::to_string(MAX_COUNT);
+    // Every unit stands inside the world, where a saved game can hold it.
+    if (!InsideWorld(m_position.x, SPREAD) || !InsideWorld(m_position.y, SPREAD)) return "the point is no finite number inside the world";
+    return {};
+}
+
+int SpawnCrowdUserAction::Spawns() const { return m_count > 0 && m_count <= MAX_COUNT ? m_count : 0; }
+
 void SpawnCrowdUserAction::Execute() {
     Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
     if (!kingdoms || !kingdoms->FindKingdomByName(m_kingdom)) {
@@ -55,12 +62,8 @@ void SpawnCrowdUserAction::Execute() {
         return;
     }
     // What a peer could send wrongly is refused alike everywhere, before any draw.
-    if (m_count > MAX_COUNT) {
-        eWriter(MODE_ERROR) << NAME << ": a crowd of " << m_count << " is more than " << MAX_COUNT << ", refused" << endl;
-        return;
-    }
-    if (!std::isfinite(m_position.x) || !std::isfinite(m_position.y)) {
-        eWriter(MODE_ERROR) << NAME << ": the point is no finite number, refused" << endl;
+    if (const string refusal = Refusal(); !refusal.empty()) {
+        eWriter(MODE_ERROR) << NAME << ": " << refusal << ", refused" << endl;
         return;
     }
     if (!SenderControlsKingdom(m_kingdom)) return;

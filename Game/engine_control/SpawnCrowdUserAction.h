@@ -8,8 +8,9 @@
 // Wire form after the library's framing: unit, kingdom, count, x, y (z is not sent: every spawn
 // point takes the ground's height).
 //
-// Every peer refuses alike what a peer could send wrongly: a point that is no finite number, a
-// crowd above MAX_COUNT, and a sender that does not play the kingdom.
+// Every peer refuses alike what a peer could send wrongly: a point that is no finite number inside
+// the world with the crowd's spread (Refusal, which also keeps such a crowd out of the queue and
+// out of a saved game), a crowd above MAX_COUNT, and a sender that does not play the kingdom.
 #include "engine/core/String.h"
 #include "engine/geometry/Vec3.h"
 #include "engine/net/UserAction.h"
@@ -21,6 +22,8 @@ public:
     static constexpr const char* NAME = "SpawnCrowdUserAction";
     // The largest crowd one command may spawn.
     static constexpr int MAX_COUNT = 1000;
+    // How far a crowd's units stand from its point at most.
+    static constexpr float SPREAD = 12.5f;
 
     SpawnCrowdUserAction() = default;
     // The point is the ground under this peer's cursor.
@@ -30,6 +33,9 @@ public:
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;
     string ClassName() const override { return NAME; }
+    string Refusal() const override;
+    // The count when the crowd can spawn (1 to MAX_COUNT), else 0.
+    int Spawns() const override;
 
     const string& Unit() const { return m_unit; }
     const string& Kingdom() const { return m_kingdom; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Format.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/UserActionFactory.h"
 #include "engine/io/Sdl/Reader.h"
@@ -18,7 +19,14 @@ std::vector<ePending>& Queue() {
     return queue;
 }
 
-// Rebuilds the action from its written form; null (with the reason) when it cannot be.
+// What the queue holds against the step's bound; emptied with the queue.
+eStepLoad& Load() {
+    static eStepLoad load;
+    return load;
+}
+
+}  // namespace
+
 std::unique_ptr<UserAction> Rebuild(const string& bytes, string& why) {
     try {
         auto reader = xIo::xSdl::eReader::FromText(bytes, "<user action>");
@@ -45,6 +53,8 @@ std::unique_ptr<UserAction> Rebuild(const string& bytes, string& why) {
     }
 }
 
+namespace {
+
 struct eDeferred {
     int peer;
     std::function<void()> work;
@@ -64,9 +74,30 @@ void AfterBatch(int peer, std::function<void()> work) {
     work();
 }
 
-void Push(uint32_t sender, string bytes) { Queue().push_back({sender, std::move(bytes)}); }
+string Admit(eStepLoad& load, int spawns) {
+    if (load.actions >= MAX_ACTIONS) return format("the step holds %1% actions already, the most it takes", load.actions).str();
+    if (spawns > 0 && load.spawns + spawns > MAX_SPAWNS)
+        return format("its %1% creatures would bring the step's crowds to %2%, more than %3%", spawns, load.spawns + spawns, MAX_SPAWNS).str();
+    ++load.actions;
+    if (spawns > 0) load.spawns += spawns;
+    return {};
+}
 
-void Clear() { Queue().clear(); }
+bool Push(uint32_t sender, string bytes) {
+    string why;
+    const std::unique_ptr<UserAction> action = Rebuild(bytes, why);
+    if (const string refusal = Admit(Load(), action ? action->Spawns() : 0); !refusal.empty()) {
+        xDebug::Error("Multiplayer", 0, format("user action \"%1%\" refused: %2%", action ? action->ClassName() : string("?"), refusal).str());
+        return false;
+    }
+    Queue().push_back({sender, std::move(bytes)});
+    return true;
+}
+
+void Clear() {
+    Queue().clear();
+    Load() = {};
+}
 
 std::vector<ePending> Pending() { return Queue(); }
 
@@ -81,6 +112,7 @@ void Flush() {
     if (Queue().empty()) return;
     const std::vector<ePending> batch = std::move(Queue());
     Queue().clear();
+    Load() = {};
     std::vector<bool> dropped(batch.size(), false);
     const int local = Loopback::LocalPeer();
     g_executing = true;

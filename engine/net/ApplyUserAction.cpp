@@ -21,6 +21,12 @@ void ApplyUserAction(UserAction& action) {
         xDebug::Error("Multiplayer", 0, "user action \"" + name + "\" is not registered: refused");
         return;
     }
+    // Numbers out of the action's own bounds are refused before they are sent, so no peer and no
+    // saved game ever holds them.
+    if (const string refusal = action.Refusal(); !refusal.empty()) {
+        xDebug::Error("Multiplayer", 0, "user action \"" + name + "\" refused: " + refusal);
+        return;
+    }
     string bytes;
     try {
         xIo::eMemoryStream stream(256);

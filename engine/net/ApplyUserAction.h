@@ -2,8 +2,9 @@
 // Issues a user action: the action is written at once with the structured-data writer (so the
 // caller's object may die when the call returns) and queued; the next Game::Multiplayer::Update
 // executes it on every peer, the issuer included, in issue order - in single play too. A class
-// whose name is not registered, or whose fields cannot be written, is refused with an error and
-// nothing is queued.
+// whose name is not registered, whose fields cannot be written, whose numbers its Refusal finds
+// out of bounds or that would pass the step's bound of the queue (ActionQueue::Admit) is refused
+// with an error and nothing is queued.
 //
 // Wire form of one action: {action "<registered name>" <the action's own fields>}
 namespace Game {

@@ -96,6 +96,8 @@ bool Receive(int from, int to, const string& bytes);
 
 // Which client of the current peer's session sent from a peer; outside a session the peer number.
 uint32_t SenderOf(int peer);
+// The sender single play stamps on every action: its one peer, outside any session.
+inline constexpr uint32_t SINGLE_PLAY_SENDER = 0;
 // The kingdom the client plays: the session's record (or, for a player that left the running
 // game, the kingdom it played), else (no session) the scripted kingdom of the peer with that number.
 string KingdomOfClient(uint32_t client);

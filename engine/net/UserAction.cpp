@@ -1,7 +1,10 @@
 #include "engine/net/UserAction.h"
 
+#include <cmath>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/io/Sdl/Reader.h"
 #include "engine/net/Library.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
@@ -11,6 +14,10 @@ namespace Game {
 // An action without fields writes and reads nothing.
 void UserAction::Load(xIo::xSdl::eReader&) {}
 void UserAction::Save(xIo::xSdl::eWriter&) {}
+
+bool UserAction::InsideWorld(float coordinate, float margin) {
+    return std::isfinite(coordinate) && std::fabs(coordinate) <= xIo::xSdl::eReader::WORLD_BOUND - margin;
+}
 
 bool UserAction::SenderControlsKingdom(const string& kingdom) const {
     if (!Multiplayer::Initialized()) return true;

@@ -17,6 +17,10 @@
 //         if (!SenderControlsKingdom(m_kingdom)) return;
 //         ...
 //     }
+//
+// The numbers an action carries are bounded by the action itself (Refusal): the queue refuses an
+// action whose own numbers are out of bounds before it is queued, a saved game's reader refuses
+// it in a save, and Execute refuses it when a peer sent it so - one check for the three.
 #include <cstdint>
 
 #include "engine/core/String.h"
@@ -42,6 +46,15 @@ public:
     // class may override either.
     virtual string ClassName() const { return GetName(); }
     virtual string GetName() const { return {}; }
+    // Why the action's own numbers lie outside what Execute accepts (a point that is no finite
+    // number inside the world, a count past its bound, ...); empty when they pass. It decides
+    // from the fields alone, never from the game's state.
+    virtual string Refusal() const { return {}; }
+    // The creatures Execute may spawn (a crowd's count); the queue bounds their sum a step.
+    virtual int Spawns() const { return 0; }
+    // True when the coordinate is a finite number that keeps `margin` inside the world, where a
+    // saved game holds its entities (within +-xIo::xSdl::eReader::WORLD_BOUND).
+    static bool InsideWorld(float coordinate, float margin = 0.0f);
 
     // The session client that sent the action (its MySessionClientID; outside a session the
     // loopback peer's number); 0 before the transport stamped it.

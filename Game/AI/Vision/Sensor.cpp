@@ -18,6 +18,7 @@
 #include "engine/dda/Declare.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
+#include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/SceneFiles.h"
@@ -215,14 +216,29 @@ void Sensor::StoreSeen(xIo::xSdl::eWriter& writer) const {
 void Sensor::LoadSeen(xIo::xSdl::eReader& reader) {
     for (SeenList& list : m_lists) list.clear();
     m_seenLoaded = true;
+    // One update fills every list, and each entity it sees goes into the list of its relation: the
+    // owner (of its own kingdom) among the fellows only, no entity in two lists.
+    std::vector<std::pair<uint32_t, int>> listOf;
+    const uint32_t owner = Owner() ? static_cast<uint32_t>(Owner()->Id().Value()) : 0xFFFFFFFFu;
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (!item.Named()) return;
         const auto key = std::find(std::begin(LIST_KEYS), std::end(LIST_KEYS), item.Token());
         if (key == std::end(LIST_KEYS)) return;
         item.consumed = 1;
-        SeenList& list = m_lists[key - std::begin(LIST_KEYS)];
-        while (!reader.End())
-            if (xEntity::eEntity* entity = Utility::ReadEntityReference(reader)) list.emplace_back(entity);
+        const int index = static_cast<int>(key - std::begin(LIST_KEYS));
+        SeenList& list = m_lists[index];
+        while (!reader.End()) {
+            const xIo::xSdl::eLexeme at = reader.PeekLexeme();
+            eEntityObjectId id;
+            if (!Utility::ReadObjectId(reader, id)) continue;
+            const auto value = static_cast<uint32_t>(id.Value());
+            if (value == owner && index != FELLOWS) reader.FailAt(at, "the unit itself among its " + string(LIST_KEYS[index]));
+            const auto seen = std::find_if(listOf.begin(), listOf.end(), [&](const auto& entry) { return entry.first == value; });
+            if (seen == listOf.end()) listOf.emplace_back(value, index);
+            else if (seen->second != index)
+                reader.FailAt(at, "an entity among the " + string(LIST_KEYS[seen->second]) + " and the " + string(LIST_KEYS[index]) + " at once");
+            if (xEntity::eEntity* entity = xEntity::Find(id)) list.emplace_back(entity);
+        }
     });
 }
 

@@ -13,6 +13,8 @@
 // and, in a game, what the last update saw (the lists that hold a saved entity; older saves lack
 // the block):
 //     {seen {enemies 0x001b 0x0020} {fellows 0x0009}}   (one id a line)
+// One update fills them all, so a block that names the unit itself in a list other than its
+// fellows, or one entity in two lists, is refused (EFormat naming the file, the line and the block).
 // A spawned unit looks at once, but one whose lists a load read keeps them until its next update.
 // The lists are refreshed every 0.5 s whatever the update period holds.
 #include <memory>

@@ -4,7 +4,9 @@
 // and prohibited types, each player, and each block stored again. Any bytes end in data or in
 // EFormat, never in a crash, a hang, another exception or the end of the program (a save is the
 // player's data: too many kingdoms are refused). The check a save's kingdoms block goes through
-// before a load reads the same bytes, and a load never holds more than 16 kingdoms.
+// before a load reads the same bytes, and a load never holds more than 16 kingdoms. The bytes are
+// also a saved game's treasure keeper ("treasurekeeper" of an entity's treasures): it takes the
+// kinds the game knows alone, and what it took stores, loads and stores again alike.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -15,6 +17,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "Game/Kingdoms/ProhibitedBuildingsNations.h"
 #include "Game/Kingdoms/RegisterKingdoms.h"
+#include "Game/Kingdoms/TreasureKeeper.h"
 #include "Game/PlayerManagement/PlayerManager.h"
 #include "Game/PlayerManagement/RegisterPlayerManagement.h"
 #include "engine/io/MemoryStream.h"
@@ -42,6 +45,30 @@ void Read(xScene::eExtender& extender, const std::string& bytes) {
         auto reader = xIo::xSdl::eReader::FromText(bytes, "@/saves/fuzz/mission.sav");
         extender.Load(reader);
     } catch (const xIo::xSdl::EFormat&) {
+    }
+}
+
+std::string StoredKeeper(const Game::TreasureKeeper& keeper) {
+    xIo::eMemoryStream stream;
+    {
+        xIo::xSdl::eWriter writer(stream);
+        writer.begb("treasurekeeper");
+        keeper.Save(writer);
+        writer.endbl();
+        writer.Close();
+    }
+    return stream.Take();
+}
+
+// The keeper read from a save's block, or false when the block is refused.
+bool LoadKeeper(Game::TreasureKeeper& keeper, const std::string& text) {
+    try {
+        auto reader = xIo::xSdl::eReader::FromText(text, "@/saves/fuzz/state.sav");
+        reader.EnterBlock();
+        keeper.LoadSaved(reader);
+        return true;
+    } catch (const xIo::xSdl::EFormat&) {
+        return false;
     }
 }
 
@@ -92,6 +119,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Store(diplomacy);
     Store(players);
     Store(prohibited);
+    std::string keeperStored;
+    {
+        Game::TreasureKeeper keeper;  // gives its id up before the stored form is read again
+        if (LoadKeeper(keeper, "{treasurekeeper " + bytes + "\n}")) keeperStored = StoredKeeper(keeper);
+    }
+    if (!keeperStored.empty()) {
+        Game::TreasureKeeper again;
+        FuzzSupport::Check(LoadKeeper(again, keeperStored));
+        FuzzSupport::Check(StoredKeeper(again) == keeperStored);
+    }
     xScene::Close();
     return 0;
 }

@@ -1,18 +1,22 @@
 // libFuzzer target: the block of a saved game that keeps the user actions waiting at the save
 // ("user_actions": {queued <sender> "<written form>"} items), with one action registered ("Noted",
-// one number). Any bytes end in actions queued or in EFormat, never in a crash, a hang or another
+// one number) and the game's crowd and after-match result, whose numbers have bounds of their own. Any bytes end in actions queued or in EFormat, never in a crash, a hang or another
 // exception; the check before the load and the load agree, a refused block queues nothing, every
 // action queued rebuilds, and what was read stores, reads back and stores the same again.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "Game/GameStates/AfterMatchUserAction.h"
 #include "Game/SaveLoad/PendingUserActions.h"
+#include "Game/engine_control/SpawnCrowdUserAction.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/net/ActionQueue.h"
+#include "engine/net/Library.h"
 #include "engine/net/UserAction.h"
 #include "engine/net/UserActionFactory.h"
 #include "fuzz/FuzzChecks.h"
@@ -63,7 +67,9 @@ std::string Stored() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace PendingUserActionsFuzz;
-    static const bool registered = (Game::RegisterUserAction<Noted>("Noted", "Noted"), true);
+    static const bool registered = (Game::RegisterUserAction<Noted>("Noted", "Noted"),
+                                    Game::RegisterUserAction<xConsole::SpawnCrowdUserAction>(xConsole::SpawnCrowdUserAction::NAME),
+                                    Game::RegisterUserAction<Game::AfterMatchUserAction>(Game::AfterMatchUserAction::NAME), true);
     (void)registered;
     const std::string contents(reinterpret_cast<const char*>(data), size);
     Queue::Clear();
@@ -75,7 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzSupport::Check(Queue::Size() == 0);
         return 0;
     }
-    for (const Queue::ePending& pending : Queue::Pending()) FuzzSupport::Check(Queue::Unreadable(pending.bytes).empty());
+    // What was read is what a single-play game queues: its sender, within every bound.
+    FuzzSupport::Check(Queue::Size() <= Queue::MAX_ACTIONS);
+    for (const Queue::ePending& pending : Queue::Pending()) {
+        FuzzSupport::Check(pending.sender == Game::Multiplayer::Library::SINGLE_PLAY_SENDER);
+        string why;
+        const std::unique_ptr<Game::UserAction> action = Queue::Rebuild(pending.bytes, why);
+        FuzzSupport::Check(action && action->Refusal().empty());
+    }
     const std::string stored = Stored();
     Queue::Clear();
     FuzzSupport::Check(Read(stored, false));

@@ -12,9 +12,11 @@
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/Event.h"
 #include "engine/entity/Delete.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/script/Console.h"
+#include "support/MessageOf.h"
 
 namespace {
 
@@ -165,6 +167,37 @@ TEST_F(CSSManagerTest, TheCameraTheResultGivesBackIsSavedWithTheGame) {
         }
         eEvent(CSSManager::EV_AFTERMATH).Send();
         EXPECT_NEAR((xRender::cameraPerspective.Origin() - (older ? shown : atStart)).Length(), 0.0f, 1e-4f);
+    }
+}
+
+// The camera the game saves always stands as a camera can: a field of view that is not negative, a
+// maximum height not below the minimum. A saved block that says otherwise is refused (naming the
+// file, the line and the block) and the manager keeps the camera it had; a camera as the game
+// stores it loads, in either order of its heights.
+TEST_F(CSSManagerTest, ASavedCameraNoCameraCouldHoldIsRefused) {
+    const struct {
+        const char* name;
+        const char* block;
+        const char* refusal;  // empty: loads
+    } cases[] = {
+        {"as stored", "{pos 1.0 2.0 3.0} {fov 0.7} {max_height 80.0} {min_height 5.0} {distance 40.0} {view 1.0} {yaw 0.5}", ""},
+        {"heights the other way round in the file", "{min_height 5.0} {max_height 5.0} {fov 0.0}", ""},
+        {"a negative field of view", "{pos 1.0 2.0 3.0} {fov -0.7} {max_height 80.0} {min_height 5.0}", "a negative field of view"},
+        {"the maximum below the minimum", "{fov 0.7} {max_height 4.0} {min_height 5.0}", "a maximum height below the minimum"},
+        {"a minimum without its maximum", "{min_height 5.0}", "a maximum height below the minimum"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { Manager().StoreTo(w, xScene::PLACE_STATE); });
+        auto reader = xIo::xSdl::eReader::FromText(std::string("{saved_camera ") + c.block + "}", "@/saves/state.sav");
+        reader.StrictWalks(true);
+        const std::string what = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { Manager().LoadFrom(reader, xScene::PLACE_STATE); });
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(what, "<nothing thrown>");
+            continue;
+        }
+        EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/state.sav", "saved_camera"}));
+        EXPECT_EQ(xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { Manager().StoreTo(w, xScene::PLACE_STATE); }), before);
     }
 }
 

@@ -9,8 +9,10 @@
 
 #include "Game/Kingdoms/MissionFixture.h"
 #include "engine/entity/Spawn.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/scene/Manager.h"
+#include "support/MessageOf.h"
 
 namespace {
 
@@ -30,6 +32,10 @@ protected:
     static std::string Reloaded(const std::string& stored, bool restoring) {
         OpenScene();
         xScene::eManager restore(xScene::eManager::MODE_RESTORE);
+        // Gone with the manager, also when the load is refused.
+        struct eReset {
+            ~eReset() { xScene::WorkingManager = nullptr; }
+        } reset;
         if (restoring) xScene::WorkingManager = &restore;
         auto reader = xIo::xSdl::eReader::FromText(stored, "@/saves/test.sav");
         reader.EnterBlock();
@@ -77,6 +83,43 @@ TEST_F(TreasureKeeperExtenderTest, ALevelsEntityDealsInTheKindsItsDefinitionAllo
     *TreasureKeeperExtender::GetOrCreate(lair) = TreasureKeeper::FromGold(0.0f);
     const std::string stored = StoreText([&](xIo::xSdl::eWriter& w) { lair->Store(w); });
     EXPECT_NE(Reloaded(stored, false).find("{treasurekeeper}"), std::string::npos);
+}
+
+// The game writes the kinds it knows alone: a saved game's keeper naming another is refused,
+// naming the file, the line and the block, in either form; a level's definition passes it over.
+TEST_F(TreasureKeeperExtenderTest, ASavedGamesKeeperOfAKindTheGameDoesNotKnowIsRefused) {
+    OpenScene();
+    xEntity::eEntity* entity = Spawn("coins");
+    ASSERT_NE(entity, nullptr);
+    const std::string saved = StoreText([&](xIo::xSdl::eWriter& w) { entity->Store(w); });
+    const std::size_t begin = saved.find("{treasurekeeper");
+    ASSERT_NE(begin, std::string::npos) << saved;
+    const std::size_t end = saved.find('}', begin);
+    const struct {
+        const char* name;
+        const char* block;
+        bool restoring;
+        const char* refusal;  // empty: loads, the unknown kind passed over
+    } cases[] = {
+        {"a known kind", "{treasurekeeper \"money\" 5.0 \"wood\" 1.0}", true, ""},
+        {"a kind unknown, in a save", "{treasurekeeper \"money\" 5.0 \"gems\" 1.0}", true,
+         "the treasure kind \"gems\", which the game does not know"},
+        {"the older form of a save", "{treasurekeeper {values 1 {\"gems\" 1.0}}}", true, "the treasure kind \"gems\""},
+        {"a kind unknown, in a level", "{treasurekeeper \"money\" 5.0 \"gems\" 1.0}", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = saved;
+        text.replace(begin, end + 1 - begin, c.block);
+        std::string reloaded;
+        const std::string what = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { reloaded = Reloaded(text, c.restoring); });
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(what, "<nothing thrown>");
+            EXPECT_EQ(reloaded.find("gems"), std::string::npos) << reloaded;
+        } else {
+            EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/test.sav", "treasurekeeper"}));
+        }
+    }
 }
 
 }  // namespace

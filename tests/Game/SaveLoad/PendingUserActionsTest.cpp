@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Game/GameStates/AfterMatchUserAction.h"
 #include "Game/SaveLoad/PendingUserActions.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveFixture.h"
+#include "Game/engine_control/SpawnCrowdUserAction.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/net/ActionQueue.h"
@@ -37,19 +40,61 @@ public:
 
 void Issue(int value) { TestSupport::Issue<Noted>(0, value); }
 
+// The game's own actions the saves below hold, registered as the game registers them; true when
+// this call registered it.
+template <class T>
+bool RegisterGameAction(const char* name) {
+    const auto* factory = Game::REGISTER_USER_ACTION_BaseRegistrator::userActionFactory;
+    if (factory && factory->Has(name)) return false;
+    Game::RegisterUserAction<T>(name);
+    return true;
+}
+
+void IssueCrowd(const char* kingdom, int count, float x) {
+    xConsole::SpawnCrowdUserAction crowd("crowd_unit", kingdom, count);
+    crowd.SetPosition(Vec3(x, 30.0f, 0.0f));
+    Game::ApplyUserAction(crowd);
+}
+
+// One queued action of the block as the game writes it, its line end too.
+std::string Queued(const std::string& action, uint32_t sender = 0) {
+    std::string escaped;
+    for (char c : action) {
+        if (c == '"') escaped += '\\';
+        escaped += c;
+    }
+    return "{queued " + std::to_string(sender) + " \"" + escaped + "\n\"}";
+}
+
+std::string Crowd(const char* kingdom, int count, const char* x) {
+    return Queued(std::string("{action \"SpawnCrowdUserAction\" \"crowd_unit\" \"") + kingdom + "\" " + std::to_string(count) + " " + x + " 30.0}");
+}
+
+std::string Repeated(const std::string& item, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += item + "\n";
+    return text;
+}
+
 class PendingUserActionsTest : public SaveLoadTest::SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
         Game::RegisterUserAction<Noted>("Noted", "Noted");
+        if (RegisterGameAction<xConsole::SpawnCrowdUserAction>(xConsole::SpawnCrowdUserAction::NAME))
+            registered.push_back(xConsole::SpawnCrowdUserAction::NAME);
+        if (RegisterGameAction<Game::AfterMatchUserAction>(Game::AfterMatchUserAction::NAME))
+            registered.push_back(Game::AfterMatchUserAction::NAME);
         Noted::Executed().clear();
         ASSERT_TRUE(PlaySample());
     }
     void TearDown() override {
         Queue::Clear();
         Game::UnregisterUserAction("Noted");
+        for (const char* name : registered) Game::UnregisterUserAction(name);
         SaveFixture::TearDown();
     }
+    std::vector<const char*> registered;
     std::string State(const std::string& folder) const { return Disk("profiles/0/saves/singles/" + folder + "/state.sav"); }
     static std::vector<int> Waiting() {
         std::vector<int> values;
@@ -135,4 +180,99 @@ TEST_F(PendingUserActionsTest, ADamagedBlockRefusesTheSaveAndTheRunningGameKeeps
         EXPECT_TRUE(xScene::state.GameMode());
         EXPECT_EQ(Waiting(), std::vector<int>{8});
     }
+}
+
+// A save's queue is read as a single-play game queues it: the sender single play stamps, numbers
+// each action's own bounds pass, and the step's bound of the queue. What passes loads (a crowd for
+// another kingdom too: the bots and the console queue such actions); what does not is refused,
+// naming the file and the block, and the running game keeps what waited in it.
+TEST_F(PendingUserActionsTest, ASavesQueueHoldsOnlyWhatASinglePlayGameQueues) {
+    Issue(5);
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("caught", 2));
+    const std::string saved = TestSupport::TempFolder::Read(State("save0"));
+    const std::string written = Queued("{action \"Noted\" 0 5}");
+    ASSERT_NE(saved.find(written), std::string::npos) << saved;
+    const struct {
+        const char* name;
+        std::string block;
+        const char* message;  // empty: the save loads with the block's actions queued
+        std::size_t queued;
+    } cases[] = {
+        {"the single-play sender", Queued("{action \"Noted\" 0 5}", 0), "", 1},
+        {"another sender", Queued("{action \"Noted\" 0 5}", 99), "sender 99", 0},
+        {"a crowd for another kingdom, a lost match", Crowd("k2", 5, "30.0") + Queued("{action \"AfterMatchUserAction\" 4294967295 1}"), "", 2},
+        {"an after-match result of 7", Queued("{action \"AfterMatchUserAction\" 4294967295 7}"), "the result 7 is neither 0 (won) nor 1 (lost)", 0},
+        {"a crowd far outside the world", Crowd("k1", 3, "1e30"), "the point is no finite number inside the world", 0},
+        {"a crowd whose spread leaves the world", Crowd("k1", 3, "1048570.0"), "the point is no finite number inside the world", 0},
+        {"a crowd past its count", Crowd("k1", 1001, "30.0"), "a crowd of 1001 is more than 1000", 0},
+        {"crowds up to the step's bound", Crowd("k1", 600, "30.0") + Crowd("k1", 400, "30.0"), "", 2},
+        {"three crowds of a thousand", Repeated(Crowd("k1", 1000, "30.0"), 3), "would bring the step's crowds to 2000, more than 1000", 0},
+        {"three hundred crowds of a thousand", Repeated(Crowd("k1", 1000, "30.0"), 300), "more than 1000", 0},
+        {"actions up to the step's bound", Repeated(written, 1024), "", 1024},
+        {"an action past the step's bound", Repeated(written, 1025), "the step holds 1024 actions already", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = saved;
+        text.replace(text.find(written), written.size(), c.block);
+        std::ofstream(State("save0"), std::ios::binary | std::ios::trunc) << text;
+        Queue::Clear();
+        Issue(8);
+        xDebug::eCapture reports;
+        if (*c.message == '\0') {
+            EXPECT_TRUE(Game::SaveLoad::LoadGameByName("caught"));
+            EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].text;
+            EXPECT_EQ(Queue::Size(), c.queued);
+            continue;
+        }
+        EXPECT_FALSE(Game::SaveLoad::LoadGameByName("caught"));
+        ASSERT_FALSE(reports.Errors().empty());
+        EXPECT_TRUE(reports.Errors()[0].file.ends_with("/saves/singles/save0/state.sav")) << reports.Errors()[0].file;
+        EXPECT_NE(reports.Errors()[0].text.find(c.message), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_NE(reports.Errors()[0].text.find("user_actions"), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_EQ(Waiting(), std::vector<int>{8});
+    }
+}
+
+// The queueing side takes the same bounds: an action past them is refused with its reason and
+// never queued, so the game never writes a queue its reader refuses - a queue filled to the bound
+// saves and loads back whole.
+TEST_F(PendingUserActionsTest, TheQueueRefusesWhatASaveCouldNotHoldAndSavesWhatItTook) {
+    const struct {
+        const char* name;
+        std::function<void()> issue;
+        const char* message;
+        std::size_t queued;
+    } cases[] = {
+        {"an after-match result of 7", [] {
+             Game::AfterMatchUserAction result(0, 7);
+             Game::ApplyUserAction(result);
+         }, "the result 7", 0},
+        {"a crowd outside the world", [] { IssueCrowd("k1", 3, 1.0e30f); }, "inside the world", 0},
+        {"a crowd past its count", [] { IssueCrowd("k1", 1001, 30.0f); }, "a crowd of 1001 is more than 1000", 0},
+        {"crowds past the step's bound", [] { IssueCrowd("k1", 600, 30.0f); IssueCrowd("k2", 600, 30.0f); },
+         "its 600 creatures would bring the step's crowds to 1200, more than 1000", 1},
+        {"actions past the step's bound", [] { for (int i = 0; i < 1030; ++i) Issue(i); }, "the step holds 1024 actions already", 1024},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Queue::Clear();
+        xDebug::eCapture reports;
+        c.issue();
+        ASSERT_FALSE(reports.Errors().empty());
+        EXPECT_NE(reports.Errors()[0].text.find(c.message), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_EQ(Queue::Size(), c.queued);
+        if (c.queued == 0) continue;
+        const std::string name = "full" + std::to_string(c.queued);
+        ASSERT_TRUE(Game::SaveLoad::SaveGame(name, 2));
+        Queue::Clear();
+        ASSERT_TRUE(Game::SaveLoad::LoadGameByName(name));
+        EXPECT_EQ(Queue::Size(), c.queued);
+    }
+    // A flush begins the next step's count (the crowds' kingdom is none: nothing spawns).
+    Queue::Clear();
+    IssueCrowd("nowhere", 1000, 30.0f);
+    Queue::Flush();
+    IssueCrowd("nowhere", 1000, 30.0f);
+    EXPECT_EQ(Queue::Size(), 1u);
 }

@@ -89,6 +89,22 @@ TEST_F(AfterMatchTest, TheClientIdThenTheResultGoOnTheWire) {
     EXPECT_EQ(events.Take(), (std::vector<string>{"aftermath 1"})) << "single play ends the mission at once";
 }
 
+// Single play takes no result but 0 and 1 either: one issued so is refused before it is queued, and
+// one that reached the queue anyway (bytes as a save could carry them) is refused when it executes;
+// neither ends the mission.
+TEST_F(AfterMatchTest, ASinglePlayResultOtherThanWonOrLostIsRefusedWhereIssuedAndWhereExecuted) {
+    TriggersTest::ResultEvents events;
+    xDebug::eCapture reports;
+    Game::AfterMatchUserAction action(7, 7);
+    Game::ApplyUserAction(action);
+    EXPECT_TRUE(Loopback::Wire().empty());
+    Loopback::Receive("{action \"AfterMatchUserAction\" 7 7}\n");
+    Flush();
+    EXPECT_TRUE(events.Take().empty());
+    const string refusal = "user action \"AfterMatchUserAction\" refused: the result 7 is neither 0 (won) nor 1 (lost)";
+    EXPECT_EQ(reports.Texts(), (std::vector<string>{refusal, refusal}));
+}
+
 TEST_F(AfterMatchTest, TwoPeersRecordBothResultsAlike) {
     MountLockStepLevel();
     TestSupport::ScopedProfileFolder profile;

@@ -15,8 +15,10 @@
 #include "engine/entity/Delete.h"
 #include "engine/entity/Spawn.h"
 #include "engine/entity/World.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/scene/Land.h"
+#include "support/MessageOf.h"
 
 namespace {
 
@@ -218,6 +220,55 @@ TEST_F(CreaturesAnimTest, TheGuideGoesWithTheCreature) {
     xEntity::Delete(rabbit, 0);
     EXPECT_EQ(xScene::eScene::the->FindEntity(guideId), nullptr);
     Quant();
+}
+
+// The game writes a cycle whole (its phase, pause left and matrix) and its animators are the
+// creature's own clips: a saved cycle that lacks one of those or names an animator the creature
+// lacks is none the game wrote, and is refused naming the file, the line and the block.
+TEST_F(CreaturesAnimTest, ASavedCycleTheGameNeverWritesIsRefused) {
+    GameMode(true);
+    xEntity::eEntity* frog = SpawnAt("frog", Vec3(10.0f, 10.0f, 0.0f));
+    ASSERT_TRUE(QuantUntil([&] { return Of(frog)->Phase() == CreaturesAnim::Moving; }));
+    const std::string saved = StoreText([&](xIo::xSdl::eWriter& w) { frog->Store(w); });
+    ASSERT_NE(saved.find("{animator \"walk\""), std::string::npos) << saved;
+    xEntity::Delete(frog, 0);
+    Quant();
+    const auto without = [&](const std::string& key) {
+        std::string text = saved;
+        const std::size_t at = text.find("{" + key + " ");
+        text.erase(at, text.find('}', at) + 1 - at);
+        return text;
+    };
+    std::string unknown = saved;
+    unknown.replace(unknown.find("{animator \"walk\""), 17, "{animator \"swim\"");
+    const struct {
+        const char* name;
+        std::string text;
+        const char* refusal;  // empty: loads
+    } cases[] = {
+        {"as stored", saved, ""},
+        {"without its phase", without("phase"), "a creature's cycle without its phase"},
+        {"without its pause", without("pause_left"), "a creature's cycle without its pause_left"},
+        {"without its matrix", without("matrix"), "a creature's cycle without its matrix"},
+        {"an animator the creature lacks", unknown, "the animator \"swim\", which the creature lacks"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reader = xIo::xSdl::eReader::FromText(c.text, "@/saves/test.sav");
+        reader.StrictWalks(true);
+        reader.EnterBlock();
+        xEntity::eEntity* restored = nullptr;
+        const std::string what =
+            TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { restored = xEntity::LoadEntity(reader, &xScene::eScene::the->World()); });
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(what, "<nothing thrown>");
+            EXPECT_NE(restored, nullptr);
+        } else {
+            EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/test.sav", "cycle"}));
+        }
+        if (restored) xEntity::Delete(restored, 0);
+        Quant();
+    }
 }
 
 }  // namespace

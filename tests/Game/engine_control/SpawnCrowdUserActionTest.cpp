@@ -12,10 +12,12 @@
 #include "Game/Nationality/EntityNationality.h"
 #include "Game/engine_control/SetKingdomTreasureUserAction.h"
 #include "engine/core/ConsoleOutput.h"
+#include "engine/core/DebugCapture.h"
 #include "engine/entity/Entity.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/net/ActionQueue.h"
 #include "engine/net/ApplyUserAction.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/PeerScenes.h"
@@ -102,7 +104,6 @@ TEST_F(SpawnCrowdTest, ACrowdStandsAtTheGeneratorsPointsAroundThePoint) {
 }
 
 TEST_F(SpawnCrowdTest, WhatCannotSpawnIsRefusedWithItsLineAndNoDraw) {
-    const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct {
         const char* kingdom;
         int count;
@@ -113,8 +114,6 @@ TEST_F(SpawnCrowdTest, WhatCannotSpawnIsRefusedWithItsLineAndNoDraw) {
         {"k1", -3, 30.0f, "Count value must be positive."},
         {"nope", 5, 30.0f, "Kingdom nope not exist."},
         {"nope", 0, 30.0f, "Kingdom nope not exist."},
-        {"k1", 1001, 30.0f, "SpawnCrowdUserAction: a crowd of 1001 is more than 1000, refused"},
-        {"k1", 3, nan, "SpawnCrowdUserAction: the point is no finite number, refused"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -124,6 +123,40 @@ TEST_F(SpawnCrowdTest, WhatCannotSpawnIsRefusedWithItsLineAndNoDraw) {
         Execute();
         EXPECT_EQ(Lines(), std::vector<std::string>{c.line});
         EXPECT_EQ(console->Pieces().empty() ? -1 : console->Pieces().front().mode, xConsole::MODE_ERROR);
+        EXPECT_EQ(Warriors().size(), before);
+        EXPECT_EQ(xRnd::synced.Counter(), draws);
+    }
+}
+
+// Numbers out of the crowd's own bounds are refused where it is issued, with the reason, and never
+// queued; a peer that sends them anyway is refused alike on every peer when they execute.
+TEST_F(SpawnCrowdTest, ACrowdOutOfItsBoundsIsRefusedWhereItIsIssuedAndWhereItExecutes) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        int count;
+        float x;
+        const char* sent;  // the same numbers as a peer sends them
+        const char* reason;
+    } cases[] = {
+        {1001, 30.0f, "1001 30.0", "a crowd of 1001 is more than 1000"},
+        {3, nan, "3 nan", "the point is no finite number inside the world"},
+        {3, 1.0e30f, "3 1e30", "the point is no finite number inside the world"},
+        {3, -1048570.0f, "3 -1048570.0", "the point is no finite number inside the world"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const uint32_t draws = xRnd::synced.Counter();
+        {
+            xDebug::eCapture reports;
+            IssueCrowd(kUnit, "k1", c.count, c.x, 30.0f);
+            ASSERT_EQ(reports.Errors().size(), 1u);
+            EXPECT_EQ(reports.Errors()[0].text, std::string("user action \"SpawnCrowdUserAction\" refused: ") + c.reason);
+        }
+        EXPECT_EQ(Game::Multiplayer::ActionQueue::Size(), 0u);
+        console->Clear();
+        Loopback::Receive(std::string("{action \"SpawnCrowdUserAction\" \"crowd_unit\" \"k1\" ") + c.sent + " 30.0}");
+        Execute();
+        EXPECT_EQ(Lines(), std::vector<std::string>{std::string("SpawnCrowdUserAction: ") + c.reason + ", refused"});
         EXPECT_EQ(Warriors().size(), before);
         EXPECT_EQ(xRnd::synced.Counter(), draws);
     }

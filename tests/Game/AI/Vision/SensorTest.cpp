@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "Game/AI/AIFixture.h"
 #include "Game/EntityExtenders/ExtenderLookup.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/entity/Delete.h"
+#include "engine/io/Sdl/Format.h"
+#include "support/MessageOf.h"
 
 namespace AITest {
 namespace {
@@ -126,6 +131,41 @@ TEST_F(SensorTest, ASavedGameKeepsWhatTheLastLookSawUntilTheNextLook) {
     const auto& enemies = sensor.GetList(Sensor::ENEMIES);
     EXPECT_EQ(std::vector<xEntity::eEntity*>(enemies.begin(), enemies.end()), std::vector<xEntity::eEntity*>{enemy});
     EXPECT_EQ(Seen(resumed, Sensor::ENEMIES), std::vector<xEntity::eEntity*>{}) << "the next look sees anew";
+}
+
+// One look fills every list, each entity into the list of its relation and the unit itself among
+// its fellows: a saved block that says otherwise is none the game wrote, and is refused naming the
+// file, the line and the block. An entity twice in one list is no fault (kingdoms that share a name
+// tag give it so).
+TEST_F(SensorTest, ASavedLookThatNoLookCouldHaveSeenIsRefused) {
+    xEntity::eEntity* scout = Place("knight", "red", 0.0f);
+    xEntity::eEntity* enemy = Place("knight", "blue", 2.0f);
+    xEntity::eEntity* fellow = Place("knight", "red", 3.0f);
+    const auto id = [](const xEntity::eEntity* entity) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned>(entity->Id().Value()));
+        return std::string(text);
+    };
+    const std::string self = id(scout), foe = id(enemy), friendly = id(fellow);
+    const struct {
+        const char* name;
+        std::string seen;
+        const char* refusal;  // empty: loads
+    } cases[] = {
+        {"as a look sees", "{enemies " + foe + "} {fellows " + self + " " + friendly + "}", ""},
+        {"twice in one list", "{enemies " + foe + " " + foe + "} {fellows " + self + "}", ""},
+        {"the unit among its enemies", "{enemies " + foe + " " + self + "} {fellows " + friendly + "}", "the unit itself among its enemies"},
+        {"the unit among its allies", "{allies " + self + "}", "the unit itself among its allies"},
+        {"an enemy among the allies too", "{enemies " + foe + "} {allies " + foe + "}", "an entity among the enemies and the allies at once"},
+        {"a fellow among the neutrals too", "{fellows " + friendly + "} {neutrals " + friendly + "}", "an entity among the fellows and the neutrals at once"},
+    };
+    Sensor& sensor = *Sensor::Find(scout);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string what = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { LoadInto(sensor, "{seen " + c.seen + "}"); });
+        if (*c.refusal == '\0') EXPECT_EQ(what, "<nothing thrown>");
+        else EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/test.sav", "seen"}));
+    }
 }
 
 }  // namespace
