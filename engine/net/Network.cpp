@@ -207,8 +207,12 @@ std::unique_ptr<Network> Network::Join(const string& address, uint16_t port, str
         return nullptr;
     }
     peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(HOST_PEER));
+    // Until the host answers, ENet's own limit (30 s) would keep a joiner waiting for a host that
+    // is not there; once connected, OnConnect gives the connection the time-outs of a peer.
+    enet_peer_timeout(peer, 0, CONNECT_MS, CONNECT_MS);
     std::unique_ptr<Network> network(new Network(host, false, std::move(name)));
     network->m_remotes[HOST_PEER].peer = peer;
+    network->m_hostAddress = format("%1%:%2%", address, port).str();
     return network;
 }
 
@@ -454,7 +458,10 @@ void Network::OnConnect(ENetPeer* peer) {
 void Network::OnDisconnect(ENetPeer* peer, uint32_t goodbye) {
     const int number = PeerNumber(peer);
     if (!m_remotes.count(number) || m_remotes[number].peer != peer) return;
+    const bool answered = m_remotes[number].connected;
     m_remotes.erase(number);
+    // No host took the connection request: nothing was lost, there was nothing to join.
+    if (!m_hosting && !answered) return HostGone("no host answered at " + m_hostAddress, false);
     if (!m_hosting && goodbye == static_cast<uint32_t>(eGoodbye::SessionEnded)) return HostGone("the host ended the session", false);
     Lost(number, m_hosting ? "the connection to the client is lost" : "the connection to the host is lost");
 }

@@ -893,6 +893,35 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A socket that takes the joiner's connection request and never answers, as where no host listens
+// (or one has just closed): the joiner's lobby ends with that reason, long before the transport's
+// own limit of 30 s.
+TEST(NetworkNoHostTest, AJoinerWhoseRequestNoHostAnswersEndsItsLobbySayingSo) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    ENetAddress any;
+    enet_address_set_host(&any, "127.0.0.1");
+    any.port = 0;
+    ENetHost* silent = enet_host_create(&any, 1, 2, 0, 0);  // never serviced: it answers nothing
+    ASSERT_NE(silent, nullptr);
+    ENetAddress bound{};
+    ASSERT_EQ(enet_socket_get_address(silent->socket, &bound), 0);
+    std::string error;
+    std::unique_ptr<MP::Network> joiner = MP::Network::Join("127.0.0.1", bound.port, "Beta", error);
+    ASSERT_TRUE(joiner) << error;
+    MP::SetTransport(joiner.get());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (joiner->LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
+        MP::Update(16, 16);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(joiner->LobbyEnd(), "no host answered at 127.0.0.1:" + std::to_string(bound.port));
+    EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby);
+    MP::SetTransport(nullptr);
+    joiner.reset();
+    enet_host_destroy(silent);
+    NetTest::EndSampleScenes();
+}
+
 TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerAndMusic) {
     const std::string world =
         "{clippers \"[auto]\" \"rect\" 0.0 0.0 128.0 128.0}\n"
