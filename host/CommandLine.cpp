@@ -82,7 +82,7 @@ constexpr eOption kOptions[] = {
     {eId::Join, "--join", "", "HOST:PORT",
      "join the session of that host: the first one it announces once its LAN\n"
      "lobby is open (needs --name). A host that does not answer the connection\n"
-     "request within 1.5 s (none listens there) ends the joiner's wait with\n"
+     "request within 2 s (none listens there) ends the joiner's wait with\n"
      "\"no host answered at HOST:PORT\"\n"},
     {eId::Name, "--name", "", "NAME",
      "this peer's player name in the session it hosts or joins\n"},

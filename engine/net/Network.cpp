@@ -207,9 +207,6 @@ std::unique_ptr<Network> Network::Join(const string& address, uint16_t port, str
         return nullptr;
     }
     peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(HOST_PEER));
-    // Until the host answers, ENet's own limit (30 s) would keep a joiner waiting for a host that
-    // is not there; once connected, OnConnect gives the connection the time-outs of a peer.
-    enet_peer_timeout(peer, 0, CONNECT_MS, CONNECT_MS);
     std::unique_ptr<Network> network(new Network(host, false, std::move(name)));
     network->m_remotes[HOST_PEER].peer = peer;
     network->m_hostAddress = format("%1%:%2%", address, port).str();
@@ -370,8 +367,17 @@ void Network::RefreshSessions() {
 // --- receiving -----------------------------------------------------------------------------------
 
 void Network::Receive() {
+    // The request goes out in the first update; each update reads the host's answer before the
+    // wait for it is judged.
+    if (!m_hosting && m_connectSince < 0) m_connectSince = NowMs();
     Pump(0);
     if (!m_hosting) {
+        const auto host = m_remotes.find(HOST_PEER);
+        if (host != m_remotes.end() && !host->second.connected && NowMs() - m_connectSince >= CONNECT_MS) {
+            enet_peer_reset(host->second.peer);
+            m_remotes.erase(host);
+            return HostGone("no host answered at " + m_hostAddress, false);
+        }
         // A client joins the first session its host announces, once its LAN lobby is open.
         const Library::ePeer& me = Library::Peer(0);
         if (!m_joinTried && me.initialized && me.lanLobby && !me.found.empty() && !Library::FindSession(me.session)) {

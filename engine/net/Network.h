@@ -79,9 +79,10 @@ public:
     static constexpr int JOIN_MS = 5000;
     // How long a joiner's connection request goes unanswered before it gives up: a running host
     // answers at its next update (a host says it listens once its start-up is done), so silence
-    // means none listens there, or it has just closed. ENet looks at its resends (0.5, 1.5, 3.5 s
-    // after the request): it gives up at the one at 1.5 s.
-    static constexpr int CONNECT_MS = 1500;
+    // means none listens there, or it has just closed. Counted by the joiner's own updates, each of
+    // which reads what arrived before it looks: a joiner slow to look loses no answer (ENet's own
+    // limit, 30 s, would count a slow joiner's gaps as the host's silence were it that short).
+    static constexpr int CONNECT_MS = 2000;
     static constexpr int MAX_EVENTS_PER_PUMP = 256;
     static constexpr int HOST_PEER = 1;  // a client's number for its host
     // The longest a held peer blocks on its connections in one update: a packet ends the wait at
@@ -226,6 +227,7 @@ private:
     string m_name;
     std::map<int, eRemote> m_remotes;  // by peer number
     string m_hostAddress;              // a client: its host's "HOST:PORT", as the command line gave it
+    int64_t m_connectSince = -1;       // a client: when (real time, ms) its connection request went out
     ePhase m_phase = ePhase::Lobby;
     bool m_joinTried = false;
     bool m_hadSession = false;  // the host: it has had a session of its own
