@@ -77,10 +77,13 @@ constexpr eOption kOptions[] = {
      "nothing, saying so\n"},
     {eId::Host, "--host", "", "[ADDRESS:]PORT",
      "host multiplayer sessions on that UDP port (all addresses unless one is\n"
-     "given); nothing listens without it\n"},
+     "given), saying \"listening on ADDRESS:PORT\" once the start-up is done;\n"
+     "nothing listens without it\n"},
     {eId::Join, "--join", "", "HOST:PORT",
      "join the session of that host: the first one it announces once its LAN\n"
-     "lobby is open (needs --name)\n"},
+     "lobby is open (needs --name). A host that does not answer the connection\n"
+     "request within 2 s (none listens there) ends the joiner's wait with\n"
+     "\"no host answered at HOST:PORT\"\n"},
     {eId::Name, "--name", "", "NAME",
      "this peer's player name in the session it hosts or joins\n"},
     {eId::AwaitPlayers, "--await-players", "", "N",
@@ -98,7 +101,11 @@ constexpr eOption kOptions[] = {
      "the game's editor (in any case, handed to the game): levels load directly\n", true},
     {eId::GameSwitch, "-xbox", "", "",
      "the game's console platform (in any case, handed to the game): the\n"
-     "interface reads its texts from the folder localization_xbox\n", true},
+     "interface reads its texts from the folder localization_xbox and its\n"
+     "windows from resource/interface_xbox (Folders.xml's Platform_XBOX360),\n"
+     "beginning with resource/interface_xbox/settings.xml. The bundled\n"
+     "data/sample holds neither, only the PC's interface: with it the start-up\n"
+     "ends (exit 1) with the fatal error naming that settings.xml\n", true},
     {eId::Help, "--help", "-h", "", "print this help and exit\n"},
 };
 

@@ -149,10 +149,28 @@ bool CampaignMissionRuns() {
     return campaign && !campaign->Text(campaigns->data.currentMission).empty();
 }
 
-void MissionRoute::AdvanceCampaign(const std::string& state) {
+namespace {
+
+// Why the strategic map does not offer a level of the campaign.
+std::string NotOffered(const Campaigns::Campaign& campaign, const Campaigns::Level& level) {
+    const std::string where = "the level \"" + std::string(campaign.Text(level.levelName)) + "\" of the campaign \"" +
+                              std::string(campaign.Name()) + "\"";
+    if (level.IsCompleted()) return where + " is won already, and a won level is not played again";
+    std::string needed;
+    for (int i = 0; i < level.parents.Size(); ++i) {
+        const Campaigns::Level& parent = campaign.LevelAt(level.parents[i]);
+        if (parent.IsCompleted()) continue;
+        needed += (needed.empty() ? " \"" : ", \"") + std::string(campaign.Text(parent.levelName)) + "\"";
+    }
+    return where + " is not open yet" + (needed.empty() ? std::string() : ": it needs" + needed + " won first");
+}
+
+}  // namespace
+
+std::string MissionRoute::AdvanceCampaign(const std::string& state) {
     if (state == "GameStateProfile") {
         GameStates::evBackToMainMenu.Send();
-        return;
+        return {};
     }
     if (state == "GameStateMainMenu") {
         // As the campaign menu offers it: "continue" to a profile with progress, else a new run of
@@ -161,19 +179,23 @@ void MissionRoute::AdvanceCampaign(const std::string& state) {
         // campaign's entry is stored.
         const xPlatform::ProfileLock lock;
         (Game::Ui::CanContinueCampaign() ? GameStates::evCampaign : GameStates::evCampaignNew).Send();
-        return;
+        return {};
     }
-    if (LeaveAftermath(false)) return;
-    if (state != "GameStateCampaignMissionSelect") return;
+    if (LeaveAftermath(false)) return {};
+    if (state != "GameStateCampaignMissionSelect") return {};
     Game::Ui::StrategicMapWindow* map = Game::Ui::StrategicMapWindow::Existing();
     Game::CampaignsManager* campaigns = Game::Application::Instance().GetCampaignsManager();
     Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
-    const Campaigns::Level* level = campaign ? campaign->FindLevel(std::string_view(m_level)) : nullptr;
+    if (!campaign) return {};
+    const Campaigns::Level* level = campaign->FindLevel(std::string_view(m_level));
+    if (!level) return "the campaign \"" + std::string(campaign->Name()) + "\" holds no level \"" + m_level + "\"";
     // The map offers its levels a frame after it opened.
-    if (!map || !map->IsOpened() || !level || !map->IsPlayable(*level)) return;
+    if (!map || !map->IsOpened() || !map->LevelsLaidOut()) return {};
+    if (!map->IsPlayable(*level)) return NotOffered(*campaign, *level);
     m_errors = std::make_unique<xDebug::eCapture>();
     map->StartPlayableMission(m_level);
     m_requested = true;
+    return {};
 }
 
 std::string ActiveStatePath() {
@@ -189,7 +211,10 @@ MissionRoute::eStep MissionRoute::Advance() {
     const GameStates::IStateTreeItem* leaf = ActiveLeaf();
     const std::string state = leaf ? leaf->StateClassName() : std::string();
     if (!m_requested && m_campaign) {
-        AdvanceCampaign(state);
+        if (const std::string refused = AdvanceCampaign(state); !refused.empty()) {
+            std::fprintf(stderr, "tarvane: --campaign %s: %s\n", m_level.c_str(), refused.c_str());
+            return eStep::Failed;
+        }
         return eStep::Going;
     }
     if (!m_requested) {

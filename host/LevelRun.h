@@ -51,8 +51,10 @@ public:
     eStep Advance();
 
 private:
-    // The campaign route's steps before its level is requested.
-    void AdvanceCampaign(const std::string& state);
+    // The campaign route's steps before its level is requested; why the level cannot be played
+    // once the strategic map tells (the campaign holds no such level, it is won already, or not
+    // open yet), else "".
+    std::string AdvanceCampaign(const std::string& state);
 
     std::string m_level;
     // The load's error reports, for the message when the level did not load.

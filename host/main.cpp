@@ -6,8 +6,8 @@
 //      the console's text goes to the host's output (host/HostOutput.h);
 //   3. the resource folder is chosen and the registries are filled, in the order of the
 //      subsystems (host/Register.h);
-//   4. with --host or --join the network opens; Ctrl-C and SIGTERM then let the peer leave its
-//      session before it ends;
+//   4. with --host or --join the network opens (a host says it listens once the start-up is
+//      done); Ctrl-C and SIGTERM then let the peer leave its session before it ends;
 //   5. the application runs (App_Run): its start-up mounts the resource folders of the data folder
 //      (engine/README.md, "engine/app") and loads the game, a seed given replaces the one the
 //      start-up drew, and the host's actions (host/ActionRunner.h) run on the running game in
@@ -126,6 +126,10 @@ int main(int argc, char** argv) {
                                     [](const std::string& the) { return StdLib::EqualsIgnoringCase(the, "-editor"); });
     // Nothing listens or connects unless the command line asks.
     std::unique_ptr<Game::Multiplayer::Network> network;
+    // A host's "listening on ADDRESS:PORT", said once the start-up is done: from then on its
+    // frames answer the connection requests at once (joiners give up on a host that does not
+    // answer within seconds, and a start-up may take longer than that).
+    std::string listening;
     if (!options.host.empty() || !options.join.empty()) {
         std::string address;
         uint16_t port = 0;
@@ -146,10 +150,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "tarvane: %s\n", error.c_str());
             return 1;
         }
-        if (hosting) {
-            std::printf("listening on %s:%u\n", address.empty() ? "*" : address.c_str(), network->Port());
-            std::fflush(stdout);
-        }
+        if (hosting) listening = "listening on " + (address.empty() ? "*" : address) + ":" + std::to_string(network->Port()) + "\n";
         network->SetDepartureListener([](const Game::Multiplayer::Network::eDeparture& departure) {
             std::printf("%s\n", departure.Line().c_str());
             std::fflush(stdout);
@@ -165,7 +166,10 @@ int main(int argc, char** argv) {
     // the generators from the clocks: a seed given replaces both.
     class eStarted : public eEventable {
     public:
-        eStarted(bool& started, const Host::eOptions& options) : m_started(started), m_options(options) { SetHandler(7000066, true); }
+        eStarted(bool& started, const Host::eOptions& options, const std::string& listening)
+            : m_started(started), m_options(options), m_listening(listening) {
+            SetHandler(7000066, true);
+        }
         ~eStarted() override { SetHandler(7000066, false); }
         void HandleEvent(const eEvent&) override {
             m_started = true;
@@ -173,12 +177,17 @@ int main(int argc, char** argv) {
                 xRnd::synced.SetState(m_options.seed);
                 xRnd::std.SetState(m_options.seed);
             }
+            if (!m_listening.empty()) {
+                std::fputs(m_listening.c_str(), stdout);
+                std::fflush(stdout);
+            }
         }
 
     private:
         bool& m_started;
         const Host::eOptions& m_options;
-    } startedListener(started, options);
+        const std::string& m_listening;
+    } startedListener(started, options, listening);
     App_Run(nullptr);
 
     Host::CloseLevel();

@@ -31,10 +31,14 @@ int eAtom_zqSaveGame::Execute(xDda::eValue& result, std::span<const xDda::eValue
     xScript::SetErr(result);
     std::string name;
     if (!NameArgument(name, args)) return 0;
-    if (!SaveGame(name, SAVE_METHOD_NAMED))
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << xConsole::endl;
-    else
+    if (SaveGame(name, SAVE_METHOD_NAMED)) {
         xConsole::eWriter() << "Saved game " << name << xConsole::endl;
+        return 0;
+    }
+    // A refusal said with its reason (also the one for no active profile) is said once.
+    const SaveLoadManager* saves = ActiveSaves();
+    if (saves ? !saves->RefusalSaid() : !ProfileManager::Instance())
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << xConsole::endl;
     return 0;
 }
 
@@ -64,7 +68,8 @@ int eAtom_zqDeleteSave::Execute(xDda::eValue& result, std::span<const xDda::eVal
         return 0;
     }
     const SaveLoadInfo record = *found;
-    if (!saves->Delete(record)) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot delete save " << name << xConsole::endl;
+    if (!saves->Delete(record) && !saves->RefusalSaid())
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot delete save " << name << xConsole::endl;
     return 0;
 }
 

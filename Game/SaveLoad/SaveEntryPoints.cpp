@@ -50,12 +50,17 @@ bool LoadGameByName(const std::string& name) {
     SaveLoadInfo record(RunningCampaign());
     // Without an active profile there are no saves to find.
     if (!saves || saves->FindByName(name, record.isCampaign) == saves->end()) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << xConsole::endl;
+        // A save of the other kind by that name is listed: why it is not the one loaded now.
+        const bool otherKind = saves && saves->FindByName(name, !record.isCampaign) != saves->end();
+        const char* why = !otherKind          ? ""
+                          : record.isCampaign ? ": a single-game save, loaded only while no campaign runs"
+                                              : ": a campaign save, loaded only while its campaign runs";
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << why << xConsole::endl;
         return false;
     }
     record = *saves->FindByName(name, record.isCampaign);
     const bool loaded = saves->Load(record);
-    if (!loaded) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << name << xConsole::endl;
+    if (!loaded && !saves->RefusalSaid()) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << name << xConsole::endl;
     return loaded;
 }
 

@@ -25,9 +25,11 @@ bool AutoSave();
 std::string MakeTimeStampName();
 
 // Loads the save of that name and of the kind a game made now would have (a campaign save while
-// a campaign runs). "Save <name> not found" (also without an active profile) or "Cannot load game
-// <name>" on the console when it cannot. Refused in a multiplayer game: a load on one peer would
-// part it from the others.
+// a campaign runs). "Save <name> not found" (also without an active profile; with the cause after
+// it when a save of the other kind has the name: ": a campaign save, loaded only while its
+// campaign runs") or "Cannot load game <name>" (once, with the reason when the saves gave one) on
+// the console when it cannot. Refused in a multiplayer game: a load on one peer would part it
+// from the others.
 bool LoadGameByName(const std::string& name);
 // The last campaign save, or the last single save.
 bool LoadLastSave(bool campaign);

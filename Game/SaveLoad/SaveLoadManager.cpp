@@ -179,13 +179,14 @@ std::string SaveLoadManager::NewSaveFolderName() const {
 bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
     // A copy: the name may be an entry's, and Refresh remakes the entries.
     const std::string name = requested;
+    m_refusalSaid = false;
     xScene::eScene* scene = xScene::eScene::the;
     if (!scene || !xScene::state.GameMode()) return false;
     // Saves go into a profile's folder only: with none given a save would land in the resources.
     if (m_profileFolder.empty()) return false;
     // A finished mission is no game to resume: loaded, it would play on past its own result.
     if (MissionOver()) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": the mission is over" << xConsole::endl;
+        Refuse("save game", name, "the mission is over");
         return false;
     }
     // From the choice of the folder to the screenshot the profile folder is this run's: another
@@ -197,7 +198,7 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
     const Campaigns::Campaign* campaign = RunningCampaign();
     if (m_writeCheck) {
         if (const std::string refused = m_writeCheck(campaign ? campaign->Name() : std::string_view()); !refused.empty()) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": " << refused << xConsole::endl;
+            Refuse("save game", name, refused);
             return false;
         }
     }
@@ -240,12 +241,11 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
         } else {
             written = false;
         }
-        if (!written)
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << Join(staging, kInfoFile) << xConsole::endl;
+        if (!written) Refuse("save game", name, "cannot write " + Join(staging, kInfoFile));
     }
     std::string error;
     if (written && !xIo::xSystem::xPath::ReplaceFolder(xIo::xRepository::File(staging), xIo::xRepository::File(target), error)) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": " << error << xConsole::endl;
+        Refuse("save game", name, error);
         written = false;
     }
     if (!written) {
@@ -279,14 +279,20 @@ std::string SaveOriginProblem(const xScene::eLocation& origin) {
     return {};
 }
 
-bool SaveLoadManager::Permitted(const xPlatform::ProfileLock& lock, std::string_view action, const std::string& name) const {
+bool SaveLoadManager::Permitted(const xPlatform::ProfileLock& lock, std::string_view action, const std::string& name) {
     const std::string refused = !lock ? lock.Error() : m_ownerCheck ? m_ownerCheck() : std::string();
     if (refused.empty()) return true;
-    xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " " << name << ": " << refused << xConsole::endl;
+    Refuse(action, name, refused);
     return false;
 }
 
+void SaveLoadManager::Refuse(std::string_view action, const std::string& name, const std::string& why) {
+    xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " " << name << ": " << why << xConsole::endl;
+    m_refusalSaid = true;
+}
+
 bool SaveLoadManager::Load(const SaveLoadInfo& record) {
+    m_refusalSaid = false;
     // The files read are the profile's only while no other run deletes or replaces it meanwhile.
     const xPlatform::ProfileLock lock;
     if (!Permitted(lock, "load game", record.name)) return false;
@@ -328,6 +334,7 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
 }
 
 bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
+    m_refusalSaid = false;
     // The entry's folder may hold another save by now (this one deleted and its folder taken by a
     // save of another run): the folder is looked up again while the profile folder is this run's.
     const xPlatform::ProfileLock lock;
@@ -343,8 +350,7 @@ bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
     if (!path.empty()) xIo::xSystem::xPath::Delete(path, true, &why);
     // A folder that could not go (a read-only disk, say) still holds the save: it stays listed.
     if (xIo::xRepository::Exist(Join(folder, kInfoFile))) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot delete save " << name << ": "
-                                                << (why.empty() ? "its folder " + path + " stays" : why) << xConsole::endl;
+        Refuse("delete save", name, why.empty() ? "its folder " + path + " stays" : why);
         return false;
     }
     xIo::xRepository::Delete(folder);

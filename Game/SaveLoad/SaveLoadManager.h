@@ -110,6 +110,10 @@ public:
     bool Delete(const SaveLoadInfo& record);
     // Deletes every save, last first, until one fails.
     void Clear();
+    // Whether the last Save, Load or Delete that failed said so itself with its reason ("Cannot
+    // save game <name>: <why>"): a caller that says a failure adds no line of its own then, so a
+    // refusal is said once.
+    bool RefusalSaid() const { return m_refusalSaid; }
 
     List::const_iterator begin() const { return m_list.begin(); }
     List::const_iterator end() const { return m_list.end(); }
@@ -126,7 +130,9 @@ private:
     std::string EntryFolder(const SaveLoadInfo& entry) const;
     // Whether the saves may be touched now, the lock taken: false after the console error line
     // "Cannot <action> <name>: <why>" (the lock's error, or the owner's refusal).
-    bool Permitted(const xPlatform::ProfileLock& lock, std::string_view action, const std::string& name) const;
+    bool Permitted(const xPlatform::ProfileLock& lock, std::string_view action, const std::string& name);
+    // The console error line "Cannot <action> <name>: <why>", noted as said (RefusalSaid).
+    void Refuse(std::string_view action, const std::string& name, const std::string& why);
 
     List m_list;
     OwnerCheck m_ownerCheck;
@@ -135,6 +141,7 @@ private:
     std::string m_singlesFolder;
     std::string m_campaignsFolder;
     bool m_quiet = false;  // a scan of Refresh: reports nothing
+    bool m_refusalSaid = false;
 };
 
 // What makes a save's origin unfit to restore ("" when it is fit): none or an empty one, a ".."

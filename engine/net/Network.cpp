@@ -209,6 +209,7 @@ std::unique_ptr<Network> Network::Join(const string& address, uint16_t port, str
     peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(HOST_PEER));
     std::unique_ptr<Network> network(new Network(host, false, std::move(name)));
     network->m_remotes[HOST_PEER].peer = peer;
+    network->m_hostAddress = format("%1%:%2%", address, port).str();
     return network;
 }
 
@@ -366,8 +367,17 @@ void Network::RefreshSessions() {
 // --- receiving -----------------------------------------------------------------------------------
 
 void Network::Receive() {
+    // The request goes out in the first update; each update reads the host's answer before the
+    // wait for it is judged.
+    if (!m_hosting && m_connectSince < 0) m_connectSince = NowMs();
     Pump(0);
     if (!m_hosting) {
+        const auto host = m_remotes.find(HOST_PEER);
+        if (host != m_remotes.end() && !host->second.connected && NowMs() - m_connectSince >= CONNECT_MS) {
+            enet_peer_reset(host->second.peer);
+            m_remotes.erase(host);
+            return HostGone("no host answered at " + m_hostAddress, false);
+        }
         // A client joins the first session its host announces, once its LAN lobby is open.
         const Library::ePeer& me = Library::Peer(0);
         if (!m_joinTried && me.initialized && me.lanLobby && !me.found.empty() && !Library::FindSession(me.session)) {
@@ -454,7 +464,10 @@ void Network::OnConnect(ENetPeer* peer) {
 void Network::OnDisconnect(ENetPeer* peer, uint32_t goodbye) {
     const int number = PeerNumber(peer);
     if (!m_remotes.count(number) || m_remotes[number].peer != peer) return;
+    const bool answered = m_remotes[number].connected;
     m_remotes.erase(number);
+    // No host took the connection request: nothing was lost, there was nothing to join.
+    if (!m_hosting && !answered) return HostGone("no host answered at " + m_hostAddress, false);
     if (!m_hosting && goodbye == static_cast<uint32_t>(eGoodbye::SessionEnded)) return HostGone("the host ended the session", false);
     Lost(number, m_hosting ? "the connection to the client is lost" : "the connection to the host is lost");
 }

@@ -69,6 +69,20 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
 if(NOT rc STREQUAL "1" OR NOT err MATCHES "/resource/interface_xbox/settings.xml")
   message(FATAL_ERROR "exit \"${rc}\" with the console platform's switch\n${out}\n${err}")
 endif()
+# The help and the README tell a user so before the run does: the switch's entry names the file the
+# sample lacks, as does the README (beside the data folder).
+execute_process(COMMAND ${TARVANE} --help RESULT_VARIABLE rc OUTPUT_VARIABLE help ERROR_VARIABLE err TIMEOUT 60)
+string(REGEX MATCH "\n  -xbox\n(      [^\n]*\n)+" switch "${help}")
+string(REPLACE "\n      " " " switch "${switch}")
+if(NOT rc STREQUAL "0" OR NOT switch MATCHES "resource/interface_xbox/settings.xml" OR NOT switch MATCHES "data/sample holds neither")
+  message(FATAL_ERROR "the help of -xbox does not say what the sample lacks:\n${switch}\n${help}")
+endif()
+file(READ ${DATA}/../../README.md readme)
+string(REGEX REPLACE "[\n ]+" " " readme "${readme}")
+string(FIND "${readme}" "the fatal error naming \"interface_xbox/settings.xml\"" told)
+if(told EQUAL -1 OR NOT readme MATCHES "`-xbox`, which needs")
+  message(FATAL_ERROR "the README does not say what -xbox needs that the sample lacks")
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} --verbose -xboxx
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
 if(NOT rc STREQUAL "2")

@@ -70,6 +70,7 @@ round eve_saved_over_him 1 "--exec 'zqAddProfile Eve 1' --level single_missions/
 for refusal in "Cannot load game early" "Cannot delete save early"; do
     grep -q -x -F "$refusal: the profile Bob was deleted or replaced by another run" "$work/held.err" ||
         fail "eve_saved_over_him: \"$refusal\" was not refused naming Bob"
+    grep -q -x -F "$refusal" "$work/held.err" && fail "eve_saved_over_him: \"$refusal\" was said again without its reason"
 done
 [ "$(saved early)" = "$profile/profiles/1/saves/singles/save0/info.sav" ] || fail "eve_saved_over_him: Eve's save is gone: $(saved early)"
 [ "$(saves_of_slot_1)" = "$saves_before" ] || fail "eve_saved_over_him: Eve's save was changed"

@@ -1,8 +1,8 @@
 # A game whose mission has ended is no game to save, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P SaveAfterResultTest.cmake
 # The scripted sample (days of one second) is won on its second day. A save made before the result
-# is written; one asked for after it is refused - "the mission is over", the run ends with exit
-# code 1 - and writes nothing: the profile keeps the one save, with no folder begun beside it.
+# is written; one asked for after it is refused - "the mission is over", said once, the run ends
+# with exit code 1 - and writes nothing: the profile keeps the one save, with no folder begun beside it.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -12,8 +12,9 @@ set(PROFILE_RUN_TIMEOUT 300)
 profile_run(1 --exec "zqAddProfile Tester 0" --exec "zqLongDay 1" --level single_missions/sample:scripted --quanta 100
             --exec "zqSaveGame before" --quanta 150 --exec "zqSaveGame late" --exec zqDumpSavesList)
 string(FIND "${out}" "Saved game before\nresult: k1 won (trigger \"two_days\") at minute 1\n" won)
-string(FIND "${err}" "Cannot save game late: the mission is over\nCannot save game late\n" refused)
-if(won EQUAL -1 OR refused EQUAL -1)
+# The refusal is said once, with its reason: no bare "Cannot save game late" after it.
+string(FIND "${err}" "Cannot save game late: the mission is over\n" refused)
+if(won EQUAL -1 OR refused EQUAL -1 OR err MATCHES "(^|\n)Cannot save game late\n")
   message(FATAL_ERROR "the save after the result was not refused:\n${out}\n${err}")
 endif()
 string(FIND "${out}" "saves = {\n\"before\" - (save0)\n}\n" listed)

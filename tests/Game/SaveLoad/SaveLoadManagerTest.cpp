@@ -245,6 +245,21 @@ TEST_F(SaveLoadManagerTest, LoadingIsRefusedInAMultiplayerGameAndForAnUnknownNam
                                                           "Cannot load game first in a multiplayer game"}));
 }
 
+// A campaign save is loaded only while a campaign runs: outside one its name is not found, and the
+// one line says why; a name no save has is not found, and that is all.
+TEST_F(SaveLoadManagerTest, ACampaignSaveLoadedOutsideItsCampaignIsNotFoundAndTheLineSaysWhy) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    profileFolder.Folder().Write("profiles/0/saves/campaigns/save0/info.sav",
+                                 "{name \"crossing\"}{campaing_id \"{1 2 3 4}\"}{origin \"a:b\"}");
+    Saves().SetProfileFolder(Saves().ProfileFolder());
+    ASSERT_NE(Saves().FindByName("crossing", true), Saves().end());
+    xConsole::eCapture console;
+    xConsole::ExecString("zqLoadGame crossing");
+    xConsole::ExecString("zqLoadGame nothing");
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Save crossing not found: a campaign save, loaded only while its campaign runs",
+                                                          "Save nothing not found"}));
+}
+
 TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     const TestSupport::TempFolder& root = profileFolder.Folder();
     const std::string saves = "profiles/0/saves/";
@@ -332,8 +347,8 @@ TEST_F(SaveLoadManagerTest, WithoutAnActiveProfileTheCommandsSeeNoSavesAndASaveS
     for (const char* command : {"zqSaveGame second", "zqLoadGame first", "zqDeleteSave first", "zqDumpSavesList", "zqShowAllSaves"})
         xConsole::ExecString(command);
     EXPECT_EQ(console.Lines(),
-              (std::vector<std::string>{"Cannot save game second: no profile is active", "Cannot save game second",
-                                        "Save first not found", "Save first not found", "saves = {", "}"}));
+              (std::vector<std::string>{"Cannot save game second: no profile is active", "Save first not found",
+                                        "Save first not found", "saves = {", "}"}));
 }
 
 // Another run of the game on the same profile folder: a saves list of its own, read from the disk.
@@ -382,9 +397,9 @@ TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReason
     }
     EXPECT_FALSE(deleted) << "the command fails, as the host's exit code tells";
     const std::vector<std::string> lines = console.Lines();
-    ASSERT_EQ(lines.size(), 2u) << console.Text();
+    // Once, with its reason.
+    ASSERT_EQ(lines.size(), 1u) << console.Text();
     EXPECT_EQ(lines[0].rfind("Cannot delete save first: cannot remove \"" + Singles("save0/"), 0), 0u) << lines[0];
-    EXPECT_EQ(lines[1], "Cannot delete save first");
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
     EXPECT_TRUE(fs::exists(Singles("save0/info.sav")));
     // Once the folder can go, so does the save.
@@ -443,9 +458,9 @@ TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWi
         xConsole::ExecString("zqLoadGame first");
     }
     const std::string reason = ": the profile folder " + folder + " is in use by another run of the game";
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game second" + reason, "Cannot save game second",
-                                                          "Cannot delete save first" + reason, "Cannot delete save first",
-                                                          "Cannot load game first" + reason, "Cannot load game first"}));
+    // Each refusal once, with its reason.
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game second" + reason, "Cannot delete save first" + reason,
+                                                          "Cannot load game first" + reason}));
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
     EXPECT_FALSE(fs::exists(Singles("save1")));
     EXPECT_TRUE(fs::exists(Singles("save0/info.sav")));
@@ -632,8 +647,7 @@ TEST_F(SaveLoadManagerTest, ALoadOrDeleteInAProfileAnotherRunDeletedOrReplacedIs
         EXPECT_FALSE(xConsole::ExecString("zqLoadGame s"));
         EXPECT_FALSE(xConsole::ExecString("zqDeleteSave s"));
         const std::string gone = ": the profile Alice was deleted or replaced by another run";
-        EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot load game s" + gone, "Cannot load game s",
-                                                              "Cannot delete save s" + gone, "Cannot delete save s"}));
+        EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot load game s" + gone, "Cannot delete save s" + gone}));
         EXPECT_EQ(xScene::eScene::the->EntityCount(), entities) << "this run's game goes on";
         if (c.saves) {
             EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/info.sav")), theirs);

@@ -807,22 +807,30 @@ Net::ePacket LobbyBye(const std::string& reason) {
     return packet;
 }
 
+// A bare ENet host on 127.0.0.1 (a port of the system's choice), and a joiner of it installed as
+// the transport.
+void JoinBareHost(ENetHost*& bare, ENetAddress& bound, std::unique_ptr<MP::Network>& joiner) {
+    ENetAddress any;
+    enet_address_set_host(&any, "127.0.0.1");
+    any.port = 0;
+    bare = enet_host_create(&any, 1, 2, 0, 0);
+    ASSERT_NE(bare, nullptr);
+    ASSERT_EQ(enet_socket_get_address(bare->socket, &bound), 0);
+    std::string error;
+    joiner = MP::Network::Join("127.0.0.1", bound.port, "Beta", error);
+    ASSERT_TRUE(joiner) << error;
+    MP::SetTransport(joiner.get());
+}
+
 class NetworkLobbyEndTest : public ::testing::TestWithParam<eLobbyCase> {};
 
 TEST_P(NetworkLobbyEndTest, AJoinerKnowsAtOnceWhenItsHostTakesItNoFurther) {
     const eLobbyCase& c = GetParam();
     ASSERT_TRUE(NetTest::StartSampleScenes());
-    ENetAddress any;
-    enet_address_set_host(&any, "127.0.0.1");
-    any.port = 0;
-    ENetHost* bare = enet_host_create(&any, 1, 2, 0, 0);
-    ASSERT_NE(bare, nullptr);
     ENetAddress bound{};
-    ASSERT_EQ(enet_socket_get_address(bare->socket, &bound), 0);
-    std::string error;
-    std::unique_ptr<MP::Network> joiner = MP::Network::Join("127.0.0.1", bound.port, "Beta", error);
-    ASSERT_TRUE(joiner) << error;
-    MP::SetTransport(joiner.get());
+    ENetHost* bare = nullptr;
+    std::unique_ptr<MP::Network> joiner;
+    ASSERT_NO_FATAL_FAILURE(JoinBareHost(bare, bound, joiner));
     TestSupport::EventRecorder replies{MP::EV_SERVER_LOST, MP::EV_CONNECTION_MESSAGE, MP::EV_CLIENT_LEFT};
     ENetPeer* peer = nullptr;
     std::vector<Net::ePacket> ignored;
@@ -892,6 +900,28 @@ INSTANTIATE_TEST_SUITE_P(
             if (std::isalnum(static_cast<unsigned char>(*c))) name.push_back(*c);
         return name;
     });
+
+// A socket that takes the joiner's connection request and never answers, as where no host listens
+// (or one has just closed): the joiner's lobby ends with that reason, long before the transport's
+// own limit of 30 s.
+TEST(NetworkNoHostTest, AJoinerWhoseRequestNoHostAnswersEndsItsLobbySayingSo) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    ENetAddress bound{};
+    ENetHost* silent = nullptr;  // never serviced: it answers nothing
+    std::unique_ptr<MP::Network> joiner;
+    ASSERT_NO_FATAL_FAILURE(JoinBareHost(silent, bound, joiner));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (joiner->LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
+        MP::Update(16, 16);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(joiner->LobbyEnd(), "no host answered at 127.0.0.1:" + std::to_string(bound.port));
+    EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby);
+    MP::SetTransport(nullptr);
+    joiner.reset();
+    enet_host_destroy(silent);
+    NetTest::EndSampleScenes();
+}
 
 TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerAndMusic) {
     const std::string world =

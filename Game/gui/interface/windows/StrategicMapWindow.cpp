@@ -123,6 +123,7 @@ bool StrategicMapWindow::SetLevels(const LevelSet& hidden, const LevelSet& locke
     m_locked = locked;
     m_completed = completed;
     m_playable = playable;
+    m_laidOut = true;
     const Area area = ReadArea();
     int number = 1;
     for (const auto& [set, kind] : {std::pair{&m_completed, Completed}, std::pair{&m_playable, Playable},
@@ -178,6 +179,8 @@ void StrategicMapWindow::SetMissionMarker(const Campaigns::Level* level, const A
 bool StrategicMapWindow::Show() {
     if (IngameMenuWindow* menu = IngameMenuWindow::Instance(); menu && menu->IsOpened()) menu->Close();
     m_hintEnabled = true;
+    // The sets of an earlier opening may be out of date: the state lays them out anew.
+    m_laidOut = false;
     const bool opened = Open(2, 0);
     GUI::AutoChangeProperty(this, "PANEL_hint").SetBool("visible", false).SetBool("effect_enabled", false);
     if (opened && !m_video.IsPlaying()) {

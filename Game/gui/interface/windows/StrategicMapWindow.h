@@ -52,6 +52,8 @@ public:
     void StartCompletedMission(const std::string& name);
     // Whether the map offers the level as playable (its sets are laid out a frame after it opens).
     bool IsPlayable(const Campaigns::Level& level) const;
+    // Whether the sets are laid out since the map last opened: until then it offers nothing yet.
+    bool LevelsLaidOut() const { return m_laidOut; }
 
     void ShowMissionHint(GUI::BaseComponent* component);
     void HideMissionHint();
@@ -79,6 +81,7 @@ private:
     LevelSet m_locked;
     LevelSet m_hidden;
     bool m_hintEnabled = false;
+    bool m_laidOut = false;
     VideoPlayList m_video;
     ButtonHotKey m_menuKey;
 };

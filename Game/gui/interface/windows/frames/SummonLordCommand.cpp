@@ -5,6 +5,7 @@
 #include "Game/Utility/RefusedInMultiplayer.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
 #include "Game/gui/interface/windows/frames/LordsSelectionPanel.h"
+#include "Game/gui/interface/windows/utils/lordHelpers.h"
 #include "Game/user/LordRecord.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/script/Arguments.h"
@@ -22,6 +23,16 @@ int eAtom_zqSummonLord::Execute(xDda::eValue& result, std::span<const xDda::eVal
     std::string mission;
     if (!xScript::GetStringArgument(mission, args[0], "1")) return 0;
     if (Utility::RefusedInMultiplayer("zqSummonLord", "a summon changes the world on this peer alone")) return 0;
+    // A lord the kingdom has is not offered again, whatever hall stands: that is why, not the hall.
+    switch (Game::Ui::KingdomLordPlace(mission)) {
+        case Game::Ui::LordPlace::Standing:
+            eWriter(MODE_ERROR) << "zqSummonLord: the lord of the mission \"" << mission << "\" already stands in this mission" << endl;
+            return 0;
+        case Game::Ui::LordPlace::Fallen:
+            eWriter(MODE_ERROR) << "zqSummonLord: the lord of the mission \"" << mission << "\" has fallen in this mission" << endl;
+            return 0;
+        case Game::Ui::LordPlace::Absent: break;
+    }
     Game::Ui::MainGameWindow* window = Game::Ui::MainGameWindow::Existing();
     Game::Ui::LordsSelectionPanel* panel = window ? &window->GetLordsPanel() : nullptr;
     if (!panel || (!panel->IsOpen() && !window->OpenLordsSelectionFromKey())) {

@@ -80,22 +80,40 @@ bool CanAffordLord(const LordRecord& lord) {
     return kingdom && KingdomGold(*kingdom) >= GetLordPrice(lord);
 }
 
+namespace {
+
+// The lord ids the current player's kingdom carries: its units' first, then its dead's.
+template <typename Visit>
+void VisitKingdomLords(Visit visit) {
+    const PlayerManager* players = PlayerManager::Get();
+    const Kingdom* kingdom = players ? players->GetCurrentKingdom() : nullptr;
+    if (!kingdom) return;
+    const KingdomDescriptor& descriptor = kingdom->GetDescriptor();
+    auto note = [&](const xEntity::eEntity* entity, LordPlace place) {
+        if (const Unit* unit = Unit::FromEntity(entity); unit && unit->IsLord()) visit(unit->GetLordId(), place);
+    };
+    if (const UnitsObserver* observer = UnitsObserver::Get())
+        if (const Utility::EntitySmartVector* units = observer->Units(descriptor))
+            for (const xEntity::eEntity* entity : *units) note(entity, LordPlace::Standing);
+    if (const GraveManager* graves = GraveManager::Get())
+        for (const auto& dead : graves->GetKingdomDeadUnits(descriptor).units) note(dead.Get(), LordPlace::Fallen);
+}
+
+}  // namespace
+
+LordPlace KingdomLordPlace(const std::string& mission) {
+    LordPlace found = LordPlace::Absent;
+    VisitKingdomLords([&](const std::string& id, LordPlace place) {
+        if (id == mission && found == LordPlace::Absent) found = place;
+    });
+    return found;
+}
+
 void CollectSummonableLords(std::vector<LordRecord>& out) {
     const CampaignStatistics* statistics = ProfileStatistics();
     if (!statistics) return;
     std::set<std::string> present;
-    const PlayerManager* players = PlayerManager::Get();
-    if (const Kingdom* kingdom = players ? players->GetCurrentKingdom() : nullptr) {
-        const KingdomDescriptor& descriptor = kingdom->GetDescriptor();
-        auto note = [&](const xEntity::eEntity* entity) {
-            if (const Unit* unit = Unit::FromEntity(entity); unit && unit->IsLord()) present.insert(unit->GetLordId());
-        };
-        if (const UnitsObserver* observer = UnitsObserver::Get())
-            if (const Utility::EntitySmartVector* units = observer->Units(descriptor))
-                for (const xEntity::eEntity* entity : *units) note(entity);
-        if (const GraveManager* graves = GraveManager::Get())
-            for (const auto& dead : graves->GetKingdomDeadUnits(descriptor).units) note(dead.Get());
-    }
+    VisitKingdomLords([&](const std::string& id, LordPlace) { present.insert(id); });
     const Campaigns::Campaign* campaign = RunningCampaign();
     bool warned = false;
     for (int i = 0; i < statistics->Count(); ++i) {

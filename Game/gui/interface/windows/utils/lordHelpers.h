@@ -6,6 +6,7 @@
 //
 // Price: the hire price of the lord's type (gold, for the current player's kingdom) times
 // ((level - 1) x "zqLordCostCoefficient_2" + 1) x "zqLordCostCoefficient_1" (both 0.5).
+#include <string>
 #include <vector>
 
 #include "Game/user/LordRecord.h"
@@ -33,6 +34,11 @@ float GetLordCost(float basePrice, int level);
 float GetLordPrice(const LordRecord& lord);
 // False without a current kingdom; else whether its gold is at least the price.
 bool CanAffordLord(const LordRecord& lord);
+// Where the current player's kingdom has the lord of that mission (the id its units carry): among
+// its units, in its graveyard, or nowhere (also without a current kingdom). A lord it has, either
+// way, is not summoned again.
+enum class LordPlace { Absent, Standing, Fallen };
+LordPlace KingdomLordPlace(const std::string& mission);
 // Appends the lords of the running campaign's entry (of every entry when no campaign runs) whose
 // id no unit of the current player's kingdom carries, alive or in the graveyard. Outside a
 // campaign the entries together may hold more than 28: the 29th and later are left out, warned.

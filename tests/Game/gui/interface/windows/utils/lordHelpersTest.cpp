@@ -51,9 +51,12 @@ TEST_F(LordHelpersTest, ThePriceGrowsWithTheLevelByTheCoefficients) {
 }
 
 TEST_F(LordHelpersTest, ALordAliveOrInTheGraveyardIsNotOffered) {
+    using Game::Ui::LordPlace;
     EXPECT_THAT(Offered(), ElementsAre("m1", "m3"));
+    EXPECT_EQ(Game::Ui::KingdomLordPlace("m1"), LordPlace::Absent);
     xEntity::eEntity* alive = PlaceLord("m1");
     EXPECT_THAT(Offered(), ElementsAre("m3"));
+    EXPECT_EQ(Game::Ui::KingdomLordPlace("m1"), LordPlace::Standing);
     EXPECT_EQ(Game::Ui::CountKingdomLords(red), 1);
     EXPECT_EQ(Game::Ui::CountKingdomLords(blue), 0);
 
@@ -64,6 +67,8 @@ TEST_F(LordHelpersTest, ALordAliveOrInTheGraveyardIsNotOffered) {
     Game::EntityNationality::Find(dead)->SetFatherland(blue);
     Game::GraveManager::Get()->AddDeadUnit(dead);
     EXPECT_THAT(Offered(), ElementsAre("m1")) << "another kingdom's lord does not count; red's dead one does";
+    EXPECT_EQ(Game::Ui::KingdomLordPlace("m1"), LordPlace::Absent);
+    EXPECT_EQ(Game::Ui::KingdomLordPlace("m3"), LordPlace::Fallen);
 }
 
 TEST_F(LordHelpersTest, OutsideACampaignAtMostTwentyEightAreCollected) {
