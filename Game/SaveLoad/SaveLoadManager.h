@@ -96,7 +96,8 @@ public:
     // Saves the running game (in game mode only, and once a profile gave its folder) under the
     // name; see above. False when nothing was saved ("Cannot save game <name>: <why>" on the
     // console when the mission is over (MissionOver), the profile folder stayed locked by another
-    // run, or the write check refused).
+    // run, the write check refused, or no file can be made in the saves folder - said naming the
+    // folder that refused, never the save's own work folder).
     bool Save(const std::string& name, int saveMethod);
     // Restores the save of the record's name and kind from the folder it was found in; the restored
     // scene is in game mode, as it was saved. The profile folder's lock is held from the owner's
