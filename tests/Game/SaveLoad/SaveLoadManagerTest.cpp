@@ -1,7 +1,6 @@
 // Saved games of the active profile: where saves go, how they are replaced and listed, what a
 // failed save leaves, and the camera a game loaded in place comes back with.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/State.h"
 #include "engine/script/Console.h"
+#include "support/EndedProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherRunLock.h"
 #include "support/Occurrences.h"
@@ -396,21 +396,13 @@ TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReason
     EXPECT_FALSE(fs::exists(Singles("save0")));
 }
 
-// The id of a process that has ended.
-long EndedProcessId() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return static_cast<long>(child);
-}
-
 // The screenshot is written into a save's folder once the folder is in place: a run killed then
 // left the screenshot's side file in a finished save. The next scan of the saves (a profile's
 // load) or the next save removes it; a side file of a run still writing stays.
 TEST_F(SaveLoadManagerTest, AScreenshotSideFileOfAKilledRunGoesAtTheNextScanOrSave) {
     ASSERT_TRUE(PlaySample());
     ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
-    const std::string dead = std::to_string(EndedProcessId());
+    const std::string dead = std::to_string(TestSupport::EndedProcessId());
     const std::string stale = "sshot.dds." + dead + "-1.new~";
     const std::string live = "sshot.dds." + std::to_string(static_cast<long>(::getppid())) + "-1.new~";
     profileFolder.Folder().Write("profiles/0/saves/singles/save0/" + stale, "half a screenshot");
