@@ -113,8 +113,10 @@ constexpr eExitCode kExitCodes[] = {
     {0, "every action succeeded (also after --help)"},
     {1, "the start-up failed (no game resources, shipped data the game cannot\n"
         "start with), a failed assertion or a fatal error ended the game, a\n"
-        "console command, script, level or multiplayer wait failed, or the network\n"
-        "could not be opened; standard error says why"},
+        "console command, script, level or multiplayer wait failed, the network\n"
+        "could not be opened, or a profile, the profile list or an option file\n"
+        "could not be written (something of the player's is not stored); standard\n"
+        "error says why"},
     {2, "a bad command line: an unknown option, a missing or bad value, a resource\n"
         "folder that does not exist, a bad --host or --join address, --join\n"
         "without --name, a multiplayer wait without --host or --join"},

@@ -34,6 +34,7 @@
 #include "engine/core/Eventable.h"
 #include "engine/core/Random.h"
 #include "engine/io/Repository.h"
+#include "engine/io/WriteFailure.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/Network.h"
 #include "engine/platform/FileSizeSignal.h"
@@ -200,5 +201,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tarvane: start-up failed\n");
         return 1;
     }
-    return runner.Ok() ? 0 : 1;
+    // A profile, the profile list or an option file that could not be written (said when it
+    // failed) leaves the player's progress or choices unstored: the run did not go as asked.
+    return runner.Ok() && !xIo::WritesOutstanding() ? 0 : 1;
 }

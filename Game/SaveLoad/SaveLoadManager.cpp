@@ -20,7 +20,9 @@
 #include "engine/io/Sdl/Writer.h"
 #include "engine/io/Select.h"
 #include "engine/io/SystemPath.h"
+#include "engine/platform/FolderWriteProblem.h"
 #include "engine/platform/ProfileLock.h"
+#include "engine/platform/SideFile.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
@@ -31,6 +33,7 @@ namespace Game::SaveLoad {
 namespace {
 
 constexpr const char* kInfoFile = "info.sav";
+constexpr const char* kScreenshotFile = "sshot.dds";
 constexpr const char* kStagingSuffix = ".new~";
 
 std::string Join(const std::string& a, const std::string& b) { return xIo::JoinName(xIo::NormalizeName(a), xIo::NormalizeName(b)); }
@@ -108,11 +111,16 @@ void SaveLoadManager::ScanFolder(const std::string& folder) {
             if (!m_quiet) xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << error.what() << xConsole::endl;
             continue;
         }
-        // Listed as it reads (no name, no origin: its load is refused for that), but said: nothing
-        // else tells the player why a save without a name is there.
-        if (record.blank && !m_quiet)
+        // Listed as it reads (no name, no origin: its load is refused for that), but said, once a
+        // run (every switch of profile and the main menu scan again): nothing else tells the
+        // player why a save without a name is there.
+        if (record.blank && !m_quiet && m_blankSaid.insert(path).second)
             xDebug::Warning(1, path, 1,
                             "the save info holds none of its items (name, origin, ...): it is listed with no name");
+        // The screenshot is written into the save's folder once the folder is in place: a run
+        // killed meanwhile left its side file there, which no later write of this save removes.
+        if (const std::string screenshot = xIo::xRepository::File(Join(Join(folder, name), kScreenshotFile)); !screenshot.empty())
+            xPlatform::RemoveStaleSideFiles(screenshot);
         m_list.push_back(record);
     }
 }
@@ -219,6 +227,15 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
     const std::string& kindFolder = FolderOfKind(info.inCampaignsFolder);
     const std::string target = Join(kindFolder, info.folder + "/");
     const std::string staging = Join(kindFolder, info.folder + kStagingSuffix + "/");
+    // A folder no file can be made in (read-only, immutable) refuses the save before the scene's
+    // files fail one by one in the folder being written, which is the save's own business.
+    std::string refusedFolder;
+    if (const std::string disk = xIo::xRepository::File(kindFolder); !disk.empty())
+        if (const std::string problem = xPlatform::FolderWriteProblem(disk, &refusedFolder); !problem.empty()) {
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": the folder " << refusedFolder
+                                                    << " cannot be written: " << problem << xConsole::endl;
+            return false;
+        }
     RemoveFolder(staging);
 
     // The scene files, then the record, all into the fresh folder.
@@ -258,7 +275,7 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
     if (found != m_list.end()) m_list.erase(found);
     m_list.push_back(info);
 
-    const std::string screenshot = Join(target, "sshot.dds");
+    const std::string screenshot = Join(target, kScreenshotFile);
     xRender::xBitmap::RemoveBitmapFromCache(screenshot);
     eEvent(EV_RENDER_SCREENSHOT, new StringEventData(xIo::xRepository::File(screenshot))).Send();
 

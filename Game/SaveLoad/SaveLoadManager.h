@@ -29,6 +29,7 @@
 // place, whose saves now lie in the folder), and before a save what the save needs of it. A save,
 // load or delete they refuse touches nothing and says why ("Cannot load game <name>: <why>").
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,8 @@ public:
     // Appends every save found in the folder. A sub-folder without "info.sav" is reported
     // ("Save info <path> not found"), a damaged one too; folders of a save being written
     // ("*.new~", "*.old~") are passed over. An "info.sav" that gives none of the record's items
-    // (an empty one) is listed with the defaults, with a warning naming it.
+    // (an empty one) is listed with the defaults, with a warning naming it (once a run). The side
+    // files of a screenshot whose writer was killed are removed from the saves found.
     void ScanFolder(const std::string& folder);
     // Brings the list in step with the disk, where another run may have saved, replaced or deleted
     // saves: entries whose folder still holds a save of their name and kind keep their place (as
@@ -94,7 +96,8 @@ public:
     // Saves the running game (in game mode only, and once a profile gave its folder) under the
     // name; see above. False when nothing was saved ("Cannot save game <name>: <why>" on the
     // console when the mission is over (MissionOver), the profile folder stayed locked by another
-    // run, or the write check refused).
+    // run, the write check refused, or no file can be made in the saves folder - said naming the
+    // folder that refused, never the save's own work folder).
     bool Save(const std::string& name, int saveMethod);
     // Restores the save of the record's name and kind from the folder it was found in; the restored
     // scene is in game mode, as it was saved. The profile folder's lock is held from the owner's
@@ -142,6 +145,7 @@ private:
     std::string m_campaignsFolder;
     bool m_quiet = false;  // a scan of Refresh: reports nothing
     bool m_refusalSaid = false;
+    std::set<std::string> m_blankSaid;  // the empty "info.sav" files said so in this run
 };
 
 // What makes a save's origin unfit to restore ("" when it is fit): none or an empty one, a ".."

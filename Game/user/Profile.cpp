@@ -13,6 +13,7 @@
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/io/WriteFailure.h"
 #include "engine/platform/HeldFolder.h"
 
 namespace Game {
@@ -58,9 +59,29 @@ bool Profile::Store(const std::string& profileRoot) const {
     }
     StdLib::LogStream() << "Profile::Store Save " << file << '\n';
     xIo::xSdl::eWriter writer(file);
-    if (!writer.IsOpen()) return false;
-    StoreTo(writer);
-    if (!writer.Close()) return false;
+    bool written = false;
+    if (writer.IsOpen()) {
+        StoreTo(writer);
+        written = writer.Close();
+    }
+    if (!written) {
+        // A file the disk holds as this run has the profile loses nothing (a read-only profile
+        // played without a change).
+        if (!Changed() && !WrittenElsewhere(profileRoot)) return false;
+        // Otherwise the player's progress stays unstored: said once while the write fails for the
+        // same reason, with the folder the system refused, and the run's exit code tells it
+        // (xIo::WritesOutstanding).
+        const std::string why = writer.OpenError().empty() ? "the file could not be written" : writer.OpenError();
+        if (xIo::WriteFailureIsNews(file, why)) {
+            std::string disk = xIo::xRepository::File(folder);
+            while (disk.size() > 1 && disk.back() == '/') disk.pop_back();
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write the profile " << file
+                                                    << (disk.empty() ? std::string() : " in the folder " + disk) << ": "
+                                                    << why << " (its changes are not stored)" << xConsole::endl;
+        }
+        return false;
+    }
+    xIo::NoteWritten(file);
     m_fileText = Text();
     m_diskBytes = m_fileText;  // StoreTo writes what Text() gives
     HoldFolder(profileRoot);
@@ -140,12 +161,8 @@ bool Profile::Load(const std::string& profileRoot) {
     const bool exists = xIo::xRepository::Exist(file);
     m_diskBytes = exists ? ReadBytes(file) : std::nullopt;
     if (!exists) {
-        // A new profile is nobody's account yet and has no saves: it does not inherit those of
-        // the profile that was active before.
-        nick.clear();
-        email.clear();
-        SaveLoad::LastSingleSaveName().Set("");
-        SaveLoad::LastCampaignSaveName().Set("");
+        // The account and the last save names are the game's, not the profile's (Reset keeps
+        // them): a profile made while another is active is first written with that one's.
         Store(profileRoot);
         eEvent(EV_PROFILE_CREATED).Send();
     } else {
@@ -251,7 +268,10 @@ bool Profile::StoreOver(const std::string& profileRoot) {
         // A block the other run's file lacks is one it left as it was.
         theirs = Read(disk, base, newer, true);
     } catch (const xIo::xSdl::EFormat& error) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)" << xConsole::endl;
+        // Left as it is, so this run's changes are not stored: said once while the file stays so,
+        // and the run's exit code tells it, as a failed write's does.
+        if (xIo::WriteFailureIsNews(file, error.what()))
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)" << xConsole::endl;
         return false;
     }
     Take(MergeProfileChanges(base, Contents(), theirs));

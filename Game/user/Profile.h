@@ -50,16 +50,18 @@ public:
     std::string FileName(const std::string& profileRoot) const;
 
     // Writes the profile file. False when it was not written: the file could not be read when
-    // the profile was loaded, or the write failed (the old file then stays).
+    // the profile was loaded, or the write failed (the old file then stays; said once, naming the
+    // folder and the system's reason, while it fails for that reason: xIo::WriteFailureIsNews).
     bool Store(const std::string& profileRoot) const;
     // Reads the profile file, or writes it from the current state when it is missing (event
-    // 7000070); then lists the profile's saves. False when the file was refused (reported, unless
+    // 7000070: a profile made while another was active has that one's account and last save
+    // names); then lists the profile's saves. False when the file was refused (reported, unless
     // this is the file, unchanged, whose refusal was said last).
     bool Load(const std::string& profileRoot);
     // Store, when another run of this profile has written its file since this run last read or
     // wrote it: this run's changes since then are written onto that run's file (ProfileMerge.h),
     // and the profile is then what was written. A file on the disk that cannot be read is left as
-    // it is (said, false); one of a newer version too (as Store keeps one read at the start).
+    // it is (said once while it stays so, false); one of a newer version too (as Store keeps one read at the start).
     bool StoreOver(const std::string& profileRoot);
     // Writes the items of a profile file.
     void StoreTo(xIo::xSdl::eWriter& writer) const;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/Debug.h"
 #include "engine/dda/LoadRequest.h"
@@ -88,7 +89,8 @@ bool Store(eServer& server, std::string_view resourceName) {
         Store(server, writer);
         writer.endbl();
         if (!writer.Close()) {
-            xDebug::Error("xDda", 0, format("%1%: writing failed", resourceName));
+            if (xIo::WriteFailureIsNews(resourceName, "writing failed"))
+                xDebug::Error("xDda", 0, format("%1%: writing failed", resourceName));
             return false;
         }
         xIo::NoteWritten(resourceName);
@@ -120,7 +122,33 @@ std::unique_ptr<xIo::eStream> OpenToRead(std::string_view resourceName, bool& fo
     return nullptr;
 }
 
-bool LoadText(eServer& server, const std::string& text, const std::string& name, bool playersFile) {
+// The refusals of players' files said in this run: the file and the text said refused last. A file
+// read again unchanged (at every switch of profile and at the main menu) is not refused again in
+// words; another text, or the file after it was taken, is news.
+std::mutex g_refusalsMutex;
+std::map<std::string, std::string, std::less<>>& RefusalsSaid() {
+    static std::map<std::string, std::string, std::less<>> said;
+    return said;
+}
+
+// Whether a refusal of the file with this text is to be said; from now on it counts as said.
+bool RefusalIsNews(const std::string& name, const std::string& text) {
+    const std::lock_guard<std::mutex> lock(g_refusalsMutex);
+    auto [at, added] = RefusalsSaid().try_emplace(name, text);
+    if (added) return true;
+    if (at->second == text) return false;
+    at->second = text;
+    return true;
+}
+
+// The file was taken: its next refusal is news.
+void NoteTaken(const std::string& name) {
+    const std::lock_guard<std::mutex> lock(g_refusalsMutex);
+    RefusalsSaid().erase(name);
+}
+
+// `say`: whether a refusal is reported.
+bool LoadText(eServer& server, const std::string& text, const std::string& name, bool playersFile, bool say) {
     // One unnamed block and nothing after it; `load` reads its items.
     const auto read = [](xIo::xSdl::eReader& reader, const std::function<void()>& load) {
         if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("a data-definition file is one block");
@@ -150,7 +178,7 @@ bool LoadText(eServer& server, const std::string& text, const std::string& name,
         }
         const auto* bad = dynamic_cast<const xIo::xSdl::EFormat*>(&error);
         // An EFormat names the file, the line and the column.
-        xDebug::Error("xDda", 0, bad ? std::string(error.what()) : format("%1%: %2%", name, error.what()).str());
+        if (say) xDebug::Error("xDda", 0, bad ? std::string(error.what()) : format("%1%: %2%", name, error.what()).str());
         return false;
     }
 }
@@ -162,11 +190,16 @@ bool LoadResource(eServer& server, std::string_view resourceName, bool playersFi
     std::unique_ptr<xIo::eStream> stream = OpenToRead(resourceName, found);
     if (!stream) {
         if (found || !playersFile) xDebug::Error("xDda", 0, format("%1%: no such resource", resourceName));
+        // A player's file gone: one written there later is another.
+        if (!found && playersFile) NoteTaken(std::string(resourceName));
         return false;
     }
     const std::string text = stream->ReadAll();
     stream.reset();
-    return LoadText(server, text, name, playersFile);
+    if (!playersFile) return LoadText(server, text, name, false, true);
+    const bool loaded = LoadText(server, text, name, true, RefusalIsNews(std::string(resourceName), text));
+    if (loaded) NoteTaken(std::string(resourceName));
+    return loaded;
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ bool Load(eServer& server, std::string_view resourceName);
 // error: when there is none to open, `found` is false and nothing is loaded or reported. One gone
 // at the opening and there right after was written anew between the two and is opened once more;
 // one that is there but cannot be opened twice is reported as Load does. It is read by the rules
-// of a player's file (ReadAsPlayersFile).
+// of a player's file (ReadAsPlayersFile). A file refused again with the same text (read at every
+// switch of profile) is not reported again, unless it was taken between the two.
 bool LoadIfPresent(eServer& server, std::string_view resourceName, bool& found);
 // The rules of a player's file for the reader over it: each key comes once in its level (the
 // reader's key-once rule), but a name the page declares more than once there, whose items are a

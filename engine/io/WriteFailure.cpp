@@ -32,4 +32,9 @@ void NoteWritten(std::string_view resource) {
     if (const auto at = Failures().find(resource); at != Failures().end()) Failures().erase(at);
 }
 
+bool WritesOutstanding() {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    return !Failures().empty();
+}
+
 }  // namespace xIo

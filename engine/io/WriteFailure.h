@@ -4,6 +4,8 @@
 // file - the option file and the profile list are written at each switch of profile and again at
 // the exit. A failure is news the first time the resource fails to be written for a reason, and
 // again only after a write of it succeeded (NoteWritten) or when it fails for another reason.
+// A failure no later write of the resource made good leaves something of the player's unstored:
+// the host's exit code tells it (WritesOutstanding).
 #include <string_view>
 
 namespace xIo {
@@ -12,5 +14,7 @@ namespace xIo {
 bool WriteFailureIsNews(std::string_view resource, std::string_view reason);
 // The resource was written: its next failure is news.
 void NoteWritten(std::string_view resource);
+// Whether a resource failed to be written and has not been written since.
+bool WritesOutstanding();
 
 }  // namespace xIo

@@ -10,12 +10,13 @@
 
 namespace xPlatform {
 
-std::string FolderWriteProblem(const std::string& folder) {
+std::string FolderWriteProblem(const std::string& folder, std::string* tried) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path at = fs::path(folder).lexically_normal();
     if (at.has_filename() == false && at.has_parent_path()) at = at.parent_path();  // "a/b/" is "a/b"
     while (!fs::exists(at, ec) && at.has_parent_path() && at.parent_path() != at) at = at.parent_path();
+    if (tried) *tried = at.string();
     if (!fs::is_directory(at, ec)) return std::strerror(ENOTDIR);
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 8; ++attempt) {

@@ -24,6 +24,7 @@
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/State.h"
 #include "engine/script/Console.h"
+#include "support/EndedProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherRunLock.h"
 #include "support/Occurrences.h"
@@ -315,8 +316,10 @@ TEST_F(SaveLoadManagerTest, AnEmptySaveInfoIsListedWithItsDefaultsWithAWarningAn
     ASSERT_EQ(reports.Warnings().size(), 1u);
     EXPECT_EQ(reports.Warnings()[0].file, "@/profiles/0/saves/singles/save1/info.sav");
     EXPECT_NE(reports.Warnings()[0].text.find("it is listed with no name"), std::string::npos) << reports.Warnings()[0].text;
-    // A save of the game, which looks at the disk again, says nothing more of it.
+    // A save of the game, which looks at the disk again, says nothing more of it; nor does the
+    // profile's next load (the main menu's after the start-up's).
     ASSERT_TRUE(Game::SaveLoad::SaveGame("second", 2));
+    Profiles().SetActiveProfile(0);
     EXPECT_EQ(reports.Warnings().size(), 1u);
 
     xScene::eScene* scene = xScene::eScene::the;
@@ -408,10 +411,56 @@ TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReason
     EXPECT_FALSE(fs::exists(Singles("save0")));
 }
 
+// The screenshot is written into a save's folder once the folder is in place: a run killed then
+// left the screenshot's side file in a finished save. The next scan of the saves (a profile's
+// load) or the next save removes it; a side file of a run still writing stays.
+TEST_F(SaveLoadManagerTest, AScreenshotSideFileOfAKilledRunGoesAtTheNextScanOrSave) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    const std::string dead = std::to_string(TestSupport::EndedProcessId());
+    const std::string stale = "sshot.dds." + dead + "-1.new~";
+    const std::string live = "sshot.dds." + std::to_string(static_cast<long>(::getppid())) + "-1.new~";
+    profileFolder.Folder().Write("profiles/0/saves/singles/save0/" + stale, "half a screenshot");
+    profileFolder.Folder().Write("profiles/0/saves/singles/save0/" + live, "being written");
+    Profiles().SetActiveProfile(0);
+    EXPECT_FALSE(fs::exists(Singles("save0/" + stale)));
+    EXPECT_TRUE(fs::exists(Singles("save0/" + live)));
+    EXPECT_TRUE(fs::exists(Singles("save0/sshot.dds")));
+
+    profileFolder.Folder().Write("profiles/0/saves/singles/save0/" + stale, "half a screenshot");
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("second", 2));
+    EXPECT_FALSE(fs::exists(Singles("save0/" + stale)));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0", "second@save1"}));
+}
+
+// A saves folder no file can be made in refuses the save naming the save and that folder, once -
+// not the save's own work folder ("save1.new~") file by file.
+TEST_F(SaveLoadManagerTest, ASaveIntoAFolderThatCannotBeWrittenIsRefusedNamingTheFolderOnce) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    xConsole::eCapture console;
+    bool saved = true;
+    std::string reason;
+    {
+        const TestSupport::UndeletableFolder readOnly(Singles(""));
+        if (!readOnly.Applied()) GTEST_SKIP() << "no folder here can be made read-only";
+        reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+        saved = xConsole::ExecString("zqSaveGame late");
+    }
+    EXPECT_FALSE(saved);
+    std::string folder = Singles("");
+    while (folder.back() == '/') folder.pop_back();
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game late: the folder " + folder + " cannot be written: " + reason,
+                                                          "Cannot save game late"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
+    EXPECT_FALSE(fs::exists(Singles("save1.new~")));
+}
+
 // A profile folder no file can be made in, empty to begin with: a read-only one (as root, whom
 // permission bits do not stop, an immutable one), or, where neither can be had, one whose
-// "profiles" is a file. A profile made there cannot be written, which is said once with the
-// system's reason, and a save is refused for that reason - not as a profile another run deleted.
+// "profiles" is a file. Neither the list nor a profile made there can be written, each said once
+// with the system's reason, and a save is refused for that reason - not as a profile another run
+// deleted.
 TEST_F(SaveLoadManagerTest, InAProfileFolderThatCannotBeWrittenASaveIsRefusedForThatAndItIsSaidOnce) {
     const std::string folder = profileFolder.Folder().Path().string();
     xConsole::eCapture console;
@@ -437,7 +486,11 @@ TEST_F(SaveLoadManagerTest, InAProfileFolderThatCannotBeWrittenASaveIsRefusedFor
     EXPECT_EQ(Occurrences(said, "Cannot write @/profiles/profiles.list: " + reason), 1) << said;
     EXPECT_EQ(Occurrences(said, "Cannot save game first: the profile folder " + folder), 1) << said;
     EXPECT_EQ(Occurrences(said, " cannot be written: " + reason + "\n"), 1) << said;
-    EXPECT_EQ(Occurrences(said, "Cannot write"), 1) << said;
+    EXPECT_EQ(Occurrences(said, "Cannot write the profile @/profiles/0/0.profile in the folder " + Disk("profiles/0") + ": " +
+                                    reason + " (its changes are not stored)\n"),
+              1)
+        << said;
+    EXPECT_EQ(Occurrences(said, "Cannot write"), 2) << said;
     EXPECT_EQ(said.find("another run"), std::string::npos) << said;
     EXPECT_EQ(said.find("no mount"), std::string::npos) << said;
     int options = 0;

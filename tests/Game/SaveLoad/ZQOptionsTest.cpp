@@ -211,6 +211,9 @@ TEST_F(ZQOptionsTest, AMalformedProfileFileIsRefusedByNameAndKeptUntilThePlayerC
     Profiles().SetActiveProfile(0);
     ASSERT_FALSE(reports.Errors().empty());
     EXPECT_NE(reports.Errors().front().text.find("zq_options.set(1,"), std::string::npos) << reports.Errors().front().text;
+    // Read again unchanged (the start-up, then the main menu), it is not refused again in words.
+    Profiles().SetActiveProfile(0);
+    EXPECT_EQ(reports.Errors().size(), 1u);
     EXPECT_TRUE(Options().FileRefused());
     EXPECT_FLOAT_EQ(Sound().Music(), 0.5f) << "the audio defaults, as a profile without a file has them";
     EXPECT_FLOAT_EQ(Option<float>("video/gamma"), 1.5f);

@@ -15,10 +15,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/io/WriteFailure.h"
 #include "engine/script/Console.h"
 #include "support/SdlRoundTrip.h"
 #include "support/Occurrences.h"
 #include "support/TempFolder.h"
+#include "support/UndeletableFolder.h"
 
 namespace {
 
@@ -268,18 +270,32 @@ TEST_F(ProfileManagerTest, ACommandOnASlotOutsideTheFourChangesNothingAndFails) 
     }
 }
 
-TEST_F(ProfileManagerTest, ANewProfileStartsWithoutTheAccountAndSavesOfTheOneBefore) {
+// The account and the last save names are the game's: a profile made while another is active is
+// first written with them.
+TEST_F(ProfileManagerTest, ANewProfileIsFirstWrittenWithTheAccountAndLastSavesOfTheOneBefore) {
     Profiles().CreateProfileInSlot(0, "Alice");
     Profiles().GetProfile().nick = "alice_online";
+    Profiles().GetProfile().email = "alice@example.org";
     Game::SaveLoad::LastSingleSaveName().Set("before the siege");
+    Game::SaveLoad::LastCampaignSaveName().Set("the landing");
     Profiles().CreateProfileInSlot(1, "Bob");
-    EXPECT_EQ(Profiles().GetProfile().nick, "");
-    EXPECT_EQ(Game::SaveLoad::LastSingleSaveName().Get(), "");
+    EXPECT_EQ(Profiles().GetProfile().nick, "alice_online");
+    EXPECT_EQ(Game::SaveLoad::LastSingleSaveName().Get(), "before the siege");
+    const std::string bob = Read("profiles/1/1.profile");
+    for (const char* item : {"{nick \"alice_online\"}", "{email \"alice@example.org\"}", "{single \"before the siege\"}",
+                             "{campaign \"the landing\"}"})
+        EXPECT_NE(bob.find(item), std::string::npos) << item << " is not in\n" << bob;
+    Profiles().GetProfile().nick = "bob_online";
+    Game::SaveLoad::LastCampaignSaveName().Set("");
     // Alice's profile was written as she left it, and comes back so.
     EXPECT_NE(Read("profiles/0/0.profile").find("{nick \"alice_online\"}"), std::string::npos);
     Profiles().SetActiveProfile(0);
     EXPECT_EQ(Profiles().GetProfile().nick, "alice_online");
     EXPECT_EQ(Game::SaveLoad::LastSingleSaveName().Get(), "before the siege");
+    EXPECT_EQ(Game::SaveLoad::LastCampaignSaveName().Get(), "the landing");
+    // Bob's own, once changed, are his.
+    EXPECT_NE(Read("profiles/1/1.profile").find("{nick \"bob_online\"}"), std::string::npos);
+    Game::SaveLoad::LastCampaignSaveName().Set("");
 }
 
 TEST_F(ProfileManagerTest, TheProfileFileReadsBackTheSame) {
@@ -700,18 +716,58 @@ TEST_F(ProfileManagerTest, TwoRunsOfOneProfileEachWriteTheirChangesOntoTheOthers
     lastSaves("", "");
 }
 
-TEST_F(ProfileManagerTest, AFileTheOtherRunOfTheProfileLeftUnreadableIsLeftAsItIs) {
+// Left as it is, the file does not hold what this run changed: said once however often the run
+// saves the profile, and the run's exit code tells it until the file is written.
+TEST_F(ProfileManagerTest, AFileTheOtherRunOfTheProfileLeftUnreadableIsLeftAsItIsAndSaidOnce) {
     Profiles().CreateProfileInSlot(0, "Alice");
     ASSERT_TRUE(Profiles().Save());
     profile.Folder().Write("profiles/0/0.profile", "{version 1}{campaigns {campaign");
     Profiles().GetProfile().nick = "alice_online";
     xConsole::eCapture console;
     EXPECT_FALSE(Profiles().Save());
+    EXPECT_FALSE(Profiles().Save());
     EXPECT_EQ(Read("profiles/0/0.profile"), "{version 1}{campaigns {campaign");
     ASSERT_EQ(console.Lines().size(), 1u);
     EXPECT_NE(console.Lines()[0].find("0.profile("), std::string::npos) << console.Lines()[0];
     EXPECT_TRUE(console.Lines()[0].ends_with("(the file is left as it is)")) << console.Lines()[0];
+    EXPECT_TRUE(xIo::WritesOutstanding());
+    // The other run mends it: this run's change goes onto it, and nothing is outstanding.
+    profile.Folder().Write("profiles/0/0.profile", "{version 1}\n");
+    EXPECT_TRUE(Profiles().Save());
+    EXPECT_NE(Read("profiles/0/0.profile").find("{nick \"alice_online\"}"), std::string::npos);
+    EXPECT_FALSE(xIo::WritesOutstanding());
     Profiles().GetProfile().nick.clear();
+}
+
+// A profile folder that cannot be written (read-only, or immutable for root): the profile's
+// changes are not stored, which is said once with its folder and the system's reason however
+// often the run saves, and the run's exit code tells it. A save of the profile as the disk holds
+// it loses nothing and says nothing.
+TEST_F(ProfileManagerTest, AProfileThatCannotBeWrittenIsSaidOnceWithTheFolderAndTheReason) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    ASSERT_TRUE(Profiles().Save());
+    const std::string alice = Read("profiles/0/0.profile");
+    xConsole::eCapture console;
+    std::string reason;
+    {
+        const TestSupport::UndeletableFolder readOnly(Disk("profiles/0"));
+        if (!readOnly.Applied()) GTEST_SKIP() << "no folder here can be made read-only";
+        reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+        EXPECT_FALSE(Profiles().Save());
+        EXPECT_TRUE(console.Lines().empty()) << console.Text();
+        EXPECT_FALSE(xIo::WritesOutstanding());
+        Profiles().GetProfile().Statistics().FindOrAddCampaign("m01_landing");
+        EXPECT_FALSE(Profiles().Save());
+        EXPECT_FALSE(Profiles().Save());
+        EXPECT_TRUE(xIo::WritesOutstanding());
+    }
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot write the profile @/profiles/0/0.profile in the folder " +
+                                                          Disk("profiles/0") + ": " + reason + " (its changes are not stored)"}));
+    EXPECT_EQ(Read("profiles/0/0.profile"), alice);
+    // Writable again, the next save stores the change.
+    EXPECT_TRUE(Profiles().Save());
+    EXPECT_NE(Read("profiles/0/0.profile").find("m01_landing"), std::string::npos);
+    EXPECT_FALSE(xIo::WritesOutstanding());
 }
 
 TEST_F(ProfileManagerTest, AProfileIsChangedByWhatWritingItWouldAddAlone) {

@@ -7,6 +7,7 @@
 namespace {
 
 TEST(WriteFailureTest, AFailureIsNewsOncePerReasonUntilTheResourceIsWritten) {
+    ASSERT_FALSE(xIo::WritesOutstanding());
     const char* list = "@/write-failure-test/profiles.list";
     EXPECT_TRUE(xIo::WriteFailureIsNews(list, "Permission denied"));
     EXPECT_FALSE(xIo::WriteFailureIsNews(list, "Permission denied"));
@@ -16,7 +17,9 @@ TEST(WriteFailureTest, AFailureIsNewsOncePerReasonUntilTheResourceIsWritten) {
     xIo::NoteWritten(list);
     EXPECT_TRUE(xIo::WriteFailureIsNews(list, "No space left on device"));
     xIo::NoteWritten(list);
+    EXPECT_TRUE(xIo::WritesOutstanding()) << "the other resource is not written yet";
     xIo::NoteWritten("@/write-failure-test/other.set");
+    EXPECT_FALSE(xIo::WritesOutstanding()) << "every failed write was made good";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/platform/SideFile.h"
+#include "support/EndedProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 
@@ -125,19 +126,11 @@ TEST(AtomicFileWriter, CommitReplacesTheFileKeepingItsPermissionsAndLinks) {
     EXPECT_EQ(FileNames(folder.Path()), (std::set<std::string>{"link.txt", "real.txt"}));
 }
 
-// The id of a process that has ended.
-long EndedProcessId() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return static_cast<long>(child);
-}
-
 TEST(AtomicFileWriter, NewFilesLeftByCrashedProcessesGoAndLiveOnesStayNeverWrittenThrough) {
     TestSupport::TempFolder folder;
     const std::string path = folder / "save.sav";
     const std::string victim = folder.Write("victim.txt", "keep me");
-    const std::string dead = std::to_string(EndedProcessId());
+    const std::string dead = std::to_string(TestSupport::EndedProcessId());
     // A stale half of an earlier write, a link planted under a stale name, a stale backup, and a
     // write of a process that still runs (this one's parent).
     folder.Write("save.sav." + dead + "-1.new~", "stale half of an earlier write");

@@ -109,7 +109,9 @@ TEST_F(OptionsWindowTest, AcceptingIsWhatWritesOverAProfileFileThatCouldNotBeRea
     const std::string file = profileFolder.Folder() / "profiles/0/zq_options.set";
     Window().OpenOptions();
     Run("OptionsWindow_Cancel");
-    EXPECT_EQ(reports.Errors().size(), 2u) << "going back to the profile's file reads it again";
+    // Going back to the profile's file reads it again: refused again, not said again.
+    EXPECT_TRUE(Options().FileRefused());
+    EXPECT_EQ(reports.Errors().size(), 1u);
     EXPECT_EQ(TestSupport::TempFolder::Read(file), damaged);
     Window().OpenOptions();
     Run("OptionsWindow_Accept");
