@@ -43,6 +43,7 @@ cases() {
   cat <<'EOF'
 town|--level single_missions/town||||1 2|1+1000 2+2500 4+700 5+1500|7
 town_bot|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|1 3|2+1800 3+100 4+2200 5+1000|7
+town_match|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|2|8+0 11+0 14+0 15+3700|16
 hero_life|--level single_missions/town:hero_life||||3 4|0+900 1+1700 2+2600 3+2000|5
 hero_risen|--level single_missions/town:hero_life|||zqResurrectHero hero_rogue|3|3+0 3+2 3+1500 4+900|5
 economy|--level single_missions/town:economy||||1 2|0+150 0+1900 1+2000 2+3300|4
@@ -158,7 +159,7 @@ differ() {
 }
 
 # What the host reported in the output $1 after its line that begins with $2, into the file $3; up
-# to the line that begins with $4, when given.
+# to a line that begins with one of $4 (parted by ";"), when given.
 report_after() {
   cmake -DOUTPUT="$1" -DANCHOR="$2" -DOUT="$3" ${4:+"-DEND=$4"} -P "$compare" >/dev/null 2>&1 ||
     echo "(no report: the comparison failed)" >"$3"
@@ -340,12 +341,11 @@ one_chain() {
   for ((k = 1; k <= ${#point_list[@]}; k++)); do
     [ -n "$(save_of "$(loads_from "$work/$name/$seed/$k")" "p$k")" ] && at+=("$k")
   done
-  local label="chain p${at[0]:-1}..p${at[-1]:-1}" resumed=no endnote="-" difference=""
   if ((${#at[@]} == 0)); then
-    difference="no straight save to start from"
-    row "$name" "$seed" "chain" error - - "$difference" >"$work/$name/$seed/chain.row"
+    row "$name" "$seed" chain error - - "no straight save to start from" >"$work/$name/$seed/chain.row"
     return
   fi
+  local label="chain p${at[0]}..p${at[-1]}" resumed=no endnote="-" difference=""
   local previous profile link=0 loaded="p${at[0]}" from
   previous=$(loads_from "$work/$name/$seed/${at[0]}")
   for ((k = 1; k <= ${#at[@]}; k++)); do
@@ -368,8 +368,9 @@ one_chain() {
         difference="link $link (p$here to p$next): no save: $(grep -v '^$' "$profile/run.err" | tail -n 1)"
         break
       fi
-      # The minutes the straight game reports from this point to the next one's minute.
-      local upto="minute $(( ${point_list[$((next - 1))]%+*} + 1 )) ("
+      # The minutes the straight game reports from this point to the next one's minute (its
+      # result comes after the next point, where it saved).
+      local upto="minute $(( ${point_list[$((next - 1))]%+*} + 1 )) (;result: "
       report_after "$straight/run.out" "Saved game p$here" "$profile/expected-report" "$upto"
       report_after "$profile/run.out" "quanta: 1 " "$profile/report" "Saved game c$next"
       if ! differ "$profile/expected-report" "$profile/report" "$profile/report-difference" ON; then
@@ -421,7 +422,7 @@ draw_points() {
     taken[$q]=1
     quanta+=("$q")
   done
-  printf '%s\n' "${quanta[@]}" | sort -n | awk '{ printf "%s%d+%d", NR > 1 ? "," : "", $1 / 3750, $1 % 3750 }'
+  printf '%s\n' "${quanta[@]}" | sort -n | awk '{ printf "%s%d+%d", (NR > 1 ? "," : ""), $1 / 3750, $1 % 3750 }'
 }
 
 if [ "${1:-}" = --point ] || [ "${1:-}" = --chain-of ]; then

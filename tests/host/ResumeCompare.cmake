@@ -5,14 +5,14 @@
 #   save_difference(<expected save folder> <actual save folder> <variable>)
 #   report_difference(<expected report> <actual report> <variable>)
 # each sets the variable to "" when the two agree, else to where they first part; report_from(<a
-# run's output> <anchor> <variable> [<end>]) cuts a report from what the host printed, from the line
-# after the first that begins with the anchor to the end, or to the line that begins with <end>. As
-# a script,
+# run's output> <anchor> <variable> [<ends>]) cuts a report from what the host printed, from the
+# line after the first that begins with the anchor to the end, or to the first line after it that
+# begins with one of <ends> (a list). As a script,
 #   cmake -DEXPECTED=<folder or file> -DACTUAL=<folder or file> -DOUT=<file> [-DREPORTS=ON] -P ResumeCompare.cmake
 # writes that text (empty when they agree) to OUT: two save folders, or with REPORTS two files
 # holding a report each, and
-#   cmake -DOUTPUT=<a run's output> -DANCHOR=<line> [-DEND=<line>] -DOUT=<file> -P ResumeCompare.cmake
-# writes the report of the output after the anchor (to the end line).
+#   cmake -DOUTPUT=<a run's output> -DANCHOR=<line> [-DEND=<lines>] -DOUT=<file> -P ResumeCompare.cmake
+# writes the report of the output after the anchor (to a line that begins with one of END).
 #
 # Left outside the comparison, and only these (docs/resume-sweep.md gives the reasons):
 # - the identifiers of production orders ({uid "..."}): the system's UUID service draws them anew in
@@ -177,10 +177,14 @@ function(save_difference expected actual result)
 endfunction()
 
 # What the host reported in `text` after the line `anchor` (the first that begins so) to the text's
-# end, or to the first line after it that begins with `end` when given: the game minute lines, the
-# event log's entries under them, the result line, the tables and the line that no minutes are
+# end, or to the first line after it that begins with one of the list `ends` when given: the game
+# minute lines, the event log's entries under them, the result line, the tables and the line that no minutes are
 # played any more. The other lines (a load's console lines) are no report.
 function(report_from text anchor result)
+  set(ends "")
+  if(ARGC GREATER 3)
+    set(ends "${ARGV3}")
+  endif()
   string(FIND "\n${text}" "\n${anchor}" at)
   if(at EQUAL -1)
     set(${result} "(no \"${anchor}\" in the run's output)" PARENT_SCOPE)
@@ -199,11 +203,15 @@ function(report_from text anchor result)
     else()
       string(SUBSTRING "${text}" 0 ${at} line)
     endif()
-    if(ARGC GREATER 3)
-      string(FIND "${line}" "${ARGV3}" start)
+    set(ended FALSE)
+    foreach(end IN LISTS ends)
+      string(FIND "${line}" "${end}" start)
       if(start EQUAL 0)
-        break()
+        set(ended TRUE)
       endif()
+    endforeach()
+    if(ended)
+      break()
     endif()
     if(line MATCHES "^(minute |result: |kingdom |the mission is over)")
       set(keep TRUE)
