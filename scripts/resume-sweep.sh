@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The resume sweep: every level of the sample that plays, from two seeds or more, saved at its
-# points; each save loaded in a fresh process and played to the same end as the straight game (the
-# level's result where one comes), and loaded and saved again at once. docs/resume-sweep.md says
+# The resume sweep: every level of the sample that plays, from its seeds, saved at its points; each
+# save loaded in a fresh process and played to the same end as the straight game (the level's
+# result where one comes), and loaded and saved again at once. docs/resume-sweep.md says
 # what it checks, what it leaves out and why, and how long it takes.
 #
 #   bash scripts/resume-sweep.sh [-j N] [--tarvane PROGRAM] [--data DIR] [--work DIR] [--only REGEX]
