@@ -346,7 +346,7 @@ one_chain() {
     return
   fi
   local label="chain p${at[0]}..p${at[-1]}" resumed=no endnote="-" difference=""
-  local previous profile link=0 loaded="p${at[0]}" from
+  local previous profile link=0 loaded="p${at[0]}"
   previous=$(loads_from "$work/$name/$seed/${at[0]}")
   for ((k = 1; k <= ${#at[@]}; k++)); do
     link=$k
