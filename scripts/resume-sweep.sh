@@ -372,7 +372,8 @@ one_chain() {
       # result comes after the next point, where it saved).
       local upto="minute $(( ${point_list[$((next - 1))]%+*} + 1 )) (;result: "
       report_after "$straight/run.out" "Saved game p$here" "$profile/expected-report" "$upto"
-      report_after "$profile/run.out" "quanta: 1 " "$profile/report" "Saved game c$next"
+      # (--minutes closes with the kingdoms' tables, which the straight game shows only at its end.)
+      report_after "$profile/run.out" "quanta: 1 " "$profile/report" "kingdom ;Saved game c$next"
       if ! differ "$profile/expected-report" "$profile/report" "$profile/report-difference" ON; then
         difference="link $link (p$here to p$next): $(cat "$profile/report-difference")"
         break
