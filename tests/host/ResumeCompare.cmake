@@ -7,12 +7,14 @@
 #   save_folder(<save name> <variable>)   (in a scenario: the folder of that save under ${WORK})
 #   exec_arguments(<console commands> <variable>)   (--exec "<command>" for each)
 # each sets the variable to "" when the two agree, else to where they first part; report_from(<a
-# run's output> <anchor> <variable> [<end>]) cuts a report from what the host printed. As a script,
+# run's output> <anchor> <variable> [<ends>]) cuts a report from what the host printed, from the
+# line after the first that begins with the anchor to the end, or to the first line after it that
+# begins with one of <ends> (a list). As a script,
 #   cmake -DEXPECTED=<folder or file> -DACTUAL=<folder or file> -DOUT=<file> [-DREPORTS=ON] -P ResumeCompare.cmake
 # writes that text (empty when they agree) to OUT: two save folders, or with REPORTS two files
 # holding a report each, and
-#   cmake -DOUTPUT=<a run's output> -DANCHOR=<line> -DOUT=<file> -P ResumeCompare.cmake
-# writes the report of the output after the anchor.
+#   cmake -DOUTPUT=<a run's output> -DANCHOR=<line> [-DEND=<lines>] -DOUT=<file> -P ResumeCompare.cmake
+# writes the report of the output after the anchor (to a line that begins with one of END).
 #
 # Left outside the comparison, and only these (docs/resume-sweep.md gives the reasons):
 # - the identifiers of production orders ({uid "..."}): the system's UUID service draws them anew in
@@ -202,10 +204,14 @@ function(save_difference expected actual result)
 endfunction()
 
 # What the host reported in `text` after the line `anchor` (the first that begins so) to the text's
-# end, or to the line `end` when given: the game minute lines, the event log's entries under them,
-# the result line, the tables and the line that no minutes are played any more. The other lines (a
-# load's console lines) are no report.
+# end, or to the first line after it that begins with one of the list `ends` when given: the game
+# minute lines, the event log's entries under them, the result line, the tables and the line that no minutes are
+# played any more. The other lines (a load's console lines) are no report.
 function(report_from text anchor result)
+  set(ends "")
+  if(ARGC GREATER 3)
+    set(ends "${ARGV3}")
+  endif()
   string(FIND "\n${text}" "\n${anchor}" at)
   if(at EQUAL -1)
     set(${result} "(no \"${anchor}\" in the run's output)" PARENT_SCOPE)
@@ -224,7 +230,14 @@ function(report_from text anchor result)
     else()
       string(SUBSTRING "${text}" 0 ${at} line)
     endif()
-    if(ARGC GREATER 3 AND line STREQUAL "${ARGV3}")
+    set(ended FALSE)
+    foreach(end IN LISTS ends)
+      string(FIND "${line}" "${end}" start)
+      if(start EQUAL 0)
+        set(ended TRUE)
+      endif()
+    endforeach()
+    if(ended)
       break()
     endif()
     if(line MATCHES "^(minute |result: |kingdom |the mission is over)")
@@ -292,7 +305,11 @@ endfunction()
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED OUT)
   if(DEFINED ANCHOR)
     file(READ ${OUTPUT} text)
-    report_from("${text}" "${ANCHOR}" difference)
+    if(DEFINED END)
+      report_from("${text}" "${ANCHOR}" difference "${END}")
+    else()
+      report_from("${text}" "${ANCHOR}" difference)
+    endif()
   elseif(REPORTS)
     file(READ ${EXPECTED} a)
     file(READ ${ACTUAL} b)

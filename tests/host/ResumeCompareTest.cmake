@@ -48,6 +48,13 @@ expect("another song" "${difference}"
 set(output "level x\nquanta: 1 (game time 16 ms)\nSaved game half\nlOADING\nminute 2 (day 3): red gold 5\n  Our castle is under attack!\nminute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\nkingdom red (current player): gold 7\n  heroes: 1\nSaved game end\n")
 report_from("${output}" "Saved game half" straight)
 expect("the report" "${straight}" "minute 2 (day 3): red gold 5\n  Our castle is under attack!\nminute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\nkingdom red (current player): gold 7\n  heroes: 1\n")
+# A stretch of it, as a resumed game that saves again reports it: up to the line that begins the
+# next minute, or the result that comes first.
+report_from("${output}" "Saved game half" stretch "minute 3 (;result: ")
+expect("the report to the next minute" "${stretch}" "minute 2 (day 3): red gold 5\n  Our castle is under attack!\n")
+string(REPLACE "minute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\n" "result: red won (trigger \"victory\") at minute 3\n" won "${output}")
+report_from("${won}" "Saved game half" stretch "minute 3 (;result: ")
+expect("the report to the result" "${stretch}" "minute 2 (day 3): red gold 5\n  Our castle is under attack!\n")
 string(REPLACE "gold 5\n  Our castle is under attack!\n" "gold 5\n  The treasury is running low\n  The treasury is running low\n" rearmed "${straight}")
 string(REPLACE "Rogue\n" "Rogue\n  Our castle is under attack!\n" rearmed "${rearmed}")
 report_difference("${straight}" "${rearmed}" difference)
