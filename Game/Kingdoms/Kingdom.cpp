@@ -151,7 +151,8 @@ void Kingdom::Load(xIo::xSdl::eReader& reader) {
         } else if (key == "moneypercent") {
             m_moneyPercent = reader.GetFloat();
         } else if (key == "moneypercenttime") {
-            m_moneyPercentDeadline = eQuantImpl::current + Milliseconds(reader.GetFloat());
+            // The seconds left were saved as a float: the nearest millisecond is the saved moment.
+            m_moneyPercentDeadline = eQuantImpl::AfterSaved(reader.GetFloat());
         } else {
             it.consumed = 0;
         }

@@ -97,6 +97,27 @@ TEST_F(KingdomTest, AMoneyBonusLastsUntilItsDeadlineAndIsSavedWithTheSecondsLeft
     EXPECT_EQ(kingdom.GetMoneyPercent(), 0.0f) << "a bonus of no time is over at once";
 }
 
+// The bonus's seconds left are saved as a float: read back truncated, a deadline lost a millisecond
+// for about half of them and a save of the loaded game differed from the save it came from.
+TEST_F(KingdomTest, AMoneyBonusLoadedFromASaveEndsAtTheSavedMoment) {
+    for (uint32_t left = 1; left <= 2000; ++left) {
+        eQuantImpl::current = 1000;
+        Kingdom kingdom("k1", 0);
+        kingdom.SetMoneyPercent(10.0f, static_cast<float>(left) * 0.001f);
+        const std::string saved = Saved(kingdom);
+        Game::TreasureKeeper::ClearRegistry();
+        Kingdom loaded;
+        auto reader = xIo::xSdl::eReader::FromText(saved, "mission.sav");
+        loaded.Load(reader);
+        ASSERT_EQ(Saved(loaded), saved) << left << " ms left";
+        for (uint32_t at = 1000 + left - 2; at <= 1000 + left + 1; ++at) {
+            eQuantImpl::current = at;
+            ASSERT_EQ(loaded.GetMoneyPercent(), kingdom.GetMoneyPercent()) << left << " ms left, at " << at;
+        }
+        Game::TreasureKeeper::ClearRegistry();
+    }
+}
+
 TEST_F(KingdomTest, SavesItsFieldsAndLoadsThemBack) {
     Kingdom kingdom(KingdomDescriptor(eTag("North"), true));
     kingdom.SetTreasure(MONEY, 1200.0f);
