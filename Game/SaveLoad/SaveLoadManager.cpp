@@ -232,8 +232,7 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
     std::string refusedFolder;
     if (const std::string disk = xIo::xRepository::File(kindFolder); !disk.empty())
         if (const std::string problem = xPlatform::FolderWriteProblem(disk, &refusedFolder); !problem.empty()) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save game " << name << ": the folder " << refusedFolder
-                                                    << " cannot be written: " << problem << xConsole::endl;
+            Refuse("save game", name, "the folder " + refusedFolder + " cannot be written: " + problem);
             return false;
         }
     RemoveFolder(staging);

@@ -59,9 +59,9 @@ expect("the failed write is said once, with the folder and the reason, and nothi
 
 run_in_read_only(--level single_missions/sample --quanta 1 --exec "zqSaveGame late")
 expect("the save is refused" rc STREQUAL "1")
-# The command's own line after the reason, then the host's.
+# The reason once, then the host's line.
 expect("the refusal names the save and the folder, once, and no work folder of the save" err STREQUAL
-       "Cannot save game late: the folder ${folder} cannot be written: ${reason}\nCannot save game late\ntarvane: --exec \"zqSaveGame\" failed\n")
+       "Cannot save game late: the folder ${folder} cannot be written: ${reason}\ntarvane: --exec \"zqSaveGame\" failed\n")
 
 if(user STREQUAL "0")
   execute_process(COMMAND chattr -i ${folder})

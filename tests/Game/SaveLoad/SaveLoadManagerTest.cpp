@@ -450,8 +450,7 @@ TEST_F(SaveLoadManagerTest, ASaveIntoAFolderThatCannotBeWrittenIsRefusedNamingTh
     EXPECT_FALSE(saved);
     std::string folder = Singles("");
     while (folder.back() == '/') folder.pop_back();
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game late: the folder " + folder + " cannot be written: " + reason,
-                                                          "Cannot save game late"}));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game late: the folder " + folder + " cannot be written: " + reason}));
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
     EXPECT_FALSE(fs::exists(Singles("save1.new~")));
 }
