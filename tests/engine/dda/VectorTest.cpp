@@ -8,6 +8,7 @@
 #include "engine/dda/Exchange.h"
 #include "engine/dda/Service.h"
 #include "engine/io/Repository.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "support/SdlRoundTrip.h"
@@ -159,6 +160,25 @@ TEST(DdaVectorTest, UnknownParametersAreSkippedAndTheContentReplaced) {
     EXPECT_EQ(stall->stock, 4);
     EXPECT_FALSE(stall->open);
     EXPECT_TRUE(market.Item_Turn(0));
+}
+
+// The content is replaced by a list read whole: a fault in a later item leaves the items as they
+// were, and a check reads every item and keeps them too.
+TEST(DdaVectorTest, AFaultyListOrACheckLeavesTheContentAsItWas) {
+    Market market;
+    Fill(market);
+    const xDda::eServer* north = market.Item(0);
+    const char* texts[] = {"{a {type \"stall\"} {goods {stock 4}}} {b {type \"kiosk\"}}",
+                           "{a {type \"stall\"} {goods {stock 4}}} {b {type \"shop\"} {cost 1.0}}"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        auto reader = xIo::xSdl::eReader::FromText(text, "market.set");
+        if (text == texts[0]) EXPECT_THROW(xDda::xService::Load(market, reader), xIo::xSdl::EFormat);
+        else xDda::xService::Check(market, reader);
+        ASSERT_EQ(market.Count(), 2);
+        EXPECT_EQ(market.Item(0), north);
+        EXPECT_EQ(static_cast<Stall*>(market.Item(1))->stock, 12);
+    }
 }
 
 TEST(DdaVectorTest, ItemsWithoutAKnownTypeAreRefusedNamingTheFile) {
