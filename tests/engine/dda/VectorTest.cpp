@@ -176,7 +176,7 @@ TEST(DdaVectorTest, AFaultyListOrACheckLeavesTheContentAsItWas) {
         if (text == texts[0]) EXPECT_THROW(xDda::xService::Load(market, reader), xIo::xSdl::EFormat);
         else xDda::xService::Check(market, reader);
         ASSERT_EQ(market.Count(), 2);
-        EXPECT_EQ(market.Item(0), north);
+        ASSERT_EQ(market.Item(0), north);
         EXPECT_EQ(static_cast<Stall*>(market.Item(1))->stock, 12);
     }
 }
