@@ -112,9 +112,10 @@ void eGenericVector::StoreItems(xIo::xSdl::eWriter& w) {
 }
 
 void eGenericVector::LoadItems(xIo::xSdl::eReader& reader, bool check) {
-    // Read into a list of their own: the content is replaced only by a list read whole, and a check
-    // leaves it as it is.
-    std::vector<eItem> items;
+    // A load replaces the content item by item; a check reads the items into a list it drops.
+    std::vector<eItem> dropped;
+    std::vector<eItem>& items = check ? dropped : m_items;
+    items.clear();
     while (!reader.End()) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("a vector item block {\"<name>\" {type ...} ...} expected");
         const string name = reader.EnterBlock();
@@ -133,7 +134,6 @@ void eGenericVector::LoadItems(xIo::xSdl::eReader& reader, bool check) {
         xService::Load(page, reader);
         reader.endb();
     }
-    if (!check) m_items = std::move(items);
 }
 
 void eGenericVector::DDA_Handle() {

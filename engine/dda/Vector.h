@@ -85,7 +85,7 @@ public:
 
     // The whole content into the writer's current block / from the reader's current block (to its
     // end; the reader stays in it). xService::Store and Load call them. A load replaces the content
-    // only when every item was read; `check` reads them all and keeps the content as it is.
+    // (a fault keeps the items read before it); `check` reads them all and keeps the content as it is.
     void StoreItems(xIo::xSdl::eWriter& writer);
     void LoadItems(xIo::xSdl::eReader& reader, bool check = false);
 

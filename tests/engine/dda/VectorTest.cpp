@@ -162,23 +162,19 @@ TEST(DdaVectorTest, UnknownParametersAreSkippedAndTheContentReplaced) {
     EXPECT_TRUE(market.Item_Turn(0));
 }
 
-// The content is replaced by a list read whole: a fault in a later item leaves the items as they
-// were, and a check reads every item and keeps them too.
-TEST(DdaVectorTest, AFaultyListOrACheckLeavesTheContentAsItWas) {
+// A check reads every item and leaves the content as it was.
+TEST(DdaVectorTest, ACheckLeavesTheContentAsItWas) {
     Market market;
     Fill(market);
     const xDda::eServer* north = market.Item(0);
-    const char* texts[] = {"{a {type \"stall\"} {goods {stock 4}}} {b {type \"kiosk\"}}",
-                           "{a {type \"stall\"} {goods {stock 4}}} {b {type \"shop\"} {cost 1.0}}"};
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        auto reader = xIo::xSdl::eReader::FromText(text, "market.set");
-        if (text == texts[0]) EXPECT_THROW(xDda::xService::Load(market, reader), xIo::xSdl::EFormat);
-        else xDda::xService::Check(market, reader);
-        ASSERT_EQ(market.Count(), 2);
-        ASSERT_EQ(market.Item(0), north);
-        EXPECT_EQ(static_cast<Stall*>(market.Item(1))->stock, 12);
-    }
+    auto reader = xIo::xSdl::eReader::FromText("{a {type \"stall\"} {goods {stock 4}}} {b {type \"shop\"} {cost 1.0}}", "market.set");
+    xDda::xService::Check(market, reader);
+    ASSERT_EQ(market.Count(), 2);
+    ASSERT_EQ(market.Item(0), north);
+    EXPECT_EQ(static_cast<Stall*>(market.Item(1))->stock, 12);
+    auto refused = xIo::xSdl::eReader::FromText("{a {type \"stall\"}} {b {type \"kiosk\"}}", "market.set");
+    EXPECT_THROW(xDda::xService::Check(market, refused), xIo::xSdl::EFormat) << "a check refuses what a load refuses";
+    EXPECT_EQ(market.Item(0), north);
 }
 
 TEST(DdaVectorTest, ItemsWithoutAKnownTypeAreRefusedNamingTheFile) {
