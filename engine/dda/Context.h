@@ -45,6 +45,8 @@ public:
     // The request reads stored data (its reader is Reader()) or writes it (Writer()).
     bool RequireLoad() const;
     bool RequireStore() const;
+    // The load only checks the stored data (0x80000): each value is read into a copy, none taken.
+    bool Checking() const { return RequireLoad() && Has(FLAG_CHECK); }
     xIo::xSdl::eReader* Reader() const { return m_request ? m_request->Reader() : nullptr; }
     xIo::xSdl::eWriter* Writer() const { return m_request ? m_request->Writer() : nullptr; }
 

@@ -2,7 +2,8 @@
 // Exchange for a number that sizes a loop or enters integer arithmetic (a count, a level): a value
 // outside [least, most] is not taken. Loaded from stored data it refuses the data, as
 // ""<name>" must be from <least> to <most>, found <value> in block "<block path>"" naming the file;
-// handed in otherwise (an editor page) the field keeps its value. True when a new value was taken.
+// handed in otherwise (an editor page) the field keeps its value. True when a new value was taken;
+// a check of stored data (0x80000) reads the value and refuses one out of range, but takes none.
 //
 //     xDda::ExchangeWithin("level", m_level, 0, Level::HIGHEST_MAX_LEVEL);
 #include <string>
@@ -18,12 +19,14 @@ namespace xDda {
 template <class T>
 bool ExchangeWithin(std::string_view name, T& field, T least, T most, const eValueInfo& info = eValueInfo::ZERO) {
     T value = field;
-    if (!Exchange(name, value, info)) return false;
+    if (!ExchangeCopy(name, value, info)) return false;
+    const eContext* ctx = eContext::current;
     if (value >= least && value <= most) {
+        // A check reads the value and its range, and takes nothing.
+        if (ctx && ctx->Checking()) return false;
         field = value;
         return true;
     }
-    const eContext* ctx = eContext::current;
     if (ctx && ctx->RequireLoad())
         ctx->Reader()->Fail("\"" + std::string(name) + "\" must be from " + ToString(least) + " to " + ToString(most) +
                             ", found " + ToString(value));

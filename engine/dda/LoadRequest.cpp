@@ -6,8 +6,8 @@
 
 namespace xDda {
 
-eLoadRequest::eLoadRequest(xIo::xSdl::eReader& reader, const ePath& target)
-    : eRequest(REQUEST_LOAD, FLAG_STORED), m_target(target) {
+eLoadRequest::eLoadRequest(xIo::xSdl::eReader& reader, const ePath& target, bool check)
+    : eRequest(REQUEST_LOAD, check ? FLAG_STORED | FLAG_CHECK : FLAG_STORED), m_target(target) {
     m_reader = &reader;
 }
 

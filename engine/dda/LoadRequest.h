@@ -4,14 +4,15 @@
 // path (sub-levels, name and number among items of that name) gets action 2 and reads its value
 // (xDda::Load); every other parameter gets action 0. When the path names a sub-level instead,
 // MatchedSublevel() tells the caller to load the item's own items the same way. xService::Load
-// drives it item by item, in stored order.
+// drives it item by item, in stored order. A check (`check`, flag 0x80000) runs the same way, but
+// the parameters read their values into copies and take none (xDda::Exchange and its kin).
 #include "engine/dda/Request.h"
 
 namespace xDda {
 
 class eLoadRequest : public eRequest {
 public:
-    eLoadRequest(xIo::xSdl::eReader& reader, const ePath& target);
+    eLoadRequest(xIo::xSdl::eReader& reader, const ePath& target, bool check = false);
 
     bool MatchedParam() const { return m_param; }
     bool MatchedSublevel() const { return m_sublevel; }

@@ -6,6 +6,7 @@
 //   editor page, value edited  kind 0,  flags 0x800 | 0x20000   action 2 for the edited one
 //   export as text             kind 0,  flags 0x40000           action 1, text into the target
 //   load of stored data        kind 48, flags 0x10000           action 2, value from the reader
+//   check of stored data       kind 48, flags 0x10000 | 0x80000 action 2, value read into a copy
 //   store of stored data       kind 64, flags 0x10000           action 1, value to the writer
 //   function call              kind 67852, flags 0x800          the called function's parameters
 //                                                               get action 2 with the arguments
@@ -40,6 +41,7 @@ enum : std::uint32_t {
     FLAG_STORED = 0x10000,     // stored data is read or written
     FLAG_PACK_BACK = 0x20000,  // pack the value back after reading it
     FLAG_EXPORT = 0x40000,     // write the value's text form into the export target
+    FLAG_CHECK = 0x80000,      // a load that reads every value into a copy and takes none
 };
 enum : int { ACTION_NONE = 0, ACTION_GET = 1, ACTION_SET = 2 };
 // FunctionEx answers: not offered, declared (list its parameters), called.

@@ -22,7 +22,7 @@ namespace xDda::xService {
 
 namespace {
 
-void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix) {
+void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix, bool check) {
     std::map<string, int> seen;  // items per name in this block
     while (!reader.End()) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
@@ -41,13 +41,13 @@ void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix)
         path.push_back({name, seen[name]++});
         bool loaded = false;
         if (!reader.End()) {  // a bare key holds nothing to load
-            eLoadRequest request(reader, path);
+            eLoadRequest request(reader, path, check);
             request.Run(server);
             loaded = request.MatchedParam() || request.MatchedSublevel();
             // A name the page declares more than once is a list of items in the stored level.
             if (request.Repeated() && reader.Depth() == depth) reader.ListItem();
             if (reader.Depth() < depth) reader.Fail("the value of \"" + name + "\" was read past the end of its item");
-            if (request.MatchedSublevel() && reader.Depth() == depth) LoadLevel(server, reader, path);
+            if (request.MatchedSublevel() && reader.Depth() == depth) LoadLevel(server, reader, path, check);
         }
         // An item nothing on the page takes is passed over, however often it comes: unread, no
         // copy of it is chosen over another.
@@ -68,13 +68,21 @@ void Store(eServer& server, xIo::xSdl::eWriter& writer) {
     request.Run(server);
 }
 
-void Load(eServer& server, xIo::xSdl::eReader& reader) {
+namespace {
+
+void LoadOrCheck(eServer& server, xIo::xSdl::eReader& reader, bool check) {
     if (auto* vector = dynamic_cast<eGenericVector*>(&server)) {
-        vector->LoadItems(reader);
+        vector->LoadItems(reader, check);
         return;
     }
-    LoadLevel(server, reader, {});
+    LoadLevel(server, reader, {}, check);
 }
+
+}  // namespace
+
+void Load(eServer& server, xIo::xSdl::eReader& reader) { LoadOrCheck(server, reader, false); }
+
+void Check(eServer& server, xIo::xSdl::eReader& reader) { LoadOrCheck(server, reader, true); }
 
 bool Store(eServer& server, std::string_view resourceName) {
     try {
@@ -148,27 +156,40 @@ void NoteTaken(const std::string& name) {
 }
 
 // `say`: whether a refusal is reported.
-bool LoadText(eServer& server, const std::string& text, const std::string& name, bool playersFile, bool say) {
+bool LoadTextSaying(eServer& server, const std::string& text, const std::string& name, bool playersFile, bool say);
+
+}  // namespace
+
+bool LoadText(eServer& server, const std::string& text, const std::string& name, bool playersFile) {
+    return LoadTextSaying(server, text, name, playersFile, true);
+}
+
+namespace {
+
+bool LoadTextSaying(eServer& server, const std::string& text, const std::string& name, bool playersFile, bool say) {
     // One unnamed block and nothing after it; `load` reads its items.
-    const auto read = [](xIo::xSdl::eReader& reader, const std::function<void()>& load) {
+    const auto read = [&](bool check) {
+        xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(text, name);
+        if (playersFile) ReadAsPlayersFile(reader);
         if (!reader.Check(xIo::xSdl::LEX_OPEN)) reader.Fail("a data-definition file is one block");
-        load();
+        if (check) Check(server, reader);
+        else Load(server, reader);
         reader.endb();
         if (!reader.CheckEOF()) reader.Fail("data after the end of the block");
     };
     std::string before;
     try {
-        // The whole text is checked before any value is taken, so a damaged file changes nothing.
-        xIo::xSdl::eReader check = xIo::xSdl::eReader::FromText(text, name);
-        read(check, [] {});
         before = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { Store(server, writer); });
-        xIo::xSdl::eReader reader = xIo::xSdl::eReader::FromText(text, name);
-        if (playersFile) ReadAsPlayersFile(reader);
-        read(reader, [&] { Load(server, reader); });
+        // The whole file is read first without taking a value, so a damaged one - its syntax, a
+        // key given twice, a value that is no finite number or outside its range - changes
+        // nothing: no value of it and nothing a new value sets off.
+        read(true);
+        read(false);
         return true;
     } catch (const std::exception& error) {
-        // A value that did not read: the items loaded before it are put back as they were.
-        if (!before.empty()) {
+        // A page that reads values by hand, past Exchange and its kin, may have taken some in the
+        // check or the load: they are put back as they were.
+        if (!before.empty() && xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& writer) { Store(server, writer); }) != before) {
             try {
                 xIo::xSdl::eReader restore = xIo::xSdl::eReader::FromText(before, name);
                 Load(server, restore);
@@ -196,8 +217,8 @@ bool LoadResource(eServer& server, std::string_view resourceName, bool playersFi
     }
     const std::string text = stream->ReadAll();
     stream.reset();
-    if (!playersFile) return LoadText(server, text, name, false, true);
-    const bool loaded = LoadText(server, text, name, true, RefusalIsNews(std::string(resourceName), text));
+    if (!playersFile) return LoadTextSaying(server, text, name, false, true);
+    const bool loaded = LoadTextSaying(server, text, name, true, RefusalIsNews(std::string(resourceName), text));
     if (loaded) NoteTaken(std::string(resourceName));
     return loaded;
 }

@@ -17,6 +17,7 @@
 // Single values are read and written by path: the sub-levels and the parameter's name joined with
 // "/" ("video/screen/resolution" on the option registry, eOptions in Options.h). A path names the
 // first parameter whose sub-levels and name match, without regard to case.
+#include <string>
 #include <string_view>
 
 #include "engine/core/String.h"
@@ -38,13 +39,21 @@ void Store(eServer& server, xIo::xSdl::eWriter& writer);
 // Reads the items of the reader's current block up to its end (the reader stays in the block).
 // A malformed item throws xIo::xSdl::EFormat; the items before it are loaded.
 void Load(eServer& server, xIo::xSdl::eReader& reader);
+// Reads them the same way, refusing what Load refuses, but takes no value: the parameters read
+// theirs into copies (a check request, flag 0x80000: xDda::Exchange and its kin), and a vector
+// keeps its content. A page whose handler reads a value by hand takes it all the same.
+void Check(eServer& server, xIo::xSdl::eReader& reader);
 
 // A resource holding one unnamed block; the old file stays in place when writing fails.
 // Errors are reported (xDebug::Error, naming the resource) and answered false. A load is all or
-// nothing: the file is read and checked whole first, and when a value in it turns out malformed
-// the page is put back as it was, so a bad file (a player's options, say) changes nothing.
+// nothing: the file is checked whole first (Check), and loaded only when nothing in it was
+// refused, so a bad file (a player's options, say) changes no value and sets off nothing a new
+// value would; values a page read by hand before the refusal are put back as they were.
 bool Store(eServer& server, std::string_view resourceName);
 bool Load(eServer& server, std::string_view resourceName);
+// The same load of a file's text already read (`name` names it in the reports); `playersFile`:
+// read by the rules of a player's file (ReadAsPlayersFile).
+bool LoadText(eServer& server, const std::string& text, const std::string& name, bool playersFile);
 // The same for a player's own file (a profile's options), which may be missing: another run on the
 // same profile folder may delete and write it anew at any moment. The file is opened without a look
 // first and read from what was opened, so one that goes before its opening is never taken for an

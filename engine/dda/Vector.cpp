@@ -111,8 +111,11 @@ void eGenericVector::StoreItems(xIo::xSdl::eWriter& w) {
     }
 }
 
-void eGenericVector::LoadItems(xIo::xSdl::eReader& reader) {
-    m_items.clear();
+void eGenericVector::LoadItems(xIo::xSdl::eReader& reader, bool check) {
+    // A load replaces the content item by item; a check reads the items into a list it drops.
+    std::vector<eItem> dropped;
+    std::vector<eItem>& items = check ? dropped : m_items;
+    items.clear();
     while (!reader.End()) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) reader.Fail("a vector item block {\"<name>\" {type ...} ...} expected");
         const string name = reader.EnterBlock();
@@ -124,9 +127,10 @@ void eGenericVector::LoadItems(xIo::xSdl::eReader& reader) {
         reader.endb();
         std::unique_ptr<eServer> server = CreateItem(type);
         if (!server) reader.Fail("vector item \"" + name + "\": unknown item type \"" + type + "\"");
-        if (Item_Find(name) >= 0) reader.Fail("vector item \"" + name + "\" is there twice");
-        m_items.push_back({std::move(server), name, type, false});
-        eItemPage page(m_items.back());
+        if (std::any_of(items.begin(), items.end(), [&](const eItem& item) { return item.name == name; }))
+            reader.Fail("vector item \"" + name + "\" is there twice");
+        items.push_back({std::move(server), name, type, false});
+        eItemPage page(items.back());
         xService::Load(page, reader);
         reader.endb();
     }
@@ -151,7 +155,7 @@ bool SublevelVector(std::string_view name, eGenericVector& vector) {
     if (context->RequireStore()) {
         vector.StoreItems(*context->Writer());
     } else if (load) {
-        if (!matchedBefore && load->MatchedSublevel()) vector.LoadItems(*context->Reader());
+        if (!matchedBefore && load->MatchedSublevel()) vector.LoadItems(*context->Reader(), context->Checking());
     } else {
         vector.DDA_Handle();
     }

@@ -84,9 +84,10 @@ public:
     void EditFlags(uint8_t flags) { m_editFlags = flags; }
 
     // The whole content into the writer's current block / from the reader's current block (to its
-    // end; the reader stays in it). xService::Store and Load call them.
+    // end; the reader stays in it). xService::Store and Load call them. A load replaces the content
+    // (a fault keeps the items read before it); `check` reads them all and keeps the content as it is.
     void StoreItems(xIo::xSdl::eWriter& writer);
-    void LoadItems(xIo::xSdl::eReader& reader);
+    void LoadItems(xIo::xSdl::eReader& reader, bool check = false);
 
     // The editor page: one sub-level per item with the item's page.
     void DDA_Handle() override;

@@ -287,6 +287,7 @@ bool eManager::Build(eSources& sources) {
     eEvent(EV_NEW_SCENE, new eIntEventData(1)).Send();
     scene->CreateExtenders();
     // Deadlines in the saved blocks are moments of the game clock: it is in force before any is read.
+    const auto clockBefore = eQuantImpl::current;
     if (sources.state) eQuantImpl::current = sources.saved.clock;
     scene->World().Restoring(sources.state.has_value());
 
@@ -334,7 +335,9 @@ bool eManager::Build(eSources& sources) {
     if (!m_error.empty()) {
         // Nothing of the bad level stays: the level that ran before is loaded again as it was, in
         // the same load, and the failure stays reported; without one an empty scene takes its place.
+        // The refused save's clock goes with it.
         Close();
+        eQuantImpl::current = clockBefore;
         if (kept) {
             const std::string error = m_error, errorFile = m_errorFile;
             const int errorLine = m_errorLine;

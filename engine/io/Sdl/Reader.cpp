@@ -382,10 +382,13 @@ eReader& eReader::operator>>(unsigned short& value) {
 
 eReader& eReader::operator>>(float& value) {
     const eLexeme lex = TakeValue("a float");
-    ReadFloat(lex, value);
-    if (m_finite && !std::isfinite(value)) {
+    // A refused value never reaches the caller's field.
+    float read = 0.0f;
+    ReadFloat(lex, read);
+    if (m_finite && !std::isfinite(read)) {
         FailAt(lex, "a float must be a finite number, found " + std::string(lex.text));
     }
+    value = read;
     return *this;
 }
 

@@ -1,8 +1,10 @@
 // libFuzzer target: a player's option file ("zq_options.set" in a profile folder) read into the
-// options, by the rules of a player's file: the engine's video and audio values and the game's
-// three groups. Any bytes end in values or in xIo::xSdl::EFormat, never in a crash, a hang or
-// another exception; the volumes stay within 0 to 1 and the gamma within its range, and what was
-// read is stored, read back and must store the same again.
+// options as the game reads one, by the rules of a player's file: the engine's video and audio
+// values and the game's three groups. Any bytes end in values or in a refusal, never in a crash, a
+// hang or an exception; a refused file changes no value, so the options store as they did before
+// it (inputs replayed one after another: a refused file then a good one store as the good one
+// alone); the volumes stay within 0 to 1 and the gamma within its range, and what was read is
+// stored, read back and must store the same again.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,8 +13,6 @@
 #include "Game/SaveLoad/ZQOptions.h"
 #include "engine/dda/RegisterOptions.h"
 #include "engine/dda/Service.h"
-#include "engine/io/Sdl/Format.h"
-#include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/render/VideoOptions.h"
@@ -38,15 +38,7 @@ std::string Stored(Game::ZQOptions& options) {
 }
 
 bool Read(Game::ZQOptions& options, const std::string& text) {
-    try {
-        auto reader = xIo::xSdl::eReader::FromText(text, "zq_options.set");
-        xDda::xService::ReadAsPlayersFile(reader);
-        reader.Check(4);
-        xDda::xService::Load(options, reader);
-        return true;
-    } catch (const xIo::xSdl::EFormat&) {
-        return false;
-    }
+    return xDda::xService::LoadText(options, text, "zq_options.set", true);
 }
 
 }  // namespace
@@ -54,7 +46,11 @@ bool Read(Game::ZQOptions& options, const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzSupport::TrapBoxesAndCountIds();
     Game::ZQOptions& options = Options();
-    if (!Read(options, std::string(reinterpret_cast<const char*>(data), size))) return 0;
+    const std::string before = Stored(options);
+    if (!Read(options, std::string(reinterpret_cast<const char*>(data), size))) {
+        FuzzSupport::Check(Stored(options) == before);
+        return 0;
+    }
     const Game::SoundOptions& sound = options.Sound();
     for (float volume : {sound.Master(), sound.Environment(), sound.Voice(), sound.Interface(), sound.Sfx(), sound.Music()})
         FuzzSupport::Check(volume >= 0.0f && volume <= 1.0f);

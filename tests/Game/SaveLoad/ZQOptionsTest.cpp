@@ -1,6 +1,7 @@
 // The option sets: defaults and a profile's own file, the video presets, the shadow qualities,
 // the volumes on the engine's channels, the display modes and the default resolution, pending
-// changes and their cancelling, a malformed file, a file deleted as it opens, and quitting.
+// changes and their cancelling, a malformed file, a refused file that changes nothing, a file
+// deleted as it opens, and quitting.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,6 +18,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/dda/AudioOptions.h"
+#include "engine/dda/Service.h"
+#include "engine/io/Sdl/StoreText.h"
+#include "engine/io/Sdl/Writer.h"
 #include "engine/script/Console.h"
 #include "support/OtherRunLock.h"
 
@@ -303,6 +307,69 @@ TEST_F(ZQOptionsTest, AKeyTwiceOrANumberOutsideItsRangeRefusesTheFileNamingLineA
     EXPECT_EQ(Option<int>("video/texture_filtering"), -1);
     EXPECT_FLOAT_EQ(Sound().Master(), 0.0f);
     EXPECT_FLOAT_EQ(Sound().Music(), 1.0f);
+}
+
+// The options as they stand, in the form a store writes them.
+std::string Page() {
+    return xIo::xSdl::StoreText([](xIo::xSdl::eWriter& writer) { xDda::xService::Store(*ZQOptions::Instance(), writer); });
+}
+
+int g_healthBarModesShown = 0;
+
+// An option file is applied whole or not at all. What a refused file holds before its fault - a
+// value, a switch written only when off, a preset that loads its own file, a health-bar mode the
+// bars would show - never reaches the running options nor sets anything off, pending changes
+// stay; the next good file and the next store are as if the refused file had never been read.
+TEST_F(ZQOptionsTest, ARefusedFileChangesNothingAndTheNextFileAndStoreAreAsIfItWasNeverRead) {
+    Options().LoadDefaults();
+    Profiles().CreateProfileInSlot(0, "Alice");
+    Video().SetOption("gamma", 1.5f);
+    Sound().SetOption("zq_audio/music", 0.4f);
+    ASSERT_TRUE(Options().Save());
+    const std::string good = Read("profiles/0/zq_options.set");
+    Profiles().SetActiveProfile(0);
+    const std::string expected = Page();
+
+    // Refused at its last value: out of range in any option file, no finite number in a player's.
+    const std::string before =
+        "{\n{game_specific {auto_save false} {healthbar_mode \"all\"}}\n"
+        "{audio {zq_audio {master 0.1}}}\n"
+        "{video {video_preset \"low\"} {refraction false} {gamma 1.9} ";
+    const std::string refused = before + "{model_quality 7}}\n}", refusedForAPlayer = before + "{glow inf}}\n}";
+    profileFolder.Folder().Write("refused.set", refused);
+    Video().StoreOption("gamma", 1.25f);
+    Game::GameSpecificOptions::SetHealthBarModeFollower([](Game::Ui::HealthBarsViewMode) { ++g_healthBarModesShown; });
+    {
+        xDebug::eCapture reports;
+        EXPECT_FALSE(Options().Load("@/refused.set", false));
+        ASSERT_EQ(reports.Errors().size(), 1u);
+        EXPECT_NE(reports.Errors().front().text.find("refused.set(4,76): \"model_quality\" must be from 0 to 1, found 7 in block"),
+                  std::string::npos)
+            << reports.Errors().front().text;
+    }
+    Game::GameSpecificOptions::SetHealthBarModeFollower(nullptr);
+    EXPECT_EQ(Page(), expected);
+    EXPECT_TRUE(GameSpecific().AutoSave());
+    EXPECT_EQ(g_healthBarModesShown, 0);
+    ASSERT_NE(Video().FindValue("video/gamma"), nullptr) << "the pending change stays";
+    Video().DropPending();
+
+    // Such a file refused as the profile's own, then the good one read again and stored.
+    profileFolder.Folder().Write("profiles/0/zq_options.set", refusedForAPlayer);
+    {
+        xDebug::eCapture reports;
+        Profiles().SetActiveProfile(0);
+        ASSERT_TRUE(Options().FileRefused());
+        ASSERT_EQ(reports.Errors().size(), 1u);
+        EXPECT_NE(reports.Errors().front().text.find("a float must be a finite number, found inf in block \"video/glow\""), std::string::npos)
+            << reports.Errors().front().text;
+    }
+    profileFolder.Folder().Write("profiles/0/zq_options.set", good);
+    Profiles().SetActiveProfile(0);
+    EXPECT_FALSE(Options().FileRefused());
+    EXPECT_EQ(Page(), expected);
+    EXPECT_TRUE(Options().Save());
+    EXPECT_EQ(Read("profiles/0/zq_options.set"), good);
 }
 
 // Deletes a file the moment a load announces that it opens it - what another run on the same

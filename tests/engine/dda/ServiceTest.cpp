@@ -5,6 +5,7 @@
 
 #include "WorkshopServer.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/dda/ExchangeWithin.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
@@ -216,6 +217,57 @@ TEST(DdaServiceTest, FilesAreOneBlockAndBadFilesAreRefusedNamingTheFile) {
     // A bad file changes nothing: the values read before the fault are put back.
     EXPECT_EQ(c.cost, 12.5f);
     EXPECT_EQ(c.name, "Smithy \"North\"");
+}
+
+// A page answered through Exchange and its kin, as the option groups are: a switch written only
+// when off, a level, and a count from 0 to 10 whose change sets something off.
+class Mixer : public xDda::eServer {
+public:
+    bool on = true;
+    float level = 0.5f;
+    int count = 3;
+    int setOff = 0;
+    void DDA_Handle() override {
+        const xDda::eContext* ctx = xDda::eContext::current;
+        if (!(on && ctx && ctx->RequireStore())) xDda::Exchange("on", on);
+        xDda::Exchange("level", level);
+        if (xDda::ExchangeWithin("count", count, 0, 10)) ++setOff;
+    }
+};
+
+// A file is checked whole before a value is taken: one refused after good values - a float that
+// is no number, a count out of range, a syntax fault - leaves every value as it was and sets
+// nothing off, also a switch the page does not store as it stands; a check alone takes nothing.
+TEST(DdaServiceTest, AFileIsCheckedWholeBeforeAValueIsTaken) {
+    TestSupport::ScopedProfileFolder profile;
+    for (const char* text : {"{\n{on false}\n{count 7}\n{level inf}\n}\n", "{\n{on false}\n{level 0.25}\n{count 11}\n}\n",
+                             "{\n{on false}\n{count 7}\n{level 0.25}\n"}) {
+        SCOPED_TRACE(text);
+        profile.Folder().Write("mixer.set", text);
+        Mixer m;
+        xDebug::eCapture capture;
+        bool found = false;
+        EXPECT_FALSE(xDda::xService::LoadIfPresent(m, "@/mixer.set", found));
+        EXPECT_EQ(capture.Errors().size(), 1u);
+        EXPECT_TRUE(m.on);
+        EXPECT_EQ(m.level, 0.5f);
+        EXPECT_EQ(m.count, 3);
+        EXPECT_EQ(m.setOff, 0);
+    }
+    const std::string good = "{\n{on false}\n{count 7}\n{level 0.25}\n}\n";
+    Mixer m;
+    auto reader = xIo::xSdl::eReader::FromText(good, "mixer.set");
+    ASSERT_TRUE(reader.Check(xIo::xSdl::LEX_OPEN));
+    xDda::xService::Check(m, reader);
+    EXPECT_TRUE(m.on);
+    EXPECT_EQ(m.count, 3);
+    EXPECT_EQ(m.setOff, 0);
+    profile.Folder().Write("mixer.set", good);
+    ASSERT_TRUE(xDda::xService::Load(m, "@/mixer.set"));
+    EXPECT_FALSE(m.on);
+    EXPECT_EQ(m.level, 0.25f);
+    EXPECT_EQ(m.count, 7);
+    EXPECT_EQ(m.setOff, 1);
 }
 
 // A player's file that may be missing: none there is no error, but one there that cannot be read

@@ -8,6 +8,7 @@
 #include "engine/dda/Exchange.h"
 #include "engine/dda/Service.h"
 #include "engine/io/Repository.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "support/SdlRoundTrip.h"
@@ -159,6 +160,21 @@ TEST(DdaVectorTest, UnknownParametersAreSkippedAndTheContentReplaced) {
     EXPECT_EQ(stall->stock, 4);
     EXPECT_FALSE(stall->open);
     EXPECT_TRUE(market.Item_Turn(0));
+}
+
+// A check reads every item and leaves the content as it was.
+TEST(DdaVectorTest, ACheckLeavesTheContentAsItWas) {
+    Market market;
+    Fill(market);
+    const xDda::eServer* north = market.Item(0);
+    auto reader = xIo::xSdl::eReader::FromText("{a {type \"stall\"} {goods {stock 4}}} {b {type \"shop\"} {cost 1.0}}", "market.set");
+    xDda::xService::Check(market, reader);
+    ASSERT_EQ(market.Count(), 2);
+    ASSERT_EQ(market.Item(0), north);
+    EXPECT_EQ(static_cast<Stall*>(market.Item(1))->stock, 12);
+    auto refused = xIo::xSdl::eReader::FromText("{a {type \"stall\"}} {b {type \"kiosk\"}}", "market.set");
+    EXPECT_THROW(xDda::xService::Check(market, refused), xIo::xSdl::EFormat) << "a check refuses what a load refuses";
+    EXPECT_EQ(market.Item(0), north);
 }
 
 TEST(DdaVectorTest, ItemsWithoutAKnownTypeAreRefusedNamingTheFile) {

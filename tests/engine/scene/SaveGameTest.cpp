@@ -618,11 +618,14 @@ TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsBringsTheRunningLevelBack) {
     xScene::eManager none(xScene::eManager::MODE_LOAD);
     ASSERT_TRUE(none.Process());
     ASSERT_TRUE(xScene::eScene::the->Location().Empty());
+    const uint32_t idle = eQuantImpl::current;
+    ASSERT_NE(idle, clock - 7 * 16) << "the save's own clock";
     xDebug::eCapture capture;
     EXPECT_FALSE(RestoreGame());
     EXPECT_EQ(capture.Errors().size(), 1u);
     EXPECT_EQ(xScene::eScene::the->EntityCount(), 0);
     EXPECT_TRUE(xScene::eScene::the->Location().Empty());
+    EXPECT_EQ(eQuantImpl::current, idle) << "nothing of the refused save stays, its clock neither";
 }
 
 TEST_F(SaveGameTest, AStoreReplacesTheThreeFilesOnlyWhenAllAreWrittenWhole) {

@@ -516,7 +516,8 @@ TEST(SdlReaderTest, EveryErrorNamesTheBlockItWasFoundIn) {
 }
 
 // The files of a level and of a save hold finite floats only: with FiniteFloats an infinity or a
-// NaN, in any written form, is refused at the value naming the block; without it they read.
+// NaN, in any written form, is refused at the value naming the block, the field read into keeping
+// its value; without it they read.
 TEST(SdlReaderTest, FiniteFloatsRefuseInfinitiesAndNaNsNamingTheBlock) {
     for (const char* value : {"inf", "-inf", "+inf", "nan", "-nan", "INF", "1e39"}) {
         SCOPED_TRACE(value);
@@ -535,10 +536,12 @@ TEST(SdlReaderTest, FiniteFloatsRefuseInfinitiesAndNaNsNamingTheBlock) {
         finite.NextIdentifier();
         finite.begb();
         finite.NextIdentifier();
+        float field = 2.5f;
         try {
-            finite.GetFloat();
+            finite >> field;
             ADD_FAILURE() << "read";
         } catch (const EFormat& error) {
+            EXPECT_EQ(field, 2.5f) << "a refused value never reaches the field";
             EXPECT_TRUE(std::string(error.what()).starts_with("@/saves/s/mission.sav(1,15): ")) << error.what();
             if (std::string_view(value) != "1e39" && std::string_view(value) != "INF") {
                 EXPECT_EQ(error.Message(), std::string("a float must be a finite number, found ") + value + " in block \"zone/radius\"");
