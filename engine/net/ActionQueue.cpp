@@ -83,15 +83,28 @@ string Admit(eStepLoad& load, int spawns) {
     return {};
 }
 
-bool Push(uint32_t sender, string bytes) {
-    string why;
-    const std::unique_ptr<UserAction> action = Rebuild(bytes, why);
-    if (const string refusal = Admit(Load(), action ? action->Spawns() : 0); !refusal.empty()) {
-        xDebug::Error("Multiplayer", 0, format("user action \"%1%\" refused: %2%", action ? action->ClassName() : string("?"), refusal).str());
+namespace {
+
+bool PushCounted(uint32_t sender, string bytes, int spawns, const string& name) {
+    if (const string refusal = Admit(Load(), spawns); !refusal.empty()) {
+        xDebug::Error("Multiplayer", 0, format("user action \"%1%\" refused: %2%", name, refusal).str());
         return false;
     }
     Queue().push_back({sender, std::move(bytes)});
     return true;
+}
+
+}  // namespace
+
+bool Push(uint32_t sender, string bytes) {
+    string why;
+    const std::unique_ptr<UserAction> action = Rebuild(bytes, why);
+    return PushCounted(sender, std::move(bytes), action ? action->Spawns() : 0, action ? action->ClassName() : string("?"));
+}
+
+bool Push(const UserAction& written, uint32_t sender, string bytes) {
+    // The issuer holds the action its bytes were written from: nothing to rebuild before the flush.
+    return PushCounted(sender, std::move(bytes), written.Spawns(), written.ClassName());
 }
 
 void Clear() {

@@ -40,6 +40,8 @@ struct ePending {
 // the step's bound (Admit) is refused with its reason reported, and false is answered; bytes that
 // rebuild into no action are queued (the flush reports and drops them on every peer).
 bool Push(uint32_t sender, string bytes);
+// The same for bytes just written from `written`, whose creatures are counted from it.
+bool Push(const UserAction& written, uint32_t sender, string bytes);
 // The actions waiting for the next flush, in queue order (a saved game keeps them).
 std::vector<ePending> Pending();
 // Why the written form rebuilds into no action (unknown name, fields that do not read back), as

@@ -47,7 +47,7 @@ void ApplyUserAction(UserAction& action) {
     if (Multiplayer::Transport* transport = Multiplayer::CurrentTransport())
         transport->Submit(sender, std::move(bytes));
     else
-        Multiplayer::ActionQueue::Push(sender, std::move(bytes));
+        Multiplayer::ActionQueue::Push(action, sender, std::move(bytes));
 }
 
 void ApplyUserAction(UserAction* action) {

@@ -8,14 +8,15 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 
-# Without a profile there is no place for a save: it is refused with the one line the command
-# has for a failed save, and nothing is written, in the data folder or elsewhere.
+# Without a profile there is no place for a save: it is refused once, with its reason, and
+# nothing is written, in the data folder or elsewhere.
 file(GLOB data_before RELATIVE ${DATA} ${DATA}/*)
 profile_run(1 --level single_missions/sample --quanta 5 --exec "zqSaveGame first")
-string(FIND "${out}${err}" "Cannot save game first: no profile is active\nCannot save game first\n" said)
+string(FIND "${out}${err}" "Cannot save game first: no profile is active\n" said)
+string(FIND "${out}${err}" "Cannot save game first\n" bare)
 file(GLOB data_after RELATIVE ${DATA} ${DATA}/*)
 file(GLOB_RECURSE written ${WORK}/profile/*.sav)
-if(said EQUAL -1 OR NOT data_before STREQUAL data_after OR written)
+if(said EQUAL -1 OR NOT bare EQUAL -1 OR NOT data_before STREQUAL data_after OR written)
   message(FATAL_ERROR "a save without a profile was not refused cleanly:\n${out}\n${err}\n${data_after}\n${written}")
 endif()
 

@@ -225,7 +225,9 @@ TEST_F(CSSManagerTest, ACutSceneRestoredWithTheSaveKeepsTheSavedCamera) {
         Manager().LoadFrom(reader, xScene::PLACE_STATE);
         Spawn("intro");
         xScene::WorkingManager = nullptr;
-        if (restoring) EXPECT_EQ(stored(), saved);
+        if (restoring) {
+            EXPECT_EQ(stored(), saved);
+        }
         eEvent(CSSManager::EV_AFTERMATH).Send();
         EXPECT_NEAR((xRender::cameraPerspective.Origin() - (restoring ? atStart : ofTheLoad)).Length(), 0.0f, 1e-4f);
     }
