@@ -112,7 +112,7 @@ while [ "$round" -le 6 ]; do
     round=$((round + 1))
 done
 
-# Part 4, in a profile folder of its own. "run NAME ARGUMENT..." runs the program to its end.
+# Check 4, in a profile folder of its own. "run NAME ARGUMENT..." runs the program to its end.
 choice="$work/choice"
 run() {
     name=$1
