@@ -159,6 +159,20 @@ differ() {
   [ ! -s "$out" ]
 }
 
+# The straight game's report $1 cut to what a link that stopped at its next point owes, given the
+# link's own report $2: the straight game goes on printing the events of the quanta after that point
+# until its next minute line, and a link that saves there never plays them. So the report's lines
+# past the link's own count are left out when none of them is a minute, result or table line (a
+# link that stopped short of a minute still differs); the saves at the point are compared byte for
+# byte all the same.
+owed_by_link() {
+  local expected=$1 actual=$2 lines
+  lines=$(wc -l <"$actual")
+  if ! tail -n +"$((lines + 1))" "$expected" | grep -q '^[^ ]'; then
+    head -n "$lines" "$expected" >"$expected.owed" && mv "$expected.owed" "$expected"
+  fi
+}
+
 # What the host reported in the output $1 after its line that begins with $2, into the file $3; up
 # to a line that begins with one of $4 (parted by ";"), when given.
 report_after() {
@@ -375,6 +389,7 @@ one_chain() {
       report_after "$straight/run.out" "Saved game p$here" "$profile/expected-report" "$upto"
       # (--minutes closes with the kingdoms' tables, which the straight game shows only at its end.)
       report_after "$profile/run.out" "quanta: 1 " "$profile/report" "kingdom ;Saved game c$next"
+      owed_by_link "$profile/expected-report" "$profile/report"
       if ! differ "$profile/expected-report" "$profile/report" "$profile/report-difference" ON; then
         difference="link $link (p$here to p$next): $(cat "$profile/report-difference")"
         break
