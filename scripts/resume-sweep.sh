@@ -36,7 +36,9 @@ compare="$root/tests/host/ResumeCompare.cmake"
 #   switched off, an order given) | seeds | the save points "M+Q" (M whole game minutes of the
 #   level, then Q quanta), in order | the end: the game minute the runs play to (the level's first
 #   minute is 1), the minute of its result where one comes | optionally, the point "M+Q" that drawn
-#   save points stay below (by default the end), where the result comes early in the end's minute
+#   save points stay below (by default the end), where the result comes early in the end's minute,
+#   or "M+Q..M+Q", the first point they may take and the one they stay below, where the commands
+#   before the save hold only from a moment of the game on (a hero dead, to be bought back)
 # A level's minutes count from the minute it starts in (a campaign's second level goes on from the
 # clock of the first).
 cases() {
@@ -46,7 +48,7 @@ town_bot|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|1 3|2+1800 3+
 town_match|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|2 3|8+0 11+0 14+0 15+0|16
 town_match_lost|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|6|8+0 8+1200 8+2500 9+0|10
 hero_life|--level single_missions/town:hero_life||||3 4|0+900 1+1700 2+2600 3+2000|5
-hero_risen|--level single_missions/town:hero_life|||zqResurrectHero hero_rogue|3|3+0 3+2 3+1500 4+900|5
+hero_risen|--level single_missions/town:hero_life|||zqResurrectHero hero_rogue|3|3+0 3+2 3+1500 4+900|5|3+0..5+0
 economy|--level single_missions/town:economy||||1 2|0+150 0+1900 1+2000 2+3300|4
 world|--level single_missions/town:world||||1 2|0+30 0+150 0+1200 1+800|3
 tower|--level single_missions/town:tower||||1 2|0+10 0+50 0+95 0+600|2
@@ -63,7 +65,7 @@ party|--level single_missions/sample:party||||1 2|0+50 0+700 1+1200 2+300|3
 meadow|--level single_missions/sample:meadow||||1 2|0+37 0+400 1+1100 2+900|3
 conditions|--level single_missions/sample:conditions||||1 2|0+5 0+120 0+1300 1+2000|3
 presentation|--level single_missions/sample:presentation||||1 2|0+5 0+90 0+800 1+1500|3
-scripted|--exec "zqLongDay 1" --level single_missions/sample:scripted||||1 2|0+20 0+70 0+110 0+125|2
+scripted|--exec "zqLongDay 1" --level single_missions/sample:scripted||||1 2|0+20 0+70 0+110 0+125|2|0+126
 spawn|--level single_missions/sample:spawn||||1 2|0+3 0+60 0+900 1+400|2
 spawn_peers|--level single_missions/sample:spawn_peers||||1 2|0+3 0+60 0+900 1+400|2
 world_script|--level single_missions/sample:world_script||||1 2|0+3 0+60 0+900 1+400|2
@@ -181,8 +183,8 @@ report_after() {
 }
 
 # The fields of the case $1, into the caller's variables: the arrays start_args, resume_args,
-# setup_args and unsaved_args (host arguments), and seeds, points, end and bound (the quantum drawn
-# points stay below: the case's own, else the end).
+# setup_args and unsaved_args (host arguments), and seeds, points, end and bound (where drawn
+# points may fall: the case's own, else below the end).
 read_case() {
   local line start resume setup unsaved command commands
   line=$(cases | grep "^$1|")
@@ -196,7 +198,7 @@ read_case() {
   for command in "${commands[@]}"; do [ -n "${command// /}" ] && setup_args+=(--exec "${command# }"); done
   IFS=';' read -ra commands <<<"$unsaved"
   for command in "${commands[@]}"; do [ -n "${command// /}" ] && unsaved_args+=(--exec "${command# }"); done
-  bound=$(quanta_of "${bound:-$end+0}")
+  bound=${bound:-$end+0}
 }
 
 # The quanta of the game at "M+Q".
@@ -357,7 +359,14 @@ one_chain() {
     [ -n "$(save_of "$(loads_from "$work/$name/$seed/$k")" "p$k")" ] && at+=("$k")
   done
   if ((${#at[@]} == 0)); then
-    row "$name" "$seed" chain error - - "no straight save to start from" >"$work/$name/$seed/chain.row"
+    # Drawn points may all fall after the result: no chain to play, and no fault.
+    local ends
+    ends=$(cut -f4 "$work/$name/$seed"/*/row 2>/dev/null)
+    if [ -n "$ends" ] && ! grep -qvx over <<<"$ends"; then
+      row "$name" "$seed" chain over - "the mission was over before every save point" - >"$work/$name/$seed/chain.row"
+    else
+      row "$name" "$seed" chain error - - "no straight save to start from" >"$work/$name/$seed/chain.row"
+    fi
     return
   fi
   local label="chain p${at[0]}..p${at[-1]}" resumed=no endnote="-" difference=""
@@ -428,13 +437,15 @@ one_chain() {
 # draw's seed: distinct quanta in order, as "M+Q" parted by commas. The draw's own generator (a
 # linear congruential one) seeded from the three, so any shell draws them alike.
 draw_points() {
-  local name=$1 seed=$2 bound=$3 n=$4 x q
+  local name=$1 seed=$2 window=$3 n=$4 x q low=0 bound
+  if [[ "$window" == *..* ]]; then low=$(quanta_of "${window%..*}"); window=${window#*..}; fi
+  bound=$(($(quanta_of "$window") - low))
   x=$(printf '%s %s %s' "$draw" "$name" "$seed" | cksum | cut -d' ' -f1)
   local -A taken=()
   local -a quanta=()
   while ((${#quanta[@]} < n)); do
     x=$(((x * 1103515245 + 12345) % 2147483648))
-    q=$(((x >> 8) % bound))
+    q=$((low + (x >> 8) % bound))
     [ -n "${taken[$q]:-}" ] && continue
     taken[$q]=1
     quanta+=("$q")
@@ -501,7 +512,7 @@ games=$(cases | while IFS='|' read -r name _ _ _ _ seeds points end bound; do
   [ -n "$only" ] && ! [[ "$name" =~ $only ]] && continue
   for seed in $seeds; do
     if [ -n "$draw" ]; then
-      echo "$name $seed $(draw_points "$name" "$seed" "$(quanta_of "${bound:-$end+0}")" "$drawn")"
+      echo "$name $seed $(draw_points "$name" "$seed" "${bound:-$end+0}" "$drawn")"
     else
       echo "$name $seed ${points// /,}"
     fi
@@ -563,6 +574,7 @@ rows=$(sed 's|^\([^ ]*\) \([^ ]*\) \([^ ]*\) .*|\1/\2/\3/row|' <<<"$list")
       case "$resumed" in
         yes) chained=$((chained + 1)) ;;
         lost) chainlost=$((chainlost + 1)) ;;
+        over) over=$((over + 1)); [ -n "$draw" ] || failed=$((failed + 1)) ;;
         *) failed=$((failed + 1)) ;;
       esac
       continue
