@@ -14,8 +14,14 @@ Kingdom* CostRecord::NamedKingdom() const {
     return kingdoms ? kingdoms->FindKingdom(m_kingdom) : nullptr;
 }
 
+namespace {
+
+bool Bounded(float amount) { return std::isfinite(amount) && std::fabs(amount) <= CostRecord::MAX_AMOUNT; }
+
+}  // namespace
+
 void CostRecord::ReserveFrom(Kingdom& kingdom, float amount) {
-    if (kingdom.GetSpendableMoney(m_kind) < amount) {
+    if (!Bounded(amount) || kingdom.GetSpendableMoney(m_kind) < amount) {
         m_amount = 0.0f;
         return;
     }
@@ -59,7 +65,7 @@ void CostRecord::Read(xIo::xSdl::eReader& reader) {
     m_amount = 0.0f;
     const float amount = reader.GetFloat();
     // A peer's reservation is given back to spendable money: only a bounded number may be.
-    if (!std::isfinite(amount) || std::fabs(amount) > 1.0e9f) reader.Fail("a cost record's amount is no bounded number");
+    if (!Bounded(amount)) reader.Fail("a cost record's amount is no bounded number");
     m_amount = amount;
     m_kind = reader.GetInt();
     reader.EnterBlock();

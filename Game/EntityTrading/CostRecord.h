@@ -21,6 +21,10 @@ namespace Game::Trading {
 
 class CostRecord {
 public:
+    // The largest amount a record holds either way: a peer's record (or a saved game's) is read
+    // within it, and no reservation is made past it, so no record written is refused when read.
+    static constexpr float MAX_AMOUNT = 1.0e9f;
+
     // Nothing reserved, no kind, no kingdom.
     CostRecord() = default;
     CostRecord(const KingdomDescriptor& kingdom, int kind) : m_kind(kind), m_kingdom(kingdom) {}
@@ -29,8 +33,8 @@ public:
     int GetKind() const { return m_kind; }
     const KingdomDescriptor& GetKingdom() const { return m_kingdom; }
 
-    // Reserves the amount against that kingdom's spendable money when it has as much (else the
-    // record keeps 0).
+    // Reserves the amount against that kingdom's spendable money when it has as much and the
+    // amount is a finite number within MAX_AMOUNT (else the record keeps 0).
     void ReserveFrom(Kingdom& kingdom, float amount);
     // The same with the kingdom the record names (looked up in the mission).
     bool CanReserve(float amount) const;

@@ -11,6 +11,7 @@
 #include "Game/EntityExtenders/EntityReference.h"
 #include "Game/PlayerManagement/KingdomControlsRefresh.h"
 #include "Game/PlayerManagement/PlayerManager.h"
+#include "engine/core/Format.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
@@ -39,8 +40,8 @@ float DefaultCost(const KingdomDescriptor& descriptor, int kind) {
 
 bool UsablePrize(float prize) { return std::isfinite(prize) && prize >= 0.0f; }
 
-bool UsablePosition(const Vec3& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+string PrizeRefusal(float prize) {
+    return UsablePrize(prize) ? string() : format("the prize %1% is not a finite number of 0 or more", prize).str();
 }
 
 // Whether the kingdom may place one more flag: its count on this peer less the previews this peer
@@ -110,7 +111,14 @@ void RegisterFlagUserActions() {
 
 SetPositionalFlagAction::SetPositionalFlagAction(FlagKind kind, const Vec3& position, const KingdomDescriptor& kingdom)
     : m_kind(kind), m_prize(DefaultCost(kingdom, kind)), m_position(position), m_kingdom(kingdom) {
+    // A command refused where it is issued shows nothing that its execution would take back.
+    if (!Refusal().empty()) return;
     if (PendingFlagPreviews* control = PendingFlagPreviews::Find()) control->AddPendingFlag(position, kind, kingdom);
+}
+
+string SetPositionalFlagAction::Refusal() const {
+    if (string refusal = PrizeRefusal(m_prize); !refusal.empty()) return refusal;
+    return PointRefusal("the position", m_position.x, m_position.y, m_position.z);
 }
 
 void SetPositionalFlagAction::Save(xIo::xSdl::eWriter& writer) {
@@ -129,7 +137,7 @@ void SetPositionalFlagAction::Load(xIo::xSdl::eReader& reader) {
 void SetPositionalFlagAction::Execute() {
     const QuietFlagOrderSettling settling(Key());
     if (PendingFlagPreviews* control = PendingFlagPreviews::Find()) control->RemovePendingFlag(m_position, m_kind, m_kingdom);
-    if (!UsablePrize(m_prize) || !UsablePosition(m_position)) return;
+    if (!Refusal().empty()) return;
     if (!SenderControlsKingdom(m_kingdom.GetName().str())) return;
     Kingdom* kingdom = FindKingdom(m_kingdom);
     if (!kingdom || !UnderFlagLimit(*kingdom) || !CanPlaceFlagAt(*kingdom, m_position, m_kind)) return;
@@ -145,7 +153,13 @@ void SetPositionalFlagAction::Execute() {
 
 SetOrderFlagAction::SetOrderFlagAction(FlagKind kind, xEntity::eEntity* target, const KingdomDescriptor& kingdom)
     : m_kind(kind), m_prize(DefaultCost(kingdom, kind)), m_target(target ? target->ActorId() : eEntityObjectId::NONE), m_kingdom(kingdom) {
+    if (!Refusal().empty()) return;
     if (PendingFlagPreviews* control = PendingFlagPreviews::Find()) control->AddPendingFlag(m_target, kind, kingdom);
+}
+
+string SetOrderFlagAction::Refusal() const {
+    if (!IsOrderKind(m_kind)) return format("the kind %1% is neither an attack (0) nor a protect (1) order", static_cast<int>(m_kind)).str();
+    return PrizeRefusal(m_prize);
 }
 
 void SetOrderFlagAction::Save(xIo::xSdl::eWriter& writer) {
@@ -170,7 +184,7 @@ void SetOrderFlagAction::Execute() {
     // death has paid out and ended its orders, so an order placed now would take the prize from
     // the treasury and lose it with the body.
     const auto dead = InstalledPrizeDeathQueries().dead;
-    if (target && !(dead && dead(target)) && IsOrderKind(m_kind) && UsablePrize(m_prize) && SenderControlsKingdom(m_kingdom.GetName().str())) {
+    if (target && !(dead && dead(target)) && Refusal().empty() && SenderControlsKingdom(m_kingdom.GetName().str())) {
         Kingdom* kingdom = FindKingdom(m_kingdom);
         if (kingdom && UnderFlagLimit(*kingdom) && CanPlaceOrderFlag(*kingdom, target, m_kind)) {
             Flag* flag = AttachOrderFlag(*kingdom, target, m_kind);
@@ -184,6 +198,7 @@ void SetOrderFlagAction::Execute() {
 
 ChangeOrderAction::ChangeOrderAction(float prize, xEntity::eEntity* entity, const KingdomDescriptor& kingdom)
     : m_prize(prize), m_target(entity), m_kingdom(kingdom), m_reservation(kingdom, TreasureKeeper::MONEY) {
+    if (!Refusal().empty()) return;
     Kingdom* found = FindKingdom(kingdom);
     Flag* flag = found ? SelectedFlag(entity) : nullptr;
     if (!flag) return;
@@ -193,6 +208,8 @@ ChangeOrderAction::ChangeOrderAction(float prize, xEntity::eEntity* entity, cons
     m_reservation.ReserveFrom(*found, raise);
     if (IsCurrentPlayers(kingdom)) RefreshKingdomControls(kingdom);
 }
+
+string ChangeOrderAction::Refusal() const { return PrizeRefusal(m_prize); }
 
 void ChangeOrderAction::Save(xIo::xSdl::eWriter& writer) {
     writer << m_prize << xIo::xSdl::endl;
@@ -214,7 +231,7 @@ void ChangeOrderAction::Execute() {
     m_reservation.ReturnToCurrentKingdom();
     xEntity::eEntity* target = m_target.Get();
     Kingdom* kingdom = FindKingdom(m_kingdom);
-    if (!target || !kingdom || !UsablePrize(m_prize) || !SenderControlsKingdom(m_kingdom.GetName().str())) return;
+    if (!target || !kingdom || !Refusal().empty() || !SenderControlsKingdom(m_kingdom.GetName().str())) return;
     Flag* flag = SelectedFlag(target);
     if (!flag) return;
     if (!PlaceOrderWithPrize(*kingdom, *flag, m_prize) && IsCurrentPlayers(m_kingdom)) flag->AddDisplayedPrize(-reserved);

@@ -10,9 +10,11 @@
 //     ChangeOrderAction: prize (the new total), target, kingdom, reservation (amount, kind, kingdom)
 //     RemoveOrderAction: target, kingdom
 //
-// Every peer refuses alike: a kind outside the command's range, a prize or position that is
-// negative or not finite, a sender that does not play the kingdom, a new flag past the kingdom's
-// multiplayer flag limit. Nothing is ever refunded. Executing a planted flag or an order takes its
+// Every peer refuses alike: a kind outside the command's range, a prize that is negative or not
+// finite, a position that is no finite point inside the world (Refusal: such a command is also
+// refused where it is issued, before it shows or reserves anything, and in a saved game's queue),
+// a sender that does not play the kingdom, a new flag past the kingdom's multiplayer flag limit.
+// Nothing is ever refunded. Executing a planted flag or an order takes its
 // issuer's quiet mark back, whatever the outcome (QuietFlagOrders.h); Key() names it for that.
 #include <cstdint>
 
@@ -41,6 +43,7 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;
+    string Refusal() const override;
 
     float Prize() const { return m_prize; }
     const Vec3& Position() const { return m_position; }
@@ -88,6 +91,7 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;
+    string Refusal() const override;
 
     FlagKind Kind() const { return m_kind; }
     float Prize() const { return m_prize; }
@@ -107,13 +111,15 @@ public:
     static constexpr const char* NAME = "ChangeOrderAction";
     ChangeOrderAction() = default;
     // The entity is the one selected: an explore or fear flag, an order's target or its marker.
-    // With the money available the raise is shown and reserved at once.
+    // With the money available the raise is shown and reserved at once (not for a prize its
+    // Refusal finds out of bounds: the command is refused where it is issued).
     ChangeOrderAction(float prize, xEntity::eEntity* entity, const KingdomDescriptor& kingdom);
 
     string ClassName() const override { return NAME; }
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;
+    string Refusal() const override;
 
     float Prize() const { return m_prize; }
     const Trading::CostRecord& Reservation() const { return m_reservation; }

@@ -38,10 +38,14 @@ Kingdom* KingdomSettingsAction::Target() const {
     return SenderControlsKingdom(kingdom.GetName().str()) ? target : nullptr;
 }
 
-bool KingdomSettingsAction::Finite(float value) const {
-    if (std::isfinite(value)) return true;
-    Refuse(ClassName() + ": the value " + ToString(value) + " is not a number, refused");
-    return false;
+string KingdomSettingsAction::ValueRefusal(float value) {
+    return std::isfinite(value) ? string() : "the value " + ToString(value) + " is not a number";
+}
+
+bool KingdomSettingsAction::Passes() const {
+    const string refusal = Refusal();
+    if (!refusal.empty()) Refuse(ClassName() + ": " + refusal + ", refused");
+    return refusal.empty();
 }
 
 void ChangeFlagDefCostUserAction::Save(xIo::xSdl::eWriter& writer) {
@@ -56,12 +60,13 @@ void ChangeFlagDefCostUserAction::Load(xIo::xSdl::eReader& reader) {
     kingdom.LoadItems(reader);
 }
 
+string ChangeFlagDefCostUserAction::Refusal() const {
+    if (flagKind < 0 || flagKind >= Kingdom::FLAG_KINDS) return "the flag kind " + std::to_string(flagKind) + " is none of 0 to 3";
+    return ValueRefusal(cost);
+}
+
 void ChangeFlagDefCostUserAction::Execute() {
-    if (flagKind < 0 || flagKind >= Kingdom::FLAG_KINDS) {
-        Refuse(string(NAME) + ": the flag kind " + std::to_string(flagKind) + " is none of 0 to 3, refused");
-        return;
-    }
-    if (!Finite(cost)) return;
+    if (!Passes()) return;
     if (Kingdom* target = Target()) target->SetDefFlagCost(flagKind, cost);
 }
 
@@ -75,8 +80,10 @@ void KingdomValueAction::Load(xIo::xSdl::eReader& reader) {
     kingdom.LoadItems(reader);
 }
 
+string KingdomValueAction::Refusal() const { return ValueRefusal(value); }
+
 void KingdomValueAction::Execute() {
-    if (!Finite(value)) return;
+    if (!Passes()) return;
     if (Kingdom* target = Target()) Apply(*target);
 }
 

@@ -10,8 +10,9 @@
 //     {action "ChangeMinDutyMoneyUserAction" 250.0 {kingdomdescriptor "k1"} {humanplayer true}}
 //
 // Every peer refuses alike what a peer could send wrongly: a value that is not a finite number, a
-// flag kind outside 0 to 3, a kingdom it does not hold, and a sender that does not control the
-// kingdom (the transport's stamp, UserAction::SenderControlsKingdom).
+// flag kind outside 0 to 3 (Refusal: refused where it is issued and in a saved game's queue too),
+// a kingdom it does not hold, and a sender that does not control the kingdom (the transport's
+// stamp, UserAction::SenderControlsKingdom).
 #include "Game/Kingdoms/KingdomDescriptor.h"
 #include "engine/net/UserAction.h"
 
@@ -36,8 +37,10 @@ protected:
     // The kingdom the command may change: the peer holds it, and the sender controls it; null
     // otherwise (reported on the console alike on every peer).
     Kingdom* Target() const;
-    // False for a value that is not a finite number (reported).
-    bool Finite(float value) const;
+    // Why the value is refused ("the value nan is not a number"); empty for a finite number.
+    static string ValueRefusal(float value);
+    // Runs Refusal: a refusal is reported and false answered.
+    bool Passes() const;
 };
 
 class ChangeFlagDefCostUserAction : public KingdomSettingsAction {
@@ -50,6 +53,7 @@ public:
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;
     string ClassName() const override { return NAME; }
+    string Refusal() const override;
 };
 
 // A command that sets one float of the kingdom: the value, then the descriptor.
@@ -60,6 +64,7 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;
+    string Refusal() const override;
 
 protected:
     virtual void Apply(Kingdom& target) const = 0;

@@ -9,13 +9,23 @@
 // executed in the one that replaces it (a level loaded, a save loaded in the same process).
 //
 // Saved form, written only while actions wait (absent from the other saves, and from older ones):
-//   {user_actions {queued <sender> "<the action's written form>"} ...}
-// in queue order. The block is read as a single-play game queues its actions, and refuses the save,
-// naming the file, the line and the block, for what such a game never queues: a sender other than
-// the one single play stamps (Library::SINGLE_PLAY_SENDER), a form that rebuilds into no action,
-// numbers out of the action's own bounds (UserAction::Refusal), more than the step's bound of the
-// queue (ActionQueue::Admit), or anything else. An action for another kingdom is no fault: the
-// bots, the autofog zones and the console queue such actions in single play.
+//   {user_actions {clients 0 1 2} {queued <sender> "<the action's written form>"} ...}
+// in queue order. "clients" (ascending, each once) names the senders a multiplayer game stamps -
+// its session's clients (Library::Senders) - and is absent from a single-play game's block: there
+// every action bears Library::SINGLE_PLAY_SENDER. A multiplayer game's queue holds its peers'
+// actions between a step's arrival and the next update that plays time; a save made then keeps
+// them, and the loaded game (single play: a multiplayer game loads no save) keeps naming those
+// clients while it saves them again.
+// The block is read as the game that wrote it queues its actions, and refuses the save, naming the
+// file, the line and the block, for what such a game never queues: a sender other than single
+// play's and the clients named, a form that rebuilds into no action, numbers out of the action's
+// own bounds (UserAction::Refusal), more than the step's bound of the queue (ActionQueue::Admit),
+// clients named out of order, twice, past 32 or after an action, or anything else. An action for
+// another kingdom is no fault: the bots, the autofog zones and the console queue such actions in
+// single play.
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/Extender.h"
 
 namespace Game::SaveLoad {
@@ -35,6 +45,10 @@ public:
     void StoreTo(xIo::xSdl::eWriter& writer, int place) override;
     void LoadFrom(xIo::xSdl::eReader& reader, int place) override;
     const eIR_Info& E_StaticInfo() const override;
+
+private:
+    // The clients a loaded block named: its actions still wait, and are saved as they were.
+    std::vector<uint32_t> m_loadedClients;
 };
 
 }  // namespace Game::SaveLoad

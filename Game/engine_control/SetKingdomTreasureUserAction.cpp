@@ -18,6 +18,11 @@ void SetKingdomTreasureUserAction::Save(xIo::xSdl::eWriter& writer) { writer << 
 
 void SetKingdomTreasureUserAction::Load(xIo::xSdl::eReader& reader) { reader >> m_kingdom >> m_treasure >> m_amount; }
 
+string SetKingdomTreasureUserAction::Refusal() const {
+    if (std::isfinite(m_amount) && m_amount >= 0.0f) return {};
+    return "the amount " + ToString(m_amount) + " is not a finite number of 0 or more";
+}
+
 void SetKingdomTreasureUserAction::Execute() {
     Game::Kingdoms* kingdoms = Game::Kingdoms::Get();
     Game::Kingdom* kingdom = kingdoms ? kingdoms->FindKingdomByName(m_kingdom) : nullptr;
@@ -31,9 +36,8 @@ void SetKingdomTreasureUserAction::Execute() {
         return;
     }
     // The kingdom's set would throw for these; every peer refuses them alike instead.
-    if (!std::isfinite(m_amount) || m_amount < 0.0f) {
-        eWriter(MODE_ERROR) << NAME << ": the amount " << ToString(m_amount)
-                            << " is not a finite number of 0 or more, refused" << endl;
+    if (const string refusal = Refusal(); !refusal.empty()) {
+        eWriter(MODE_ERROR) << NAME << ": " << refusal << ", refused" << endl;
         return;
     }
     if (!SenderControlsKingdom(m_kingdom)) return;

@@ -7,8 +7,8 @@
 // Wire form after the library's framing: kingdom, treasure, amount.
 //
 // An unknown kingdom warns "Kingdom not found", an unknown treasure "Unknown treasure". Every peer
-// refuses alike an amount that is negative or no finite number, and a sender that does not play
-// the kingdom.
+// refuses alike an amount that is negative or no finite number (Refusal: refused where it is
+// issued and in a saved game's queue too), and a sender that does not play the kingdom.
 #include "engine/core/String.h"
 #include "engine/net/UserAction.h"
 
@@ -26,6 +26,7 @@ public:
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;
     string ClassName() const override { return NAME; }
+    string Refusal() const override;
 
     const string& Kingdom() const { return m_kingdom; }
     const string& Treasure() const { return m_treasure; }

@@ -124,7 +124,8 @@ bool ProfileManager::Load() {
     }
     if (active == -1) return false;
     const bool kept = m_listKept;
-    SetActiveProfile(active);
+    // Reading the list (the start-up, the main menu) takes the active profile as its file holds it.
+    Activate(active, false);
     m_listKept = kept;
     m_activeChosen = false;  // the last run's choice, which another run may change meanwhile
     return true;
@@ -424,10 +425,14 @@ bool ProfileManager::DeleteProfileByName(const std::string& name) {
     return slot >= 0;
 }
 
-void ProfileManager::SetActiveProfile(int slot) {
+void ProfileManager::SetActiveProfile(int slot) { Activate(slot, true); }
+
+void ProfileManager::Activate(int slot, bool storeActive) {
     if (!ValidSlot(slot)) return;
     m_listKept = false;
-    if (slot != m_profile.Index() && m_profile.Index() != -1) Save();
+    // The profile being left is stored first; so is the active one a player chooses again, whose
+    // reload from the file must not drop what this run changed in it since its last write.
+    if (m_profile.Index() != -1 && (slot != m_profile.Index() || storeActive)) Save();
     m_profile.Reset(false);
     m_profile.SetIndex(slot);
     m_activeChosen = true;

@@ -99,7 +99,8 @@ public:
     // list is written.
     void DeleteProfile(int slot);
     bool DeleteProfileByName(const std::string& name);
-    // Saves the list and the profile being left, then loads the slot's profile and its option
+    // Saves the list and the profile being left (the active one too when it is chosen again, so
+    // that its reload keeps what this run changed), then loads the slot's profile and its option
     // set (a slot outside 0 to 3 does nothing).
     void SetActiveProfile(int slot);
     bool SetActiveProfileByName(const std::string& name);
@@ -142,6 +143,9 @@ public:
 
 private:
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kSlots; }
+    // SetActiveProfile; the active profile is stored before its reload only with `storeActive`
+    // (Load takes it as its file holds it).
+    void Activate(int slot, bool storeActive);
     // The first slot of exactly that name, or -1.
     int FindSlot(const std::string& name) const;
     // Whether the lock is held; otherwise says that the list cannot be written, and why.

@@ -13,6 +13,16 @@
 
 namespace Game {
 
+string WriteUserAction(UserAction& action) {
+    xIo::eMemoryStream stream(256);
+    xIo::xSdl::eWriter writer(stream);
+    writer.begb("action") << action.ClassName();
+    action.Save(writer);
+    writer.endbl();
+    if (!writer.Close()) throw std::runtime_error("the writer failed");
+    return stream.Take();
+}
+
 void ApplyUserAction(UserAction& action) {
     const string name = action.ClassName();
     auto* factory = REGISTER_USER_ACTION_BaseRegistrator::userActionFactory;
@@ -29,13 +39,7 @@ void ApplyUserAction(UserAction& action) {
     }
     string bytes;
     try {
-        xIo::eMemoryStream stream(256);
-        xIo::xSdl::eWriter writer(stream);
-        writer.begb("action") << name;
-        action.Save(writer);
-        writer.endbl();
-        if (!writer.Close()) throw std::runtime_error("the writer failed");
-        bytes = stream.Take();
+        bytes = WriteUserAction(action);
     } catch (const std::exception& error) {
         xDebug::Error("Multiplayer", 0, "user action \"" + name + "\" could not be written: " + error.what());
         return;

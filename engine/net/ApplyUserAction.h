@@ -7,9 +7,15 @@
 // with an error and nothing is queued.
 //
 // Wire form of one action: {action "<registered name>" <the action's own fields>}
+#include "engine/core/String.h"
+
 namespace Game {
 
 class UserAction;
+
+// The action's wire form, as ApplyUserAction writes it (a peer's bytes, a saved game's queued
+// action); throws what the writer throws when its fields cannot be written.
+string WriteUserAction(UserAction& action);
 
 void ApplyUserAction(UserAction& action);
 void ApplyUserAction(UserAction* action);

@@ -305,6 +305,20 @@ uint32_t SenderOf(int peer) {
     return FindSession(p.session) ? p.clientId : static_cast<uint32_t>(peer);
 }
 
+std::vector<uint32_t> Senders() {
+    std::vector<uint32_t> senders;
+    if (const eSession* session = CurrentSession()) {
+        for (const eMember& member : session->members) senders.push_back(member.client.id);
+        for (const auto& [client, kingdom] : session->playedKingdoms) senders.push_back(client);
+    } else {
+        for (int peer = 0; peer < Loopback::Peers(); ++peer) senders.push_back(static_cast<uint32_t>(peer));
+        if (senders.empty()) senders.push_back(SINGLE_PLAY_SENDER);
+    }
+    std::sort(senders.begin(), senders.end());
+    senders.erase(std::unique(senders.begin(), senders.end()), senders.end());
+    return senders;
+}
+
 string KingdomOfClient(uint32_t client) {
     if (eSession* session = CurrentSession()) {
         if (const eMember* member = FindMember(*session, client)) return member->client.kingdom;

@@ -98,6 +98,10 @@ bool Receive(int from, int to, const string& bytes);
 uint32_t SenderOf(int peer);
 // The sender single play stamps on every action: its one peer, outside any session.
 inline constexpr uint32_t SINGLE_PLAY_SENDER = 0;
+// The senders the current peer's game stamps on the actions it executes, in ascending order: the
+// clients of its session (members, and players that left its running game); outside a session the
+// peers' numbers - SINGLE_PLAY_SENDER alone in single play.
+std::vector<uint32_t> Senders();
 // The kingdom the client plays: the session's record (or, for a player that left the running
 // game, the kingdom it played), else (no session) the scripted kingdom of the peer with that number.
 string KingdomOfClient(uint32_t client);

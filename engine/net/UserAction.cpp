@@ -19,6 +19,11 @@ bool UserAction::InsideWorld(float coordinate, float margin) {
     return std::isfinite(coordinate) && std::fabs(coordinate) <= xIo::xSdl::eReader::WORLD_BOUND - margin;
 }
 
+string UserAction::PointRefusal(const char* what, float x, float y, float z) {
+    if (InsideWorld(x, y, z)) return {};
+    return format("%1% %2% %3% %4% is no finite point inside the world", what, x, y, z).str();
+}
+
 bool UserAction::SenderControlsKingdom(const string& kingdom) const {
     if (!Multiplayer::Initialized()) return true;
     if (!kingdom.empty() && Multiplayer::Library::KingdomOfClient(m_sender) == kingdom) return true;

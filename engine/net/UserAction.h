@@ -55,6 +55,10 @@ public:
     // True when the coordinate is a finite number that keeps `margin` inside the world, where a
     // saved game holds its entities (within +-xIo::xSdl::eReader::WORLD_BOUND).
     static bool InsideWorld(float coordinate, float margin = 0.0f);
+    // The same for the three coordinates of a point.
+    static bool InsideWorld(float x, float y, float z) { return InsideWorld(x) && InsideWorld(y) && InsideWorld(z); }
+    // The refusal of a point that is not inside the world (`what` names it), empty for one that is.
+    static string PointRefusal(const char* what, float x, float y, float z);
 
     // The session client that sent the action (its MySessionClientID; outside a session the
     // loopback peer's number); 0 before the transport stamped it.

@@ -112,8 +112,6 @@ bool SellerCanSell(xEntity::eEntity* building, const eTag& tag, int kind, uint32
 // The dynamic control groups choose their looks again with the interface's next update.
 void RefreshProductionControls() { RefreshInterfaceControls(false, false); }
 
-bool IsFinitePoint(const Vec3& point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
-
 // The issuing constructor of recruit and invent: reserve the price and show the pending row.
 void ReserveAndShow(Trading::CostRecord& cost, int buildingId, const eTag& tag, int kind, const std::string& uid, int rowType) {
     xEntity::eEntity* building = ProductionEntityOfId(buildingId);
@@ -144,7 +142,7 @@ KingdomDescriptor CurrentDescriptor() {
 
 float ReadFiniteAmount(xIo::xSdl::eReader& reader) {
     const float amount = reader.GetFloat();
-    if (!std::isfinite(amount) || std::fabs(amount) > 1.0e9f) reader.Fail("a production command's amount is no bounded number");
+    if (!std::isfinite(amount) || std::fabs(amount) > Trading::CostRecord::MAX_AMOUNT) reader.Fail("a production command's amount is no bounded number");
     return amount;
 }
 
@@ -274,6 +272,8 @@ void BuyTmpActionUserAction::Execute() {
 BuildingUserAction::BuildingUserAction(const eTag& building, const Vec3& point, xEntity::eEntity* seller, uint32_t purse)
     : m_seller(seller ? seller->ActorId() : -1), m_building(building), m_point(point), m_purse(purse) {}
 
+string BuildingUserAction::Refusal() const { return PointRefusal("the point", m_point.x, m_point.y, m_point.z); }
+
 void BuildingUserAction::Save(xIo::xSdl::eWriter& writer) {
     writer << m_building.str() << m_point.x << m_point.y << m_point.z;
     WriteCommandId(writer, m_seller);
@@ -291,7 +291,7 @@ void BuildingUserAction::Execute() {
     xEntity::eEntity* seller = ProductionEntityOfId(m_seller);
     const PlayerManager* players = PlayerManager::Get();
     if (!seller || !players || !players->HasCurrentPlayer()) return;
-    if (!IsFinitePoint(m_point) || !MayOrderFor(*this, seller, m_purse)) return;
+    if (!Refusal().empty() || !MayOrderFor(*this, seller, m_purse)) return;
     if (Multiplayer::Initialized() && IsCurrentKingdom(GetEntityKingdom(seller)))
         if (Trading::ProductionView* view = Panel()) view->PopOldestBuildingPlaceholder();
     Trading::EntitySeller* entitySeller = Trading::GetEntitySeller(seller);
@@ -412,6 +412,8 @@ DeleteProductionRequestUserAction::DeleteProductionRequestUserAction(int buildin
     } else if (const ProductionManager* production = GetProductionManager()) {
         if (const ProductionOrderRequest* request = production->FindRequestByUid(uid)) m_amount = request->GetPrice();
     }
+    // No record reserves past its bound (CostRecord::MAX_AMOUNT), and a command carries no more.
+    if (!(std::fabs(m_amount) <= Trading::CostRecord::MAX_AMOUNT)) m_amount = 0.0f;
     Kingdom* current = CurrentKingdom();
     if (std::fabs(m_amount) >= PRODUCTION_EPSILON && current) current->AdjustSpendableMoney(TreasureKeeper::MONEY, m_amount);
     if (m_recruit && row) {

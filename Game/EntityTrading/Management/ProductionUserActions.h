@@ -93,13 +93,16 @@ private:
 
 // Buys a building to stand at a point: the seller's building order, its callback raising the
 // building there (on the ground). In a multiplayer game the placeholder the player placed on the
-// issuing peer goes when the purchase executes there.
+// issuing peer goes when the purchase executes there; the issuer places none for a point the
+// command refuses.
 class BuildingUserAction : public UserAction {
 public:
     static constexpr const char* NAME = "BuildingUserAction";
     BuildingUserAction() = default;
     BuildingUserAction(const eTag& building, const Vec3& point, xEntity::eEntity* seller, uint32_t purse);
     string ClassName() const override { return NAME; }
+    // A point that is no finite point inside the world: no building may stand there.
+    string Refusal() const override;
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;

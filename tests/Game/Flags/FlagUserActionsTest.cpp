@@ -6,7 +6,10 @@
 #include "Game/gui/interface/ui_controls/FlagControl.h"
 #include <cstdio>
 #include <functional>
+#include <limits>
 
+#include "Game/Flags/PendingFlagPreviews.h"
+#include "engine/core/DebugCapture.h"
 #include "engine/entity/Linking.h"
 #include "engine/entity/World.h"
 #include "engine/io/Sdl/Reader.h"
@@ -102,6 +105,93 @@ TEST_F(FlagUserActionsTest, BadCommandsAreRefusedAndARefusedPlantingLeavesNoEnti
     }
     ExecuteText<Game::Flags::SetExploreFlagAction>("20.0 20.0 0.0 5.0" + red);
     EXPECT_EQ(CountOf("flag_explore"), 1) << "the same command with sound values plants its flag";
+}
+
+// Counts the previews the commands show on the issuing peer.
+class CountedPreviews : public Game::Flags::PendingFlagPreviews {
+public:
+    void AddPendingFlag(const Vec3&, int, const Game::KingdomDescriptor&) override { ++shown; }
+    void AddPendingFlag(uint16_t, int, const Game::KingdomDescriptor&) override { ++shown; }
+    void RemovePendingFlag(const Vec3&, int, const Game::KingdomDescriptor&) override {}
+    void RemovePendingFlag(uint16_t, int, const Game::KingdomDescriptor&) override {}
+    void TransferPendingFlag(uint16_t) override {}
+    xEntity::eEntity* FindPendingFlagEntity(uint16_t) const override { return nullptr; }
+    int PendingCount(const Game::KingdomDescriptor&) const override { return 0; }
+    int shown = 0;
+};
+
+CountedPreviews& Previews() {
+    static CountedPreviews previews;
+    return previews;
+}
+
+// A command whose own numbers its execution would refuse (a prize below zero or no number, a point
+// outside the world, a planted flag's kind as an order) is refused where it is issued, with its
+// reason: nothing is sent, so no saved game holds it, and it shows no preview and reserves no gold
+// that its execution would have taken back.
+TEST_F(FlagUserActionsTest, ACommandOutOfItsOwnBoundsIsRefusedWhereIssuedAndShowsOrReservesNothing) {
+    Game::Flags::PendingFlagPreviews::SetFinder([]() -> Game::Flags::PendingFlagPreviews* { return &Previews(); });
+    xEntity::eEntity* target = SpawnOf("hero", "blue");
+    Order("red", target, Game::Flags::KIND_ATTACK, 10.0f);
+    const float spendable = Kingdom("red").GetSpendableMoney(Game::TreasureKeeper::MONEY);
+    const float displayed = Game::Flags::FindFlag(target)->DisplayedPrize();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void()> issue;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"explore at a default prize below zero", [] {
+             Kingdom("red").SetDefFlagCost(Game::Flags::KIND_EXPLORE, -5.0f);
+             Game::Flags::SetExploreFlagAction explore(Vec3(20.0f, 20.0f, 0.0f), K("red"));
+             Game::ApplyUserAction(explore);
+         }, "the prize -5.0 is not a finite number of 0 or more"},
+        {"fear outside the world", [] {
+             Game::Flags::SetFearFlagAction fear(Vec3(1.0e30f, 20.0f, 0.0f), K("red"));
+             Game::ApplyUserAction(fear);
+         }, "is no finite point inside the world"},
+        {"an order at a default prize of no number", [&] {
+             Kingdom("red").SetDefFlagCost(Game::Flags::KIND_PROTECT, nan);
+             Game::Flags::SetOrderFlagAction protect(Game::Flags::KIND_PROTECT, target, K("red"));
+             Game::ApplyUserAction(protect);
+         }, "is not a finite number of 0 or more"},
+        {"an order of a planted flag's kind", [&] {
+             Game::Flags::SetOrderFlagAction fear(Game::Flags::KIND_FEAR, target, K("red"));
+             Game::ApplyUserAction(fear);
+         }, "the kind 2 is neither an attack (0) nor a protect (1) order"},
+        {"a raise to no number", [&] {
+             Game::Flags::ChangeOrderAction raise(nan, target, K("red"));
+             EXPECT_FLOAT_EQ(raise.Reservation().GetAmount(), 0.0f);
+             Game::ApplyUserAction(raise);
+         }, "is not a finite number of 0 or more"},
+        {"a raise below zero", [&] {
+             Game::Flags::ChangeOrderAction raise(-20.0f, target, K("red"));
+             Game::ApplyUserAction(raise);
+         }, "the prize -20.0 is not a finite number of 0 or more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Previews().shown = 0;
+        const std::size_t sent = Loopback::Wire().size();
+        xDebug::eCapture reports;
+        c.issue();
+        ASSERT_EQ(reports.Errors().size(), 1u);
+        EXPECT_NE(reports.Errors()[0].text.find(c.reason), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_EQ(Loopback::Wire().size(), sent);
+        EXPECT_EQ(Previews().shown, 0);
+        EXPECT_FLOAT_EQ(Kingdom("red").GetSpendableMoney(Game::TreasureKeeper::MONEY), spendable);
+        EXPECT_FLOAT_EQ(Game::Flags::FindFlag(target)->DisplayedPrize(), displayed);
+    }
+    // The same commands with sound numbers show their preview and are sent.
+    Kingdom("red").SetDefFlagCost(Game::Flags::KIND_EXPLORE, 5.0f);
+    Previews().shown = 0;
+    const std::size_t sent = Loopback::Wire().size();
+    Game::Flags::SetExploreFlagAction explore(Vec3(20.0f, 20.0f, 0.0f), K("red"));
+    Game::ApplyUserAction(explore);
+    EXPECT_EQ(Previews().shown, 1);
+    EXPECT_EQ(Loopback::Wire().size(), sent + 1);
+    Game::Flags::PendingFlagPreviews::SetFinder(nullptr);
 }
 
 // An order sent while its target lived and executed after it died (or a bot's choice of a body)

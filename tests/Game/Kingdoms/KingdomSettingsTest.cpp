@@ -12,11 +12,13 @@
 
 #include "Game/Kingdoms/MissionFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
 #include "engine/core/Random.h"
 #include "engine/dda/PageRequest.h"
 #include "engine/dda/Path.h"
 #include "engine/dda/Service.h"
 #include "engine/net/ApplyUserAction.h"
+#include "engine/net/Loopback.h"
 #include "engine/net/PeerScenes.h"
 #include "engine/net/UserActionFactory.h"
 #include "support/TempFolder.h"
@@ -99,11 +101,12 @@ TEST_F(KingdomSettingsTest, WhatAPeerCouldSendWronglyIsRefusedOnEveryPeer) {
         flag.flagKind = c.flagKind;
         flag.cost = c.value;
         flag.kingdom = Game::KingdomDescriptor(eTag(c.kingdom));
-        Game::ApplyUserAction(flag);
         Game::ChangeMinDutyMoneyUserAction duty;
         duty.value = c.value;
         duty.kingdom = flag.kingdom;
-        Game::ApplyUserAction(duty);
+        // A peer's bytes: this peer would have refused them where they were issued.
+        Loopback::Receive(Game::WriteUserAction(flag));
+        Loopback::Receive(Game::WriteUserAction(duty));
         xConsole::eCapture console;
         Execute();
         for (int kind = 0; kind < Kingdom::FLAG_KINDS; ++kind) EXPECT_FLOAT_EQ(K1().GetDefFlagCost(kind), 0.0f);
@@ -115,6 +118,36 @@ TEST_F(KingdomSettingsTest, WhatAPeerCouldSendWronglyIsRefusedOnEveryPeer) {
         }
         EXPECT_EQ(console.Lines().empty(), !c.reported);
     }
+}
+
+// The same numbers are refused where the command is issued, with the reason: nothing is sent, so
+// no peer runs it and no saved game holds it.
+TEST_F(KingdomSettingsTest, ACommandOutOfItsOwnBoundsIsRefusedWhereIssued) {
+    const struct {
+        const char* name;
+        int flagKind;
+        float value;
+        const char* reason;
+    } cases[] = {
+        {"a flag kind past 3", 4, 10.0f, "the flag kind 4 is none of 0 to 3"},
+        {"a cost that is no number", 0, std::numeric_limits<float>::quiet_NaN(), "the value nan is not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t sent = Loopback::Wire().size();
+        xDebug::eCapture reports;
+        Game::ChangeFlagDefCostUserAction flag;
+        flag.flagKind = c.flagKind;
+        flag.cost = c.value;
+        flag.kingdom = Game::KingdomDescriptor(eTag("k1"));
+        Game::ApplyUserAction(flag);
+        ASSERT_EQ(reports.Errors().size(), 1u);
+        EXPECT_NE(reports.Errors()[0].text.find(c.reason), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_EQ(Loopback::Wire().size(), sent);
+    }
+    K1().SetMinDutyMoneyByUser(std::numeric_limits<float>::infinity());
+    Execute();
+    EXPECT_FLOAT_EQ(K1().GetMinDutyMoney(), 100.0f);
 }
 
 TEST_F(KingdomSettingsTest, RegistrationTwiceKeepsTheFirstCreators) {

@@ -5,19 +5,27 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Game/EntityTrading/Management/ProductionUserActions.h"
+#include "Game/Flags/FlagUserActions.h"
 #include "Game/GameStates/AfterMatchUserAction.h"
+#include "Game/Kingdoms/KingdomSettingsAction.h"
 #include "Game/SaveLoad/PendingUserActions.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveFixture.h"
+#include "Game/engine_control/SetKingdomTreasureUserAction.h"
 #include "Game/engine_control/SpawnCrowdUserAction.h"
+#include "Game/gui/interface/ui_controls/SpellCastUserAction.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/net/ActionQueue.h"
+#include "engine/net/ApplyUserAction.h"
+#include "engine/net/Loopback.h"
 #include "engine/net/UserActionFactory.h"
 #include "engine/scene/State.h"
 #include "support/EntityUserAction.h"
@@ -70,6 +78,9 @@ std::string Crowd(const char* kingdom, int count, const char* x) {
     return Queued(std::string("{action \"SpawnCrowdUserAction\" \"crowd_unit\" \"") + kingdom + "\" " + std::to_string(count) + " " + x + " 30.0}");
 }
 
+// The action's written form, as the game writes it when it issues the action.
+std::string Written(Game::UserAction& action) { return Game::WriteUserAction(action); }
+
 std::string Repeated(const std::string& item, int times) {
     std::string text;
     for (int i = 0; i < times; ++i) text += item + "\n";
@@ -85,6 +96,15 @@ protected:
             registered.push_back(xConsole::SpawnCrowdUserAction::NAME);
         if (RegisterGameAction<Game::AfterMatchUserAction>(Game::AfterMatchUserAction::NAME))
             registered.push_back(Game::AfterMatchUserAction::NAME);
+        Register<Game::Flags::SetExploreFlagAction>();
+        Register<Game::Flags::SetOrderFlagAction>();
+        Register<Game::Flags::ChangeOrderAction>();
+        Register<Game::Ui::BuildingUserAction>();
+        Register<Game::Ui::DeleteProductionRequestUserAction>();
+        Register<Game::Ui::SpellCastUserAction>();
+        Register<Game::ChangeFlagDefCostUserAction>();
+        Register<Game::ChangeMinDutyMoneyUserAction>();
+        Register<xConsole::SetKingdomTreasureUserAction>();
         Noted::Executed().clear();
         ASSERT_TRUE(PlaySample());
     }
@@ -94,8 +114,36 @@ protected:
         for (const char* name : registered) Game::UnregisterUserAction(name);
         SaveFixture::TearDown();
     }
+    template <class T>
+    void Register() {
+        if (RegisterGameAction<T>(T::NAME)) registered.push_back(T::NAME);
+    }
     std::vector<const char*> registered;
     std::string State(const std::string& folder) const { return Disk("profiles/0/saves/singles/" + folder + "/state.sav"); }
+    // The save "caught" (as `saved` holds it) with its action `written` replaced by `block`: the
+    // load queues `queued` actions when no message is given; else it is refused with the message,
+    // naming the file and the block, and the running game keeps the action that waited in it.
+    void ExpectLoad(const std::string& saved, const std::string& written, const std::string& block, const char* message,
+                    std::size_t queued) {
+        std::string text = saved;
+        text.replace(text.find(written), written.size(), block);
+        std::ofstream(State("save0"), std::ios::binary | std::ios::trunc) << text;
+        Queue::Clear();
+        Issue(8);
+        xDebug::eCapture reports;
+        if (*message == '\0') {
+            EXPECT_TRUE(Game::SaveLoad::LoadGameByName("caught"));
+            EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].text;
+            EXPECT_EQ(Queue::Size(), queued);
+            return;
+        }
+        EXPECT_FALSE(Game::SaveLoad::LoadGameByName("caught"));
+        ASSERT_FALSE(reports.Errors().empty());
+        EXPECT_TRUE(reports.Errors()[0].file.ends_with("/saves/singles/save0/state.sav")) << reports.Errors()[0].file;
+        EXPECT_NE(reports.Errors()[0].text.find(message), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_NE(reports.Errors()[0].text.find("user_actions"), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_EQ(Waiting(), std::vector<int>{8});
+    }
     static std::vector<int> Waiting() {
         std::vector<int> values;
         for (const Queue::ePending& pending : Queue::Pending()) {
@@ -213,24 +261,168 @@ TEST_F(PendingUserActionsTest, ASavesQueueHoldsOnlyWhatASinglePlayGameQueues) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string text = saved;
-        text.replace(text.find(written), written.size(), c.block);
-        std::ofstream(State("save0"), std::ios::binary | std::ios::trunc) << text;
-        Queue::Clear();
-        Issue(8);
-        xDebug::eCapture reports;
-        if (*c.message == '\0') {
-            EXPECT_TRUE(Game::SaveLoad::LoadGameByName("caught"));
-            EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].text;
-            EXPECT_EQ(Queue::Size(), c.queued);
-            continue;
+        ExpectLoad(saved, written, c.block, c.message, c.queued);
+    }
+}
+
+// Every action a save's queue can hold is read within the bounds its execution applies, family
+// by family: a point that is no finite point inside the world, a prize, amount or multiplier that
+// is no finite number (or below zero where the game pays it), a kind outside the command's own.
+// The first block of each family is sound and loads; each other is refused with its reason.
+TEST_F(PendingUserActionsTest, EachQueuedActionIsReadWithinTheBoundsItsExecutionApplies) {
+    Issue(5);
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("caught", 2));
+    const std::string saved = TestSupport::TempFolder::Read(State("save0"));
+    const std::string written = Queued("{action \"Noted\" 0 5}");
+    ASSERT_NE(saved.find(written), std::string::npos) << saved;
+    const std::string k1 = " {kingdomdescriptor \"k1\"} {humanplayer true}";
+    const auto flag = [&](const std::string& name, const std::string& fields) {
+        return Queued("{action \"" + name + "\" " + fields + k1 + "}");
+    };
+    const auto raise = [&](const char* prize, const char* reserved) {
+        return Queued(std::string("{action \"ChangeOrderAction\" ") + prize + "\n0xffff\n" + k1 + "\n" + reserved +
+                      " 0 {kingdom" + k1 + "}}");
+    };
+    const auto building = [](float x, float y, float z) {
+        Game::Ui::BuildingUserAction action(eTag("b_tower"), Vec3(x, y, z), nullptr, 0);
+        return Queued(Written(action));
+    };
+    const auto spell = [](float factor, const Vec3& point) {
+        Game::Ui::SpellCastUserAction action(eTag("no_spell"), Game::Magic::SpellCastContext(Game::KingdomDescriptor(eTag("k1"), true), 1, point),
+                                             factor);
+        return Queued(Written(action));
+    };
+    const auto flagCost = [](int kind, float cost) {
+        Game::ChangeFlagDefCostUserAction action;
+        action.flagKind = kind;
+        action.cost = cost;
+        action.kingdom = Game::KingdomDescriptor(eTag("k1"), true);
+        return Queued(Written(action));
+    };
+    const auto duty = [](float value) {
+        Game::ChangeMinDutyMoneyUserAction action;
+        action.value = value;
+        action.kingdom = Game::KingdomDescriptor(eTag("k1"), true);
+        return Queued(Written(action));
+    };
+    const auto treasure = [](float amount) {
+        xConsole::SetKingdomTreasureUserAction action("k1", "money", amount);
+        return Queued(Written(action));
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Block {
+        const char* name;
+        std::string block;
+        const char* message;  // empty: it loads
+    };
+    const struct {
+        const char* family;
+        std::vector<Block> blocks;
+    } families[] = {
+        {"planted flags", {
+             {"sound", flag("SetExploreFlagAction", "20.0 20.0 0.0 5.0"), ""},
+             {"a prize below zero", flag("SetExploreFlagAction", "20.0 20.0 0.0 -5.0"), "the prize -5.0 is not a finite number of 0 or more"},
+             {"a prize of no number", flag("SetExploreFlagAction", "20.0 20.0 0.0 nan"), "is not a finite number of 0 or more"},
+             {"a position outside the world", flag("SetExploreFlagAction", "20.0 1e30 0.0 5.0"), "is no finite point inside the world"},
+             {"an infinite height", flag("SetExploreFlagAction", "20.0 20.0 inf 5.0"), "is no finite point inside the world"},
+         }},
+        {"orders", {
+             {"sound", flag("SetOrderFlagAction", "0 5.0 0xffff"), ""},
+             {"a planted flag's kind", flag("SetOrderFlagAction", "3 5.0 0xffff"), "the kind 3 is neither an attack (0) nor a protect (1) order"},
+             {"a kind past the kinds", flag("SetOrderFlagAction", "7 5.0 0xffff"), "the kind 7"},
+             {"a prize below zero", flag("SetOrderFlagAction", "1 -1.0 0xffff"), "the prize -1.0 is not a finite number of 0 or more"},
+             {"a prize of no number", flag("SetOrderFlagAction", "1 inf 0xffff"), "is not a finite number of 0 or more"},
+         }},
+        {"raises", {
+             {"sound", raise("50.0", "20.0"), ""},
+             {"a prize below zero", raise("-50.0", "0.0"), "the prize -50.0 is not a finite number of 0 or more"},
+             {"a prize of no number", raise("nan", "0.0"), "is not a finite number of 0 or more"},
+             {"a reservation past its bound", raise("50.0", "2e9"), "a cost record's amount is no bounded number"},
+         }},
+        {"buildings", {
+             {"sound", building(120.0f, 80.0f, 3.0f), ""},
+             {"a point outside the world", building(2.0e6f, 80.0f, 3.0f), "is no finite point inside the world"},
+             {"a point of no number", building(nan, 80.0f, 3.0f), "is no finite point inside the world"},
+             {"an infinite height", building(120.0f, 80.0f, -inf), "is no finite point inside the world"},
+         }},
+        {"spell casts", {
+             {"sound", spell(1.5f, Vec3(10.0f, 20.0f, 0.0f)), ""},
+             {"a multiplier of no number", spell(nan, Vec3(10.0f, 20.0f, 0.0f)), "the multiplier is not a finite number"},
+             {"an infinite multiplier", spell(inf, Vec3(10.0f, 20.0f, 0.0f)), "the multiplier is not a finite number"},
+             {"a point outside the world", spell(1.0f, Vec3(10.0f, 3.0e6f, 0.0f)), "must be from"},
+         }},
+        {"kingdom settings", {
+             {"sound", flagCost(2, 30.0f) + duty(250.0f), ""},
+             {"a flag kind past the kinds", flagCost(4, 30.0f), "the flag kind 4 is none of 0 to 3"},
+             {"a flag kind below zero", flagCost(-1, 30.0f), "the flag kind -1 is none of 0 to 3"},
+             {"a cost of no number", flagCost(1, nan), "is not a number"},
+             {"a duty of no number", duty(inf), "is not a number"},
+         }},
+        {"treasury", {
+             {"sound", treasure(0.0f) + treasure(250.0f), ""},
+             {"an amount below zero", treasure(-5.0f), "the amount -5.0 is not a finite number of 0 or more"},
+             {"an amount of no number", treasure(nan), "is not a finite number of 0 or more"},
+         }},
+    };
+    for (const auto& family : families) {
+        for (const Block& b : family.blocks) {
+            SCOPED_TRACE(std::string(family.family) + ": " + b.name);
+            std::size_t items = 0;
+            for (std::size_t at = b.block.find("{queued"); at != std::string::npos; at = b.block.find("{queued", at + 1)) ++items;
+            ExpectLoad(saved, written, b.block, b.message, *b.message == '\0' ? items : 0);
         }
-        EXPECT_FALSE(Game::SaveLoad::LoadGameByName("caught"));
-        ASSERT_FALSE(reports.Errors().empty());
-        EXPECT_TRUE(reports.Errors()[0].file.ends_with("/saves/singles/save0/state.sav")) << reports.Errors()[0].file;
-        EXPECT_NE(reports.Errors()[0].text.find(c.message), std::string::npos) << reports.Errors()[0].text;
-        EXPECT_NE(reports.Errors()[0].text.find("user_actions"), std::string::npos) << reports.Errors()[0].text;
-        EXPECT_EQ(Waiting(), std::vector<int>{8});
+    }
+}
+
+// A multiplayer game's queue holds its peers' actions from a step's arrival to the next update
+// that plays time (a frame of 0 ms plays none): a save made then names the game's clients before
+// them. It loads in single play (a multiplayer game loads no save) with each action as its peer
+// sent it, and saves again as it was. A block naming no clients holds single play's sender alone;
+// one naming them otherwise than the game writes them is refused.
+TEST_F(PendingUserActionsTest, AMultiplayerGamesSaveWithItsPeersActionsLoadsInSinglePlay) {
+    namespace Loopback = Game::Multiplayer::Loopback;
+    Loopback::SetPeers(3);
+    Issue(5);
+    Noted peer;
+    peer.m_value = 6;
+    ASSERT_TRUE(Queue::Push(1, Written(peer)));
+    peer.m_value = 7;
+    ASSERT_TRUE(Queue::Push(2, Written(peer)));
+    const bool saved = Game::SaveLoad::SaveGame("caught", 2);
+    Loopback::SetPeers(1);
+    ASSERT_TRUE(saved);
+    const std::string text = TestSupport::TempFolder::Read(State("save0"));
+    const std::string clients = "{clients 0 1 2}";
+    ASSERT_NE(text.find(clients), std::string::npos) << text;
+    Queue::Clear();
+    ASSERT_TRUE(Game::SaveLoad::LoadGameByName("caught"));
+    EXPECT_EQ(Waiting(), (std::vector<int>{5, 6, 7}));
+    std::vector<uint32_t> senders;
+    for (const Queue::ePending& pending : Queue::Pending()) senders.push_back(pending.sender);
+    EXPECT_EQ(senders, (std::vector<uint32_t>{0, 1, 2}));
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("again", 2));
+    EXPECT_EQ(TestSupport::TempFolder::Read(State("save1")), text);
+
+    std::string many = "{clients";
+    for (int client = 0; client <= 32; ++client) many += " " + std::to_string(client);
+    const struct {
+        const char* name;
+        std::string block;
+        const char* message;
+    } cases[] = {
+        {"the clients named", clients, ""},
+        {"more clients than the senders", "{clients 0 1 2 9}", ""},
+        {"no clients named", "", "sender 1, which neither single play stamps nor the block names among its clients"},
+        {"a sender the clients leave out", "{clients 0 1}", "sender 2"},
+        {"clients out of order", "{clients 2 1 0}", "ascending"},
+        {"a client named twice", "{clients 0 1 1 2}", "ascending"},
+        {"a client below zero", "{clients -1 1 2}", "-1"},
+        {"thirty-three clients", many + "}", "more than 32 clients"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectLoad(text, clients, c.block, c.message, 3);
     }
 }
 

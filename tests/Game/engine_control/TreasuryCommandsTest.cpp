@@ -91,7 +91,16 @@ TEST_F(TreasuryCommandsTest, AnAmountBelowZeroOrNoNumberIsRefusedAndChangesNothi
         console->Clear();
         K1().SetEnabled(Kingdom::WOOD, false);
         xConsole::SetKingdomTreasureUserAction action("k1", "wood", amount);
+        // Issued here, it is refused at once with its reason and nothing is sent.
+        const std::size_t sent = Loopback::Wire().size();
+        reports->Clear();
         Game::ApplyUserAction(action);
+        ASSERT_EQ(reports->Errors().size(), 1u);
+        EXPECT_NE(reports->Errors()[0].text.find("is not a finite number of 0 or more"), std::string::npos) << reports->Errors()[0].text;
+        EXPECT_EQ(Loopback::Wire().size(), sent);
+        // A peer's bytes are refused where they execute.
+        console->Clear();
+        Loopback::Receive(Game::WriteUserAction(action));
         Execute();
         ASSERT_EQ(Lines().size(), 1u);
         EXPECT_NE(Lines()[0].find("SetKingdomTreasureUserAction: the amount"), std::string::npos) << Lines()[0];
@@ -99,8 +108,9 @@ TEST_F(TreasuryCommandsTest, AnAmountBelowZeroOrNoNumberIsRefusedAndChangesNothi
         EXPECT_FALSE(K1().IsEnabled(Kingdom::WOOD)) << "a refused setting enables nothing";
     }
     console->Clear();
+    reports->Clear();
     Run("zqSetKingdomGold k1 -5");
-    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(reports->Errors().size(), 1u);
     EXPECT_FLOAT_EQ(K1().Get(Kingdom::MONEY), 1000.0f);
 }
 

@@ -270,6 +270,23 @@ TEST_F(ProfileManagerTest, ACommandOnASlotOutsideTheFourChangesNothingAndFails) 
     }
 }
 
+// Choosing the active profile again reloads it from its file, as choosing any profile does; what
+// this run changed in it since its last write (its progress, its account) is stored first, and so
+// is neither lost on disk nor in the run.
+TEST_F(ProfileManagerTest, ChoosingTheActiveProfileAgainKeepsWhatTheRunChangedInIt) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    ASSERT_TRUE(Profiles().Save());
+    Profiles().GetProfile().nick = "alice_online";
+    Profiles().GetProfile().Statistics().FindOrAddCampaign("sample_main");
+    Run("zqSetActiveProfile 0");
+    EXPECT_EQ(Profiles().ActiveProfileName(), "Alice");
+    EXPECT_EQ(Profiles().GetProfile().nick, "alice_online");
+    EXPECT_EQ(Profiles().GetProfile().Statistics().Count(), 1);
+    const std::string alice = Read("profiles/0/0.profile");
+    EXPECT_NE(alice.find("{nick \"alice_online\"}"), std::string::npos) << alice;
+    EXPECT_NE(alice.find("sample_main"), std::string::npos) << alice;
+}
+
 // The account and the last save names are the game's: a profile made while another is active is
 // first written with them.
 TEST_F(ProfileManagerTest, ANewProfileIsFirstWrittenWithTheAccountAndLastSavesOfTheOneBefore) {

@@ -127,14 +127,15 @@ void BuildingControl::Update() {
     m_placementPending = false;
     Kingdom* kingdom = PlacingKingdom();
     PlayPlacementSound(Sound::InterfaceSoundManager::BLD_PLACED);
-    if (Multiplayer::Initialized()) {
+    BuildingUserAction action(eTag(m_buildingType), m_clickPosition, m_seller.Get(), kingdom ? kingdom->GetId() : NO_PURSE_ID);
+    // A purchase refused where it is issued (ApplyUserAction says why) leaves no placeholder.
+    if (Multiplayer::Initialized() && action.Refusal().empty()) {
         // Seen at once here while the purchase travels to the peers.
         if (xEntity::eEntity* placeholder = CreateBuildingPlaceholder(xEntity::xRaw::eId(m_buildingType.c_str()))) {
             AddPlaceholder(placeholder);
             placeholder->SetPlacement(&m_clickPosition, nullptr);
         }
     }
-    BuildingUserAction action(eTag(m_buildingType), m_clickPosition, m_seller.Get(), kingdom ? kingdom->GetId() : NO_PURSE_ID);
     ApplyUserAction(action);
     Deactivate(false);
 }

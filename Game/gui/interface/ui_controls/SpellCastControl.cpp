@@ -63,6 +63,13 @@ void StartIssuedCulldown(const Kingdom* kingdom, eTag spell) {
     if (Magic::CulldownManager* culldowns = Magic::CulldownManager::Get()) culldowns->Start(spell);
 }
 
+// Issues the cast with its cool-down started here; a cast refused where it is issued (its point or
+// multiplier out of bounds, said by ApplyUserAction) starts none, since it never settles.
+void IssueCounted(SpellCastUserAction& action, const Kingdom* kingdom) {
+    if (action.Refusal().empty()) StartIssuedCulldown(kingdom, action.Spell());
+    ApplyUserAction(action);
+}
+
 struct CastEffect {
     eSoftLink<xEntity::eEntity> entity;
     uint32_t expiry = 0;
@@ -188,9 +195,8 @@ void SpellCastControl::IssueCast() {
     if (!context) return;
     const eTag spell = m_wand->SpellName();
     const bool global = m_wand->IsInstant();
-    StartIssuedCulldown(CastingKingdom(), spell);
     SpellCastUserAction action(spell, *context, global ? 1.0f : CostFactorAt(context->point));
-    ApplyUserAction(action);
+    IssueCounted(action, CastingKingdom());
     m_releaseCancelled = 0;
 }
 
@@ -228,9 +234,8 @@ bool SpellCastControl::CastAtEntity(xEntity::eEntity* entity) {
     context.point = entity->Position();
     context.targets.assign(1, entity);
     if (!m_wand->CanCastIn(context)) return false;
-    StartIssuedCulldown(CastingKingdom(), m_wand->SpellName());
     SpellCastUserAction action(m_wand->SpellName(), context, 1.0f);
-    ApplyUserAction(action);
+    IssueCounted(action, CastingKingdom());
     m_releaseCancelled = 0;
     return true;
 }

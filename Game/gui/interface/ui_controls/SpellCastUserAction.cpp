@@ -26,7 +26,6 @@ constexpr float FACTOR_EPSILON = 0.00001f;
 
 // A multiplier the price ranges can give: 1 (outside every range) or one range's.
 bool IsKnownCostFactor(float factor) {
-    if (!std::isfinite(factor)) return false;
     if (std::fabs(factor - 1.0f) < FACTOR_EPSILON) return true;
     const Magic::CostCache::RangeList& ranges = Magic::CostCache::Instance().GetRanges();
     for (int i = 0; i < ranges.Size(); ++i)
@@ -58,7 +57,13 @@ void SettleCast(const KingdomDescriptor& kingdom, eTag spell) {
 
 SpellCastUserAction::SpellCastUserAction(eTag spell, const Magic::SpellCastContext& context, float costFactor)
     : m_spell(spell), m_context(context), m_costFactor(costFactor) {
+    if (!Refusal().empty()) return;
     if (const Magic::Spell* record = Magic::FindSpell(spell)) SpellCastControl::SpawnCastEffect(*record, m_context);
+}
+
+string SpellCastUserAction::Refusal() const {
+    if (!std::isfinite(m_costFactor)) return "the multiplier is not a finite number";
+    return PointRefusal("the point", m_context.point.x, m_context.point.y, m_context.point.z);
 }
 
 void SpellCastUserAction::Save(xIo::xSdl::eWriter& writer) {
@@ -80,7 +85,7 @@ void SpellCastUserAction::Execute() {
     const Magic::Spell* spell = Magic::FindSpell(m_spell);
     Kingdoms* kingdoms = Kingdoms::Get();
     Kingdom* kingdom = kingdoms ? kingdoms->FindKingdom(m_context.kingdom) : nullptr;
-    if (!spell || !kingdom || !IsKnownCostFactor(m_costFactor) || !KingdomHoldsSpell(m_context.kingdom, m_spell) ||
+    if (!spell || !kingdom || !Refusal().empty() || !IsKnownCostFactor(m_costFactor) || !KingdomHoldsSpell(m_context.kingdom, m_spell) ||
         !SenderControlsKingdom(m_context.kingdom.GetName().str())) {
         SettleCast(m_context.kingdom, m_spell);
         return;

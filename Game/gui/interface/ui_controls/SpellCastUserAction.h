@@ -5,6 +5,9 @@
 // global). Every peer refuses alike, and changes nothing: an unknown spell, a kingdom that does
 // not hold it in its player's book, a multiplier other than 1 or one of the price ranges', a
 // sender that does not play the kingdom, and a cast the kingdom can no longer pay (7200031 only).
+// A point that is no finite point inside the world or a multiplier that is no finite number
+// (Refusal) is refused where the cast is issued too, before its effect shows, and in a saved
+// game's queue.
 //
 // Wire form: the spell's name, {context {point x y z} {value v} {targets ...} {kingdom ...}},
 // the multiplier.
@@ -30,6 +33,7 @@ public:
     void Load(xIo::xSdl::eReader& reader) override;
     void Save(xIo::xSdl::eWriter& writer) override;
     void Execute() override;
+    string Refusal() const override;
 
     eTag Spell() const { return m_spell; }
     const Magic::SpellCastContext& Context() const { return m_context; }
