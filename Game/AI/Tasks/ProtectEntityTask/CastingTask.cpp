@@ -10,6 +10,7 @@
 #include "Game/Death/Death.h"
 #include "Game/Diplomacy/Diplomacy.h"
 #include "Game/EntityExtenders/Emotion.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
 #include "Game/Flags/Tunables.h"
 #include "engine/core/Tag.h"
 #include "engine/entity/Notify.h"
@@ -82,7 +83,9 @@ void CastingTask::OnStart() {
 }
 
 void CastingTask::OnStop() {
-    if (PartsBuilder* builder = PartsBuilder::FromEntity(ProtectedBuilding(m_protection))) builder->RemoveHero(GetOwner());
+    // A casting read from a save may guard an entity without a party builder: nothing listed the
+    // hero there, and the end (which may not throw) has nobody to take off.
+    if (PartsBuilder* builder = FindExtender<PartsBuilder>(ProtectedBuilding(m_protection))) builder->RemoveHero(GetOwner());
     ResetCurrentTask();
     SetEmotion(GetOwner(), eTag::ZERO);
 }

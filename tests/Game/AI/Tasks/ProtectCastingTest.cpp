@@ -207,5 +207,33 @@ TEST_F(HeroTasks, ACastingIsOfferedToHeroesOutsideAPartyAtTheirKingdomsCastingBu
     EXPECT_FALSE(casting->IsFree());
 }
 
+// A casting read from a save may guard an entity that has no party builder (a unit, a building of
+// another kind): nothing lists the hero there, so its end has nothing to take the hero off and
+// stops the protection like any other end.
+TEST_F(HeroTasks, ACastingReadAtAnEntityWithoutPartyBuilderStopsWithoutIt) {
+    xEntity::eEntity* ward = Make("archer", "red");
+    xEntity::eEntity* house = Place("house", "red", Vec3(10.0f, 0.0f, 0.0f));
+    xEntity::eEntity* hero = Make("collector", "red", Vec3(2.0f, 0.0f, 0.0f));
+    for (xEntity::eEntity* target : {ward, house}) {
+        SCOPED_TRACE(target == ward ? "a unit" : "a house");
+        auto protect = TaskOf<ProtectEntityTask>(hero);
+        StartProtecting(*protect, target, 9.0f, 10.0f);
+        auto storeProtect = [](ProtectEntityTask& t, xIo::xSdl::eWriter& w) { t.Save(w); };
+        const std::string saved = "{base {active} {status \"working\"}} {protect_entity_task " +
+                                  TestSupport::SdlStoreText(*protect, storeProtect) + "}";
+        protect->Deactivate();
+
+        auto casting = TaskOf<CastingTask>(hero);
+        auto reader = xIo::xSdl::eReader::FromText(saved, "casting.sav");
+        casting->Load(reader);
+        ASSERT_TRUE(casting->IsActive());
+        ASSERT_EQ(casting->Protection().Target(), target);
+        EXPECT_NO_THROW(casting->Deactivate());
+        EXPECT_FALSE(casting->IsActive());
+        EXPECT_FALSE(casting->Protection().IsActive());
+        EXPECT_EQ(casting->GetCurrentTask(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace HeroTasksTest
