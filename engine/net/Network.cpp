@@ -52,6 +52,10 @@ constexpr std::size_t TURN_BYTES = Net::MAX_PACKET_BYTES - 1024;
 constexpr int GOODBYE_WAIT_MS = 200;
 // A reason a host gives, as this peer quotes it.
 constexpr std::size_t PEER_REASON_BYTES = 200;
+// ENet's time-outs of a connection outside a load: a dead peer is found within seconds, but a busy
+// one is not given up.
+constexpr enet_uint32 PEER_TIMEOUT_MIN_MS = 10000;
+constexpr enet_uint32 PEER_TIMEOUT_MAX_MS = 20000;
 
 bool EnetReady() {
     static const bool ready = [] {
@@ -335,6 +339,7 @@ void Network::Started(const string& options) {
         if (IsRemote(member.peer)) SendPacket(member.peer, SESSION_CHANNEL, packet);
     m_phase = ePhase::Started;
     m_departed.clear();
+    ConnectionTimeouts(true);
 }
 
 void Network::Submit(uint32_t sender, string bytes) {
@@ -439,8 +444,8 @@ void Network::Pump(int waitMs) {
 }
 
 void Network::OnConnect(ENetPeer* peer) {
-    // A dead peer is found within seconds, but a busy one (loading a mission) is not given up.
-    enet_peer_timeout(peer, 0, 10000, 20000);
+    // Joined or not, it is in no load of this peer's: the time-outs of play.
+    enet_peer_timeout(peer, 0, PEER_TIMEOUT_MIN_MS, PEER_TIMEOUT_MAX_MS);
     // After the leave a connection hears only the goodbye.
     if (m_left) return enet_peer_disconnect(peer, static_cast<enet_uint32>(Goodbye()));
     if (!m_hosting) {
@@ -579,6 +584,7 @@ void Network::OnClientPacket(const ePacket& packet) {
                 me.options->Load(stream);
             }
             m_phase = ePhase::Started;
+            ConnectionTimeouts(true);
             return;
         }
         case eKind::Turn:
@@ -708,6 +714,8 @@ void Network::CheckAllWaiting() {
 
 void Network::BeginPlay() {
     m_held = false;  // the play's lag counts from its own first hold
+    // Every peer has loaded and serves its connections again.
+    ConnectionTimeouts(false);
     m_phase = ePhase::Playing;
     m_step = 0;
     const std::vector<uint32_t> players = Expected();
@@ -730,10 +738,20 @@ void Network::WaitForLoads() {
     if (const Library::eSession* session = HostedHere())
         for (const Library::eMember& member : session->members)
             if (member.peer > 0 && !member.waiting) loading.push_back(member.client.id);
-    Held(loading, "not loaded");
+    Held(loading, "not loaded", LOAD_TIMEOUT_MS);
 }
 
-bool Network::Held(const std::vector<uint32_t>& missing, const char* what) {
+void Network::ConnectionTimeouts(bool loading) {
+    // The peers answer one another's pings as they can, and a peer's own resends unanswered while
+    // it loaded count against the other when it looks again: both sides of a connection keep the
+    // load's time-out until the lock-step, when every peer serves its connections once a frame.
+    const enet_uint32 least = loading ? static_cast<enet_uint32>(LOAD_TIMEOUT_MS) : PEER_TIMEOUT_MIN_MS;
+    const enet_uint32 most = loading ? static_cast<enet_uint32>(LOAD_TIMEOUT_MS) : PEER_TIMEOUT_MAX_MS;
+    for (const auto& [number, remote] : m_remotes)
+        if (remote.connected) enet_peer_timeout(remote.peer, 0, least, most);
+}
+
+bool Network::Held(const std::vector<uint32_t>& missing, const char* what, int timeoutMs) {
     if (missing.empty()) {
         m_held = false;
         for (uint32_t id : m_lagging) Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(false, static_cast<int32_t>(id)));
@@ -754,9 +772,9 @@ bool Network::Held(const std::vector<uint32_t>& missing, const char* what) {
                 NetSay(format("client %1% lags: %2% for %3% ms", id, what, m_lagMs).str());
                 Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(true, static_cast<int32_t>(id)));
             }
-    if (held >= m_timeoutMs) {
+    if (held >= timeoutMs) {
         m_held = false;
-        const string reason = format("%1% for %2% ms", what, m_timeoutMs).str();
+        const string reason = format("%1% for %2% ms", what, timeoutMs).str();
         if (m_hosting) {
             for (uint32_t id : missing)
                 if (Library::eSession* session = HostedHere())
@@ -908,7 +926,7 @@ int Network::Gate(int ms) {
     if (m_step >= DELAY_STEPS)
         for (uint32_t id : expected)
             if (id != me && !(m_turns.count(m_step) && m_turns[m_step].count(id))) missing.push_back(id);
-    if (Held(missing, "no step")) {
+    if (Held(missing, "no step", m_timeoutMs)) {
         Pump(HELD_WAIT_MS);
         return 0;
     }

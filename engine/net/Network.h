@@ -13,7 +13,10 @@
 //             lobby is open; kingdoms, readiness and chat go as session messages
 //   start     the host's StartMultiplayerGame sends every client the seed and the options
 //   load      once the start's replies are delivered, each peer's library loads the session's
-//             mission and sends the game evWaitUsers (7100037)
+//             mission and sends the game evWaitUsers (7100037). A load blocks its peer, which
+//             serves no connection meanwhile, for as long as its machine makes it take: from the
+//             start to the lock-step every connection has the load's time-out (LOAD_TIMEOUT_MS,
+//             ENet's too), so a peer slow to load, however starved of CPU, is waited for
 //   wait      each peer's wait (LanWaitClients...) goes to the host; when every client waits the
 //             host sends every peer 7100082 and the lock-step begins at step 0
 //   play      a peer plays step s (one Update that grants its ms) only when it holds the user
@@ -22,8 +25,9 @@
 //             first), each client's in the order issued, stamped with that client as sender.
 //   lag       a peer held for LAG_MS by a client's missing step - or the host by a client that
 //             has not loaded while the others wait - reports 7100080 {true, client}, and
-//             {false, client} when it goes on; a client silent for TIMEOUT_MS (or whose
-//             connection ENet finds dead) leaves the session: 7100030 on the host and the other
+//             {false, client} when it goes on; a client silent for TIMEOUT_MS (not loaded for
+//             LOAD_TIMEOUT_MS), or whose connection ENet finds dead, leaves the session: 7100030
+//             on the host and the other
 //             clients, and the game goes on without it; a client that loses its host gets
 //             7100066 and its session ends. Each lag is a console line, each drop one on stderr.
 //   depart    the players are fixed when the lock-step begins. A client that leaves the running
@@ -76,6 +80,10 @@ public:
     static constexpr uint32_t DELAY_STEPS = 6;
     static constexpr int LAG_MS = 2000;
     static constexpr int TIMEOUT_MS = 30000;
+    // How long a peer waits for another from the game's start to the lock-step: a mission's load
+    // blocks its peer, which answers nothing meanwhile, and takes as long as its machine makes it
+    // (a starved core stretches it tenfold and more). A peer that dies then is found after it.
+    static constexpr int LOAD_TIMEOUT_MS = 300000;
     static constexpr int JOIN_MS = 5000;
     // How long a joiner's connection request goes unanswered before it gives up: a running host
     // answers at its next update (a host says it listens once its start-up is done), so silence
@@ -198,8 +206,10 @@ private:
     void DropIdleConnections();
     void WaitForLoads();
     // The lag and time-out rules of a peer held by the clients in `missing` (`what` they have not
-    // done, for the reports): true while held.
-    bool Held(const std::vector<uint32_t>& missing, const char* what);
+    // done, for the reports), dropped after `timeoutMs`: true while held.
+    bool Held(const std::vector<uint32_t>& missing, const char* what, int timeoutMs);
+    // Every connection gets ENet's time-outs of the load (from the game's start) or of play.
+    void ConnectionTimeouts(bool loading);
     void TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from);
     void BeginPlay();
     void AnnounceDepartures();

@@ -7,7 +7,8 @@
 // or by its {leave}) stops playing at the step the host announces to the third, after every step
 // of it that was relayed, and the host plays the leaver's steps up to there and none after;
 // connections that never join are dropped after a few seconds, and a client that never loads lags
-// and leaves as one that sends no steps (the engine clock a test clock there). The host tells its
+// and leaves as one that sends no steps, after the load's longer time-out (the engine clock a test
+// clock there), its connection kept through ENet's time-outs of play while it loads. The host tells its
 // player of a departure by the leaver's name; a host held by a silent client waits on its
 // connections instead of spinning through frames; a host that leaves on purpose ends its session
 // and says goodbye, so its client hears of it at once; a host that leaves, or whose program ends,
@@ -323,7 +324,9 @@ TEST_F(NetworkTest, ConnectionsThatNeverJoinAreDroppedAfterAFewSecondsAndAPlayer
     ASSERT_TRUE(Until([&] { return othersConnected == MP::MAX_PLAYERS - 1; }));
 }
 
-TEST_F(NetworkTest, AClientThatNeverLoadsLagsThenLeavesWhileTheHostGoesOn) {
+// A load blocks its peer for as long as its machine makes it take: a client is waited for past the
+// time-out of play, and leaves only at the load's.
+TEST_F(NetworkTest, AClientThatNeverLoadsLagsThenLeavesAfterTheLoadsTimeOutWhileTheHostGoesOn) {
     HoldClock();
     Join();
     TestSupport::EventRecorder events{MP::EV_LAG, MP::EV_CLIENT_LEFT, MP::EV_DONE};
@@ -343,13 +346,53 @@ TEST_F(NetworkTest, AClientThatNeverLoadsLagsThenLeavesWhileTheHostGoesOn) {
     EXPECT_NE(console.Text().find("client 1 lags: not loaded for 2000 ms"), std::string::npos) << console.Text();
     EXPECT_EQ(host->Phase(), MP::Network::ePhase::Waiting);
     Advance(MP::Network::TIMEOUT_MS - MP::Network::LAG_MS);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(events.received, std::vector<int>{MP::EV_LAG}) << "a client loading is not dropped at the time-out of play";
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+    Advance(MP::Network::LOAD_TIMEOUT_MS - MP::Network::TIMEOUT_MS - 1);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(host->Phase(), MP::Network::ePhase::Waiting) << "nor before the load's";
+    Advance(1);
     ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; })) << "the host plays on alone";
     ASSERT_TRUE(Until([&] { return events.received.size() >= 3; }));
     EXPECT_EQ(events.received, (std::vector<int>{MP::EV_LAG, MP::EV_CLIENT_LEFT, MP::EV_DONE})) << "it left, then the game plays";
-    EXPECT_NE(console.Text().find("dropped client peer 1: not loaded for 30000 ms"), std::string::npos) << console.Text();
+    EXPECT_NE(console.Text().find("dropped client peer 1: not loaded for 300000 ms"), std::string::npos) << console.Text();
     EXPECT_EQ(MP::GetSessionClients().size(), 1u);
     ASSERT_TRUE(Until([&] { return disconnected; }));
-    EXPECT_EQ(received.back().text, "not loaded for 30000 ms");
+    EXPECT_EQ(received.back().text, "not loaded for 300000 ms");
+}
+
+// ENet finds a connection dead when what it sent goes unacknowledged too long, on its own clock.
+// A peer busy loading acknowledges nothing: from the game's start to the lock-step a connection
+// has the load's time-out, not ENet's of play.
+TEST_F(NetworkTest, AClientBusyLoadingKeepsItsConnectionPastENetsTimeOutOfPlay) {
+    Join();
+    TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
+    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+    ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000));
+    MP::LanWaitClientsServer();
+    xConsole::eCapture console;
+    // Only the host runs: its pings go unanswered while ENet's clock passes the most it waits in
+    // play (20 s), though less than the bare client's own limit (30 s).
+    const auto silence = [&] {
+        for (int i = 0; i < 3; ++i) {
+            enet_time_set(enet_time_get() + 1000);
+            MP::Update(16, 16);
+        }
+        enet_time_set(enet_time_get() + 22000);
+        for (int i = 0; i < 5; ++i) MP::Update(16, 16);
+    };
+    silence();
+    EXPECT_EQ(left.received, std::vector<int>{}) << console.Text();
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u) << "the client is waited for while it loads";
+    EXPECT_EQ(console.Text().find("is lost"), std::string::npos) << console.Text();
+    // The client has loaded, answers and waits: the game plays.
+    Net::ePacket wait;
+    wait.kind = Net::eKind::Wait;
+    Send(Net::EncodePacket(wait));
+    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+    EXPECT_FALSE(disconnected);
 }
 
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
