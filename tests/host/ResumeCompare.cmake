@@ -25,6 +25,8 @@
 # - in a report, the event log's castle-attack and treasury warnings: opening the main window for
 #   the loaded game re-arms them, so the first of each is logged at once, and the later ones follow
 #   the days of that first.
+# - the songs of the music's "log" channel ({songs} of {playlist "log"} in the {musicstorer} block):
+#   the voices of the event log's entries, the re-armed warnings' among them.
 
 # The files of a save that hold the game, as the save writes them; the fog map only where the fog
 # is saved.
@@ -49,6 +51,22 @@ function(_resume_comparable text result)
     # where it differs from a new channel's, so the lines go (the block's later line numbers count
     # without them).
     string(REGEX REPLACE "\n\t\t{(playposi|pause) [^}\n]*}" "" block "${block}")
+    # The "log" channel's songs: the voices of the event log's entries, which the re-armed warnings
+    # reach (a warning's voice, and another entry's voice that then finds the log busy and is
+    # dropped); the entries themselves are compared in the report.
+    string(FIND "${block}" "\n\t{playlist \"log\"" log)
+    if(log GREATER -1)
+      string(SUBSTRING "${block}" 0 ${log} before)
+      string(SUBSTRING "${block}" ${log} -1 channel)
+      string(FIND "${channel}" "\n\t}" close)
+      set(after "")
+      if(close GREATER -1)
+        string(SUBSTRING "${channel}" ${close} -1 after)
+        string(SUBSTRING "${channel}" 0 ${close} channel)
+      endif()
+      string(REGEX REPLACE "\n\t\t{songs [^\n]*" "" channel "${channel}")
+      set(block "${before}${channel}${after}")
+    endif()
     set(text "${head}${block}${tail}")
   endif()
   set(${result} "${text}" PARENT_SCOPE)
