@@ -32,42 +32,49 @@
 # is saved.
 set(RESUME_SAVE_FILES mission.sav state.sav map.sav kingdoms.fogmap.tga)
 
+# Parts `text` at the first `marker` (a newline, then what begins the part) and the first `end`
+# after it: <prefix>_found, and <prefix>_before (to the marker's newline), <prefix>_inside and
+# <prefix>_after (from `end` on; empty when no `end` follows).
+function(_resume_part text marker end prefix)
+  string(FIND "${text}" "${marker}" at)
+  if(at EQUAL -1)
+    set(${prefix}_found FALSE PARENT_SCOPE)
+    return()
+  endif()
+  math(EXPR from "${at} + 1")
+  string(SUBSTRING "${text}" 0 ${from} before)
+  string(SUBSTRING "${text}" ${from} -1 inside)
+  string(FIND "${inside}" "${end}" stop)
+  set(after "")
+  if(stop GREATER -1)
+    string(SUBSTRING "${inside}" ${stop} -1 after)
+    string(SUBSTRING "${inside}" 0 ${stop} inside)
+  endif()
+  set(${prefix}_found TRUE PARENT_SCOPE)
+  set(${prefix}_before "${before}" PARENT_SCOPE)
+  set(${prefix}_inside "${inside}" PARENT_SCOPE)
+  set(${prefix}_after "${after}" PARENT_SCOPE)
+endfunction()
+
 # The text of a save file as it is compared: the parts a load may change by the rules above taken out.
 function(_resume_comparable text result)
   string(REGEX REPLACE "{uid \"[^\"]*\"}" "{uid \"(drawn by the process)\"}" text "${text}")
-  string(FIND "${text}" "\n{musicstorer" at)
-  if(at GREATER -1)
-    math(EXPR from "${at} + 1")
-    string(SUBSTRING "${text}" 0 ${from} head)
-    string(SUBSTRING "${text}" ${from} -1 block)
-    # The block ends where the next top-level block begins.
-    string(FIND "${block}" "\n{" end)
-    set(tail "")
-    if(end GREATER -1)
-      string(SUBSTRING "${block}" ${end} -1 tail)
-      string(SUBSTRING "${block}" 0 ${end} block)
-    endif()
+  # The block ends where the next top-level block begins.
+  _resume_part("${text}" "\n{musicstorer" "\n{" music)
+  if(music_found)
     # A channel's place in its list and its pause timer: what a load restarts. Each is written only
     # where it differs from a new channel's, so the lines go (the block's later line numbers count
     # without them).
-    string(REGEX REPLACE "\n\t\t{(playposi|pause) [^}\n]*}" "" block "${block}")
+    string(REGEX REPLACE "\n\t\t{(playposi|pause) [^}\n]*}" "" block "${music_inside}")
     # The "log" channel's songs: the voices of the event log's entries, which the re-armed warnings
     # reach (a warning's voice, and another entry's voice that then finds the log busy and is
     # dropped); the entries themselves are compared in the report.
-    string(FIND "${block}" "\n\t{playlist \"log\"" log)
-    if(log GREATER -1)
-      string(SUBSTRING "${block}" 0 ${log} before)
-      string(SUBSTRING "${block}" ${log} -1 channel)
-      string(FIND "${channel}" "\n\t}" close)
-      set(after "")
-      if(close GREATER -1)
-        string(SUBSTRING "${channel}" ${close} -1 after)
-        string(SUBSTRING "${channel}" 0 ${close} channel)
-      endif()
-      string(REGEX REPLACE "\n\t\t{songs [^\n]*" "" channel "${channel}")
-      set(block "${before}${channel}${after}")
+    _resume_part("${block}" "\n\t{playlist \"log\"" "\n\t}" log)
+    if(log_found)
+      string(REGEX REPLACE "\n\t\t{songs [^\n]*" "" channel "${log_inside}")
+      set(block "${log_before}${channel}${log_after}")
     endif()
-    set(text "${head}${block}${tail}")
+    set(text "${music_before}${block}${music_after}")
   endif()
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
