@@ -44,7 +44,7 @@ compare="$root/tests/host/ResumeCompare.cmake"
 cases() {
   cat <<'EOF'
 town|--level single_missions/town||||1 2|1+1000 2+2500 4+700 5+1500|7
-town_bot|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|1 3|2+1800 3+100 4+2200 5+1000|7
+town_bot|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|1 3|2+1800 3+100 4+2200 5+1000|16
 town_match|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|2 3|8+0 11+0 14+0 15+0|16
 town_match_lost|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|6|8+0 8+1200 8+2500 9+0|10
 hero_life|--level single_missions/town:hero_life||||3 4|0+900 1+1700 2+2600 3+2000|5
@@ -84,7 +84,7 @@ walk|--level single_missions/walk||||1 2|0+10 0+300 1+200 1+2500|3
 walk_hero|--level single_missions/walk:hero||||1 2|0+30 0+150 0+400 1+100|2
 four_kings|--level multiplayer_missions/four_kings||zqKingdomAI 1|zqKingdomAI 0|1 2|1+500 1+1700 2+100 3+2900|4
 landing|--campaign m01_landing||||1 2|0+40 0+150 0+300 0+440|1|0+480
-river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m02_river|||12 6|0+200 0+1000 0+2000 0+3000|3
+river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m02_river|||12 6|0+200 0+1000 0+2000 0+3000|5
 EOF
 }
 

@@ -161,6 +161,11 @@ public:
     void OnHealthChanged(const Vec3& impulse = Vec3(), const Vec3& source = Vec3(), float damage = -1.0f);
 
     // --- pieces -----------------------------------------------------------------------------------
+    // A loaded game's structure, before its first health processing builds its piece sets: the
+    // sets as its pieces stand, and nothing else done (the pieces join it then), so that what
+    // reads the sets before the first quant of a resumed game finds them as they stood in the
+    // game that was saved.
+    void FillPieceSets();
     const PieceSet& CurrentPieces() const { return m_current; }
     const PieceSet& IntactPieces() const { return m_intact; }
     const PieceSet& BrokenPieces() const { return m_broken; }
@@ -257,6 +262,8 @@ private:
     void OnSpawn();
     void UpdateState();
     void InitPieceSets();
+    // The five sets from the placer's pieces (each joining the building first when `join`).
+    void SortPieces(bool join);
     void BreakPieces(float percent, const Vec3& impulse, Vec3 source);
     void RebuildPieces(float percent);
     void OnDestroyed(const Vec3& impulse, const Vec3& source);

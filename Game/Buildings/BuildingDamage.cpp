@@ -124,17 +124,14 @@ void Building::OnHealthChanged(const Vec3& impulse, const Vec3& source, float) {
     }
 }
 
-void Building::InitPieceSets() {
+void Building::FillPieceSets() {
+    const xEntity::eEntity* owner = Owner();
+    if (!m_setsNeedBuilding || !owner || !owner->Spawned() || !xEntity::IsStructure(owner)) return;
+    SortPieces(false);
+}
+
+void Building::SortPieces(bool join) {
     xEntity::eEntity* owner = Owner();
-    if (!xEntity::IsStructure(owner)) {
-        if (m_healthPercentRestored) {
-            if (VisialStateManager* manager = VisialStateManager::Get(owner)) manager->SetHealth(m_lastUpdatedHealthPercent);
-            return;
-        }
-        m_lastUpdatedHealthPercent = -1.0f;
-        return;
-    }
-    const float percent = HealthPercent();
     m_broken.clear();
     m_intact.clear();
     m_current.clear();
@@ -145,7 +142,7 @@ void Building::InitPieceSets() {
         xEntity::eEntity* entity = placer->Placed(i);
         BuildingPiece* piece = BuildingPiece::FromEntity(entity);
         if (!piece) continue;
-        piece->JoinBuilding(owner, places[static_cast<std::size_t>(i)].bone.str());
+        if (join) piece->JoinBuilding(owner, places[static_cast<std::size_t>(i)].bone.str());
         const unsigned short id = entity->Id();
         if (GetCurrentUpgrade() < piece->Level()) {
             m_future[id] = entity;
@@ -159,6 +156,20 @@ void Building::InitPieceSets() {
         else if (piece->IsBreakable())
             m_intact[id] = entity;
     }
+}
+
+void Building::InitPieceSets() {
+    xEntity::eEntity* owner = Owner();
+    if (!xEntity::IsStructure(owner)) {
+        if (m_healthPercentRestored) {
+            if (VisialStateManager* manager = VisialStateManager::Get(owner)) manager->SetHealth(m_lastUpdatedHealthPercent);
+            return;
+        }
+        m_lastUpdatedHealthPercent = -1.0f;
+        return;
+    }
+    const float percent = HealthPercent();
+    SortPieces(true);
     m_lastUpdatedHealthPercent = percent;
     if (percent >= 100.0f) m_inBuild = false;
     if (m_hasStatic) {

@@ -20,6 +20,7 @@
 #include "engine/geometry/Intersecting.h"
 #include "engine/geometry/Sphere2.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneEvents.h"
 
 namespace Game {
 
@@ -57,6 +58,14 @@ void BuildingObserver::Subscribe(bool on) {
     SetHandler(EV_BUILDING_SET_UP, on);
     SetHandler(EV_BUILDING_REMOVED, on);
     SetHandler(EV_CONSTRUCTION_FINISHED, on);
+    SetHandler(xScene::EV_SCENE_READY, on);
+}
+
+void BuildingObserver::OnGameRestored() {
+    xScene::eScene* scene = xScene::eScene::the;
+    if (!scene || !scene->World().Restoring()) return;
+    for (xEntity::eEntity* entity : scene->Entities())
+        if (Building* building = Building::FromEntity(entity)) building->FillPieceSets();
 }
 
 const Utility::EntityPlaces& BuildingObserver::Places() const {
@@ -168,6 +177,10 @@ void BuildingObserver::FillBuildingList(xDda::eBrowseItems& items, void* context
 }
 
 void BuildingObserver::HandleEvent(const eEvent& event) {
+    if (event.Id() == xScene::EV_SCENE_READY) {
+        OnGameRestored();
+        return;
+    }
     const auto* data = event.DataAs<BuildingEventData>();
     xEntity::eEntity* entity = data && data->building ? data->building->Owner() : nullptr;
     if (!entity) return;

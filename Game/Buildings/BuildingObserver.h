@@ -10,7 +10,7 @@
 // construction is finished, cleared when it goes). When a kingdom's castle is removed during play
 // the kingdom's whole town collapses: each of its buildings is told 75 (leave the game) once; the
 // buildings' own removals arriving meanwhile are collected and taken off the list when the
-// collapse ends.
+// collapse ends. When a saved game's load ends, every building of it fills its piece sets.
 #include <vector>
 
 #include "Game/EntityExtenders/EntityPlaces.h"
@@ -70,6 +70,10 @@ public:
 private:
     void Subscribe(bool on);
     void OnRemoved(xEntity::eEntity* entity);
+    // A saved game's load ends: its buildings fill their piece sets now, as they had them in the
+    // game that was saved, not only at their first quant (what listens to the quant before the
+    // entities are quanted reads them).
+    void OnGameRestored();
     void Collapse(xEntity::eEntity* castle);
 
     bool m_collapsing = false;

@@ -25,31 +25,56 @@
 # - in a report, the event log's castle-attack and treasury warnings: opening the main window for
 #   the loaded game re-arms them, so the first of each is logged at once, and the later ones follow
 #   the days of that first.
+# - the songs of the music's "log" channel ({songs} of {playlist "log"} in the {musicstorer} block):
+#   the voices of the event log's entries, the re-armed warnings' among them.
 
 # The files of a save that hold the game, as the save writes them; the fog map only where the fog
 # is saved.
 set(RESUME_SAVE_FILES mission.sav state.sav map.sav kingdoms.fogmap.tga)
 
+# Parts `text` at the first `marker` (a newline, then what begins the part) and the first `end`
+# after it: <prefix>_found, and <prefix>_before (to the marker's newline), <prefix>_inside and
+# <prefix>_after (from `end` on; empty when no `end` follows).
+function(_resume_part text marker end prefix)
+  string(FIND "${text}" "${marker}" at)
+  if(at EQUAL -1)
+    set(${prefix}_found FALSE PARENT_SCOPE)
+    return()
+  endif()
+  math(EXPR from "${at} + 1")
+  string(SUBSTRING "${text}" 0 ${from} before)
+  string(SUBSTRING "${text}" ${from} -1 inside)
+  string(FIND "${inside}" "${end}" stop)
+  set(after "")
+  if(stop GREATER -1)
+    string(SUBSTRING "${inside}" ${stop} -1 after)
+    string(SUBSTRING "${inside}" 0 ${stop} inside)
+  endif()
+  set(${prefix}_found TRUE PARENT_SCOPE)
+  set(${prefix}_before "${before}" PARENT_SCOPE)
+  set(${prefix}_inside "${inside}" PARENT_SCOPE)
+  set(${prefix}_after "${after}" PARENT_SCOPE)
+endfunction()
+
 # The text of a save file as it is compared: the parts a load may change by the rules above taken out.
 function(_resume_comparable text result)
   string(REGEX REPLACE "{uid \"[^\"]*\"}" "{uid \"(drawn by the process)\"}" text "${text}")
-  string(FIND "${text}" "\n{musicstorer" at)
-  if(at GREATER -1)
-    math(EXPR from "${at} + 1")
-    string(SUBSTRING "${text}" 0 ${from} head)
-    string(SUBSTRING "${text}" ${from} -1 block)
-    # The block ends where the next top-level block begins.
-    string(FIND "${block}" "\n{" end)
-    set(tail "")
-    if(end GREATER -1)
-      string(SUBSTRING "${block}" ${end} -1 tail)
-      string(SUBSTRING "${block}" 0 ${end} block)
-    endif()
+  # The block ends where the next top-level block begins.
+  _resume_part("${text}" "\n{musicstorer" "\n{" music)
+  if(music_found)
     # A channel's place in its list and its pause timer: what a load restarts. Each is written only
     # where it differs from a new channel's, so the lines go (the block's later line numbers count
     # without them).
-    string(REGEX REPLACE "\n\t\t{(playposi|pause) [^}\n]*}" "" block "${block}")
-    set(text "${head}${block}${tail}")
+    string(REGEX REPLACE "\n\t\t{(playposi|pause) [^}\n]*}" "" block "${music_inside}")
+    # The "log" channel's songs: the voices of the event log's entries, which the re-armed warnings
+    # reach (a warning's voice, and another entry's voice that then finds the log busy and is
+    # dropped); the entries themselves are compared in the report.
+    _resume_part("${block}" "\n\t{playlist \"log\"" "\n\t}" log)
+    if(log_found)
+      string(REGEX REPLACE "\n\t\t{songs [^\n]*" "" channel "${log_inside}")
+      set(block "${log_before}${channel}${log_after}")
+    endif()
+    set(text "${music_before}${block}${music_after}")
   endif()
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()

@@ -2,7 +2,7 @@
 #   cmake -DWORK=<scratch folder> -P ResumeCompareTest.cmake
 # A difference names the file, the entity, the block of its extender and the line; what a load
 # changes by the game's own rules (a production order's uid, a music channel's place and pause, the
-# re-armed event log warnings) is no difference, and nothing else is left out.
+# re-armed event log warnings and the voices of the event log) is no difference, and nothing else is left out.
 include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -43,6 +43,26 @@ save(other_song 1b4e28ba-2fa1-11d2-883f-0016d3cca427 menu)
 save_difference(${WORK}/straight ${WORK}/other_song difference)
 expect("another song" "${difference}"
        "state.sav differs, first in the block {musicstorer, in its block {playlist \"main_music\", at line 4:\n  expected: {songs \"\" \"/music/battle\"}\n  actual:   {songs \"\" \"/music/menu\"}\n(${WORK}/straight/state.sav and ${WORK}/other_song/state.sav)")
+
+# The "log" channel's voices: those of the event log's entries, the re-armed warnings' among them.
+set(voice "{playlist \"log\"\n\t\t{playposi 1}\n\t\t{songs \"/music/voice/#PalaceSiege_Adviser_ask\" \"\"}\n\t}")
+save(log_straight 1b4e28ba-2fa1-11d2-883f-0016d3cca427 battle)
+save(log_resumed 1b4e28ba-2fa1-11d2-883f-0016d3cca427 battle)
+foreach(name log_straight log_resumed)
+  file(READ ${WORK}/${name}/state.sav text)
+  string(REPLACE "\n}\n{autofog_zones}" "\n\t${voice}\n}\n{autofog_zones}" text "${text}")
+  file(WRITE ${WORK}/${name}/state.sav "${text}")
+endforeach()
+file(READ ${WORK}/log_resumed/state.sav text)
+string(REPLACE "#PalaceSiege_Adviser_ask\" \"\"" "#TreasuryEmplty_Adviser_ask\" \"\"" text "${text}")
+file(WRITE ${WORK}/log_resumed/state.sav "${text}")
+save_difference(${WORK}/log_straight ${WORK}/log_resumed difference)
+expect("another voice of the event log" "${difference}" "")
+string(REPLACE "/music/battle" "/music/menu" text "${text}")
+file(WRITE ${WORK}/log_resumed/state.sav "${text}")
+save_difference(${WORK}/log_straight ${WORK}/log_resumed difference)
+expect("another song beside it" "${difference}"
+       "state.sav differs, first in the block {musicstorer, in its block {playlist \"main_music\", at line 4:\n  expected: {songs \"\" \"/music/battle\"}\n  actual:   {songs \"\" \"/music/menu\"}\n(${WORK}/log_straight/state.sav and ${WORK}/log_resumed/state.sav)")
 
 # Reports: the resumed game logs the re-armed warnings on days of its own; every other line counts.
 set(output "level x\nquanta: 1 (game time 16 ms)\nSaved game half\nlOADING\nminute 2 (day 3): red gold 5\n  Our castle is under attack!\nminute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\nkingdom red (current player): gold 7\n  heroes: 1\nSaved game end\n")

@@ -78,19 +78,30 @@ int AtomDaysCounter::Execute(xDda::eValue& result, std::span<const xDda::eValue>
 
 void AtomDaysCounter::SerializeAtom(xIo::xSdl::eWriter& writer) {
     writer.begb("atom");
-    // A counter not started yet has no count to keep: it starts at its first evaluation.
-    if (HeldCounter().IsStarted()) HeldCounter().Save(writer);
+    DataStore(writer, nullptr);
     writer.endbl();
 }
 
 void AtomDaysCounter::DeserializeAtom(xIo::xSdl::eReader& reader) {
     reader.EnterBlock();
-    if (!reader.End()) HeldCounter().Load(reader);
+    DataLoad(reader, nullptr);
     if (!reader.End()) reader.Fail("a days counter's saved atom holds its day count alone");
     reader.endb();
 }
 
 bool AtomDaysCounter::KeepsAtomData() const { return HeldCounter().IsStarted(); }
+
+void AtomDaysCounter::DataStore(xIo::xSdl::eWriter& writer, void* data) {
+    // A counter not started yet has no count to keep: it starts at its first evaluation.
+    if (Held(data).IsStarted()) Held(data).Save(writer);
+}
+
+void AtomDaysCounter::DataLoad(xIo::xSdl::eReader& reader, void* data) {
+    if (reader.End())
+        Held(data).Reset();
+    else
+        Held(data).Load(reader);
+}
 
 int AtomTagsCounter::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);

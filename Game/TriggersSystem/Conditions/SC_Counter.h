@@ -89,6 +89,11 @@ public:
     void DeserializeAtom(xIo::xSdl::eReader& reader) override;
     // A started counter keeps its count between evaluations.
     bool KeepsAtomData() const override;
+    // The same as per-stack data (a trigger's condition): {data <n> 3.0} once started, {data <n>}
+    // before, which stays unstarted when read back and starts at its first evaluation, as in the
+    // game that was saved (an older save's count read back starts it, as it always did).
+    void DataStore(xIo::xSdl::eWriter& writer, void* data) override;
+    void DataLoad(xIo::xSdl::eReader& reader, void* data) override;
 };
 
 class AtomTagsCounter : public TriggerSystem::CounterAtom<TagsScriptCounter, TriggerSystem::TAGS_COUNTER_ATOM, 2> {

@@ -9,8 +9,12 @@
 #include "FogFixture.h"
 #include "Game/Buildings/Building.h"
 #include "Game/Buildings/BuildingPiece.h"
+#include "engine/core/Event.h"
+#include "engine/core/QuantClock.h"
 #include "engine/entity/Delete.h"
 #include "engine/entity/Spawn.h"
+#include "engine/entity/World.h"
+#include "engine/scene/SceneEvents.h"
 
 namespace {
 
@@ -130,6 +134,27 @@ TEST_F(DiscoveryTest, APieceDeletedWhilePendingIsSkipped) {
     EXPECT_EQ(Map("red").Pending(), (std::vector<xEntity::eEntity*>{nullptr, pieces[1]}));
     Quant(5);
     EXPECT_TRUE(SeenAt("red", 0.0f, 0.0f)) << "the other seen piece still discovers the building";
+}
+
+TEST_F(DiscoveryTest, AForeignBuildingOfALoadedGameIsQueuedByAPassInTheFirstQuantAfterTheLoad) {
+    // Restored as a load restores it: read, spawned while the world is restoring, then the scene
+    // is ready.
+    xEntity::eWorld& world = xScene::eScene::the->World();
+    xEntity::eEntity* fort =
+        xEntity::eSpawn(xEntity::xRaw::eId("fort")).Position({X, Y, 0.0f}).World(&world).DisableSpawn();
+    ASSERT_NE(fort, nullptr);
+    Game::EntityNationality::Find(fort)->SetFatherland(Kingdom("green"));
+    world.Restoring(true);
+    fort->Spawn();
+    eEvent(xScene::EV_SCENE_READY).Send();
+    world.Restoring(false);
+    EXPECT_EQ(Pieces(fort).size(), 2u) << "the loaded building's pieces are in its sets before the first quant";
+
+    // The saved game's pass falls in the first quant after the load; the map hears the quant before
+    // the entities are quanted.
+    Map("red").DiscoveryTimer().SetDue(eQuantImpl::current + 1);
+    Quant();
+    EXPECT_EQ(Map("red").Pending(), Pieces(fort)) << "queued as the game that was saved queues them";
 }
 
 }  // namespace

@@ -167,6 +167,49 @@ TEST_F(SC_CounterTest, ATriggersDaysCountSurvivesASavedScriptState) {
     EXPECT_TRUE(loaded->Completed()) << "the day before the save counted";
 }
 
+TEST_F(SC_CounterTest, ATriggersDaysCountNotStartedAtTheSaveStartsWhenTheTriggerIsSwitchedOn) {
+    // The straight game and the one saved on day 3 and loaded: the trigger is off (its condition
+    // compiled, its counter never asked) until day 8, and pays two days after that.
+    std::unique_ptr<xHelper::eTrigger> straight = DaysTrigger();
+    std::unique_ptr<xHelper::eTrigger> saved = DaysTrigger();
+    for (xHelper::eTrigger* trigger : {straight.get(), saved.get()}) {
+        trigger->SetOn(false);
+        ASSERT_TRUE(trigger->Compile());
+    }
+    NewDays(3);
+    const std::string state = State(*saved);
+    EXPECT_NE(state.find("{data 1}"), std::string::npos) << "no count to keep yet: " << state;
+    std::unique_ptr<xHelper::eTrigger> loaded = DaysTrigger();
+    LoadState(*loaded, state);
+    EXPECT_EQ(State(*loaded), state) << "store -> load -> store";
+
+    NewDays(5);
+    for (xHelper::eTrigger* trigger : {straight.get(), loaded.get()}) {
+        trigger->SetOn(true);
+        trigger->Quant();
+    }
+    NewDays(1);
+    straight->Quant();
+    loaded->Quant();
+    EXPECT_FALSE(straight->Completed());
+    EXPECT_FALSE(loaded->Completed()) << "the count starts when the trigger is switched on, not at the load";
+    NewDays(1);
+    straight->Quant();
+    loaded->Quant();
+    EXPECT_TRUE(straight->Completed());
+    EXPECT_TRUE(loaded->Completed());
+
+    // An older save's count of an unstarted counter reads back started, as it always did.
+    std::unique_ptr<xHelper::eTrigger> older = DaysTrigger();
+    std::string olderState = state;
+    olderState.replace(olderState.find("{data 1}"), 8, "{data 1 0.0}");
+    LoadState(*older, olderState);
+    NewDays(2);
+    older->SetOn(true);
+    older->Quant();
+    EXPECT_TRUE(older->Completed()) << "counted from the load";
+}
+
 TEST_F(SC_CounterTest, ASavedConditionThatIsNotACountIsRefusedAtItsPlace) {
     std::unique_ptr<xHelper::eTrigger> trigger = DaysTrigger();
     trigger->Quant();
