@@ -186,6 +186,8 @@ void EntitySeller::Refund(const TradeOrder& order) {
         if (!order.GetCommodity()) return;
         order.GetCommodity()->GetPrice(paid, SellerKingdom(), nullptr);
     }
+    // Paid by the unlimited payer (no id): nobody to pay back, and no building took a share.
+    if (order.GetPayerId() == static_cast<int>(TreasureKeeper::NO_ID)) return;
     TreasureKeeper* payer = order.GetPayerId() >= 0 ? TreasureKeeper::FindById(static_cast<uint32_t>(order.GetPayerId())) : nullptr;
     if (!payer) {
         // Taking the share back with nobody to give it to would lose it: the building keeps it.

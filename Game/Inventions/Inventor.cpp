@@ -57,6 +57,8 @@ void Inventor::Pay() {
                                                 << xConsole::endl;
         return;
     }
+    // A free research (the unlimited payer, which takes no id) costs nobody anything.
+    if (m_payer == NO_PAYER) return;
     TreasureKeeper* keeper = TreasureKeeper::FindById(static_cast<uint32_t>(m_payer));
     if (!keeper) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cant find treasure keeper for invention<" << m_invention->name << "> payer"

@@ -25,6 +25,12 @@ TreasureKeeper::eRegistry& Registry() {
     return registry.Get();
 }
 
+// The one unlimited payer, its amounts as last left.
+TreasureKeeper& UnlimitedKeeper() {
+    static TreasureKeeper unlimited;
+    return unlimited;
+}
+
 }  // namespace
 
 TreasureKeeper::TreasureKeeper() {
@@ -202,6 +208,10 @@ uint32_t TreasureKeeper::RegisteredId() const {
 }
 
 uint32_t TreasureKeeper::GetId() {
+    // The unlimited payer pays for what is free, and nobody pays it back. It lives as long as the
+    // process, not the game: an id it took would outlast the game's own keepers and no save would
+    // hold it, so a loaded game would give that id, and every later one, to other keepers.
+    if (this == &UnlimitedKeeper()) return NO_ID;
     const uint32_t id = RegisteredId();
     return id != NO_ID ? id : RegisterId(NO_ID, this);
 }
@@ -251,7 +261,7 @@ void TreasureKeeper::TakeLoadedId(xIo::xSdl::eReader& reader, uint32_t id, const
 }
 
 TreasureKeeper& TreasureKeeper::Unlimited() {
-    static TreasureKeeper unlimited;
+    TreasureKeeper& unlimited = UnlimitedKeeper();
     for (int kind = 0; kind < KIND_COUNT; ++kind) {
         unlimited.m_enabled[kind] = true;
         unlimited.m_treasures[kind].amount = FLT_MAX;

@@ -122,7 +122,8 @@ public:
 
     // --- the registry -----------------------------------------------------------------------------
     using eRegistry = std::map<uint32_t, TreasureKeeper*>;
-    // The keeper's id, registering it first when it has none.
+    // The keeper's id, registering it first when it has none; NO_ID for the unlimited payer, which
+    // never takes one (nobody pays it back).
     uint32_t GetId();
     // The id when the keeper is registered under it, else NO_ID (no registration).
     uint32_t RegisteredId() const;

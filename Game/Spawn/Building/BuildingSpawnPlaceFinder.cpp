@@ -19,6 +19,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/entity/Entity.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/ReaderIterator.h"
+#include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Clipper.h"
 #include "engine/scene/Land.h"
 
@@ -185,5 +188,15 @@ void BuildingSpawnPlaceFinder::Clear() {
 }
 
 void BuildingSpawnPlaceFinder::Destroy() { Clear(); }
+
+void BuildingSpawnPlaceFinder::StoreTo(xIo::xSdl::eWriter& writer, int) { SpawnCandidateTable::ForQueue(0).Save(writer); }
+
+void BuildingSpawnPlaceFinder::LoadFrom(xIo::xSdl::eReader& reader, int) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named() || item.Token() != "candidates") return;
+        item.consumed = 1;
+        SpawnCandidateTable::ForQueue(0).Load(item.reader);
+    });
+}
 
 }  // namespace Game

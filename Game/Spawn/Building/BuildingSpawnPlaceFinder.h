@@ -17,6 +17,12 @@
 // done leaves its queue at the next quant.
 //
 // Each queue holds 16 requests at most. Requests are not saved: a loaded game starts without them.
+// The first queue's candidate table is saved in the order its last request left it (an add-on block
+// that older saves lack: they load with the table not built), so that the next request after a
+// load shuffles what the game that was saved would have. The second queue's table is not: its
+// draws come from this peer's local generator, which no save holds.
+//
+// Saved form: {building_spawn_place_finder {candidates 0 2 1 ...}} (the first queue's table, when built).
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -109,6 +115,8 @@ public:
     static float RandomParts();
     static void RegisterTunables();
 
+    void LoadFrom(xIo::xSdl::eReader& reader, int place) override;
+    void StoreTo(xIo::xSdl::eWriter& writer, int place) override;
     void Quant(unsigned step) override;
     void Destroy() override;
     std::pair<int, int> QuantInfo() const override { return {1, 0}; }

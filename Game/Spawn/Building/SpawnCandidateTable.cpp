@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/Writer.h"
 
 namespace Game {
 
@@ -12,6 +17,7 @@ namespace {
 constexpr double SPIRAL_STEP_DEGREES = 0.5;
 constexpr double DEGREES_PER_TURN = 360.0;
 constexpr double RADIANS_PER_DEGREE = 3.14159265358979323846 / 180.0;
+constexpr std::size_t CELLS_PER_LINE = 32;
 }  // namespace
 
 SpawnCandidateTable& SpawnCandidateTable::ForQueue(int queue) {
@@ -57,6 +63,42 @@ void SpawnCandidateTable::Shuffle(float parts, xRnd::eGenerator& generator) {
             std::swap(m_cells[first + i], m_cells[first + j]);
         }
     }
+}
+
+void SpawnCandidateTable::Save(xIo::xSdl::eWriter& writer) const {
+    if (!m_built) return;
+    SpawnCandidateTable spiral;
+    spiral.Build();
+    std::map<Cell, int> index;
+    for (std::size_t i = 0; i < spiral.m_count; ++i) index.emplace(spiral.m_cells[i], static_cast<int>(i));
+    writer.begb("candidates");
+    for (std::size_t i = 0; i < m_count; ++i) {
+        if (i % CELLS_PER_LINE == 0) writer << xIo::xSdl::endl;
+        writer << index.at(m_cells[i]);
+    }
+    writer << xIo::xSdl::endl;
+    writer.endbl();
+}
+
+void SpawnCandidateTable::Load(xIo::xSdl::eReader& reader) {
+    SpawnCandidateTable spiral;
+    spiral.Build();
+    std::vector<bool> taken(spiral.m_count, false);
+    std::size_t count = 0;
+    std::array<Cell, CAPACITY> cells{};
+    while (!reader.End()) {
+        int index = -1;
+        reader >> index;
+        if (count >= CAPACITY) reader.Fail("candidates: more than " + std::to_string(CAPACITY) + " cells");
+        if (index < 0 || static_cast<std::size_t>(index) >= spiral.m_count || taken[static_cast<std::size_t>(index)])
+            reader.Fail("candidates: cell " + std::to_string(index) + " is no cell of the spiral or is given twice");
+        taken[static_cast<std::size_t>(index)] = true;
+        cells[count++] = spiral.m_cells[static_cast<std::size_t>(index)];
+    }
+    if (count != spiral.m_count) reader.Fail("candidates: " + std::to_string(count) + " cells instead of " + std::to_string(spiral.m_count));
+    m_cells = cells;
+    m_count = count;
+    m_built = true;
 }
 
 }  // namespace Game

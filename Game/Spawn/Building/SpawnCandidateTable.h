@@ -7,13 +7,19 @@
 // near cells come first but in a random order within each band.
 //
 // Two tables live while the program runs, one per queue of the finder; a finder that goes clears
-// them (they are built again on first use).
+// them (they are built again on first use). The order a table was left in is what the next request
+// shuffles, so a game's save holds it (the finder's add-on block): each cell as its index in the
+// spiral, {candidates <index> ...}, CAPACITY of them, a built table only.
 #include <array>
 #include <cstddef>
 #include <utility>
 
 namespace xRnd {
 class eGenerator;
+}
+namespace xIo::xSdl {
+class eReader;
+class eWriter;
 }
 
 namespace Game {
@@ -34,6 +40,12 @@ public:
     // Shuffles the cells of each whole part with draws of the generator: every position after a
     // part's first is swapped with one drawn among the positions up to it.
     void Shuffle(float parts, xRnd::eGenerator& generator);
+
+    // The "candidates" block of a built table; nothing for one not built.
+    void Save(xIo::xSdl::eWriter& writer) const;
+    // The table in the order of a "candidates" block's content; a count other than CAPACITY, an
+    // index past the spiral or one given twice fails the reader.
+    void Load(xIo::xSdl::eReader& reader);
 
     std::size_t Count() const { return m_count; }
     const Cell& At(std::size_t index) const { return m_cells[index]; }

@@ -3,7 +3,8 @@
 // saved block (its lists and executors by class name, the older forms), as an entity spawner's
 // (ranges, timer, members, schedule, alive entities) and as each executor's own state; then both
 // spawners play a few seconds of game time, a crowd starts, a lethal hit releases a burst, the
-// states are asked, and everything is stored again. Any bytes end in data or in EFormat, never in
+// states are asked, and everything is stored again. The bytes are read as the building spawn place
+// finder's saved block too (its candidate table's order), and stored again. Any bytes end in data or in EFormat, never in
 // a crash, a hang, another exception or the end of the program; no crowd passes its bound.
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "Game/Kingdoms/Kingdoms.h"
+#include "Game/Spawn/Building/BuildingSpawnPlaceFinder.h"
+#include "Game/Spawn/Building/SpawnCandidateTable.h"
 #include "Game/Spawn/EntitySpawner.h"
 #include "Game/Spawn/Executors/CitySpawnProgramExecutor.h"
 #include "Game/Spawn/Executors/LairSpawnProgramExecutor.h"
@@ -105,6 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Write([&](xIo::xSdl::eWriter& w) { cityExecutor.Save(w); });
     Write([&](xIo::xSdl::eWriter& w) { global.StoreItems(w); });
     if (mission) Write([&](xIo::xSdl::eWriter& w) { mission->StoreTo(w, xScene::PLACE_MISSION); });
+    if (Game::BuildingSpawnPlaceFinder* finder = Game::BuildingSpawnPlaceFinder::Get()) {
+        Read(bytes, [&](xIo::xSdl::eReader& r) { finder->LoadFrom(r, xScene::PLACE_MISSION); });
+        Write([&](xIo::xSdl::eWriter& w) { finder->StoreTo(w, xScene::PLACE_MISSION); });
+    }
+    // The tables outlive the scene: the next input starts without one.
+    Game::SpawnCandidateTable::ClearAll();
     xScene::Close();
     Game::GlobalSpawnProgramsDB::Install(nullptr);
     xEntity::xRaw::ResetDefinitions();

@@ -215,6 +215,19 @@ TEST_F(TreasureKeeperTest, IdsComeAfterTheLargestAndAreGivenUpWithTheKeeper) {
     EXPECT_FALSE(TreasureKeeper::IsRegisteredId(TreasureKeeper::NO_ID));
 }
 
+// A free research or order pays with the unlimited payer, which lives as long as the process: an id
+// of its own would be held by nothing a save holds, and a keeper given an id after a load would
+// take another one than in the game that was saved.
+TEST_F(TreasureKeeperTest, TheUnlimitedPayerTakesNoIdSoLaterKeepersTakeTheIdsOfAFreshGame) {
+    TreasureKeeper kingdom;
+    ASSERT_EQ(kingdom.GetId(), 1u);
+    EXPECT_EQ(TreasureKeeper::Unlimited().GetId(), TreasureKeeper::NO_ID);
+    EXPECT_EQ(TreasureKeeper::Unlimited().RegisteredId(), TreasureKeeper::NO_ID);
+    TreasureKeeper card;
+    EXPECT_EQ(card.GetId(), 2u) << "the id a loaded game gives it too";
+    EXPECT_EQ(TreasureKeeper::FindById(TreasureKeeper::NO_ID), nullptr);
+}
+
 TEST_F(TreasureKeeperTest, AKeeperLeftWithAStaleIdDoesNotRemoveTheEntryOfAnother) {
     auto old = std::make_unique<TreasureKeeper>();
     ASSERT_EQ(old->GetId(), 1u);

@@ -8,9 +8,15 @@
 #include <cstdlib>
 #include <limits>
 #include <set>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/io/Sdl/Reader.h"
+#include "engine/io/Sdl/ReaderIterator.h"
+#include "engine/io/Sdl/Writer.h"
+#include "support/SdlRoundTrip.h"
 
 namespace {
 
@@ -20,6 +26,60 @@ std::vector<SpawnCandidateTable::Cell> CellsOf(const SpawnCandidateTable& table,
     std::vector<SpawnCandidateTable::Cell> cells;
     for (std::size_t i = from; i < to; ++i) cells.push_back(table.At(i));
     return cells;
+}
+
+// The table's block as the finder reads it from its own.
+void LoadBlock(SpawnCandidateTable& table, xIo::xSdl::eReader& reader) {
+    reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
+        if (!item.Named() || item.Token() != "candidates") return;
+        item.consumed = 1;
+        table.Load(item.reader);
+    });
+}
+
+std::string SavedText(SpawnCandidateTable& table) {
+    auto store = [](SpawnCandidateTable& t, xIo::xSdl::eWriter& w) { t.Save(w); };
+    return TestSupport::SdlStoreText(table, store);
+}
+
+// The next request shuffles the order the last one left: a loaded game holds that order, so its
+// first request after the load tries the cells in the order the saved game's would.
+TEST(SpawnCandidateTableTest, ASavedOrderLoadsSoTheNextShuffleIsTheSavedGames) {
+    SpawnCandidateTable saved;
+    saved.Build();
+    xRnd::eGenerator generator;
+    generator.SetState(777u);
+    saved.Shuffle(3.0f, generator);
+    const uint32_t state = generator.State();
+
+    SpawnCandidateTable loaded;
+    EXPECT_EQ(SavedText(loaded), "") << "a table not built saves nothing";
+    ASSERT_TRUE(TestSupport::SdlStoreLoadStore(saved, loaded, [](SpawnCandidateTable& t, xIo::xSdl::eWriter& w) { t.Save(w); },
+                                               LoadBlock));
+    EXPECT_TRUE(loaded.Built());
+    EXPECT_EQ(CellsOf(loaded, 0, loaded.Count()), CellsOf(saved, 0, saved.Count()));
+
+    xRnd::eGenerator straight;
+    straight.SetState(state);
+    xRnd::eGenerator resumed;
+    resumed.SetState(state);
+    saved.Shuffle(3.0f, straight);
+    loaded.Shuffle(3.0f, resumed);
+    EXPECT_EQ(CellsOf(loaded, 0, loaded.Count()), CellsOf(saved, 0, saved.Count()));
+}
+
+TEST(SpawnCandidateTableTest, ACandidatesBlockThatIsNoOrderOfTheSpiralIsAnErrorOfTheFile) {
+    std::string all;
+    for (std::size_t i = 0; i < SpawnCandidateTable::CAPACITY; ++i) all += " " + std::to_string(i);
+    std::string twice;
+    for (std::size_t i = 0; i + 1 < SpawnCandidateTable::CAPACITY; ++i) twice += " " + std::to_string(i);
+    for (const std::string& content : {std::string(" 0 1 2"), twice + " 0", all + " 5", " -1" + all.substr(2),
+                                       all.substr(0, all.rfind(' ')) + " 99999"}) {
+        SpawnCandidateTable table;
+        auto reader = xIo::xSdl::eReader::FromText("{candidates" + content + "}", "mission.sav");
+        EXPECT_THROW(LoadBlock(table, reader), std::exception) << content.substr(0, 40);
+        EXPECT_FALSE(table.Built());
+    }
 }
 
 TEST(SpawnCandidateTableTest, ASpiralOfDistinctCellsGrowingACellATurn) {
