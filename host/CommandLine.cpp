@@ -81,8 +81,8 @@ constexpr eOption kOptions[] = {
      "nothing listens without it\n"},
     {eId::Join, "--join", "", "HOST:PORT",
      "join the session of that host: the first one it announces once its LAN\n"
-     "lobby is open (needs --name). A host that does not answer the connection\n"
-     "request within 2 s (none listens there) ends the joiner's wait with\n"
+     "lobby is open (needs --name). Where nothing listens at that address (or\n"
+     "a host that does not answer within 30 s) the joiner's wait ends with\n"
      "\"no host answered at HOST:PORT\"\n"},
     {eId::Name, "--name", "", "NAME",
      "this peer's player name in the session it hosts or joins\n"},

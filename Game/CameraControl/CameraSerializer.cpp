@@ -18,23 +18,39 @@ const xScene::eExtender::eIR_Info& CameraSerializer::E_StaticInfo() const {
 
 void CameraSerializer::LoadFrom(xIo::xSdl::eReader& reader, int) {
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
-        if (!item.Named() || item.Token() != CameraStructure::BLOCK) return;
-        item.consumed = 1;
-        auto structure = std::make_unique<CameraStructure>();
-        structure->Load(item.reader);
-        m_loaded = std::move(structure);
+        if (!item.Named()) return;
+        if (item.Token() == CameraStructure::BLOCK) {
+            item.consumed = 1;
+            auto structure = std::make_unique<CameraStructure>();
+            structure->Load(item.reader);
+            m_loaded = std::move(structure);
+        } else if (item.Token() == CameraGlide::BLOCK) {
+            item.consumed = 1;
+            CameraGlide glide;
+            glide.Load(item.reader);
+            m_glide = glide;
+        }
     });
 }
 
-void CameraSerializer::StoreTo(xIo::xSdl::eWriter& writer, int) {
+void CameraSerializer::StoreTo(xIo::xSdl::eWriter& writer, int place) {
     writer.begb(CameraStructure::BLOCK) << xIo::xSdl::endl;
     CameraStructure::FromCamera().Store(writer);
     writer.endbl();
+    // A glide set going by the game (the kingdoms' builders look at what they place) goes on after
+    // a load; a level's map has none.
+    const ZQCameraControl* control = (place & xScene::PLACE_STATE) ? GetZQCameraControl() : nullptr;
+    if (const std::optional<CameraGlide> glide = control ? control->Glide() : std::nullopt) {
+        writer.begb(CameraGlide::BLOCK) << xIo::xSdl::endl;
+        glide->Store(writer);
+        writer.endbl();
+    }
 }
 
 bool CameraSerializer::Apply() const {
     if (!m_loaded) return false;
     m_loaded->ApplyToCamera();
+    if (ZQCameraControl* control = m_glide ? GetZQCameraControl() : nullptr) control->ResumeGlide(*m_glide);
     return true;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The scene extender "camera_serializer": a level or a saved game keeps the camera in its block
-// "camera", and the level's start puts the loaded camera back (Apply).
+// "camera", and the level's start puts the loaded camera back (Apply). A saved game keeps a glide
+// under way in the block "glide" after it (none: the camera stood), and a loaded game glides on.
 #include <memory>
+#include <optional>
 
+#include "Game/CameraControl/CameraGlide.h"
 #include "Game/CameraControl/CameraStructure.h"
 #include "engine/scene/Extender.h"
 
@@ -25,12 +28,15 @@ public:
     std::pair<int, int> QuantInfo() const override { return {0, 0}; }
     const eIR_Info& E_StaticInfo() const override;
 
-    // Puts the loaded camera on the perspective camera; false when nothing was loaded.
+    // Puts the loaded camera on the perspective camera, and its glide on the strategy control;
+    // false when nothing was loaded.
     bool Apply() const;
     const CameraStructure* Loaded() const { return m_loaded.get(); }
+    const std::optional<CameraGlide>& LoadedGlide() const { return m_glide; }
 
 private:
     std::unique_ptr<CameraStructure> m_loaded;
+    std::optional<CameraGlide> m_glide;
 };
 
 // The camera of a level that starts: the control "cam_type" names becomes current, then the

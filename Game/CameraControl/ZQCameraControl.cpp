@@ -231,6 +231,27 @@ void ZQCameraControl::StartGlide(const Vec3& to) {
     m_glideActive = true;
 }
 
+std::optional<CameraGlide> ZQCameraControl::Glide() const {
+    if (!m_glideActive) return std::nullopt;
+    CameraGlide glide;
+    glide.from = m_glideFrom;
+    glide.to = m_glideTo;
+    glide.elapsed = m_glideElapsed;
+    glide.duration = m_glideDuration;
+    return glide;
+}
+
+void ZQCameraControl::ResumeGlide(const CameraGlide& glide) {
+    const Vec3 way = glide.to - glide.from;
+    const float length = way.Length();
+    m_glideDirection = length > 0.0f ? way / length : Vec3{0.0f, 0.0f, 1.0f};
+    m_glideFrom = glide.from;
+    m_glideTo = glide.to;
+    m_glideElapsed = glide.elapsed;
+    m_glideDuration = glide.duration;
+    m_glideActive = true;
+}
+
 void ZQCameraControl::AdvanceGlide(float step) {
     if (!m_glideActive) return;
     xRender::eCamera& camera = xRender::cameraPerspective;

@@ -7,6 +7,9 @@
 //     auto* camera = new Game::ZQCameraControl;   // as CreateCameraControl("zq") does
 //     xSceneControl::current_cc = camera;
 //     camera->SetDefaultCameraPosition(castle);
+#include <optional>
+
+#include "Game/CameraControl/CameraGlide.h"
 #include "engine/core/SoftLink.h"
 #include "engine/geometry/Vec2.h"
 #include "engine/geometry/Vec3.h"
@@ -55,6 +58,10 @@ public:
     static bool InputMayMoveCamera();
 
     bool GlideActive() const { return m_glideActive; }
+    // The glide under way, as a save keeps it; none when the camera does not glide.
+    std::optional<CameraGlide> Glide() const;
+    // Goes on with a glide a save kept, from where it stood.
+    void ResumeGlide(const CameraGlide& glide);
     float GlideDuration() const { return m_glideDuration; }
     bool SkipNextDefault() const { return m_skipNextDefault; }
     float KeyboardSpeed() const { return m_keybSpeed; }

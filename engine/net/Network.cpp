@@ -204,7 +204,10 @@ std::unique_ptr<Network> Network::Join(const string& address, uint16_t port, str
         error = "cannot open a socket";
         return nullptr;
     }
-    ENetPeer* peer = enet_host_connect(host, &to, CHANNELS, 0);
+    // The socket speaks to the host alone, so where nothing listens the system's refusal (the
+    // port's "unreachable") reaches this peer at once, while a host that is there but slow to answer
+    // is given ENet's own patience.
+    ENetPeer* peer = enet_socket_connect(host->socket, &to) == 0 ? enet_host_connect(host, &to, CHANNELS, 0) : nullptr;
     if (!peer) {
         enet_host_destroy(host);
         error = "cannot connect";
@@ -372,13 +375,10 @@ void Network::RefreshSessions() {
 // --- receiving -----------------------------------------------------------------------------------
 
 void Network::Receive() {
-    // The request goes out in the first update; each update reads the host's answer before the
-    // wait for it is judged.
-    if (!m_hosting && m_connectSince < 0) m_connectSince = NowMs();
     Pump(0);
     if (!m_hosting) {
         const auto host = m_remotes.find(HOST_PEER);
-        if (host != m_remotes.end() && !host->second.connected && NowMs() - m_connectSince >= CONNECT_MS) {
+        if (host != m_remotes.end() && !host->second.connected && m_refused) {
             enet_peer_reset(host->second.peer);
             m_remotes.erase(host);
             return HostGone("no host answered at " + m_hostAddress, false);
@@ -426,9 +426,23 @@ void Network::DropIdleConnections() {
 }
 
 void Network::Pump(int waitMs) {
+    // ENet judges its connections on its own clock before it reads what waits in the socket: after
+    // a stretch in which this peer did not look (starved of CPU, or busy), the acknowledgements that
+    // came meanwhile would be read only after every other peer had been found dead. The time this
+    // peer did not look is not the others' silence: beyond a frame's worth, ENet's clock does not see
+    // it. Both clocks must agree it passed (tests move one of them alone).
+    const int64_t now = NowMs();
+    const enet_uint32 enetNow = enet_time_get();
+    if (m_lastPump >= 0) {
+        const int64_t unseen = std::min<int64_t>(now - m_lastPump, static_cast<int64_t>(static_cast<int32_t>(enetNow - m_lastPumpEnet))) - STALL_MS;
+        if (unseen > 0) enet_time_set(enetNow - static_cast<enet_uint32>(unseen));
+    }
     ENetEvent event;
     for (int i = 0; i < MAX_EVENTS_PER_PUMP; ++i) {
         const int got = enet_host_service(m_host, &event, i == 0 ? static_cast<enet_uint32>(waitMs) : 0);
+        // A client's socket speaks to its host alone: an error before the host answered is the
+        // system's word that nothing listens there.
+        if (got < 0 && !m_hosting && !m_remotes.empty() && !m_remotes.begin()->second.connected) m_refused = true;
         if (got <= 0) break;
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
@@ -441,6 +455,8 @@ void Network::Pump(int waitMs) {
         }
     }
     enet_host_flush(m_host);
+    m_lastPump = NowMs();
+    m_lastPumpEnet = enet_time_get();
 }
 
 void Network::OnConnect(ENetPeer* peer) {

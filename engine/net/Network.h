@@ -53,7 +53,8 @@
 //   turned away  a client in the lobby whose host ended the session (its leave: 7100066), turned
 //             its join away (the reason as a connection message), dropped it (the reason with the
 //             goodbye) or was lost has nothing more to wait for: LobbyEnd says why, at once. So
-//             has one whose connection request no host answered within CONNECT_MS.
+//             has one whose connection request the system refused (nothing listens at that address: at once) or
+//             no host answered (ENet's own limit, 30 s).
 //   hashes    at the first step after each whole second of game time every peer hashes its world
 //             (the map, mission and state a save holds: CRC-32 of their written text) and the
 //             clients send theirs to the host, which compares. A difference stops the session on
@@ -85,12 +86,9 @@ public:
     // (a starved core stretches it tenfold and more). A peer that dies then is found after it.
     static constexpr int LOAD_TIMEOUT_MS = 300000;
     static constexpr int JOIN_MS = 5000;
-    // How long a joiner's connection request goes unanswered before it gives up: a running host
-    // answers at its next update (a host says it listens once its start-up is done), so silence
-    // means none listens there, or it has just closed. Counted by the joiner's own updates, each of
-    // which reads what arrived before it looks: a joiner slow to look loses no answer (ENet's own
-    // limit, 30 s, would count a slow joiner's gaps as the host's silence were it that short).
-    static constexpr int CONNECT_MS = 2000;
+    // The most of a stretch between two looks at the connections that ENet's clock counts: the
+    // rest is this peer's own absence, not the others' silence (see Pump).
+    static constexpr int STALL_MS = 1000;
     static constexpr int MAX_EVENTS_PER_PUMP = 256;
     static constexpr int HOST_PEER = 1;  // a client's number for its host
     // The longest a held peer blocks on its connections in one update: a packet ends the wait at
@@ -118,8 +116,9 @@ public:
     // Listens on the address ("" or "*": every address) and port; null with the reason when it
     // cannot.
     static std::unique_ptr<Network> Host(const string& address, uint16_t port, string name, string& error);
-    // Connects to the host; the connection completes in the updates that follow. A host that does
-    // not answer within CONNECT_MS ends the lobby ("no host answered at HOST:PORT").
+    // Connects to the host; the connection completes in the updates that follow. Where nothing
+    // listens at the address, or a host does not answer within ENet's limit, the lobby ends ("no
+    // host answered at HOST:PORT").
     static std::unique_ptr<Network> Join(const string& address, uint16_t port, string name, string& error);
     // Parses "HOST:PORT" / "[ADDRESS:]PORT"; false for anything else.
     static bool ParseAddress(const string& text, bool portAlone, string& address, uint16_t& port);
@@ -237,7 +236,9 @@ private:
     string m_name;
     std::map<int, eRemote> m_remotes;  // by peer number
     string m_hostAddress;              // a client: its host's "HOST:PORT", as the command line gave it
-    int64_t m_connectSince = -1;       // a client: when (real time, ms) its connection request went out
+    bool m_refused = false;            // a client: the system refused its connection request
+    int64_t m_lastPump = -1;           // when (real time, ms) the connections were last looked at
+    uint32_t m_lastPumpEnet = 0;       // the same on ENet's clock
     ePhase m_phase = ePhase::Lobby;
     bool m_joinTried = false;
     bool m_hadSession = false;  // the host: it has had a session of its own

@@ -395,6 +395,35 @@ TEST_F(NetworkTest, AClientBusyLoadingKeepsItsConnectionPastENetsTimeOutOfPlay) 
     EXPECT_FALSE(disconnected);
 }
 
+// A peer that does not look at its connections for longer than ENet's time-out of play (starved of
+// CPU, or busy) finds on waking the acknowledgements that came meanwhile: they keep its
+// connections, though ENet's clock passed its limit.
+TEST_F(NetworkTest, AHostThatDidNotLookPastENetsTimeOutKeepsAClientThatAnswered) {
+    Join();
+    HoldClock();
+    TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
+    xConsole::eCapture console;
+    // The host answers a message; the client takes the answer and acknowledges it, and the
+    // acknowledgement waits in the host's socket while the host does not look.
+    const std::size_t before = received.size();
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Blue");
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (received.size() == before && std::chrono::steady_clock::now() < end) {
+        MP::Update(16, 16);
+        ServiceClient(5);
+    }
+    ASSERT_GT(received.size(), before) << "the host's answer";
+    while (ServiceClient(1)) {
+    }
+    Advance(25000);
+    enet_time_set(enet_time_get() + 25000);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(left.received, std::vector<int>{}) << console.Text();
+    EXPECT_EQ(console.Text().find("is lost"), std::string::npos) << console.Text();
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+    EXPECT_FALSE(disconnected);
+}
+
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
     Join();
     host->SetTimeouts(50, 400);
@@ -944,25 +973,56 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// A socket that takes the joiner's connection request and never answers, as where no host listens
-// (or one has just closed): the joiner's lobby ends with that reason, long before the transport's
-// own limit of 30 s.
-TEST(NetworkNoHostTest, AJoinerWhoseRequestNoHostAnswersEndsItsLobbySayingSo) {
+// Where nothing listens (no host, or one that has just closed) the joiner's lobby ends at once with
+// that reason, long before the transport's own limit of 30 s; a host that is there but slow to
+// answer, as a host starved of CPU is, is waited for.
+TEST(NetworkNoHostTest, AJoinerEndsAtOnceWhereNothingListensAndWaitsForASlowHost) {
     ASSERT_TRUE(NetTest::StartSampleScenes());
-    ENetAddress bound{};
-    ENetHost* silent = nullptr;  // never serviced: it answers nothing
-    std::unique_ptr<MP::Network> joiner;
-    ASSERT_NO_FATAL_FAILURE(JoinBareHost(silent, bound, joiner));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (joiner->LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
-        MP::Update(16, 16);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto updateFor = [](MP::Network& joiner, std::chrono::milliseconds ms) {
+        const auto end = std::chrono::steady_clock::now() + ms;
+        while (joiner.LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
+            MP::Update(16, 16);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    {
+        SCOPED_TRACE("nothing listens");
+        ENetAddress bound{};
+        ENetHost* closed = nullptr;
+        std::unique_ptr<MP::Network> joiner;
+        ASSERT_NO_FATAL_FAILURE(JoinBareHost(closed, bound, joiner));
+        enet_host_destroy(closed);
+        const auto from = std::chrono::steady_clock::now();
+        updateFor(*joiner, std::chrono::seconds(10));
+        EXPECT_EQ(joiner->LobbyEnd(), "no host answered at 127.0.0.1:" + std::to_string(bound.port));
+        EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(5)) << "the system's refusal, not a time-out";
+        EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby);
+        MP::SetTransport(nullptr);
     }
-    EXPECT_EQ(joiner->LobbyEnd(), "no host answered at 127.0.0.1:" + std::to_string(bound.port));
-    EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby);
-    MP::SetTransport(nullptr);
-    joiner.reset();
-    enet_host_destroy(silent);
+    {
+        SCOPED_TRACE("a host slow to answer");
+        ENetAddress bound{};
+        ENetHost* slow = nullptr;
+        std::unique_ptr<MP::Network> joiner;
+        ASSERT_NO_FATAL_FAILURE(JoinBareHost(slow, bound, joiner));
+        xConsole::eCapture console;
+        // Longer than any wait of a few of the joiner's frames, shorter than ENet's limit.
+        updateFor(*joiner, std::chrono::seconds(4));
+        EXPECT_EQ(joiner->LobbyEnd(), "") << "a host that takes its time is no missing host";
+        // The host looks at last: the connection completes.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        ENetEvent event;
+        while (console.Text().find("Connected to the host") == std::string::npos && std::chrono::steady_clock::now() < end) {
+            while (enet_host_service(slow, &event, 1) > 0)
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            MP::Update(16, 16);
+        }
+        EXPECT_NE(console.Text().find("Connected to the host"), std::string::npos) << console.Text();
+        EXPECT_EQ(joiner->LobbyEnd(), "");
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        enet_host_destroy(slow);
+    }
     NetTest::EndSampleScenes();
 }
 
