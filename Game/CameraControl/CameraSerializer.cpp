@@ -50,7 +50,8 @@ void CameraSerializer::StoreTo(xIo::xSdl::eWriter& writer, int place) {
 bool CameraSerializer::Apply() const {
     if (!m_loaded) return false;
     m_loaded->ApplyToCamera();
-    if (ZQCameraControl* control = m_glide ? GetZQCameraControl() : nullptr) control->ResumeGlide(*m_glide);
+    // A glide of the game that ran before the load is no part of the loaded one.
+    if (ZQCameraControl* control = GetZQCameraControl()) control->SetGlide(m_glide);
     return true;
 }
 

@@ -28,8 +28,8 @@ public:
     std::pair<int, int> QuantInfo() const override { return {0, 0}; }
     const eIR_Info& E_StaticInfo() const override;
 
-    // Puts the loaded camera on the perspective camera, and its glide on the strategy control;
-    // false when nothing was loaded.
+    // Puts the loaded camera on the perspective camera, and its glide (or none) on the strategy
+    // control; false when nothing was loaded.
     bool Apply() const;
     const CameraStructure* Loaded() const { return m_loaded.get(); }
     const std::optional<CameraGlide>& LoadedGlide() const { return m_glide; }

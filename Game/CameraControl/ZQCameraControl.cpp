@@ -215,20 +215,12 @@ void ZQCameraControl::LookFromDoor(const xEntity::eEntity& target) {
 
 void ZQCameraControl::StartGlide(const Vec3& to) {
     const Vec3 from = xRender::cameraPerspective.Origin();
-    const Vec3 way = to - from;
-    const float length = way.Length();
-    m_glideElapsed = 0.0f;
-    m_glideDuration = length * 0.01f * Camera::MapShuffleTime();
-    if (m_glideDuration < EPS) {
-        m_glideDuration = 0.0f;
-        m_glideDirection = m_glideFrom = m_glideTo = Vec3::ZERO;
-        m_glideActive = false;
-        return;
-    }
-    m_glideDirection = length > 0.0f ? way / length : Vec3{0.0f, 0.0f, 1.0f};
-    m_glideFrom = from;
-    m_glideTo = to;
-    m_glideActive = true;
+    CameraGlide glide;
+    glide.from = from;
+    glide.to = to;
+    glide.duration = (to - from).Length() * 0.01f * Camera::MapShuffleTime();
+    if (glide.duration < EPS) return SetGlide(std::nullopt);
+    SetGlide(glide);
 }
 
 std::optional<CameraGlide> ZQCameraControl::Glide() const {
@@ -241,15 +233,20 @@ std::optional<CameraGlide> ZQCameraControl::Glide() const {
     return glide;
 }
 
-void ZQCameraControl::ResumeGlide(const CameraGlide& glide) {
-    const Vec3 way = glide.to - glide.from;
+void ZQCameraControl::SetGlide(const std::optional<CameraGlide>& glide) {
+    m_glideActive = glide.has_value();
+    if (!glide) {
+        m_glideElapsed = m_glideDuration = 0.0f;
+        m_glideDirection = m_glideFrom = m_glideTo = Vec3::ZERO;
+        return;
+    }
+    const Vec3 way = glide->to - glide->from;
     const float length = way.Length();
     m_glideDirection = length > 0.0f ? way / length : Vec3{0.0f, 0.0f, 1.0f};
-    m_glideFrom = glide.from;
-    m_glideTo = glide.to;
-    m_glideElapsed = glide.elapsed;
-    m_glideDuration = glide.duration;
-    m_glideActive = true;
+    m_glideFrom = glide->from;
+    m_glideTo = glide->to;
+    m_glideElapsed = glide->elapsed;
+    m_glideDuration = glide->duration;
 }
 
 void ZQCameraControl::AdvanceGlide(float step) {
@@ -265,11 +262,7 @@ void ZQCameraControl::AdvanceGlide(float step) {
         Position(m_glideFrom + (m_glideTo - m_glideFrom) * (m_glideElapsed / m_glideDuration));
     }
     camera.DisableUpdate(false);
-    if (ended) {
-        m_glideActive = false;
-        m_glideElapsed = m_glideDuration = 0.0f;
-        m_glideDirection = m_glideFrom = m_glideTo = Vec3::ZERO;
-    }
+    if (ended) SetGlide(std::nullopt);
     TerrainLift();
     if (ended) {
         m_viewAngle = camera.ViewAngle();

@@ -60,8 +60,9 @@ public:
     bool GlideActive() const { return m_glideActive; }
     // The glide under way, as a save keeps it; none when the camera does not glide.
     std::optional<CameraGlide> Glide() const;
-    // Goes on with a glide a save kept, from where it stood.
-    void ResumeGlide(const CameraGlide& glide);
+    // Takes the glide a save kept, to go on from where it stood; none stops a glide under way
+    // (the loaded camera stands).
+    void SetGlide(const std::optional<CameraGlide>& glide);
     float GlideDuration() const { return m_glideDuration; }
     bool SkipNextDefault() const { return m_skipNextDefault; }
     float KeyboardSpeed() const { return m_keybSpeed; }

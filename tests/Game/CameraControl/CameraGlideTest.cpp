@@ -1,5 +1,5 @@
-// A glide under way kept by a saved game: the block's round trip and what it refuses, and a loaded
-// game's camera that glides on to where the saved one went.
+// A glide under way kept by a saved game: the block's round trip and what it refuses, a loaded
+// game's camera that glides on to where the saved one went, and one that stands when its save had none.
 #include "Game/CameraControl/CameraGlide.h"
 
 #include <gtest/gtest.h>
@@ -67,11 +67,15 @@ TEST_F(CameraGlideTest, AStandingCameraOrALevelsMapKeepsNoGlide) {
     ASSERT_TRUE(control.GlideActive());
     const auto map = [](CameraSerializer& s, xIo::xSdl::eWriter& w) { s.StoreTo(w, xScene::PLACE_MAP); };
     EXPECT_EQ(TestSupport::SdlStoreText(serializer, map).find("glide"), std::string::npos) << "a level's map";
-    // An older save, without the block: the camera stands.
+    // A save without the block (an older one, or a camera that stood): loaded over a game whose
+    // camera glides, the loaded camera stands.
     auto reader = xIo::xSdl::eReader::FromText("{camera {pos 1.0 2.0 0.0}}", "/save/s/state.sav");
     CameraSerializer older;
     older.LoadFrom(reader, xScene::PLACE_STATE);
     EXPECT_FALSE(older.LoadedGlide());
+    ASSERT_TRUE(older.Apply());
+    EXPECT_FALSE(control.GlideActive()) << "the glide of the game before the load";
+    EXPECT_EQ(xRender::cameraPerspective.Origin(), (Vec3{1.0f, 2.0f, 0.0f}));
 }
 
 TEST_F(CameraGlideTest, AGlideTheControlNeverMakesIsRefusedNamingTheFile) {
