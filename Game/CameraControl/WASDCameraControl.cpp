@@ -1,6 +1,7 @@
 #include "Game/CameraControl/WASDCameraControl.h"
 
 #include "Game/CameraControl/CameraEvents.h"
+#include "Game/CameraControl/CameraKeys.h"
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Hid.h"
@@ -10,7 +11,6 @@
 namespace Game {
 
 namespace {
-constexpr int KEY_W = 0x11, KEY_S = 0x1F, KEY_A = 0x1E, KEY_D = 0x20;
 
 // The x and y part of a vector over the length of the whole vector (no height change).
 Vec3 Flat(const Vec3& v) {
@@ -45,10 +45,10 @@ void WASDCameraControl::MoveByKeys(float step) {
     const Vec3 ahead = Flat(camera.Up() + camera.Forward());
     const Vec3 right = Flat(camera.Right());
     const float amount = m_speed * step;
-    if (keyboard->Down(KEY_W)) Position(Position() + ahead * amount);
-    if (keyboard->Down(KEY_S)) Position(Position() - ahead * amount);
-    if (keyboard->Down(KEY_A)) Position(Position() - right * amount);
-    if (keyboard->Down(KEY_D)) Position(Position() + right * amount);
+    if (keyboard->Down(CameraKeys::W)) Position(Position() + ahead * amount);
+    if (keyboard->Down(CameraKeys::S)) Position(Position() - ahead * amount);
+    if (keyboard->Down(CameraKeys::A)) Position(Position() - right * amount);
+    if (keyboard->Down(CameraKeys::D)) Position(Position() + right * amount);
 }
 
 void WASDCameraControl::Update(bool frameStep, float seconds) {

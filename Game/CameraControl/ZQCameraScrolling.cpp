@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Game/CameraControl/CameraEvents.h"
+#include "Game/CameraControl/CameraKeys.h"
 #include "Game/CameraControl/CameraTunables.h"
 #include "Game/CameraControl/ZQCameraControl.h"
 #include "Game/gui/interface/windows/MainGameWindow.h"
@@ -19,8 +20,6 @@ namespace Game {
 
 namespace {
 
-constexpr int KEY_W = 0x11, KEY_S = 0x1F, KEY_A = 0x1E, KEY_D = 0x20;
-constexpr int KEY_UP = 0xC8, KEY_DOWN = 0xD0, KEY_LEFT = 0xCB, KEY_RIGHT = 0xCD;
 constexpr float SCROLL_EPS = 0.00001f;
 
 Vec3 g_dragAnchor;
@@ -58,11 +57,11 @@ void ZQCameraControl::KeyboardScroll(const xHid::eKeyboard* keyboard, float step
         SetCameraPosition(Position() + by * (m_keybSpeed * step));
         StopFollowing();
     };
-    if ((keyboard && ((arrows && down(KEY_UP)) || (wasd && down(KEY_W)))) || m_padForward < 0.0f) {
+    if ((keyboard && ((arrows && down(CameraKeys::UP)) || (wasd && down(CameraKeys::W)))) || m_padForward < 0.0f) {
         move(forward);
         movedForward = true;
     }
-    if ((arrows && down(KEY_DOWN)) || (wasd && down(KEY_S)) || m_padForward > 0.0f) {
+    if ((arrows && down(CameraKeys::DOWN)) || (wasd && down(CameraKeys::S)) || m_padForward > 0.0f) {
         move(-forward);
         movedForward = true;
     }
@@ -72,8 +71,8 @@ void ZQCameraControl::KeyboardScroll(const xHid::eKeyboard* keyboard, float step
         eEvent(Camera::EV_CAMERA_MOVED).Send();
         ApplyAutolifting();
     };
-    if ((arrows && down(KEY_LEFT)) || (wasd && down(KEY_A)) || m_padSide < 0.0f) side(-right);
-    if ((arrows && down(KEY_RIGHT)) || (wasd && down(KEY_D)) || m_padSide > 0.0f) side(right);
+    if ((arrows && down(CameraKeys::LEFT)) || (wasd && down(CameraKeys::A)) || m_padSide < 0.0f) side(-right);
+    if ((arrows && down(CameraKeys::RIGHT)) || (wasd && down(CameraKeys::D)) || m_padSide > 0.0f) side(right);
     if (movedForward && !movedSide) {
         eEvent(Camera::EV_CAMERA_MOVED).Send();
         ApplyAutolifting();
