@@ -168,7 +168,11 @@ void Building::InitPieceSets() {
         m_lastUpdatedHealthPercent = -1.0f;
         return;
     }
-    const float percent = HealthPercent();
+    // A building a saved game restored has its pieces as they stood at the save, which the saved
+    // percent describes: the change since then is processed as the saved game would have (its
+    // pieces, its sounds, the draws of its impulse), not taken as the starting point.
+    const bool restored = m_healthPercentRestored && m_lastUpdatedHealthPercent > 0.0f;
+    const float percent = restored ? m_lastUpdatedHealthPercent : HealthPercent();
     SortPieces(true);
     m_lastUpdatedHealthPercent = percent;
     if (percent >= 100.0f) m_inBuild = false;
