@@ -1,7 +1,8 @@
 // libFuzzer target: the camera's stored data. The first byte chooses the reader, the rest is its
 // input:
 //   even: a level's or a saved game's block "camera" (the view put back when the level starts),
-//         and the same text as a saved game's block "css_manager" (the view the result gives back);
+//         and the same text as a saved game's block "css_manager" (the view the result gives back)
+//         and as its block "glide" (a glide of the camera under way);
 //   odd:  the camera trajectories file "/gameData/CSS/camera_trajectories.set".
 // Any bytes end in what was read or in EFormat, never in a crash; what was read stores, loads and
 // stores again byte for byte, and a refused file leaves the trajectories loaded before.
@@ -11,6 +12,7 @@
 
 #include "Game/CSS/CSSManager.h"
 #include "Game/CSS/Trajectories.h"
+#include "Game/CameraControl/CameraGlide.h"
 #include "Game/CameraControl/CameraStructure.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Format.h"
@@ -65,6 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 css.SavedCamera().Store(w);
                 w.endbl();
             });
+        ReadAndRoundTrip<Game::CameraGlide>(
+            text, [](Game::CameraGlide& g, xIo::xSdl::eReader& r) { g.Load(r); },
+            [](const Game::CameraGlide& g, xIo::xSdl::eWriter& w) { g.Store(w); });
         return 0;
     }
     ReadAndRoundTrip<Game::Trajectories>(
