@@ -166,6 +166,10 @@ public:
     // reads the sets before the first quant of a resumed game finds them as they stood in the
     // game that was saved.
     void FillPieceSets();
+    // A loaded game's structure whose pieces stand in its placer: the manager type their join gives
+    // it, at once. The scene's reload gave every entity of a kingdom the type 0 after the saved
+    // type was read, and the pieces, saved as not joined, join again only at their first quant.
+    void TakeJoinedPiecesManager();
     const PieceSet& CurrentPieces() const { return m_current; }
     const PieceSet& IntactPieces() const { return m_intact; }
     const PieceSet& BrokenPieces() const { return m_broken; }

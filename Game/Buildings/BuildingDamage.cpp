@@ -130,6 +130,14 @@ void Building::FillPieceSets() {
     SortPieces(false);
 }
 
+void Building::TakeJoinedPiecesManager() {
+    xEntity::eEntity* owner = Owner();
+    if (!owner || !owner->Spawned() || !xEntity::IsStructure(owner)) return;
+    const xEntity::xLinkage::ePlacer* placer = xEntity::Placer(owner);
+    for (int i = 0; i < static_cast<int>(placer->Places().size()); ++i)
+        if (BuildingPiece::FromEntity(placer->Placed(i))) return owner->Manager(BuildingPiece::JOINED_MANAGER);
+}
+
 void Building::SortPieces(bool join) {
     xEntity::eEntity* owner = Owner();
     m_broken.clear();

@@ -59,6 +59,7 @@ void BuildingObserver::Subscribe(bool on) {
     SetHandler(EV_BUILDING_REMOVED, on);
     SetHandler(EV_CONSTRUCTION_FINISHED, on);
     SetHandler(xScene::EV_SCENE_READY, on);
+    SetHandler(xScene::EV_LOAD_END, on);
 }
 
 void BuildingObserver::OnGameRestored() {
@@ -179,6 +180,15 @@ void BuildingObserver::FillBuildingList(xDda::eBrowseItems& items, void* context
 void BuildingObserver::HandleEvent(const eEvent& event) {
     if (event.Id() == xScene::EV_SCENE_READY) {
         OnGameRestored();
+        return;
+    }
+    if (event.Id() == xScene::EV_LOAD_END) {
+        // After the scene's reload (13062) gave every kingdom's entity the manager type 0: a save
+        // in the load's own frame is the saved game.
+        xScene::eScene* scene = xScene::eScene::the;
+        if (scene && scene->World().Restoring())
+            for (xEntity::eEntity* entity : scene->Entities())
+                if (Building* building = Building::FromEntity(entity)) building->TakeJoinedPiecesManager();
         return;
     }
     const auto* data = event.DataAs<BuildingEventData>();

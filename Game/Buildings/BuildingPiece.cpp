@@ -140,7 +140,7 @@ void BuildingPiece::JoinBuilding(xEntity::eEntity* building, const std::string& 
     xEntity::eEntity* owner = Owner();
     if (!building || !owner) return;
     m_joined = true;
-    building->Manager(2);
+    building->Manager(JOINED_MANAGER);
     m_placeName = place;
     if (m_static) m_appearing = false;
     SetVolumeAttribute(xEntity::VA_OVERLAP, true);

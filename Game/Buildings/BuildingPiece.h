@@ -31,6 +31,8 @@ class BuildingPiece : public xEntity::eExtender {
 public:
     static constexpr const char* NAME = "buildingpiece";
     static constexpr std::size_t OVERLAPS_RESERVE = 24;
+    // The scene manager type a building takes when a piece joins it.
+    static constexpr int JOINED_MANAGER = 2;
     // Quants a settled piece still runs before it stops being quanted.
     static constexpr int STOP_QUANTS = 10;
     // Seconds a broken piece flies, and a scaffold stands, before it fades.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Game/Utility/SdlNumbers.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -10,13 +11,6 @@ namespace Game {
 
 void CameraGlide::Load(xIo::xSdl::eReader& reader) {
     unsigned seen = 0;
-    const auto point = [](xIo::xSdl::eReader& r, const char* key) {
-        Vec3 p;
-        p.x = r.ReadCoordinate(key);
-        p.y = r.ReadCoordinate(key);
-        p.z = r.ReadCoordinate(key);
-        return p;
-    };
     reader.Walk([&](xIo::xSdl::eReaderIterator& item) {
         if (item.Last()) {
             if (seen != 0xF) item.reader.Fail("a glide needs from, to, elapsed and duration");
@@ -28,10 +22,10 @@ void CameraGlide::Load(xIo::xSdl::eReader& reader) {
         if (!item.Named()) return;
         const std::string& key = item.Token();
         if (key == "from") {
-            from = point(item.reader, "from");
+            from = Utility::ReadFinitePoint(item.reader, "from");
             seen |= 1;
         } else if (key == "to") {
-            to = point(item.reader, "to");
+            to = Utility::ReadFinitePoint(item.reader, "to");
             seen |= 2;
         } else if (key == "elapsed") {
             elapsed = item.reader.ReadFloatIn("elapsed", -xIo::xSdl::eReader::WORLD_BOUND, xIo::xSdl::eReader::WORLD_BOUND);

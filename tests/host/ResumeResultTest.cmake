@@ -4,7 +4,7 @@
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DSTART=<how the level
 #         is reached> -DSEED=<n> -DTO_SAVE=<host arguments played before the save>
 #         [-DSETUP=<commands after the first quant>] [-DUNSAVED=<commands just before the save>]
-#         [-DHOLDS=<a text the save holds>]
+#         [-DHOLDS=<a text the save holds>] [-DFROM_MENU=ON]
 #         [-DPLAY=<host arguments the loaded game plays> -DRESULT=<the straight game's result line>]
 #         -P ResumeResultTest.cmake
 # START, TO_SAVE and PLAY are semicolon lists of host arguments ("--level;single_missions/town",
@@ -45,8 +45,13 @@ if(HOLDS)
   endif()
 endif()
 
-# Loaded and saved again at once: what was loaded is what is saved.
-profile_run(0 --seed ${SEED} ${START} --quanta 1 --exec "zqLoadGame point" --exec "zqSaveGame again")
+# Loaded and saved again at once: what was loaded is what is saved. With FROM_MENU the load comes
+# from the main menu (no level before it), as a player's does.
+set(load_from ${START} --quanta 1)
+if(FROM_MENU)
+  set(load_from "")
+endif()
+profile_run(0 --seed ${SEED} ${load_from} --exec "zqLoadGame point" --exec "zqSaveGame again")
 save_folder(again again)
 save_difference(${saved} ${again} difference)
 if(difference)
