@@ -83,7 +83,9 @@ constexpr eOption kOptions[] = {
      "join the session of that host: the first one it announces once its LAN\n"
      "lobby is open (needs --name). Where nothing listens at that address (or\n"
      "a host that does not answer within 30 s) the joiner's wait ends with\n"
-     "\"no host answered at HOST:PORT\"\n"},
+     "\"no host answered at HOST:PORT\"; where the host's process ends later\n"
+     "without a goodbye, with \"the host at HOST:PORT is gone: its port is\n"
+     "closed\"\n"},
     {eId::Name, "--name", "", "NAME",
      "this peer's player name in the session it hosts or joins\n"},
     {eId::AwaitPlayers, "--await-players", "", "N",

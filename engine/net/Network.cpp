@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -122,11 +123,13 @@ void Network::CloseConnections(int waitMs) {
         // A handshake that ended meanwhile.
         if (event.type == ENET_EVENT_TYPE_CONNECT) enet_peer_disconnect(event.peer, goodbye(*event.peer));
     }
-    // A host's peer that has not taken everything by now (busy, or its handshake just begun) gets
-    // the goodbye at once, without the rest - the host is gone, so what it had not taken is moot -
-    // rather than wait for ENet's time-out after a silent end. A client's leave and its last steps
-    // are no such rest: its host learns of the end from them, or by the time-out.
-    if (!m_hosting) return;
+    // A peer that has not taken everything by now (busy loading, or its handshake just begun) gets
+    // the goodbye at once, without the rest, rather than wait for ENet's time-out after a silent
+    // end: a host's rest is moot, the host being gone. A client's is not while it holds the
+    // client's last word - its {leave} and last steps, or its Bye - which the host reads when it
+    // looks again and takes as the client's departure: a goodbye forced now would lose it, as ENet
+    // drops what a connection brought but was not yet read when its goodbye comes.
+    if (!m_hosting && m_lastWordSent) return;
     for (std::size_t i = 0; i < m_host->peerCount; ++i)
         if (open(m_host->peers[i])) enet_peer_disconnect(&m_host->peers[i], goodbye(m_host->peers[i]));
     enet_host_flush(m_host);
@@ -242,12 +245,15 @@ bool Network::IsRemote(int peer) const { return m_remotes.count(peer) != 0; }
 
 // --- sending -------------------------------------------------------------------------------------
 
-void Network::SendPacket(int to, int channel, const ePacket& packet) {
+bool Network::SendPacket(int to, int channel, const ePacket& packet) {
     ENetPeer* peer = PeerOf(to);
-    if (!peer) return;
+    if (!peer) return false;
     const string bytes = Net::EncodePacket(packet);
     ENetPacket* out = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (out && enet_peer_send(peer, static_cast<enet_uint8>(channel), out) != 0) enet_packet_destroy(out);
+    if (!out) return false;
+    if (enet_peer_send(peer, static_cast<enet_uint8>(channel), out) == 0) return true;
+    enet_packet_destroy(out);
+    return false;
 }
 
 bool Network::SendMessage(int to, const string& bytes) {
@@ -268,7 +274,8 @@ bool Network::SendMessage(int to, const string& bytes) {
     packet.text = bytes;
     // A leave goes behind the steps this peer sent, on their channel: the host holds every one of
     // them when it takes the leave, and the leaver's game ends where the leaver stopped.
-    SendPacket(to, decoded && message.kind == PeerMessage::eKind::Leave ? ACTION_CHANNEL : SESSION_CHANNEL, packet);
+    const bool leave = decoded && message.kind == PeerMessage::eKind::Leave;
+    if (SendPacket(to, leave ? ACTION_CHANNEL : SESSION_CHANNEL, packet) && leave && !m_hosting) m_lastWordSent = true;
     return true;
 }
 
@@ -378,10 +385,13 @@ void Network::Receive() {
     Pump(0);
     if (!m_hosting) {
         const auto host = m_remotes.find(HOST_PEER);
-        if (host != m_remotes.end() && !host->second.connected && m_refused) {
+        if (host != m_remotes.end() && m_refused) {
+            const bool answered = host->second.connected;
             enet_peer_reset(host->second.peer);
             m_remotes.erase(host);
-            return HostGone("no host answered at " + m_hostAddress, false);
+            if (!answered) return HostGone("no host answered at " + m_hostAddress, false);
+            // Its port closed: the host's process ended without a goodbye (killed, or crashed).
+            return HostGone("the host at " + m_hostAddress + " is gone: its port is closed", true);
         }
         // A client joins the first session its host announces, once its LAN lobby is open.
         const Library::ePeer& me = Library::Peer(0);
@@ -439,10 +449,20 @@ void Network::Pump(int waitMs) {
     }
     ENetEvent event;
     for (int i = 0; i < MAX_EVENTS_PER_PUMP; ++i) {
+        errno = 0;
         const int got = enet_host_service(m_host, &event, i == 0 ? static_cast<enet_uint32>(waitMs) : 0);
         // A client's socket speaks to its host alone: an error before the host answered is the
-        // system's word that nothing listens there.
-        if (got < 0 && !m_hosting && !m_remotes.empty() && !m_remotes.begin()->second.connected) m_refused = true;
+        // system's word that nothing listens there. Once connected, the system says the same when
+        // the host's port has closed since (ECONNREFUSED, read from the socket by ENet's next
+        // send or receive after a datagram to the host came back unreachable): a host that is
+        // still there, however silent, closes no port and is given ENet's time-out.
+        if (got < 0 && !m_hosting && !m_remotes.empty() && (!m_remotes.begin()->second.connected || errno == ECONNREFUSED)) {
+            m_refused = true;
+            // The system's word comes before what still waits in the socket - a goodbye the host
+            // sent before it ended, unread by a busy peer - which is read first: the error is
+            // taken, the next look reads on.
+            continue;
+        }
         if (got <= 0) break;
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
@@ -454,7 +474,10 @@ void Network::Pump(int waitMs) {
             case ENET_EVENT_TYPE_NONE: break;
         }
     }
+    // The flush may be the send that reads the refusal.
+    errno = 0;
     enet_host_flush(m_host);
+    if (errno == ECONNREFUSED && !m_hosting && !m_remotes.empty()) m_refused = true;
     m_lastPump = NowMs();
     m_lastPumpEnet = enet_time_get();
 }
@@ -490,6 +513,8 @@ void Network::OnDisconnect(ENetPeer* peer, uint32_t goodbye) {
     // No host took the connection request: nothing was lost, there was nothing to join.
     if (!m_hosting && !answered) return HostGone("no host answered at " + m_hostAddress, false);
     if (!m_hosting && goodbye == static_cast<uint32_t>(eGoodbye::SessionEnded)) return HostGone("the host ended the session", false);
+    // After this client's last word the host hangs up: the answer awaited, no loss.
+    if (!m_hosting && m_lastWordSent) return HostGone("the connection to the host is lost", false);
     Lost(number, m_hosting ? "the connection to the client is lost" : "the connection to the host is lost");
 }
 
@@ -542,7 +567,17 @@ void Network::OnHostPacket(int from, const ePacket& packet) {
             m_clientHashes[packet.quant][member->client.id] = packet.hash;
             CompareHashes(packet.quant);
             return;
-        case eKind::Bye: NetSay(format("Client %1% leaves: %2%", from, packet.text).str()); return;
+        case eKind::Bye: {
+            const string said = xPlatform::CutText(packet.text, PEER_REASON_BYTES);
+            // Once this game has stopped there is no departure left to tell.
+            if (!member || m_phase == ePhase::Stopped) return NetSay(format("Client %1% leaves: %2%", from, said).str());
+            // A client says goodbye only as it goes (its game stopped, or it dropped this host): it
+            // is gone now, whether or not its disconnect ever comes - it may end before this host,
+            // busy loading, has taken its goodbye. Its departure, at once.
+            if (ENetPeer* peer = PeerOf(from)) enet_peer_disconnect(peer, 0);
+            m_remotes.erase(from);
+            return Lost(from, "it says: " + said);
+        }
         default: return Drop(from, "a client sends no such packet");
     }
 }
@@ -659,7 +694,7 @@ void Network::Drop(int peer, const string& reason) {
         bye.text = reason.substr(0, Net::MAX_TEXT_BYTES);
         string why;
         if (!CheckText("reason", bye.text, Net::MAX_TEXT_BYTES, true, why)) bye.text = "a malformed packet";
-        SendPacket(peer, SESSION_CHANNEL, bye);
+        if (SendPacket(peer, SESSION_CHANNEL, bye) && !m_hosting) m_lastWordSent = true;
         enet_host_flush(m_host);
         enet_peer_disconnect_later(p, 0);
     }
@@ -1132,7 +1167,7 @@ void Network::Stop(const string& reason) {
     bye.text = CheckText("reason", reason, Net::MAX_TEXT_BYTES, true, why) ? reason : string("the game stopped");
     for (const auto& [number, remote] : m_remotes) {
         if (!remote.connected) continue;
-        SendPacket(number, SESSION_CHANNEL, bye);
+        if (SendPacket(number, SESSION_CHANNEL, bye) && !m_hosting) m_lastWordSent = true;
         enet_peer_disconnect_later(remote.peer, 0);
     }
     enet_host_flush(m_host);

@@ -47,14 +47,20 @@
 //             time (a peer busy loading) gets it at once then: whatever the peer had not taken is
 //             lost, the goodbye is not. The goodbye of a host that had a session says that the
 //             session ended (eGoodbye), so each of its peers ends as its members do, whatever
-//             ends the host (a signal, a wait it gave up, its last action).
+//             ends the host (a signal, a wait it gave up, its last action). A client forces its
+//             goodbye so too, unless its host has yet to read the client's last word (its {leave}
+//             and last steps, or its Bye), which a forced goodbye would lose.
+//   goodbye   a peer whose game stops says why (Bye) and disconnects; the host takes a client's
+//             Bye as its departure at once, whether or not the disconnect follows.
 //   idle      a connection to the host that is not in its session JOIN_MS after it could have
 //             joined is dropped, so connections that never join cannot fill the places.
 //   turned away  a client in the lobby whose host ended the session (its leave: 7100066), turned
 //             its join away (the reason as a connection message), dropped it (the reason with the
 //             goodbye) or was lost has nothing more to wait for: LobbyEnd says why, at once. So
 //             has one whose connection request the system refused (nothing listens at that address: at once) or
-//             no host answered (ENet's own limit, 30 s).
+//             no host answered (ENet's own limit, 30 s), and one whose host's port the system
+//             says has closed since (its process ended without a goodbye: at once, in the game
+//             too); a host that is there but silent is waited for, ENet's time-out.
 //   hashes    at the first step after each whole second of game time every peer hashes its world
 //             (the map, mission and state a save holds: CRC-32 of their written text) and the
 //             clients send theirs to the host, which compares. A difference stops the session on
@@ -197,7 +203,8 @@ private:
     void HostGone(const string& reason, bool fault);
     // A client in the lobby learns that its host will take it no further; the first reason stays.
     void EndLobby(const string& reason);
-    void SendPacket(int to, int channel, const Net::ePacket& packet);
+    // False when the packet could not be queued (no connection, or one that is closing).
+    bool SendPacket(int to, int channel, const Net::ePacket& packet);
     void SendSnapshot(int to);
     void SendCard(int to);
     void ApplySnapshot(const Net::eSnapshot& snapshot);
@@ -236,7 +243,8 @@ private:
     string m_name;
     std::map<int, eRemote> m_remotes;  // by peer number
     string m_hostAddress;              // a client: its host's "HOST:PORT", as the command line gave it
-    bool m_refused = false;            // a client: the system refused its connection request
+    bool m_refused = false;            // a client: the system refused its connection request, or says its host's port closed
+    bool m_lastWordSent = false;       // a client: its host has its {leave} or its Bye to read
     int64_t m_lastPump = -1;           // when (real time, ms) the connections were last looked at
     uint32_t m_lastPumpEnet = 0;       // the same on ENet's clock
     ePhase m_phase = ePhase::Lobby;

@@ -1,14 +1,48 @@
 #!/usr/bin/env bash
-# A joiner whose connection request no host answers ends soon, with its reason, instead of waiting
-# for the transport's own time-out of half a minute:
-#   JoinNoHostTest.sh TARVANE DATA WORK
-# Alpha hosts on 127.0.0.1 in its lobby and ends on SIGTERM, closing its socket. Beta then joins
-# that address: no host answers, and Beta ends (1) within 5 s of its start-up with the one line
-# "tarvane: --await-players: no host answered at 127.0.0.1:PORT" on standard error.
+# A joiner whose host is gone - nothing listens at its address - ends soon, naming it, instead of
+# waiting for the transport's own time-outs (half a minute for an answer, 10 to 20 s for a
+# connection):
+#   JoinNoHostTest.sh TARVANE DATA WORK closed   Alpha hosts on 127.0.0.1 in its lobby and ends on
+#                                                SIGTERM, closing its socket. Beta then joins that
+#                                                address: no host answers, and Beta ends (1) within
+#                                                5 s of its start-up with the one line "tarvane:
+#                                                --await-players: no host answered at
+#                                                127.0.0.1:PORT" on standard error
+#   JoinNoHostTest.sh TARVANE DATA WORK killed   Beta joins Alpha's session and waits in its lobby;
+#                                                Alpha is killed (SIGKILL: no goodbye). The system
+#                                                says Alpha's port is closed, and Beta ends (1)
+#                                                within 5 s of the kill, every line on its standard
+#                                                error naming "the host at 127.0.0.1:PORT"
 set -u
-tarvane=$1 data=$2 work=$3
+tarvane=$1 data=$2 work=$3 mode=${4:-closed}
 . "$(dirname "$0")/PeersCommon.sh"
-bound=5000  # ms from the joiner's main menu, by which its request has gone out, to its end
+bound=5000  # ms from the joiner's main menu, by which its request has gone out, or from the kill, to its end
+
+if [ "$mode" = killed ]; then
+    start alpha --host 127.0.0.1:0 --name Alpha \
+        --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
+        --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' --await-players 99
+    await alpha "^listening on 127\.0\.0\.1:" "listening"
+    port=$(port_of alpha)
+    start beta --join "127.0.0.1:$port" --name Beta \
+        --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
+        --exec zqKingdomAICameraMove --await-players 99
+    # In the session: Beta's console answers the question after its wait.
+    await beta "^zqKingdomAICameraMove = " "Beta in Alpha's session"
+    kill_hard alpha
+    from=$(now_ms)
+    host="the host at 127.0.0.1:$port"
+    await beta "^tarvane: --await-players: ${host//./\\.} " "the end of its wait within $bound ms of the kill" $((from + bound))
+    wait "$pid_beta"
+    beta_exit=$?
+    ended=$(($(now_ms) - from))
+    [ "$beta_exit" = 1 ] || fail "Beta ended with $beta_exit, not 1"
+    [ "$ended" -le "$bound" ] || fail "Beta ended $ended ms after the kill, more than $bound"
+    # What Beta says of it names the host, nothing else.
+    [ "$(grep -avcF "$host" "$work/beta.err")" = 0 ] || fail "Beta wrote more to its standard error: $(head -n 5 "$work/beta.err")"
+    echo "Beta found its host at 127.0.0.1:$port gone and ended (1) $ended ms after the kill: $(tail -n 1 "$work/beta.err")"
+    exit 0
+fi
 
 start alpha --host 127.0.0.1:0 --name Alpha \
     --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \

@@ -19,6 +19,11 @@
 #                                                   more players than come until it gives up (1); its
 #                                                   joiner ends (1) within a few seconds of that with
 #                                                   "the host ended the session", as for a signal
+#   TwoPeersTest.sh TARVANE DATA WORK QUANTA leaveload   the client's data lacks the mission: its load
+#                                                   fails, it says goodbye and ends (1) while the host,
+#                                                   busy (stopped) all through it, never acknowledges;
+#                                                   the host names the departure within 5 s of looking
+#                                                   again and plays its QUANTA alone (0)
 set -u
 tarvane=$1 data=$2 work=$3 quanta=$4 mode=$5
 . "$(dirname "$0")/PeersCommon.sh"
@@ -66,6 +71,61 @@ if [ "$mode" = giveup ]; then
     exit 0
 fi
 
+if [ "$mode" = leaveload ]; then
+    # The client's data: the sample without the mission.
+    lacking=$work/data-without-four-kings
+    cp -r "$data" "$lacking"
+    rm -r "$lacking/map/multiplayer_missions/four_kings"
+    start host --host 127.0.0.1:0 --name Alpha \
+        --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
+        --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' \
+        --exec "zqSelectKingdom A" --exec zqClientReadyToStartGame --await-players 2 --await-ready \
+        --exec zqStartMultiplayerGame --play "$quanta"
+    await host "^listening on 127\.0\.0\.1:" "listening"
+    port=$(port_of host)
+    sample=$data
+    data=$lacking
+    start client --join "127.0.0.1:$port" --name Beta \
+        --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
+        --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame --exec zqKingdomAICameraMove --play "$quanta"
+    data=$sample
+    # The client is held as it gets ready (its console answers the question after it), before the
+    # start can reach it, and goes on only once the host has loaded and waits for it; the host is
+    # held from then on until the client has ended: it takes neither the client's goodbye nor its
+    # disconnect while the client is there.
+    poll=0.005 await client "^zqKingdomAICameraMove = " "the client ready"
+    kill -STOP "$(cat "$work/client.pid")"
+    await host "(client [0-9]+ lags: not loaded for|left the session)" "the host's load"
+    if said host "client [0-9]+ lags: not loaded for"; then
+        kill -STOP "$(cat "$work/host.pid")"
+        kill -CONT "$(cat "$work/client.pid")"
+        wait "$pid_client"
+        client_exit=$?
+        kill -CONT "$(cat "$work/host.pid")"
+    else
+        # The start reached the client before it was held: the host took its goodbye at once.
+        kill -CONT "$(cat "$work/client.pid")"
+        wait "$pid_client"
+        client_exit=$?
+    fi
+    from=$(now_ms)
+    bound=5000  # ms: a frame or two of the host, on a loaded machine under the sanitizers
+    await host "^Client [0-9]+ \(Beta\) left the session: it says: the mission multiplayer_missions/four_kings:four_kings did not load" \
+        "the departure named within $bound ms of the host looking again" $((from + bound))
+    wait "$pid_host"
+    host_exit=$?
+    [ "$client_exit" = 1 ] || fail "the client ended with $client_exit, not 1"
+    said client "^tarvane: --play: the game stopped: the mission multiplayer_missions/four_kings:four_kings did not load" ||
+        fail "the client did not say that its mission did not load"
+    # Its leave is no lost session: the host's hanging up answered its goodbye.
+    said client "Lost the session" && fail "the client took the end of its own connection for a loss"
+    [ "$host_exit" = 0 ] || fail "the host ended with $host_exit, not 0"
+    said host "^multiplayer: $quanta quanta played" || fail "the host did not play its $quanta quanta alone"
+    said host "gave up" && fail "the host gave up a wait: $(grep -ah 'gave up' "$work/host.err")"
+    echo "the client left during the load; the host named it at once and played $quanta quanta alone"
+    exit 0
+fi
+
 # The side to be killed plays this many quanta, then holds the lock-step there with a wait that is
 # never met (more players than a session has) until it is killed: the other side can play no
 # further than a delay past it, whatever the speed of the build.
@@ -106,9 +166,10 @@ if [ "$mode" = termhost ]; then
     exit 0
 fi
 if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
-    # Either ENet finds the connection dead or the time-out for a missing step comes first: on a
-    # busy machine the two race.
-    lost_host="(the connection to the host is lost|no step for [0-9]+ ms)"
+    # The system says the killed host's port is closed; should that word not come, either ENet
+    # finds the connection dead or the time-out for a missing step comes first: on a busy machine
+    # the two race.
+    lost_host="(the host at 127\.0\.0\.1:[0-9]+ is gone: its port is closed|the connection to the host is lost|no step for [0-9]+ ms)"
     lost_client="(the connection to the client is lost|no step for [0-9]+ ms)"
     if [ "$mode" = killhost ]; then
         await host "^multiplayer: $held quanta played" "the host's $held quanta"

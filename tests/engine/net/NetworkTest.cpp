@@ -14,7 +14,10 @@
 // and says goodbye, so its client hears of it at once; a host that leaves, or whose program ends,
 // tells every connection that the session ended, joined or not, busy or halfway in. A joiner in
 // the lobby knows at once when its host ended the session (by its record or by its goodbye),
-// turned its join away, dropped it or is gone, and why.
+// turned its join away, dropped it or is gone, and why; a joiner connected to its host ends at once
+// when the system says the host's port closed, and waits for a silent host. A client's goodbye is
+// its departure at once; a joiner whose program ends while its host is busy forces its goodbye
+// unless its last word is on the way.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -485,6 +488,24 @@ TEST_F(NetworkTest, AHostThatLeavesEndsItsSessionAndItsClientHearsAtOnce) {
     xConsole::eCapture console;
     for (int i = 0; i < 3; ++i) MP::Update(16, 16);
     EXPECT_EQ(console.Text(), "");
+}
+
+TEST_F(NetworkTest, AClientsGoodbyeIsItsDepartureAtOnce) {
+    // The client's game stopped (its mission did not load): it says so and goes, and its own
+    // disconnect may never come (it ends before a busy host took the goodbye).
+    Join();
+    TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
+    xConsole::eCapture console;
+    Net::ePacket bye;
+    bye.kind = Net::eKind::Bye;
+    bye.text = "the mission m did not load";
+    Send(Net::EncodePacket(bye));
+    ASSERT_TRUE(Until([&] { return !left.received.empty(); })) << "the client's departure, at once";
+    EXPECT_EQ(MP::GetSessionClients().size(), 1u);
+    EXPECT_NE(console.Text().find("Client 1 (Beta) left the session: it says: the mission m did not load"), std::string::npos)
+        << console.Text();
+    EXPECT_FALSE(host->IsRemote(1)) << "its connection closed";
+    EXPECT_TRUE(Until([&] { return disconnected; })) << "the host hangs up";
 }
 
 // The goodbye a bare peer finds once it services again (a process busy until now): the data of
@@ -1024,6 +1045,117 @@ TEST(NetworkNoHostTest, AJoinerEndsAtOnceWhereNothingListensAndWaitsForASlowHost
         enet_host_destroy(slow);
     }
     NetTest::EndSampleScenes();
+}
+
+// Both sides in turn until the bare host took the joiner's connection and the joiner says it is
+// connected; the bare host's side of the connection.
+ENetPeer* ConnectBareHost(ENetHost* bare, const xConsole::eCapture& console) {
+    ENetPeer* peer = nullptr;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((!peer || console.Text().find("Connected to the host") == std::string::npos) && std::chrono::steady_clock::now() < end) {
+        MP::Update(16, 16);
+        ENetEvent event;
+        while (enet_host_service(bare, &event, 1) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) peer = event.peer;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+    return console.Text().find("Connected to the host") == std::string::npos ? nullptr : peer;
+}
+
+// A joiner connected to its host: a host that is there but silent (a stopped or starved process)
+// is waited for, ENet's time-out of 10 to 20 s; once the host's port closes (its process ended
+// without a goodbye) the system says so and the joiner's lobby ends at once, naming the host.
+TEST(NetworkLostHostTest, AJoinerEndsAtOnceWhenItsHostsPortClosesAndWaitsForASilentHost) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    ENetAddress bound{};
+    ENetHost* bare = nullptr;
+    std::unique_ptr<MP::Network> joiner;
+    ASSERT_NO_FATAL_FAILURE(JoinBareHost(bare, bound, joiner));
+    xConsole::eCapture console;
+    ASSERT_NE(ConnectBareHost(bare, console), nullptr);
+    const auto updateFor = [&](std::chrono::milliseconds ms) {
+        const auto end = std::chrono::steady_clock::now() + ms;
+        while (joiner->LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
+            MP::Update(16, 16);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    // Longer than the joiner's pings go unanswered before it looks again, shorter than ENet's limit.
+    updateFor(std::chrono::seconds(3));
+    EXPECT_EQ(joiner->LobbyEnd(), "") << "a silent host is no lost host";
+    enet_host_destroy(bare);
+    const auto from = std::chrono::steady_clock::now();
+    updateFor(std::chrono::seconds(10));
+    EXPECT_EQ(joiner->LobbyEnd(), "the host at 127.0.0.1:" + std::to_string(bound.port) + " is gone: its port is closed");
+    EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(5)) << "the system's word, not a time-out";
+    EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby);
+    MP::SetTransport(nullptr);
+    joiner.reset();
+    NetTest::EndSampleScenes();
+}
+
+// A joiner whose program ends while its host is busy (not looking at its connections): with nothing
+// for the host to read it closes its connection at once, so the host does not wait for ENet's
+// time-out; with its last word on the way (here the goodbye of a joiner that dropped its host) it
+// does not, and the host reads the word when it looks again - a goodbye forced at once would lose
+// it, as ENet drops what a connection brought but was not yet read when its goodbye comes.
+TEST(NetworkJoinerEndTest, AJoinerForcesItsGoodbyeOnABusyHostUnlessItsLastWordIsOnTheWay) {
+    for (const bool lastWord : {false, true}) {
+        SCOPED_TRACE(lastWord ? "its goodbye on the way" : "nothing to say");
+        ASSERT_TRUE(NetTest::StartSampleScenes());
+        ENetAddress bound{};
+        ENetHost* bare = nullptr;
+        std::unique_ptr<MP::Network> joiner;
+        ASSERT_NO_FATAL_FAILURE(JoinBareHost(bare, bound, joiner));
+        xConsole::eCapture console;
+        ENetPeer* peer = ConnectBareHost(bare, console);
+        ASSERT_NE(peer, nullptr);
+        if (lastWord) {
+            // What no host sends: the joiner drops its host, saying why.
+            Net::ePacket wait;
+            wait.kind = Net::eKind::Wait;
+            const std::string bytes = Net::EncodePacket(wait);
+            enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+            enet_host_flush(bare);
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (joiner->LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
+                MP::Update(16, 16);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            ASSERT_NE(joiner->LobbyEnd(), "");
+        }
+        // The bare host is busy from here on: the joiner's pings go unanswered, then its program ends.
+        const auto busy = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (std::chrono::steady_clock::now() < busy) {
+            MP::Update(16, 16);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        bool goodbye = false;
+        std::string said;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);  // shorter than ENet's time-out
+        ENetEvent event;
+        while (!goodbye && std::chrono::steady_clock::now() < end) {
+            if (enet_host_service(bare, &event, 10) <= 0) continue;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) goodbye = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                Net::ePacket packet;
+                std::string error;
+                if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error) && packet.kind == Net::eKind::Bye)
+                    said = packet.text;
+                enet_packet_destroy(event.packet);
+            }
+        }
+        if (lastWord) {
+            EXPECT_EQ(said, "a host sends no such packet") << "the joiner's last word reaches the host";
+        } else {
+            EXPECT_TRUE(goodbye) << "the joiner's goodbye, forced, not ENet's time-out";
+        }
+        enet_host_destroy(bare);
+        NetTest::EndSampleScenes();
+    }
 }
 
 TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerAndMusic) {
