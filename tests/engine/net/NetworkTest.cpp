@@ -994,18 +994,20 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// The joiner's updates alone (its host busy, or gone) until its lobby ends or `ms` passed.
+void UpdateJoiner(const MP::Network& joiner, std::chrono::milliseconds ms) {
+    const auto end = std::chrono::steady_clock::now() + ms;
+    while (joiner.LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
+        MP::Update(16, 16);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // Where nothing listens (no host, or one that has just closed) the joiner's lobby ends at once with
 // that reason, long before the transport's own limit of 30 s; a host that is there but slow to
 // answer, as a host starved of CPU is, is waited for.
 TEST(NetworkNoHostTest, AJoinerEndsAtOnceWhereNothingListensAndWaitsForASlowHost) {
     ASSERT_TRUE(NetTest::StartSampleScenes());
-    const auto updateFor = [](MP::Network& joiner, std::chrono::milliseconds ms) {
-        const auto end = std::chrono::steady_clock::now() + ms;
-        while (joiner.LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
-            MP::Update(16, 16);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
     {
         SCOPED_TRACE("nothing listens");
         ENetAddress bound{};
@@ -1014,7 +1016,7 @@ TEST(NetworkNoHostTest, AJoinerEndsAtOnceWhereNothingListensAndWaitsForASlowHost
         ASSERT_NO_FATAL_FAILURE(JoinBareHost(closed, bound, joiner));
         enet_host_destroy(closed);
         const auto from = std::chrono::steady_clock::now();
-        updateFor(*joiner, std::chrono::seconds(10));
+        UpdateJoiner(*joiner, std::chrono::seconds(10));
         EXPECT_EQ(joiner->LobbyEnd(), "no host answered at 127.0.0.1:" + std::to_string(bound.port));
         EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(5)) << "the system's refusal, not a time-out";
         EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby);
@@ -1028,7 +1030,7 @@ TEST(NetworkNoHostTest, AJoinerEndsAtOnceWhereNothingListensAndWaitsForASlowHost
         ASSERT_NO_FATAL_FAILURE(JoinBareHost(slow, bound, joiner));
         xConsole::eCapture console;
         // Longer than any wait of a few of the joiner's frames, shorter than ENet's limit.
-        updateFor(*joiner, std::chrono::seconds(4));
+        UpdateJoiner(*joiner, std::chrono::seconds(4));
         EXPECT_EQ(joiner->LobbyEnd(), "") << "a host that takes its time is no missing host";
         // The host looks at last: the connection completes.
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -1074,19 +1076,12 @@ TEST(NetworkLostHostTest, AJoinerEndsAtOnceWhenItsHostsPortClosesAndWaitsForASil
     ASSERT_NO_FATAL_FAILURE(JoinBareHost(bare, bound, joiner));
     xConsole::eCapture console;
     ASSERT_NE(ConnectBareHost(bare, console), nullptr);
-    const auto updateFor = [&](std::chrono::milliseconds ms) {
-        const auto end = std::chrono::steady_clock::now() + ms;
-        while (joiner->LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
-            MP::Update(16, 16);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
     // Longer than the joiner's pings go unanswered before it looks again, shorter than ENet's limit.
-    updateFor(std::chrono::seconds(3));
+    UpdateJoiner(*joiner, std::chrono::seconds(3));
     EXPECT_EQ(joiner->LobbyEnd(), "") << "a silent host is no lost host";
     enet_host_destroy(bare);
     const auto from = std::chrono::steady_clock::now();
-    updateFor(std::chrono::seconds(10));
+    UpdateJoiner(*joiner, std::chrono::seconds(10));
     EXPECT_EQ(joiner->LobbyEnd(), "the host at 127.0.0.1:" + std::to_string(bound.port) + " is gone: its port is closed");
     EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(5)) << "the system's word, not a time-out";
     EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby);
@@ -1118,19 +1113,13 @@ TEST(NetworkJoinerEndTest, AJoinerForcesItsGoodbyeOnABusyHostUnlessItsLastWordIs
             const std::string bytes = Net::EncodePacket(wait);
             enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
             enet_host_flush(bare);
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (joiner->LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
-                MP::Update(16, 16);
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
+            UpdateJoiner(*joiner, std::chrono::seconds(10));
             ASSERT_NE(joiner->LobbyEnd(), "");
+        } else {
+            // The bare host is busy from here on: the joiner's pings go unanswered.
+            UpdateJoiner(*joiner, std::chrono::seconds(1));
         }
-        // The bare host is busy from here on: the joiner's pings go unanswered, then its program ends.
-        const auto busy = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (std::chrono::steady_clock::now() < busy) {
-            MP::Update(16, 16);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        // Then the joiner's program ends.
         MP::SetTransport(nullptr);
         joiner.reset();
         bool goodbye = false;
