@@ -33,7 +33,11 @@ public:
     // The machine's state notice: "MOVE_PAUSE" and "MOVE_RESUME" are remembered.
     void OnAnimEvent(const eTag& tag);
     bool IsMoveResumed() const;
+    // As the last Synchronise left it: a walk a task starts before the mover's own quant (its
+    // FindPath and Move) steps at once only when the machine was moving at the quant before.
     bool IsSynced() const { return m_synced; }
+    // A saved unit's flag, as its last quant before the save left it.
+    void SetSynced(bool synced) { m_synced = synced; }
     uint32_t IdleTime() const { return m_idleTime; }
     // The moment (game clock, ms) a saved unit's "idle" was due; 0 for none.
     void SetIdleTime(uint32_t moment) { m_idleTime = moment; }

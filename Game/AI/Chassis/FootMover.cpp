@@ -377,6 +377,9 @@ void FootMover::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
         xIo::xSdl::eWriter::eBlock block(writer, "idledue");
         block << m_anim.IdleTime();
     }
+    // The synchroniser's flag from this quant: a walk started in the next one before the mover's
+    // quant steps at once or waits on it, as it would have without the save.
+    if (m_anim.IsSynced()) xIo::xSdl::eWriter::eBlock block(writer, "synced");
     if (!source || source->IsEnabled() != IsEnabled()) xIo::xSdl::eWriter::eBlock block(writer, "steermode");
     if (!source || source->m_locked != m_locked) {
         xIo::xSdl::eWriter::eBlock block(writer, "freezed");
@@ -436,6 +439,9 @@ void FootMover::LoadIt(xIo::xSdl::eReaderIterator& it) {
         uint32_t moment = 0;
         reader >> moment;
         m_anim.SetIdleTime(moment);
+    } else if (cursor.Accept("synced")) {
+        if (!reader.End()) reader.Fail("a foot mover's {synced} holds no value");
+        m_anim.SetSynced(true);
     } else if (cursor.Accept("steermode")) {
         SetEnabled(false);
     } else if (cursor.Accept("freezed")) {

@@ -1,6 +1,7 @@
 // libFuzzer target: a foot mover's saved block as a saved game holds it (the speed mode, the
 // paths with their handles, flags, states, destinations, actions and phases, the animation
-// event, the steering and lock marks, the definition keys). The unit then spawns, which takes
+// event, the idle due and the synchroniser's mark, the steering and lock marks, the definition
+// keys). The unit then spawns, which takes
 // the paths' handles again and searches them, walks a few quanta, is asked to turn, walk and stop
 // on a new handle and on every saved one, is locked and freed, and is stored again. Any bytes end
 // in data or in EFormat, never in a crash, a hang, another exception or the end of the program (a

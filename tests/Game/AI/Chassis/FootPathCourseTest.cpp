@@ -76,6 +76,28 @@ TEST_F(FootPathCourseTest, AHeroSavedMidWalkWalksOnAsTheGameThatWentOn) {
     EXPECT_EQ(Walked(), straight);
 }
 
+// A task that walks again (a hunter whose prey moved) searches and moves before the mover's own
+// quant: the walk steps at once when the machine was moving in the quant before the save, as in
+// the game that went on, and asks the machine for no move it already plays.
+TEST_F(FootPathCourseTest, AWalkStartedAgainBeforeTheFirstQuantAfterALoadStepsAsTheGameThatWentOn) {
+    PlayUntil([&] { return mover->IsMoving() && mover->Anim().IsSynced(); }, 500);
+    PlayUntil([] { return false; }, 40);
+    ASSERT_TRUE(SaveWalk());
+    auto walkAgain = [&] {
+        mover->FindPath(0);
+        mover->Move(0);
+        const std::string first = Walked();
+        PlayUntil([] { return false; }, 30);
+        return first + "\n" + Walked();
+    };
+    const std::string straight = walkAgain();
+
+    ASSERT_TRUE(RestoreWalk());
+    ASSERT_NO_FATAL_FAILURE(Reattach());
+    EXPECT_TRUE(mover->Anim().IsSynced());
+    EXPECT_EQ(walkAgain(), straight);
+}
+
 TEST_F(FootPathCourseTest, AStopSavedBeforeItsIdleIsDueAsksForTheIdleAtTheSameMoment) {
     PlayUntil([&] { return mover->IsMoving() && mover->Anim().IsSynced(); }, 500);
     PlayUntil([] { return false; }, 20);
@@ -96,7 +118,7 @@ TEST_F(FootPathCourseTest, AMoverMidWalkStoresLoadsAndStoresTheSameText) {
     EXPECT_TRUE(TestSupport::SdlStoreLoadStore(
         *mover, copy, [](FootMover& m, xIo::xSdl::eWriter& w) { m.Store(w, nullptr); },
         [](FootMover& m, xIo::xSdl::eReader& r) { m.Load(r); }, &text));
-    for (const char* item : {"{course", "{found ", "{curve ", "{controller "}) EXPECT_NE(text.find(item), std::string::npos) << item;
+    for (const char* item : {"{course", "{found ", "{curve ", "{controller ", "{synced}"}) EXPECT_NE(text.find(item), std::string::npos) << item;
     ASSERT_EQ(copy.Paths().size(), 1u);
     EXPECT_TRUE(copy.Paths()[0]->HasCourse());
     EXPECT_EQ(copy.Paths()[0]->Controller().TaskIndex(), mover->Paths()[0]->Controller().TaskIndex());
@@ -115,6 +137,8 @@ TEST_F(FootPathCourseTest, DamagedCoursesAreRefusedAndAPathWithoutOneIsFixedUpOn
         "{footpath {handle 0} {course {curve 1.0 -1e9 2.0 0.0 1.0} {controller 0 0.0 0.0}}}",
         "{footpath {handle 0} {course {curve 1.0 1.0 1.8e19 0.0 1.0} {controller 0 0.0 0.0}}}",
         "{footpath {handle 0} {course {stuck 1} {stuck 2}}}",
+        // The synchroniser's mark is written without a value.
+        "{synced true}",
     };
     for (const char* block : damaged) {
         FootMover loaded;
