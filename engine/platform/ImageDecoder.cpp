@@ -3,88 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
-#include <cstdlib>
 
 #include "engine/platform/DdsReader.h"
-
-namespace xPlatform {
-namespace {
-
-// What one picture's decoding may hold at once: stb_image grows its inflate buffer and its
-// compressed-data buffer by what the stream and the chunk headers claim, so a picture of a few
-// bytes could otherwise ask for gigabytes. Every allocation of the decoder goes through it; one that
-// would take the decoding past its limit fails, and stb gives up on the picture.
-struct PictureBudget {
-    std::size_t limit = 0;
-    std::size_t held = 0;
-    // The first request refused (what the decoding would have held with it), 0 while none was.
-    std::size_t refused = 0;
-};
-thread_local PictureBudget* t_pictureBudget = nullptr;
-
-// Each block carries its size before it, so that a free or a growth gives back what it took.
-constexpr std::size_t BUDGET_HEADER = alignof(std::max_align_t);
-
-bool PictureBudgetTakes(std::size_t more, std::size_t less) {
-    PictureBudget* budget = t_pictureBudget;
-    if (!budget) return true;
-    const std::size_t after = budget->held - less + more;
-    if (more > budget->limit || after > budget->limit) {
-        if (!budget->refused) budget->refused = more > budget->limit ? more : after;
-        return false;
-    }
-    budget->held = after;
-    return true;
-}
-
-void* PictureMalloc(std::size_t size) {
-    if (size > SIZE_MAX - BUDGET_HEADER || !PictureBudgetTakes(size, 0)) return nullptr;
-    auto* block = static_cast<unsigned char*>(std::malloc(size + BUDGET_HEADER));
-    if (!block) {
-        PictureBudgetTakes(0, size);
-        return nullptr;
-    }
-    *reinterpret_cast<std::size_t*>(block) = size;
-    return block + BUDGET_HEADER;
-}
-
-void PictureFree(void* p) {
-    if (!p) return;
-    unsigned char* block = static_cast<unsigned char*>(p) - BUDGET_HEADER;
-    PictureBudgetTakes(0, *reinterpret_cast<std::size_t*>(block));
-    std::free(block);
-}
-
-void* PictureRealloc(void* p, std::size_t size) {
-    if (!p) return PictureMalloc(size);
-    unsigned char* block = static_cast<unsigned char*>(p) - BUDGET_HEADER;
-    const std::size_t old = *reinterpret_cast<std::size_t*>(block);
-    if (size > SIZE_MAX - BUDGET_HEADER || !PictureBudgetTakes(size, old)) return nullptr;
-    auto* grown = static_cast<unsigned char*>(std::realloc(block, size + BUDGET_HEADER));
-    if (!grown) {
-        PictureBudgetTakes(old, size);
-        return nullptr;
-    }
-    *reinterpret_cast<std::size_t*>(grown) = size;
-    return grown + BUDGET_HEADER;
-}
-
-}  // namespace
-}  // namespace xPlatform
-
-// Debian's stb_image (libstb-dev), compiled here for the formats the game reads, so that its
-// allocations are counted against the picture's budget.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_BMP
-#define STBI_ONLY_TGA
-#define STBI_NO_STDIO
-#define STBI_MALLOC(size) xPlatform::PictureMalloc(size)
-#define STBI_REALLOC(p, size) xPlatform::PictureRealloc(p, size)
-#define STBI_FREE(p) xPlatform::PictureFree(p)
-#include <stb/stb_image.h>
+#include "engine/stb/StbImage.h"
 
 namespace xPlatform {
 namespace {
@@ -145,9 +66,9 @@ bool DecodeImage(std::span<const uint8_t> bytes, const std::string& name, eImage
     const int sideX = width, sideY = height;
     PictureBudget budget;
     budget.limit = PictureBudgetFor(width, height, bytes.size(), stbi_is_16_bit_from_memory(data, size) != 0);
-    t_pictureBudget = &budget;
+    SetPictureBudget(&budget);
     stbi_uc* rgba = stbi_load_from_memory(data, size, &width, &height, &channels, 4);
-    t_pictureBudget = nullptr;
+    SetPictureBudget(nullptr);
     if (!rgba) {
         if (budget.refused)
             error = name + ": decoding the picture of " + std::to_string(sideX) + " x " + std::to_string(sideY) +
