@@ -38,9 +38,16 @@ void CameraSerializer::StoreTo(xIo::xSdl::eWriter& writer, int place) {
     CameraStructure::FromCamera().Store(writer);
     writer.endbl();
     // A glide set going by the game (the kingdoms' builders look at what they place) goes on after
-    // a load; a level's map has none.
-    const ZQCameraControl* control = (place & xScene::PLACE_STATE) ? GetZQCameraControl() : nullptr;
-    if (const std::optional<CameraGlide> glide = control ? control->Glide() : std::nullopt) {
+    // a load; a level's map has none. A game loaded from the main menu has no camera control until
+    // its level starts, which hands the control the loaded glide: a save made before then keeps it.
+    std::optional<CameraGlide> glide;
+    if (place & xScene::PLACE_STATE) {
+        if (const ZQCameraControl* control = GetZQCameraControl())
+            glide = control->Glide();
+        else if (!GetCurrentCameraControl())
+            glide = m_glide;
+    }
+    if (glide) {
         writer.begb(CameraGlide::BLOCK) << xIo::xSdl::endl;
         glide->Store(writer);
         writer.endbl();

@@ -1,7 +1,9 @@
 #pragma once
 // The scene extender "camera_serializer": a level or a saved game keeps the camera in its block
 // "camera", and the level's start puts the loaded camera back (Apply). A saved game keeps a glide
-// under way in the block "glide" after it (none: the camera stood), and a loaded game glides on.
+// under way in the block "glide" after it (none: the camera stood), and a loaded game glides on; a
+// game saved before any camera control took the loaded glide (loaded from the main menu, its level
+// not started yet) keeps the loaded one.
 #include <memory>
 #include <optional>
 

@@ -12,9 +12,10 @@ eLoadRequest::eLoadRequest(xIo::xSdl::eReader& reader, const ePath& target, bool
 }
 
 void eLoadRequest::NoteSameName(const ePath& path) {
-    if (path.size() != m_target.size() || path.back().name != m_target.back().name || path.back().index == m_target.back().index)
-        return;
-    m_repeated = m_repeated || std::equal(path.begin(), path.end() - 1, m_target.begin());
+    if (path.size() != m_target.size() || !std::equal(path.begin(), path.end() - 1, m_target.begin())) return;
+    int& count = m_levelNames[path.back().name];
+    count = std::max(count, path.back().index + 1);
+    if (path.back().name == m_target.back().name && path.back().index != m_target.back().index) m_repeated = true;
 }
 
 int eLoadRequest::OnParam(eContext&, std::string_view, const ePath& path, const eType* type, const eValueInfo& info) {

@@ -6,6 +6,8 @@
 // MatchedSublevel() tells the caller to load the item's own items the same way. xService::Load
 // drives it item by item, in stored order. A check (`check`, flag 0x80000) runs the same way, but
 // the parameters read their values into copies and take none (xDda::Exchange and its kin).
+#include <map>
+
 #include "engine/dda/Request.h"
 
 namespace xDda {
@@ -19,6 +21,10 @@ public:
     // Whether the page declares the item's name more than once in its level (two parameters of one
     // name): the stored items of that name are then a list there.
     bool Repeated() const { return m_repeated; }
+    // How many of each name the page declares in the target's level (parameters and sub-levels, by
+    // lower-case name), as this run found them: a stored item of that level whose name is not
+    // among them, or whose number is past them, matches nothing while the page stays as it was.
+    const std::map<string, int>& LevelNames() const { return m_levelNames; }
 
 protected:
     int OnParam(eContext& context, std::string_view name, const ePath& path, const eType* type,
@@ -30,6 +36,7 @@ private:
     void NoteSameName(const ePath& path);
 
     ePath m_target;
+    std::map<string, int> m_levelNames;
     bool m_param = false;
     bool m_sublevel = false;
     bool m_repeated = false;

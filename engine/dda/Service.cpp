@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/dda/LoadRequest.h"
@@ -24,6 +25,10 @@ namespace {
 
 void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix, bool check) {
     std::map<string, int> seen;  // items per name in this block
+    // The names the page declares in this level, from the last item's run while it took nothing:
+    // an item none of them matches is passed over without running the page's handlers again, so
+    // a file of many keys the page does not have is read in a time in proportion to its size.
+    std::optional<std::map<string, int>> declared;
     while (!reader.End()) {
         if (reader.Peek() != xIo::xSdl::LEX_OPEN) {
             reader.SkipBlock(true);  // an unnamed value is no parameter
@@ -40,10 +45,20 @@ void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix,
         ePath path = prefix;
         path.push_back({name, seen[name]++});
         bool loaded = false;
-        if (!reader.End()) {  // a bare key holds nothing to load
+        const auto known = declared ? declared->find(name) : std::map<string, int>::const_iterator{};
+        if (reader.End()) {
+            // A bare key holds nothing to load.
+        } else if (declared && (known == declared->end() || path.back().index >= known->second)) {
+            // As the page's run would find it: nothing matches, and a name it declares at another
+            // number is a list of items in the stored level.
+            if (known != declared->end() && reader.Depth() == depth) reader.ListItem();
+        } else {
             eLoadRequest request(reader, path, check);
             request.Run(server);
             loaded = request.MatchedParam() || request.MatchedSublevel();
+            // A value taken may change what the page declares: its next item runs it again.
+            if (loaded) declared.reset();
+            else declared = request.LevelNames();
             // A name the page declares more than once is a list of items in the stored level.
             if (request.Repeated() && reader.Depth() == depth) reader.ListItem();
             if (reader.Depth() < depth) reader.Fail("the value of \"" + name + "\" was read past the end of its item");

@@ -2,13 +2,25 @@
 
 #include <algorithm>
 #include <climits>
-
-#include <stb/stb_image.h>
+#include <cstddef>
 
 #include "engine/platform/DdsReader.h"
+#include "engine/stb/StbImage.h"
 
 namespace xPlatform {
 namespace {
+
+// The most one picture's decoding holds at once: a few copies of its pixels at up to 16 bits a
+// channel (the inflated rows with their filter bytes and a doubling past them, the picture, a pass
+// of an interlaced one, a change of format; a JPEG's components and coefficients on blocks rounded
+// up to its largest MCU), twice its compressed bytes and a margin for tables.
+std::size_t PictureBudgetFor(int width, int height, std::size_t bytes, bool sixteenBit) {
+    constexpr std::size_t PER_PIXEL = 24;  // bytes at 8 bits a channel
+    constexpr std::size_t MCU_PAD = 32;
+    constexpr std::size_t MARGIN = std::size_t(1) << 20;
+    const std::size_t pixels = (static_cast<std::size_t>(width) + MCU_PAD) * (static_cast<std::size_t>(height) + MCU_PAD);
+    return pixels * PER_PIXEL * (sixteenBit ? 2 : 1) + 2 * bytes + MARGIN;
+}
 
 // PNG, JPEG and BMP by their signature; TGA, which has none, by a header stb reads as one: a
 // colour map type of 0 or 1 and a colour-mapped, true-colour or grey image, plain or run-length
@@ -51,9 +63,19 @@ bool DecodeImage(std::span<const uint8_t> bytes, const std::string& name, eImage
         error = name + ": picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
         return false;
     }
+    const int sideX = width, sideY = height;
+    PictureBudget budget;
+    budget.limit = PictureBudgetFor(width, height, bytes.size(), stbi_is_16_bit_from_memory(data, size) != 0);
+    SetPictureBudget(&budget);
     stbi_uc* rgba = stbi_load_from_memory(data, size, &width, &height, &channels, 4);
+    SetPictureBudget(nullptr);
     if (!rgba) {
-        error = name + ": " + stbi_failure_reason();
+        if (budget.refused)
+            error = name + ": decoding the picture of " + std::to_string(sideX) + " x " + std::to_string(sideY) +
+                    " pixels would take " + std::to_string(budget.refused) + " bytes, more than the " +
+                    std::to_string(budget.limit) + " its size allows";
+        else
+            error = name + ": " + stbi_failure_reason();
         return false;
     }
     image.width = width;

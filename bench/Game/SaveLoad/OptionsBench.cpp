@@ -13,6 +13,7 @@
 #include "Game/SaveLoad/VideoOptions.h"
 #include "Game/SaveLoad/ZQOptions.h"
 #include "engine/dda/RegisterOptions.h"
+#include "engine/dda/Service.h"
 #include "engine/render/VideoOptions.h"
 
 namespace {
@@ -103,5 +104,27 @@ void BM_TabReadBack(benchmark::State& state) {
     Options().Video().DropPending();
 }
 BENCHMARK(BM_TabReadBack)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->ArgName("tab");
+
+// An options file of about `bytes` of keys the options do not have, with the player's gamma among
+// them; `inGroup`: the keys stand inside the video group.
+std::string UnknownKeysFile(std::size_t bytes, bool inGroup) {
+    std::string text = inGroup ? "{\n{video\n{gamma 1.1}\n" : "{\n{video {gamma 1.1}}\n";
+    for (int i = 0; text.size() < bytes; ++i) text += "{old_key_" + std::to_string(i) + " " + std::to_string(i) + "}\n";
+    text += inGroup ? "}\n}\n" : "}\n";
+    return text;
+}
+
+void BM_ReadOptionsFileOfUnknownKeys(benchmark::State& state) {
+    const std::string text = UnknownKeysFile(static_cast<std::size_t>(state.range(0)) << 20, state.range(1) != 0);
+    for (auto _ : state) {
+        if (!xDda::xService::LoadText(Options(), text, "zq_options.set", true)) state.SkipWithError("the file was refused");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadOptionsFileOfUnknownKeys)
+    ->ArgsProduct({{1, 4}, {0, 1}})
+    ->ArgNames({"MB", "in_group"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

@@ -305,4 +305,48 @@ TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
     }
 }
 
+// A page that counts the runs of its handler: a value, and a group holding one value and a list of
+// two of one name.
+class Counted : public xDda::eServer {
+public:
+    int runs = 0;
+    int top = 1;
+    int inner = 2;
+    int list[2] = {3, 4};
+    void DDA_Handle() override {
+        ++runs;
+        DdaTest::Exchange("top", top);
+        if (xDda::SublevelBegin("group")) {
+            DdaTest::Exchange("inner", inner);
+            DdaTest::Exchange("item", list[0]);
+            DdaTest::Exchange("item", list[1]);
+            xDda::SublevelEnd();
+        }
+    }
+};
+
+// A player's file of many keys the page does not have, in its level and in a group's, and of more
+// items of a list than the page holds, is read with the page's handler run a few times, not once a
+// key, and reads as it did: the page's own values taken, every other key passed over however often
+// it comes.
+TEST(DdaServiceTest, KeysThePageDoesNotHaveRunItsHandlerAFewTimesNotOnceAKey) {
+    constexpr int KEYS = 2000;
+    std::string text = "{\n";
+    for (int i = 0; i < KEYS; ++i) text += "{unknown_" + std::to_string(i) + " " + std::to_string(i) + "}\n{again 1}\n";
+    text += "{top 10}\n{group\n";
+    for (int i = 0; i < KEYS; ++i) text += "{unknown_" + std::to_string(i) + " 1}\n{item " + std::to_string(i) + "}\n{top 5}\n";
+    text += "{inner 20}}\n}\n";
+    Counted page;
+    xDebug::eCapture capture;
+    ASSERT_TRUE(xDda::xService::LoadText(page, text, "many.set", true));
+    EXPECT_TRUE(capture.Errors().empty());
+    EXPECT_EQ(page.top, 10);
+    EXPECT_EQ(page.inner, 20);
+    EXPECT_EQ(page.list[0], 0);
+    EXPECT_EQ(page.list[1], 1);
+    // Store before the read, then the check and the load: each runs the handler once a level and
+    // once a value taken, and again after it.
+    EXPECT_LE(page.runs, 40);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,115 @@ TEST(ImageDecoder, ATgaDecodesAndTheFormatsTheGameShipsNoneOfAreRefusedBeforeThe
         error.clear();
         EXPECT_FALSE(xPlatform::DecodeImage(PictureBytes(text), "bad.pic", image, error)) << what;
         EXPECT_EQ("bad.pic: not a picture of a known format (PNG, JPEG, BMP, TGA or DDS)", error) << what;
+    }
+}
+
+
+// A 6 x 4 PNG of 124 bytes whose compressed rows inflate without end (found by the fuzz target; the
+// decoder grew its buffer to 2 GiB before it gave up). Kept in tests/fuzz/image_decoder too.
+const std::vector<uint8_t> kInflatesWithoutBound = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+    0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00, 0x04, 0x08, 0x06, 0x00, 0x00, 0x00, 0xAD, 0x04, 0x4E,
+    0x43, 0x00, 0x00, 0x00, 0x3B, 0x49, 0x44, 0x41, 0x54, 0x78, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0xFF, 0x07, 0x9C, 0x15, 0xC9, 0x31, 0x01, 0x00, 0x20, 0x0C, 0x03, 0xC1, 0xC8, 0x41, 0x44, 0x45,
+    0x20, 0x27, 0x23, 0x52, 0x28, 0xA2, 0x22, 0xE2, 0x0A, 0x9E, 0xE1, 0xA6, 0x93, 0x94, 0xB3, 0x94,
+    0xBB, 0x61, 0x34, 0x02, 0xA9, 0x88, 0x22, 0x60, 0x34, 0x52, 0x3F, 0x4C, 0x98, 0x80, 0xD1, 0x88,
+    0x7F, 0x0C, 0x31, 0x04, 0x8C, 0x46, 0xF0, 0x00, 0x65, 0xD8, 0x3A, 0x7D, 0x49, 0x44, 0x41, 0x54,
+    0x78, 0x9C, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+void AppendBig32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void AppendChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    AppendBig32(out, static_cast<uint32_t>(data.size()));
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    AppendBig32(out, 0);  // the decoder does not check the CRC
+}
+
+// A PNG of the given form whose rows are all filter 0 and bytes of `fill`, its zlib stream in stored
+// blocks; interlaced (Adam7) when asked, each pass's rows in turn.
+std::vector<uint8_t> Png(int width, int height, int depth, int colourType, int channels, bool interlaced, uint8_t fill) {
+    std::vector<uint8_t> raw;
+    const auto rows = [&](int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        const size_t rowBytes = (static_cast<size_t>(w) * depth * channels + 7) / 8;
+        for (int y = 0; y < h; ++y) {
+            raw.push_back(0);
+            raw.insert(raw.end(), rowBytes, fill);
+        }
+    };
+    if (!interlaced) {
+        rows(width, height);
+    } else {
+        static constexpr int x0[] = {0, 4, 0, 2, 0, 1, 0}, dx[] = {8, 8, 4, 4, 2, 2, 1};
+        static constexpr int y0[] = {0, 0, 4, 0, 2, 0, 1}, dy[] = {8, 8, 8, 4, 4, 2, 2};
+        for (int p = 0; p < 7; ++p) rows((width - x0[p] + dx[p] - 1) / dx[p], (height - y0[p] + dy[p] - 1) / dy[p]);
+    }
+    std::vector<uint8_t> z = {0x78, 0x01};
+    for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+        const size_t n = std::min<size_t>(65535, raw.size() - at);
+        z.push_back(at + n == raw.size() ? 1 : 0);
+        z.push_back(static_cast<uint8_t>(n));
+        z.push_back(static_cast<uint8_t>(n >> 8));
+        z.push_back(static_cast<uint8_t>(~n));
+        z.push_back(static_cast<uint8_t>(~n >> 8));
+        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+    }
+    uint32_t a = 1, b = 0;
+    for (uint8_t c : raw) {
+        a = (a + c) % 65521;
+        b = (b + a) % 65521;
+    }
+    AppendBig32(z, (b << 16) | a);
+
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    std::vector<uint8_t> header;
+    AppendBig32(header, static_cast<uint32_t>(width));
+    AppendBig32(header, static_cast<uint32_t>(height));
+    for (int v : {depth, colourType, 0, 0, interlaced ? 1 : 0}) header.push_back(static_cast<uint8_t>(v));
+    AppendChunk(png, "IHDR", header);
+    AppendChunk(png, "IDAT", z);
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
+TEST(ImageDecoder, APictureIsDecodedWithinTheMemoryItsSizeAllowsAndOneAskingForMoreIsRefusedByName) {
+    xPlatform::eImage image;
+    std::string error;
+    EXPECT_FALSE(xPlatform::DecodeImage(kInflatesWithoutBound, "hostile.png", image, error));
+    const std::string said = "hostile.png: decoding the picture of 6 x 4 pixels would take ";
+    ASSERT_EQ(said, error.substr(0, said.size())) << error;
+    // What stopped it is the picture's budget, near a megabyte: the request past it was refused, not
+    // taken.
+    unsigned long long asked = 0, allowed = 0;
+    ASSERT_EQ(2, std::sscanf(error.c_str() + said.size(), "%llu bytes, more than the %llu its size allows", &asked, &allowed)) << error;
+    EXPECT_GT(asked, allowed);
+    EXPECT_LT(allowed, 2ull << 20);
+
+    // The forms that take the most memory a pixel still decode: 16 bits a channel, interlaced, and
+    // the fewest bytes a pixel against four in the result.
+    struct Case {
+        const char* what;
+        int width, height, depth, colourType, channels;
+        bool interlaced;
+        uint32_t pixel;
+    };
+    const Case cases[] = {
+        {"16-bit RGBA, interlaced", 300, 200, 16, 6, 4, true, 0x80808080u},
+        {"16-bit RGBA", 257, 3, 16, 6, 4, false, 0x80808080u},
+        {"8-bit grey, interlaced", 333, 211, 8, 0, 1, true, 0xFF808080u},
+        {"1-bit grey", 1, 1, 1, 0, 1, false, 0xFFFFFFFFu},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        ASSERT_TRUE(xPlatform::DecodeImage(Png(c.width, c.height, c.depth, c.colourType, c.channels, c.interlaced, 0x80), "ok.png",
+                                           image, error))
+            << c.what << ": " << error;
+        EXPECT_EQ(c.width, image.width) << c.what;
+        EXPECT_EQ(c.height, image.height) << c.what;
+        EXPECT_EQ(c.pixel, image.At(c.width - 1, c.height - 1)) << c.what;
     }
 }
 
