@@ -64,7 +64,9 @@ int eAtom_zqDeleteSave::Execute(xDda::eValue& result, std::span<const xDda::eVal
         if (at != saves->end()) found = &*at;
     }
     if (!found) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << xConsole::endl;
+        // Neither kind has the name: the cause is the missing profile or a save without a name.
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << NotFoundCause(saves, name, false)
+                                                << xConsole::endl;
         return 0;
     }
     const SaveLoadInfo record = *found;

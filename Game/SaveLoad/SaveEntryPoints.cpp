@@ -1,5 +1,7 @@
 #include "Game/SaveLoad/SaveEntryPoints.h"
 
+#include <algorithm>
+
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/SaveLoadManager.h"
 #include "Game/user/ProfileManager.h"
@@ -13,6 +15,21 @@ namespace Game::SaveLoad {
 SaveLoadManager* ActiveSaves() {
     ProfileManager* manager = ProfileManager::Instance();
     return manager && manager->HasActiveProfile() ? &manager->GetProfile().Saves() : nullptr;
+}
+
+std::string NotFoundCause(const SaveLoadManager* saves, const std::string& name, bool campaign) {
+    // Saves live in a profile: without an active one (none chosen, or a profile list emptied) no
+    // save is listed.
+    if (!saves) return ProfileManager::Instance() ? ": no profile is active" : "";
+    // A save of the other kind by that name is listed: why it is not the one loaded now.
+    if (saves->FindByName(name, !campaign) != saves->end())
+        return campaign ? ": a single-game save, loaded only while no campaign runs"
+                        : ": a campaign save, loaded only while its campaign runs";
+    // A save whose record holds none of its items is listed with no name: it may be the one asked for.
+    const auto blank = std::find_if(saves->begin(), saves->end(), [](const SaveLoadInfo& save) { return save.blank; });
+    if (blank != saves->end())
+        return ": the save info " + saves->InfoFile(*blank) + " holds none of its items, so that save has no name";
+    return {};
 }
 
 bool SaveGame(const std::string& name, int saveMethod) {
@@ -50,12 +67,8 @@ bool LoadGameByName(const std::string& name) {
     SaveLoadInfo record(RunningCampaign());
     // Without an active profile there are no saves to find.
     if (!saves || saves->FindByName(name, record.isCampaign) == saves->end()) {
-        // A save of the other kind by that name is listed: why it is not the one loaded now.
-        const bool otherKind = saves && saves->FindByName(name, !record.isCampaign) != saves->end();
-        const char* why = !otherKind          ? ""
-                          : record.isCampaign ? ": a single-game save, loaded only while no campaign runs"
-                                              : ": a campaign save, loaded only while its campaign runs";
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << why << xConsole::endl;
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << NotFoundCause(saves, name, record.isCampaign)
+                                                << xConsole::endl;
         return false;
     }
     record = *saves->FindByName(name, record.isCampaign);

@@ -24,12 +24,17 @@ bool AutoSave();
 // The local time as "ddmmyy_hh-mm-ss": 7 March 2009, 14:05:09 is "070309_14-05-09".
 std::string MakeTimeStampName();
 
+// Why no save of the name and kind is found in the saves (null without an active profile), as
+// the end of the line "Save <name> not found": ": no profile is active"; ": a campaign save,
+// loaded only while its campaign runs" (or a single-game save while a campaign runs) when a save
+// of the other kind has the name; the save info of a save listed with no name (it holds none of
+// its items), which may be the one asked for; else "".
+std::string NotFoundCause(const SaveLoadManager* saves, const std::string& name, bool campaign);
+
 // Loads the save of that name and of the kind a game made now would have (a campaign save while
-// a campaign runs). "Save <name> not found" (also without an active profile; with the cause after
-// it when a save of the other kind has the name: ": a campaign save, loaded only while its
-// campaign runs") or "Cannot load game <name>" (once, with the reason when the saves gave one) on
-// the console when it cannot. Refused in a multiplayer game: a load on one peer would part it
-// from the others.
+// a campaign runs). "Save <name> not found" with its cause (NotFoundCause) or "Cannot load game
+// <name>" (once, with the reason when the saves gave one) on the console when it cannot. Refused
+// in a multiplayer game: a load on one peer would part it from the others.
 bool LoadGameByName(const std::string& name);
 // The last campaign save, or the last single save.
 bool LoadLastSave(bool campaign);

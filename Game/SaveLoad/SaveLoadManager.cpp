@@ -176,6 +176,8 @@ void SaveLoadManager::Refresh() {
     m_list.insert(m_list.end(), found.begin(), found.end());
 }
 
+std::string SaveLoadManager::InfoFile(const SaveLoadInfo& entry) const { return Join(EntryFolder(entry), kInfoFile); }
+
 std::string SaveLoadManager::NewSaveFolderName() const {
     const std::string& folder = CurrentSaveFolder();
     for (int number = 0;; ++number) {

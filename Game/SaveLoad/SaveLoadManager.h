@@ -90,6 +90,8 @@ public:
     List::const_iterator FindByName(const std::string& name, bool campaign) const;
     // The same, among the entries found in the campaigns folder or in the singles folder alone.
     List::iterator FindByNameIn(const std::string& name, bool campaign, bool inCampaignsFolder);
+    // The "info.sav" of an entry, in the folder it was found in.
+    std::string InfoFile(const SaveLoadInfo& entry) const;
     // The first "save<n>" (n from 0) without an "info.sav" in the current save folder.
     std::string NewSaveFolderName() const;
 

@@ -6,10 +6,10 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
-#include "engine/io/GetStream.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Name.h"
 #include "engine/io/Repository.h"
+#include "engine/io/ResourceBytes.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -17,17 +17,6 @@
 #include "engine/platform/HeldFolder.h"
 
 namespace Game {
-
-namespace {
-
-// The file's bytes, none when it cannot be opened (missing).
-std::optional<std::string> ReadBytes(const std::string& file) {
-    const auto stream = xIo::GetStream(file, xIo::STREAM_READ);
-    if (!stream) return std::nullopt;
-    return stream->ReadAll();
-}
-
-}  // namespace
 
 std::string Profile::ProfileFolder(int index) { return std::to_string(index) + "/"; }
 std::string Profile::ProfileFileName(int index) { return std::to_string(index) + ".profile"; }
@@ -55,6 +44,17 @@ bool Profile::Store(const std::string& profileRoot) const {
                                                      << " is of a newer version: it is kept as it is and not written"
                                                      << xConsole::endl;
         m_newerSaid = true;
+        return true;
+    }
+    // A file the disk holds already as it would be written is not written again: a run that changed
+    // nothing in the profile writes nothing, so a profile folder it may only read fails none of its
+    // runs.
+    if (std::optional<std::string> bytes = xIo::ResourceBytes(file); bytes && *bytes == Text()) {
+        StdLib::LogStream() << "Profile::Store " << file << " holds the profile already" << '\n';
+        xIo::NoteWritten(file);
+        m_fileText = std::move(*bytes);
+        m_diskBytes = m_fileText;
+        HoldFolder(profileRoot);
         return true;
     }
     StdLib::LogStream() << "Profile::Store Save " << file << '\n';
@@ -107,7 +107,7 @@ bool Profile::Changed() const { return Text() != m_fileText; }
 
 bool Profile::WrittenElsewhere(const std::string& profileRoot) const {
     const std::string file = FileName(profileRoot);
-    return (xIo::xRepository::Exist(file) ? ReadBytes(file) : std::nullopt) != m_diskBytes;
+    return (xIo::xRepository::Exist(file) ? xIo::ResourceBytes(file) : std::nullopt) != m_diskBytes;
 }
 
 std::string Profile::Text() const {
@@ -159,7 +159,7 @@ bool Profile::Load(const std::string& profileRoot) {
     m_newerSaid = false;
     bool read = true;
     const bool exists = xIo::xRepository::Exist(file);
-    m_diskBytes = exists ? ReadBytes(file) : std::nullopt;
+    m_diskBytes = exists ? xIo::ResourceBytes(file) : std::nullopt;
     if (!exists) {
         // The account and the last save names are the game's, not the profile's (Reset keeps
         // them): a profile made while another is active is first written with that one's.
@@ -253,7 +253,7 @@ bool Profile::StoreOver(const std::string& profileRoot) {
     // Left as it is: it could not be read when loaded (Store says so and writes nothing).
     if (m_refused) return Store(profileRoot);
     const std::string file = FileName(profileRoot);
-    const std::optional<std::string> bytes = xIo::xRepository::Exist(file) ? ReadBytes(file) : std::nullopt;
+    const std::optional<std::string> bytes = xIo::xRepository::Exist(file) ? xIo::ResourceBytes(file) : std::nullopt;
     if (!bytes) return Store(profileRoot);
     ProfileContents base;
     ProfileContents theirs;

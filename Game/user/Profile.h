@@ -49,7 +49,8 @@ public:
     std::string Folder(const std::string& profileRoot) const;
     std::string FileName(const std::string& profileRoot) const;
 
-    // Writes the profile file. False when it was not written: the file could not be read when
+    // Writes the profile file; one the disk holds already as it would be written is left as it is
+    // (true, nothing written). False when it was not written: the file could not be read when
     // the profile was loaded, or the write failed (the old file then stays; said once, naming the
     // folder and the system's reason, while it fails for that reason: xIo::WriteFailureIsNews).
     bool Store(const std::string& profileRoot) const;

@@ -14,9 +14,11 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/io/MemoryStream.h"
 #include "engine/io/Name.h"
 #include "engine/io/ProfileResource.h"
 #include "engine/io/Repository.h"
+#include "engine/io/ResourceBytes.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -258,22 +260,37 @@ std::string ProfileManager::CampaignEntryRefusal(std::string_view campaign) {
     return {};
 }
 
+void ProfileManager::WriteListItems(xIo::xSdl::eWriter& writer) const {
+    for (int slot = 0; slot < kSlots; ++slot) writer["profile"] << slot << m_names[slot] << xIo::xSdl::endl;
+    writer["active"] << ListedActive() << xIo::xSdl::endl;
+}
+
 bool ProfileManager::WriteList() {
     if (m_listRefused || m_listKept) return true;
-    bool ok = false;
     const std::string list = ListFileName();
-    xIo::xSdl::eWriter writer(list);
-    if (writer.IsOpen()) {
-        for (int slot = 0; slot < kSlots; ++slot) writer["profile"] << slot << m_names[slot] << xIo::xSdl::endl;
-        writer["active"] << ListedActive() << xIo::xSdl::endl;
-        ok = writer.Close();
+    xIo::eMemoryStream text;
+    {
+        xIo::xSdl::eWriter writer(text);
+        WriteListItems(writer);
+        writer.Close();
+    }
+    // A list the disk holds already is not written again: a run that changed nothing in it writes
+    // nothing, so a profile folder it may only read fails none of its runs.
+    bool ok = xIo::ResourceBytes(list) == text.Bytes();
+    std::string why;
+    if (!ok) {
+        xIo::xSdl::eWriter writer(list);
+        if (writer.IsOpen()) {
+            WriteListItems(writer);
+            ok = writer.Close();
+        }
+        why = writer.OpenError().empty() ? "the file could not be written" : writer.OpenError();
     }
     if (ok) {
         std::fill(std::begin(m_changed), std::end(m_changed), false);
         m_activeChosen = false;
         xIo::NoteWritten(list);
-    } else if (const std::string why = writer.OpenError().empty() ? "the file could not be written" : writer.OpenError();
-               xIo::WriteFailureIsNews(list, why)) {
+    } else if (xIo::WriteFailureIsNews(list, why)) {
         // Written at every change and at the exit: a folder that stays unwritable is said once.
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << list << ": " << why << xConsole::endl;
     }
@@ -297,9 +314,12 @@ bool ProfileManager::Save() {
     const std::string root = ProfileRoot();
     if (m_names[active] != m_activeName || m_profile.Replaced(root)) {
         if (m_profile.Changed()) {
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Profile \"" << m_activeName
-                                                    << "\" was deleted or replaced by another run of the game: "
-                                                    << "its file is not written" << xConsole::endl;
+            // Lost for good, as no later write of the file (another profile's now) brings it back:
+            // said once, and the run's exit code tells it (xIo::WritesOutstanding).
+            const std::string line = "Profile \"" + m_activeName +
+                                     "\" was deleted or replaced by another run of the game: its file is not written";
+            if (xIo::WriteLostIsNews(m_profile.FileName(root), line))
+                xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
             ok = false;
         }
     } else if (m_profile.WrittenElsewhere(root) ? !StoreProfileOver(root) : !m_profile.Store(root)) {
@@ -350,7 +370,13 @@ void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
     if (!Locked(lock)) return;
     MergeStoredList();
     if (!MoveUnlistedAside(slot, name)) return;
+    // The profile the slot held goes with everything of it: the player who asked for the slot
+    // is told what was deleted.
+    const std::string replaced = m_names[slot];
     ClearSlot(slot);
+    if (!replaced.empty())
+        xConsole::eWriter() << "Profile \"" << replaced << "\" in slot " << slot << " was replaced by \"" << name
+                            << "\": its saves and campaign progress were deleted" << xConsole::endl;
     m_names[slot] = name;
     SetActiveProfile(slot);
     WriteList();

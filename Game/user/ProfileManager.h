@@ -85,15 +85,17 @@ public:
     // valid active slot in it, or it was refused.
     bool Load();
     // Writes the list (with the other runs' changes, see above) and the active profile's file
-    // (none without an active profile, nor for one another run replaced). False when something
-    // was not written: the list, the profile's file, or changes to a profile another run replaced.
+    // (none without an active profile, nor for one another run replaced); neither is written where
+    // the disk holds it already. False when something was not written: the list, the profile's
+    // file, or changes to a profile another run replaced (lost for good: xIo::WriteLostIsNews).
     bool Save();
 
     // A new profile in the first free slot, made active; the list is written. False (nothing
     // changed) when all four are taken.
     bool AddProfile(const std::string& name);
     // A new profile in that slot, replacing what was there, made active; the list is written (a
-    // slot outside 0 to 3 does nothing).
+    // slot outside 0 to 3 does nothing). A profile the slot held is deleted with its saves and
+    // progress, which is said on the console.
     void CreateProfileInSlot(int slot, const std::string& name);
     // Deletes the slot's profile folder with its saves; the active profile is reset first. The
     // list is written.
@@ -154,8 +156,11 @@ private:
     // since it read or wrote the list, and its active slot. A list that cannot be read changes no
     // name, and the active slot written next is then this run's.
     void MergeStoredList();
-    // With the lock held: writes the list, unless it is kept as it is (ListRefused, ListKept).
+    // With the lock held: writes the list, unless it is kept as it is (ListRefused, ListKept) or the
+    // disk holds it already as it would be written.
     bool WriteList();
+    // The list's items: a "profile" a slot and "active".
+    void WriteListItems(xIo::xSdl::eWriter& writer) const;
     // The active slot the list is to say (see above): the active profile's slot, even with an
     // empty name, once this run chose it.
     int ListedActive() const;

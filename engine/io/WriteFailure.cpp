@@ -2,7 +2,9 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace xIo {
 
@@ -14,6 +16,12 @@ std::mutex g_mutex;
 std::map<std::string, std::string, std::less<>>& Failures() {
     static std::map<std::string, std::string, std::less<>> failures;
     return failures;
+}
+
+// The writes lost for good: resource and reason.
+std::set<std::pair<std::string, std::string>>& Losses() {
+    static std::set<std::pair<std::string, std::string>> losses;
+    return losses;
 }
 
 }  // namespace
@@ -32,9 +40,20 @@ void NoteWritten(std::string_view resource) {
     if (const auto at = Failures().find(resource); at != Failures().end()) Failures().erase(at);
 }
 
+bool WriteLostIsNews(std::string_view resource, std::string_view reason) {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    return Losses().emplace(std::string(resource), std::string(reason)).second;
+}
+
 bool WritesOutstanding() {
     const std::lock_guard<std::mutex> lock(g_mutex);
-    return !Failures().empty();
+    return !Failures().empty() || !Losses().empty();
+}
+
+void ForgetWriteFailures() {
+    const std::lock_guard<std::mutex> lock(g_mutex);
+    Failures().clear();
+    Losses().clear();
 }
 
 }  // namespace xIo

@@ -5,7 +5,9 @@
 // the exit. A failure is news the first time the resource fails to be written for a reason, and
 // again only after a write of it succeeded (NoteWritten) or when it fails for another reason.
 // A failure no later write of the resource made good leaves something of the player's unstored:
-// the host's exit code tells it (WritesOutstanding).
+// the host's exit code tells it (WritesOutstanding). So does a write that is lost for good: what
+// the run meant to store in a file that another run has since made its own (WriteLostIsNews),
+// which no later write of that file brings back.
 #include <string_view>
 
 namespace xIo {
@@ -14,7 +16,12 @@ namespace xIo {
 bool WriteFailureIsNews(std::string_view resource, std::string_view reason);
 // The resource was written: its next failure is news.
 void NoteWritten(std::string_view resource);
-// Whether a resource failed to be written and has not been written since.
+// What the run meant to write into the resource is lost for good, for the reason: whether that is
+// news (said once for the resource and the reason). It stays outstanding to the end of the run.
+bool WriteLostIsNews(std::string_view resource, std::string_view reason);
+// Whether a resource failed to be written and has not been written since, or a write was lost.
 bool WritesOutstanding();
+// Forgets every failure and loss (tests, which share one process).
+void ForgetWriteFailures();
 
 }  // namespace xIo

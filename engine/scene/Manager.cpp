@@ -19,6 +19,7 @@
 #include "engine/io/FileStream.h"
 #include "engine/io/GetStream.h"
 #include "engine/io/Repository.h"
+#include "engine/io/ResourceBytes.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Lexer.h"
 #include "engine/io/Sdl/Reader.h"
@@ -88,13 +89,6 @@ bool WriteTogether(const std::vector<eOutFile>& files, std::string& failed, std:
         break;
     }
     return false;
-}
-
-// The whole text of a resource, or nullopt when it is missing.
-std::optional<std::string> ReadWhole(const std::string& name) {
-    std::unique_ptr<xIo::eStream> stream = xIo::GetStream(name, xIo::STREAM_READ);
-    if (!stream) return std::nullopt;
-    return stream->ReadAll();
 }
 
 // Every float written in a saved file: the game writes none out of a float's range, and no block
@@ -250,7 +244,7 @@ bool eManager::Restore(bool withState) {
     // Everything is read and checked before the running scene closes: a refused save leaves it be.
     for (const auto& [name, place] : files) {
         const std::string resource = Canonical(name);
-        std::optional<std::string> text = name.empty() ? std::nullopt : ReadWhole(name);
+        std::optional<std::string> text = name.empty() ? std::nullopt : xIo::ResourceBytes(name);
         if (!text) return Fail(resource.empty() ? SOURCE : resource, 0, sources.what + ": the file does not exist");
         try {
             CheckSavedNumbers(*text, resource);

@@ -9,6 +9,9 @@
 #   anew under his name is a case of SaveLoadManagerTest): the save is refused naming him
 #   ("Cannot save game late: the profile Bob was deleted or replaced by another run"), the run
 #   exits 1, and "late" is nowhere on the disk.
+# - Bob deleted while the held run, which changed him, does nothing more: the lost change is said
+#   ("Profile "Bob" was deleted or replaced by another run of the game: its file is not written")
+#   and the run exits 1.
 # - Bob played by the other run too, which saves and quits first: "late" is saved into Bob; the
 #   held run, the later to quit, writes its change of Bob (its last save's name) onto the other's
 #   file without a word, and exits 0.
@@ -75,6 +78,13 @@ done
 [ "$(saved early)" = "$profile/profiles/1/saves/singles/save0/info.sav" ] || fail "eve_saved_over_him: Eve's save is gone: $(saved early)"
 [ "$(saves_of_slot_1)" = "$saves_before" ] || fail "eve_saved_over_him: Eve's save was changed"
 
+# Bob changed (his last save's name) and deleted meanwhile, the held run doing nothing more: his
+# change is lost, which is said, and the run exits 1.
+round deleted_quietly 1 "--exec 'zqDeleteProfile 1'" "--exec zqGetActiveProfile"
+grep -q -x -F 'Profile "Bob" was deleted or replaced by another run of the game: its file is not written' "$work/held.err" ||
+    fail "deleted_quietly: the lost change of Bob was not said"
+[ "$(grep -c . "$work/held.err")" -eq 1 ] || fail "deleted_quietly: more than the one line on standard error"
+
 round both_play_bob 0 "--level single_missions/sample --quanta 1 --exec 'zqSaveGame theirs'"
 [ "$(saved late)" = "$profile/profiles/1/saves/singles/save2/info.sav" ] || fail "both_play_bob: late is not Bob's third save: $(saved late)"
 [ -s "$work/held.err" ] && fail "both_play_bob: the later run to quit wrote on standard error"
@@ -84,4 +94,4 @@ grep -q -F '{single "late"}' "$profile/profiles/1/1.profile" ||
 
 left=$(find "$work" -name '*.new~' -o -name '*.old~')
 [ -z "$left" ] || fail "left behind: $left"
-echo "5 rounds: a save into, a load and a delete from a profile another run deleted or replaced were refused, a save beside another run of it was made and kept"
+echo "6 rounds: a save into, a load and a delete from a profile another run deleted or replaced were refused, a change of one deleted said lost, a save beside another run of it was made and kept"

@@ -261,6 +261,37 @@ TEST_F(SaveLoadManagerTest, ACampaignSaveLoadedOutsideItsCampaignIsNotFoundAndTh
                                                           "Save nothing not found"}));
 }
 
+// A name not found says why when the cause is known: a save listed with no name, as its
+// "info.sav" holds none of its items (an emptied one), may be the one asked for; without an active
+// profile (the profile list emptied) no save is listed at all. The load and the delete alike.
+TEST_F(SaveLoadManagerTest, ASaveNotFoundForAnEmptiedInfoOrWithoutAProfileSaysWhy) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    profileFolder.Folder().Write("profiles/0/saves/singles/save0/info.sav", "");
+    Saves().SetProfileFolder(Saves().ProfileFolder());
+    ASSERT_EQ(Saves().size(), 1u);
+    const std::string emptied =
+        ": the save info @/profiles/0/saves/singles/save0/info.sav holds none of its items, so that save has no name";
+    std::vector<std::string> lines;
+    const auto run = [&lines](const char* command) {
+        xConsole::eCapture console;
+        xConsole::ExecString(command);
+        const std::vector<std::string> said = console.Lines();
+        lines.insert(lines.end(), said.begin(), said.end());
+    };
+    run("zqLoadGame first");
+    run("zqDeleteSave first");
+    // A run that starts on an emptied list has no active profile.
+    profileFolder.Folder().Write("profiles/profiles.list", "");
+    Profiles().GetProfile().Reset(false);
+    ASSERT_FALSE(Profiles().Load());
+    ASSERT_FALSE(Profiles().HasActiveProfile());
+    run("zqLoadGame first");
+    run("zqDeleteSave first");
+    EXPECT_EQ(lines, (std::vector<std::string>{"Save first not found" + emptied, "Save first not found" + emptied,
+                                                "Save first not found: no profile is active",
+                                                "Save first not found: no profile is active"}));
+}
+
 TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     const TestSupport::TempFolder& root = profileFolder.Folder();
     const std::string saves = "profiles/0/saves/";
@@ -350,8 +381,8 @@ TEST_F(SaveLoadManagerTest, WithoutAnActiveProfileTheCommandsSeeNoSavesAndASaveS
     for (const char* command : {"zqSaveGame second", "zqLoadGame first", "zqDeleteSave first", "zqDumpSavesList", "zqShowAllSaves"})
         xConsole::ExecString(command);
     EXPECT_EQ(console.Lines(),
-              (std::vector<std::string>{"Cannot save game second: no profile is active", "Save first not found",
-                                        "Save first not found", "saves = {", "}"}));
+              (std::vector<std::string>{"Cannot save game second: no profile is active", "Save first not found: no profile is active",
+                                        "Save first not found: no profile is active", "saves = {", "}"}));
 }
 
 // Another run of the game on the same profile folder: a saves list of its own, read from the disk.

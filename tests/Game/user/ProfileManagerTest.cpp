@@ -2,6 +2,8 @@
 // switching profiles, their console commands, and what is done with files that cannot be read.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 
@@ -44,7 +46,10 @@ protected:
         Game::RegisterProfiles();
         Game::Application::Instance().CreateGlobalObjects();
         Game::SaveLoad::LastSingleSaveName().Set("");
+        // The failed and lost writes are the process's: each test starts with none.
+        xIo::ForgetWriteFailures();
     }
+    void TearDown() override { xIo::ForgetWriteFailures(); }
     static ProfileManager& Profiles() { return *Game::Application::Instance().GetProfileManager(); }
     std::string Disk(const std::string& relative) const { return profile.Folder() / relative; }
     std::string Read(const std::string& relative) const { return TestSupport::TempFolder::Read(Disk(relative)); }
@@ -102,6 +107,20 @@ TEST_F(ProfileManagerTest, DeletingTheActiveProfileRemovesItsFolderAndLeavesNone
               "{profile 0 \"\"}\n{profile 1 \"\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active -1}\n");
     EXPECT_FALSE(fs::exists(Disk("profiles/-1"))) << "no profile file without an active profile";
     EXPECT_EQ(Run("zqGetActiveProfile"), (std::vector<std::string>{"''"}));
+}
+
+// A profile made in a slot that holds one deletes that one with its saves and progress: said in
+// one line. A free slot says nothing.
+TEST_F(ProfileManagerTest, AProfileMadeOverAnotherSaysThatOneWasReplacedWithItsSavesAndProgress) {
+    EXPECT_EQ(Run("zqAddProfile Alice 2"), (std::vector<std::string>{}));
+    profile.Folder().Write("profiles/2/saves/singles/save0/info.sav", "{name \"first\"}");
+    Profiles().GetProfile().Saves().SetProfileFolder("@/profiles/2/saves");
+    ASSERT_EQ(Profiles().GetProfile().Saves().size(), 1u);
+    EXPECT_EQ(Run("zqAddProfile Bob 2"),
+              (std::vector<std::string>{"Profile \"Alice\" in slot 2 was replaced by \"Bob\": its saves and campaign progress were deleted"}));
+    EXPECT_FALSE(fs::exists(Disk("profiles/2/saves")));
+    EXPECT_EQ(Profiles().ActiveProfileName(), "Bob");
+    EXPECT_EQ(Run("zqAddProfile Carol 1"), (std::vector<std::string>{}));
 }
 
 TEST_F(ProfileManagerTest, TheStoredActiveSlotIsActivatedAndAMissingFileWritten) {
@@ -679,6 +698,17 @@ TEST_F(ProfileManagerTest, AProfileAnotherRunReplacedIsNotWrittenOverIt) {
                                    "Profile \"Alice\" was deleted or replaced by another run of the game: its file is not written"}));
     EXPECT_EQ(Read("profiles/0/0.profile"), eves);
     EXPECT_EQ(Read("profiles/profiles.list").rfind("{profile 0 \"Eve\"}", 0), 0u);
+    // Alice's change is lost for good: said once, and the run's exit code tells it, even once this
+    // run has written the file again, as Eve's.
+    EXPECT_TRUE(xIo::WritesOutstanding());
+    EXPECT_FALSE(Profiles().Save());
+    Profiles().SetActiveProfile(0);
+    Profiles().GetProfile().nick = "eve_online";
+    EXPECT_TRUE(Profiles().Save());
+    EXPECT_NE(Read("profiles/0/0.profile").find("{nick \"eve_online\"}"), std::string::npos);
+    EXPECT_EQ(TestSupport::Occurrences(console.Text(), "was deleted or replaced"), 1) << console.Text();
+    EXPECT_TRUE(xIo::WritesOutstanding());
+    Profiles().GetProfile().nick.clear();
 }
 
 TEST_F(ProfileManagerTest, TwoRunsOfOneProfileEachWriteTheirChangesOntoTheOthers) {
@@ -770,7 +800,7 @@ TEST_F(ProfileManagerTest, AProfileThatCannotBeWrittenIsSaidOnceWithTheFolderAnd
         const TestSupport::UndeletableFolder readOnly(Disk("profiles/0"));
         if (!readOnly.Applied()) GTEST_SKIP() << "no folder here can be made read-only";
         reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
-        EXPECT_FALSE(Profiles().Save());
+        EXPECT_TRUE(Profiles().Save());
         EXPECT_TRUE(console.Lines().empty()) << console.Text();
         EXPECT_FALSE(xIo::WritesOutstanding());
         Profiles().GetProfile().Statistics().FindOrAddCampaign("m01_landing");
@@ -784,6 +814,48 @@ TEST_F(ProfileManagerTest, AProfileThatCannotBeWrittenIsSaidOnceWithTheFolderAnd
     // Writable again, the next save stores the change.
     EXPECT_TRUE(Profiles().Save());
     EXPECT_NE(Read("profiles/0/0.profile").find("m01_landing"), std::string::npos);
+    EXPECT_FALSE(xIo::WritesOutstanding());
+}
+
+// What the disk holds already is not written again: a run that changed nothing in the profiles
+// writes neither the list nor the profile's file, so a profile folder it may only read is no
+// failure; a change there is refused as before, and the run's exit code tells it.
+TEST_F(ProfileManagerTest, AListAndAProfileTheDiskHoldsAlreadyAreNotWrittenAgain) {
+    Run("zqAddProfile Bob 1");
+    Run("zqAddProfile Alice 0");
+    ASSERT_TRUE(Profiles().Save());
+    const auto inode = [this](const char* file) {
+        struct stat status {};
+        return ::stat(Disk(file).c_str(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t list = inode("profiles/profiles.list");
+    const ino_t alice = inode("profiles/0/0.profile");
+    ASSERT_NE(list, ino_t(0));
+    ASSERT_NE(alice, ino_t(0));
+    EXPECT_TRUE(Profiles().Save());
+    EXPECT_EQ(inode("profiles/profiles.list"), list) << "the list was written again";
+    EXPECT_EQ(inode("profiles/0/0.profile"), alice) << "the profile was written again";
+    const std::string listed = Read("profiles/profiles.list");
+
+    xConsole::eCapture console;
+    std::string reason;
+    {
+        const TestSupport::UndeletableFolder profiles(Disk("profiles"));
+        const TestSupport::UndeletableFolder folder(Disk("profiles/0"));
+        if (!profiles.Applied() || !folder.Applied()) GTEST_SKIP() << "no folder here can be made read-only";
+        reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+        EXPECT_TRUE(Profiles().Save());
+        EXPECT_TRUE(console.Lines().empty()) << console.Text();
+        EXPECT_FALSE(xIo::WritesOutstanding());
+        // Bob chosen: the list would change.
+        Profiles().SetActiveProfile(1);
+        EXPECT_FALSE(Profiles().Save());
+        EXPECT_TRUE(xIo::WritesOutstanding());
+    }
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot write @/profiles/profiles.list: " + reason}));
+    EXPECT_EQ(Read("profiles/profiles.list"), listed);
+    EXPECT_TRUE(Profiles().Save());
+    EXPECT_NE(Read("profiles/profiles.list").find("{active 1}"), std::string::npos);
     EXPECT_FALSE(xIo::WritesOutstanding());
 }
 
@@ -812,8 +884,10 @@ TEST_F(ProfileManagerTest, ARunLeavingAProfileAnotherRunReplacedSaysSoOnlyWhenIt
         std::vector<std::string> says;
     };
     const Case cases[] = {
-        {"Bea only loaded", nullptr, {}},
-        {"Bea changed", "bea_online", {"Profile \"Bea\" was deleted or replaced by another run of the game: its file is not written"}},
+        {"Bea only loaded", nullptr, {"Profile \"Ann\" in slot 1 was replaced by \"Ann2\": its saves and campaign progress were deleted"}},
+        {"Bea changed", "bea_online",
+         {"Profile \"Ann\" in slot 1 was replaced by \"Ann2\": its saves and campaign progress were deleted",
+          "Profile \"Bea\" was deleted or replaced by another run of the game: its file is not written"}},
     };
     Profiles().CreateProfileInSlot(0, "Alice");
     for (const Case& c : cases) {
