@@ -51,20 +51,36 @@ void FogOfWar::WriteFogmaps(xIo::eStream& stream) {
         for (const auto& kingdom : *kingdoms) kingdom->GetFogmap().WriteBits(stream);
 }
 
-bool FogOfWar::SaveFogmapsTo(const std::string& folder) {
+bool FogOfWar::SaveFogmapsTo(const std::string& folder, std::string* failure) {
     const std::string path = folder + FILE_NAME;
-    std::unique_ptr<xIo::eStream> stream = xIo::GetStream(path, xIo::STREAM_WRITE, 0x8000);
+    std::string why;
+    std::unique_ptr<xIo::eStream> stream = xIo::GetStream(path, xIo::STREAM_WRITE, 0x8000, &why);
     bool written = stream && stream->IsOpen();
     if (written) {
         WriteFogmaps(*stream);
-        if (auto* file = dynamic_cast<xIo::eFileStream*>(stream.get())) written = file->Close();
+        if (auto* file = dynamic_cast<xIo::eFileStream*>(stream.get())) {
+            written = file->Close();
+            if (!written) why = file->ErrorText();
+        }
     }
-    if (!written) xConsole::eWriter(xConsole::MODE_ERROR) << "Can't save logical fogmaps " << path << xConsole::endl;
-    return written;
+    if (written) return true;
+    std::string line = "Can't save logical fogmaps " + path;
+    if (!why.empty()) line += ": " + why;
+    if (failure)
+        *failure = line;
+    else
+        xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
+    return false;
 }
 
 void FogOfWar::SaveFogmaps() {
-    if (xScene::WorkingManager && xScene::state.GameMode()) SaveFogmapsTo(WorkingFolder());
+    xScene::eManager* manager = xScene::WorkingManager;
+    if (!manager || !xScene::state.GameMode()) return;
+    // The fog file is part of the saved game: one that is not written whole fails the save, which
+    // says so once, and the save it would have replaced stays.
+    const std::string folder = WorkingFolder();
+    std::string failure;
+    if (!SaveFogmapsTo(folder, &failure)) manager->StoreFailed(folder + FILE_NAME, failure);
 }
 
 bool FogOfWar::ReadFogmaps(xIo::eStream& stream, const std::string& name, bool legacy) {

@@ -103,11 +103,13 @@ public:
 
     // Writes the current scene's maps into the folder of the working scene manager, while a game
     // is played only: the level editor's store leaves the level's folder without a fog file, which
-    // the next game would otherwise start from.
+    // the next game would otherwise start from. A file not written whole fails the manager's
+    // store (xScene::eManager::StoreFailed), which says it.
     static void SaveFogmaps();
-    // Writes them into the fog file of a folder, replacing it whole; false (reported) when it
-    // could not be written.
-    static bool SaveFogmapsTo(const std::string& folder);
+    // Writes them into the fog file of a folder, replacing it whole; false when it could not be
+    // written: the line "Can't save logical fogmaps <path>: <why>" is then said, or put into
+    // `failure` for a caller that says it.
+    static bool SaveFogmapsTo(const std::string& folder, std::string* failure = nullptr);
     // The fog file's bytes for the current scene's kingdoms.
     static void WriteFogmaps(xIo::eStream& stream);
 

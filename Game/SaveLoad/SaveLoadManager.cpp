@@ -12,6 +12,8 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/io/FileStream.h"
+#include "engine/io/GetStream.h"
 #include "engine/io/Name.h"
 #include "engine/io/NameItem.h"
 #include "engine/io/Repository.h"
@@ -239,7 +241,9 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
         }
     RemoveFolder(staging);
 
-    // The scene files, then the record, all into the fresh folder.
+    // The scene files with what the scene keeps beside them (the fog file), then the record, all
+    // into the fresh folder: the save takes the old one's place only when every one is whole, and
+    // the first that is not is said once, with its cause, as the save's refusal.
     bool written = false;
     {
         xScene::eManager manager(xScene::eManager::MODE_SAVE);
@@ -247,19 +251,27 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
         manager.MissionName(Join(staging, "mission.sav"));
         manager.StateName(Join(staging, "state.sav"));
         manager.LocationPath(info.origin.Path());
+        manager.SayFailures(false);
         xScene::state.StoreFlags() = xFlexibleFlags::eFlags(xScene::STORE_GAME_SAVE);
         written = manager.Process();
         xScene::state.ResetStoreFlags();
+        if (!written) Refuse("save game", name, manager.Error());
     }
     if (written) {
-        xIo::xSdl::eWriter writer(Join(staging, kInfoFile));
-        if (writer.IsOpen()) {
+        const std::string record = Join(staging, kInfoFile);
+        std::string why;
+        std::unique_ptr<xIo::eStream> stream = xIo::GetStream(record, xIo::STREAM_WRITE, 0x8000, &why);
+        auto* file = dynamic_cast<xIo::eFileStream*>(stream.get());
+        written = file && file->IsOpen();
+        if (written) {
+            xIo::xSdl::eWriter writer(*file);
             info.Store(writer);
             written = writer.Close();
-        } else {
-            written = false;
+            if (!written) file->Discard();
+            written = written && file->Close();
+            if (!written) why = file->ErrorText();
         }
-        if (!written) Refuse("save game", name, "cannot write " + Join(staging, kInfoFile));
+        if (!written) Refuse("save game", name, record + ": the file could not be written" + (why.empty() ? "" : ": " + why));
     }
     std::string error;
     if (written && !xIo::xSystem::xPath::ReplaceFolder(xIo::xRepository::File(staging), xIo::xRepository::File(target), error)) {

@@ -213,8 +213,14 @@ bool eManager::Fail(const std::string& file, int line, const std::string& text) 
     m_error = text;
     m_errorFile = file;
     m_errorLine = line;
-    xDebug::Error(file, line, text);
+    if (m_sayFailures) xDebug::Error(file, line, text);
     return false;
+}
+
+void eManager::StoreFailed(const std::string& file, const std::string& text) {
+    if (!m_storeFailedFile.empty()) return;
+    m_storeFailedFile = file.empty() ? std::string(SOURCE) : file;
+    m_storeFailedText = text;
 }
 
 eLocation eManager::TargetLocation() const {
@@ -393,18 +399,30 @@ bool eManager::SaveGame() {
     state.StoreFlags().bits |= STORE_GAME_SAVE;
     std::string failed, why;
     bool saved = false;
+    m_storeFailedFile.clear();
     try {
         eEvent(EV_SCENE_STORE).Send();
-        saved = WriteTogether({{MapName(), [&](xIo::xSdl::eWriter& w) { WriteMap(w, *scene); }},
-                               {MissionName(), [&](xIo::xSdl::eWriter& w) { WriteMission(w, *scene); }},
-                               {m_stateName, [&](xIo::xSdl::eWriter& w) { WriteState(w, *scene); }}},
-                              failed, why);
+        // A save without the files its listeners keep beside the scene would load as a game
+        // without them, and nothing would tell.
+        if (m_storeFailedFile.empty())
+            saved = WriteTogether({{MapName(), [&](xIo::xSdl::eWriter& w) { WriteMap(w, *scene); }},
+                                   {MissionName(), [&](xIo::xSdl::eWriter& w) { WriteMission(w, *scene); }},
+                                   {m_stateName, [&](xIo::xSdl::eWriter& w) { WriteState(w, *scene); }}},
+                                  failed, why);
     } catch (const std::exception& error) {
         why = error.what();
     }
     state.StoreFlags() = flags;
-    if (!saved) return Fail(failed.empty() ? std::string(SOURCE) : Canonical(failed), 0, "the game was not saved: " + why);
-    return true;
+    if (saved) return true;
+    if (!m_storeFailedFile.empty()) {
+        Fail(m_storeFailedFile, 0, "the game was not saved: " + m_storeFailedText);
+        m_error = m_storeFailedText;
+        return false;
+    }
+    const std::string file = failed.empty() ? std::string(SOURCE) : Canonical(failed);
+    Fail(file, 0, "the game was not saved: " + why);
+    m_error = file + ": " + why;
+    return false;
 }
 
 bool eManager::Store() {
@@ -417,13 +435,18 @@ bool eManager::Store() {
     eEvent(EV_EDITOR_SAVE_BEGIN).Send();
     std::string failed, why;
     bool stored = false;
+    m_storeFailedFile.clear();
     {
         eWorking working(this);
         try {
             eEvent(EV_SCENE_STORE).Send();
-            stored = WriteTogether({{MapName(), [&](xIo::xSdl::eWriter& w) { WriteMap(w, *scene); }},
-                                    {MissionName(), [&](xIo::xSdl::eWriter& w) { WriteMission(w, *scene); }}},
-                                   failed, why);
+            if (!m_storeFailedFile.empty()) {
+                failed = m_storeFailedFile;
+                why = m_storeFailedText;
+            } else
+                stored = WriteTogether({{MapName(), [&](xIo::xSdl::eWriter& w) { WriteMap(w, *scene); }},
+                                        {MissionName(), [&](xIo::xSdl::eWriter& w) { WriteMission(w, *scene); }}},
+                                       failed, why);
         } catch (const std::exception& error) {
             why = error.what();
         }

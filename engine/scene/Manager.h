@@ -31,7 +31,8 @@
 //
 // Stores write every file through the atomic writer: the files of one store are all written to
 // new files first and replace the old ones only when every one of them was written whole, so a
-// failed store leaves the old set as it was.
+// failed store leaves the old set as it was. A file a listener of 13074 writes beside them that
+// fails (StoreFailed) fails the store too, before any scene file is written.
 #include <string>
 #include <string_view>
 
@@ -71,11 +72,20 @@ public:
 
     // Runs the mode; false (after a report) when it failed.
     bool Process();
-    // The text of the last failure ("" after a success).
+    // Whether Process reports a failure itself (the default). A caller that says the failure in
+    // its own words (the saved games, with the save's name) turns it off and reads Error.
+    void SayFailures(bool say) { m_sayFailures = say; }
+    // The text of the last failure ("" after a success); a failed game save's names the file.
     const std::string& Error() const { return m_error; }
     // Where the last failure lies: the file (a resource name) and the line (0 when none).
     const std::string& ErrorFile() const { return m_errorFile; }
     int ErrorLine() const { return m_errorLine; }
+
+    // A listener of 13074 that writes a file of its own beside the scene's (the fog file) tells the
+    // store here that the file was not written whole: `file` is its resource name, `text` says what
+    // went wrong, naming the file. The store then fails for it, and no scene file is written or
+    // replaced; the first failure told is kept.
+    void StoreFailed(const std::string& file, const std::string& text);
 
     // The editor's save of a level: 13073; then, working, 13074 and the current scene's map and
     // mission written into MapName() and MissionName(); then 13071. False (reported) when a file
@@ -104,6 +114,9 @@ private:
     std::string m_error;
     std::string m_errorFile;
     int m_errorLine = 0;
+    bool m_sayFailures = true;
+    std::string m_storeFailedFile;  // StoreFailed's, while a store runs
+    std::string m_storeFailedText;
 };
 
 // The manager running a load or store, or null.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +14,7 @@
 #include "Game/CameraControl/RegisterCameraControl.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Flags/RegisterFlags.h"
+#include "Game/FogOfWar/RegisterFogOfWar.h"
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveFixture.h"
@@ -99,8 +101,16 @@ TEST_F(SaveLoadManagerTest, ASaveThatFailsLeavesTheOldOneLoadable) {
         TestSupport::FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.Applied());
         xScene::eScene::the->Quant(16);
+        xConsole::eCapture console;
+        xDebug::eCapture reports;
         EXPECT_FALSE(Game::SaveLoad::SaveGame("first", 2));
         EXPECT_FALSE(Game::SaveLoad::SaveGame("other", 2));
+        // Each refusal once, with the file and the cause, and nothing else.
+        EXPECT_EQ(console.Lines(),
+                  (std::vector<std::string>{
+                      "Cannot save game first: @/profiles/0/saves/singles/save0.new~/mission.sav: the file could not be written: File too large",
+                      "Cannot save game other: @/profiles/0/saves/singles/save1.new~/mission.sav: the file could not be written: File too large"}));
+        EXPECT_TRUE(reports.Errors().empty());
     }
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
     EXPECT_EQ(TestSupport::TempFolder::Read(Singles("save0/mission.sav")), before);
@@ -111,6 +121,52 @@ TEST_F(SaveLoadManagerTest, ASaveThatFailsLeavesTheOldOneLoadable) {
     EXPECT_EQ(xScene::eScene::the->EntityCount(), 18);
     EXPECT_TRUE(xScene::state.GameMode()) << "the restored game is played on";
     EXPECT_TRUE(Game::SaveLoad::SaveGame("after the load", 2));
+}
+
+// The fog file is part of the save: a save whose fog file the disk stops half way is refused once,
+// naming that file and the cause, with no "Saved game" line; the save it would have replaced stays
+// byte for byte and loads with its fog, and no work folder of the refused save is left.
+TEST_F(SaveLoadManagerTest, ASaveWhoseFogFileIsCutHalfWayIsRefusedOnceAndTheOldSaveStays) {
+    Game::RegisterFogOfWar();
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("keep", 2));
+    const auto files = [&] {
+        std::map<std::string, std::string> bytes;
+        for (const auto& entry : fs::recursive_directory_iterator(Singles("")))
+            if (entry.is_regular_file()) bytes[fs::relative(entry.path(), Singles("")).string()] = TestSupport::TempFolder::Read(entry.path());
+        return bytes;
+    };
+    const std::map<std::string, std::string> before = files();
+    ASSERT_EQ(before.count("save0/kingdoms.fogmap.tga"), 1u) << "the sample's scene keeps a fog file";
+    // A limit every other file of the save stays under (the screenshot, written afterwards, too).
+    size_t largest = 0;
+    for (const auto& [name, bytes] : before)
+        if (!name.ends_with("kingdoms.fogmap.tga")) largest = std::max(largest, bytes.size());
+    const size_t fog = before.at("save0/kingdoms.fogmap.tga").size();
+    ASSERT_LT(largest + 1024, fog);
+
+    xScene::eScene::the->Quant(16);
+    xConsole::eCapture console;
+    xDebug::eCapture reports;
+    bool saved = true;
+    {
+        TestSupport::FileSizeLimit limit((largest + fog) / 2);
+        ASSERT_TRUE(limit.Applied());
+        saved = xConsole::ExecString("zqSaveGame keep");
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game keep: Can't save logical fogmaps "
+                                                          "@/profiles/0/saves/singles/save0.new~/kingdoms.fogmap.tga: File too large"}));
+    EXPECT_TRUE(reports.Errors().empty());
+    EXPECT_TRUE(files() == before) << "the old save was changed";
+    EXPECT_FALSE(fs::exists(Singles("save0.new~")));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"keep@save0"}));
+
+    // A fresh look at the disk finds the old save alone, and it loads whole.
+    Saves().SetProfileFolder(Saves().ProfileFolder());
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"keep@save0"}));
+    EXPECT_TRUE(Game::SaveLoad::LoadGameByName("keep"));
+    EXPECT_TRUE(Game::SaveLoad::SaveGame("keep", 2));
 }
 
 // A save the game could not load whole - a seventeenth kingdom, a second order of one kingdom on a
