@@ -8,6 +8,7 @@
 
 #include "Game/GameStates/StateEvent.h"
 #include "Game/engine_control/Application.h"
+#include "Game/user/ProfileManager.h"
 #include "engine/core/Event.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"
@@ -22,6 +23,7 @@
 #include "engine/script/Console.h"
 #include "engine/script/Quoted.h"
 #include "host/HostOutput.h"
+#include "host/KillPoint.h"
 
 namespace Host {
 
@@ -29,6 +31,10 @@ namespace {
 
 // How long a multiplayer wait of the host's actions may take.
 constexpr auto AWAIT_LIMIT = std::chrono::seconds(120);
+
+// The frames a won campaign level left may take to reach the strategic map (it takes two: the
+// level is unloaded, then the map shown); past them the actions go on wherever the game is.
+constexpr int kMapFrames = 600;
 
 // The command a console line names: its first word, braces and blanks before it skipped.
 std::string CommandName(std::string_view line) {
@@ -83,11 +89,16 @@ eActionRunner::~eActionRunner() {
 
 void eActionRunner::HandleEvent(const eEvent& event) {
     if (event.Id() == GameStates::evAftermath.id) {
-        // A won campaign level: its after-match stores the win as it opens, the lords' transfer after
-        // it the lord. From here Ctrl-C and SIGTERM no longer end the run at once, which would
-        // leave the win without its lord for good: Step leaves the level first, as on a normal end.
+        // A won campaign level: its after-match asks to store the win as it opens, the lords'
+        // transfer after it the lord and the crown. The profile is written once, with all of them
+        // (a kill before leaves the level as it was, never won without its lord), and Ctrl-C and
+        // SIGTERM no longer end the run at once: Step leaves the level first.
         const auto* result = event.DataAs<xScene::eIntEventData>();
-        if ((!result || result->value == 0) && Host::CampaignMissionRuns()) xPlatform::CatchStopSignals();
+        if ((!result || result->value == 0) && Host::CampaignMissionRuns()) {
+            xPlatform::CatchStopSignals();
+            if (Game::ProfileManager* profiles = Game::Application::Instance().GetProfileManager()) profiles->HoldSaves();
+            m_win = eWin::Pending;
+        }
         return;
     }
     if (event.Id() != xScene::EV_FRAME || m_inside) return;
@@ -109,9 +120,22 @@ void eActionRunner::Step() {
             std::fflush(stdout);
         }
         m_left = true;
-        // As at the actions' end: a won campaign level is left as its player leaves it first.
-        if (Host::LeaveWonCampaignLevel()) return;
+        // A won campaign level is left as its player leaves it first, once its after-match is open.
+        if (m_win == eWin::Pending && Host::WonAftermath() == Host::eWonAftermath::Pending) return;
+        if (m_win == eWin::Pending || m_win == eWin::Leave) LeaveWonLevel();
         return Quit();
+    }
+    if (m_win == eWin::Pending) {
+        switch (Host::WonAftermath()) {
+            case Host::eWonAftermath::Pending: break;
+            case Host::eWonAftermath::Open:
+                Host::KillPoint("aftermath");
+                // The mission is over: a --quanta under way plays no more frames.
+                m_framesLeft = 0;
+                m_win = eWin::Leave;
+                break;
+            case Host::eWonAftermath::Gone: ReleaseProfileSaves(); break;
+        }
     }
     // Waiting calls of the host's console lines answer on standard output until they end.
     HostOutput().m_answering = xConsole::Waiting() > 0 && m_hostCallsWait;
@@ -133,18 +157,47 @@ void eActionRunner::Step() {
         if (scene && scene->Quants() < m_quantaTarget && !(control && control->Paused())) return;
         m_quantaTarget = 0;
     }
+    // Nothing goes on while a won campaign level's after-match is still to open.
+    if (m_win == eWin::Pending) return;
     if (m_framesLeft > 0 && --m_framesLeft > 0) return;
     if (m_report && !Report()) return;
     if (m_printPending) {
         Host::PrintLevel(m_contentPrinted, m_verbose);
         m_printPending = false;
     }
+    // In the frame its after-match opened, once its result line and tables are printed, the won
+    // level is left; the actions that follow meet the campaign's strategic map.
+    if (m_win == eWin::Leave) {
+        Host::KillPoint("result");
+        LeaveWonLevel();
+    }
+    if (m_win == eWin::ToMap) {
+        if (!Host::CampaignMapReached() && ++m_mapFrames <= kMapFrames) return;
+        m_win = eWin::None;
+    }
     while (m_next < m_actions.size()) {
         const eAction& action = m_actions[m_next++];
         if (Run(action)) return;  // the action's frames run first
+        // An action that won a campaign level: its after-match comes first.
+        if (m_win == eWin::Pending) return;
     }
-    if (Host::LeaveWonCampaignLevel()) return;
     Quit();
+}
+
+void eActionRunner::LeaveWonLevel() {
+    const bool left = Host::LeaveWonCampaignLevel();
+    ReleaseProfileSaves();
+    Host::KillPoint("written");
+    if (left) {
+        m_win = eWin::ToMap;
+        m_mapFrames = 0;
+    }
+}
+
+void eActionRunner::ReleaseProfileSaves() {
+    m_win = eWin::None;
+    // A write that fails says so itself, and the exit code tells it.
+    if (Game::ProfileManager* profiles = Game::Application::Instance().GetProfileManager()) profiles->ReleaseSaves();
 }
 
 void eActionRunner::Quit() {

@@ -7,8 +7,16 @@
 // a network peer cleanly, in the lobby as in the game: it leaves its session (the others go on at
 // once; the host's leave ends the session for its joiners) and says so ("multiplayer: ended by
 // SIGTERM: this peer left its session"). Once the after-match of a won campaign level is on its
-// way they no longer end any run at once: the level is first left as on the actions' end (its
-// proceed and lords' transfer, which store the level's lord), then the run ends as on the signal.
+// way they no longer end any run at once: the level is first left (see below), then the run ends
+// as on the signal. A signal the run was started with ignored stays ignored.
+//
+// A won campaign level whose heroes go on in the campaign is left in the frame its after-match
+// opens, once the result line and the tables are printed: the after-match's proceed, then the
+// lords' transfer and its close (host/LevelRun.h). The profile is written once, with the win, the
+// lord and the crown, so a kill at any point before leaves the level as it was before (not won),
+// never won without its lord. The actions after it meet the campaign's strategic map, with no
+// level loaded. Any other after-match (lost, a single mission, multiplayer) stays open to the
+// run's end.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +52,11 @@ public:
 private:
     void Step();
     void Quit();
+    // Leaves the won campaign level whose after-match is open (LeaveWonCampaignLevel), then writes
+    // the profile once with all it stored.
+    void LeaveWonLevel();
+    // The profile's saves held since the win are written (once, when any was asked for).
+    void ReleaseProfileSaves();
 
     // True when the action goes on in the frames that follow.
     bool Run(const eAction& action);
@@ -75,7 +88,13 @@ private:
         uint64_t Time(uint32_t clock) const { return uint64_t{start} + static_cast<uint32_t>(clock - start); }
     };
 
+    // A won campaign level's after-match: still to open (the profile's saves held), open and to
+    // be left once the action's output is printed, or left, on its way to the strategic map.
+    enum class eWin { None, Pending, Leave, ToMap };
+
     std::vector<eAction> m_actions;
+    eWin m_win = eWin::None;
+    int m_mapFrames = 0;
     bool m_editor = false;
     Game::Multiplayer::Network* m_network = nullptr;
     const eAction* m_awaiting = nullptr;

@@ -58,9 +58,17 @@ constexpr eOption kOptions[] = {
     {eId::Campaign, "--campaign", "", "LEVEL",
      "play the level LEVEL of the campaign the campaign menu opens, as a player\n"
      "reaches it (a new run for a profile without progress, else the menu's\n"
-     "\"continue\"): from the main menu, or a won campaign level left through its\n"
-     "after-match and lords' transfer, to the strategic map, where the level's\n"
-     "marker is pressed; then as --level\n"},
+     "\"continue\"): from the main menu (or a lost level left through its\n"
+     "after-match) to the strategic map, where the level's marker is pressed;\n"
+     "then as --level. A won level is played again through its completed\n"
+     "marker (not in a completed campaign, which is refused); won again, it\n"
+     "keeps the lord it has stored (a hero becomes its lord only when it has\n"
+     "none), and lost again it stores nothing. A won campaign level is left at\n"
+     "once, in the frame its after-match opens, once the result line and the\n"
+     "tables are printed: the after-match's proceed, the lords' transfer (the\n"
+     "first of the player's heroes who is no lord yet becomes the level's lord)\n"
+     "and its close, the win, lord and crown written into the profile at once.\n"
+     "The actions after it meet the campaign's strategic map, no level loaded\n"},
     {eId::Quanta, "--quanta", "", "N",
      "right after --level or --campaign: the quanta of 16 ms the level plays\n"
      "once started (default 0; fewer when the mission's end pauses it) before it\n"
@@ -125,9 +133,9 @@ constexpr eExitCode kExitCodes[] = {
     {130, "a network peer ended by Ctrl-C (SIGINT), after leaving its session\n"
           "cleanly (\"multiplayer: ended by SIGINT\"); a run without --host or\n"
           "--join ends on the signal at once, but once the after-match of a won\n"
-          "campaign level is on its way: that level is first left as on a normal\n"
-          "end (the after-match's proceed, the lords' transfer), so the profile\n"
-          "keeps the level's lord"},
+          "campaign level is on its way: that level is first left (see --campaign),\n"
+          "so the profile keeps the level's lord. A run started with the signal\n"
+          "ignored (a shell's background job ignores SIGINT) keeps ignoring it"},
     {143, "a network peer ended by SIGTERM, after leaving its session cleanly; a\n"
           "run without --host or --join as on Ctrl-C"},
 };
@@ -139,6 +147,10 @@ constexpr eVariable kEnvironment[] = {
     {"XDG_DATA_HOME", "without TARVANE_PROFILE_DIR the profile folder is $XDG_DATA_HOME/Tarvane2"},
     {"HOME", "... and without either, $HOME/.local/share/Tarvane2"},
     {"TARVANE_DEBUG_OUTPUT", "when set, every log line is also written to standard error"},
+    {"TARVANE_KILL_AT",
+     "for tests of what a kill leaves: the run kills itself (SIGKILL) at the\n"
+     "point named, of leaving a won campaign level: aftermath, result, proceed,\n"
+     "transfer, close, written"},
 };
 
 // The lines of a text, each indented.

@@ -33,6 +33,7 @@
 #include "engine/platform/ProfileLock.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/Scene.h"
+#include "host/KillPoint.h"
 
 namespace Host {
 
@@ -119,29 +120,46 @@ xEntity::eEntity* FirstHeroWithoutLordship() {
     return nullptr;
 }
 
-// One step of leaving a level's after-match as its player leaves it, true when one was taken: the
-// lords' transfer's pick of its hero and close (which stores the lord and the crown in the
-// profile), or the after-match's proceed; with `wonOnly`, only one of a won campaign level whose
-// heroes go on in the campaign.
+// Leaves the open after-match as its player leaves it, true when it did: its proceed and, when the
+// lords' transfer follows (a won campaign level whose heroes go on), the transfer, where an empty
+// slot takes the first of the player's heroes who is no lord yet (a lord already in the slot, the
+// level's stored one, stays), and its close, which stores the lord and the crown in the profile.
+// With `wonOnly`, only the after-match of such a level.
 bool LeaveAftermath(bool wonOnly) {
-    if (Game::Ui::LordsTransferWindow* lords = Game::Ui::LordsTransferWindow::Existing(); lords && lords->IsOpened()) {
-        if (xEntity::eEntity* hero = FirstHeroWithoutLordship()) {
-            lords->PickHero(std::to_string(hero->Id().Value()));
-            lords->OnTransferClick();
-        }
-        lords->RequestClose();
-        return true;
-    }
     const Game::Ui::AftermathWindow* aftermath = Game::Ui::AftermathWindow::Existing();
     if (!aftermath || !aftermath->IsOpened()) return false;
     if (wonOnly && (aftermath->Lost() || !Game::Ui::AftermathWindow::ShouldTransferLords())) return false;
     PressAction("AftermathWindowDoneLevel");
+    Game::Ui::LordsTransferWindow* lords = Game::Ui::LordsTransferWindow::Existing();
+    if (!lords || !lords->IsOpened()) return true;
+    KillPoint("proceed");
+    if (!lords->SelectedLord()) {
+        if (xEntity::eEntity* hero = FirstHeroWithoutLordship()) {
+            lords->PickHero(std::to_string(hero->Id().Value()));
+            lords->OnTransferClick();
+        }
+    }
+    KillPoint("transfer");
+    lords->RequestClose();
+    KillPoint("close");
     return true;
 }
 
 }  // namespace
 
+eWonAftermath WonAftermath() {
+    const Game::Ui::AftermathWindow* aftermath = Game::Ui::AftermathWindow::Existing();
+    if (aftermath && aftermath->IsOpened()) return eWonAftermath::Open;
+    const GameStates::IStateTreeItem* leaf = ActiveLeaf();
+    return leaf && leaf->StateClassName() == "GameStateAftermath" ? eWonAftermath::Pending : eWonAftermath::Gone;
+}
+
 bool LeaveWonCampaignLevel() { return LeaveAftermath(true); }
+
+bool CampaignMapReached() {
+    const GameStates::IStateTreeItem* leaf = ActiveLeaf();
+    return leaf && leaf->StateClassName() == "GameStateCampaignMissionSelect";
+}
 
 bool CampaignMissionRuns() {
     Game::CampaignsManager* campaigns = Game::Application::Instance().GetCampaignsManager();
@@ -155,7 +173,7 @@ namespace {
 std::string NotOffered(const Campaigns::Campaign& campaign, const Campaigns::Level& level) {
     const std::string where = "the level \"" + std::string(campaign.Text(level.levelName)) + "\" of the campaign \"" +
                               std::string(campaign.Name()) + "\"";
-    if (level.IsCompleted()) return where + " is won already, and a won level is not played again";
+    if (level.IsCompleted()) return where + " is won already, and the strategic map does not offer it to be played again";
     std::string needed;
     for (int i = 0; i < level.parents.Size(); ++i) {
         const Campaigns::Level& parent = campaign.LevelAt(level.parents[i]);
@@ -191,9 +209,18 @@ std::string MissionRoute::AdvanceCampaign(const std::string& state) {
     if (!level) return "the campaign \"" + std::string(campaign->Name()) + "\" holds no level \"" + m_level + "\"";
     // The map offers its levels a frame after it opened.
     if (!map || !map->IsOpened() || !map->LevelsLaidOut()) return {};
-    if (!map->IsPlayable(*level)) return NotOffered(*campaign, *level);
+    // A won level is played again as its completed marker plays it, never through an after-match's
+    // replay, which would reopen a completed campaign's last level.
+    const bool again = !map->IsPlayable(*level) && map->IsCompletedOnMap(*level);
+    if (again && campaign->completed)
+        return "the level \"" + m_level + "\" of the campaign \"" + std::string(campaign->Name()) +
+               "\" is won already, and the campaign is completed: its won levels are not played again";
+    if (!map->IsPlayable(*level) && !again) return NotOffered(*campaign, *level);
     m_errors = std::make_unique<xDebug::eCapture>();
-    map->StartPlayableMission(m_level);
+    if (again)
+        map->StartCompletedMission(m_level);
+    else
+        map->StartPlayableMission(m_level);
     m_requested = true;
     return {};
 }

@@ -38,9 +38,9 @@ public:
     explicit MissionRoute(std::string level) : m_level(std::move(level)) {}
     // The campaign route to the level of that name of the campaign the campaign menu selects:
     // from the main menu (evCampaign) to the strategic map, whose marker of the level is pressed
-    // once the map offers it. A won level on the way is left as its player leaves it: the
-    // after-match's proceed, then the lords' transfer, where the first of the player's heroes who
-    // is no lord yet becomes the level's lord, and its proceed, back to the strategic map.
+    // once the map offers it: a playable level's, or a won level's "completed" marker, which plays
+    // it again. A campaign that is completed is refused. An after-match met on the way (a lost
+    // level's) is left by its proceed.
     static MissionRoute Campaign(std::string level) {
         MissionRoute route(std::move(level));
         route.m_campaign = true;
@@ -52,8 +52,8 @@ public:
 
 private:
     // The campaign route's steps before its level is requested; why the level cannot be played
-    // once the strategic map tells (the campaign holds no such level, it is won already, or not
-    // open yet), else "".
+    // once the strategic map tells (the campaign holds no such level, is completed, or the level
+    // is not open yet), else "".
     std::string AdvanceCampaign(const std::string& state);
 
     std::string m_level;
@@ -64,12 +64,18 @@ private:
     int m_frames = 0;
 };
 
-// A won campaign level whose heroes go on in the campaign, its after-match open, is left as its
-// player leaves it before the host quits, so that the profile keeps what a player who clicks on
-// gets: the after-match's proceed, then the lords' transfer, where the first of the player's heroes
-// who is no lord yet becomes the level's lord, and its close, which stores the lord and the crown.
-// One step a frame: true when it took one (the host waits a frame), false once there is none.
+// Where the after-match of a level that was won stands: its window not open yet (the after-match
+// state opens it on its next frame), open, or gone on without it (a level without after-match).
+enum class eWonAftermath { Pending, Open, Gone };
+eWonAftermath WonAftermath();
+// A won campaign level whose heroes go on in the campaign, its after-match open, is left at once as
+// its player leaves it: the after-match's proceed, then the lords' transfer, where the lord already
+// in the slot stays (the level's stored lord, brought back when the level is played again) and an
+// empty slot takes the first of the player's heroes who is no lord yet, and its close, which stores
+// the lord and the crown. False, with nothing done, for any other after-match.
 bool LeaveWonCampaignLevel();
+// Whether the campaign's strategic map is the game's state (its mission selection).
+bool CampaignMapReached();
 // Whether a level of the running campaign is being played: a campaign is selected and has a
 // current mission.
 bool CampaignMissionRuns();

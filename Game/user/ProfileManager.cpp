@@ -298,6 +298,10 @@ bool ProfileManager::WriteList() {
 }
 
 bool ProfileManager::Save() {
+    if (m_savesHeld) {
+        m_saveAsked = true;
+        return true;
+    }
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return false;
     MergeStoredList();
@@ -326,6 +330,13 @@ bool ProfileManager::Save() {
         ok = false;
     }
     return ok;
+}
+
+bool ProfileManager::ReleaseSaves() {
+    m_savesHeld = false;
+    if (!m_saveAsked) return true;
+    m_saveAsked = false;
+    return Save();
 }
 
 bool ProfileManager::StoreProfileOver(const std::string& root) {

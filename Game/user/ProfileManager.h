@@ -89,6 +89,13 @@ public:
     // the disk holds it already. False when something was not written: the list, the profile's
     // file, or changes to a profile another run replaced (lost for good: xIo::WriteLostIsNews).
     bool Save();
+    // Steps that together make one change of the profile (a campaign level's win, then its lord
+    // and crown) are written together: from HoldSaves on, Save writes nothing and only notes that
+    // it was asked; ReleaseSaves then saves once when it was (Save's answer; true when it was not).
+    // A run killed between the steps leaves the profile as it was before the first.
+    void HoldSaves() { m_savesHeld = true; }
+    bool ReleaseSaves();
+    bool SavesHeld() const { return m_savesHeld; }
 
     // A new profile in the first free slot, made active; the list is written. False (nothing
     // changed) when all four are taken.
@@ -192,6 +199,8 @@ private:
     // Says a fault of the list on the console, unless it was the one said last.
     void SayOfList(const std::string& line);
     bool m_emptyListSaid = false;  // the list read last was empty, and that was said
+    bool m_savesHeld = false;      // HoldSaves is on
+    bool m_saveAsked = false;      // Save was asked for while it was
 };
 
 }  // namespace Game

@@ -5,8 +5,9 @@
 // the handler, where it may do anything.
 namespace xPlatform {
 
-// From now on SIGINT and SIGTERM end nothing by themselves: they are noted for StopSignal. A
-// signal that comes again is only noted again: senders repeat one (timeout hands a SIGTERM to its
+// From now on SIGINT and SIGTERM end nothing by themselves: they are noted for StopSignal. One the
+// process is ignoring (it was started so: a shell's background job ignores SIGINT) stays ignored,
+// as a program's signals do by custom, and is never noted. A signal that comes again is only noted again: senders repeat one (timeout hands a SIGTERM to its
 // command and to its process group, so the command gets it twice), and a second one must not cut
 // the clean end short. The clean end is bounded; SIGKILL remains for a program that hangs.
 void CatchStopSignals();

@@ -4,8 +4,9 @@
 # Before the landing is won the river crossing is not open; the landing is then won (the README's
 # run) and the river crossing played, where the landing's lord, once summoned, stands: a second
 # summon says so, not that no hall of lords can summon. The campaign save made there is listed in a
-# run without the campaign, and its load there says what it is; the landing, won, is not played
-# again, and a level the campaign does not hold is named so - neither with the path of a state.
+# run without the campaign, and its load there says what it is; a level the campaign does not hold
+# is named so, and a won level of a completed campaign is not played again - neither with the path
+# of a state.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -45,10 +46,14 @@ endif()
 expect_err("the campaign save loaded without its campaign"
            "Save crossing not found: a campaign save, loaded only while its campaign runs\ntarvane: --exec \"zqLoadGame\" failed\n")
 
-profile_run(1 --campaign m01_landing)
-expect_err("the landing once won"
-           "tarvane: --campaign m01_landing: the level \"m01_landing\" of the campaign \"sample_main\" is won already, and a won level is not played again\n")
-
 profile_run(1 --campaign m09_nowhere)
 expect_err("a level the campaign does not hold"
            "tarvane: --campaign m09_nowhere: the campaign \"sample_main\" holds no level \"m09_nowhere\"\n")
+
+# The campaign completed: its won levels are not played again.
+file(READ ${WORK}/profile/profiles/0/0.profile profile)
+string(REPLACE "{completed false}" "{completed true}" profile "${profile}")
+file(WRITE ${WORK}/profile/profiles/0/0.profile "${profile}")
+profile_run(1 --campaign m01_landing)
+expect_err("the landing in a completed campaign"
+           "tarvane: --campaign m01_landing: the level \"m01_landing\" of the campaign \"sample_main\" is won already, and the campaign is completed: its won levels are not played again\n")

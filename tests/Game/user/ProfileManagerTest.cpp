@@ -986,3 +986,25 @@ TEST_F(ProfileManagerTest, AProfileAnotherRunMadeAnewUnderTheSameNameIsNotWritte
 }
 
 }  // namespace
+
+TEST_F(ProfileManagerTest, SavesHeldAreWrittenOnceWhenReleasedAndNotBefore) {
+    Run("zqAddProfile Alice 0");
+    const std::string stored = Read("profiles/0/0.profile");
+    Profiles().HoldSaves();
+    Profiles().GetProfile().Statistics().FindOrAddCampaign("sample_main");
+    EXPECT_TRUE(Profiles().Save());
+    Profiles().GetProfile().Statistics().FindCampaign("sample_main")->completed = true;
+    EXPECT_TRUE(Profiles().Save());
+    // Killed here, the run would leave the profile as it was before the first step.
+    EXPECT_EQ(Read("profiles/0/0.profile"), stored);
+    EXPECT_TRUE(Profiles().ReleaseSaves());
+    EXPECT_FALSE(Profiles().SavesHeld());
+    const std::string both = Read("profiles/0/0.profile");
+    EXPECT_NE(both, stored);
+    EXPECT_NE(both.find("sample_main"), std::string::npos);
+    // Released without a save asked for: nothing is written.
+    std::filesystem::remove(Disk("profiles/0/0.profile"));
+    Profiles().HoldSaves();
+    EXPECT_TRUE(Profiles().ReleaseSaves());
+    EXPECT_FALSE(std::filesystem::exists(Disk("profiles/0/0.profile")));
+}

@@ -1,6 +1,7 @@
 // Ctrl-C and SIGTERM as a program that leaves cleanly sees them: noted, ending nothing, also when
-// they come again (timeout hands its command a SIGTERM twice). Each case runs in a child process,
-// so this one keeps its own handling.
+// they come again (timeout hands its command a SIGTERM twice); one the program was started with
+// ignored stays ignored. Each case runs in a child process, so this one keeps its own handling,
+// and starts from the default action, whatever the test runner was started with.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@ TEST_P(StopSignalTest, IsNotedAndEndsNothingThoughItComesTwice) {
     const int signal = GetParam();
     EXPECT_EXIT(
         {
+            std::signal(signal, SIG_DFL);
             xPlatform::CatchStopSignals();
             if (xPlatform::StopSignal() != 0) _exit(2);
             std::raise(signal);
@@ -31,6 +33,7 @@ TEST_P(StopSignalTest, ResetForgetsTheSignalAndGivesTheDefaultBack) {
     const int signal = GetParam();
     EXPECT_EXIT(
         {
+            std::signal(signal, SIG_DFL);
             xPlatform::CatchStopSignals();
             std::raise(signal);
             xPlatform::ResetStopSignals();
@@ -39,6 +42,22 @@ TEST_P(StopSignalTest, ResetForgetsTheSignalAndGivesTheDefaultBack) {
             _exit(4);
         },
         ::testing::KilledBySignal(signal), "");
+}
+
+TEST_P(StopSignalTest, IgnoredAtTheStartStaysIgnored) {
+    const int signal = GetParam();
+    EXPECT_EXIT(
+        {
+            std::signal(signal, SIG_IGN);
+            xPlatform::CatchStopSignals();
+            std::raise(signal);
+            if (xPlatform::StopSignal() != 0) _exit(2);
+            // Caught again (a win's after-match catches them a second time): still ignored.
+            xPlatform::CatchStopSignals();
+            std::raise(signal);
+            _exit(xPlatform::StopSignal() == 0 && std::signal(signal, SIG_IGN) == SIG_IGN ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGINT, SIGTERM),

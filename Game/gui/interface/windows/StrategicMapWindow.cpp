@@ -212,6 +212,8 @@ int StrategicMapWindow::OnMessage(int type, GUI::BaseComponent* component) {
 
 bool StrategicMapWindow::IsPlayable(const Campaigns::Level& level) const { return Contains(m_playable, level); }
 
+bool StrategicMapWindow::IsCompletedOnMap(const Campaigns::Level& level) const { return Contains(m_completed, level); }
+
 void StrategicMapWindow::ShowMissionHint(GUI::BaseComponent* component) {
     if (!component) return;
     const std::string tag = GetTagProperty(*component);

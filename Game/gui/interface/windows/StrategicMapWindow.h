@@ -52,6 +52,8 @@ public:
     void StartCompletedMission(const std::string& name);
     // Whether the map offers the level as playable (its sets are laid out a frame after it opens).
     bool IsPlayable(const Campaigns::Level& level) const;
+    // Whether the map offers the level as completed: its marker plays it again.
+    bool IsCompletedOnMap(const Campaigns::Level& level) const;
     // Whether the sets are laid out since the map last opened: until then it offers nothing yet.
     bool LevelsLaidOut() const { return m_laidOut; }
 
