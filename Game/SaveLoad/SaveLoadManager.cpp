@@ -12,6 +12,8 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/core/Format.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Name.h"
 #include "engine/io/NameItem.h"
 #include "engine/io/Repository.h"
@@ -100,7 +102,9 @@ void SaveLoadManager::ScanFolder(const std::string& folder) {
         if (IsWorkFolder(name)) continue;
         const std::string path = Join(Join(folder, name), kInfoFile);
         if (!xIo::xRepository::Exist(path)) {
-            if (!m_quiet) xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << path << " not found" << xConsole::endl;
+            if (!m_quiet)
+                xConsole::eWriter(xConsole::MODE_ERROR)
+                    << "Save info " << xIo::xRepository::DiskName(path) << " not found" << xConsole::endl;
             continue;
         }
         try {
@@ -115,7 +119,7 @@ void SaveLoadManager::ScanFolder(const std::string& folder) {
         // run (every switch of profile and the main menu scan again): nothing else tells the
         // player why a save without a name is there.
         if (record.blank && !m_quiet && m_blankSaid.insert(path).second)
-            xDebug::Warning(1, path, 1,
+            xDebug::Warning(1, xIo::xRepository::DiskName(path), 1,
                             "the save info holds none of its items (name, origin, ...): it is listed with no name");
         // The screenshot is written into the save's folder once the folder is in place: a run
         // killed meanwhile left its side file there, which no later write of this save removes.
@@ -257,7 +261,7 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
         } else {
             written = false;
         }
-        if (!written) Refuse("save game", name, "cannot write " + Join(staging, kInfoFile));
+        if (!written) Refuse("save game", name, "cannot write " + xIo::xRepository::DiskName(Join(staging, kInfoFile)));
     }
     std::string error;
     if (written && !xIo::xSystem::xPath::ReplaceFolder(xIo::xRepository::File(staging), xIo::xRepository::File(target), error)) {
@@ -318,14 +322,17 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     // The origin becomes the running level's location and the next save's: one that names no
     // level is refused before anything closes.
     if (const std::string problem = SaveOriginProblem(found->origin); !problem.empty()) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << Join(folder, kInfoFile) << "(" << found->originLine << ","
-                                                << found->originColumn << "): " << problem << " in block \""
-                                                << (found->originGiven ? "origin" : "(top level)") << "\"" << xConsole::endl;
+        Refuse("load game", record.name,
+               format("%1%(%2%,%3%): %4% in block \"%5%\"", xIo::xRepository::DiskName(Join(folder, kInfoFile)),
+                      found->originLine, found->originColumn, problem, found->originGiven ? "origin" : "(top level)")
+                   .str());
         return false;
     }
     const bool levelRan = xScene::eScene::the && !xScene::eScene::the->Location().Empty();
     const bool played = levelRan && xScene::eScene::the->GameMode();
     xScene::eManager manager(xScene::eManager::MODE_RESTORE);
+    // The refusal is this load's one line, the manager's report after its words.
+    manager.ReportFailures(false);
     manager.MapName(Join(folder, "map.sav"));
     manager.MissionName(Join(folder, "mission.sav"));
     manager.StateName(Join(folder, "state.sav"));
@@ -334,11 +341,11 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     if (!manager.Process()) {
         // A fault only the load itself finds comes after the running level closed for it: the
         // manager brings that level back as it was, and it goes on being played.
-        if (levelRan && (!xScene::eScene::the || xScene::eScene::the->Location().Empty()))
-            xConsole::eWriter(xConsole::MODE_ERROR) << "The running level was closed: the save " << found->name
-                                                    << " could not be restored" << xConsole::endl;
-        else if (played)
-            xScene::eScene::the->GameMode(true);
+        const bool closed = levelRan && (!xScene::eScene::the || xScene::eScene::the->Location().Empty());
+        if (!closed && played) xScene::eScene::the->GameMode(true);
+        const std::string why =
+            manager.ErrorReport().empty() ? std::string("its files could not be restored") : manager.ErrorReport();
+        Refuse("load game", record.name, why + (closed ? " (the running level was closed)" : ""));
         return false;
     }
     // A game is saved only while it is played: the restored one goes on being played.

@@ -1,3 +1,4 @@
+#include "engine/io/DiskName.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/MissionCheck.h"
 
@@ -219,8 +220,17 @@ bool eManager::Fail(const std::string& file, int line, const std::string& text) 
     m_error = text;
     m_errorFile = file;
     m_errorLine = line;
-    xDebug::Error(file, line, text);
+    if (m_reportFailures) xDebug::Error(xIo::xRepository::DiskName(file), line, text);
     return false;
+}
+
+std::string eManager::ErrorReport() const {
+    if (m_error.empty()) return {};
+    xDebug::eReport report;
+    report.file = xIo::xRepository::DiskName(m_errorFile);
+    report.line = m_errorLine;
+    report.text = m_error;
+    return report.Line();
 }
 
 eLocation eManager::TargetLocation() const {

@@ -22,7 +22,7 @@
 // draw or make does not shift them).
 //
 // Bad level data (a missing file, an unknown definition, a block of the wrong type, ...) is
-// reported with xDebug::Error naming the file, the line and the item; the half-made scene is
+// reported with xDebug::Error naming the file (as it stands on the disk), the line and the item; the half-made scene is
 // closed (13058 ... 13059), an empty scene with an empty location takes its place, 13042 ends
 // the load (no 13054 ... 13062 and no 13085) and Process answers false. Saved files (modes 49 and
 // 0x51) are the player's: they are read and checked whole (SaveCheck.h) before the running scene
@@ -71,11 +71,17 @@ public:
 
     // Runs the mode; false (after a report) when it failed.
     bool Process();
+    // A caller that says the failure itself, in a line of its own with the failure after it (the
+    // refused load of a saved game), has the manager report nothing: one failure, one line.
+    void ReportFailures(bool report) { m_reportFailures = report; }
     // The text of the last failure ("" after a success).
     const std::string& Error() const { return m_error; }
     // Where the last failure lies: the file (a resource name) and the line (0 when none).
     const std::string& ErrorFile() const { return m_errorFile; }
     int ErrorLine() const { return m_errorLine; }
+    // The last failure as it is reported: "<file>(<line>): error: <text>", the file as it stands
+    // on the disk ("" after a success).
+    std::string ErrorReport() const;
 
     // The editor's save of a level: 13073; then, working, 13074 and the current scene's map and
     // mission written into MapName() and MissionName(); then 13071. False (reported) when a file
@@ -104,6 +110,7 @@ private:
     std::string m_error;
     std::string m_errorFile;
     int m_errorLine = 0;
+    bool m_reportFailures = true;
 };
 
 // The manager running a load or store, or null.

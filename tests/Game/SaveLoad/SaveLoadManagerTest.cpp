@@ -139,11 +139,13 @@ TEST_F(SaveLoadManagerTest, ASaveWithASeventeenthKingdomOrTwoOrdersOfOneKingdomO
         xDebug::eCapture reports;
         xConsole::eCapture console;
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
-        ASSERT_EQ(reports.Errors().size(), 1u);
-        EXPECT_TRUE(reports.Errors()[0].file.ends_with("/saves/singles/save0/mission.sav")) << reports.Errors()[0].file;
-        EXPECT_NE(reports.Errors()[0].text.find(message), std::string::npos) << reports.Errors()[0].text;
-        ASSERT_FALSE(console.Lines().empty());
-        EXPECT_EQ(console.Lines().back(), "Cannot load game first");
+        // One line: the refusal, then the file as it stands on the disk, its line and the cause.
+        EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
+        ASSERT_EQ(console.Lines().size(), 1u) << console.Text();
+        EXPECT_TRUE(console.Lines()[0].starts_with("Cannot load game first: " + Singles("save0/mission.sav") + "(")) << console.Text();
+        EXPECT_NE(console.Lines()[0].find("): error: saved scene \"single_missions/sample:sample\" was not restored: "), std::string::npos)
+            << console.Text();
+        EXPECT_NE(console.Lines()[0].find(message), std::string::npos) << console.Text();
         EXPECT_EQ(xScene::eScene::the, scene);
         EXPECT_EQ(store(), before);
         EXPECT_TRUE(xScene::state.GameMode());
@@ -197,9 +199,11 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
         xDebug::eCapture reports;
         xConsole::eCapture console;
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
-        ASSERT_FALSE(reports.Errors().empty());
-        EXPECT_TRUE(reports.Errors()[0].file.ends_with(std::string("/saves/singles/save0/") + damage.file)) << reports.Errors()[0].file;
-        EXPECT_NE(reports.Errors()[0].text.find(damage.message), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
+        ASSERT_EQ(console.Lines().size(), 1u) << console.Text();
+        EXPECT_TRUE(console.Lines()[0].starts_with("Cannot load game first: " + Singles(std::string("save0/") + damage.file) + "("))
+            << console.Text();
+        EXPECT_NE(console.Lines()[0].find(damage.message), std::string::npos) << console.Text();
         EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
         EXPECT_EQ(xScene::eScene::the->EntityCount(), entities);
         EXPECT_EQ(sides(), before);
@@ -287,8 +291,9 @@ TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     for (const std::string& line : console.Lines())
         if (line.starts_with("Save info")) lines.push_back(line);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Save info @/profiles/0/saves/singles/save1/info.sav not found");
-    EXPECT_TRUE(lines[1].starts_with("Save info @/profiles/0/saves/singles/save2/info.sav(")) << lines[1];
+    // Named as they stand on the disk.
+    EXPECT_EQ(lines[0], "Save info " + Singles("save1/info.sav") + " not found");
+    EXPECT_TRUE(lines[1].starts_with("Save info " + Singles("save2/info.sav") + "(")) << lines[1];
 
     // The campaign save of a name goes before the single one; each from its own folder.
     console.Clear();
@@ -314,7 +319,7 @@ TEST_F(SaveLoadManagerTest, AnEmptySaveInfoIsListedWithItsDefaultsWithAWarningAn
     EXPECT_TRUE(blank.origin.Empty());
     EXPECT_FALSE(blank.isCampaign);
     ASSERT_EQ(reports.Warnings().size(), 1u);
-    EXPECT_EQ(reports.Warnings()[0].file, "@/profiles/0/saves/singles/save1/info.sav");
+    EXPECT_EQ(reports.Warnings()[0].file, Singles("save1/info.sav"));
     EXPECT_NE(reports.Warnings()[0].text.find("it is listed with no name"), std::string::npos) << reports.Warnings()[0].text;
     // A save of the game, which looks at the disk again, says nothing more of it; nor does the
     // profile's next load (the main menu's after the start-up's).
@@ -325,9 +330,9 @@ TEST_F(SaveLoadManagerTest, AnEmptySaveInfoIsListedWithItsDefaultsWithAWarningAn
     xScene::eScene* scene = xScene::eScene::the;
     xConsole::eCapture console;
     EXPECT_FALSE(Game::SaveLoad::LoadGameByName(""));
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{
-                                   "Save info @/profiles/0/saves/singles/save1/info.sav(1,1): it names no origin in block \"(top level)\"",
-                                   "Cannot load game "}));
+    // One line: the refusal, then its cause.
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot load game : " + Singles("save1/info.sav") +
+                                                         "(1,1): it names no origin in block \"(top level)\""}));
     EXPECT_EQ(xScene::eScene::the, scene);
     EXPECT_TRUE(xScene::state.GameMode());
 }
@@ -482,11 +487,11 @@ TEST_F(SaveLoadManagerTest, InAProfileFolderThatCannotBeWrittenASaveIsRefusedFor
     EXPECT_FALSE(saved);
     using TestSupport::Occurrences;
     const std::string said = console.Text();
-    EXPECT_EQ(Occurrences(said, "Cannot write @/profiles/profiles.list: " + reason), 1) << said;
+    EXPECT_EQ(Occurrences(said, "Cannot write " + Disk("profiles/profiles.list") + ": " + reason), 1) << said;
     EXPECT_EQ(Occurrences(said, "Cannot save game first: the profile folder " + folder), 1) << said;
     EXPECT_EQ(Occurrences(said, " cannot be written: " + reason + "\n"), 1) << said;
-    EXPECT_EQ(Occurrences(said, "Cannot write the profile @/profiles/0/0.profile in the folder " + Disk("profiles/0") + ": " +
-                                    reason + " (its changes are not stored)\n"),
+    EXPECT_EQ(Occurrences(said, "Cannot write the profile " + Disk("profiles/0/0.profile") + ": " + reason +
+                                    " (its changes are not stored)\n"),
               1)
         << said;
     EXPECT_EQ(Occurrences(said, "Cannot write"), 2) << said;
