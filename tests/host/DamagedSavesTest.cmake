@@ -36,6 +36,7 @@ function(expect_refused file what)
   if(named EQUAL -1 OR played EQUAL -1 OR NOT err MATCHES "in block \"" OR err MATCHES "no level is loaded")
     message(FATAL_ERROR "${what} was not refused with the level kept:\n${out}\n${err}")
   endif()
+  set(err "${err}" PARENT_SCOPE)
 endfunction()
 
 # Scene files the load could only refuse once the running level had closed.

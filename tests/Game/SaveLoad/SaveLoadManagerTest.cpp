@@ -141,11 +141,12 @@ TEST_F(SaveLoadManagerTest, ASaveWithASeventeenthKingdomOrTwoOrdersOfOneKingdomO
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
         // One line: the refusal, then the file as it stands on the disk, its line and the cause.
         EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
-        ASSERT_EQ(console.Lines().size(), 1u) << console.Text();
-        EXPECT_TRUE(console.Lines()[0].starts_with("Cannot load game first: " + Singles("save0/mission.sav") + "(")) << console.Text();
-        EXPECT_NE(console.Lines()[0].find("): error: saved scene \"single_missions/sample:sample\" was not restored: "), std::string::npos)
-            << console.Text();
-        EXPECT_NE(console.Lines()[0].find(message), std::string::npos) << console.Text();
+        const std::vector<std::string> said = ErrorLines(console);
+        ASSERT_EQ(said.size(), 1u) << console.Text();
+        EXPECT_TRUE(said[0].starts_with("Cannot load game first: " + Singles("save0/mission.sav") + "(")) << said[0];
+        EXPECT_NE(said[0].find("): error: saved scene \"single_missions/sample:sample\" was not restored: "), std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find(message), std::string::npos) << said[0];
         EXPECT_EQ(xScene::eScene::the, scene);
         EXPECT_EQ(store(), before);
         EXPECT_TRUE(xScene::state.GameMode());
@@ -200,10 +201,10 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
         xConsole::eCapture console;
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
         EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
-        ASSERT_EQ(console.Lines().size(), 1u) << console.Text();
-        EXPECT_TRUE(console.Lines()[0].starts_with("Cannot load game first: " + Singles(std::string("save0/") + damage.file) + "("))
-            << console.Text();
-        EXPECT_NE(console.Lines()[0].find(damage.message), std::string::npos) << console.Text();
+        const std::vector<std::string> said = ErrorLines(console);
+        ASSERT_EQ(said.size(), 1u) << console.Text();
+        EXPECT_TRUE(said[0].starts_with("Cannot load game first: " + Singles(std::string("save0/") + damage.file) + "(")) << said[0];
+        EXPECT_NE(said[0].find(damage.message), std::string::npos) << said[0];
         EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
         EXPECT_EQ(xScene::eScene::the->EntityCount(), entities);
         EXPECT_EQ(sides(), before);

@@ -609,7 +609,9 @@ TEST(SdlReaderTest, ReadsResourcesStreamsAndProfileFiles) {
         r.SkipBlock(true);
         ADD_FAILURE() << "no error";
     } catch (const EFormat& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("/set/caravans.set(5,6): ", 0), 0u) << error.what();
+        // The file as it stands on the disk, in its own spelling.
+        EXPECT_EQ(std::string(error.what()).rfind(data / "Set/Caravans.set(5,6): ", 0), 0u) << error.what();
+        EXPECT_EQ(error.Resource(), "/set/caravans.set");
     }
 
     eReader missing("/set/missing.set");
