@@ -297,6 +297,8 @@ bool eActionRunner::Await() {
     const std::vector<MP::SessionClient> clients = MP::GetSessionClients();
     bool met = false;
     std::string failure;
+    // Whether the failure's reason was said already, by the network's own line.
+    bool said = false;
     switch (action.kind) {
         case eAction::eKind::AwaitPlayers: met = clients.size() >= action.quanta; break;
         case eAction::eKind::AwaitReady:
@@ -306,6 +308,7 @@ bool eActionRunner::Await() {
             using ePhase = MP::Network::ePhase;
             if (m_network->Phase() == ePhase::Stopped) {
                 failure = "the game stopped: " + m_network->StopReason();
+                said = true;  // "The multiplayer game stops: <reason>"
             } else if (m_network->Phase() == ePhase::Playing) {
                 met = m_network->Step() >= m_playTarget && m_network->OthersReached(m_playTarget);
                 // A game that goes on is no wait: the limit counts from its last step.
@@ -319,7 +322,10 @@ bool eActionRunner::Await() {
         default: break;
     }
     // A joiner whose host ended the session, turned it away or is gone waits for nothing more.
-    if (!met && failure.empty()) failure = m_network->LobbyEnd();
+    if (!met && failure.empty()) {
+        failure = m_network->LobbyEnd();
+        said = m_network->LobbyEndSaid();
+    }
     if (met) {
         if (action.kind == eAction::eKind::Play) {
             std::printf("multiplayer: %u quanta played, %d world checks agreed\n", m_network->Step(), m_network->HashChecks());
@@ -333,7 +339,11 @@ bool eActionRunner::Await() {
     if (failure.empty()) return false;
     const char* names[] = {"--await-players", "--await-ready", "--play"};
     const int index = action.kind == eAction::eKind::AwaitPlayers ? 0 : action.kind == eAction::eKind::AwaitReady ? 1 : 2;
-    std::fprintf(stderr, "tarvane: %s: %s\n", names[index], failure.c_str());
+    // One failure, one line: the closing line names the step, and says why only when nothing has.
+    if (said)
+        std::fprintf(stderr, "tarvane: %s failed\n", names[index]);
+    else
+        std::fprintf(stderr, "tarvane: %s: %s\n", names[index], failure.c_str());
     m_ok = false;
     m_awaiting = nullptr;
     // Nothing after a failed multiplayer wait can go as intended. The peer leaves its session at

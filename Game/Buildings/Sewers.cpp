@@ -19,6 +19,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
 #include "engine/entity/Spawn.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -175,9 +176,10 @@ void Sewers::LoadIt(xIo::xSdl::eReaderIterator& it) {
         const int last = std::max(0, static_cast<int>(m_levels.size()) - 1);
         const int clamped = std::clamp(m_currentLevel, 0, last);
         if (clamped != m_currentLevel)
-            xConsole::eWriter(xConsole::MODE_ERROR) << reader.ResourceName() << ": sewers' currentlevel " << m_currentLevel
-                                                    << " is out of their " << static_cast<int>(m_levels.size())
-                                                    << " levels; " << clamped << " is taken" << xConsole::endl;
+            xConsole::eWriter(xConsole::MODE_ERROR)
+                << xIo::xRepository::DiskName(reader.ResourceName()) << ": sewers' currentlevel " << m_currentLevel
+                << " is out of their " << static_cast<int>(m_levels.size()) << " levels; " << clamped << " is taken"
+                << xConsole::endl;
         m_currentLevel = clamped;
     }
     xEntity::eExtender::LoadIt(it);

@@ -24,6 +24,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
 #include "engine/entity/Zones.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Spatial.h"
@@ -299,9 +300,9 @@ void Upgrades::LoadIt(xIo::xSdl::eReaderIterator& it) {
         m_loadedUpgrade.reset();
         m_currentUpgrade = std::clamp(loaded, 0, m_levelCount);
         if (m_currentUpgrade != loaded)
-            xConsole::eWriter(xConsole::MODE_ERROR) << it.reader.ResourceName() << ": currentupgrade " << loaded
-                                                    << " is out of the building's " << m_levelCount << " upgrade steps; "
-                                                    << m_currentUpgrade << " is taken" << xConsole::endl;
+            xConsole::eWriter(xConsole::MODE_ERROR) << xIo::xRepository::DiskName(it.reader.ResourceName()) << ": currentupgrade "
+                                                    << loaded << " is out of the building's " << m_levelCount
+                                                    << " upgrade steps; " << m_currentUpgrade << " is taken" << xConsole::endl;
     }
     xEntity::eExtender::LoadIt(it);
 }

@@ -26,6 +26,7 @@
 #include "engine/entity/Delete.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/EntityEvents.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Scene.h"
@@ -69,7 +70,8 @@ void GraveManager::KingdomDeadUnits::Load(xIo::xSdl::eReader& reader) {
             if (Utility::ReadEntityLink(reader, unit))
                 units.push_back(unit);
             else
-                xDebug::Warning(0, GRAVES_SOURCE, __LINE__, reader.ResourceName() + ": a dead unit without entity is skipped");
+                xDebug::Warning(0, GRAVES_SOURCE, __LINE__,
+                                xIo::xRepository::DiskName(reader.ResourceName()) + ": a dead unit without entity is skipped");
         }
     });
 }

@@ -5,6 +5,7 @@
 #include "Game/Kingdoms/Kingdoms.h"
 #include "engine/core/ConsoleOutput.h"
 #include "engine/core/ConsoleWriter.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/FileStream.h"
 #include "engine/io/GetStream.h"
 #include "engine/io/Repository.h"
@@ -64,7 +65,7 @@ bool FogOfWar::SaveFogmapsTo(const std::string& folder, std::string* failure) {
         }
     }
     if (written) return true;
-    std::string line = "Can't save logical fogmaps " + path;
+    std::string line = "Can't save logical fogmaps " + xIo::xRepository::DiskName(path);
     if (!why.empty()) line += ": " + why;
     if (failure)
         *failure = line;

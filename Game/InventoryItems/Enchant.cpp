@@ -8,6 +8,7 @@
 #include "Game/RPG/RPGModule.h"
 #include "Game/RPG/ZQInventory.h"
 #include "engine/core/Debug.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -99,7 +100,8 @@ void Enchant::Load(xIo::xSdl::eReader& reader) {
     });
     if (m_refused)
         xDebug::Error(ENCHANT_SOURCE, __LINE__,
-                      "Enchant \"" + m_name.str() + "\" of " + reader.ResourceName() + " has the unknown type \"" + unknownType + "\": refused");
+                      "Enchant \"" + m_name.str() + "\" of " + xIo::xRepository::DiskName(reader.ResourceName()) +
+                          " has the unknown type \"" + unknownType + "\": refused");
 }
 
 }  // namespace Game

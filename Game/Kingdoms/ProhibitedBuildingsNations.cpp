@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
 #include "engine/dda/Declare.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -177,7 +178,7 @@ void ProhibitedBuildingsNations::LoadIt(xIo::xSdl::eReaderIterator& it) {
                         .str();
                 if (FromPlayer(it.reader)) it.reader.Fail(text);
                 // Shipped data: reported with its file, then the fixed list's fatal error.
-                xDebug::Error(SOURCE, 120, it.reader.ResourceName() + ": " + text);
+                xDebug::Error(SOURCE, 120, xIo::xRepository::DiskName(it.reader.ResourceName()) + ": " + text);
             }
             m_entries.Add(std::move(loaded));
         }

@@ -7,6 +7,7 @@
 #include "Game/PlayerManagement/InventionEventData.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/net/Multiplayer.h"
@@ -161,7 +162,8 @@ void PlayerManager::CheckFatherlands(xIo::xSdl::eReader& reader) {
         if (name.empty() || kingdoms->FindKingdom(player->GetFatherland())) continue;
         const std::string what = "the fatherland \"" + name.str() + "\" of player \"" + player->GetName() + "\" is no kingdom of the game";
         if (reader.StrictWalks()) reader.Fail(what);
-        xDebug::Warning(1, reader.ResourceName(), 0, what + ": the player is kept without a fatherland");
+        xDebug::Warning(1, xIo::xRepository::DiskName(reader.ResourceName()), 0,
+                        what + ": the player is kept without a fatherland");
         player->SetFatherland(KingdomDescriptor());
     }
 }

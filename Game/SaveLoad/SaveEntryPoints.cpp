@@ -7,6 +7,7 @@
 #include "Game/user/ProfileManager.h"
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Format.h"
+#include "engine/io/DiskName.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/platform/LocalTime.h"
 

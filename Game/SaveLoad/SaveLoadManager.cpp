@@ -12,6 +12,8 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/core/Format.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/FileStream.h"
 #include "engine/io/GetStream.h"
 #include "engine/io/Name.h"
@@ -102,7 +104,9 @@ void SaveLoadManager::ScanFolder(const std::string& folder) {
         if (IsWorkFolder(name)) continue;
         const std::string path = Join(Join(folder, name), kInfoFile);
         if (!xIo::xRepository::Exist(path)) {
-            if (!m_quiet) xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << path << " not found" << xConsole::endl;
+            if (!m_quiet)
+                xConsole::eWriter(xConsole::MODE_ERROR)
+                    << "Save info " << xIo::xRepository::DiskName(path) << " not found" << xConsole::endl;
             continue;
         }
         try {
@@ -117,7 +121,7 @@ void SaveLoadManager::ScanFolder(const std::string& folder) {
         // run (every switch of profile and the main menu scan again): nothing else tells the
         // player why a save without a name is there.
         if (record.blank && !m_quiet && m_blankSaid.insert(path).second)
-            xDebug::Warning(1, path, 1,
+            xDebug::Warning(1, xIo::xRepository::DiskName(path), 1,
                             "the save info holds none of its items (name, origin, ...): it is listed with no name");
         // The screenshot is written into the save's folder once the folder is in place: a run
         // killed meanwhile left its side file there, which no later write of this save removes.
@@ -251,7 +255,7 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
         manager.MissionName(Join(staging, "mission.sav"));
         manager.StateName(Join(staging, "state.sav"));
         manager.LocationPath(info.origin.Path());
-        manager.SayFailures(false);
+        manager.ReportFailures(false);
         xScene::state.StoreFlags() = xFlexibleFlags::eFlags(xScene::STORE_GAME_SAVE);
         written = manager.Process();
         xScene::state.ResetStoreFlags();
@@ -271,7 +275,9 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
             written = written && file->Close();
             if (!written) why = file->ErrorText();
         }
-        if (!written) Refuse("save game", name, record + ": the file could not be written" + (why.empty() ? "" : ": " + why));
+        if (!written)
+            Refuse("save game", name,
+                   xIo::xRepository::DiskName(record) + ": the file could not be written" + (why.empty() ? "" : ": " + why));
     }
     std::string error;
     if (written && !xIo::xSystem::xPath::ReplaceFolder(xIo::xRepository::File(staging), xIo::xRepository::File(target), error)) {
@@ -332,14 +338,17 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     // The origin becomes the running level's location and the next save's: one that names no
     // level is refused before anything closes.
     if (const std::string problem = SaveOriginProblem(found->origin); !problem.empty()) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Save info " << Join(folder, kInfoFile) << "(" << found->originLine << ","
-                                                << found->originColumn << "): " << problem << " in block \""
-                                                << (found->originGiven ? "origin" : "(top level)") << "\"" << xConsole::endl;
+        Refuse("load game", record.name,
+               format("%1%(%2%,%3%): %4% in block \"%5%\"", xIo::xRepository::DiskName(Join(folder, kInfoFile)),
+                      found->originLine, found->originColumn, problem, found->originGiven ? "origin" : "(top level)")
+                   .str());
         return false;
     }
     const bool levelRan = xScene::eScene::the && !xScene::eScene::the->Location().Empty();
     const bool played = levelRan && xScene::eScene::the->GameMode();
     xScene::eManager manager(xScene::eManager::MODE_RESTORE);
+    // The refusal is this load's one line, the manager's report after its words.
+    manager.ReportFailures(false);
     manager.MapName(Join(folder, "map.sav"));
     manager.MissionName(Join(folder, "mission.sav"));
     manager.StateName(Join(folder, "state.sav"));
@@ -348,11 +357,11 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     if (!manager.Process()) {
         // A fault only the load itself finds comes after the running level closed for it: the
         // manager brings that level back as it was, and it goes on being played.
-        if (levelRan && (!xScene::eScene::the || xScene::eScene::the->Location().Empty()))
-            xConsole::eWriter(xConsole::MODE_ERROR) << "The running level was closed: the save " << found->name
-                                                    << " could not be restored" << xConsole::endl;
-        else if (played)
-            xScene::eScene::the->GameMode(true);
+        const bool closed = levelRan && (!xScene::eScene::the || xScene::eScene::the->Location().Empty());
+        if (!closed && played) xScene::eScene::the->GameMode(true);
+        const std::string why =
+            manager.ErrorReport().empty() ? std::string("its files could not be restored") : manager.ErrorReport();
+        Refuse("load game", record.name, why + (closed ? " (the running level was closed)" : ""));
         return false;
     }
     // A game is saved only while it is played: the restored one goes on being played.

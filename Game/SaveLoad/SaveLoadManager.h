@@ -103,11 +103,12 @@ public:
     bool Save(const std::string& name, int saveMethod);
     // Restores the save of the record's name and kind from the folder it was found in; the restored
     // scene is in game mode, as it was saved. The profile folder's lock is held from the owner's
-    // check to the end of the read ("Cannot load game <name>: <why>" when the lock cannot be had or
-    // the owner refuses). A save whose origin is unfit (SaveOriginProblem) is
-    // refused naming its "info.sav", and damaged scene files are refused before the running level
-    // closes (xScene::eManager); a fault found only later is reported with the news that the running
-    // level was closed.
+    // check to the end of the read. Every refusal is one line, "Cannot load game <name>: <why>":
+    // the lock cannot be had or the owner refuses; the origin is unfit (SaveOriginProblem), why
+    // being "<info.sav>(<line>,<column>): <problem> in block ..."; a scene file is missing or
+    // damaged, why being the scene manager's report ("<file>(<line>): error: ..."), refused before
+    // the running level closes (xScene::eManager), or, for a fault found only later, with
+    // " (the running level was closed)" after it. Files are named as they stand on the disk.
     bool Load(const SaveLoadInfo& record);
     // Removes the save's folder from the disk and its entry (false when the save is gone, or
     // "Cannot delete save <name>: <why>" when the profile folder stayed locked by another run, the

@@ -12,6 +12,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Event.h"
 #include "engine/dda/Service.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Name.h"
 #include "engine/io/ProfileResource.h"
@@ -166,12 +167,13 @@ bool ZQOptions::Save() {
     if (m_currentFile.empty() || m_fileRefused) return false;
     // Like every write into the profile folder, under its lock: another run may be deleting the
     // profile that holds the file.
+    const std::string file = xIo::ProfileResource(m_currentFile, false);
     const xPlatform::ProfileLock lock;
     if (!lock) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << m_currentFile << ": " << lock.Error() << xConsole::endl;
+        xConsole::eWriter(xConsole::MODE_ERROR)
+            << "Cannot write " << xIo::xRepository::DiskName(file) << ": " << lock.Error() << xConsole::endl;
         return false;
     }
-    const std::string file = xIo::ProfileResource(m_currentFile, false);
     // Options this run has not changed since it read or wrote the file are not written: another
     // run of the profile may have changed them there meanwhile.
     std::string page = PageText();

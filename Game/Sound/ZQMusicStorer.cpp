@@ -6,6 +6,7 @@
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/Sound/ZQMusic.h"
 #include "engine/core/Debug.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -111,11 +112,12 @@ void ZQMusicStorer::LoadIt(xIo::xSdl::eReaderIterator& it) {
         ZQMusic* music = ZQMusic::Instance();
         MusicChannel* channel = music ? music->FindChannel(eTag(saved.tag)) : nullptr;
         if (saved.songs.size() > static_cast<size_t>(MusicChannel::MAX_SONGS)) {
-            xDebug::Error(it.reader.ResourceName(), 0,
-                          format("musicstorer: the channel \"%1%\" holds %2% songs, at most %3% fit; the channel is left as it was",
-                                 saved.tag, saved.songs.size(), MusicChannel::MAX_SONGS));
+            xDebug::Error(
+                xIo::xRepository::DiskName(it.reader.ResourceName()), 0,
+                format("musicstorer: the channel \"%1%\" holds %2% songs, at most %3% fit; the channel is left as it was",
+                       saved.tag, saved.songs.size(), MusicChannel::MAX_SONGS));
         } else if (saved.notFinite) {
-            xDebug::Error(it.reader.ResourceName(), 0,
+            xDebug::Error(xIo::xRepository::DiskName(it.reader.ResourceName()), 0,
                           format("musicstorer: the channel \"%1%\" holds a time that is no number; the channel is left as it was",
                                  saved.tag));
         } else if (channel) {

@@ -10,6 +10,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/Flags.h"
 #include "engine/entity/NotifyScript.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -239,8 +240,8 @@ void AnimationsFSM::LoadStateWork(xIo::xSdl::eReader& reader) {
     const xEntity::eEntity* owner = Owner();
     if (owner && !owner->Raw()) {
         xDebug::Error(SOURCE, __LINE__,
-                      format("%1%: the saved work state [%2%] is not a work state of %3%; skipped", reader.ResourceName(),
-                             name, xEntity::Name(owner)));
+                      format("%1%: the saved work state [%2%] is not a work state of %3%; skipped",
+                             xIo::xRepository::DiskName(reader.ResourceName()), name, xEntity::Name(owner)));
         return;
     }
     auto state = std::make_unique<WorkState>();

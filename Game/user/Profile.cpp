@@ -6,6 +6,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Name.h"
 #include "engine/io/Repository.h"
@@ -40,9 +41,9 @@ bool Profile::Store(const std::string& profileRoot) const {
     if (m_newer) {
         // Written as version 1 it would lose what the newer game stored in it.
         if (!m_newerSaid)
-            xConsole::eWriter(xConsole::MODE_NORMAL) << "Profile " << file
-                                                     << " is of a newer version: it is kept as it is and not written"
-                                                     << xConsole::endl;
+            xConsole::eWriter(xConsole::MODE_NORMAL)
+                << "Profile " << xIo::xRepository::DiskName(file) << " is of a newer version: it is kept as it is and not written"
+                << xConsole::endl;
         m_newerSaid = true;
         return true;
     }
@@ -69,16 +70,11 @@ bool Profile::Store(const std::string& profileRoot) const {
         // played without a change).
         if (!Changed() && !WrittenElsewhere(profileRoot)) return false;
         // Otherwise the player's progress stays unstored: said once while the write fails for the
-        // same reason, with the folder the system refused, and the run's exit code tells it
-        // (xIo::WritesOutstanding).
+        // same reason, and the run's exit code tells it (xIo::WritesOutstanding).
         const std::string why = writer.OpenError().empty() ? "the file could not be written" : writer.OpenError();
-        if (xIo::WriteFailureIsNews(file, why)) {
-            std::string disk = xIo::xRepository::File(folder);
-            while (disk.size() > 1 && disk.back() == '/') disk.pop_back();
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write the profile " << file
-                                                    << (disk.empty() ? std::string() : " in the folder " + disk) << ": "
+        if (xIo::WriteFailureIsNews(file, why))
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write the profile " << xIo::xRepository::DiskName(file) << ": "
                                                     << why << " (its changes are not stored)" << xConsole::endl;
-        }
         return false;
     }
     xIo::NoteWritten(file);
@@ -233,7 +229,7 @@ ProfileContents Profile::Read(xIo::xSdl::eReader& reader, const ProfileContents&
             int version = 0;
             reader >> version;
             newer = version > kVersion;
-            if (newer && sayNewer) xDebug::Error(reader.ResourceName(), line, "Newer version!");
+            if (newer && sayNewer) xDebug::Error(xIo::xRepository::DiskName(reader.ResourceName()), line, "Newer version!");
         } else if (key == "campaigns") {
             statistics.Load(reader);
         } else if (key == "gamespy") {

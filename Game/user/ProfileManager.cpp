@@ -14,6 +14,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Name.h"
 #include "engine/io/ProfileResource.h"
@@ -103,7 +104,8 @@ bool ProfileManager::Load() {
             const bool empty = reader.Peek() == xIo::xSdl::LEX_END;
             if (empty && !m_emptyListSaid)
                 xDebug::Warning(0, "Game/user/ProfileManager", __LINE__,
-                                "Profiles list " + reader.ResourceName() + " is empty: no profile is listed or active");
+                                "Profiles list " + xIo::xRepository::DiskName(reader.ResourceName()) +
+                                    " is empty: no profile is listed or active");
             m_emptyListSaid = empty;
             const std::string problems = ReadList(reader, names, active);
             for (int slot = 0; slot < kSlots; ++slot) m_names[slot] = names[slot];
@@ -142,8 +144,9 @@ std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&n
     std::string problems;
     auto outOfRange = [&](const xIo::xSdl::eLexeme& at, const std::string& what, int slot) {
         if (!problems.empty()) problems += "; ";
-        problems += reader.ResourceName() + "(" + std::to_string(at.line) + "," + std::to_string(at.column) + "): " + what +
-                    " slot " + std::to_string(slot) + " is not one of 0 to " + std::to_string(kSlots - 1);
+        problems += xIo::xRepository::DiskName(reader.ResourceName()) + "(" + std::to_string(at.line) + "," +
+                    std::to_string(at.column) + "): " + what + " slot " + std::to_string(slot) + " is not one of 0 to " +
+                    std::to_string(kSlots - 1);
     };
     // The game writes one "profile" item a slot and "active" once: a slot or a key given again would
     // put a second profile over the first one's folder and saves, or choose another active one.
@@ -178,7 +181,9 @@ std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&n
 }
 
 bool ProfileManager::Locked(const xPlatform::ProfileLock& lock) {
-    if (!lock) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ListFileName() << ": " << lock.Error() << xConsole::endl;
+    if (!lock)
+        xConsole::eWriter(xConsole::MODE_ERROR)
+            << "Cannot write " << xIo::xRepository::DiskName(ListFileName()) << ": " << lock.Error() << xConsole::endl;
     return lock.Held();
 }
 
@@ -292,7 +297,8 @@ bool ProfileManager::WriteList() {
         xIo::NoteWritten(list);
     } else if (xIo::WriteFailureIsNews(list, why)) {
         // Written at every change and at the exit: a folder that stays unwritable is said once.
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << list << ": " << why << xConsole::endl;
+        xConsole::eWriter(xConsole::MODE_ERROR)
+            << "Cannot write " << xIo::xRepository::DiskName(list) << ": " << why << xConsole::endl;
     }
     return ok;
 }

@@ -11,6 +11,7 @@
 #include "engine/dda/LoadRequest.h"
 #include "engine/dda/StoreRequest.h"
 #include "engine/dda/Vector.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/GetStream.h"
 #include "engine/io/Repository.h"
 #include "engine/io/Sdl/Format.h"
@@ -105,7 +106,9 @@ bool Store(eServer& server, std::string_view resourceName) {
         if (!writer.IsOpen()) {
             // Stored at every switch of profile: a folder that stays unwritable is said once.
             if (xIo::WriteFailureIsNews(resourceName, writer.OpenError()))
-                xDebug::Error("xDda", 0, format("%1%: cannot create the file: %2%", resourceName, writer.OpenError()));
+                xDebug::Error(
+                    "xDda", 0,
+                    format("%1%: cannot create the file: %2%", xIo::xRepository::DiskName(resourceName), writer.OpenError()));
             return false;
         }
         writer.begb();
@@ -113,13 +116,13 @@ bool Store(eServer& server, std::string_view resourceName) {
         writer.endbl();
         if (!writer.Close()) {
             if (xIo::WriteFailureIsNews(resourceName, "writing failed"))
-                xDebug::Error("xDda", 0, format("%1%: writing failed", resourceName));
+                xDebug::Error("xDda", 0, format("%1%: writing failed", xIo::xRepository::DiskName(resourceName)));
             return false;
         }
         xIo::NoteWritten(resourceName);
         return true;
     } catch (const std::exception& error) {
-        xDebug::Error("xDda", 0, format("%1%: %2%", resourceName, error.what()));
+        xDebug::Error("xDda", 0, format("%1%: %2%", xIo::xRepository::DiskName(resourceName), error.what()));
         return false;
     }
 }
@@ -209,12 +212,17 @@ bool LoadTextSaying(eServer& server, const std::string& text, const std::string&
                 xIo::xSdl::eReader restore = xIo::xSdl::eReader::FromText(before, name);
                 Load(server, restore);
             } catch (const std::exception& again) {
-                xDebug::Error("xDda", 0, format("%1%: the values before the load could not be put back: %2%", name, again.what()));
+                xDebug::Error("xDda", 0,
+                              format("%1%: the values before the load could not be put back: %2%",
+                                     xIo::xRepository::DiskName(name), again.what()));
             }
         }
         const auto* bad = dynamic_cast<const xIo::xSdl::EFormat*>(&error);
         // An EFormat names the file, the line and the column.
-        if (say) xDebug::Error("xDda", 0, bad ? std::string(error.what()) : format("%1%: %2%", name, error.what()).str());
+        if (say)
+            xDebug::Error(
+                "xDda", 0,
+                bad ? std::string(error.what()) : format("%1%: %2%", xIo::xRepository::DiskName(name), error.what()).str());
         return false;
     }
 }
@@ -225,7 +233,8 @@ bool LoadResource(eServer& server, std::string_view resourceName, bool playersFi
     const std::string name = canonical.empty() ? std::string(resourceName) : canonical;
     std::unique_ptr<xIo::eStream> stream = OpenToRead(resourceName, found);
     if (!stream) {
-        if (found || !playersFile) xDebug::Error("xDda", 0, format("%1%: no such resource", resourceName));
+        if (found || !playersFile)
+            xDebug::Error("xDda", 0, format("%1%: no such resource", xIo::xRepository::DiskName(resourceName)));
         // A player's file gone: one written there later is another.
         if (!found && playersFile) NoteTaken(std::string(resourceName));
         return false;

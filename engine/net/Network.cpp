@@ -687,7 +687,8 @@ void Network::ApplySnapshot(const Net::eSnapshot& snapshot) {
 // --- dropping peers ------------------------------------------------------------------------------
 
 void Network::Drop(int peer, const string& reason) {
-    NetReport(format("dropped %1%: %2%", m_hosting ? format("client peer %1%", peer).str() : string("the host"), reason).str());
+    // A client's end says the reason itself (the lost session or the game's stop): said once.
+    if (m_hosting) NetReport(format("dropped client peer %1%: %2%", peer, reason).str());
     if (ENetPeer* p = PeerOf(peer)) {
         ePacket bye;
         bye.kind = eKind::Bye;
@@ -719,7 +720,11 @@ void Network::Lost(int peer, const string& reason) {
 void Network::HostGone(const string& reason, bool fault) {
     Library::ePeer& me = Library::Peer(0);
     if (Library::eSession* session = Library::FindSession(me.session)) {
-        if (fault) NetReport("Lost the session: " + reason);
+        // In a game the stop says it.
+        if (fault && m_phase == ePhase::Lobby && !m_hosting && m_lobbyEnd.empty()) {
+            NetReport("Lost the session: " + reason);
+            m_lobbyEndSaid = true;
+        }
         // The session ends here: 7100066, as the library's loss of its server.
         for (Library::eMember& member : session->members)
             if (member.peer != 0) member.peer = -1;

@@ -139,6 +139,10 @@ public:
     // Why this client, before any game, has nothing more to wait for from its host ("" while it
     // has): the host ended the session, turned the join away, dropped this peer, or is gone.
     const string& LobbyEnd() const { return m_lobbyEnd; }
+    // Whether the lobby's end was said on the console already, with its reason ("Lost the session:
+    // <reason>"), as a stop always is ("The multiplayer game stops: <reason>"): a caller that
+    // ends on it names only what failed then, so the reason is said once.
+    bool LobbyEndSaid() const { return m_lobbyEndSaid; }
     // The hashes compared so far (the host) or sent (a client).
     int HashChecks() const { return m_hashChecks; }
     // The port the host listens on (the one given, or the system's choice for 0).
@@ -275,6 +279,7 @@ private:
     string m_saveFolder;
     string m_stopReason;
     string m_lobbyEnd;
+    bool m_lobbyEndSaid = false;
 };
 
 }  // namespace Game::Multiplayer

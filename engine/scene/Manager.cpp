@@ -1,3 +1,4 @@
+#include "engine/io/DiskName.h"
 #include "engine/scene/Manager.h"
 #include "engine/scene/MissionCheck.h"
 
@@ -213,7 +214,7 @@ bool eManager::Fail(const std::string& file, int line, const std::string& text) 
     m_error = text;
     m_errorFile = file;
     m_errorLine = line;
-    if (m_sayFailures) xDebug::Error(file, line, text);
+    if (m_reportFailures) xDebug::Error(xIo::xRepository::DiskName(file), line, text);
     return false;
 }
 
@@ -221,6 +222,15 @@ void eManager::StoreFailed(const std::string& file, const std::string& text) {
     if (!m_storeFailedFile.empty()) return;
     m_storeFailedFile = file.empty() ? std::string(SOURCE) : file;
     m_storeFailedText = text;
+}
+
+std::string eManager::ErrorReport() const {
+    if (m_error.empty()) return {};
+    xDebug::eReport report;
+    report.file = xIo::xRepository::DiskName(m_errorFile);
+    report.line = m_errorLine;
+    report.text = m_error;
+    return report.Line();
 }
 
 eLocation eManager::TargetLocation() const {
@@ -421,7 +431,7 @@ bool eManager::SaveGame() {
     }
     const std::string file = failed.empty() ? std::string(SOURCE) : Canonical(failed);
     Fail(file, 0, "the game was not saved: " + why);
-    m_error = file + ": " + why;
+    m_error = xIo::xRepository::DiskName(file) + ": " + why;
     return false;
 }
 

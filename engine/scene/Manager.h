@@ -22,7 +22,7 @@
 // draw or make does not shift them).
 //
 // Bad level data (a missing file, an unknown definition, a block of the wrong type, ...) is
-// reported with xDebug::Error naming the file, the line and the item; the half-made scene is
+// reported with xDebug::Error naming the file (as it stands on the disk), the line and the item; the half-made scene is
 // closed (13058 ... 13059), an empty scene with an empty location takes its place, 13042 ends
 // the load (no 13054 ... 13062 and no 13085) and Process answers false. Saved files (modes 49 and
 // 0x51) are the player's: they are read and checked whole (SaveCheck.h) before the running scene
@@ -72,14 +72,17 @@ public:
 
     // Runs the mode; false (after a report) when it failed.
     bool Process();
-    // Whether Process reports a failure itself (the default). A caller that says the failure in
-    // its own words (the saved games, with the save's name) turns it off and reads Error.
-    void SayFailures(bool say) { m_sayFailures = say; }
+    // A caller that says the failure itself, in a line of its own with the failure after it (a
+    // refused load or save of a game), has the manager report nothing: one failure, one line.
+    void ReportFailures(bool report) { m_reportFailures = report; }
     // The text of the last failure ("" after a success); a failed game save's names the file.
     const std::string& Error() const { return m_error; }
     // Where the last failure lies: the file (a resource name) and the line (0 when none).
     const std::string& ErrorFile() const { return m_errorFile; }
     int ErrorLine() const { return m_errorLine; }
+    // The last failure as it is reported: "<file>(<line>): error: <text>", the file as it stands
+    // on the disk ("" after a success).
+    std::string ErrorReport() const;
 
     // A listener of 13074 that writes a file of its own beside the scene's (the fog file) tells the
     // store here that the file was not written whole: `file` is its resource name, `text` says what
@@ -114,7 +117,7 @@ private:
     std::string m_error;
     std::string m_errorFile;
     int m_errorLine = 0;
-    bool m_sayFailures = true;
+    bool m_reportFailures = true;
     std::string m_storeFailedFile;  // StoreFailed's, while a store runs
     std::string m_storeFailedText;
 };

@@ -2,7 +2,9 @@
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P DamagedSavesTest.cmake
 # A damaged scene file (also one only a block's own reader refuses) and a damaged "info.sav" (an
 # origin that names no level, a key twice, a number out of its meaning) are refused naming the
-# file and the block, and the running level plays on, while one with a block it does not know, a
+# file and the block, and the running level plays on. A refused load is one line, "Cannot load
+# game first: <file>(<line>...", the file as it stands on the disk, and the host's closing line
+# names the failed command only; while one with a block it does not know, a
 # campaign id that is no id or none loads; the next save writes the running level as its origin. A profile
 # of a newer version is left byte for byte as it was by a run that activates it and quits. In a
 # profile folder that cannot be written, that is said once, and a save is refused for it.
@@ -15,6 +17,15 @@ set(save ${WORK}/profile/profiles/0/saves/singles/save0)
 foreach(file map.sav info.sav)
   file(READ ${save}/${file} original_${file})
 endforeach()
+string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" save_pattern "${save}")
+
+# The refusal of the last run in one line with its cause, naming `file` on the disk, then the
+# host's line naming the command that failed.
+function(expect_one_line file what)
+  if(NOT err MATCHES "^Cannot load game first: ${save_pattern}/${file}\\([0-9]+[,)][^\n]+\ntarvane: --exec \"zqLoadGame\" failed\n$")
+    message(FATAL_ERROR "${what} was not refused in one line with its cause:\n${err}")
+  endif()
+endfunction()
 
 # Refused, naming `file` and the block, and the level still loaded: the --quanta after the load
 # plays it.
@@ -25,6 +36,7 @@ function(expect_refused file what)
   if(named EQUAL -1 OR played EQUAL -1 OR NOT err MATCHES "in block \"" OR err MATCHES "no level is loaded")
     message(FATAL_ERROR "${what} was not refused with the level kept:\n${out}\n${err}")
   endif()
+  set(err "${err}" PARENT_SCOPE)
 endfunction()
 
 # Scene files the load could only refuse once the running level had closed.
@@ -39,12 +51,36 @@ foreach(map damaged too_small out_of_range empty)
   endif()
   file(WRITE ${save}/map.sav "${${map}}")
   expect_refused(map.sav "the map ${map}")
+  expect_one_line(map.sav "the map ${map}")
 endforeach()
 file(WRITE ${save}/map.sav "${original_map.sav}")
 
 # Mission blocks only their own readers refuse, once the running level has closed: a misspelled
 # key, a stray value, a kingdom and an entity the save does not hold. The level comes back.
 file(READ ${save}/mission.sav original_mission.sav)
+# A mission cut short (the data ends inside a block), and a scene file that is missing.
+string(LENGTH "${original_mission.sav}" length)
+math(EXPR half "${length} / 2")
+string(SUBSTRING "${original_mission.sav}" 0 ${half} cut_short)
+file(WRITE ${save}/mission.sav "${cut_short}")
+profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
+expect_one_line(mission.sav "the mission cut short")
+if(NOT err MATCHES "was not restored: the data ends inside the block" OR NOT out MATCHES "quanta: 3 ")
+  message(FATAL_ERROR "the mission cut short was not refused for its end:\n${err}")
+endif()
+file(WRITE ${save}/mission.sav "${original_mission.sav}")
+file(RENAME ${save}/map.sav ${save}/map.sav.kept)
+profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
+expect_one_line(map.sav "the missing map")
+if(NOT err MATCHES "was not restored: the file does not exist\n")
+  message(FATAL_ERROR "the missing map was not refused for its absence:\n${err}")
+endif()
+file(RENAME ${save}/map.sav.kept ${save}/map.sav)
+# A save that is not there: its refusal and cause once.
+profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame nothing")
+if(NOT err STREQUAL "Save nothing not found\ntarvane: --exec \"zqLoadGame\" failed\n")
+  message(FATAL_ERROR "the missing save was not refused in one line:\n${err}")
+endif()
 string(REPLACE "{in_build false}" "{in_biuld false}" misspelled "${original_mission.sav}")
 string(REPLACE "{havefatherland true}" "{havefatherland true 5}" stray "${original_mission.sav}")
 # Only an entity's kingdom changes (the first place it is named): the kingdoms block keeps "k2".
@@ -102,9 +138,10 @@ foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mis
   profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
   string(FIND "${err}" "save0/${file}" named)
   string(FIND "${out}" "level single_missions/sample:sample\nquanta: 2 (game time 48 ms)" played)
-  if(named EQUAL -1 OR played EQUAL -1 OR NOT err MATCHES "in block \"" OR err MATCHES "no level is loaded|The running level was closed")
+  if(named EQUAL -1 OR played EQUAL -1 OR NOT err MATCHES "in block \"" OR err MATCHES "no level is loaded|running level was closed")
     message(FATAL_ERROR "the ${file} ${damage} was not refused naming the block with the level kept:\n${out}\n${err}")
   endif()
+  expect_one_line(${file} "the ${file} ${damage}")
   file(WRITE ${save}/${file} "${original_${file}}")
 endforeach()
 
@@ -141,6 +178,10 @@ foreach(info no_origin empty_origin missing_origin dotdot_origin key_twice day_f
   endif()
   file(WRITE ${save}/info.sav "${${info}}")
   expect_refused(info.sav "the ${info} save")
+  # A record the listing reads is refused at the load; one it cannot read is not listed.
+  if(info MATCHES "origin")
+    expect_one_line(info.sav "the ${info} save")
+  endif()
 endforeach()
 # After a refusal the next save holds the running level as its origin.
 profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --exec "zqSaveGame second")
@@ -176,7 +217,7 @@ file(WRITE ${WORK}/unwritable/profiles "")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/unwritable ${TARVANE} --data ${DATA}
                         --level single_missions/sample --quanta 1 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-string(REGEX MATCHALL "Cannot write @/profiles/profiles.list: Not a directory" list_lines "${err}")
+string(REGEX MATCHALL "Cannot write ${WORK}/unwritable/profiles/profiles.list: Not a directory" list_lines "${err}")
 string(REGEX MATCHALL "cannot be written: Not a directory" save_lines "${err}")
 list(LENGTH list_lines list_lines)
 list(LENGTH save_lines save_lines)

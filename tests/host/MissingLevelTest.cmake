@@ -12,7 +12,8 @@ foreach(route "" -editor)
   profile_run(1 ${route} --level single_missions/nope --quanta 1)
   string(REGEX MATCHALL "[^\n]*single_missions/nope[^\n]*" told "${err}")
   list(LENGTH told lines)
-  if(NOT err MATCHES "(^|\n)/map/single_missions/nope/level.map\\(0\\): error: ${failure}\n$" OR NOT lines EQUAL 1
+  # Named where it was looked for on the disk.
+  if(NOT err MATCHES "(^|\n)${DATA}/map/single_missions/nope/level.map\\(0\\): error: ${failure}\n$" OR NOT lines EQUAL 1
      OR err MATCHES "Check kingdoms properties")
     message(FATAL_ERROR "the missing level (${route}) is not told in its own line:\n${err}")
   endif()
@@ -20,7 +21,7 @@ foreach(route "" -editor)
   file(READ ${WORK}/profile/ZQ_Debug.log debug)
   string(REGEX MATCHALL "[^\n]*${failure}" in_debug "${debug}")
   list(LENGTH in_debug n)
-  if(NOT log MATCHES "/map/single_missions/nope/level.map\\(0\\): error: ${failure}" OR NOT n EQUAL 1)
+  if(NOT log MATCHES "${DATA}/map/single_missions/nope/level.map\\(0\\): error: ${failure}" OR NOT n EQUAL 1)
     message(FATAL_ERROR "the loader's failure (${route}) is not in ZQ_Error.log, and once in the debug log (${n}):\n${log}")
   endif()
 endforeach()

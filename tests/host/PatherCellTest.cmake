@@ -15,6 +15,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/prof
 if(NOT rc STREQUAL "1")
   message(FATAL_ERROR "exit \"${rc}\" with a cell of 0\n${out}\n${err}")
 endif()
-if(NOT err MATCHES "/map/single_missions/walk/level.map\\(23\\): error: level \"single_missions/walk:walk\" was not loaded: pather: \"cell\" must be a number above 0 in block \"pather/cell\" \\(column [0-9]+\\)")
+# The map named as it stands on the disk.
+if(NOT err MATCHES "(^|\n)${WORK}/data/map/single_missions/walk/level.map\\(23\\): error: level \"single_missions/walk:walk\" was not loaded: pather: \"cell\" must be a number above 0 in block \"pather/cell\" \\(column [0-9]+\\)")
   message(FATAL_ERROR "the error does not name the map, line, block and column:\n${err}")
 endif()

@@ -154,8 +154,10 @@ if [ "$mode" = termhost ]; then
     await host "^multiplayer: $held quanta played" "the host's $held quanta"
     # timeout hands the signal on to the program.
     kill -TERM "$pid_host"
-    await client "^tarvane: --play: the game stopped: the host ended the session$" "end of the game within 2 s of the signal" \
-        $(($(now_ms) + 2000))
+    await client "^tarvane: --play failed$" "end of the game within 2 s of the signal" $(($(now_ms) + 2000))
+    # Said once, with its cause; the closing line names the step.
+    [ "$(grep -ac "the host ended the session" "$work/client.err")" = 1 ] && said client "^The multiplayer game stops: the host ended the session$" ||
+        fail "the client's end was not said once with its cause: $(cat "$work/client.err")"
     wait "$pid_host"
     host_exit=$?
     [ "$host_exit" = 143 ] || fail "the host ended with $host_exit after SIGTERM, not 143"
@@ -176,8 +178,10 @@ if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
         # The host dies at once, without a goodbye.
         kill_hard host
         wait "$pid_client"
-        said client "Lost the session: $lost_host" || fail "the client did not report the lost host"
-        said client "^tarvane: --play: the game stopped: $lost_host" || fail "the client's game did not end"
+        # One line with the cause, and the closing line naming the step only.
+        said client "^The multiplayer game stops: $lost_host" || fail "the client did not report the lost host"
+        said client "^tarvane: --play failed$" || fail "the client's game did not end"
+        [ "$(grep -aEc "$lost_host" "$work/client.err")" = 1 ] || fail "the lost host was not said once: $(cat "$work/client.err")"
         echo "the client reported the lost host and its game ended"
         exit 0
     fi

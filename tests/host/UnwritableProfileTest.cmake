@@ -55,7 +55,7 @@ run_in_read_only(--seed 1 --campaign m01_landing --minutes 5)
 expect("the landing is won" out MATCHES "\nresult: red won \\(trigger \"landed\"\\) at minute 1\n")
 expect("the run exits 1" rc STREQUAL "1")
 expect("the failed write is said once, with the folder and the reason, and nothing else" err STREQUAL
-       "Cannot write the profile @/profiles/0/0.profile in the folder ${folder}: ${reason} (its changes are not stored)\n")
+       "Cannot write the profile ${folder}/0.profile: ${reason} (its changes are not stored)\n")
 
 run_in_read_only(--level single_missions/sample --quanta 1 --exec "zqSaveGame late")
 expect("the save is refused" rc STREQUAL "1")

@@ -15,6 +15,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
 #include "engine/entity/Volumes.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -398,7 +399,8 @@ void FootMover::LoadFootPath(xIo::xSdl::eReader& reader) {
             if (it.Token() == "handle") reader >> handle;
             if (it.Token() != "handle" || handle >= static_cast<uint32_t>(CAPACITY)) {
                 xDebug::Warning(0, SOURCE, __LINE__,
-                                reader.ResourceName() + ": a footpath must start with a handle below 10; the path is skipped");
+                                xIo::xRepository::DiskName(reader.ResourceName()) +
+                                    ": a footpath must start with a handle below 10; the path is skipped");
                 refused = true;
                 return;
             }
@@ -428,7 +430,9 @@ void FootMover::LoadIt(xIo::xSdl::eReaderIterator& it) {
     } else if (cursor.Accept("movemode")) {
         const string name = reader.GetString();
         const int mode = SpeedModeByName(name);
-        if (mode < 0) xDebug::Warning(0, SOURCE, __LINE__, reader.ResourceName() + ": no speed mode \"" + name + "\"");
+        if (mode < 0)
+            xDebug::Warning(0, SOURCE, __LINE__,
+                            xIo::xRepository::DiskName(reader.ResourceName()) + ": no speed mode \"" + name + "\"");
         else m_speedMode = mode;
     } else if (cursor.AcceptItem("footpath")) {
         LoadFootPath(reader);

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/QuantClock.h"
 #include "engine/entity/Entity.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -356,8 +357,9 @@ bool FootPath::LoadItem(const string& key, xIo::xSdl::eReader& reader) {
         const string name = reader.GetString();
         const int value = anim ? IndexOf(ANIM_NAMES, name) : IndexOf(ACTION_NAMES, name);
         if (value < 0) {
-            xDebug::Warning(0, FOOT_PATH_SOURCE, __LINE__,
-                            reader.ResourceName() + ": footpath " + what + " \"" + name + "\" is no known name");
+            xDebug::Warning(
+                0, FOOT_PATH_SOURCE, __LINE__,
+                xIo::xRepository::DiskName(reader.ResourceName()) + ": footpath " + what + " \"" + name + "\" is no known name");
             return;
         }
         field = value;

@@ -26,6 +26,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/dda/Declare.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 
@@ -71,15 +72,17 @@ void Purchaser::Load(xIo::xSdl::eReader& reader) {
             const string typeName = entry.Token();
             const int type = PurchaseKindFromName(typeName);
             if (reader.Peek() != xIo::xSdl::LEX_IDENTIFIER && reader.Peek() != xIo::xSdl::LEX_STRING) {
-                xDebug::Warning(0, PURCHASER_SOURCE, __LINE__, "Purchase manager: no necessity level for \"" + typeName + "\" in " + reader.ResourceName());
+                xDebug::Warning(0, PURCHASER_SOURCE, __LINE__,
+                                "Purchase manager: no necessity level for \"" + typeName + "\" in " +
+                                    xIo::xRepository::DiskName(reader.ResourceName()));
                 return;
             }
             const string levelName = reader.GetString();
             const int level = NecessityLevelFromName(levelName);
             if (type < 0 || level < 0) {
                 xDebug::Warning(0, PURCHASER_SOURCE, __LINE__,
-                                "Purchase manager: unknown type necessity \"" + typeName + " " + levelName + "\" in " + reader.ResourceName() +
-                                    " skipped");
+                                "Purchase manager: unknown type necessity \"" + typeName + " " + levelName + "\" in " +
+                                    xIo::xRepository::DiskName(reader.ResourceName()) + " skipped");
                 return;
             }
             m_necessity[static_cast<std::size_t>(type)] = level;

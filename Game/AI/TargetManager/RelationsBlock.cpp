@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Reader.h"
 
 namespace Game::AI {
@@ -15,7 +16,8 @@ void ReadRelations(xIo::xSdl::eReader& reader, ClassRelations& relations) {
         const float factor = reader.GetFloat();
         if (!std::isfinite(factor)) {
             xDebug::Warning(0, "ai/targetmanager/RelationsBlock", __LINE__,
-                            "relation \"" + name + "\" of " + reader.ResourceName() + " is not a finite number: skipped");
+                            "relation \"" + name + "\" of " + xIo::xRepository::DiskName(reader.ResourceName()) +
+                                " is not a finite number: skipped");
             continue;
         }
         relations.emplace(eTag(name), factor);

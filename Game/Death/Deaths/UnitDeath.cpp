@@ -33,6 +33,7 @@
 #include "engine/entity/Opacity.h"
 #include "engine/entity/Spawn.h"
 #include "engine/entity/Volumes.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/QuantTimerIO.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -380,7 +381,7 @@ void UnitDeath::LoadPhaseTimes(xIo::xSdl::eReader& reader) {
         if (phase < 0 || !IsTimedPhase(phase) || !(time >= 0.0f) || !std::isfinite(time)) {
             xDebug::Warning(0, SOURCE, __LINE__,
                             format("%1%: phase time \"%2%\" %3% skipped: only the timed phases take a time of 0 or more",
-                                   reader.ResourceName(), name, time));
+                                   xIo::xRepository::DiskName(reader.ResourceName()), name, time));
             continue;
         }
         m_phaseTimes[static_cast<std::size_t>(phase)] = time;
@@ -394,7 +395,8 @@ void UnitDeath::LoadIt(xIo::xSdl::eReaderIterator& it) {
         if (phase >= 0 && phase < PHASE_COUNT)
             m_phase = phase;
         else
-            xDebug::Warning(0, SOURCE, __LINE__, format("%1%: death phase %2% skipped", it.reader.ResourceName(), phase));
+            xDebug::Warning(0, SOURCE, __LINE__,
+                            format("%1%: death phase %2% skipped", xIo::xRepository::DiskName(it.reader.ResourceName()), phase));
     } else if (cursor.Accept("phase_timer")) {
         it.reader >> m_phaseTimer;
     } else if (cursor.Accept("unit_visibility")) {

@@ -8,7 +8,8 @@ namespace xIo::xSdl {
 
 class EFormat : public std::runtime_error {
 public:
-    // what(): "<resource>(<line>,<column>): <message>"
+    // what(): "<file>(<line>,<column>): <message>", the file as it stands on the disk
+    // (xRepository::DiskName); Resource() is the name it was read under.
     EFormat(const std::string& resource, int line, int column, const std::string& message);
 
     const std::string& Resource() const { return m_resource; }

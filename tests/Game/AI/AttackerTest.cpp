@@ -336,7 +336,7 @@ TEST_F(AttackerTest, ASavedBlockAppliesItsKeysInOrderAndRefusesWhatIsNoStatusOrA
             LoadInto(attacker, bad);
             ADD_FAILURE() << "accepted";
         } catch (const xIo::xSdl::EFormat& error) {
-            EXPECT_NE(std::string(error.what()).find("@/saves/test.sav"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("/saves/test.sav"), std::string::npos) << error.what();
         }
     }
 

@@ -196,7 +196,7 @@ TEST_F(CSSManagerTest, ASavedCameraNoCameraCouldHoldIsRefused) {
             EXPECT_EQ(what, "<nothing thrown>");
             continue;
         }
-        EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/state.sav", "saved_camera"}));
+        EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "/saves/state.sav", "saved_camera"}));
         EXPECT_EQ(xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { Manager().StoreTo(w, xScene::PLACE_STATE); }), before);
     }
 }

@@ -249,7 +249,7 @@ TEST_F(HealthTest, ABlockWithANumberThatIsNoNumberIsRefusedNamingTheItem) {
             LoadInto(health, bad);
             ADD_FAILURE() << "not refused";
         } catch (const xIo::xSdl::EFormat& error) {
-            EXPECT_NE(std::string(error.what()).find("@/saves/test.sav"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("/saves/test.sav"), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find("must be a finite number"), std::string::npos) << error.what();
         }
         EXPECT_FALSE(std::isnan(health.GetValue()));

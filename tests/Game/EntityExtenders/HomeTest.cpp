@@ -17,6 +17,7 @@
 #include "support/BoxCapture.h"
 #include "support/EventRecorder.h"
 #include "engine/entity/Delete.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Format.h"
 
 namespace {
@@ -142,7 +143,7 @@ TEST_F(HomeTest, AResidentWithoutALevelIsRefusedAtLoadAndANewcomerWithoutOneChan
         LoadInto(loaded, "{unit " + HexId(Spawn("level5")) + "} {unit " + HexId(peasant) + "}");
         ADD_FAILURE() << "not refused";
     } catch (const xIo::xSdl::EFormat& error) {
-        EXPECT_EQ(std::string(error.what()), "@/saves/test.sav(1,21): resident \"peasant\" of a home has no Level extender");
+        EXPECT_EQ(std::string(error.what()), xIo::xRepository::DiskName("@/saves/test.sav") + "(1,21): resident \"peasant\" of a home has no Level extender");
     }
 
     xEntity::eEntity* five = Spawn("level5");

@@ -10,6 +10,7 @@
 #include "Game/Kingdoms/MissionFixture.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "support/MessageOf.h"
@@ -113,10 +114,10 @@ TEST_F(KingdomList, AKingdomsSavedBlockRefusesKeysItDoesNotKnowAndStrayValues) {
         const char* says;
     } cases[] = {
         {"{kingdom {kingdomdescriptor {kingdomdescriptor \"k1\"}}\n {kingdomtresure {gold 500.0}}}",
-         "@/saves/one/mission.sav(2,2): unknown key \"kingdomtresure\" in block \"kingdom\""},
+         "(2,2): unknown key \"kingdomtresure\" in block \"kingdom\""},
         {"{kingdom {kingdomdescriptor {kingdomdescriptor \"k1\"}} {min_duty_money 5.0 6.0}}",
-         "@/saves/one/mission.sav(1,75): stray \"6.0\" after {min_duty_money} in block \"kingdom\""},
-        {"{kingdom {kingdomdescriptor {kingdomdescriptor \"k1\"}} 7}", "@/saves/one/mission.sav(1,55): stray \"7\" in block \"kingdom\""},
+         "(1,75): stray \"6.0\" after {min_duty_money} in block \"kingdom\""},
+        {"{kingdom {kingdomdescriptor {kingdomdescriptor \"k1\"}} 7}", "(1,55): stray \"7\" in block \"kingdom\""},
     };
     for (const Case& c : cases) {
         OpenScene();
@@ -125,7 +126,7 @@ TEST_F(KingdomList, AKingdomsSavedBlockRefusesKeysItDoesNotKnowAndStrayValues) {
             Kingdoms().Load(reader);
             ADD_FAILURE() << c.text << ": accepted";
         } catch (const xIo::xSdl::EFormat& error) {
-            EXPECT_EQ(std::string(error.what()), c.says);
+            EXPECT_EQ(std::string(error.what()), xIo::xRepository::DiskName("@/saves/one/mission.sav") + c.says);
         }
     }
 }

@@ -117,7 +117,7 @@ TEST_F(TreasureKeeperExtenderTest, ASavedGamesKeeperOfAKindTheGameDoesNotKnowIsR
             EXPECT_EQ(what, "<nothing thrown>");
             EXPECT_EQ(reloaded.find("gems"), std::string::npos) << reloaded;
         } else {
-            EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/test.sav", "treasurekeeper"}));
+            EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "/saves/test.sav", "treasurekeeper"}));
         }
     }
 }

@@ -171,7 +171,7 @@ TEST_F(PlayerManagerTest, AMissionsPlayerOfAKingdomItDoesNotHoldLoadsWithoutAFat
         EXPECT_EQ(Players().GetPlayer(1)->GetFatherland().GetName(), eTag("k1"));
         EXPECT_TRUE(Players().GetPlayer(2)->GetFatherland().GetName().empty());
         ASSERT_EQ(reports.Warnings().size(), 1u);
-        EXPECT_EQ(reports.Warnings()[0].file, "/map/renamed/renamed.mi");
+        EXPECT_TRUE(reports.Warnings()[0].file.ends_with("/map/renamed/renamed.mi")) << reports.Warnings()[0].file;
         EXPECT_EQ(reports.Warnings()[0].text,
                   "the fatherland \"k9\" of player \"b\" is no kingdom of the game: the player is kept without a fatherland");
         EXPECT_TRUE(reports.Errors().empty());

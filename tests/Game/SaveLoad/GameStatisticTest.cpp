@@ -177,7 +177,7 @@ TEST_F(GameStatisticTest, ASavedRecordIsCheckedAsItLoads) {
             LoadBlock(Statistic(), bad.text, "@/saves/one/mission.mi");
             ADD_FAILURE() << bad.text << " was taken";
         } catch (const xIo::xSdl::EFormat& error) {
-            EXPECT_NE(std::string(error.what()).find("@/saves/one/mission.mi"), std::string::npos) << error.what();
+            EXPECT_EQ(error.Resource(), "@/saves/one/mission.mi") << error.what();
             EXPECT_NE(std::string(error.what()).find(bad.expected), std::string::npos) << error.what();
         }
     }

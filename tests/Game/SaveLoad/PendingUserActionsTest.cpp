@@ -137,12 +137,18 @@ protected:
             EXPECT_EQ(Queue::Size(), queued);
             return;
         }
+        xConsole::eCapture console;
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("caught"));
-        ASSERT_FALSE(reports.Errors().empty());
-        EXPECT_TRUE(reports.Errors()[0].file.ends_with("/saves/singles/save0/state.sav")) << reports.Errors()[0].file;
-        EXPECT_NE(reports.Errors()[0].text.find(message), std::string::npos) << reports.Errors()[0].text;
-        EXPECT_NE(reports.Errors()[0].text.find("user_actions"), std::string::npos) << reports.Errors()[0].text;
+        ExpectRefused(console, message);
+        EXPECT_NE(ErrorLines(console)[0].find("user_actions"), std::string::npos);
         EXPECT_EQ(Waiting(), std::vector<int>{8});
+    }
+    // The load's refusal in one line: the state file as it stands on the disk, and the cause.
+    void ExpectRefused(const xConsole::eCapture& console, const std::string& message) const {
+        const std::vector<std::string> said = ErrorLines(console);
+        ASSERT_EQ(said.size(), 1u) << console.Text();
+        EXPECT_TRUE(said[0].starts_with("Cannot load game caught: " + State("save0") + "(")) << said[0];
+        EXPECT_NE(said[0].find(message), std::string::npos) << said[0];
     }
     static std::vector<int> Waiting() {
         std::vector<int> values;
@@ -220,11 +226,9 @@ TEST_F(PendingUserActionsTest, ADamagedBlockRefusesTheSaveAndTheRunningGameKeeps
         std::string text = saved;
         text.replace(text.find(written), written.size(), damage.to);
         std::ofstream(State("save0"), std::ios::binary | std::ios::trunc) << text;
-        xDebug::eCapture reports;
+        xConsole::eCapture console;
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("caught"));
-        ASSERT_FALSE(reports.Errors().empty());
-        EXPECT_TRUE(reports.Errors()[0].file.ends_with("/saves/singles/save0/state.sav")) << reports.Errors()[0].file;
-        EXPECT_NE(reports.Errors()[0].text.find(damage.message), std::string::npos) << reports.Errors()[0].text;
+        ExpectRefused(console, damage.message);
         EXPECT_TRUE(xScene::state.GameMode());
         EXPECT_EQ(Waiting(), std::vector<int>{8});
     }

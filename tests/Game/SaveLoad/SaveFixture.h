@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Game/Kingdoms/MissionFixture.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
@@ -13,6 +14,8 @@
 #include "Game/engine_control/Application.h"
 #include "Game/user/ProfileCommands.h"
 #include "Game/user/ProfileManager.h"
+#include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/io/Repository.h"
 #include "engine/platform/LocalTime.h"
 #include "support/TempFolder.h"
@@ -54,6 +57,16 @@ protected:
         if (!LoadLevel("single_missions/sample")) return false;
         xScene::eScene::the->GameMode(true);
         return true;
+    }
+    // The console's error lines of a capture: a refusal is one of them, with its cause.
+    static std::vector<std::string> ErrorLines(const xConsole::eCapture& console) {
+        std::string text;
+        for (const xConsole::eCapture::ePiece& piece : console.Pieces())
+            if (piece.mode == xConsole::MODE_ERROR) text += piece.text;
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+            lines.push_back(text.substr(at, end - at));
+        return lines;
     }
     // A file of the profile storage on the disk.
     std::string Disk(const std::string& relative) const { return profileFolder.Folder() / relative; }

@@ -108,8 +108,8 @@ TEST_F(SaveLoadManagerTest, ASaveThatFailsLeavesTheOldOneLoadable) {
         // Each refusal once, with the file and the cause, and nothing else.
         EXPECT_EQ(console.Lines(),
                   (std::vector<std::string>{
-                      "Cannot save game first: @/profiles/0/saves/singles/save0.new~/mission.sav: the file could not be written: File too large",
-                      "Cannot save game other: @/profiles/0/saves/singles/save1.new~/mission.sav: the file could not be written: File too large"}));
+                      "Cannot save game first: " + Singles("save0.new~/mission.sav") + ": the file could not be written: File too large",
+                      "Cannot save game other: " + Singles("save1.new~/mission.sav") + ": the file could not be written: File too large"}));
         EXPECT_TRUE(reports.Errors().empty());
     }
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
@@ -155,8 +155,8 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseFogFileIsCutHalfWayIsRefusedOnceAndTheOldS
         saved = xConsole::ExecString("zqSaveGame keep");
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game keep: Can't save logical fogmaps "
-                                                          "@/profiles/0/saves/singles/save0.new~/kingdoms.fogmap.tga: File too large"}));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game keep: Can't save logical fogmaps " +
+                                                          Singles("save0.new~/kingdoms.fogmap.tga") + ": File too large"}));
     EXPECT_TRUE(reports.Errors().empty());
     EXPECT_TRUE(files() == before) << "the old save was changed";
     EXPECT_FALSE(fs::exists(Singles("save0.new~")));
@@ -195,11 +195,14 @@ TEST_F(SaveLoadManagerTest, ASaveWithASeventeenthKingdomOrTwoOrdersOfOneKingdomO
         xDebug::eCapture reports;
         xConsole::eCapture console;
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
-        ASSERT_EQ(reports.Errors().size(), 1u);
-        EXPECT_TRUE(reports.Errors()[0].file.ends_with("/saves/singles/save0/mission.sav")) << reports.Errors()[0].file;
-        EXPECT_NE(reports.Errors()[0].text.find(message), std::string::npos) << reports.Errors()[0].text;
-        ASSERT_FALSE(console.Lines().empty());
-        EXPECT_EQ(console.Lines().back(), "Cannot load game first");
+        // One line: the refusal, then the file as it stands on the disk, its line and the cause.
+        EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
+        const std::vector<std::string> said = ErrorLines(console);
+        ASSERT_EQ(said.size(), 1u) << console.Text();
+        EXPECT_TRUE(said[0].starts_with("Cannot load game first: " + Singles("save0/mission.sav") + "(")) << said[0];
+        EXPECT_NE(said[0].find("): error: saved scene \"single_missions/sample:sample\" was not restored: "), std::string::npos)
+            << said[0];
+        EXPECT_NE(said[0].find(message), std::string::npos) << said[0];
         EXPECT_EQ(xScene::eScene::the, scene);
         EXPECT_EQ(store(), before);
         EXPECT_TRUE(xScene::state.GameMode());
@@ -253,9 +256,11 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
         xDebug::eCapture reports;
         xConsole::eCapture console;
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
-        ASSERT_FALSE(reports.Errors().empty());
-        EXPECT_TRUE(reports.Errors()[0].file.ends_with(std::string("/saves/singles/save0/") + damage.file)) << reports.Errors()[0].file;
-        EXPECT_NE(reports.Errors()[0].text.find(damage.message), std::string::npos) << reports.Errors()[0].text;
+        EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
+        const std::vector<std::string> said = ErrorLines(console);
+        ASSERT_EQ(said.size(), 1u) << console.Text();
+        EXPECT_TRUE(said[0].starts_with("Cannot load game first: " + Singles(std::string("save0/") + damage.file) + "(")) << said[0];
+        EXPECT_NE(said[0].find(damage.message), std::string::npos) << said[0];
         EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
         EXPECT_EQ(xScene::eScene::the->EntityCount(), entities);
         EXPECT_EQ(sides(), before);
@@ -326,7 +331,7 @@ TEST_F(SaveLoadManagerTest, ASaveNotFoundForAnEmptiedInfoOrWithoutAProfileSaysWh
     Saves().SetProfileFolder(Saves().ProfileFolder());
     ASSERT_EQ(Saves().size(), 1u);
     const std::string emptied =
-        ": the save info @/profiles/0/saves/singles/save0/info.sav holds none of its items, so that save has no name";
+        ": the save info " + Singles("save0/info.sav") + " holds none of its items, so that save has no name";
     std::vector<std::string> lines;
     const auto run = [&lines](const char* command) {
         xConsole::eCapture console;
@@ -374,8 +379,9 @@ TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
     for (const std::string& line : console.Lines())
         if (line.starts_with("Save info")) lines.push_back(line);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Save info @/profiles/0/saves/singles/save1/info.sav not found");
-    EXPECT_TRUE(lines[1].starts_with("Save info @/profiles/0/saves/singles/save2/info.sav(")) << lines[1];
+    // Named as they stand on the disk.
+    EXPECT_EQ(lines[0], "Save info " + Singles("save1/info.sav") + " not found");
+    EXPECT_TRUE(lines[1].starts_with("Save info " + Singles("save2/info.sav") + "(")) << lines[1];
 
     // The campaign save of a name goes before the single one; each from its own folder.
     console.Clear();
@@ -401,7 +407,7 @@ TEST_F(SaveLoadManagerTest, AnEmptySaveInfoIsListedWithItsDefaultsWithAWarningAn
     EXPECT_TRUE(blank.origin.Empty());
     EXPECT_FALSE(blank.isCampaign);
     ASSERT_EQ(reports.Warnings().size(), 1u);
-    EXPECT_EQ(reports.Warnings()[0].file, "@/profiles/0/saves/singles/save1/info.sav");
+    EXPECT_EQ(reports.Warnings()[0].file, Singles("save1/info.sav"));
     EXPECT_NE(reports.Warnings()[0].text.find("it is listed with no name"), std::string::npos) << reports.Warnings()[0].text;
     // A save of the game, which looks at the disk again, says nothing more of it; nor does the
     // profile's next load (the main menu's after the start-up's).
@@ -412,9 +418,9 @@ TEST_F(SaveLoadManagerTest, AnEmptySaveInfoIsListedWithItsDefaultsWithAWarningAn
     xScene::eScene* scene = xScene::eScene::the;
     xConsole::eCapture console;
     EXPECT_FALSE(Game::SaveLoad::LoadGameByName(""));
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{
-                                   "Save info @/profiles/0/saves/singles/save1/info.sav(1,1): it names no origin in block \"(top level)\"",
-                                   "Cannot load game "}));
+    // One line: the refusal, then its cause.
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot load game : " + Singles("save1/info.sav") +
+                                                         "(1,1): it names no origin in block \"(top level)\""}));
     EXPECT_EQ(xScene::eScene::the, scene);
     EXPECT_TRUE(xScene::state.GameMode());
 }
@@ -569,11 +575,11 @@ TEST_F(SaveLoadManagerTest, InAProfileFolderThatCannotBeWrittenASaveIsRefusedFor
     EXPECT_FALSE(saved);
     using TestSupport::Occurrences;
     const std::string said = console.Text();
-    EXPECT_EQ(Occurrences(said, "Cannot write @/profiles/profiles.list: " + reason), 1) << said;
+    EXPECT_EQ(Occurrences(said, "Cannot write " + Disk("profiles/profiles.list") + ": " + reason), 1) << said;
     EXPECT_EQ(Occurrences(said, "Cannot save game first: the profile folder " + folder), 1) << said;
     EXPECT_EQ(Occurrences(said, " cannot be written: " + reason + "\n"), 1) << said;
-    EXPECT_EQ(Occurrences(said, "Cannot write the profile @/profiles/0/0.profile in the folder " + Disk("profiles/0") + ": " +
-                                    reason + " (its changes are not stored)\n"),
+    EXPECT_EQ(Occurrences(said, "Cannot write the profile " + Disk("profiles/0/0.profile") + ": " + reason +
+                                    " (its changes are not stored)\n"),
               1)
         << said;
     EXPECT_EQ(Occurrences(said, "Cannot write"), 2) << said;

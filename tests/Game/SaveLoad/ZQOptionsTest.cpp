@@ -464,7 +464,7 @@ TEST_F(ZQOptionsTest, WhileAnotherRunHoldsTheProfileFolderTheFileIsNotWritten) {
         ASSERT_TRUE(other.Held());
         EXPECT_FALSE(Options().Save());
     }
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot write /profiles/0/zq_options.set: the profile folder " + folder +
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot write " + Disk("profiles/0/zq_options.set") + ": the profile folder " + folder +
                                                           " is in use by another run of the game"}));
     EXPECT_EQ(Read("profiles/0/zq_options.set"), before);
     EXPECT_TRUE(Options().Save());

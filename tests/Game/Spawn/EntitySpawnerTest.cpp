@@ -284,7 +284,7 @@ TEST_F(EntitySpawnerTest, ImpossibleSavedRangesAreFormatErrorsNamingTheFile) {
             LoadInto(loaded, text);
             ADD_FAILURE() << text << " loaded";
         } catch (const xIo::xSdl::EFormat& error) {
-            EXPECT_NE(std::string(error.what()).find("@/saves/test.sav"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("/saves/test.sav"), std::string::npos) << error.what();
         }
     }
     Game::EntitySpawner loaded;

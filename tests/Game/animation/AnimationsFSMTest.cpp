@@ -307,7 +307,7 @@ TEST_F(AnimationsFSMTest, ASavedWorkStateTheDefinitionLacksIsReportedAndSkipped)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(Game::Animation::GetAnimationsFSM(loaded)->SharedWorkStates()->Count(), 4);
     ASSERT_FALSE(capture.Errors().empty());
-    EXPECT_NE(capture.Errors()[0].text.find("@/saves/bad.sav"), std::string::npos);
+    EXPECT_NE(capture.Errors()[0].text.find("/saves/bad.sav"), std::string::npos);
     EXPECT_NE(capture.Errors()[0].text.find("[dance]"), std::string::npos);
 }
 

@@ -264,7 +264,7 @@ TEST_F(CreaturesAnimTest, ASavedCycleTheGameNeverWritesIsRefused) {
             EXPECT_EQ(what, "<nothing thrown>");
             EXPECT_NE(restored, nullptr);
         } else {
-            EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/test.sav", "cycle"}));
+            EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "/saves/test.sav", "cycle"}));
         }
         if (restored) xEntity::Delete(restored, 0);
         Quant();

@@ -9,6 +9,7 @@
 
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
@@ -180,7 +181,7 @@ TEST_F(CampaignStatisticsTest, ABadProfileIsRefusedNamingTheFileAndChangesNothin
             ADD_FAILURE() << "not refused";
         } catch (const xIo::xSdl::EFormat& error) {
             EXPECT_EQ(error.Resource(), kProfile);
-            EXPECT_THAT(error.what(), testing::StartsWith(std::string(kProfile) + "("));
+            EXPECT_THAT(error.what(), testing::StartsWith(xIo::xRepository::DiskName(kProfile) + "("));
             EXPECT_THAT(error.Message(), testing::HasSubstr(c.says));
         }
         EXPECT_EQ(Text(statistics), before);

@@ -251,7 +251,7 @@ TEST_F(ProfileManagerTest, AnEmptyListIsReadAsNoProfileWithAWarningAndTheNextPro
         EXPECT_FALSE(started.Load()) << "the main menu reads the list again";
         ASSERT_EQ(reports.Reports().size(), 1u);
         EXPECT_EQ(reports.Warnings().size(), 1u);
-        EXPECT_EQ(reports.Texts()[0], "Profiles list @/profiles/profiles.list is empty: no profile is listed or active");
+        EXPECT_EQ(reports.Texts()[0], "Profiles list " + Disk("profiles/profiles.list") + " is empty: no profile is listed or active");
         EXPECT_EQ(started.GetProfile().Index(), -1);
         for (int slot = 0; slot < ProfileManager::kSlots; ++slot) EXPECT_EQ(started.Name(slot), "") << slot;
         ASSERT_TRUE(started.AddProfile("Newbie"));
@@ -423,8 +423,9 @@ TEST_F(ProfileManagerTest, WhatIsSaidOfAFileIsSaidOnceWhileItStaysAsItWas) {
          list + "{profile 8 \"Eve\"}\n", "profiles.list(3,10): profile \"Eve\": slot 8"},
         {"a refused profile", list, "{version 1}\n{version 1}\n", "0.profile(2,1): key \"version\" given twice",
          "{version 1}\n\n{version 1}\n", "0.profile(3,1): key \"version\" given twice"},
-        {"a newer profile", list, "{version 2}\n", "@/profiles/0/0.profile(1): error: Newer version!", "\n{version 2}\n",
-         "@/profiles/0/0.profile(2): error: Newer version!"},
+        // Named as it stands on the disk.
+        {"a newer profile", list, "{version 2}\n", Disk("profiles/0/0.profile") + "(1): error: Newer version!", "\n{version 2}\n",
+         Disk("profiles/0/0.profile") + "(2): error: Newer version!"},
     };
     using TestSupport::Occurrences;
     for (const Case& c : cases) {
@@ -808,8 +809,8 @@ TEST_F(ProfileManagerTest, AProfileThatCannotBeWrittenIsSaidOnceWithTheFolderAnd
         EXPECT_FALSE(Profiles().Save());
         EXPECT_TRUE(xIo::WritesOutstanding());
     }
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot write the profile @/profiles/0/0.profile in the folder " +
-                                                          Disk("profiles/0") + ": " + reason + " (its changes are not stored)"}));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot write the profile " + Disk("profiles/0/0.profile") + ": " + reason +
+                                                          " (its changes are not stored)"}));
     EXPECT_EQ(Read("profiles/0/0.profile"), alice);
     // Writable again, the next save stores the change.
     EXPECT_TRUE(Profiles().Save());
@@ -852,7 +853,7 @@ TEST_F(ProfileManagerTest, AListAndAProfileTheDiskHoldsAlreadyAreNotWrittenAgain
         EXPECT_FALSE(Profiles().Save());
         EXPECT_TRUE(xIo::WritesOutstanding());
     }
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot write @/profiles/profiles.list: " + reason}));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot write " + Disk("profiles/profiles.list") + ": " + reason}));
     EXPECT_EQ(Read("profiles/profiles.list"), listed);
     EXPECT_TRUE(Profiles().Save());
     EXPECT_NE(Read("profiles/profiles.list").find("{active 1}"), std::string::npos);

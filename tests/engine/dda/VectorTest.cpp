@@ -195,7 +195,8 @@ TEST(DdaVectorTest, ItemsWithoutAKnownTypeAreRefusedNamingTheFile) {
         xDebug::eCapture capture;
         EXPECT_FALSE(xDda::xService::Load(market, "/set/bad.set"));
         ASSERT_EQ(capture.Errors().size(), 1u);
-        EXPECT_NE(capture.Errors()[0].text.find("/set/bad.set(2,"), std::string::npos) << capture.Errors()[0].text;
+        // Named as it stands on the disk.
+        EXPECT_EQ(capture.Errors()[0].text.rfind(folder / "bad.set(2,", 0), 0u) << capture.Errors()[0].text;
         EXPECT_NE(capture.Errors()[0].text.find(message), std::string::npos) << capture.Errors()[0].text;
     }
     xIo::xRepository::Reset();

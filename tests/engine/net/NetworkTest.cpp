@@ -50,6 +50,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/net/SampleScenes.h"
 #include "support/EventRecorder.h"
+#include "support/Occurrences.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -925,6 +926,7 @@ TEST_P(NetworkLobbyEndTest, AJoinerKnowsAtOnceWhenItsHostTakesItNoFurther) {
     std::unique_ptr<MP::Network> joiner;
     ASSERT_NO_FATAL_FAILURE(JoinBareHost(bare, bound, joiner));
     TestSupport::EventRecorder replies{MP::EV_SERVER_LOST, MP::EV_CONNECTION_MESSAGE, MP::EV_CLIENT_LEFT};
+    xConsole::eCapture console;
     ENetPeer* peer = nullptr;
     std::vector<Net::ePacket> ignored;
     // Both sides in turn, until `done` or a bound of real time.
@@ -959,6 +961,10 @@ TEST_P(NetworkLobbyEndTest, AJoinerKnowsAtOnceWhenItsHostTakesItNoFurther) {
         until([&] { return !joiner->LobbyEnd().empty(); });
     }
     EXPECT_EQ(joiner->LobbyEnd(), c.end) << c.what;
+    // A lost host is said by the network, once; the caller ending on another end says that one.
+    const bool lost = c.end == "the connection to the host is lost";
+    EXPECT_EQ(joiner->LobbyEndSaid(), lost) << c.what;
+    if (!c.end.empty()) EXPECT_EQ(TestSupport::Occurrences(console.Text(), c.end), lost ? 1 : 0) << c.what << console.Text();
     EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby) << c.what << ": no game to stop";
     MP::SetTransport(nullptr);
     joiner.reset();

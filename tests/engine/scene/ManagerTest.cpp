@@ -153,7 +153,8 @@ TEST_P(BadLevelTest, FailsNamingFileAndItemAndLeavesAnEmptyScene) {
     EXPECT_FALSE(manager.Process()) << bad.what;
     EXPECT_NE(manager.Error().find(bad.message), std::string::npos) << bad.what << ": " << manager.Error();
     ASSERT_EQ(capture.Reports().size(), 1u) << bad.what;
-    EXPECT_EQ(capture.Reports()[0].file, bad.file) << bad.what;
+    // Named as it stands on the disk, also a file that is missing.
+    EXPECT_EQ(capture.Reports()[0].file, (folder.Path() / (bad.file + 1)).string()) << bad.what;
     EXPECT_NE(capture.Reports()[0].text.find("level \"bad:bad\" was not loaded"), std::string::npos);
 
     // Nothing of the bad level is left: an empty scene, not ready, and the load ended with 13042.

@@ -269,6 +269,8 @@ protected:
     }
     std::string SaveFile(const std::string& name) const { return TestSupport::TempFolder::Read(profile.Folder() / ("saves/singles/save0/" + name)); }
     void WriteSaveFile(const std::string& name, const std::string& text) const { profile.Folder().Write("saves/singles/save0/" + name, text); }
+    // A save file as a report names it: as it stands on the disk.
+    std::string OnDisk(const std::string& name) const { return profile.Folder() / ("saves/singles/save0/" + name); }
 
     TestSupport::ScopedProfileFolder profile;
 };
@@ -484,10 +486,20 @@ TEST_P(DamagedSaveTest, IsRefusedNamingTheFileAndTheRunningSceneGoesOn) {
     EXPECT_FALSE(RestoreGame());
     ASSERT_EQ(capture.Errors().size(), 1u);
     const xDebug::eReport report = capture.Errors()[0];
-    EXPECT_EQ(report.file, std::string(SAVE) + damage.file);
+    EXPECT_EQ(report.file, OnDisk(damage.file));
     EXPECT_EQ(report.line, damage.line);
     EXPECT_NE(report.text.find("saved scene \"single_missions/sample:sample\" was not restored: "), std::string::npos) << report.text;
     EXPECT_NE(report.text.find(damage.message), std::string::npos) << report.text;
+    // A caller that says the failure itself takes the report as its cause, and nothing else is said.
+    {
+        xDebug::eCapture quiet;
+        xScene::eManager manager(49);
+        Named(manager).Prepare();
+        manager.ReportFailures(false);
+        EXPECT_FALSE(manager.Process());
+        EXPECT_TRUE(quiet.Reports().empty());
+        EXPECT_EQ(manager.ErrorReport(), report.Line());
+    }
     // Nothing was closed or sent: the game goes on.
     EXPECT_TRUE(Trace().empty());
     EXPECT_EQ(xScene::eScene::the, scene);
@@ -571,7 +583,7 @@ TEST_F(SaveGameTest, ABlockTheGamesChecksRefuseIsRefusedBeforeTheRunningSceneClo
         xDebug::eCapture capture;
         EXPECT_FALSE(RestoreGame());
         ASSERT_EQ(capture.Errors().size(), 1u);
-        EXPECT_EQ(capture.Errors()[0].file, std::string(SAVE) + file);
+        EXPECT_EQ(capture.Errors()[0].file, OnDisk(file));
         EXPECT_NE(capture.Errors()[0].text.find(message), std::string::npos) << capture.Errors()[0].text;
         EXPECT_TRUE(Trace().empty());
         EXPECT_EQ(xScene::eScene::the, scene);
@@ -604,7 +616,7 @@ TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsBringsTheRunningLevelBack) {
         xDebug::eCapture capture;
         EXPECT_FALSE(RestoreGame());
         ASSERT_EQ(capture.Errors().size(), 1u);
-        EXPECT_EQ(capture.Errors()[0].file, std::string(SAVE) + "map.sav");
+        EXPECT_EQ(capture.Errors()[0].file, OnDisk("map.sav"));
     }
     ASSERT_NE(xScene::eScene::the, nullptr);
     EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
@@ -643,7 +655,7 @@ TEST_F(SaveGameTest, AStoreReplacesTheThreeFilesOnlyWhenAllAreWrittenWhole) {
         EXPECT_FALSE(SaveGame());
     }
     ASSERT_EQ(capture.Errors().size(), 1u);
-    EXPECT_EQ(capture.Errors()[0].file, std::string(SAVE) + "mission.sav");
+    EXPECT_EQ(capture.Errors()[0].file, OnDisk("mission.sav"));
     EXPECT_NE(capture.Errors()[0].text.find("the game was not saved: the file could not be written"), std::string::npos);
     EXPECT_EQ(SaveFile("map.sav"), map);
     EXPECT_EQ(SaveFile("mission.sav"), mission);

@@ -373,7 +373,7 @@ TEST_F(UseBuilding, ASavedVisitThatCouldNeverEndIsClampedOrRefused) {
         refused->Load(reader);
         ADD_FAILURE() << "not refused";
     } catch (const xIo::xSdl::EFormat& error) {
-        EXPECT_NE(std::string(error.what()).find("@/saves/s/state.sav("), std::string::npos);
+        EXPECT_EQ(error.Resource(), "@/saves/s/state.sav");
         EXPECT_EQ(error.Message(), "\"isevacuation\" without \"inbuilding\" contradicts the movement's phase \"inside\" in block \"(top level)\"");
     }
 }

@@ -164,7 +164,7 @@ TEST_F(SensorTest, ASavedLookThatNoLookCouldHaveSeenIsRefused) {
         SCOPED_TRACE(c.name);
         const std::string what = TestSupport::MessageOf<xIo::xSdl::EFormat>([&] { LoadInto(sensor, "{seen " + c.seen + "}"); });
         if (*c.refusal == '\0') EXPECT_EQ(what, "<nothing thrown>");
-        else EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "@/saves/test.sav", "seen"}));
+        else EXPECT_TRUE(TestSupport::Holds(what, {c.refusal, "/saves/test.sav", "seen"}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/io/DiskName.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Repository.h"
 #include "engine/io/Sdl/Writer.h"
@@ -220,7 +221,7 @@ TEST(SdlReaderTest, WalkKnownRefusesUnknownKeysAndStrayTokensNamingTheBlock) {
             read(c.text);
             ADD_FAILURE() << c.text << ": not refused";
         } catch (const EFormat& error) {
-            EXPECT_EQ(std::string(error.what()), std::string("@/saves/s/state.sav") + c.message) << c.text;
+            EXPECT_EQ(std::string(error.what()), xIo::xRepository::DiskName("@/saves/s/state.sav") + c.message) << c.text;
         }
     }
 }
@@ -279,7 +280,7 @@ TEST(SdlReaderTest, StrictWalksRefuseWhatTheVisitorsLeaveNamingTheBlockPath) {
             read(c.text, true);
             ADD_FAILURE() << c.text << ": not refused";
         } catch (const EFormat& error) {
-            EXPECT_EQ(std::string(error.what()), std::string("@/saves/s/mission.sav") + c.message) << c.text;
+            EXPECT_EQ(std::string(error.what()), xIo::xRepository::DiskName("@/saves/s/mission.sav") + c.message) << c.text;
         }
     }
 }
@@ -302,7 +303,7 @@ TEST(SdlReaderTest, WalkKnownOnceRefusesAKeyGivenTwice) {
         read("{discovery {due 5} {grid 1} {due 6}}");
         ADD_FAILURE() << "a key twice was read";
     } catch (const EFormat& error) {
-        EXPECT_EQ(std::string(error.what()), "@/saves/s/state.sav(1,29): key \"due\" given twice in block \"discovery\"");
+        EXPECT_EQ(std::string(error.what()), xIo::xRepository::DiskName("@/saves/s/state.sav") + "(1,29): key \"due\" given twice in block \"discovery\"");
     }
 }
 
@@ -399,7 +400,7 @@ TEST(SdlReaderTest, AStrictReaderTakesAKeyOnceButTheItemsOfAList) {
             read(c.text, true, c.itemIsList);
             ADD_FAILURE() << "not refused";
         } catch (const EFormat& error) {
-            EXPECT_EQ(std::string(error.what()), std::string("@/saves/s/mission.sav") + c.refused);
+            EXPECT_EQ(std::string(error.what()), xIo::xRepository::DiskName("@/saves/s/mission.sav") + c.refused);
         }
     }
     // A list's word comes from its first item: a later one alone does not make the key a list.
@@ -542,7 +543,8 @@ TEST(SdlReaderTest, FiniteFloatsRefuseInfinitiesAndNaNsNamingTheBlock) {
             ADD_FAILURE() << "read";
         } catch (const EFormat& error) {
             EXPECT_EQ(field, 2.5f) << "a refused value never reaches the field";
-            EXPECT_TRUE(std::string(error.what()).starts_with("@/saves/s/mission.sav(1,15): ")) << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with(xIo::xRepository::DiskName("@/saves/s/mission.sav") + "(1,15): "))
+                << error.what();
             if (std::string_view(value) != "1e39" && std::string_view(value) != "INF") {
                 EXPECT_EQ(error.Message(), std::string("a float must be a finite number, found ") + value + " in block \"zone/radius\"");
             }
@@ -607,7 +609,9 @@ TEST(SdlReaderTest, ReadsResourcesStreamsAndProfileFiles) {
         r.SkipBlock(true);
         ADD_FAILURE() << "no error";
     } catch (const EFormat& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("/set/caravans.set(5,6): ", 0), 0u) << error.what();
+        // The file as it stands on the disk, in its own spelling.
+        EXPECT_EQ(std::string(error.what()).rfind(data / "Set/Caravans.set(5,6): ", 0), 0u) << error.what();
+        EXPECT_EQ(error.Resource(), "/set/caravans.set");
     }
 
     eReader missing("/set/missing.set");
