@@ -29,7 +29,7 @@ std::string NotFoundCause(const SaveLoadManager* saves, const std::string& name,
     // A save whose record holds none of its items is listed with no name: it may be the one asked for.
     const auto blank = std::find_if(saves->begin(), saves->end(), [](const SaveLoadInfo& save) { return save.blank; });
     if (blank != saves->end())
-        return ": the save info " + saves->InfoFile(*blank) + " holds none of its items, so that save has no name";
+        return ": the save info " + xIo::xRepository::DiskName(saves->InfoFile(*blank)) + " holds none of its items, so that save has no name";
     return {};
 }
 

@@ -951,9 +951,11 @@ int Network::Gate(int ms) {
             // Every peer starts the mission at game time 0, whatever its clock counted before.
             eQuantImpl::Reset();
             xScene::eManager manager(1);
+            // The stop is the failure's one line, the loader's report (file, line, cause) in it.
+            manager.ReportFailures(false);
             manager.Prepare(xScene::eLocation(location));
             if (!manager.Process()) {
-                Stop("the mission " + location + " did not load: " + manager.Error());
+                Stop("the mission " + location + " did not load: " + manager.ErrorReport());
                 return 0;
             }
             m_phase = ePhase::Loaded;

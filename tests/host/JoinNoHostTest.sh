@@ -11,8 +11,8 @@
 #   JoinNoHostTest.sh TARVANE DATA WORK killed   Beta joins Alpha's session and waits in its lobby;
 #                                                Alpha is killed (SIGKILL: no goodbye). The system
 #                                                says Alpha's port is closed, and Beta ends (1)
-#                                                within 5 s of the kill, every line on its standard
-#                                                error naming "the host at 127.0.0.1:PORT"
+#                                                within 5 s of the kill, in one line naming "the host
+#                                                at 127.0.0.1:PORT", then the failed step
 set -u
 tarvane=$1 data=$2 work=$3 mode=${4:-closed}
 . "$(dirname "$0")/PeersCommon.sh"
@@ -32,15 +32,17 @@ if [ "$mode" = killed ]; then
     kill_hard alpha
     from=$(now_ms)
     host="the host at 127.0.0.1:$port"
-    await beta "^tarvane: --await-players: ${host//./\\.} " "the end of its wait within $bound ms of the kill" $((from + bound))
+    await beta "^tarvane: --await-players failed$" "the end of its wait within $bound ms of the kill" $((from + bound))
     wait "$pid_beta"
     beta_exit=$?
     ended=$(($(now_ms) - from))
     [ "$beta_exit" = 1 ] || fail "Beta ended with $beta_exit, not 1"
     [ "$ended" -le "$bound" ] || fail "Beta ended $ended ms after the kill, more than $bound"
-    # What Beta says of it names the host, nothing else.
-    [ "$(grep -avcF "$host" "$work/beta.err")" = 0 ] || fail "Beta wrote more to its standard error: $(head -n 5 "$work/beta.err")"
-    echo "Beta found its host at 127.0.0.1:$port gone and ended (1) $ended ms after the kill: $(tail -n 1 "$work/beta.err")"
+    # One line says it, naming the host; the host program's closing line names the step alone.
+    expected="Lost the session: $host is gone: its port is closed
+tarvane: --await-players failed"
+    [ "$(cat "$work/beta.err")" = "$expected" ] || fail "Beta's standard error is not the loss in one line: $(head -n 5 "$work/beta.err")"
+    echo "Beta found its host at 127.0.0.1:$port gone and ended (1) $ended ms after the kill: $(head -n 1 "$work/beta.err")"
     exit 0
 fi
 

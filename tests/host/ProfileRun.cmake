@@ -19,6 +19,31 @@ function(profile_run expected_rc)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
+# A run whose verdicts the script collects with `expect` and gives at its end (after it has undone
+# what the runs needed, a folder made read-only): `rc`, `out` and `err` are left as they came.
+# PROFILE_RUN_PREFIX, when the script sets it, is a command the program runs under.
+function(profile_run_checked_later)
+  set(timeout 60)
+  if(DEFINED PROFILE_RUN_TIMEOUT)
+    set(timeout ${PROFILE_RUN_TIMEOUT})
+  endif()
+  execute_process(COMMAND ${PROFILE_RUN_PREFIX} ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE}
+                          --data ${DATA} ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${timeout})
+  set(rc "${rc}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+# expect(<what> <condition>...): a condition that does not hold adds `what` with the run's output
+# to `failures`, which the script reports once it may.
+set(failures "")
+function(expect what)
+  if(NOT (${ARGN}))
+    set(failures "${failures}\n${what}:\n${out}\n${err}" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The game's error log of the run's profile folder in `log` (empty when the run wrote none).
 function(read_error_log)
   set(log "")

@@ -64,26 +64,14 @@ if(writable)
 endif()
 
 # The runs' verdicts wait until the folder is writable again: a failed script would leave it so.
-set(failures "")
-function(expect what)
-  if(NOT (${ARGN}))
-    set(failures "${failures}\n${what}:\n${out}\n${err}" PARENT_SCOPE)
-  endif()
-endfunction()
-function(run_in_read_only)
-  execute_process(COMMAND ${prefix} ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} ${ARGN}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-  set(rc "${rc}" PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-run_in_read_only(--exec zqDumpSavesList)
+set(PROFILE_RUN_TIMEOUT 120)
+set(PROFILE_RUN_PREFIX ${prefix})
+profile_run_checked_later(--exec zqDumpSavesList)
 expect("the listing run exits 0" rc STREQUAL "0")
 expect("the saves are listed" out MATCHES "(^|\n)saves = {\n\"first\" - \\(save0\\)\n}\n")
 expect("the listing run writes nothing on standard error" err MATCHES "^$")
 
-run_in_read_only(--exec "zqSetActiveProfile 1")
+profile_run_checked_later(--exec "zqSetActiveProfile 1")
 expect("the run that chose Bob exits 1" rc STREQUAL "1")
 expect("the list that cannot be stored is said with the reason" err MATCHES "^Cannot write [^\n]*profiles\\.list: ${reason}\n")
 

@@ -115,8 +115,9 @@ if [ "$mode" = leaveload ]; then
     wait "$pid_host"
     host_exit=$?
     [ "$client_exit" = 1 ] || fail "the client ended with $client_exit, not 1"
-    said client "^tarvane: --play: the game stopped: the mission multiplayer_missions/four_kings:four_kings did not load" ||
-        fail "the client did not say that its mission did not load"
+    said client "^The multiplayer game stops: the mission multiplayer_missions/four_kings:four_kings did not load: .*level\.map\(0\): error: " ||
+        fail "the client did not say in one line that its mission did not load, and why"
+    said client "^tarvane: --play failed$" || fail "the client's closing line does not name the failed step"
     # Its leave is no lost session: the host's hanging up answered its goodbye.
     said client "Lost the session" && fail "the client took the end of its own connection for a loss"
     [ "$host_exit" = 0 ] || fail "the host ended with $host_exit, not 0"

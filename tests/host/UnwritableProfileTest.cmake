@@ -36,28 +36,14 @@ if(writable EQUAL 0)
 endif()
 
 # The runs' verdicts wait until the folder is writable again: a failed script would leave it so.
-set(failures "")
-function(expect what)
-  if(NOT (${ARGN}))
-    set(failures "${failures}\n${what}:\n${out}\n${err}" PARENT_SCOPE)
-  endif()
-endfunction()
 # Exit codes are checked with the rest: profile_run's own check would stop the script.
-function(run_in_read_only)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} ${ARGN}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${PROFILE_RUN_TIMEOUT})
-  set(rc "${rc}" PARENT_SCOPE)
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-run_in_read_only(--seed 1 --campaign m01_landing --minutes 5)
+profile_run_checked_later(--seed 1 --campaign m01_landing --minutes 5)
 expect("the landing is won" out MATCHES "\nresult: red won \\(trigger \"landed\"\\) at minute 1\n")
 expect("the run exits 1" rc STREQUAL "1")
 expect("the failed write is said once, with the folder and the reason, and nothing else" err STREQUAL
        "Cannot write the profile ${folder}/0.profile: ${reason} (its changes are not stored)\n")
 
-run_in_read_only(--level single_missions/sample --quanta 1 --exec "zqSaveGame late")
+profile_run_checked_later(--level single_missions/sample --quanta 1 --exec "zqSaveGame late")
 expect("the save is refused" rc STREQUAL "1")
 # The reason once, then the host's line.
 expect("the refusal names the save and the folder, once, and no work folder of the save" err STREQUAL

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/io/Repository.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
@@ -58,7 +59,7 @@ TEST(ForcePointsTest, ALevelOrACountNoGameWritesAndAKeyTwiceAreRefusedNamingTheB
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Game::ForcePoints points;
-        EXPECT_EQ(Load(c.text, points), std::string("@/saves/s/mission.sav") + c.message);
+        EXPECT_EQ(Load(c.text, points), xIo::xRepository::File("@/saves/s/mission.sav") + c.message);
     }
 }
 

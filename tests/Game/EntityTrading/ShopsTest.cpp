@@ -144,7 +144,7 @@ TEST_F(ShopsTest, ADamagedOrMissingSettingsFileIsReported) {
     ShopsVector shops;
     xConsole::eCapture console;
     LoadGlobalTradingSettings(shops, "/bad/bad.set");
-    EXPECT_TRUE(Contains(console.Lines(), "/bad/bad.set")) << "the error names the file";
+    EXPECT_TRUE(Contains(console.Lines(), (folder.Path() / "bad.set").string())) << "the error names the file on the disk";
     EXPECT_NE(shops.FindShop("inn"), nullptr) << "what was read before the error stays";
     LoadGlobalTradingSettings(shops, "/bad/none.set");
     EXPECT_TRUE(Contains(console.Lines(), "Can't access file /bad/none.set while loading trading manager!"));

@@ -129,7 +129,8 @@ TEST_F(MultiplayerMissionInfoTest, MissingAndMalformedMissionsAnswerFalse) {
     xDebug::eCapture reports;
     EXPECT_FALSE(Game::Ui::ReadMultiplayerMissionInfo(xScene::eLocation("broken:broken"), info));
     ASSERT_EQ(reports.Errors().size(), 1u);
-    EXPECT_NE(reports.Errors()[0].text.find("/map/broken/broken.mi(1,"), std::string::npos) << reports.Errors()[0].text;
+    EXPECT_NE(reports.Errors()[0].text.find((folder.Path() / "broken/broken.mi").string() + "(1,"), std::string::npos)
+        << reports.Errors()[0].text;
     EXPECT_TRUE(info.location.Empty()) << "read again next time";
 }
 

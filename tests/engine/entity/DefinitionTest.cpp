@@ -113,7 +113,7 @@ TEST_F(DefinitionTest, MalformedDefinitionFileIsReportedOnceAndSpawnsNothing) {
     EXPECT_EQ(Spawn("broken_unit"), nullptr);
     ASSERT_EQ(capture.Errors().size(), 1u);
     const std::string text = capture.Errors()[0].text;
-    EXPECT_NE(text.find("/entity/broken_unit.def(1,"), std::string::npos) << text;
+    EXPECT_NE(text.find(path + "(1,"), std::string::npos) << text;
     EXPECT_NE(text.find("nosuch_extender"), std::string::npos) << text;
     EXPECT_EQ(world->Count(), 0);
     std::remove(path.c_str());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DebugCapture.h"
+#include "engine/io/Repository.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
@@ -51,7 +52,7 @@ TEST_F(PatherFixture, ABadBlockIsRefusedNamingTheFileLineAndColumn) {
         EXPECT_NE(m_error.find(c.message), std::string::npos) << c.block << ": " << m_error;
         EXPECT_NE(m_error.find("(column "), std::string::npos) << m_error;
         ASSERT_FALSE(capture.Errors().empty());
-        EXPECT_EQ(capture.Errors().front().file, "/map/test/bad/level.map");
+        EXPECT_EQ(capture.Errors().front().file, xIo::xRepository::File("/map/test/bad/level.map"));
         EXPECT_EQ(capture.Errors().front().line, 4) << c.block;
     }
     // A cell the bound just holds is taken: 2048 × 2048 cells over the 64 × 64 map.
