@@ -123,6 +123,14 @@ advance() {
   fi
 }
 
+# Whether the file $2 refuses the save named $1 because the level's result came: the mission is
+# over, or (a campaign's level, which a win leaves for the campaign's map) no game is played.
+refused_after_result() {
+  local causes='the mission is over'
+  [[ " ${start_args[*]} " == *" --campaign "* ]] && causes+='|no game is being played'
+  grep -qxE "Cannot save game $1: ($causes)" "$2"
+}
+
 # How a run that asked for the end save ended: "saved", "refused" (the mission ended first, and the
 # save was refused as it must be) or what went wrong.
 ending() {
@@ -130,7 +138,7 @@ ending() {
   rc=$(cat "$base.rc")
   # Only a result after the save point ends this game (a campaign's run passes the level before).
   if awk -v anchor="$anchor" 'index($0, anchor) == 1 { on = 1 } on && /^result: / { found = 1 } END { exit !found }' "$base.out"; then
-    if [ "$rc" = 1 ] && grep -qx 'Cannot save game end: the mission is over' "$base.err" && [ -z "$(save_of "$profile" end)" ]; then
+    if [ "$rc" = 1 ] && refused_after_result end "$base.err" && [ -z "$(save_of "$profile" end)" ]; then
       echo refused
     else
       echo "the save after the result was not refused (exit $rc)"
@@ -271,7 +279,7 @@ one_point() {
   straight_end=$(ending "$dir/straight/run" "$dir/straight" "Saved game p$index")
   saved=$(save_of "$from" "p$index")
   local resumed="-" again="-" endnote="$straight_end" difference=""
-  if [ -z "$saved" ] && grep -qx "Cannot save game p$index: the mission is over" "$from/run.err"; then
+  if [ -z "$saved" ] && refused_after_result "p$index" "$from/run.err"; then
     # A drawn point may fall after the level's result, when no game is saved any more.
     resumed=over
     again=over

@@ -197,7 +197,15 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
     const std::string name = requested;
     m_refusalSaid = false;
     xScene::eScene* scene = xScene::eScene::the;
-    if (!scene || !xScene::state.GameMode()) return false;
+    // Said with its cause: after a won campaign level the player stands on the campaign's map.
+    if (!scene) {
+        Refuse("save game", name, "no level is loaded");
+        return false;
+    }
+    if (!xScene::state.GameMode()) {
+        Refuse("save game", name, "no game is being played");
+        return false;
+    }
     // Saves go into a profile's folder only: with none given a save would land in the resources.
     if (m_profileFolder.empty()) return false;
     // A finished mission is no game to resume: loaded, it would play on past its own result.

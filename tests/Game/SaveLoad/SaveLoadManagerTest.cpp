@@ -285,14 +285,14 @@ TEST_F(SaveLoadManagerTest, AGameLoadedWhileALevelIsPlayedComesBackWithTheCamera
     EXPECT_LT((xRender::cameraPerspective.Target() - target).Length(), 0.001f);
 }
 
-TEST_F(SaveLoadManagerTest, OutsideGameModeNothingIsSaved) {
+TEST_F(SaveLoadManagerTest, OutsideGameModeNothingIsSavedAndTheCauseIsSaid) {
     ASSERT_TRUE(PlaySample());
     xScene::eScene::the->GameMode(false);
     EXPECT_FALSE(Game::SaveLoad::SaveGame("first", 2));
     EXPECT_FALSE(fs::exists(Singles("")));
     xConsole::eCapture console;
     xConsole::ExecString("zqSaveGame first");
-    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game first"}));
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game first: no game is being played"}));
 }
 
 TEST_F(SaveLoadManagerTest, LoadingIsRefusedInAMultiplayerGameAndForAnUnknownName) {
