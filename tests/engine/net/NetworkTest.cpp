@@ -964,7 +964,9 @@ TEST_P(NetworkLobbyEndTest, AJoinerKnowsAtOnceWhenItsHostTakesItNoFurther) {
     // A lost host is said by the network, once; the caller ending on another end says that one.
     const bool lost = c.end == "the connection to the host is lost";
     EXPECT_EQ(joiner->LobbyEndSaid(), lost) << c.what;
-    if (!c.end.empty()) EXPECT_EQ(TestSupport::Occurrences(console.Text(), c.end), lost ? 1 : 0) << c.what << console.Text();
+    if (!c.end.empty()) {
+        EXPECT_EQ(TestSupport::Occurrences(console.Text(), c.end), lost ? 1 : 0) << c.what << console.Text();
+    }
     EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby) << c.what << ": no game to stop";
     MP::SetTransport(nullptr);
     joiner.reset();
@@ -1071,17 +1073,25 @@ ENetPeer* ConnectBareHost(ENetHost* bare, const xConsole::eCapture& console) {
     return console.Text().find("Connected to the host") == std::string::npos ? nullptr : peer;
 }
 
+// The sample's scenes, a joiner and the bare host it joined, connected: the bare host's side of the
+// connection in `peer`.
+void JoinAndConnectBareHost(ENetHost*& bare, ENetAddress& bound, std::unique_ptr<MP::Network>& joiner, ENetPeer*& peer) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    ASSERT_NO_FATAL_FAILURE(JoinBareHost(bare, bound, joiner));
+    const xConsole::eCapture console;
+    peer = ConnectBareHost(bare, console);
+    ASSERT_NE(peer, nullptr);
+}
+
 // A joiner connected to its host: a host that is there but silent (a stopped or starved process)
 // is waited for, ENet's time-out of 10 to 20 s; once the host's port closes (its process ended
 // without a goodbye) the system says so and the joiner's lobby ends at once, naming the host.
 TEST(NetworkLostHostTest, AJoinerEndsAtOnceWhenItsHostsPortClosesAndWaitsForASilentHost) {
-    ASSERT_TRUE(NetTest::StartSampleScenes());
     ENetAddress bound{};
     ENetHost* bare = nullptr;
     std::unique_ptr<MP::Network> joiner;
-    ASSERT_NO_FATAL_FAILURE(JoinBareHost(bare, bound, joiner));
-    xConsole::eCapture console;
-    ASSERT_NE(ConnectBareHost(bare, console), nullptr);
+    ENetPeer* peer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
     // Longer than the joiner's pings go unanswered before it looks again, shorter than ENet's limit.
     UpdateJoiner(*joiner, std::chrono::seconds(3));
     EXPECT_EQ(joiner->LobbyEnd(), "") << "a silent host is no lost host";
@@ -1104,14 +1114,11 @@ TEST(NetworkLostHostTest, AJoinerEndsAtOnceWhenItsHostsPortClosesAndWaitsForASil
 TEST(NetworkJoinerEndTest, AJoinerForcesItsGoodbyeOnABusyHostUnlessItsLastWordIsOnTheWay) {
     for (const bool lastWord : {false, true}) {
         SCOPED_TRACE(lastWord ? "its goodbye on the way" : "nothing to say");
-        ASSERT_TRUE(NetTest::StartSampleScenes());
         ENetAddress bound{};
         ENetHost* bare = nullptr;
         std::unique_ptr<MP::Network> joiner;
-        ASSERT_NO_FATAL_FAILURE(JoinBareHost(bare, bound, joiner));
-        xConsole::eCapture console;
-        ENetPeer* peer = ConnectBareHost(bare, console);
-        ASSERT_NE(peer, nullptr);
+        ENetPeer* peer = nullptr;
+        ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
         if (lastWord) {
             // What no host sends: the joiner drops its host, saying why.
             Net::ePacket wait;
