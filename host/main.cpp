@@ -38,6 +38,7 @@
 #include "engine/net/Multiplayer.h"
 #include "engine/net/Network.h"
 #include "engine/platform/FileSizeSignal.h"
+#include "engine/platform/KillPoint.h"
 #include "engine/platform/StopSignal.h"
 #include "engine/render/DrawLog.h"
 #include "engine/script/Console.h"
@@ -45,6 +46,7 @@
 #include "host/BuildPaths.h"
 #include "host/CommandLine.h"
 #include "host/HostOutput.h"
+#include "host/KillPoint.h"
 #include "host/LevelRun.h"
 #include "host/Register.h"
 
@@ -75,6 +77,7 @@ void MountLocalizationDump() {
 
 int main(int argc, char** argv) {
     xPlatform::IgnoreFileSizeSignal();
+    xPlatform::SetKillPointHandler(&Host::KillPoint);
     Host::eOptions options;
     switch (Host::Parse(argc, argv, options)) {
         case Host::eParsed::Help: std::fputs(Host::Help().c_str(), stdout); return 0;

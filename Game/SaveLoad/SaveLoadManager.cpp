@@ -1,6 +1,7 @@
 #include "Game/SaveLoad/SaveLoadManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "Game/CameraControl/CameraSerializer.h"
@@ -25,6 +26,7 @@
 #include "engine/io/Select.h"
 #include "engine/io/SystemPath.h"
 #include "engine/platform/FolderWriteProblem.h"
+#include "engine/platform/KillPoint.h"
 #include "engine/platform/ProfileLock.h"
 #include "engine/platform/SideFile.h"
 #include "engine/render/Bitmap.h"
@@ -36,14 +38,20 @@ namespace Game::SaveLoad {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kInfoFile = "info.sav";
 constexpr const char* kScreenshotFile = "sshot.dds";
 constexpr const char* kStagingSuffix = ".new~";
 
 std::string Join(const std::string& a, const std::string& b) { return xIo::JoinName(xIo::NormalizeName(a), xIo::NormalizeName(b)); }
 
-// A folder of the saves' own making, never a save: one being written or one being replaced.
-bool IsWorkFolder(const std::string& name) { return name.ends_with(".new~") || name.ends_with(".old~"); }
+constexpr const char* kDeletedSuffix = ".deleted~";
+
+// A folder of the saves' own making, never a save: one being written, replaced or deleted.
+bool IsWorkFolder(const std::string& name) {
+    return name.ends_with(".new~") || name.ends_with(".old~") || name.ends_with(kDeletedSuffix);
+}
 
 // Removes a folder of the profile storage from the disk, if there.
 void RemoveFolder(const std::string& folder) {
@@ -380,6 +388,30 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     return true;
 }
 
+namespace {
+
+// The folders that deletes left aside in the saves folder (a resource name) of a profile.
+std::vector<fs::path> DeletedFolders(const std::string& savesFolder) {
+    std::vector<fs::path> deleted;
+    for (const char* kind : {"singles/", "campaigns/"}) {
+        const std::string folder = xIo::xRepository::File(Join(savesFolder, kind));
+        std::error_code error;
+        if (folder.empty() || !fs::is_directory(folder, error)) continue;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+            if (it->path().filename().string().ends_with(kDeletedSuffix)) deleted.push_back(it->path());
+    }
+    return deleted;
+}
+
+}  // namespace
+
+bool SaveLoadManager::DeletesLeft(const std::string& savesFolder) { return !DeletedFolders(savesFolder).empty(); }
+
+void SaveLoadManager::FinishDeletes(const std::string& savesFolder) {
+    // What still cannot go was said when its delete failed; it stays passed over.
+    for (const fs::path& path : DeletedFolders(savesFolder)) xIo::xSystem::xPath::Delete(path.string(), true);
+}
+
 bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
     m_refusalSaid = false;
     // The entry's folder may hold another save by now (this one deleted and its folder taken by a
@@ -392,16 +424,28 @@ bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
     const auto found = FindEntry(wanted);
     if (found == m_list.end()) return false;
     const std::string folder = EntryFolder(*found);
-    const std::string path = xIo::xRepository::File(folder);
-    std::string why;
-    if (!path.empty()) xIo::xSystem::xPath::Delete(path, true, &why);
-    // A folder that could not go (a read-only disk, say) still holds the save: it stays listed.
-    if (xIo::xRepository::Exist(Join(folder, kInfoFile))) {
-        Refuse("delete save", name, why.empty() ? "its folder " + path + " stays" : why);
+    std::string path = xIo::xRepository::File(folder);
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    // The save leaves its place whole, in one rename, before anything of it is removed: a run
+    // killed during the removal leaves the save listed as it was, or gone, never a folder without
+    // its record. What is left aside goes at the next start (ProfileManager) or the next delete.
+    const std::string aside = path + kDeletedSuffix;
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(aside, error))) xIo::xSystem::xPath::Delete(aside, true);
+    if (path.empty() || (fs::rename(path, aside, error), error)) {
+        // A folder that cannot be moved (a read-only disk, say) still holds the save: it stays listed.
+        Refuse("delete save", name,
+               "cannot move \"" + path + "\" aside: " + (path.empty() ? std::string("it is not on the disk") : error.message()));
         return false;
     }
+    xPlatform::KillPoint("aside");
     xIo::xRepository::Delete(folder);
     m_list.erase(found);
+    std::string why;
+    xIo::xSystem::xPath::Delete(aside, true, &why);
+    if (!why.empty())
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " was deleted, but not all of it could be removed: " << why
+                                                << "; what is left stays in " << aside << xConsole::endl;
     return true;
 }
 

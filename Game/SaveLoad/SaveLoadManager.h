@@ -66,10 +66,11 @@ public:
     void SetProfileFolder(const std::string& folder);
     void ScanAll();
     // Appends every save found in the folder. A sub-folder without "info.sav" is reported
-    // ("Save info <path> not found"), a damaged one too; folders of a save being written
-    // ("*.new~", "*.old~") are passed over. An "info.sav" that gives none of the record's items
-    // (an empty one) is listed with the defaults, with a warning naming it (once a run). The side
-    // files of a screenshot whose writer was killed are removed from the saves found.
+    // ("Save info <path> not found"), a damaged one too; folders of a save being written or
+    // deleted ("*.new~", "*.old~", "*.deleted~") are passed over. An "info.sav" that gives none of
+    // the record's items (an empty one) is listed with the defaults, with a warning naming it (once
+    // a run). The side files of a screenshot whose writer was killed are removed from the saves
+    // found.
     void ScanFolder(const std::string& folder);
     // Brings the list in step with the disk, where another run may have saved, replaced or deleted
     // saves: entries whose folder still holds a save of their name and kind keep their place (as
@@ -112,10 +113,20 @@ public:
     bool Load(const SaveLoadInfo& record);
     // Removes the save's folder from the disk and its entry (false when the save is gone, or
     // "Cannot delete save <name>: <why>" when the profile folder stayed locked by another run, the
-    // owner refused or the save's files could not be removed - it then stays, listed).
+    // owner refused or the save's folder could not be moved out of its place - it then stays,
+    // listed). The folder first leaves its place whole ("save3.deleted~", passed over as a work
+    // folder) and is then removed: what of it cannot be removed is said, with its path and the
+    // system's reason, and stays there.
     bool Delete(const SaveLoadInfo& record);
+    // With the profile folder's lock held: removes what deletes killed before their end left aside
+    // in the saves folder of a profile (a resource name, "@/profiles/0/saves").
+    static void FinishDeletes(const std::string& savesFolder);
+    // Whether there is any such folder there (looked at without the lock).
+    static bool DeletesLeft(const std::string& savesFolder);
     // Deletes every save, last first, until one fails.
     void Clear();
+    // Empties the list and nothing on the disk: the saves went with their profile's folder.
+    void Forget() { m_list.clear(); }
     // Whether the last Save, Load or Delete that failed said so itself with its reason ("Cannot
     // save game <name>: <why>"): a caller that says a failure adds no line of its own then, so a
     // refusal is said once.

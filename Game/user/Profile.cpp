@@ -71,7 +71,9 @@ bool Profile::Store(const std::string& profileRoot) const {
         if (!Changed() && !WrittenElsewhere(profileRoot)) return false;
         // Otherwise the player's progress stays unstored: said once while the write fails for the
         // same reason, and the run's exit code tells it (xIo::WritesOutstanding).
-        const std::string why = writer.OpenError().empty() ? "the file could not be written" : writer.OpenError();
+        const std::string why = !writer.OpenError().empty() ? writer.OpenError()
+                                : writer.WriteError().empty() ? "the file could not be written"
+                                                              : "the file could not be written: " + writer.WriteError();
         if (xIo::WriteFailureIsNews(file, why))
             xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write the profile " << xIo::xRepository::DiskName(file) << ": "
                                                     << why << " (its changes are not stored)" << xConsole::endl;

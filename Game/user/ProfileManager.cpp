@@ -1,8 +1,11 @@
 #include "Game/user/ProfileManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <vector>
 
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Utility/StringEventData.h"
@@ -26,6 +29,7 @@
 #include "engine/io/SystemPath.h"
 #include "engine/io/WriteFailure.h"
 #include "engine/platform/FolderWriteProblem.h"
+#include "engine/platform/KillPoint.h"
 #include "engine/platform/ProfileLock.h"
 #include "engine/scene/SceneEvents.h"
 
@@ -46,6 +50,59 @@ bool HoldsFiles(const fs::path& folder) {
 }
 
 void SendSlotsChanged(int slot) { eEvent(ProfileManager::EV_SLOTS_CHANGED, new xScene::eIntEventData(slot)).Send(); }
+
+constexpr std::string_view kAsideSuffix = ".aside~";
+
+// The mark of a profile's name in the name of its folder set aside: the name itself may hold what
+// no file name can. A stable hash (64-bit FNV-1a), the same in every build and run.
+std::string NameMark(const std::string& name) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : name) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// A folder set aside by a delete or replace: "<slot>.<mark>.aside~" (or "<slot>.<mark>.<n>.aside~"
+// when that is taken), its slot and the mark of the name the profile had.
+struct eSetAside {
+    fs::path path;
+    int slot = -1;
+    std::string mark;
+};
+
+std::vector<eSetAside> FoldersSetAside(const fs::path& profiles) {
+    std::vector<eSetAside> found;
+    std::error_code error;
+    for (fs::directory_iterator it(profiles, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(kAsideSuffix) || name.size() < 2 + 16 + kAsideSuffix.size() || name[1] != '.') continue;
+        if (name[0] < '0' || name[0] >= '0' + ProfileManager::kSlots) continue;
+        const std::string mark = name.substr(2, 16);
+        if (mark.find_first_not_of("0123456789abcdef") != std::string::npos) continue;
+        found.push_back({it->path(), name[0] - '0', mark});
+    }
+    return found;
+}
+
+// The folder of a slot on the disk, without a trailing '/' ("" when it has none).
+std::string SlotPath(int slot) {
+    std::string path = xIo::xRepository::File(ProfileManager::SlotFolder(slot));
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// The first "<slot>.unlisted" ("<slot>.unlisted.2" and on) beside the slots that is not taken.
+fs::path UnlistedPath(const fs::path& profiles, int slot) {
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        fs::path path = profiles / (std::to_string(slot) + ".unlisted" + (number > 1 ? "." + std::to_string(number) : ""));
+        if (!fs::exists(fs::symlink_status(path, error))) return path;
+    }
+}
 
 }  // namespace
 
@@ -77,7 +134,61 @@ ProfileManager::ProfileManager() {
     m_profile.Saves().SetWriteCheck([this](std::string_view campaign) { return CampaignEntryRefusal(campaign); });
 }
 
+void ProfileManager::FinishSetAside() {
+    const std::string first = SlotPath(0);
+    if (first.empty()) return;
+    const fs::path profiles = fs::path(first).parent_path();
+    // Looked at first without the lock, which a start without anything to finish does not take:
+    // a profile folder another run only reads stays as it is.
+    std::error_code error;
+    if (!fs::is_directory(profiles, error)) return;
+    auto saves = [](int slot) { return xIo::JoinName(SlotFolder(slot), "saves"); };
+    auto left = [&] {
+        for (int slot = 0; slot < kSlots; ++slot)
+            if (SaveLoad::SaveLoadManager::DeletesLeft(saves(slot))) return true;
+        return !FoldersSetAside(profiles).empty();
+    };
+    if (!left()) return;
+    const xPlatform::ProfileLock lock;
+    if (!lock) return;  // the run that has it may be the one deleting; the next start finishes
+    // The saves of every slot: what a killed delete of a save left aside is no save.
+    for (int slot = 0; slot < kSlots; ++slot) SaveLoad::SaveLoadManager::FinishDeletes(saves(slot));
+    const std::vector<eSetAside> found = FoldersSetAside(profiles);
+    if (found.empty()) return;
+    // Under the lock no delete or replace is under way: what is set aside was left by a run killed
+    // before its end. A list that cannot be read tells nothing: the folder goes back into its
+    // slot when that is free.
+    std::string names[kSlots];
+    bool known = false;
+    if (const std::string list = ListFileName(); xIo::xRepository::Exist(list)) {
+        try {
+            xIo::xSdl::eReader reader(list);
+            int active = -1;
+            ReadList(reader, names, active);
+            known = true;
+        } catch (const xIo::xSdl::EFormat&) {
+        }
+    }
+    for (const eSetAside& aside : found) {
+        const std::string slotPath = SlotPath(aside.slot);
+        const bool slotFree = !slotPath.empty() && !fs::exists(fs::symlink_status(slotPath, error));
+        // Killed before the list was written: the list still names the profile, whose folder
+        // takes its place again. Once the list names another profile or none, or the profile made
+        // in its place has its folder, the delete or replace is finished.
+        const bool listed = !known || (!names[aside.slot].empty() && NameMark(names[aside.slot]) == aside.mark);
+        if (listed && slotFree) {
+            fs::rename(aside.path, slotPath, error);
+            if (error)
+                xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot put the profile folder " << aside.path.string() << " back into slot "
+                                                        << aside.slot << ": " << error.message() << xConsole::endl;
+        } else if (known) {
+            RemoveSetAside(aside.slot, aside.path.string(), "");
+        }
+    }
+}
+
 bool ProfileManager::Load() {
+    FinishSetAside();
     for (int slot = 0; slot < kSlots; ++slot) m_names[slot].clear();
     {
         xConsole::eWriter info(xConsole::MODE_INFO);
@@ -270,7 +381,7 @@ void ProfileManager::WriteListItems(xIo::xSdl::eWriter& writer) const {
     writer["active"] << ListedActive() << xIo::xSdl::endl;
 }
 
-bool ProfileManager::WriteList() {
+bool ProfileManager::WriteList(std::string* failure) {
     if (m_listRefused || m_listKept) return true;
     const std::string list = ListFileName();
     xIo::eMemoryStream text;
@@ -289,12 +400,16 @@ bool ProfileManager::WriteList() {
             WriteListItems(writer);
             ok = writer.Close();
         }
-        why = writer.OpenError().empty() ? "the file could not be written" : writer.OpenError();
+        why = !writer.OpenError().empty() ? writer.OpenError()
+              : writer.WriteError().empty() ? "the file could not be written"
+                                            : "the file could not be written: " + writer.WriteError();
     }
     if (ok) {
         std::fill(std::begin(m_changed), std::end(m_changed), false);
         m_activeChosen = false;
         xIo::NoteWritten(list);
+    } else if (failure) {
+        *failure = xIo::xRepository::DiskName(list) + ": " + why;
     } else if (xIo::WriteFailureIsNews(list, why)) {
         // Written at every change and at the exit: a folder that stays unwritable is said once.
         xConsole::eWriter(xConsole::MODE_ERROR)
@@ -387,15 +502,27 @@ void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
     if (!Locked(lock)) return;
     MergeStoredList();
     if (!MoveUnlistedAside(slot, name)) return;
-    // The profile the slot held goes with everything of it: the player who asked for the slot
-    // is told what was deleted.
     const std::string replaced = m_names[slot];
-    ClearSlot(slot);
-    if (!replaced.empty())
-        xConsole::eWriter() << "Profile \"" << replaced << "\" in slot " << slot << " was replaced by \"" << name
-                            << "\": its saves and campaign progress were deleted" << xConsole::endl;
-    m_names[slot] = name;
+    if (replaced.empty()) {
+        ClearSlot(slot);
+        m_names[slot] = name;
+        SetActiveProfile(slot);
+        WriteList();
+        SendSlotsChanged(slot);
+        return;
+    }
+    // The profile the slot held goes whole, or stays whole: its folder leaves the slot in one
+    // rename, the list then names the new profile, and only then is the old folder removed (a run
+    // killed in between is finished or undone at the next start, FinishSetAside).
+    std::string aside;
+    if (!SetAside(slot, "replace", aside) || !ListWithout(slot, name, "replace", aside)) return;
+    ForgetSlot(slot);
+    // The player who asked for the slot is told what was deleted.
+    xConsole::eWriter() << "Profile \"" << replaced << "\" in slot " << slot << " was replaced by \"" << name
+                        << "\": its saves and campaign progress were deleted" << xConsole::endl;
     SetActiveProfile(slot);
+    xPlatform::KillPoint("created");
+    RemoveSetAside(slot, aside, replaced);
     WriteList();
     SendSlotsChanged(slot);
 }
@@ -405,29 +532,111 @@ void ProfileManager::DeleteProfile(int slot) {
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return;
     MergeStoredList();
-    ClearSlot(slot);
-    WriteList();
+    const std::string deleted = m_names[slot];
+    if (deleted.empty()) {
+        ClearSlot(slot);
+        WriteList();
+        return;
+    }
+    // As a replace: the folder leaves the slot whole, the list is written without it, and only
+    // then is the folder removed.
+    std::string aside;
+    if (!SetAside(slot, "delete", aside) || !ListWithout(slot, "", "delete", aside)) return;
+    ForgetSlot(slot);
+    RemoveSetAside(slot, aside, deleted);
 }
 
 void ProfileManager::ClearSlot(int slot) {
     m_listRefused = false;
     m_listKept = false;
-    // The saves of a profile another run has deleted or replaced are not this run's to delete:
-    // what lies in its folder now is another profile's, or nobody's.
+    // The slot names no profile: a folder there is nobody's (what is left of one deleted while it
+    // was played in another run) and is passed over. The saves of the free slot this run plays go.
     if (slot == m_profile.Index()) m_profile.Reset(ProfileRefusal().empty());
-    // The list was just read: a folder of a slot it names free is no profile's (what is left of one
-    // deleted while it was played in another run) and is passed over.
-    if (!m_names[slot].empty()) {
-        const std::string path = xIo::xRepository::File(SlotFolder(slot));
-        if (!path.empty()) xIo::xSystem::xPath::Delete(path, true);
-    }
     m_names[slot].clear();
     m_changed[slot] = true;
     SendSlotsChanged(slot);
 }
 
+bool ProfileManager::SetAside(int slot, std::string_view action, std::string& aside) {
+    aside.clear();
+    const std::string path = SlotPath(slot);
+    std::error_code error;
+    if (path.empty() || !fs::exists(fs::symlink_status(path, error))) return true;  // nothing of it on the disk
+    const fs::path profiles = fs::path(path).parent_path();
+    const std::string stem = std::to_string(slot) + "." + NameMark(m_names[slot]);
+    fs::path target;
+    for (int number = 1;; ++number) {
+        target = profiles / (stem + (number > 1 ? "." + std::to_string(number) : "") + std::string(kAsideSuffix));
+        if (!fs::exists(fs::symlink_status(target, error))) break;
+    }
+    fs::rename(path, target, error);
+    if (error) {
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile \"" << m_names[slot] << "\" in slot " << slot
+                                                << ": its folder " << path << " cannot be moved aside: " << error.message()
+                                                << " (nothing was changed)" << xConsole::endl;
+        return false;
+    }
+    xPlatform::KillPoint("aside");
+    aside = target.string();
+    return true;
+}
+
+bool ProfileManager::ListWithout(int slot, const std::string& name, std::string_view action, const std::string& aside) {
+    const std::string old = m_names[slot];
+    const bool wasChanged = m_changed[slot];
+    const bool refused = m_listRefused, kept = m_listKept;
+    m_listRefused = false;
+    m_listKept = false;
+    m_names[slot] = name;
+    m_changed[slot] = true;
+    std::string failure;
+    if (WriteList(&failure)) {
+        xPlatform::KillPoint("list");
+        return true;
+    }
+    // Refused before anything changed: the profile goes back into its slot as it was.
+    m_names[slot] = old;
+    m_changed[slot] = wasChanged;
+    m_listRefused = refused;
+    m_listKept = kept;
+    std::error_code error;
+    if (!aside.empty()) fs::rename(aside, SlotPath(slot), error);
+    xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile \"" << old << "\" in slot " << slot << ": "
+                                            << failure << (error ? "; its folder stays in " + aside + ": " + error.message()
+                                                                 : std::string(" (nothing was changed)"))
+                                            << xConsole::endl;
+    return false;
+}
+
+void ProfileManager::ForgetSlot(int slot) {
+    // This run's profile of the slot, if it played it, went with its folder: nothing of it is
+    // deleted or written now, and its saves are listed no more.
+    if (slot == m_profile.Index()) {
+        m_profile.Reset(false);
+        m_profile.Saves().Forget();
+    }
+    SendSlotsChanged(slot);
+}
+
+void ProfileManager::RemoveSetAside(int slot, const std::string& aside, const std::string& name) {
+    if (aside.empty()) return;
+    std::string why;
+    xIo::xSystem::xPath::Delete(aside, true, &why);
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(aside, error))) return;
+    // What cannot be removed is kept out of every slot, as the files of a profile the list does
+    // not name are (MoveUnlistedAside), and said once: no later run tries again.
+    const fs::path unlisted = UnlistedPath(fs::path(aside).parent_path(), slot);
+    fs::rename(aside, unlisted, error);
+    const std::string left = error ? aside : unlisted.string();
+    xConsole::eWriter(xConsole::MODE_ERROR) << (name.empty() ? "A profile deleted from slot " + std::to_string(slot)
+                                                             : "The profile \"" + name + "\" of slot " + std::to_string(slot))
+                                            << " could not be removed whole: " << (why.empty() ? "its folder stays" : why)
+                                            << "; what is left is kept out of every slot in " << left << xConsole::endl;
+}
+
 bool ProfileManager::MoveUnlistedAside(int slot, const std::string& name) {
-    // A slot the list names is deleted whole by ClearSlot; a profile without a name takes the slot
+    // A slot the list names is deleted whole (DeleteProfile); a profile without a name takes the slot
     // as it is, as activating the free slot would.
     if (name.empty() || !m_names[slot].empty()) return true;
     std::string path = xIo::xRepository::File(SlotFolder(slot));
@@ -435,12 +644,7 @@ bool ProfileManager::MoveUnlistedAside(int slot, const std::string& name) {
     std::error_code error;
     if (path.empty() || !HoldsFiles(path)) return true;
     // Beside the slots, under a name no slot has, never over an earlier one.
-    const fs::path profiles = fs::path(path).parent_path();
-    fs::path aside;
-    for (int number = 1;; ++number) {
-        aside = profiles / (std::to_string(slot) + ".unlisted" + (number > 1 ? "." + std::to_string(number) : ""));
-        if (!fs::exists(fs::symlink_status(aside, error))) break;
-    }
+    const fs::path aside = UnlistedPath(fs::path(path).parent_path(), slot);
     fs::rename(path, aside, error);
     if (error) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot make the profile " << name << " in slot " << slot

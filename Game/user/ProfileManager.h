@@ -82,7 +82,8 @@ public:
     static std::string ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active);
 
     // Reads the list and activates the stored active profile; false when there is no list, no
-    // valid active slot in it, or it was refused.
+    // valid active slot in it, or it was refused. What a run killed during a delete or replace left
+    // is finished or undone first (FinishSetAside).
     bool Load();
     // Writes the list (with the other runs' changes, see above) and the active profile's file
     // (none without an active profile, nor for one another run replaced); neither is written where
@@ -102,10 +103,17 @@ public:
     bool AddProfile(const std::string& name);
     // A new profile in that slot, replacing what was there, made active; the list is written (a
     // slot outside 0 to 3 does nothing). A profile the slot held is deleted with its saves and
-    // progress, which is said on the console.
+    // progress, which is said on the console; see DeleteProfile for how.
     void CreateProfileInSlot(int slot, const std::string& name);
-    // Deletes the slot's profile folder with its saves; the active profile is reset first. The
-    // list is written.
+    // Deletes the slot's profile folder with its saves; the active profile is reset. The list is
+    // written. The profile goes whole or stays whole, a run killed at any point included: its
+    // folder first leaves the slot in one rename ("<slot>.<mark>.aside~" beside the slots), then
+    // the list is written without it (or with the profile replacing it), and only then is the
+    // folder removed. A folder that cannot be moved, or a list that cannot be written, refuses the
+    // delete or replace with the reason, and nothing is changed. What of the folder cannot be
+    // removed is moved to "<slot>.unlisted" (as MoveUnlistedAside does), out of every slot, and
+    // said with its path and the system's reason. A run killed on the way is finished or undone at
+    // the next start (FinishSetAside).
     void DeleteProfile(int slot);
     bool DeleteProfileByName(const std::string& name);
     // Saves the list and the profile being left (the active one too when it is chosen again, so
@@ -164,8 +172,9 @@ private:
     // name, and the active slot written next is then this run's.
     void MergeStoredList();
     // With the lock held: writes the list, unless it is kept as it is (ListRefused, ListKept) or the
-    // disk holds it already as it would be written.
-    bool WriteList();
+    // disk holds it already as it would be written. A failure is said, or, with `failure` given,
+    // left there ("<file>: <why>") for the caller to say.
+    bool WriteList(std::string* failure = nullptr);
     // The list's items: a "profile" a slot and "active".
     void WriteListItems(xIo::xSdl::eWriter& writer) const;
     // The active slot the list is to say (see above): the active profile's slot, even with an
@@ -174,8 +183,30 @@ private:
     // Profile::StoreOver; the campaigns of the application whose manager this is then take what it
     // brought into the statistics from the other run's file (CampaignsManager::TakeStoredProgress).
     bool StoreProfileOver(const std::string& root);
-    // DeleteProfile without the lock and the list's write.
+    // Empties a slot that names no profile (AddProfile, DeleteProfile of a free slot), without
+    // the lock and the list's write.
     void ClearSlot(int slot);
+    // With the lock held: the slot's folder moved out of its place in one rename, to
+    // "<slot>.<mark>.aside~" beside the slots (the mark a hash of the profile's name, then ".2" and
+    // on when taken) in `aside` - "" when the slot has no folder. False, said as the refusal of
+    // the action ("delete", "replace"), when it cannot be moved: nothing changed.
+    bool SetAside(int slot, std::string_view action, std::string& aside);
+    // With the lock held, the slot's folder set aside: the list written with `name` in the slot
+    // ("" for none). When it cannot be written the folder goes back and the action is refused,
+    // said with the reason: false, nothing changed.
+    bool ListWithout(int slot, const std::string& name, std::string_view action, const std::string& aside);
+    // The slot's profile gone from this run: reset when it was the active one (its folder set
+    // aside, nothing of it is deleted or written now); the slot's event sent.
+    void ForgetSlot(int slot);
+    // Removes a folder set aside from the slot; what of it cannot be removed is moved to
+    // "<slot>.unlisted" and said once, with its path and the system's reason.
+    void RemoveSetAside(int slot, const std::string& aside, const std::string& name);
+    // At the start, with the lock held (taken only when there is something to do): what a run
+    // killed during a delete or replace set aside goes back into its slot while the list still
+    // names the profile there (by the mark of its name) and the slot has no folder, and is removed
+    // once it does not; a list that cannot be read puts it back into a free slot and removes
+    // nothing. What killed deletes of saves left aside is removed. Nothing else is touched.
+    void FinishSetAside();
     // With the lock held, before a profile of that name is made in the slot: when the name is not
     // empty, the list names no profile in the slot and its folder holds files (left by a profile
     // made in the free slot, or by one whose list is gone), the folder is moved aside to

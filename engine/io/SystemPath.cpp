@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Format.h"
+#include "engine/platform/KillPoint.h"
 #include "engine/platform/ProfileFolder.h"
 #include "engine/platform/SideFile.h"
 
@@ -66,7 +67,10 @@ std::size_t RemoveTree(const fs::path& path, bool& whole, std::string& why) {
         whole = false;
         return 0;
     }
-    if (fs::remove(path, ec) && !ec) return removed + 1;
+    if (fs::remove(path, ec) && !ec) {
+        xPlatform::KillPoint("remove");
+        return removed + 1;
+    }
     return failed(removed);
 }
 

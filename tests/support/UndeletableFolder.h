@@ -40,6 +40,8 @@ public:
     UndeletableFolder& operator=(const UndeletableFolder&) = delete;
 
     bool Applied() const { return m_applied; }
+    // The folder was moved since (by the code under test): it is restored where it is now.
+    void Follow(const std::filesystem::path& moved) { m_folder = moved; }
 
 private:
     bool SetImmutable(bool on) const {

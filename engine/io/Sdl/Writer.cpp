@@ -68,6 +68,7 @@ bool eWriter::Close() {
         if (auto* file = dynamic_cast<eFileStream*>(m_owned.get())) {
             if (m_failed) file->Discard();
             else ok = file->Close();
+            if (!ok) m_writeError = file->ErrorText();
         }
         m_owned.reset();
     }

@@ -37,6 +37,9 @@ public:
     bool IsOpen() const { return m_stream != nullptr; }
     // Why the resource could not be created ("" when it was, or over a stream): see GetStream.
     const std::string& OpenError() const { return m_openError; }
+    // After a Close that failed, the system's reason the resource's file could not be written
+    // ("No space left on device", "File too large"); "" otherwise, or when none is known.
+    const std::string& WriteError() const { return m_writeError; }
     // Ends the open line, closes the blocks left open, writes everything out and, for a resource,
     // puts the file in place. Returns whether the bytes reached the stream or file. A writer
     // destroyed by an exception does not close its document: a resource keeps its old file.
@@ -94,6 +97,7 @@ private:
     void Flush();
 
     std::string m_openError;
+    std::string m_writeError;
     std::unique_ptr<eStream> m_owned;
     eStream* m_stream = nullptr;
     std::string m_buffer;

@@ -487,7 +487,8 @@ TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReason
     xConsole::eCapture console;
     bool deleted = false;
     {
-        const TestSupport::UndeletableFolder readOnly(Singles("save0"));
+        // The save's folder cannot leave its place.
+        const TestSupport::UndeletableFolder readOnly(Singles(""));
         if (!readOnly.Applied()) GTEST_SKIP() << "no folder here can be made undeletable";
         deleted = xConsole::ExecString("zqDeleteSave first");
     }
@@ -495,7 +496,8 @@ TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReason
     const std::vector<std::string> lines = console.Lines();
     // Once, with its reason.
     ASSERT_EQ(lines.size(), 1u) << console.Text();
-    EXPECT_EQ(lines[0].rfind("Cannot delete save first: cannot remove \"" + Singles("save0/"), 0), 0u) << lines[0];
+    EXPECT_EQ(lines[0], "Cannot delete save first: cannot move \"" + Singles("save0") + "\" aside: " +
+                            (::geteuid() == 0 ? "Operation not permitted" : "Permission denied"));
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
     EXPECT_TRUE(fs::exists(Singles("save0/info.sav")));
     // Once the folder can go, so does the save.

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -18,7 +19,9 @@
 #include "engine/core/Eventable.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/WriteFailure.h"
+#include "engine/platform/KillPoint.h"
 #include "engine/script/Console.h"
+#include "support/FileSizeLimit.h"
 #include "support/SdlRoundTrip.h"
 #include "support/Occurrences.h"
 #include "support/TempFolder.h"
@@ -983,6 +986,192 @@ TEST_F(ProfileManagerTest, AProfileAnotherRunMadeAnewUnderTheSameNameIsNotWritte
         EXPECT_EQ(console.Lines(), c.says);
         EXPECT_EQ(Read("profiles/0/0.profile"), theirs);
         Profiles().GetProfile().nick.clear();
+    }
+}
+
+// A delete or a replace refused before anything changed - the slot's folder cannot be moved out
+// of its place, or the list cannot be written - changes nothing: said once with its reason, and
+// the profile stays listed, active and whole, its saves too.
+TEST_F(ProfileManagerTest, ADeleteOrReplaceRefusedBeforeAnyChangeChangesNothing) {
+    struct Case {
+        const char* command;
+        const char* action;
+        bool folderStuck;  // else the list cannot be written
+    };
+    const Case cases[] = {
+        {"zqDeleteProfile 2", "delete", true},
+        {"zqAddProfile Bob 2", "replace", true},
+        {"zqDeleteProfile 2", "delete", false},
+        {"zqAddProfile Bob 2", "replace", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (c.folderStuck ? ", the folder stuck" : ", the list unwritable"));
+        fs::remove_all(Disk("profiles"));
+        Run("zqAddProfile Alice 2");
+        profile.Folder().Write("profiles/2/saves/singles/save0/info.sav", "{name \"first\"}");
+        Profiles().GetProfile().Saves().SetProfileFolder("@/profiles/2/saves");
+        const std::string list = Read("profiles/profiles.list");
+        const std::string alice = Read("profiles/2/2.profile");
+        std::vector<std::string> lines;
+        std::string why;
+        if (c.folderStuck) {
+            const TestSupport::UndeletableFolder stuck(Disk("profiles"));
+            if (!stuck.Applied()) GTEST_SKIP() << "no folder here can be made read-only";
+            why = "its folder " + Disk("profiles/2") + " cannot be moved aside: " +
+                  (::geteuid() == 0 ? "Operation not permitted" : "Permission denied");
+            lines = Run(c.command);
+        } else {
+            const TestSupport::FileSizeLimit limit(16);
+            ASSERT_TRUE(limit.Applied());
+            why = Disk("profiles/profiles.list") + ": the file could not be written: File too large";
+            lines = Run(c.command);
+        }
+        EXPECT_EQ(lines, (std::vector<std::string>{std::string("Cannot ") + c.action + " the profile \"Alice\" in slot 2: " + why +
+                                                    " (nothing was changed)"}));
+        EXPECT_EQ(Read("profiles/profiles.list"), list);
+        EXPECT_EQ(Read("profiles/2/2.profile"), alice);
+        EXPECT_TRUE(fs::exists(Disk("profiles/2/saves/singles/save0/info.sav")));
+        EXPECT_EQ(Profiles().ActiveProfileName(), "Alice");
+        EXPECT_EQ(Profiles().GetProfile().Saves().size(), 1u);
+        for (const fs::directory_entry& entry : fs::directory_iterator(Disk("profiles")))
+            EXPECT_TRUE(entry.path().filename() == "2" || entry.path().filename() == "profiles.list") << entry.path();
+    }
+}
+
+// A file of the replaced profile that cannot be removed is kept out of every slot, beside them as
+// the files of a profile the list does not name are, and said once with its path and the system's
+// reason: the new profile neither lists nor loads it, now or in the next run.
+TEST_F(ProfileManagerTest, WhatOfAReplacedProfileCannotBeRemovedIsKeptOutOfEverySlot) {
+    Run("zqAddProfile Alice 2");
+    profile.Folder().Write("profiles/2/saves/singles/save0/info.sav", "{name \"first\"}");
+    Profiles().GetProfile().Saves().SetProfileFolder("@/profiles/2/saves");
+    std::vector<std::string> lines;
+    {
+        TestSupport::UndeletableFolder stuck(Disk("profiles/2/saves/singles/save0"));
+        if (!stuck.Applied()) GTEST_SKIP() << "no folder here can be made undeletable";
+        lines = Run("zqAddProfile Bob 2");
+        stuck.Follow(Disk("profiles/2.unlisted/saves/singles/save0"));
+    }
+    const std::string reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Profile \"Alice\" in slot 2 was replaced by \"Bob\": its saves and campaign progress were deleted");
+    EXPECT_TRUE(lines[1].starts_with("The profile \"Alice\" of slot 2 could not be removed whole: cannot remove \"" +
+                                     Disk("profiles/2.")))
+        << lines[1];
+    EXPECT_NE(lines[1].find("/saves/singles/save0/info.sav\": " + reason + "; "), std::string::npos) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with("; what is left is kept out of every slot in " + Disk("profiles/2.unlisted"))) << lines[1];
+    EXPECT_EQ(Profiles().ActiveProfileName(), "Bob");
+    EXPECT_EQ(Profiles().GetProfile().Saves().size(), 0u);
+    EXPECT_FALSE(fs::exists(Disk("profiles/2/saves/singles/save0")));
+    EXPECT_TRUE(fs::exists(Disk("profiles/2.unlisted/saves/singles/save0/info.sav")));
+    ASSERT_TRUE(Profiles().Save());
+    // The next run has Bob without it, and says nothing of it again.
+    xConsole::eCapture console;
+    ProfileManager next;
+    ASSERT_TRUE(next.Load());
+    EXPECT_EQ(next.ActiveProfileName(), "Bob");
+    EXPECT_EQ(next.GetProfile().Saves().size(), 0u);
+    EXPECT_EQ(TestSupport::Occurrences(console.Text(), "could not be removed"), 0) << console.Text();
+}
+
+// A profile or list write that fails after its file was opened (a full disk, a file-size limit)
+// says the system's reason, as a save's refusal does.
+TEST_F(ProfileManagerTest, AWriteThatFailsHalfWaySaysTheSystemsReason) {
+    Run("zqAddProfile Alice 0");
+    Profiles().GetProfile().Statistics().FindOrAddCampaign("m01_landing");
+    xConsole::eCapture console;
+    {
+        const TestSupport::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.Applied());
+        EXPECT_FALSE(Profiles().Save());
+        Profiles().SetActiveProfile(1);
+        EXPECT_FALSE(Profiles().Save());
+    }
+    const std::string text = console.Text();
+    EXPECT_EQ(TestSupport::Occurrences(text, "Cannot write the profile " + Disk("profiles/0/0.profile") +
+                                                 ": the file could not be written: File too large (its changes are not stored)\n"),
+              1)
+        << text;
+    EXPECT_EQ(TestSupport::Occurrences(text, "Cannot write " + Disk("profiles/profiles.list") +
+                                                 ": the file could not be written: File too large\n"),
+              1)
+        << text;
+}
+
+// What a run killed during a delete or a replace leaves, the next start finishes or undoes: killed
+// before the list names the change, the old profile is whole in its slot again; after it, the new
+// state is, and nothing of the old profile stays. (A kill point here throws: what is on the disk
+// then is what a kill there leaves.)
+struct Killed {};
+std::string g_killAt;
+void KillHere(const char* point) {
+    if (g_killAt == point) throw Killed{};
+}
+
+TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHalfWay) {
+    struct Case {
+        const char* point;
+        const char* command;   // on slot 2, Alice's
+        const char* listed;    // the name slot 2 has then
+        bool aliceWhole;       // Alice's folder back in her slot
+    };
+    const Case cases[] = {
+        {"aside", "delete", "Alice", true},    {"list", "delete", "", false},       {"remove", "delete", "", false},
+        {"aside", "Dave", "Alice", true},      {"list", "Dave", "Dave", false},     {"created", "Dave", "Dave", false},
+        {"remove", "Dave", "Dave", false},     {"list", "Alice", "Alice", true},    {"created", "Alice", "Alice", false},
+    };
+    const std::string progress = "{version 1}\n{campaigns {campaign {name \"sample_main\"} {level {name \"landing\"}}}}\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " killed at " + c.point);
+        fs::remove_all(Disk("profiles"));
+        profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Bob\"}{profile 2 \"Alice\"}{active 2}");
+        profile.Folder().Write("profiles/0/0.profile", "{version 1}\n");
+        profile.Folder().Write("profiles/2/2.profile", progress);
+        profile.Folder().Write("profiles/2/saves/singles/save0/info.sav", "{name \"first\"}");
+        profile.Folder().Write("profiles/1.unlisted/1.profile", progress);
+        {
+            ProfileManager killed;
+            ASSERT_TRUE(killed.Load());
+            g_killAt = c.point;
+            xPlatform::SetKillPointHandler(&KillHere);
+            bool died = false;
+            try {
+                if (std::string(c.command) == "delete") killed.DeleteProfile(2);
+                else killed.CreateProfileInSlot(2, c.command);
+            } catch (const Killed&) {
+                died = true;
+            }
+            xPlatform::SetKillPointHandler(nullptr);
+            ASSERT_TRUE(died);
+        }
+        ProfileManager next;
+        next.Load();
+        EXPECT_EQ(next.Name(2), c.listed);
+        EXPECT_EQ(Read("profiles/0/0.profile"), "{version 1}\n");
+        EXPECT_EQ(Read("profiles/1.unlisted/1.profile"), progress) << "what no killed change set aside stays";
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Disk("profiles")))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        if (c.aliceWhole) {
+            EXPECT_EQ(names, (std::vector<std::string>{"0", "1.unlisted", "2", "profiles.list"}));
+            EXPECT_EQ(Read("profiles/2/2.profile"), progress);
+            EXPECT_TRUE(fs::exists(Disk("profiles/2/saves/singles/save0/info.sav")));
+            EXPECT_EQ(next.GetProfile().Saves().size(), 1u);
+            EXPECT_EQ(next.GetProfile().Statistics().Count(), 1);
+        } else if (std::string(c.listed).empty()) {
+            EXPECT_EQ(names, (std::vector<std::string>{"0", "1.unlisted", "profiles.list"}));
+        } else {
+            next.SetActiveProfile(2);
+            EXPECT_EQ(next.GetProfile().Saves().size(), 0u);
+            EXPECT_EQ(next.GetProfile().Statistics().Count(), 0);
+            EXPECT_FALSE(fs::exists(Disk("profiles/2/saves/singles/save0")));
+            names.clear();
+            for (const fs::directory_entry& entry : fs::directory_iterator(Disk("profiles")))
+                names.push_back(entry.path().filename().string());
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(names, (std::vector<std::string>{"0", "1.unlisted", "2", "profiles.list"}));
+        }
     }
 }
 
