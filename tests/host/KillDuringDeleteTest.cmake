@@ -1,14 +1,16 @@
-# A profile deleted, a profile replaced and a save deleted by runs killed at each file-system call
-# of theirs: the next run finds the old state whole or the new one, never a mix:
+# A profile deleted, a profile replaced and a save deleted by runs killed at each step of theirs:
+# the next run finds the old state whole or the new one, never a mix:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -P KillDuringDeleteTest.cmake
 # Alice in slot 1, active, holds the save "keep" and Bob in slot 0 is left alone. For each point a
-# run passes (TARVANE_KILL_AT, host/KillPoint.h; every pass of "remove", one by one, until a run
-# passes no more of them), in a copy of that profile folder, the run kills itself (SIGKILL). The
+# run passes (TARVANE_KILL_AT, host/KillPoint.h; a few of them: the unit tests of the profiles and
+# the saves take every step and every pass of the removal in turn), in a copy of that profile folder, the run kills
+# itself (SIGKILL). The
 # next run lists the profiles and the saves without a word on the error output. Killed before the
 # list names the change (the folder moved aside), it finds Alice listed with every file of hers as
 # it was; killed after, it finds her gone (or Dave in her slot, without her saves and progress)
 # and nothing of hers left anywhere in the profile folder. The save's delete is whole once its
 # folder is moved aside. A kill while the save's folder is probed leaves no probe file.
+cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -50,19 +52,22 @@ string(REGEX MATCHALL "(^|\n)0/[^\n]*" bob_tree "${old_tree}")
 function(kill_run point command)
   file(REMOVE_RECURSE ${WORK}/profile)
   file(COPY ${WORK}/base/ DESTINATION ${WORK}/profile)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile TARVANE_KILL_AT=${point}
-                          ${TARVANE} --data ${DATA} --exec "${command}"
+  set(ENV{TARVANE_PROFILE_DIR} ${WORK}/profile)
+  set(ENV{TARVANE_KILL_AT} ${point})
+  execute_process(COMMAND ${TARVANE} --data ${DATA} --exec "${command}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  unset(ENV{TARVANE_KILL_AT})
+  unset(ENV{TARVANE_PROFILE_DIR})
   set(rc "${rc}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-macro(check what)
+function(check what)
   if(NOT (${ARGN}))
     message(FATAL_ERROR "${command} killed at \"${point}\": ${what}:\n${out}\n${err}\nbefore:\n${old_tree}\nnow:\n${tree}")
   endif()
-endmacro()
+endfunction()
 
 # check_next(<state>): the run after the kill lists the profiles and saves; the profile folder is
 # then in the state named: old, deleted, replaced or save_deleted.
@@ -71,9 +76,9 @@ macro(check_next state)
   check("the next run said something on its error output" NOT err MATCHES "[^\n]")
   profile_tree()
   string(REGEX MATCHALL "(^|\n)0/[^\n]*" bob_now "${tree}")
-  check("Bob's files changed" "${bob_now}" STREQUAL "${bob_tree}")
+  check("Bob's files changed" bob_now STREQUAL bob_tree)
   if("${state}" STREQUAL "old")
-    check("not the old state whole" "${tree}" STREQUAL "${old_tree}" AND out MATCHES "^'Bob'\n'Alice'\n''\n''\n'Alice'\n")
+    check("not the old state whole" tree STREQUAL old_tree AND out MATCHES "^'Bob'\n'Alice'\n''\n''\n'Alice'\n")
     check("the save is not listed" out MATCHES "keep")
   else()
     check("something of Alice's stayed aside" NOT tree MATCHES "(^|\n)1\\.")
@@ -101,8 +106,8 @@ foreach(change delete replace save)
     set(after deleted)
   elseif(change STREQUAL "replace")
     set(command "zqAddProfile Dave 1")
-    set(old_points aside)
-    set(new_points list created)
+    set(old_points "")
+    set(new_points created remove:2)
     set(after replaced)
   else()
     set(command "zqDeleteSave keep")
@@ -119,20 +124,6 @@ foreach(change delete replace save)
       check_next(${after})
     endif()
   endforeach()
-  # Every file or folder the removal takes, one by one, until a run removes all without a kill.
-  set(pass 1)
-  while(TRUE)
-    set(point "remove:${pass}")
-    kill_run(${point} "${command}")
-    if(NOT rc MATCHES "[Kk]illed")
-      check("the run that was not killed failed (${rc})" rc STREQUAL "0")
-      check_next(${after})
-      break()
-    endif()
-    check_next(${after})
-    math(EXPR pass "${pass} + 1")
-  endwhile()
-  check("no removal was killed" pass GREATER 3)
 endforeach()
 
 # The folder write check before a save, killed with its probe made: nothing of it stays.
@@ -140,9 +131,12 @@ file(REMOVE_RECURSE ${WORK}/profile)
 file(COPY ${WORK}/base/ DESTINATION ${WORK}/profile)
 set(command "zqSaveGame other")
 set(point probe)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile TARVANE_KILL_AT=probe
-                        ${TARVANE} --data ${DATA} --level single_missions/sample --quanta 1 --exec "${command}"
+set(ENV{TARVANE_PROFILE_DIR} ${WORK}/profile)
+set(ENV{TARVANE_KILL_AT} probe)
+execute_process(COMMAND ${TARVANE} --data ${DATA} --level single_missions/sample --quanta 1 --exec "${command}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+unset(ENV{TARVANE_KILL_AT})
+unset(ENV{TARVANE_PROFILE_DIR})
 check("the run was not killed (${rc})" rc MATCHES "[Kk]illed")
 profile_tree()
 check("a probe file stays" NOT tree MATCHES "write-probe")

@@ -28,6 +28,7 @@
 #include "engine/script/Console.h"
 #include "support/EndedProcess.h"
 #include "support/FileSizeLimit.h"
+#include "support/KillAt.h"
 #include "support/OtherRunLock.h"
 #include "support/Occurrences.h"
 #include "support/TempFolder.h"
@@ -504,6 +505,50 @@ TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReason
     EXPECT_TRUE(xConsole::ExecString("zqDeleteSave first"));
     EXPECT_EQ(Listed(), std::vector<std::string>{});
     EXPECT_FALSE(fs::exists(Singles("save0")));
+}
+
+// A delete killed at any point leaves the save listed whole, or gone: its folder leaves its place
+// in one rename before anything of it is removed, and what a killed delete left aside is passed
+// over by the scans and removed at the next start. Never a folder without its record.
+TEST_F(SaveLoadManagerTest, ADeleteKilledAtAnyPointLeavesTheSaveWholeOrGone) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    const fs::path kept = Disk("kept");
+    fs::copy(Singles("save0"), kept, fs::copy_options::recursive);
+    int removals = 0;
+    for (const char* point : {"aside", "remove"}) {
+        for (int pass = 1;; ++pass) {
+            SCOPED_TRACE(std::string(point) + " " + std::to_string(pass));
+            fs::remove_all(Singles(""));
+            fs::create_directories(Singles(""));
+            fs::copy(kept, Singles("save0"), fs::copy_options::recursive);
+            Saves().SetProfileFolder(Saves().ProfileFolder());
+            ASSERT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
+            bool died = false;
+            {
+                const TestSupport::KillAt kill(point, pass);
+                try {
+                    Saves().Delete(*Saves().FindByName("first", false));
+                } catch (const TestSupport::Killed&) {
+                    died = true;
+                }
+            }
+            if (!died) {
+                ASSERT_EQ(std::string(point), "remove");
+                removals = pass - 1;
+                break;
+            }
+            // The next run's scan, then its start's finish.
+            xConsole::eCapture console;
+            Saves().SetProfileFolder(Saves().ProfileFolder());
+            EXPECT_EQ(Listed(), std::vector<std::string>{});
+            EXPECT_EQ(console.Text(), "");
+            Game::SaveLoad::SaveLoadManager::FinishDeletes(Saves().ProfileFolder());
+            EXPECT_TRUE(fs::is_empty(Singles(""))) << "left: " << fs::directory_iterator(Singles(""))->path();
+            if (std::string(point) == "aside") break;
+        }
+    }
+    EXPECT_EQ(removals, 1 + static_cast<int>(std::distance(fs::directory_iterator(kept), fs::directory_iterator())));
 }
 
 // The screenshot is written into a save's folder once the folder is in place: a run killed then

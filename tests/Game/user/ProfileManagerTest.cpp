@@ -19,9 +19,9 @@
 #include "engine/core/Eventable.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/WriteFailure.h"
-#include "engine/platform/KillPoint.h"
 #include "engine/script/Console.h"
 #include "support/FileSizeLimit.h"
+#include "support/KillAt.h"
 #include "support/SdlRoundTrip.h"
 #include "support/Occurrences.h"
 #include "support/TempFolder.h"
@@ -1100,14 +1100,8 @@ TEST_F(ProfileManagerTest, AWriteThatFailsHalfWaySaysTheSystemsReason) {
 
 // What a run killed during a delete or a replace leaves, the next start finishes or undoes: killed
 // before the list names the change, the old profile is whole in its slot again; after it, the new
-// state is, and nothing of the old profile stays. (A kill point here throws: what is on the disk
-// then is what a kill there leaves.)
-struct Killed {};
-std::string g_killAt;
-void KillHere(const char* point) {
-    if (g_killAt == point) throw Killed{};
-}
-
+// state is, and nothing of the old profile stays - at each of its steps, and at every file or
+// folder its removal takes. Nothing a killed change did not set aside is touched.
 TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHalfWay) {
     struct Case {
         const char* point;
@@ -1121,28 +1115,34 @@ TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHal
         {"remove", "Dave", "Dave", false},     {"list", "Alice", "Alice", true},    {"created", "Alice", "Alice", false},
     };
     const std::string progress = "{version 1}\n{campaigns {campaign {name \"sample_main\"} {level {name \"landing\"}}}}\n";
+    int removals = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.command) + " killed at " + c.point);
+      // The removal's passes, one by one, until a change passes no more.
+      for (int pass = 1;; ++pass) {
+        SCOPED_TRACE(std::string(c.command) + " killed at " + c.point + " " + std::to_string(pass));
         fs::remove_all(Disk("profiles"));
         profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Bob\"}{profile 2 \"Alice\"}{active 2}");
         profile.Folder().Write("profiles/0/0.profile", "{version 1}\n");
         profile.Folder().Write("profiles/2/2.profile", progress);
         profile.Folder().Write("profiles/2/saves/singles/save0/info.sav", "{name \"first\"}");
         profile.Folder().Write("profiles/1.unlisted/1.profile", progress);
+        bool died = false;
         {
             ProfileManager killed;
             ASSERT_TRUE(killed.Load());
-            g_killAt = c.point;
-            xPlatform::SetKillPointHandler(&KillHere);
-            bool died = false;
+            const TestSupport::KillAt kill(c.point, pass);
             try {
                 if (std::string(c.command) == "delete") killed.DeleteProfile(2);
                 else killed.CreateProfileInSlot(2, c.command);
-            } catch (const Killed&) {
+            } catch (const TestSupport::Killed&) {
                 died = true;
             }
-            xPlatform::SetKillPointHandler(nullptr);
-            ASSERT_TRUE(died);
+        }
+        if (!died) {
+            ASSERT_GT(pass, 1) << "the point was not passed";
+            ASSERT_EQ(std::string(c.point), "remove");
+            removals += pass - 1;
+            break;
         }
         ProfileManager next;
         next.Load();
@@ -1172,7 +1172,11 @@ TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHal
             std::sort(names.begin(), names.end());
             EXPECT_EQ(names, (std::vector<std::string>{"0", "1.unlisted", "2", "profiles.list"}));
         }
+        if (std::string(c.point) != "remove") break;
+      }
     }
+    // Alice's folder, her file, her saves folders, her save's folder and its record: each time.
+    EXPECT_EQ(removals, 2 * 6);
 }
 
 }  // namespace
