@@ -149,8 +149,10 @@ constexpr eVariable kEnvironment[] = {
     {"TARVANE_DEBUG_OUTPUT", "when set, every log line is also written to standard error"},
     {"TARVANE_KILL_AT",
      "for tests of what a kill leaves: the run kills itself (SIGKILL) at the\n"
-     "point named, of leaving a won campaign level: aftermath, result, proceed,\n"
-     "transfer, close, written"},
+     "point named (POINT:N at its N-th pass), of leaving a won campaign level:\n"
+     "aftermath, result, proceed, transfer, close, written; of a profile or a\n"
+     "save deleted or replaced: aside, list, created, remove; of a folder's\n"
+     "write check: probe"},
 };
 
 // The lines of a text, each indented.
