@@ -1121,8 +1121,9 @@ TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHal
       for (int pass = 1;; ++pass) {
         SCOPED_TRACE(std::string(c.command) + " killed at " + c.point + " " + std::to_string(pass));
         fs::remove_all(Disk("profiles"));
-        profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Bob\"}{profile 2 \"Alice\"}{active 2}");
+        profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Bob\"}{profile 2 \"Alice\"}{profile 3 \"Carol\"}{active 2}");
         profile.Folder().Write("profiles/0/0.profile", "{version 1}\n");
+        profile.Folder().Write("profiles/0/saves/singles/save5/map.sav", "");
         profile.Folder().Write("profiles/2/2.profile", progress);
         profile.Folder().Write("profiles/2/saves/singles/save0/info.sav", "{name \"first\"}");
         profile.Folder().Write("profiles/1.unlisted/1.profile", progress);
@@ -1149,6 +1150,8 @@ TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHal
         EXPECT_EQ(next.Name(2), c.listed);
         EXPECT_EQ(Read("profiles/0/0.profile"), "{version 1}\n");
         EXPECT_EQ(Read("profiles/1.unlisted/1.profile"), progress) << "what no killed change set aside stays";
+        EXPECT_TRUE(fs::exists(Disk("profiles/0/saves/singles/save5/map.sav"))) << "a save without its record stays";
+        EXPECT_EQ(next.Name(3), "Carol") << "a profile without its folder stays listed";
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(Disk("profiles")))
             names.push_back(entry.path().filename().string());
@@ -1177,6 +1180,17 @@ TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHal
     }
     // Alice's folder, her file, her saves folders, her save's folder and its record: each time.
     EXPECT_EQ(removals, 2 * 6);
+    // The next start left the rest as any start finds it: Bob's save without its record is said
+    // and not listed, and Carol's missing file is written anew.
+    ProfileManager next;
+    next.Load();
+    xConsole::eCapture console;
+    next.SetActiveProfile(0);
+    EXPECT_EQ(TestSupport::Occurrences(console.Text(), "Save info " + Disk("profiles/0/saves/singles/save5/info.sav") + " not found"), 1)
+        << console.Text();
+    EXPECT_EQ(next.GetProfile().Saves().size(), 0u);
+    next.SetActiveProfile(3);
+    EXPECT_TRUE(fs::exists(Disk("profiles/3/3.profile")));
 }
 
 }  // namespace
