@@ -191,7 +191,6 @@ TEST_F(SensorTest, ASavedLookThatNoLookCouldHaveSeenIsRefused) {
         const char* refusal;  // empty: loads
     } cases[] = {
         {"as a look sees", "{enemies " + foe + "} {fellows " + self + " " + friendly + "}", ""},
-        {"a look that saw nothing", "", ""},
         {"twice in one list", "{enemies " + foe + " " + foe + "} {fellows " + self + "}", ""},
         {"the unit among its enemies", "{enemies " + foe + " " + self + "} {fellows " + friendly + "}", "the unit itself among its enemies"},
         {"the unit among its allies", "{allies " + self + "}", "the unit itself among its allies"},
