@@ -47,6 +47,7 @@ town|--level single_missions/town||||1 2|1+1000 2+2500 4+700 5+1500|7
 town_bot|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|1 3|2+1800 3+100 4+2200 5+1000|16
 town_match|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|2 3|8+0 11+0 14+0 15+0|16
 town_match_lost|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|6|8+0 8+1200 8+2500 9+0|10
+town_camera|--level single_missions/town||zqMoveCamera 32 16 0||13|0+300 1+100 2+2000 3+500|4
 hero_life|--level single_missions/town:hero_life||||3 4|0+900 1+1700 2+2600 3+2000|5
 hero_risen|--level single_missions/town:hero_life|||zqResurrectHero hero_rogue|3|3+0 3+2 3+1500 4+900|5|3+0..5+0
 economy|--level single_missions/town:economy||||1 2|0+150 0+1900 1+2000 2+3300|4

@@ -27,6 +27,10 @@
 #   the days of that first.
 # - the songs of the music's "log" channel ({songs} of {playlist "log"} in the {musicstorer} block):
 #   the voices of the event log's entries, the re-armed warnings' among them.
+# - the camera's tilt and distance ({view} and {distance} of {camera_serializer {camera}} in
+#   state.sav and map.sav): a load makes the camera control anew and puts back only the saved
+#   camera, and the control's next tilt-limits update derives the tilt again from the distance (and
+#   clamps a distance outside its limits), not from the tilt the player had set.
 
 # The files of a save that hold the game, as the save writes them; the fog map only where the fog
 # is saved.
@@ -75,6 +79,18 @@ function(_resume_comparable text result)
       set(block "${log_before}${channel}${log_after}")
     endif()
     set(text "${music_before}${block}${music_after}")
+  endif()
+  # The camera's tilt and distance, which the new camera control derives again after a load. The
+  # block may open the file (map.sav), hence the line break put before it.
+  _resume_part("\n${text}" "\n{camera_serializer" "\n{" serializer)
+  if(serializer_found)
+    _resume_part("${serializer_inside}" "\n\t{camera\n" "\n\t}" camera)
+    if(camera_found)
+      string(REGEX REPLACE "\n\t\t{(view|distance) [^}\n]*}" "" camera_inside "${camera_inside}")
+      set(serializer_inside "${camera_before}${camera_inside}${camera_after}")
+    endif()
+    string(SUBSTRING "${serializer_before}" 1 -1 serializer_before)
+    set(text "${serializer_before}${serializer_inside}${serializer_after}")
   endif()
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()

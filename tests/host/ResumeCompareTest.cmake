@@ -2,7 +2,8 @@
 #   cmake -DWORK=<scratch folder> -P ResumeCompareTest.cmake
 # A difference names the file, the entity, the block of its extender and the line; what a load
 # changes by the game's own rules (a production order's uid, a music channel's place and pause, the
-# re-armed event log warnings and the voices of the event log) is no difference, and nothing else is left out.
+# re-armed event log warnings, the voices of the event log and the camera's tilt and distance) is
+# no difference, and nothing else is left out.
 include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -63,6 +64,28 @@ file(WRITE ${WORK}/log_resumed/state.sav "${text}")
 save_difference(${WORK}/log_straight ${WORK}/log_resumed difference)
 expect("another song beside it" "${difference}"
        "state.sav differs, first in the block {musicstorer, in its block {playlist \"main_music\", at line 4:\n  expected: {songs \"\" \"/music/battle\"}\n  actual:   {songs \"\" \"/music/menu\"}\n(${WORK}/log_straight/state.sav and ${WORK}/log_resumed/state.sav)")
+
+# The camera: its tilt and distance, which the camera control made anew at a load derives again, in
+# the state's camera block and the map's, where it opens the file; the rest of the camera counts.
+set(camera "{camera_serializer\n\t{camera\n\t\t{pos 32.0 16.0 20.0}\n\t\t{fov 0.8}\n\t\t{distance DISTANCE}\n\t\t{view VIEW}\n\t\t{yaw YAW}\n\t}\n}\n")
+function(camera_save name view distance yaw)
+  save(${name} 1b4e28ba-2fa1-11d2-883f-0016d3cca427 battle)
+  string(REPLACE "VIEW" "${view}" text "${camera}")
+  string(REPLACE "DISTANCE" "${distance}" text "${text}")
+  string(REPLACE "YAW" "${yaw}" text "${text}")
+  file(WRITE ${WORK}/${name}/map.sav "${text}{land}\n")
+  file(READ ${WORK}/${name}/state.sav state)
+  string(REPLACE "{autofog_zones}" "${text}{autofog_zones}" state "${state}")
+  file(WRITE ${WORK}/${name}/state.sav "${state}")
+endfunction()
+camera_save(camera_straight 0.98279375 40.0 0.5)
+camera_save(camera_tilted 0.8148736 36.5 0.5)
+save_difference(${WORK}/camera_straight ${WORK}/camera_tilted difference)
+expect("the camera's tilt and distance derived again" "${difference}" "")
+camera_save(camera_turned 0.8148736 40.0 0.25)
+save_difference(${WORK}/camera_straight ${WORK}/camera_turned difference)
+expect("the camera turned" "${difference}"
+       "state.sav differs, first in the block {camera_serializer, in its block {camera, at line 11:\n  expected: {yaw 0.5}\n  actual:   {yaw 0.25}\n(${WORK}/camera_straight/state.sav and ${WORK}/camera_turned/state.sav)")
 
 # Reports: the resumed game logs the re-armed warnings on days of its own; every other line counts.
 set(output "level x\nquanta: 1 (game time 16 ms)\nSaved game half\nlOADING\nminute 2 (day 3): red gold 5\n  Our castle is under attack!\nminute 3 (day 4): red gold 7\n  A hero has fallen: Rogue\nkingdom red (current player): gold 7\n  heroes: 1\nSaved game end\n")

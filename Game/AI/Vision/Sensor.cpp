@@ -80,6 +80,7 @@ void Sensor::UpdateVisors() {
     const bool nested = sharedInUse;
     Update& update = nested ? own : shared;
     sharedInUse = true;
+    m_hasLooked = true;
     for (auto& list : update.lists) list.clear();
     if (Death::IsEntityAlive(Owner())) {
         m_update = &update;
@@ -197,11 +198,13 @@ void Sensor::Store(xIo::xSdl::eWriter& writer, const eResource* prototype) {
 
 void Sensor::StoreSeen(xIo::xSdl::eWriter& writer) const {
     // What the last update saw is what the unit chooses by until the next one: a resumed game
-    // that waited for that update would choose by empty lists.
+    // that waited for that update would choose by empty lists. A look that saw nothing is kept
+    // too (an empty block): without it the loaded unit would look at once, and a unit that looked
+    // before it had its kingdom would see what the straight game sees only at its next update.
+    if (!m_hasLooked) return;
     const auto stored = [](const SeenList& list) {
         return std::any_of(list.begin(), list.end(), [](const auto& seen) { return xScene::StoredInMission(seen.Get()); });
     };
-    if (std::none_of(std::begin(m_lists), std::end(m_lists), stored)) return;
     writer.begb("seen") << xIo::xSdl::endl;
     for (int i = 0; i < LIST_COUNT; ++i) {
         if (!stored(m_lists[i])) continue;
@@ -216,6 +219,7 @@ void Sensor::StoreSeen(xIo::xSdl::eWriter& writer) const {
 void Sensor::LoadSeen(xIo::xSdl::eReader& reader) {
     for (SeenList& list : m_lists) list.clear();
     m_seenLoaded = true;
+    m_hasLooked = true;
     // One update fills every list, and each entity it sees goes into the list of its relation: the
     // owner (of its own kingdom) among the fellows only, no entity in two lists.
     std::vector<std::pair<uint32_t, int>> listOf;
@@ -273,6 +277,7 @@ void Sensor::MakeInstance(const eResource* prototype, unsigned long flags) {
     for (const auto& visor : source->m_visors) m_visors.push_back(visor->Clone());
     m_updatePeriod = source->m_updatePeriod;
     for (int i = 0; i < LIST_COUNT; ++i) m_lists[i] = source->m_lists[i];
+    m_hasLooked = source->m_hasLooked;
 }
 
 }  // namespace Game::AI::Vision

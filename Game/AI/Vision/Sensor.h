@@ -10,8 +10,8 @@
 // name the factory does not know is reported and passed over.
 // Saved form, each key only where it differs from the definition's:
 //     {updateperiod 0.5} {viewradius 30.0}
-// and, in a game, what the last update saw (the lists that hold a saved entity; older saves lack
-// the block):
+// and, in a game, what the last update saw (the lists that hold a saved entity; empty, {seen},
+// when it saw none; older saves lack the block, and their units look again at the load's spawn):
 //     {seen {enemies 0x001b 0x0020} {fellows 0x0009}}   (one id a line)
 // One update fills them all, so a block that names the unit itself in a list other than its
 // fellows, or one entity in two lists, is refused (EFormat naming the file, the line and the block).
@@ -101,6 +101,8 @@ private:
     bool m_looked = false;
     // Lists read from a save: the spawn that follows the load keeps them.
     bool m_seenLoaded = false;
+    // The lists hold a look (an update's, or one read from a save): they are saved even when empty.
+    bool m_hasLooked = false;
     float m_viewRadius = 100.0f;
     float m_updatePeriod = UPDATE_PERIOD;
 };

@@ -104,11 +104,13 @@ TEST_F(SensorTest, TheSavedFormHoldsOnlyWhatDiffersFromTheDefinition) {
     xEntity::eEntity* scout = Place("knight", "red", 0.0f);
     Sensor& sensor = *Sensor::Find(scout);
     const Sensor* prototype = PrototypeOf<Sensor>("knight");
-    EXPECT_EQ(StoreOf(sensor, prototype), "");
+    // The knight looked at its spawn, before it had its kingdom, and saw nothing: that look is
+    // all it adds.
+    EXPECT_EQ(StoreOf(sensor, prototype), "{seen\n}\n");
     sensor.SetViewRadius(25.0f);
     std::string text;
     EXPECT_TRUE(RoundTrip(sensor, prototype, &text));
-    EXPECT_EQ(text, "{viewradius 25.0}\n");
+    EXPECT_EQ(text, "{viewradius 25.0}\n{seen\n}\n");
 }
 
 // A unit chooses by what its last look saw until the next one: a game saved between two looks and
@@ -127,10 +129,46 @@ TEST_F(SensorTest, ASavedGameKeepsWhatTheLastLookSawUntilTheNextLook) {
     xEntity::eEntity* resumed = Place("knight", "red", 0.0f);
     Sensor& sensor = *Sensor::Find(resumed);
     LoadInto(sensor, text);
-    sensor.Notify(xEntity::NC_Spawn::ID);
+    xEntity::NC_Spawn::Send(resumed);
     const auto& enemies = sensor.GetList(Sensor::ENEMIES);
     EXPECT_EQ(std::vector<xEntity::eEntity*>(enemies.begin(), enemies.end()), std::vector<xEntity::eEntity*>{enemy});
     EXPECT_EQ(Seen(resumed, Sensor::ENEMIES), std::vector<xEntity::eEntity*>{}) << "the next look sees anew";
+}
+
+// A look that saw nothing is a look all the same: a unit that looked before it had its kingdom (a
+// crowd raises each unit, then sets its side) goes on seeing nothing until its next update, loaded
+// or not. Its save holds an empty block, which keeps the loaded lists empty at the spawn that ends
+// the load; a save without the block (one made before the unit ever looked, or an older one) has
+// the unit look there.
+TEST_F(SensorTest, ALookThatSawNothingIsSavedAndKeptUntilTheNextLook) {
+    xEntity::eEntity* lookout = Place("lookout", "red", 0.0f);
+    xEntity::eEntity* enemy = Place("knight", "blue", 50.0f);
+    const Sensor* prototype = PrototypeOf<Sensor>("lookout");
+    Sensor::Find(lookout)->UpdateVisors();
+    std::string text;
+    ASSERT_TRUE(RoundTrip(*Sensor::Find(lookout), prototype, &text));
+    EXPECT_EQ(text, "{seen\n}\n");
+    const Vec3 near(2.0f, 0.0f, 0.0f);
+    enemy->SetPlacement(&near, nullptr);
+
+    const struct {
+        const char* name;
+        std::string saved;
+        std::vector<xEntity::eEntity*> atTheSpawn;
+    } cases[] = {
+        {"the look saved", text, {}},
+        {"no look saved", "", {enemy}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xEntity::eEntity* resumed = Place("lookout", "red", 0.0f);
+        Sensor& sensor = *Sensor::Find(resumed);
+        LoadInto(sensor, c.saved);
+        xEntity::NC_Spawn::Send(resumed);
+        const auto& enemies = sensor.GetList(Sensor::ENEMIES);
+        EXPECT_EQ(std::vector<xEntity::eEntity*>(enemies.begin(), enemies.end()), c.atTheSpawn);
+        EXPECT_EQ(Seen(resumed, Sensor::ENEMIES), std::vector<xEntity::eEntity*>{enemy}) << "the next look sees anew";
+    }
 }
 
 // One look fills every list, each entity into the list of its relation and the unit itself among
