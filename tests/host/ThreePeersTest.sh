@@ -128,8 +128,8 @@ if [ "$way" = filling ]; then
         echo "+0 x10" >"$work/rate"
         sleep "$1"
         echo "+0 x1" >"$work/rate"
-        sleep 1.5  # Alpha reads the rate at most a second old
         fast_ms=$((fast_ms + $(now_ms) - from))
+        sleep 1.5  # Alpha reads the rate at most a second old
     }
     arrive() {
         start "$1" --join "127.0.0.1:$port" --name "$2" \
@@ -150,7 +150,7 @@ if [ "$way" = filling ]; then
     no_errors alpha
     wait "$pid_beta"
     wait "$pid_delta"
-    echo "Alpha's lobby filled across about $((fast_ms * 10 / 1000)) s of its clock and more; its wait was met"
+    echo "Alpha's lobby filled across some $((fast_ms / 100)) s of its clock run 10 times fast and more at its pace, Beta's arrival counting as progress; its wait was met"
     exit 0
 fi
 
