@@ -109,8 +109,8 @@ faketime_wrap() {
 
 if [ "$way" = filling ]; then
     # Alpha's clocks run 10 times fast while nobody arrives, at their pace while a joiner joins
-    # (its join window and time-outs as they are): a minute and more of Alpha's clock before Beta
-    # arrives, as much again before Delta does.
+    # (its join window and time-outs as they are): some 90 s of Alpha's clock before Beta arrives,
+    # some 30 s and Delta's start-up before Delta does.
     faketime_wrap "${6:-}"
     start alpha --host 127.0.0.1:0 --name Alpha \
         --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
@@ -138,9 +138,11 @@ if [ "$way" = filling ]; then
         # In the session: its console answers the question after its wait.
         await "$1" "^zqKingdomAICameraMove = " "$2 in Alpha's session"
     }
-    idle 6
+    # Delta's start-up runs on Alpha's clock at its pace: however slow on a busy machine, it stays
+    # well within two minutes of Beta's arrival.
+    idle 9
     arrive beta Beta
-    idle 8
+    idle 3
     said alpha "gave up" && fail "Alpha gave up its wait though Beta arrived: $(grep -ah 'gave up' "$work/alpha.err")"
     arrive delta Delta
     wait "$pid_alpha"
