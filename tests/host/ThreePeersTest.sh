@@ -109,8 +109,8 @@ faketime_wrap() {
 
 if [ "$way" = filling ]; then
     # Alpha's clocks run 10 times fast while nobody arrives, at their pace while a joiner joins
-    # (its join window and time-outs as they are): some 90 s of Alpha's clock before Beta arrives,
-    # some 30 s and Delta's start-up before Delta does.
+    # (its join window and time-outs as they are): some 70 s of Alpha's clock before Beta arrives,
+    # as much again before Delta does.
     faketime_wrap "${6:-}"
     start alpha --host 127.0.0.1:0 --name Alpha \
         --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
@@ -131,18 +131,29 @@ if [ "$way" = filling ]; then
         fast_ms=$((fast_ms + $(now_ms) - from))
         sleep 1.5  # Alpha reads the rate at most a second old
     }
-    arrive() {
+    # The joiners start first, Alpha's clocks all but stopped meanwhile, and are held (stopped) at
+    # their main menu, before their LAN lobby, where they connect: however slow their start-up on a
+    # busy machine, it is in no gap between the arrivals.
+    ready() {
         start "$1" --join "127.0.0.1:$port" --name "$2" \
             --exec "zqAddProfile $1 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
             --exec zqKingdomAICameraMove --await-players 3
+        poll=0.005 await "$1" "GameStateMainMenu activated" "$2's main menu"
+        kill -STOP "$(cat "$work/$1.pid")"
+        said "$1" "^Connected to the host$" && fail "$2 connected before it was held"
+        return 0
+    }
+    arrive() {
+        kill -CONT "$(cat "$work/$1.pid")"
         # In the session: its console answers the question after its wait.
         await "$1" "^zqKingdomAICameraMove = " "$2 in Alpha's session"
     }
-    # Delta's start-up runs on Alpha's clock at its pace: however slow on a busy machine, it stays
-    # well within two minutes of Beta's arrival.
-    idle 9
+    echo "+0 x0.01" >"$work/rate"
+    ready beta Beta
+    ready delta Delta
+    idle 7
     arrive beta Beta
-    idle 3
+    idle 7
     said alpha "gave up" && fail "Alpha gave up its wait though Beta arrived: $(grep -ah 'gave up' "$work/alpha.err")"
     arrive delta Delta
     wait "$pid_alpha"
