@@ -16,8 +16,9 @@
 // the lobby knows at once when its host ended the session (by its record or by its goodbye),
 // turned its join away, dropped it or is gone, and why; a joiner connected to its host ends at once
 // when the system says the host's port closed, and waits for a silent host. A client's goodbye is
-// its departure at once; a joiner whose program ends while its host is busy forces its goodbye
-// unless its last word is on the way.
+// its departure at once, quoted whole by the host; a joiner whose program ends while its host is busy
+// forces its goodbye unless its last word is on the way. A joiner connects only once its lobby is
+// open; in a game, a joiner held by another joiner's missing step waits for its host's decision.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
