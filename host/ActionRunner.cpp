@@ -255,6 +255,7 @@ bool eActionRunner::Run(const eAction& action) {
         case eAction::eKind::Play:
             m_awaiting = &action;
             m_awaitSince = std::chrono::steady_clock::now();
+            m_awaitPlayers = Game::Multiplayer::GetSessionClients().size();
             // Every peer stops at the same quant: the step counted from where the game is now.
             m_playTarget = m_network->Step() + action.quanta;
             if (action.kind == eAction::eKind::Play) m_network->SetStepLimit(m_playTarget);
@@ -300,7 +301,12 @@ bool eActionRunner::Await() {
     // Whether the failure's reason was said already, by the network's own line.
     bool said = false;
     switch (action.kind) {
-        case eAction::eKind::AwaitPlayers: met = clients.size() >= action.quanta; break;
+        case eAction::eKind::AwaitPlayers:
+            met = clients.size() >= action.quanta;
+            // A lobby still filling is no wait: the limit counts from the last player's arrival.
+            if (clients.size() > m_awaitPlayers) m_awaitSince = std::chrono::steady_clock::now();
+            m_awaitPlayers = clients.size();
+            break;
         case eAction::eKind::AwaitReady:
             met = !clients.empty() && std::all_of(clients.begin(), clients.end(), [](const MP::SessionClient& c) { return c.Ready; });
             break;

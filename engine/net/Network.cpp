@@ -51,8 +51,8 @@ constexpr std::size_t MAX_WAITING_BYTES = 1024 * 1024;
 constexpr std::size_t TURN_BYTES = Net::MAX_PACKET_BYTES - 1024;
 // How long the end of the transport waits for its goodbye to be taken: a courtesy, the program ends.
 constexpr int GOODBYE_WAIT_MS = 200;
-// A reason a host gives, as this peer quotes it.
-constexpr std::size_t PEER_REASON_BYTES = 200;
+// A reason a peer gives, as this peer quotes it: whole, as the packet's reader bounds it already.
+constexpr std::size_t PEER_REASON_BYTES = Net::MAX_TEXT_BYTES;
 // ENet's time-outs of a connection outside a load: a dead peer is found within seconds, but a busy
 // one is not given up.
 constexpr enet_uint32 PEER_TIMEOUT_MIN_MS = 10000;
@@ -210,17 +210,27 @@ std::unique_ptr<Network> Network::Join(const string& address, uint16_t port, str
     // The socket speaks to the host alone, so where nothing listens the system's refusal (the
     // port's "unreachable") reaches this peer at once, while a host that is there but slow to answer
     // is given ENet's own patience.
-    ENetPeer* peer = enet_socket_connect(host->socket, &to) == 0 ? enet_host_connect(host, &to, CHANNELS, 0) : nullptr;
-    if (!peer) {
+    if (enet_socket_connect(host->socket, &to) != 0) {
         enet_host_destroy(host);
         error = "cannot connect";
         return nullptr;
     }
-    peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(HOST_PEER));
     std::unique_ptr<Network> network(new Network(host, false, std::move(name)));
-    network->m_remotes[HOST_PEER].peer = peer;
+    network->m_hostIp = to.host;
+    network->m_hostPort = to.port;
     network->m_hostAddress = format("%1%:%2%", address, port).str();
     return network;
+}
+
+void Network::ConnectToHost() {
+    m_connectTried = true;
+    ENetAddress to;
+    to.host = m_hostIp;
+    to.port = m_hostPort;
+    ENetPeer* peer = enet_host_connect(m_host, &to, CHANNELS, 0);
+    if (!peer) return EndLobby("cannot connect to " + m_hostAddress);
+    peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(HOST_PEER));
+    m_remotes[HOST_PEER].peer = peer;
 }
 
 uint16_t Network::Port() const {
@@ -384,6 +394,11 @@ void Network::RefreshSessions() {
 void Network::Receive() {
     Pump(0);
     if (!m_hosting) {
+        const Library::ePeer& me = Library::Peer(0);
+        // A joiner connects once its LAN lobby is open, ready to ask to join as soon as the host's
+        // card comes: the host's join window counts from the connection, however long this
+        // program took to get there.
+        if (!m_connectTried && !m_left && me.initialized && me.lanLobby) ConnectToHost();
         const auto host = m_remotes.find(HOST_PEER);
         if (host != m_remotes.end() && m_refused) {
             const bool answered = host->second.connected;
@@ -394,7 +409,6 @@ void Network::Receive() {
             return HostGone("the host at " + m_hostAddress + " is gone: its port is closed", true);
         }
         // A client joins the first session its host announces, once its LAN lobby is open.
-        const Library::ePeer& me = Library::Peer(0);
         if (!m_joinTried && me.initialized && me.lanLobby && !me.found.empty() && !Library::FindSession(me.session)) {
             m_joinTried = true;
             LanJoinSession(me.found.begin()->first, "");
@@ -828,18 +842,21 @@ bool Network::Held(const std::vector<uint32_t>& missing, const char* what, int t
                 NetSay(format("client %1% lags: %2% for %3% ms", id, what, m_lagMs).str());
                 Library::Reply(0, EV_LAG, std::make_unique<LagEventData>(true, static_cast<int32_t>(id)));
             }
-    if (held >= timeoutMs) {
+    if (held < timeoutMs) return true;
+    const string reason = format("%1% for %2% ms", what, timeoutMs).str();
+    if (m_hosting) {
         m_held = false;
-        const string reason = format("%1% for %2% ms", what, timeoutMs).str();
-        if (m_hosting) {
-            for (uint32_t id : missing)
-                if (Library::eSession* session = HostedHere())
-                    if (Library::eMember* member = Library::FindMember(*session, id))
-                        if (member->peer > 0) Drop(member->peer, reason);
-        } else {
-            Drop(HOST_PEER, reason);
-        }
+        for (uint32_t id : missing)
+            if (Library::eSession* session = HostedHere())
+                if (Library::eMember* member = Library::FindMember(*session, id))
+                    if (member->peer > 0) Drop(member->peer, reason);
+    } else if (std::find(missing.begin(), missing.end(), HOST_CLIENT) != missing.end()) {
+        m_held = false;
+        Drop(HOST_PEER, reason);
     }
+    // A client held by another client alone waits for its host's decision on it (the departure),
+    // whose own count may have begun later: a host that still answers is no lost host. One that
+    // stops answering is found by ENet's time-out, one whose process ended by its closed port.
     return true;
 }
 
@@ -1171,7 +1188,10 @@ void Network::Stop(const string& reason) {
     ePacket bye;
     bye.kind = eKind::Bye;
     string why;
-    bye.text = CheckText("reason", reason, Net::MAX_TEXT_BYTES, true, why) ? reason : string("the game stopped");
+    // A reason over the packet's bound (a loader's report naming a file by a long path) keeps the
+    // cause it ends in.
+    const string said = xPlatform::CutTextKeepingEnd(reason, Net::MAX_TEXT_BYTES);
+    bye.text = CheckText("reason", said, Net::MAX_TEXT_BYTES, true, why) ? said : string("the game stopped");
     for (const auto& [number, remote] : m_remotes) {
         if (!remote.connected) continue;
         if (SendPacket(number, SESSION_CHANNEL, bye) && !m_hosting) m_lastWordSent = true;

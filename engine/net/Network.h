@@ -9,8 +9,9 @@
 // read, or that sends what its side never sends, is dropped with the reason.
 //
 // The game's course over the network, as the library's replies drive the game's states:
-//   lobby     the client finds the host's session (its card) and joins it by itself once its LAN
-//             lobby is open; kingdoms, readiness and chat go as session messages
+//   lobby     the client connects to its host once its LAN lobby is open, finds the host's
+//             session (its card) and joins it by itself; kingdoms, readiness and chat go as
+//             session messages
 //   start     the host's StartMultiplayerGame sends every client the seed and the options
 //   load      once the start's replies are delivered, each peer's library loads the session's
 //             mission and sends the game evWaitUsers (7100037). A load blocks its peer, which
@@ -29,7 +30,10 @@
 //             LOAD_TIMEOUT_MS), or whose connection ENet finds dead, leaves the session: 7100030
 //             on the host and the other
 //             clients, and the game goes on without it; a client that loses its host gets
-//             7100066 and its session ends. Each lag is a console line, each drop one on stderr.
+//             7100066 and its session ends. The host decides on a client: another client held
+//             by that one's missing step alone waits for the host's departure as long as its host
+//             answers, and drops only a host whose own step is missing for TIMEOUT_MS. Each lag
+//             is a console line, each drop one on stderr.
 //   depart    the players are fixed when the lock-step begins. A client that leaves the running
 //             game (lost, dropped, or its {leave}) stops playing at the same step on every peer:
 //             the host takes the first step from its own on for which it holds none of the
@@ -53,7 +57,8 @@
 //   goodbye   a peer whose game stops says why (Bye) and disconnects; the host takes a client's
 //             Bye as its departure at once, whether or not the disconnect follows.
 //   idle      a connection to the host that is not in its session JOIN_MS after it could have
-//             joined is dropped, so connections that never join cannot fill the places.
+//             joined is dropped, so connections that never join cannot fill the places. A client
+//             connects only once it can ask to join, however slow its program's start.
 //   turned away  a client in the lobby whose host ended the session (its leave: 7100066), turned
 //             its join away (the reason as a connection message), dropped it (the reason with the
 //             goodbye) or was lost has nothing more to wait for: LobbyEnd says why, at once. So
@@ -122,9 +127,9 @@ public:
     // Listens on the address ("" or "*": every address) and port; null with the reason when it
     // cannot.
     static std::unique_ptr<Network> Host(const string& address, uint16_t port, string name, string& error);
-    // Connects to the host; the connection completes in the updates that follow. Where nothing
-    // listens at the address, or a host does not answer within ENet's limit, the lobby ends ("no
-    // host answered at HOST:PORT").
+    // A joiner of the host at that address: it connects once its LAN lobby is open, and the
+    // connection completes in the updates that follow. Where nothing listens at the address, or a
+    // host does not answer within ENet's limit, the lobby ends ("no host answered at HOST:PORT").
     static std::unique_ptr<Network> Join(const string& address, uint16_t port, string name, string& error);
     // Parses "HOST:PORT" / "[ADDRESS:]PORT"; false for anything else.
     static bool ParseAddress(const string& text, bool portAlone, string& address, uint16_t& port);
@@ -195,6 +200,8 @@ private:
 
     Network(ENetHost* host, bool hosting, string name);
     void Pump(int waitMs);
+    // A joiner's connection request to its host.
+    void ConnectToHost();
     void OnConnect(ENetPeer* peer);
     void OnDisconnect(ENetPeer* peer, uint32_t goodbye);
     void OnPacket(ENetPeer* peer, const ENetPacket& packet);
@@ -247,6 +254,9 @@ private:
     string m_name;
     std::map<int, eRemote> m_remotes;  // by peer number
     string m_hostAddress;              // a client: its host's "HOST:PORT", as the command line gave it
+    uint32_t m_hostIp = 0;             // a client: the same, resolved (ENet's address)
+    uint16_t m_hostPort = 0;
+    bool m_connectTried = false;       // a client: its connection request went out
     bool m_refused = false;            // a client: the system refused its connection request, or says its host's port closed
     bool m_lastWordSent = false;       // a client: its host has its {leave} or its Bye to read
     int64_t m_lastPump = -1;           // when (real time, ms) the connections were last looked at

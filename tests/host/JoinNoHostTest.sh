@@ -5,7 +5,7 @@
 #   JoinNoHostTest.sh TARVANE DATA WORK closed   Alpha hosts on 127.0.0.1 in its lobby and ends on
 #                                                SIGTERM, closing its socket. Beta then joins that
 #                                                address: no host answers, and Beta ends (1) within
-#                                                5 s of its start-up with the one line "tarvane:
+#                                                5 s of its LAN lobby with the one line "tarvane:
 #                                                --await-players: no host answered at
 #                                                127.0.0.1:PORT" on standard error
 #   JoinNoHostTest.sh TARVANE DATA WORK killed   Beta joins Alpha's session and waits in its lobby;
@@ -16,7 +16,7 @@
 set -u
 tarvane=$1 data=$2 work=$3 mode=${4:-closed}
 . "$(dirname "$0")/PeersCommon.sh"
-bound=5000  # ms from the joiner's main menu, by which its request has gone out, or from the kill, to its end
+bound=5000  # ms from the joiner's LAN lobby, where its request goes out, or from the kill, to its end
 
 if [ "$mode" = killed ]; then
     start alpha --host 127.0.0.1:0 --name Alpha \
@@ -60,7 +60,8 @@ alpha_exit=$?
 
 start beta --join "127.0.0.1:$port" --name Beta \
     --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2
-await beta "GameStateMainMenu activated" "Beta's start-up"
+# Beta asks its host for the sessions once its LAN lobby is open.
+await beta "GameStateLanLobby activated" "Beta's LAN lobby"
 from=$(now_ms)
 line="tarvane: --await-players: no host answered at 127.0.0.1:$port"
 await beta "^${line//./\\.}$" "the end of its wait within $bound ms" $((from + bound))
@@ -68,7 +69,7 @@ wait "$pid_beta"
 beta_exit=$?
 ended=$(($(now_ms) - from))
 [ "$beta_exit" = 1 ] || fail "Beta ended with $beta_exit, not 1"
-[ "$ended" -le "$bound" ] || fail "Beta ended $ended ms after its start-up, more than $bound"
+[ "$ended" -le "$bound" ] || fail "Beta ended $ended ms after its LAN lobby opened, more than $bound"
 # The one line that says why, nothing else.
 [ "$(grep -avcxF "$line" "$work/beta.err")" = 0 ] || fail "Beta wrote more to its standard error: $(head -n 5 "$work/beta.err")"
-echo "Beta found no host at 127.0.0.1:$port and ended (1) $ended ms after its start-up"
+echo "Beta found no host at 127.0.0.1:$port and ended (1) $ended ms after its LAN lobby opened"

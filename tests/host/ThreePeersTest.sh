@@ -13,17 +13,28 @@
 #                                                           session, says so, ends with 143; within
 #                                                           2 s Alpha and Delta each print the line
 #                                                           naming it, with no time-out waited for
+#   ThreePeersTest.sh TARVANE DATA WORK QUANTA killjoiner LIBFAKETIME   Beta is killed (SIGKILL: no
+#                                                           goodbye) while the others are held by
+#                                                           its missing step; Delta's clocks run 4
+#                                                           times fast from then on, so its own
+#                                                           time-out passes before the host has
+#                                                           found Beta gone: Delta waits for the
+#                                                           host's word, names Beta as the host
+#                                                           announces it and plays on, and never
+#                                                           drops its live host
 #   ThreePeersTest.sh TARVANE DATA WORK 0 lobby             no game: Alpha waits in its lobby with
 #                                                           Beta and Delta ready and gets SIGTERM
-#                                                           as a last joiner, Epsilon, connects;
-#                                                           a fourth, Gamma, connects and never
-#                                                           joins (its lobby is never opened)
+#                                                           as a last joiner, Epsilon, connects
+#   ThreePeersTest.sh TARVANE DATA WORK 0 filling LIBFAKETIME   no game: Alpha's lobby fills across
+#                                                           more than its two minutes (its clocks
+#                                                           10 times fast between the arrivals):
+#                                                           each arrival is progress, and Alpha's
+#                                                           wait for three players is met
 # A leave on purpose is no fault: nobody writes to standard error. (A connection that ends without
 # a {leave} is covered by the loopback harness, tests/engine/net/NetworkTest.cpp.)
 #
-# In the lobby: the join window turns Gamma away, and within a few seconds of the host's word Gamma
-# ends (1) with its reason; on SIGTERM Alpha ends its session, says so and ends with 143, and within
-# a few seconds Beta and Delta, who wait for more players than a session has, end (1) with "the host
+# In the lobby: on SIGTERM Alpha ends its session, says so and ends with 143, and within a few
+# seconds Beta and Delta, who wait for more players than a session has, end (1) with "the host
 # ended the session", none of them waiting out the two-minute limit of a wait. So does Epsilon, whose
 # join is under way as the signal comes (its connection taken, no join answered yet: the host tells
 # every peer connected to it, joined or not), at once and not after ENet's time-out.
@@ -51,19 +62,13 @@ if [ "$way" = lobby ]; then
             --exec "zqAddProfile $name 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 3 \
             --exec "zqSelectKingdom $kingdom" --exec zqClientReadyToStartGame --await-players 99
     done
-    start gamma --join "127.0.0.1:$port" --name Gamma --exec "zqAddProfile gamma 0" --await-players 2
-    await alpha "^dropped client peer [0-9]+: no join within [0-9]+ ms$" "Gamma turned away by the join window"
-    await gamma "^tarvane: --await-players: dropped by the host: no join within [0-9]+ ms$" "Gamma's end within $bound ms of its drop" \
-        $(($(now_ms) + bound))
-    wait "$pid_gamma"
-    gamma_exit=$?
-    [ "$gamma_exit" = 1 ] || fail "Gamma ended with $gamma_exit, not 1"
     # All three are in the lobby and ready: Alpha's console answers the question after its wait.
     await alpha "^zqKingdomAICameraMove = " "Beta and Delta ready in the lobby"
-    # The last joiner: the signal goes as its connection is taken, on its way to the LAN lobby, where
-    # it would join (its join would follow within a frame or two of the connection, mostly answered
-    # before the host saw the signal).
-    start epsilon --join "127.0.0.1:$port" --name Epsilon --exec "zqAddProfile epsilon 0" --exec zqevMultiplayer --await-players 99
+    # The last joiner: the signal goes as its connection is taken, which it makes from its LAN lobby
+    # (its join would follow within a frame or two of the connection, mostly answered before the
+    # host saw the signal).
+    start epsilon --join "127.0.0.1:$port" --name Epsilon --exec "zqAddProfile epsilon 0" --exec zqevMultiplayer --exec zqevLanGame \
+        --await-players 99
     poll=0.005 await epsilon "^Connected to the host$" "Epsilon's connection"
     # timeout hands the signal on to the program.
     kill -TERM "$pid_alpha"
@@ -85,10 +90,80 @@ if [ "$way" = lobby ]; then
         [ "$(grep -avc "^tarvane: --await-players: the host ended the session$" "$work/$side.err")" = 0 ] ||
             fail "$side wrote more to its standard error: $(head -n 5 "$work/$side.err")"
     done
-    # The drop of Gamma is Alpha's only line on standard error.
-    [ "$(grep -avEc "^dropped client peer [0-9]+: no join within [0-9]+ ms$" "$work/alpha.err")" = 0 ] ||
-        fail "Alpha wrote more to its standard error: $(head -n 5 "$work/alpha.err")"
-    echo "Gamma ended when the join window turned it away; Alpha left its lobby on SIGTERM (143) and Beta, Delta and Epsilon (connecting) ended $ended ms after the signal with the session's end"
+    no_errors alpha
+    echo "Alpha left its lobby on SIGTERM (143) and Beta, Delta and Epsilon (connecting) ended $ended ms after the signal with the session's end"
+    exit 0
+fi
+
+# libfaketime, preloaded, runs a peer's clocks at the rate WORK/rate names (read at most a second
+# old), from then on without a jump: fast(SECONDS RATE) for that many seconds of the wall clock.
+faketime_wrap() {
+    local libfaketime=$1
+    [ -f "$libfaketime" ] || { echo "libfaketime is not installed (scripts/install-deps.sh installs it)"; exit 1; }
+    echo "+0 x1" >"$work/rate"
+    # libfaketime goes before the sanitizer's runtime in the preloaded libraries, which the
+    # sanitizer refuses unless told otherwise.
+    wrap=(env "LD_PRELOAD=$libfaketime" "FAKETIME_TIMESTAMP_FILE=$work/rate" FAKETIME_CACHE_DURATION=1 FAKETIME_XRESET=1
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+}
+
+if [ "$way" = filling ]; then
+    # Alpha's clocks run 10 times fast while nobody arrives, at their pace while a joiner joins
+    # (its join window and time-outs as they are): some 70 s of Alpha's clock before Beta arrives,
+    # as much again before Delta does.
+    faketime_wrap "${6:-}"
+    start alpha --host 127.0.0.1:0 --name Alpha \
+        --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
+        --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 3' \
+        --exec zqKingdomAICameraMove --await-players 3 --exec zqKingdomAICameraMove
+    wrap=()
+    await alpha "^listening on 127\.0\.0\.1:" "listening"
+    port=$(port_of alpha)
+    # The console answers the question before the wait as the wait begins.
+    await alpha "^zqKingdomAICameraMove = " "Alpha's wait"
+    fast_ms=0
+    idle() {
+        local from
+        from=$(now_ms)
+        echo "+0 x10" >"$work/rate"
+        sleep "$1"
+        echo "+0 x1" >"$work/rate"
+        fast_ms=$((fast_ms + $(now_ms) - from))
+        sleep 1.5  # Alpha reads the rate at most a second old
+    }
+    # The joiners start first, Alpha's clocks all but stopped meanwhile, and are held (stopped) at
+    # their main menu, before their LAN lobby, where they connect: however slow their start-up on a
+    # busy machine, it is in no gap between the arrivals.
+    ready() {
+        start "$1" --join "127.0.0.1:$port" --name "$2" \
+            --exec "zqAddProfile $1 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
+            --exec zqKingdomAICameraMove --await-players 3
+        poll=0.005 await "$1" "GameStateMainMenu activated" "$2's main menu"
+        kill -STOP "$(cat "$work/$1.pid")"
+        said "$1" "^Connected to the host$" && fail "$2 connected before it was held"
+        return 0
+    }
+    arrive() {
+        kill -CONT "$(cat "$work/$1.pid")"
+        # In the session: its console answers the question after its wait.
+        await "$1" "^zqKingdomAICameraMove = " "$2 in Alpha's session"
+    }
+    echo "+0 x0.01" >"$work/rate"
+    ready beta Beta
+    ready delta Delta
+    idle 7
+    arrive beta Beta
+    idle 7
+    said alpha "gave up" && fail "Alpha gave up its wait though Beta arrived: $(grep -ah 'gave up' "$work/alpha.err")"
+    arrive delta Delta
+    wait "$pid_alpha"
+    alpha_exit=$?
+    [ "$alpha_exit" = 0 ] || fail "Alpha ended with $alpha_exit, not 0"
+    [ "$(grep -ac "^zqKingdomAICameraMove = " "$work/alpha.out")" = 2 ] || fail "Alpha's wait for three players was not met"
+    no_errors alpha
+    wait "$pid_beta"
+    wait "$pid_delta"
+    echo "Alpha's lobby filled across some $((fast_ms / 100)) s of its clock run 10 times fast and more at its pace, Beta's arrival counting as progress; its wait was met"
     exit 0
 fi
 
@@ -102,6 +177,7 @@ case "$way" in
     dropped) leaving=(--exec zqClientReadyToStartGame --await-players 99) how="dropped client peer [0-9]+: its session message was refused" ;;
     # Beta holds (for more players than a session has) until the signal.
     sigterm) leaving=(--await-players 99) how="" ;;
+    killjoiner) leaving=(--await-players 99) how="Client [0-9]+ \(Beta\) left the session: " ;;
     *) echo "unknown way $way"; exit 2 ;;
 esac
 bots=(--exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0")
@@ -122,7 +198,20 @@ join() {
         --exec "zqSelectKingdom $kingdom" --exec zqClientReadyToStartGame "${bots[@]}" "$@"
 }
 join beta Beta B --play $((beta_quanta - 1)) --exec "zqSetKingdomGold B 4321" --play 1 "${leaving[@]}"
+[ "$way" = killjoiner ] && faketime_wrap "${6:-}"
 join delta Delta D --play "$quanta" --exec "zqSaveGame final"
+wrap=()
+
+if [ "$way" = killjoiner ]; then
+    # Alpha, held at its own limit, and Delta, held by Beta's missing step, wait for Beta.
+    await beta "^multiplayer: $beta_quanta quanta played" "Beta's $beta_quanta quanta"
+    kill_hard beta
+    # Delta's own time-out of Beta now passes 4 times fast, well before the host finds Beta gone.
+    echo "+0 x4" >"$work/rate"
+    from=$(now_ms)
+    await delta "^multiplayer: the game goes on without Beta \(client [0-9]+\) from step [0-9]+$" "the line naming Beta"
+    named="; Delta named Beta $(($(now_ms) - from)) ms after its SIGKILL, as the host announced it"
+fi
 
 if [ "$way" = sigterm ]; then
     await beta "^multiplayer: $beta_quanta quanta played" "Beta's $beta_quanta quanta"

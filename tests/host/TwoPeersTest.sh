@@ -23,7 +23,8 @@
 #                                                   fails, it says goodbye and ends (1) while the host,
 #                                                   busy (stopped) all through it, never acknowledges;
 #                                                   the host names the departure within 5 s of looking
-#                                                   again and plays its QUANTA alone (0)
+#                                                   again, with the client's whole reason, and plays
+#                                                   its QUANTA alone (0)
 set -u
 tarvane=$1 data=$2 work=$3 quanta=$4 mode=$5
 . "$(dirname "$0")/PeersCommon.sh"
@@ -118,6 +119,10 @@ if [ "$mode" = leaveload ]; then
     said client "^The multiplayer game stops: the mission multiplayer_missions/four_kings:four_kings did not load: .*level\.map\(0\): error: " ||
         fail "the client did not say in one line that its mission did not load, and why"
     said client "^tarvane: --play failed$" || fail "the client's closing line does not name the failed step"
+    # The host's line carries the client's whole reason, the loader's cause at its end.
+    reason=$(sed -n 's/^The multiplayer game stops: //p' "$work/client.err" | head -n 1)
+    grep -aqF -- "(Beta) left the session: it says: $reason" "$work/host.err" ||
+        fail "the host's line does not carry the client's whole reason \"$reason\": $(grep -a 'left the session' "$work/host.err")"
     # Its leave is no lost session: the host's hanging up answered its goodbye.
     said client "Lost the session" && fail "the client took the end of its own connection for a loss"
     [ "$host_exit" = 0 ] || fail "the host ended with $host_exit, not 0"

@@ -16,8 +16,9 @@
 // the lobby knows at once when its host ended the session (by its record or by its goodbye),
 // turned its join away, dropped it or is gone, and why; a joiner connected to its host ends at once
 // when the system says the host's port closed, and waits for a silent host. A client's goodbye is
-// its departure at once; a joiner whose program ends while its host is busy forces its goodbye
-// unless its last word is on the way.
+// its departure at once, quoted whole by the host; a joiner whose program ends while its host is busy
+// forces its goodbye unless its last word is on the way. A joiner connects only once its lobby is
+// open; in a game, a joiner held by another joiner's missing step waits for its host's decision.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -499,12 +500,16 @@ TEST_F(NetworkTest, AClientsGoodbyeIsItsDepartureAtOnce) {
     xConsole::eCapture console;
     Net::ePacket bye;
     bye.kind = Net::eKind::Bye;
-    bye.text = "the mission m did not load";
+    // The loader's report names the file by its path on the client's disk and ends in the cause:
+    // the host's line carries it whole.
+    const std::string level = "multiplayer_missions/four_kings:four_kings";
+    bye.text = "the mission " + level + " did not load: /home/player/" + std::string(180, 'd') + "/map/four_kings/level.map(0): error: level \"" +
+               level + "\" was not loaded: the map file does not exist";
+    ASSERT_LE(bye.text.size(), Net::MAX_TEXT_BYTES);
     Send(Net::EncodePacket(bye));
     ASSERT_TRUE(Until([&] { return !left.received.empty(); })) << "the client's departure, at once";
     EXPECT_EQ(MP::GetSessionClients().size(), 1u);
-    EXPECT_NE(console.Text().find("Client 1 (Beta) left the session: it says: the mission m did not load"), std::string::npos)
-        << console.Text();
+    EXPECT_NE(console.Text().find("Client 1 (Beta) left the session: it says: " + bye.text + "\n"), std::string::npos) << console.Text();
     EXPECT_FALSE(host->IsRemote(1)) << "its connection closed";
     EXPECT_TRUE(Until([&] { return disconnected; })) << "the host hangs up";
 }
@@ -902,8 +907,8 @@ Net::ePacket LobbyBye(const std::string& reason) {
 }
 
 // A bare ENet host on 127.0.0.1 (a port of the system's choice), and a joiner of it installed as
-// the transport.
-void JoinBareHost(ENetHost*& bare, ENetAddress& bound, std::unique_ptr<MP::Network>& joiner) {
+// the transport, its LAN lobby open (it connects then) unless `lobby` is false.
+void JoinBareHost(ENetHost*& bare, ENetAddress& bound, std::unique_ptr<MP::Network>& joiner, bool lobby = true) {
     ENetAddress any;
     enet_address_set_host(&any, "127.0.0.1");
     any.port = 0;
@@ -914,6 +919,8 @@ void JoinBareHost(ENetHost*& bare, ENetAddress& bound, std::unique_ptr<MP::Netwo
     joiner = MP::Network::Join("127.0.0.1", bound.port, "Beta", error);
     ASSERT_TRUE(joiner) << error;
     MP::SetTransport(joiner.get());
+    MP::Init("profile", eCRC(), "@/user_content/", "uc", "1.0.p:en", nullptr);
+    if (lobby) MP::LanActivateLobbyServices(true);
 }
 
 class NetworkLobbyEndTest : public ::testing::TestWithParam<eLobbyCase> {};
@@ -1158,6 +1165,139 @@ TEST(NetworkJoinerEndTest, AJoinerForcesItsGoodbyeOnABusyHostUnlessItsLastWordIs
         enet_host_destroy(bare);
         NetTest::EndSampleScenes();
     }
+}
+
+// A joiner whose program is slow to open its LAN lobby makes no connection before it: the host's
+// join window, which counts from the connection, cannot run out while the joiner starts.
+TEST(NetworkJoinTest, AJoinerConnectsOnlyOnceItsLobbyIsOpen) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    ENetAddress bound{};
+    ENetHost* bare = nullptr;
+    std::unique_ptr<MP::Network> joiner;
+    ASSERT_NO_FATAL_FAILURE(JoinBareHost(bare, bound, joiner, false));
+    const xConsole::eCapture console;
+    bool connected = false;
+    // Frames of both sides, each waiting for the bare host's events a while: time enough for a
+    // connection on this machine's loopback many times over.
+    for (int i = 0; i < 100 && !connected; ++i) {
+        MP::Update(16, 16);
+        ENetEvent event;
+        while (enet_host_service(bare, &event, 2) > 0) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT) connected = true;
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+    }
+    EXPECT_FALSE(connected) << "a connection before the joiner could ask to join";
+    MP::LanActivateLobbyServices(true);
+    EXPECT_NE(ConnectBareHost(bare, console), nullptr) << "the joiner connects with its lobby open: " << console.Text();
+    EXPECT_EQ(joiner->LobbyEnd(), "");
+    MP::SetTransport(nullptr);
+    joiner.reset();
+    enet_host_destroy(bare);
+    NetTest::EndSampleScenes();
+}
+
+// A joiner in a game of three, its host a bare ENet host: while the host answers, a joiner held by
+// the other joiner's missing step alone waits for the host's word on it past its own time-out (the
+// host's count of it may have begun later), names the departure the host announces and plays on;
+// a host whose own step is missing is dropped after the time-out.
+TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) {
+    ENetAddress bound{};
+    ENetHost* bare = nullptr;
+    std::unique_ptr<MP::Network> joiner;
+    ENetPeer* peer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
+    joiner->SetTimeouts(50, 400);
+    std::vector<MP::Network::eDeparture> departures;
+    joiner->SetDepartureListener([&](const MP::Network::eDeparture& departure) { departures.push_back(departure); });
+    const auto send = [&](const Net::ePacket& packet, int channel = 0) {
+        const std::string bytes = Net::EncodePacket(packet);
+        enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(bare);
+    };
+    // Frames of both sides, the scene playing what the joiner's gate grants, until `done` or a
+    // bound of real time.
+    const auto until = [&](const std::function<bool()>& done, int ms = 10000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            const int granted = MP::Update(16, 16);
+            if (granted > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(granted));
+            ENetEvent event;
+            while (enet_host_service(bare, &event, 0) > 0)
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+        return done();
+    };
+    // The session of three: the host Alpha (client 0), this joiner Beta (1) and Delta (2).
+    Net::ePacket record = LobbySnapshot(true);
+    record.snapshot.card.maxPlayers = 3;
+    MP::SessionClient delta;
+    delta.id = 2;
+    delta.Name = "Delta";
+    record.snapshot.clients.push_back(delta);
+    send(record);
+    ASSERT_TRUE(until([] { return MP::GetSessionClients().size() == 3; }));
+    // The start, its synchronisation, the joiner's load and wait, the host's word that all wait.
+    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+    Net::ePacket start;
+    start.kind = Net::eKind::Start;
+    start.seedState = 12345;
+    send(start);
+    send(LobbyReply(MP::EV_DONE));
+    ASSERT_TRUE(until([&] { return !loaded.received.empty(); }, 20000)) << "the joiner loads the mission";
+    MP::LanWaitClientsClient();
+    send(LobbyReply(MP::EV_DONE));
+    ASSERT_TRUE(until([&] { return joiner->Phase() == MP::Network::ePhase::Playing; }));
+    // Real time stands still from here on but for `advance`.
+    uint64_t now = xPlatform::RealTimeCounter();
+    xPlatform::SetRealTimeSource([&] { return now; });
+    const auto advance = [&](int ms) { now += static_cast<uint64_t>(ms) * 1000000u; };
+    // The host's steps up to 20 (no further than four delays ahead) and Delta's up to 9, relayed:
+    // Delta is gone from step 10.
+    const uint32_t DELAY = MP::Network::DELAY_STEPS;
+    const uint32_t deltaLast = 9, hostLast = 20;
+    for (uint32_t step = DELAY; step <= hostLast; ++step) {
+        Net::ePacket turn;
+        turn.kind = Net::eKind::Turn;
+        turn.step = step;
+        turn.clientId = MP::HOST_CLIENT;
+        send(turn, 1);
+        if (step > deltaLast) continue;
+        turn.clientId = 2;
+        send(turn, 1);
+    }
+    xConsole::eCapture console;
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) until([] { return false; }, 2);
+    };
+    ASSERT_TRUE(until([&] { return joiner->Step() == deltaLast + 1; })) << joiner->Step();
+    frames(5);
+    advance(100);
+    ASSERT_TRUE(until([&] { return console.Text().find("client 2 lags: no step for 50 ms") != std::string::npos; })) << console.Text();
+    advance(1000);  // well past the joiner's own time-out
+    frames(20);
+    EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Playing) << joiner->StopReason();
+    EXPECT_EQ(joiner->Step(), deltaLast + 1) << "held by Delta";
+    EXPECT_EQ(console.Text().find("The multiplayer game stops"), std::string::npos) << console.Text();
+    // The host's decision: Delta departs from the step it lacks.
+    Net::ePacket depart;
+    depart.kind = Net::eKind::Depart;
+    depart.clientId = 2;
+    depart.step = deltaLast + 1;
+    send(depart, 1);
+    ASSERT_TRUE(until([&] { return joiner->Step() == hostLast + 1; })) << joiner->Step() << console.Text();
+    ASSERT_EQ(departures.size(), 1u);
+    EXPECT_EQ(departures[0].Line(), "multiplayer: the game goes on without Delta (client 2) from step 10");
+    // Then the host's own step is missing: the joiner drops it after its time-out.
+    frames(5);
+    advance(1000);
+    ASSERT_TRUE(until([&] { return joiner->Phase() == MP::Network::ePhase::Stopped; })) << console.Text();
+    EXPECT_EQ(joiner->StopReason(), "no step for 400 ms");
+    xPlatform::SetRealTimeSource({});
+    MP::SetTransport(nullptr);
+    joiner.reset();
+    enet_host_destroy(bare);
+    NetTest::EndSampleScenes();
 }
 
 TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerAndMusic) {
