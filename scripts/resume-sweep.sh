@@ -85,6 +85,8 @@ walk_hero|--level single_missions/walk:hero||||1 2|0+30 0+150 0+400 1+100|2
 four_kings|--level multiplayer_missions/four_kings||zqKingdomAI 1|zqKingdomAI 0|1 2|1+500 1+1700 2+100 3+2900|4
 landing|--campaign m01_landing||||1 2|0+40 0+150 0+300 0+440|1|0+480
 river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m02_river|||12 6|0+200 0+1000 0+2000 0+3000|5
+river_on_landing|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m01_landing|||12 6|0+200 0+1000 0+2000 0+3000|5
+landing_again_on_river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m01_landing|--campaign m02_river|||1 2|0+40 0+150 0+300 0+440|1|0+480
 EOF
 }
 
@@ -328,6 +330,22 @@ one_point() {
   row "$name" "$seed" "p$index $point" "$resumed" "$again" "$endnote" "$difference" >"$dir/row"
 }
 
+# --- A campaign's profile: the run that loaded a save of a campaign case leaves the straight game's
+# profile, its levels' results, crowns and stored lords (a campaign entry's id and the last saves'
+# names aside: a new run of the campaign gives its entry a fresh id).
+
+# Writes where the profiles the runs of the profile folders $1 and $2 left first part to $3; true
+# when they agree, and always for a case that plays no campaign.
+profiles_agree() {
+  : >"$3"
+  [[ " ${start_args[*]} " == *" --campaign "* ]] || return 0
+  cmake -DEXPECTED="$1" -DACTUAL="$2" -DOUT="$3" -DPROFILES=ON -P "$compare" >/dev/null 2>&1 ||
+    echo "the comparison itself failed" >"$3"
+  [ ! -s "$3" ]
+}
+
+# ---
+
 # Why the run in the folder $5, which loaded a save and played to the end, is not the straight game
 # of the folder $1 from its line $2 on (its end $3, its end save in the folder $4); nothing when it
 # is. The resumed run's output is $5/run.*, its report from its load on.
@@ -344,6 +362,8 @@ resumed_otherwise() {
     cat "$fresh/report-difference"
   elif [ "$straight_end" = saved ] && ! differ "$(save_of "$expected" end)" "$(save_of "$fresh" end)" "$fresh/difference"; then
     echo "the end save: $(cat "$fresh/difference")"
+  elif ! profiles_agree "$straight" "$fresh" "$fresh/profile-difference"; then
+    echo "its profile: $(cat "$fresh/profile-difference")"
   fi
 }
 
