@@ -367,6 +367,33 @@ resumed_otherwise() {
   fi
 }
 
+# The game's clock (ms) where the save in the folder $1 was made: the {clock} at the top of its
+# state.sav (empty without one).
+clock_of() { sed -n '1s/^{clock \([0-9]*\)}$/\1/p' "$1/state.sav" 2>/dev/null; }
+
+# A link plays from one point to the next by the game's clock, as the straight game reached both
+# from its first point: whole game minutes, then quanta of 16 ms. A campaign's second level goes
+# on with the clock of the first, so its minutes end elsewhere than its points' own count ("M+Q"
+# from the level's start) says. Into the caller's array to_next the arguments that play from the
+# clock $1 to the clock $2, and into its variable upto the minute line the straight game prints
+# next after $2; without both clocks, by the points' count from $3 to $4.
+link_route() {
+  local from=$1 to=$2
+  if [ -z "$from" ] || [ -z "$to" ]; then
+    read -ra to_next <<<"$(advance "$3" "$4")"
+    upto="minute $(( ${4%+*} + 1 )) ("
+    return
+  fi
+  if ((to / 60000 > from / 60000)); then
+    read -ra to_next <<<"--minutes $((to / 60000 - from / 60000))$( ((to % 60000 > 0)) && echo " --quanta $((to % 60000 / 16))")"
+  elif ((to > from)); then
+    read -ra to_next <<<"--quanta $(((to - from) / 16))"
+  else
+    to_next=()
+  fi
+  upto="minute $((to / 60000 + 1)) ("
+}
+
 # The chain of one case and seed: the save at the first point loaded in a fresh process, played to
 # the next point and saved there ("cK" at the point pK), that save loaded in another fresh process,
 # and so on; the last link plays to the end. Each link's save is the straight game's at its point,
@@ -410,7 +437,9 @@ one_chain() {
     if ((k < ${#at[@]})); then
       local next=${at[$k]}
       local -a to_next
-      read -ra to_next <<<"$(advance "$point" "${point_list[$((next - 1))]}")"
+      local upto
+      link_route "$(clock_of "$(save_of "$(loads_from "$work/$name/$seed/$here")" "p$here")")" \
+        "$(clock_of "$(save_of "$(loads_from "$work/$name/$seed/$next")" "p$next")")" "$point" "${point_list[$((next - 1))]}"
       play "$profile" "$profile/run" --seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame $loaded" \
         "${to_next[@]}" --exec "zqSaveGame c$next"
       local copy expected
@@ -422,8 +451,7 @@ one_chain() {
       fi
       # The minutes the straight game reports from this point to the next one's minute (its
       # result comes after the next point, where it saved).
-      local upto="minute $(( ${point_list[$((next - 1))]%+*} + 1 )) (;result: "
-      report_after "$straight/run.out" "Saved game p$here" "$profile/expected-report" "$upto"
+      report_after "$straight/run.out" "Saved game p$here" "$profile/expected-report" "$upto;result: "
       # (--minutes closes with the kingdoms' tables, which the straight game shows only at its end.)
       report_after "$profile/run.out" "quanta: 1 " "$profile/report" "kingdom ;Saved game c$next"
       owed_by_link "$profile/expected-report" "$profile/report"
