@@ -347,8 +347,8 @@ profiles_agree() {
 # ---
 
 # Why the run in the folder $5, which loaded a save and played to the end, is not the straight game
-# of the folder $1 from its line $2 on (its end $3, its end save in the folder $4); nothing when it
-# is. The resumed run's output is $5/run.*, its report from its load on.
+# of the folder $1 from its line $2 on (its end $3, its end save in the folder $4, and for a
+# campaign case the profile it leaves); nothing when it is. The resumed run's output is $5/run.*, its report from its load on.
 resumed_otherwise() {
   local straight=$1 anchor=$2 straight_end=$3 expected=$4 fresh=$5 fresh_end
   fresh_end=$(ending "$fresh/run" "$fresh" "quanta: 1 ")
