@@ -86,6 +86,8 @@ walk_hero|--level single_missions/walk:hero||||1 2|0+30 0+150 0+400 1+100|2
 four_kings|--level multiplayer_missions/four_kings||zqKingdomAI 1|zqKingdomAI 0|1 2|1+500 1+1700 2+100 3+2900|4
 landing|--campaign m01_landing||||1 2|0+40 0+150 0+300 0+440|1|0+480
 river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m02_river|||12 6|0+200 0+1000 0+2000 0+3000|5
+river_on_landing|--campaign m01_landing --quanta 300 --minutes 4 --campaign m02_river --quanta 5 --exec "zqSummonLord m01_landing"|--campaign m01_landing|||12 6|0+200 0+1000 0+2000 0+3000|5
+landing_again_on_river|--campaign m01_landing --quanta 300 --minutes 4 --campaign m01_landing|--campaign m02_river|||1 2|0+40 0+150 0+300 0+440|1|0+480
 EOF
 }
 
@@ -329,9 +331,25 @@ one_point() {
   row "$name" "$seed" "p$index $point" "$resumed" "$again" "$endnote" "$difference" >"$dir/row"
 }
 
+# --- A campaign's profile: the run that loaded a save of a campaign case leaves the straight game's
+# profile, its levels' results, crowns and stored lords (a campaign entry's id and the last saves'
+# names aside: a new run of the campaign gives its entry a fresh id).
+
+# Writes where the profiles the runs of the profile folders $1 and $2 left first part to $3; true
+# when they agree, and always for a case that plays no campaign.
+profiles_agree() {
+  : >"$3"
+  [[ " ${start_args[*]} " == *" --campaign "* ]] || return 0
+  cmake -DEXPECTED="$1" -DACTUAL="$2" -DOUT="$3" -DPROFILES=ON -P "$compare" >/dev/null 2>&1 ||
+    echo "the comparison itself failed" >"$3"
+  [ ! -s "$3" ]
+}
+
+# ---
+
 # Why the run in the folder $5, which loaded a save and played to the end, is not the straight game
-# of the folder $1 from its line $2 on (its end $3, its end save in the folder $4); nothing when it
-# is. The resumed run's output is $5/run.*, its report from its load on.
+# of the folder $1 from its line $2 on (its end $3, its end save in the folder $4, and for a
+# campaign case the profile it leaves); nothing when it is. The resumed run's output is $5/run.*, its report from its load on.
 resumed_otherwise() {
   local straight=$1 anchor=$2 straight_end=$3 expected=$4 fresh=$5 fresh_end
   fresh_end=$(ending "$fresh/run" "$fresh" "quanta: 1 ")
@@ -345,7 +363,36 @@ resumed_otherwise() {
     cat "$fresh/report-difference"
   elif [ "$straight_end" = saved ] && ! differ "$(save_of "$expected" end)" "$(save_of "$fresh" end)" "$fresh/difference"; then
     echo "the end save: $(cat "$fresh/difference")"
+  elif ! profiles_agree "$straight" "$fresh" "$fresh/profile-difference"; then
+    echo "its profile: $(cat "$fresh/profile-difference")"
   fi
+}
+
+# The game's clock (ms) where the save in the folder $1 was made: the {clock} at the top of its
+# state.sav (empty without one).
+clock_of() { sed -n '1s/^{clock \([0-9]*\)}$/\1/p' "$1/state.sav" 2>/dev/null; }
+
+# A link plays from one point to the next by the game's clock, as the straight game reached both
+# from its first point: whole game minutes, then quanta of 16 ms. A campaign's second level goes
+# on with the clock of the first, so its minutes end elsewhere than its points' own count ("M+Q"
+# from the level's start) says. Into the caller's array to_next the arguments that play from the
+# clock $1 to the clock $2, and into its variable upto the minute line the straight game prints
+# next after $2; without both clocks, by the points' count from $3 to $4.
+link_route() {
+  local from=$1 to=$2
+  if [ -z "$from" ] || [ -z "$to" ]; then
+    read -ra to_next <<<"$(advance "$3" "$4")"
+    upto="minute $(( ${4%+*} + 1 )) ("
+    return
+  fi
+  if ((to / 60000 > from / 60000)); then
+    read -ra to_next <<<"--minutes $((to / 60000 - from / 60000))$( ((to % 60000 > 0)) && echo " --quanta $((to % 60000 / 16))")"
+  elif ((to > from)); then
+    read -ra to_next <<<"--quanta $(((to - from) / 16))"
+  else
+    to_next=()
+  fi
+  upto="minute $((to / 60000 + 1)) ("
 }
 
 # The chain of one case and seed: the save at the first point loaded in a fresh process, played to
@@ -391,7 +438,9 @@ one_chain() {
     if ((k < ${#at[@]})); then
       local next=${at[$k]}
       local -a to_next
-      read -ra to_next <<<"$(advance "$point" "${point_list[$((next - 1))]}")"
+      local upto
+      link_route "$(clock_of "$(save_of "$(loads_from "$work/$name/$seed/$here")" "p$here")")" \
+        "$(clock_of "$(save_of "$(loads_from "$work/$name/$seed/$next")" "p$next")")" "$point" "${point_list[$((next - 1))]}"
       play "$profile" "$profile/run" --seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame $loaded" \
         "${to_next[@]}" --exec "zqSaveGame c$next"
       local copy expected
@@ -403,8 +452,7 @@ one_chain() {
       fi
       # The minutes the straight game reports from this point to the next one's minute (its
       # result comes after the next point, where it saved).
-      local upto="minute $(( ${point_list[$((next - 1))]%+*} + 1 )) (;result: "
-      report_after "$straight/run.out" "Saved game p$here" "$profile/expected-report" "$upto"
+      report_after "$straight/run.out" "Saved game p$here" "$profile/expected-report" "$upto;result: "
       # (--minutes closes with the kingdoms' tables, which the straight game shows only at its end.)
       report_after "$profile/run.out" "quanta: 1 " "$profile/report" "kingdom ;Saved game c$next"
       owed_by_link "$profile/expected-report" "$profile/report"

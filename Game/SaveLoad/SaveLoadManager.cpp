@@ -71,6 +71,14 @@ const Campaigns::Campaign* RunningCampaign() {
     return campaigns ? campaigns->GetCurrentCampaign() : nullptr;
 }
 
+void MakeLevelOfSaveCurrent(const SaveLoadInfo& record) {
+    CampaignsManager* campaigns = CampaignsManager::Instance();
+    Campaigns::Campaign* campaign = campaigns ? campaigns->GetCurrentCampaign() : nullptr;
+    if (!record.isCampaign || !campaign) return;
+    if (const Campaigns::Level* level = campaign->FindLevel(std::string_view(record.origin.Level())))
+        campaigns->SetCurrentMission(level->levelName);
+}
+
 SaveLoadManager::SaveLoadManager() { m_list.reserve(100); }
 
 void SaveLoadManager::SetProfileFolder(const std::string& folder) {
@@ -360,6 +368,7 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
                    .str());
         return false;
     }
+    const SaveLoadInfo loaded = *found;
     const bool levelRan = xScene::eScene::the && !xScene::eScene::the->Location().Empty();
     const bool played = levelRan && xScene::eScene::the->GameMode();
     xScene::eManager manager(xScene::eManager::MODE_RESTORE);
@@ -385,6 +394,8 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
     // Loaded while a level is played, the game goes on without the level state starting again: the
     // camera saved with it is put back here (the load's level start has reset the view).
     if (const Game::CameraSerializer* camera = Game::CameraSerializer::Get()) camera->Apply();
+    // Only now, with the load done: a refused one leaves the campaign's current level as it was.
+    MakeLevelOfSaveCurrent(loaded);
     return true;
 }
 

@@ -109,7 +109,8 @@ public:
     // being "<info.sav>(<line>,<column>): <problem> in block ..."; a scene file is missing or
     // damaged, why being the scene manager's report ("<file>(<line>): error: ..."), refused before
     // the running level closes (xScene::eManager), or, for a fault found only later, with
-    // " (the running level was closed)" after it. Files are named as they stand on the disk.
+    // " (the running level was closed)" after it. Files are named as they stand on the disk. A
+    // campaign save loaded makes its level the campaign's current one (MakeLevelOfSaveCurrent).
     bool Load(const SaveLoadInfo& record);
     // Removes the save's folder from the disk and its entry (false when the save is gone, or
     // "Cannot delete save <name>: <why>" when the profile folder stayed locked by another run, the
@@ -172,5 +173,11 @@ bool MissionOver();
 
 // Whether a campaign is running now (the campaigns manager's current campaign).
 const Campaigns::Campaign* RunningCampaign();
+
+// Makes the level a campaign save was made in the running campaign's current mission, once that
+// save is loaded: the win and the lords' transfer go to the current mission, whichever level of
+// the campaign ran before the load. Nothing for a single save, without a running campaign, or when
+// the running campaign has no level of the save's name.
+void MakeLevelOfSaveCurrent(const SaveLoadInfo& record);
 
 }  // namespace Game::SaveLoad

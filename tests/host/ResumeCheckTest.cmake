@@ -2,7 +2,7 @@
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DSTART=<how the level
 #         is reached> [-DRESUME=<how a fresh process reaches it>] -DT=<quanta> -DN=<quanta>
 #         [-DEVERY=<quanta>] [-DSETUP=<commands after the start>] [-DUNSAVED=<commands>] [-DSEED=<n>]
-#         [-DINPROCESS=OFF] [-DMINUTES=ON] -P ResumeCheckTest.cmake
+#         [-DINPROCESS=OFF] [-DMINUTES=ON] [-DPROFILE=ON] -P ResumeCheckTest.cmake
 # START is a semicolon list of host arguments that reach the level ("--level;single_missions/town",
 # or a campaign's way) once a profile exists; RESUME those of the process that loads the save (START
 # by default); SETUP a list of console commands run after the first quant (the kingdom AI switched
@@ -26,6 +26,12 @@
 # run's minute lines, with the event log's entries and the tables after them, are the straight
 # run's from "half" on: a resumed game numbers its minutes by the game's own time, as the straight
 # one does.
+# With PROFILE (a campaign's level won before T) the runs play past the result to T, where no game
+# is left to save: "half" is made by a run that stops there (the straight run's profile records the
+# win already), and loaded in a fresh process on a copy of that run's profile it is saved again at
+# once as "half", and played on to T. That run reports the straight run's result, and leaves the
+# straight run's profile: the levels' results, the crowns and the stored lords (ResumeCompare.cmake's
+# profile_difference, a campaign entry's id and the last saves' names aside).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile ${WORK}/inprocess)
 if(NOT EVERY)
@@ -79,6 +85,43 @@ function(minutes_between text from to result)
   endif()
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
+
+if(PROFILE)
+  set(to_half ${seed} --exec "zqAddProfile Tester 0" ${START} --quanta 1 ${setup_args} --quanta ${rest} ${unsaved_args}
+              --exec "zqSaveGame half")
+  profile_run(0 ${to_half} --quanta ${after})
+  report_from("${out}" "Saved game half" straight_report)
+  if(NOT straight_report MATCHES "(^|\n)result: [^\n]* won ")
+    message(FATAL_ERROR "the straight run has no win between N and T:\n${out}")
+  endif()
+  set(profile ${WORK}/prefix)
+  profile_run(0 ${to_half})
+  foreach(run again fresh)
+    file(COPY ${WORK}/prefix/ DESTINATION ${WORK}/${run})
+  endforeach()
+  set(profile ${WORK}/again)
+  profile_run(0 ${seed} ${RESUME} --quanta 1 --exec "zqLoadGame half" --exec "zqSaveGame again")
+  save_folder(half left ${WORK}/prefix)
+  save_folder(again right ${WORK}/again)
+  save_difference(${left} ${right} difference)
+  if(difference)
+    message(FATAL_ERROR "loaded in a fresh process and saved again at once, the save \"half\" is not itself: ${difference}")
+  endif()
+  set(profile ${WORK}/fresh)
+  profile_run(0 ${seed} ${RESUME} --quanta 1 --exec "zqLoadGame half" --quanta ${after})
+  report_from("${out}" "quanta: 1 " fresh_report)
+  report_difference("${straight_report}" "${fresh_report}" difference)
+  if(difference)
+    message(FATAL_ERROR "resumed in a fresh process after ${N} quanta, the host reports otherwise than the straight run "
+                        "from its save on: ${difference}\nstraight:\n${straight_report}\nresumed:\n${fresh_report}")
+  endif()
+  profile_difference(${WORK}/profile ${WORK}/fresh difference)
+  if(difference)
+    message(FATAL_ERROR "resumed in a fresh process after ${N} quanta and played past the win, the run leaves another "
+                        "profile than the straight run: ${difference}")
+  endif()
+  return()
+endif()
 
 # The straight run, saved half way and at the end.
 set(new_profile --exec "zqAddProfile Tester 0")

@@ -4,7 +4,9 @@
 #   include(ResumeCompare.cmake)
 #   save_difference(<expected save folder> <actual save folder> <variable>)
 #   report_difference(<expected report> <actual report> <variable>)
-#   save_folder(<save name> <variable>)   (in a scenario: the folder of that save under ${WORK})
+#   profile_difference(<expected profile folder> <actual profile folder> <variable>)
+#   save_folder(<save name> <variable> [<profile folder>])   (in a scenario: the folder of that save
+#                                          under ${WORK}, or in the profile folder given)
 #   exec_arguments(<console commands> <variable>)   (--exec "<command>" for each)
 # each sets the variable to "" when the two agree, else to where they first part; report_from(<a
 # run's output> <anchor> <variable> [<ends>]) cuts a report from what the host printed, from the
@@ -14,7 +16,9 @@
 # writes that text (empty when they agree) to OUT: two save folders, or with REPORTS two files
 # holding a report each, and
 #   cmake -DOUTPUT=<a run's output> -DANCHOR=<line> [-DEND=<lines>] -DOUT=<file> -P ResumeCompare.cmake
-# writes the report of the output after the anchor (to a line that begins with one of END).
+# writes the report of the output after the anchor (to a line that begins with one of END), and
+#   cmake -DEXPECTED=<profile folder> -DACTUAL=<profile folder> -DOUT=<file> -DPROFILES=ON -P ResumeCompare.cmake
+# the difference of the player profiles two runs left (a run's TARVANE_PROFILE_DIR each).
 #
 # Left outside the comparison, and only these (docs/resume-sweep.md gives the reasons):
 # - the identifiers of production orders ({uid "..."}): the system's UUID service draws them anew in
@@ -31,6 +35,9 @@
 #   state.sav and map.sav): a load makes the camera control anew and puts back only the saved
 #   camera, and the control's next tilt-limits update derives the tilt again from the distance (and
 #   clamps a distance outside its limits), not from the tilt the player had set.
+# - in a player profile, a campaign entry's {id} and the names of the last saves ({last_saves}): a
+#   run that starts a campaign gives its entry a fresh id, and the runs save under names of their
+#   own; the levels' results, the crowns and the stored lords are compared.
 
 # The files of a save that hold the game, as the save writes them; the fog map only where the fog
 # is saved.
@@ -193,9 +200,14 @@ function(exec_arguments commands result)
 endfunction()
 
 # The folder of the save named `name` (its info.sav holds {name "<name>"}) in the scenario's
-# profile folders (${WORK}/profile, and ${WORK}/inprocess where it plays one).
+# profile folders (${WORK}/profile, and ${WORK}/inprocess where it plays one), or in the profile
+# folder given after the variable.
 function(save_folder name result)
-  file(GLOB_RECURSE infos ${WORK}/profile/profiles/*/info.sav ${WORK}/inprocess/profiles/*/info.sav)
+  if(ARGC GREATER 2)
+    file(GLOB_RECURSE infos ${ARGV2}/profiles/*/info.sav)
+  else()
+    file(GLOB_RECURSE infos ${WORK}/profile/profiles/*/info.sav ${WORK}/inprocess/profiles/*/info.sav)
+  endif()
   foreach(info IN LISTS infos)
     file(READ ${info} text)
     if(text MATCHES "{name \"${name}\"}")
@@ -242,6 +254,47 @@ function(save_difference expected actual result)
     return()
   endforeach()
   set(${result} "" PARENT_SCOPE)
+endfunction()
+
+# The player profile file of a run's profile folder (the first profile's, as the runs make one).
+function(_resume_profile_file folder result)
+  file(GLOB files ${folder}/profiles/*/*.profile)
+  list(SORT files)
+  list(LENGTH files n)
+  if(n EQUAL 0)
+    set(${result} "" PARENT_SCOPE)
+  else()
+    list(GET files 0 file)
+    set(${result} ${file} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Where the profiles of two runs first part, the campaign entries' ids and the last saves' names
+# aside.
+function(profile_difference expected actual result)
+  _resume_profile_file(${expected} left)
+  _resume_profile_file(${actual} right)
+  if(NOT left OR NOT right)
+    set(${result} "the profile is in one run only (${expected}, ${actual})" PARENT_SCOPE)
+    return()
+  endif()
+  file(READ ${left} a)
+  file(READ ${right} b)
+  foreach(side a b)
+    string(REGEX REPLACE "\n\t\t{id \"[^\"\n]*\"}" "\n\t\t{id \"(a fresh one)\"}" text "${${side}}")
+    _resume_part("${text}" "\n{last_saves" "\n}" last)
+    if(last_found)
+      string(REGEX REPLACE "\n\t{(single|campaign) \"[^\"\n]*\"}" "\n\t{\\1 \"(a run's own)\"}" inside "${last_inside}")
+      set(text "${last_before}${inside}${last_after}")
+    endif()
+    set(${side} "${text}")
+  endforeach()
+  if(a STREQUAL b)
+    set(${result} "" PARENT_SCOPE)
+    return()
+  endif()
+  _resume_text_difference("${a}" "${b}" where)
+  set(${result} "the profile differs, first in ${where}\n(${left} and ${right})" PARENT_SCOPE)
 endfunction()
 
 # What the host reported in `text` after the line `anchor` (the first that begins so) to the text's
@@ -351,6 +404,8 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED OUT)
     else()
       report_from("${text}" "${ANCHOR}" difference)
     endif()
+  elseif(PROFILES)
+    profile_difference(${EXPECTED} ${ACTUAL} difference)
   elseif(REPORTS)
     file(READ ${EXPECTED} a)
     file(READ ${ACTUAL} b)

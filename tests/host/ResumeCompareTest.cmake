@@ -4,6 +4,7 @@
 # changes by the game's own rules (a production order's uid, a music channel's place and pause, the
 # re-armed event log warnings, the voices of the event log and the camera's tilt and distance) is
 # no difference, and nothing else is left out.
+# Of two player profiles, only a campaign entry's id and the last saves' names are left out.
 include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -108,3 +109,21 @@ expect("another entry" "${difference}" "the report differs (in minute 3 (day 4))
 string(REPLACE "gold 7\n  A" "gold 8\n  A" other "${straight}")
 report_difference("${straight}" "${other}" difference)
 expect("another minute line" "${difference}" "the report differs (in minute 3 (day 4)):\n  expected: minute 3 (day 4): red gold 7\n  actual:   minute 3 (day 4): red gold 8")
+
+# Profiles: a campaign entry's id (a new run of the campaign draws one) and the last saves' names
+# are no difference; a level's result or a stored lord is.
+set(profile_text "{version 1}\n{campaigns\n\t{campaign\n\t\t{name \"main\"}\n\t\t{id \"ID\"}\n\t\t{level\n\t\t\t{name \"m02_river\"}\n\t\t\t{last_complete_result RESULT}\n\t\t}\n\t}\n}\n{last_saves\n\t{single \"\"}\n\t{campaign \"LAST\"}\n}\n")
+function(profile name id result last)
+  string(REPLACE "ID" "${id}" text "${profile_text}")
+  string(REPLACE "RESULT" "${result}" text "${text}")
+  string(REPLACE "LAST" "${last}" text "${text}")
+  file(WRITE ${WORK}/${name}/profiles/0/0.profile "${text}")
+endfunction()
+profile(straight_profile "{00000001 00000002 00000003 00000004}" 3 p2)
+profile(resumed_profile "{0000000A 0000000B 0000000C 0000000D}" 3 end)
+profile_difference(${WORK}/straight_profile ${WORK}/resumed_profile difference)
+expect("another id and last save" "${difference}" "")
+profile(other_result "{00000001 00000002 00000003 00000004}" -3 p2)
+profile_difference(${WORK}/straight_profile ${WORK}/other_result difference)
+expect("another level result" "${difference}"
+       "the profile differs, first in the block {campaigns, in its block {campaign, at line 8:\n  expected: {last_complete_result 3}\n  actual:   {last_complete_result -3}\n(${WORK}/straight_profile/profiles/0/0.profile and ${WORK}/other_result/profiles/0/0.profile)")

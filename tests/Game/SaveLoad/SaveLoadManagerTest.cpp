@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Game/CameraControl/RegisterCameraControl.h"
+#include "Game/Campaigns/Campaign.h"
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Flags/RegisterFlags.h"
 #include "Game/FogOfWar/RegisterFogOfWar.h"
@@ -321,6 +322,66 @@ TEST_F(SaveLoadManagerTest, ACampaignSaveLoadedOutsideItsCampaignIsNotFoundAndTh
     xConsole::ExecString("zqLoadGame nothing");
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Save crossing not found: a campaign save, loaded only while its campaign runs",
                                                           "Save nothing not found"}));
+}
+
+// A campaign save makes its level the running campaign's current one once it is loaded, whichever
+// level of the campaign ran before: the win and the lords' transfer go to the current level. A
+// refused load, a single save and a running campaign without the save's level leave it as it was.
+TEST_F(SaveLoadManagerTest, ALoadedCampaignSaveMakesItsLevelCurrentOnlyOnceLoadedAndOnlyInItsCampaign) {
+    ASSERT_TRUE(PlaySample());
+    Game::CampaignsManager& campaigns = *Game::Application::Instance().GetCampaignsManager();
+    campaigns.LoadCampaignGraph();
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("single", 2));
+    ASSERT_NE(campaigns.SelectCampaign("sample_main"), nullptr);
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("river", 2));
+    // Made in the river's level: the sample's scene stands in for the river's.
+    const std::string info = Disk("profiles/0/saves/campaigns/save0/info.sav");
+    std::string text = TestSupport::TempFolder::Read(info);
+    const std::string origin = "{origin \"single_missions/sample:sample\"}";
+    ASSERT_NE(text.find(origin), std::string::npos) << text;
+    text.replace(text.find(origin), origin.size(), "{origin \"sample_main/m02_river_crossing:m02_river\"}");
+    std::ofstream(info, std::ios::binary | std::ios::trunc) << text;
+    Saves().SetProfileFolder(Saves().ProfileFolder());
+    const std::string mission = Disk("profiles/0/saves/campaigns/save0/mission.sav");
+    ASSERT_TRUE(fs::exists(mission));
+
+    struct Case {
+        const char* what;
+        const char* campaign;  // running at the load, its level "before" the current one
+        const char* before;
+        const char* save;
+        bool console;   // loaded with zqLoadGame, else as the load window's game states load it
+        bool damaged;   // the save's mission file broken: the load is refused
+        const char* after;
+    };
+    const Case cases[] = {
+        {"loaded from the console", "sample_main", "m01_landing", "river", true, false, "m02_river"},
+        {"loaded as the load window loads", "sample_main", "m01_landing", "river", false, false, "m02_river"},
+        {"a single save", "sample_main", "m01_landing", "single", false, false, "m01_landing"},
+        {"another campaign runs", "sample_side", "s01_crossing", "river", false, false, "s01_crossing"},
+        {"refused", "sample_main", "m01_landing", "river", true, true, "m01_landing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Campaigns::Campaign* campaign = campaigns.SelectCampaign(c.campaign);
+        ASSERT_NE(campaign, nullptr);
+        const Campaigns::Level* level = campaign->FindLevel(std::string_view(c.before));
+        ASSERT_NE(level, nullptr);
+        campaigns.SetCurrentMission(level->levelName);
+        if (c.damaged) std::ofstream(mission, std::ios::binary | std::ios::trunc) << "{broken";
+        xConsole::eCapture console;
+        const bool campaignSave = std::string(c.save) != "single";
+        if (c.console) {
+            xConsole::ExecString(std::string("zqLoadGame ") + c.save);
+        } else {
+            const auto found = Saves().FindByName(c.save, campaignSave);
+            ASSERT_NE(found, Saves().end());
+            const SaveLoadInfo record = *found;
+            EXPECT_TRUE(Saves().Load(record));
+        }
+        EXPECT_EQ(ErrorLines(console).size(), c.damaged ? 1u : 0u) << console.Text();
+        EXPECT_EQ(campaign->Text(campaigns.data.currentMission), c.after);
+    }
 }
 
 // A name not found says why when the cause is known: a save listed with no name, as its

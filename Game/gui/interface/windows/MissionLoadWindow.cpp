@@ -113,22 +113,17 @@ void MissionLoadWindow::LoadSave(const std::string& name, bool campaign) {
     const auto found = saves->FindByName(name, campaign);
     if (found == saves->end()) return;
     const SaveLoad::SaveLoadInfo copy = *found;
-    if (campaign) PrepareCampaignOfSave(copy.origin.Level());
+    if (campaign) PrepareCampaignOfSave();
     eEvent(EV_LOAD_SELECTED_GAME, new SaveLoadInfoEventData(&copy)).Send();
     Close();
 }
 
-void PrepareCampaignOfSave(const std::string& levelName) {
+void PrepareCampaignOfSave() {
     CampaignsManager* campaigns = Application::Instance().GetCampaignsManager();
-    if (!campaigns) return;
-    if (!campaigns->GetCurrentCampaign()) {
-        ProfileManager* profiles = Application::Instance().GetProfileManager();
-        if (profiles && profiles->HasActiveProfile()) campaigns->ApplyStatistics(profiles->GetProfile().Statistics());
-        if (campaigns->CampaignCount() > 0) campaigns->SelectCampaign(campaigns->CampaignAt(0).Name());
-    }
-    Campaigns::Campaign* campaign = campaigns->GetCurrentCampaign();
-    if (!campaign) return;
-    if (Campaigns::Level* level = campaign->FindLevel(std::string_view(levelName))) campaigns->SetCurrentMission(level->levelName);
+    if (!campaigns || campaigns->GetCurrentCampaign()) return;
+    ProfileManager* profiles = Application::Instance().GetProfileManager();
+    if (profiles && profiles->HasActiveProfile()) campaigns->ApplyStatistics(profiles->GetProfile().Statistics());
+    if (campaigns->CampaignCount() > 0) campaigns->SelectCampaign(campaigns->CampaignAt(0).Name());
 }
 
 }  // namespace Game::Ui

@@ -2,7 +2,7 @@
 // The window "LOAD_GAME": the choice of a saved game for loading. It lists the single-mission or
 // the campaign saves, deletes a save after a question and hands the chosen save to the game
 // states (evLoadSelectedGame, 7200026, with a copy of its record); a campaign save first makes its
-// campaign and level the current ones.
+// campaign the running one (its level becomes current when the load succeeds).
 #include "Game/gui/interface/windows/MissionSaveLoadBaseWindow.h"
 #include "engine/core/Eventable.h"
 
@@ -52,8 +52,9 @@ private:
     int m_savesKind = 2;
 };
 
-// Makes the campaign of a save running (the first campaign of the graph when none runs, with the
-// profile's progress laid over the campaigns) and the level of that name its current mission.
-void PrepareCampaignOfSave(const std::string& levelName);
+// Makes the campaign of a save running: the first campaign of the graph when none runs, with the
+// profile's progress laid over the campaigns. The save's level becomes the current mission only
+// once the load succeeds (SaveLoad::MakeLevelOfSaveCurrent), as for a load from the console.
+void PrepareCampaignOfSave();
 
 }  // namespace Game::Ui
