@@ -202,6 +202,10 @@ private:
     void OnClientPacket(const Net::ePacket& packet);
     void Drop(int peer, const string& reason);
     void Lost(int peer, const string& reason);
+    // The host: the clients whose port the system says has closed are lost at once.
+    void TakeClosedPorts();
+    // The host names a client's departure from its session, here and to the other clients.
+    void NameDeparture(uint32_t client, const string& name, const string& cause, bool fault);
     // A client's host is gone: its session ends here as the library's loss of its server
     // (7100066), the game stops or the lobby ends. `fault`: not the host's own goodbye.
     void HostGone(const string& reason, bool fault);
