@@ -104,9 +104,10 @@ constexpr eOption kOptions[] = {
      "wait until the multiplayer game plays, play N quanta (every peer stops at\n"
      "the same one) and wait until the others have played them too; fails when\n"
      "the game stops (a lost session, worlds that differ). Each wait gives up\n"
-     "after two minutes without progress, a joiner's at once when its host ended\n"
-     "the session, turned it away or is gone. The lobby, the kingdoms, readiness\n"
-     "and the start are console commands (--exec)\n"},
+     "after two minutes without progress (not while the peers load: a silent one\n"
+     "is waited for up to 5 minutes, then dropped), a joiner's at once when its\n"
+     "host ended the session, turned it away or is gone. The lobby, the\n"
+     "kingdoms, readiness and the start are console commands (--exec)\n"},
     {eId::GameSwitch, "-editor", "", "",
      "the game's editor (in any case, handed to the game): levels load directly\n", true},
     {eId::GameSwitch, "-xbox", "", "",
