@@ -12,6 +12,11 @@
 #                                               goes on to take it): both go inside the load
 #   DeparturesTest.sh TARVANE DATA WORK game    the four play; Beta and Gamma go once they have played
 #                                               100 quanta and hold there
+#   DeparturesTest.sh TARVANE DATA WORK silent LIBFAKETIME   two peers: Beta is frozen in the load
+#                                               and stays so; the host, its clocks 10 times fast
+#                                               once its load is done, waits out the load's time-out
+#                                               (5 minutes) without giving up its two-minute --play,
+#                                               names Beta and plays on alone
 # The bound: at once, a frame or two of each side on a loaded machine under the sanitizers (well
 # inside ENet's time-out of play, 10 s); in the load, from the host's next look after its own load,
 # so from the signals a bound well inside the load's time-out, 5 minutes.
@@ -20,6 +25,40 @@ tarvane=$1 data=$2 work=$3 phase=$4
 . "$(dirname "$0")/PeersCommon.sh"
 
 quanta=300
+if [ "$phase" = silent ]; then
+    # As in TwoPeersTest.sh's give-up: libfaketime, its rate read from a file at most a second old.
+    libfaketime=$5
+    [ -f "$libfaketime" ] || { echo "libfaketime is not installed (scripts/install-deps.sh installs it)"; exit 1; }
+    echo "+0 x1" >"$work/rate"
+    wrap=(env "LD_PRELOAD=$libfaketime" "FAKETIME_TIMESTAMP_FILE=$work/rate" FAKETIME_CACHE_DURATION=1 FAKETIME_XRESET=1
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+    start alpha --host 127.0.0.1:0 --name Alpha \
+        --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
+        --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' \
+        --exec "zqSelectKingdom A" --exec zqClientReadyToStartGame --await-players 2 --await-ready \
+        --exec zqStartMultiplayerGame --play "$quanta"
+    wrap=()
+    await alpha "^listening on 127\.0\.0\.1:" "listening"
+    port=$(port_of alpha)
+    start beta --join "127.0.0.1:$port" --name Beta \
+        --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
+        --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --exec zqKingdomAICameraMove --play "$quanta"
+    poll=0.005 await beta "^zqKingdomAICameraMove = " "Beta ready"
+    kill -STOP "$(cat "$work/beta.pid")"
+    # The host's load is done once it finds Beta lagging; from then on its clocks run 10 times fast.
+    await alpha "^client [0-9]+ lags: not loaded for" "the host's load"
+    echo "+0 x10" >"$work/rate"
+    await alpha "^Client [0-9]+ \(Beta\) left the session: (not loaded for 300000 ms|the connection to the client is lost)$" \
+        "Beta named after the load's time-out"
+    wait "$pid_alpha"
+    alpha_exit=$?
+    kill -KILL "$(cat "$work/beta.pid")"
+    said alpha "gave up" && fail "the host gave up a wait: $(grep -ah 'gave up' "$work/alpha.err")"
+    [ "$alpha_exit" = 0 ] || fail "Alpha ended with $alpha_exit, not 0"
+    said alpha "^multiplayer: $quanta quanta played" || fail "Alpha did not play $quanta quanta alone"
+    echo "the host waited out the load's time-out for a silent Beta without giving up, named it and played $quanta quanta alone"
+    exit 0
+fi
 case "$phase" in
     lobby) bound=5000 ;;
     load) bound=60000 ;;
