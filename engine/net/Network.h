@@ -11,7 +11,8 @@
 // The game's course over the network, as the library's replies drive the game's states:
 //   lobby     the client finds the host's session (its card) and joins it by itself once its LAN
 //             lobby is open; kingdoms, readiness and chat go as session messages
-//   start     the host's StartMultiplayerGame sends every client the seed and the options
+//   start     the host's StartMultiplayerGame sends every client the seed, the options and the
+//             kingdoms of its players then, which every peer's load makes players of
 //   load      once the start's replies are delivered, each peer's library loads the session's
 //             mission and sends the game evWaitUsers (7100037). A load blocks its peer, which
 //             serves no connection meanwhile, for as long as its machine makes it take: from the
@@ -26,9 +27,9 @@
 //   lag       a peer held for LAG_MS by a client's missing step - or the host by a client that
 //             has not loaded while the others wait - reports 7100080 {true, client}, and
 //             {false, client} when it goes on; a client silent for TIMEOUT_MS (not loaded for
-//             LOAD_TIMEOUT_MS), or whose connection ENet finds dead, leaves the session: 7100030
-//             on the host and the other
-//             clients, and the game goes on without it; a client that loses its host gets
+//             LOAD_TIMEOUT_MS), whose connection ENet finds dead, or whose port the system says
+//             has closed (at once), leaves the session: 7100030 on the host and the other
+//             clients, each naming it with the cause (Left), and the game goes on without it; a client that loses its host gets
 //             7100066 and its session ends. Each lag is a console line, each drop one on stderr.
 //   depart    the players are fixed when the lock-step begins. A client that leaves the running
 //             game (lost, dropped, or its {leave}) stops playing at the same step on every peer:
