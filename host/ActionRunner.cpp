@@ -315,6 +315,10 @@ bool eActionRunner::Await() {
             if (m_network->Phase() == ePhase::Stopped) {
                 failure = "the game stopped: " + m_network->StopReason();
                 said = true;  // "The multiplayer game stops: <reason>"
+            } else if (m_network->Phase() == ePhase::Started || m_network->Phase() == ePhase::Waiting) {
+                // The loads: the network waits for each peer's up to its load time-out, longer
+                // than this limit, and drops one that does not come; this wait gives up no sooner.
+                m_awaitSince = std::chrono::steady_clock::now();
             } else if (m_network->Phase() == ePhase::Playing) {
                 met = m_network->Step() >= m_playTarget && m_network->OthersReached(m_playTarget);
                 // A game that goes on is no wait: the limit counts from its last step.

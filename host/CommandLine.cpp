@@ -104,10 +104,11 @@ constexpr eOption kOptions[] = {
      "wait until the multiplayer game plays, play N quanta (every peer stops at\n"
      "the same one) and wait until the others have played them too; fails when\n"
      "the game stops (a lost session, worlds that differ). Each wait gives up\n"
-     "after two minutes without progress (a player's arrival, a quantum played),\n"
-     "a joiner's at once when its host ended the session, turned it away or is\n"
-     "gone. The lobby, the kingdoms, readiness and the start are console\n"
-     "commands (--exec)\n"},
+     "after two minutes without progress (a player's arrival, a quantum played;\n"
+     "not while the peers load: a silent one is waited for up to 5 minutes, then\n"
+     "dropped), a joiner's at once when its host ended the session, turned it\n"
+     "away or is gone. The lobby, the kingdoms, readiness and the start are\n"
+     "console commands (--exec)\n"},
     {eId::GameSwitch, "-editor", "", "",
      "the game's editor (in any case, handed to the game): levels load directly\n", true},
     {eId::GameSwitch, "-xbox", "", "",

@@ -55,6 +55,9 @@ struct eSession {
     // a player that left still has steps that every peer runs as its own, whenever each peer
     // heard of the leaving.
     std::map<uint32_t, string> playedKingdoms;
+    // The kingdoms of the players as the game started over the network (the host's start says
+    // them): every peer's mission loads these players, whoever left before its load.
+    std::vector<string> startKingdoms;
 };
 
 ePeer& Peer(int peer);

@@ -289,6 +289,7 @@ std::vector<string> PlayingKingdoms() {
         if (!kingdom.empty() && std::find(kingdoms.begin(), kingdoms.end(), kingdom) == kingdoms.end()) kingdoms.push_back(kingdom);
     };
     if (const eSession* session = Library::CurrentSession()) {
+        if (session->started && !session->startKingdoms.empty()) return session->startKingdoms;
         for (const eMember& member : session->members) add(member.client.kingdom);
     } else {
         for (int peer = 0; peer < Loopback::Peers(); ++peer) add(Loopback::ClientKingdomOf(peer));

@@ -86,7 +86,8 @@ string MyMultiplayerName();
 string ClientKingdom();
 // The kingdoms every peer of the game plays, each once, alike on every peer: the session's clients'
 // in client order (host first), or outside a session the loopback peers' scripted ones in peer
-// order. Peers without a kingdom are left out.
+// order. Peers without a kingdom are left out. Once a game started over the network, the kingdoms
+// its start gave (eSession::startKingdoms), whoever left since.
 std::vector<string> PlayingKingdoms();
 // Takes a kingdom: 7100034 {client, name} on every peer; refused (7100052 here) when another
 // client holds it. The host refuses, with an error there, a kingdom the mission does not offer

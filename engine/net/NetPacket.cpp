@@ -174,6 +174,8 @@ string EncodePacket(const ePacket& p) {
             w.U32(p.seedState);
             w.U32(p.seedCounter);
             w.Bytes(p.options);
+            w.U8(static_cast<uint8_t>(p.kingdoms.size()));
+            for (const string& kingdom : p.kingdoms) w.Bytes(kingdom);
             break;
         case eKind::Wait:
         case eKind::Refresh: break;
@@ -192,6 +194,11 @@ string EncodePacket(const ePacket& p) {
             w.U32(p.clientId);
             w.U32(p.step);
             break;
+        case eKind::Left:
+            w.U32(p.clientId);
+            w.Bytes(p.sender);
+            w.Bytes(p.text);
+            break;
     }
     return w.Take();
 }
@@ -208,7 +215,7 @@ bool DecodePacket(const void* data, std::size_t size, ePacket& packet, string& e
     ePacketReader r(data, size);
     ePacket p;
     const uint8_t kind = r.U8("kind");
-    if (kind < static_cast<uint8_t>(eKind::Message) || kind > static_cast<uint8_t>(eKind::Depart)) {
+    if (kind < static_cast<uint8_t>(eKind::Message) || kind > static_cast<uint8_t>(eKind::Left)) {
         error = format("unknown packet kind %1%", int(kind)).str();
         return false;
     }
@@ -271,11 +278,15 @@ bool DecodePacket(const void* data, std::size_t size, ePacket& packet, string& e
             }
             break;
         }
-        case eKind::Start:
+        case eKind::Start: {
             p.seedState = r.U32("seed state");
             p.seedCounter = r.U32("seed counter");
             p.options = r.Bytes("options", MAX_OPTIONS_BYTES);
+            const uint8_t count = r.U8("kingdom count");
+            if (r.Ok() && count > MAX_PLAYERS) r.Fail(format("%1% kingdoms of players, more than %2%", int(count), MAX_PLAYERS).str());
+            for (int i = 0; r.Ok() && i < count; ++i) p.kingdoms.push_back(r.Text("kingdom name", MAX_NAME_BYTES * 2, false));
             break;
+        }
         case eKind::Wait:
         case eKind::Refresh: break;
         case eKind::Turn: {
@@ -299,6 +310,11 @@ bool DecodePacket(const void* data, std::size_t size, ePacket& packet, string& e
         case eKind::Depart:
             p.clientId = r.U32("client id");
             p.step = r.U32("step");
+            break;
+        case eKind::Left:
+            p.clientId = r.U32("client id");
+            p.sender = r.Text("leaver's name", MAX_NAME_BYTES, true);
+            p.text = r.Text("reason", MAX_TEXT_BYTES, true);
             break;
     }
     if (r.Ok() && r.Left() > 0) r.Fail(format("%1% bytes after the packet", r.Left()).str());

@@ -9,7 +9,8 @@
 //   Snapshot the host's record of the session as a client sees it: the card without its password,
 //            started, paused, the client's own id and every client (id, name, team, ready, kingdom)
 //   Reply    one of the library's replies for a remote peer: its id and its payload's fields
-//   Start    the game's seed (the synchronised generator's state and counter) and the options
+//   Start    the game's seed (the synchronised generator's state and counter), the options and the
+//            kingdoms of the players as the game starts (the players every peer's mission loads)
 //   Wait     a client has loaded and waits for the others
 //   Turn     one client's user actions for a step of the lock-step (the host relays them)
 //   Hash     the hash of a peer's world after a quant
@@ -18,6 +19,8 @@
 //   Bye      the reason the sender drops the connection
 //   Depart   a client left the running game: the step before which its user actions still run on
 //            every peer (the host's, sent after every step of the client it relayed)
+//   Left     a client left the session (the host's word to the others, in the lobby, the load and
+//            the game alike): its id, its name and why it went
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -33,7 +36,7 @@ inline constexpr std::size_t MAX_ACTION_BYTES = 4096;
 inline constexpr std::size_t MAX_OPTIONS_BYTES = 256;
 inline constexpr std::size_t MAX_TEXT_BYTES = 512;  // a connection message, a reason
 
-enum class eKind : uint8_t { Message = 1, Snapshot, Reply, Start, Wait, Turn, Hash, Desync, Refresh, Bye, Depart };
+enum class eKind : uint8_t { Message = 1, Snapshot, Reply, Start, Wait, Turn, Hash, Desync, Refresh, Bye, Depart, Left };
 
 // The payload kinds of a reply (Replies.h).
 enum class ePayload : uint8_t { None = 0, Client, ClientId, Chat, Kingdom, Text, Lag };
@@ -49,20 +52,21 @@ struct eSnapshot {
 
 struct ePacket {
     eKind kind = eKind::Wait;
-    string text;  // Message: the session message; Bye: the reason
+    string text;  // Message: the session message; Bye, Left: the reason
     eSnapshot snapshot;
     // Reply
     int32_t replyId = 0;
     ePayload payload = ePayload::None;
     SessionClient client;  // Client
-    uint32_t clientId = 0;  // ClientId, Kingdom, Lag; Turn, Depart: the client whose actions these are
-    string sender;          // Chat
+    uint32_t clientId = 0;  // ClientId, Kingdom, Lag; Turn, Depart: the client whose actions these are; Left: the leaver
+    string sender;          // Chat; Left: the leaver's name
     string body;            // Chat: the line; Kingdom: the name; Text: the text
     bool lag = false;
     // Start
     uint32_t seedState = 0;
     uint32_t seedCounter = 0;
     string options;  // the host's stored options (binary)
+    std::vector<string> kingdoms;  // at most MAX_PLAYERS
     // Turn; Depart: the first step without the client
     uint32_t step = 0;
     std::vector<string> actions;

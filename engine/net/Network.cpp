@@ -7,8 +7,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
+
+#include <linux/errqueue.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include "engine/core/CRC.h"
 #include "engine/core/ConsoleWriter.h"
@@ -187,6 +192,12 @@ std::unique_ptr<Network> Network::Host(const string& address, uint16_t port, str
         error = format("cannot listen on port %1%", port).str();
         return nullptr;
     }
+    // A client's port that closed (its process ended without a goodbye: killed, or crashed) comes
+    // back as the system's word on the next datagram to it; a socket that serves many peers hears
+    // it only when asked to, with the address it concerns (TakeClosedPorts). A client that is
+    // there but silent closes no port and is given the time-outs.
+    const int receiveErrors = 1;
+    setsockopt(host->socket, IPPROTO_IP, IP_RECVERR, &receiveErrors, sizeof receiveErrors);
     if (name.empty()) name = "Host";
     return std::unique_ptr<Network>(new Network(host, true, std::move(name)));
 }
@@ -355,6 +366,11 @@ void Network::Started(const string& options) {
     packet.seedState = xRnd::synced.State();
     packet.seedCounter = xRnd::synced.Counter();
     packet.options = options.substr(0, Net::MAX_OPTIONS_BYTES);
+    // The players as the game starts, on every peer alike: one who leaves during the loads leaves
+    // the worlds as they loaded, whether a peer heard of it before its load or after.
+    session->startKingdoms.clear();
+    session->startKingdoms = PlayingKingdoms();
+    packet.kingdoms = session->startKingdoms;
     for (const Library::eMember& member : session->members)
         if (IsRemote(member.peer)) SendPacket(member.peer, SESSION_CHANNEL, packet);
     m_phase = ePhase::Started;
@@ -461,10 +477,17 @@ void Network::Pump(int waitMs) {
         const int64_t unseen = std::min<int64_t>(now - m_lastPump, static_cast<int64_t>(static_cast<int32_t>(enetNow - m_lastPumpEnet))) - STALL_MS;
         if (unseen > 0) enet_time_set(enetNow - static_cast<enet_uint32>(unseen));
     }
+    if (m_hosting) TakeClosedPorts();
     ENetEvent event;
     for (int i = 0; i < MAX_EVENTS_PER_PUMP; ++i) {
         errno = 0;
         const int got = enet_host_service(m_host, &event, i == 0 ? static_cast<enet_uint32>(waitMs) : 0);
+        // A host's socket reports a client's closed port as the error of its next send or receive,
+        // the client named in the socket's queue of errors: taken, the next look reads on.
+        if (got < 0 && m_hosting && errno == ECONNREFUSED) {
+            TakeClosedPorts();
+            continue;
+        }
         // A client's socket speaks to its host alone: an error before the host answered is the
         // system's word that nothing listens there. Once connected, the system says the same when
         // the host's port has closed since (ECONNREFUSED, read from the socket by ENet's next
@@ -494,6 +517,45 @@ void Network::Pump(int waitMs) {
     if (errno == ECONNREFUSED && !m_hosting && !m_remotes.empty()) m_refused = true;
     m_lastPump = NowMs();
     m_lastPumpEnet = enet_time_get();
+}
+
+void Network::TakeClosedPorts() {
+    std::vector<int> closed;
+    for (int i = 0; i < MAX_EVENTS_PER_PUMP; ++i) {
+        char data[64];
+        char control[512];
+        sockaddr_in to{};
+        iovec part{data, sizeof data};
+        msghdr message{};
+        message.msg_name = &to;
+        message.msg_namelen = sizeof to;
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+        if (recvmsg(m_host->socket, &message, MSG_ERRQUEUE | MSG_DONTWAIT) < 0) break;
+        bool refused = false;
+        for (cmsghdr* item = CMSG_FIRSTHDR(&message); item; item = CMSG_NXTHDR(&message, item))
+            if (item->cmsg_level == IPPROTO_IP && item->cmsg_type == IP_RECVERR) {
+                sock_extended_err error;
+                std::memcpy(&error, CMSG_DATA(item), sizeof error);
+                refused = error.ee_origin == SO_EE_ORIGIN_ICMP && error.ee_errno == ECONNREFUSED;
+            }
+        // The datagram's destination: the client whose port is closed.
+        if (!refused || message.msg_namelen < sizeof to || to.sin_family != AF_INET) continue;
+        for (const auto& [number, remote] : m_remotes)
+            if (remote.peer->address.host == to.sin_addr.s_addr && remote.peer->address.port == ntohs(to.sin_port) &&
+                std::find(closed.begin(), closed.end(), number) == closed.end())
+                closed.push_back(number);
+    }
+    for (int number : closed) {
+        auto remote = m_remotes.find(number);
+        if (remote == m_remotes.end()) continue;
+        // Nothing answers there any more: no goodbye to wait for.
+        enet_peer_reset(remote->second.peer);
+        m_remotes.erase(remote);
+        Lost(number, "its port is closed");
+    }
 }
 
 void Network::OnConnect(ENetPeer* peer) {
@@ -556,7 +618,15 @@ void Network::OnHostPacket(int from, const ePacket& packet) {
             string error;
             if (!DecodePeerMessage(packet.text, message, error)) return Drop(from, error);
             if (message.kind == PeerMessage::eKind::Card) return Drop(from, "a client announces no session");
+            // The library takes a {leave} by itself: the departure is named here.
+            const uint32_t id = member ? member->client.id : NO_CLIENT;
+            const string name = member ? member->client.Name : string();
             if (!Library::Receive(from, 0, packet.text)) return Drop(from, "its session message was refused");
+            if (member && Library::Peer(from).session != session->card.id) {
+                NameDeparture(id, name, "it left on purpose", false);
+                // The loads may all be done without it.
+                if (m_phase == ePhase::Waiting) CheckAllWaiting();
+            }
             // A client that left or was turned away hears of it with its new record.
             if (!Library::FindSession(Library::Peer(from).session)) SendSnapshot(from);
             return;
@@ -648,6 +718,7 @@ void Network::OnClientPacket(const ePacket& packet) {
                 xIo::eBufferStream stream(packet.options);
                 me.options->Load(stream);
             }
+            if (Library::eSession* session = Library::FindSession(me.session)) session->startKingdoms = packet.kingdoms;
             m_phase = ePhase::Started;
             ConnectionTimeouts(true);
             return;
@@ -660,6 +731,11 @@ void Network::OnClientPacket(const ePacket& packet) {
         case eKind::Depart:
             if (m_phase == ePhase::Lobby || m_phase == ePhase::Started) return Drop(HOST_PEER, "a departure before the game");
             OnDepart(packet.clientId, packet.step);
+            return;
+        case eKind::Left:
+            // This peer's own departure it knows already.
+            if (packet.clientId == MyClient()) return;
+            NetSay(format("Client %1% (%2%) left the session: %3%", packet.clientId, packet.sender, packet.text).str());
             return;
         case eKind::Bye:
             NetSay("The host says: " + packet.text);
@@ -724,11 +800,34 @@ void Network::Lost(int peer, const string& reason) {
     Library::Peer(peer) = Library::ePeer();
     if (!member) return;
     const uint32_t id = member->client.id;
-    NetReport(format("Client %1% (%2%) left the session: %3%", id, member->client.Name, reason).str());
+    const string name = member->client.Name;
     session->members.erase(session->members.begin() + (member - session->members.data()));
+    NameDeparture(id, name, reason, true);
     m_lagging.erase(id);
     Library::ReplyAll(*session, EV_CLIENT_LEFT, [id] { return std::make_unique<ClientIdEventData>(id); });
     if (m_phase == ePhase::Waiting) CheckAllWaiting();
+}
+
+void Network::NameDeparture(uint32_t client, const string& name, const string& cause, bool fault) {
+    const string line = format("Client %1% (%2%) left the session: %3%", client, xPlatform::CutText(name, 64), cause).str();
+    // A leave on purpose is no fault: a console line; a loss is an error.
+    if (fault)
+        NetReport(line);
+    else
+        NetSay(line);
+    const Library::eSession* session = HostedHere();
+    if (!session) return;
+    // The others hear who went and why, in the lobby, the load and the game alike.
+    ePacket left;
+    left.kind = eKind::Left;
+    left.clientId = client;
+    left.sender = name.substr(0, MAX_NAME_BYTES);
+    string why;
+    if (!CheckText("name", left.sender, MAX_NAME_BYTES, true, why)) left.sender.clear();
+    left.text = cause.substr(0, Net::MAX_TEXT_BYTES);
+    if (!CheckText("reason", left.text, Net::MAX_TEXT_BYTES, true, why)) left.text = "it is gone";
+    for (const auto& [number, remote] : m_remotes)
+        if (Library::Peer(number).session == session->card.id) SendPacket(number, SESSION_CHANNEL, left);
 }
 
 void Network::HostGone(const string& reason, bool fault) {

@@ -12,7 +12,8 @@
 //   lobby     the client connects to its host once its LAN lobby is open, finds the host's
 //             session (its card) and joins it by itself; kingdoms, readiness and chat go as
 //             session messages
-//   start     the host's StartMultiplayerGame sends every client the seed and the options
+//   start     the host's StartMultiplayerGame sends every client the seed, the options and the
+//             kingdoms of its players then, which every peer's load makes players of
 //   load      once the start's replies are delivered, each peer's library loads the session's
 //             mission and sends the game evWaitUsers (7100037). A load blocks its peer, which
 //             serves no connection meanwhile, for as long as its machine makes it take: from the
@@ -27,13 +28,13 @@
 //   lag       a peer held for LAG_MS by a client's missing step - or the host by a client that
 //             has not loaded while the others wait - reports 7100080 {true, client}, and
 //             {false, client} when it goes on; a client silent for TIMEOUT_MS (not loaded for
-//             LOAD_TIMEOUT_MS), or whose connection ENet finds dead, leaves the session: 7100030
-//             on the host and the other
-//             clients, and the game goes on without it; a client that loses its host gets
-//             7100066 and its session ends. The host decides on a client: another client held
-//             by that one's missing step alone waits for the host's departure as long as its host
-//             answers, and drops only a host whose own step is missing for TIMEOUT_MS. Each lag
-//             is a console line, each drop one on stderr.
+//             LOAD_TIMEOUT_MS), whose connection ENet finds dead, or whose port the system says
+//             has closed (at once), leaves the session: 7100030 on the host and the other
+//             clients, each naming it with the cause (Left), and the game goes on without it; a
+//             client that loses its host gets 7100066 and its session ends. The host decides on a
+//             client: another client held by that one's missing step alone waits for the host's
+//             departure as long as its host answers, and drops only a host whose own step is
+//             missing for TIMEOUT_MS. Each lag is a console line, each drop one on stderr.
 //   depart    the players are fixed when the lock-step begins. A client that leaves the running
 //             game (lost, dropped, or its {leave}) stops playing at the same step on every peer:
 //             the host takes the first step from its own on for which it holds none of the
@@ -209,6 +210,10 @@ private:
     void OnClientPacket(const Net::ePacket& packet);
     void Drop(int peer, const string& reason);
     void Lost(int peer, const string& reason);
+    // The host: the clients whose port the system says has closed are lost at once.
+    void TakeClosedPorts();
+    // The host names a client's departure from its session, here and to the other clients.
+    void NameDeparture(uint32_t client, const string& name, const string& cause, bool fault);
     // A client's host is gone: its session ends here as the library's loss of its server
     // (7100066), the game stops or the lobby ends. `fault`: not the host's own goodbye.
     void HostGone(const string& reason, bool fault);

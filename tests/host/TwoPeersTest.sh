@@ -178,7 +178,7 @@ if [ "$mode" = kill ] || [ "$mode" = killhost ]; then
     # finds the connection dead or the time-out for a missing step comes first: on a busy machine
     # the two race.
     lost_host="(the host at 127\.0\.0\.1:[0-9]+ is gone: its port is closed|the connection to the host is lost|no step for [0-9]+ ms)"
-    lost_client="(the connection to the client is lost|no step for [0-9]+ ms)"
+    lost_client="(its port is closed|the connection to the client is lost|no step for [0-9]+ ms)"
     if [ "$mode" = killhost ]; then
         await host "^multiplayer: $held quanta played" "the host's $held quanta"
         # The host dies at once, without a goodbye.

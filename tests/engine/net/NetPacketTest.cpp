@@ -63,6 +63,7 @@ std::vector<Net::ePacket> OneOfEachKind() {
     p.seedState = 0xDEADBEEF;
     p.seedCounter = 17;
     p.options = std::string("\0\x40\x1c\x46", 4);
+    p.kingdoms = {"A", "D"};
     packets.push_back(p);
     p = {};
     p.kind = Net::eKind::Turn;
@@ -79,6 +80,12 @@ std::vector<Net::ePacket> OneOfEachKind() {
     p.kind = Net::eKind::Depart;
     p.clientId = 2;
     p.step = 162;
+    packets.push_back(p);
+    p = {};
+    p.kind = Net::eKind::Left;
+    p.clientId = 2;
+    p.sender = "Beta";
+    p.text = "its port is closed";
     packets.push_back(p);
     for (Net::eKind kind : {Net::eKind::Wait, Net::eKind::Refresh, Net::eKind::Desync, Net::eKind::Bye}) {
         p = {};
@@ -121,7 +128,8 @@ TEST(NetPacketTest, WhatAPeerMaySendWrongIsRefusedWithItsReason) {
         {"nothing", "", "an empty packet"},
         {"too large", std::string(Net::MAX_PACKET_BYTES + 1, '\x05'), "more than 65536"},
         {"kind 0", std::string(1, '\0'), "unknown packet kind 0"},
-        {"kind 12", "\x0c", "unknown packet kind 12"},
+        {"kind 13", "\x0d", "unknown packet kind 13"},
+        {"a leaver's name on two lines", "\x0c" + U32(2) + Text("Be\nta") + Text("it left"), "leaver's name holds a control character"},
         {"a departure without its step", "\x0b" + U32(2), "the packet ends inside step"},
         {"cut short", "\x07" + U32(63), "the packet ends inside hash"},
         {"left over", std::string("\x05\x00", 2), "1 bytes after the packet"},
@@ -134,6 +142,7 @@ TEST(NetPacketTest, WhatAPeerMaySendWrongIsRefusedWithItsReason) {
         {"too many actions", "\x06" + U32(6) + U32(1) + U16(65), "65 actions in one step, more than 64"},
         {"an empty action", "\x06" + U32(6) + U32(1) + U16(1) + Text(""), "an empty user action"},
         {"an action too large", "\x06" + U32(6) + U32(1) + U16(1) + Text(std::string(4097, 'a')), "user action longer than 4096 bytes"},
+        {"more kingdoms than players", "\x04" + U32(1) + U32(2) + Text("") + "\x11", "17 kingdoms of players, more than 16"},
         {"options too large", "\x04" + U32(1) + U32(2) + Text(std::string(257, 'o')), "options longer than 256 bytes"},
         {"a session of nobody", "\x02\x01" + card + std::string("\x00\x00", 2) + U32(1) + std::string(1, '\0'), "0 clients in a session of 2"},
         {"more clients than places", "\x02\x01" + card + std::string("\x00\x00", 2) + U32(1) + "\x03", "3 clients in a session of 2"},

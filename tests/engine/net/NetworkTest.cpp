@@ -119,7 +119,7 @@ protected:
                 if (event.type == ENET_EVENT_TYPE_DISCONNECT) ++othersDropped;
                 if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
             }
-        while (ServiceClient(1)) {
+        while (client && ServiceClient(1)) {
         }
     }
     // One event of the bare client, waiting up to `ms` for it; false when none came.
@@ -598,6 +598,104 @@ TEST_F(NetworkGoodbyeTest, AHostWhoseProgramEndsWithItsSessionTellsItsPeersThatT
     host.reset();
     ExpectSessionEndedGoodbyes();
 }
+
+// Beta (the fixture's client) leaves a session of three, in the lobby or while the peers load:
+// on purpose, or its process ends without a word (its socket closed). The host names it at once
+// with the cause and tells Gamma, who stays; after a departure in the load the others play.
+struct eNamedCase {
+    const char* what;
+    bool loading;
+    bool onPurpose;
+    const char* cause;
+};
+
+void PrintTo(const eNamedCase& c, std::ostream* out) { *out << c.what; }
+
+class NetworkNamedDepartureTest : public NetworkTest, public ::testing::WithParamInterface<eNamedCase> {
+protected:
+    NetworkNamedDepartureTest() { places = 3; }
+    void TearDown() override {
+        if (gamma) enet_host_destroy(gamma);
+        NetworkTest::TearDown();
+    }
+    // Frames of the host and Beta, Gamma's packets read, until `done` or a bound well below any
+    // time-out of a silent peer.
+    bool UntilWithGamma(const std::function<bool()>& done) {
+        return Until([&] {
+            while (ServiceBare(gamma, 0, gammaReceived) != ENET_EVENT_TYPE_NONE) {
+            }
+            return done();
+        }, 5000);
+    }
+    void GammaSends(const Net::ePacket& packet) {
+        const std::string bytes = Net::EncodePacket(packet);
+        enet_peer_send(gammaToHost, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(gamma);
+    }
+    const Net::ePacket* GammaHeardLeft() const {
+        for (const Net::ePacket& packet : gammaReceived)
+            if (packet.kind == Net::eKind::Left) return &packet;
+        return nullptr;
+    }
+
+    ENetHost* gamma = nullptr;
+    ENetPeer* gammaToHost = nullptr;
+    std::vector<Net::ePacket> gammaReceived;
+};
+
+TEST_P(NetworkNamedDepartureTest, TheHostNamesTheLeaverWithItsCauseToEveryOtherPeer) {
+    const eNamedCase& c = GetParam();
+    Join();
+    gamma = enet_host_create(nullptr, 1, 2, 0, 0);
+    ASSERT_NE(gamma, nullptr);
+    gammaToHost = Connect(gamma);
+    ASSERT_TRUE(UntilWithGamma([&] { return host->IsRemote(2); }));
+    MP::PeerMessage join;
+    join.kind = MP::PeerMessage::eKind::Join;
+    join.name = "Gamma";
+    Net::ePacket message;
+    message.kind = Net::eKind::Message;
+    message.text = MP::EncodePeerMessage(join);
+    GammaSends(message);
+    ASSERT_TRUE(UntilWithGamma([&] { return MP::GetSessionClients().size() == 3; }));
+    if (c.loading) {
+        TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+        ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+        ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000));
+        MP::LanWaitClientsServer();
+        Net::ePacket wait;
+        wait.kind = Net::eKind::Wait;
+        GammaSends(wait);
+        for (int i = 0; i < 5; ++i) Frame();
+        ASSERT_EQ(host->Phase(), MP::Network::ePhase::Waiting) << "Beta has not loaded";
+    }
+    xConsole::eCapture console;
+    if (c.onPurpose) {
+        SendMessage(MP::PeerMessage::eKind::Leave);
+    } else {
+        // The process ends: its socket closes without a goodbye.
+        enet_host_destroy(client);
+        client = nullptr;
+    }
+    ASSERT_TRUE(UntilWithGamma([&] { return GammaHeardLeft() != nullptr; })) << c.what << ": " << console.Text();
+    const std::string line = std::string("Client 1 (Beta) left the session: ") + c.cause;
+    EXPECT_EQ(TestSupport::Occurrences(console.Text(), line), 1) << console.Text();
+    const Net::ePacket& left = *GammaHeardLeft();
+    EXPECT_EQ(left.clientId, 1u);
+    EXPECT_EQ(left.sender, "Beta");
+    EXPECT_EQ(left.text, c.cause);
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+    if (c.loading) {
+        EXPECT_TRUE(UntilWithGamma([&] { return host->Phase() == MP::Network::ePhase::Playing; })) << "the others play";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Departures, NetworkNamedDepartureTest,
+                         ::testing::Values(eNamedCase{"LeavesTheLobby", false, true, "it left on purpose"},
+                                           eNamedCase{"EndsInTheLobby", false, false, "its port is closed"},
+                                           eNamedCase{"LeavesDuringTheLoad", true, true, "it left on purpose"},
+                                           eNamedCase{"EndsDuringTheLoad", true, false, "its port is closed"}),
+                         [](const ::testing::TestParamInfo<eNamedCase>& info) { return std::string(info.param.what); });
 
 TEST_F(NetworkTest, AClientWhoseWorldDiffersStopsTheGameAtThatQuantWithTheWorldSaved) {
     TestSupport::TempFolder folder;
