@@ -43,13 +43,16 @@ void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix,
             continue;
         }
         const string name = reader.NextIdentifier();
-        ePath path = prefix;
-        path.push_back({name, seen[name]++});
-        bool loaded = false;
         const auto known = declared ? declared->find(name) : std::map<string, int>::const_iterator{};
+        // Items are counted by name only where a name the page has may match them: a file of
+        // many names the page does not have keeps no count of each.
+        const bool undeclared = declared && known == declared->end();
+        ePath path = prefix;
+        path.push_back({name, undeclared ? 0 : seen[name]++});
+        bool loaded = false;
         if (reader.End()) {
             // A bare key holds nothing to load.
-        } else if (declared && (known == declared->end() || path.back().index >= known->second)) {
+        } else if (undeclared || (declared && path.back().index >= known->second)) {
             // As the page's run would find it: nothing matches, and a name it declares at another
             // number is a list of items in the stored level.
             if (known != declared->end() && reader.Depth() == depth) reader.ListItem();
@@ -62,12 +65,12 @@ void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix,
             else declared = request.LevelNames();
             // A name the page declares more than once is a list of items in the stored level.
             if (request.Repeated() && reader.Depth() == depth) reader.ListItem();
-            if (reader.Depth() < depth) reader.Fail("the value of \"" + name + "\" was read past the end of its item");
+            if (reader.Depth() < depth) reader.Fail("the value of " + xIo::xSdl::Quoted(name) + " was read past the end of its item");
             if (request.MatchedSublevel() && reader.Depth() == depth) LoadLevel(server, reader, path, check);
         }
         // An item nothing on the page takes is passed over, however often it comes: unread, no
         // copy of it is chosen over another.
-        if (!loaded && reader.Depth() == depth) reader.ListItem();
+        if (!loaded && reader.Depth() == depth) reader.PassedOver();
         while (reader.Depth() > depth) reader.endb();
         reader.endb();
     }
@@ -237,6 +240,16 @@ bool LoadResource(eServer& server, std::string_view resourceName, bool playersFi
             xDebug::Error("xDda", 0, format("%1%: no such resource", xIo::xRepository::DiskName(resourceName)));
         // A player's file gone: one written there later is another.
         if (!found && playersFile) NoteTaken(std::string(resourceName));
+        return false;
+    }
+    if (playersFile && stream->Size() > MAX_PLAYERS_FILE_BYTES) {
+        // Refused unread, as a damaged file is: nothing the game wrote is of that size.
+        const std::size_t size = stream->Size();
+        stream.reset();
+        if (RefusalIsNews(std::string(resourceName), "size " + std::to_string(size)))
+            xDebug::Error("xDda", 0,
+                          format("%1%: %2% bytes, more than a player's file holds (%3%)", xIo::xRepository::DiskName(resourceName),
+                                 size, MAX_PLAYERS_FILE_BYTES));
         return false;
     }
     const std::string text = stream->ReadAll();

@@ -17,6 +17,7 @@
 // Single values are read and written by path: the sub-levels and the parameter's name joined with
 // "/" ("video/screen/resolution" on the option registry, eOptions in Options.h). A path names the
 // first parameter whose sub-levels and name match, without regard to case.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -63,6 +64,9 @@ bool LoadText(eServer& server, const std::string& text, const std::string& name,
 // of a player's file (ReadAsPlayersFile). A file refused again with the same text (read at every
 // switch of profile) is not reported again, unless it was taken between the two.
 bool LoadIfPresent(eServer& server, std::string_view resourceName, bool& found);
+// The largest player's file read: the game writes a few kilobytes; a larger one is refused unread,
+// as a damaged one is ("<file>: <n> bytes, more than a player's file holds (16777216)").
+constexpr std::size_t MAX_PLAYERS_FILE_BYTES = 16u << 20;
 // The rules of a player's file for the reader over it: each key comes once in its level (the
 // reader's key-once rule), but a name the page declares more than once there, whose items are a
 // list, and a name the page does not take, which is passed over; and every float is a finite

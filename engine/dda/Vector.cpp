@@ -7,6 +7,7 @@
 #include "engine/dda/Exchange.h"
 #include "engine/dda/LoadRequest.h"
 #include "engine/dda/Service.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -122,13 +123,13 @@ void eGenericVector::LoadItems(xIo::xSdl::eReader& reader, bool check) {
         // A nameless item would be stored as an unnamed block, which reads back as no item.
         if (name.empty()) reader.Fail("a vector item needs a name");
         if (reader.Peek() != xIo::xSdl::LEX_OPEN || reader.EnterBlock() != "type")
-            reader.Fail("vector item \"" + name + "\": {type \"<type name>\"} expected first");
+            reader.Fail("vector item " + xIo::xSdl::Quoted(name) + ": {type \"<type name>\"} expected first");
         const string type = reader.GetString();
         reader.endb();
         std::unique_ptr<eServer> server = CreateItem(type);
-        if (!server) reader.Fail("vector item \"" + name + "\": unknown item type \"" + type + "\"");
+        if (!server) reader.Fail("vector item " + xIo::xSdl::Quoted(name) + ": unknown item type " + xIo::xSdl::Quoted(type));
         if (std::any_of(items.begin(), items.end(), [&](const eItem& item) { return item.name == name; }))
-            reader.Fail("vector item \"" + name + "\" is there twice");
+            reader.Fail("vector item " + xIo::xSdl::Quoted(name) + " is there twice");
         items.push_back({std::move(server), name, type, false});
         eItemPage page(items.back());
         xService::Load(page, reader);

@@ -127,4 +127,47 @@ BENCHMARK(BM_ReadOptionsFileOfUnknownKeys)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// An options file of about `bytes` in one shape, the player's gamma first: 0 distinct keys the
+// options do not have, 1 blocks nested ever deeper (past the reader's bound), 2 blocks nested 500
+// deep one after another, 3 one string held by a key the options do not have.
+std::string OptionsFileOfShape(std::size_t bytes, int shape) {
+    std::string text = "{\n{video {gamma 1.1}}\n";
+    switch (shape) {
+        case 0:
+            for (int i = 0; text.size() < bytes; ++i) text += "{old_key_" + std::to_string(i) + " " + std::to_string(i) + "}\n";
+            break;
+        case 1: {
+            std::size_t open = 0;
+            for (; text.size() < bytes / 2; ++open) text += "{old ";
+            text += std::string(open, '}') + "\n";
+            break;
+        }
+        case 2: {
+            std::string nested;
+            for (int i = 0; i < 500; ++i) nested += "{old ";
+            nested += std::string(500, '}') + "\n";
+            while (text.size() < bytes) text += nested;
+            break;
+        }
+        default: text += "{notes \"" + std::string(bytes, 'x') + "\"}\n"; break;
+    }
+    return text + "}\n";
+}
+
+// Each shape is read, or refused, at a cost per byte that does not depend on it: reported as the
+// bytes per second and whether the file was refused; the peak memory of one case is the process's
+// (/usr/bin/time -v with --benchmark_filter naming it).
+void BM_ReadOptionsFileOfShape(benchmark::State& state) {
+    const std::string text = OptionsFileOfShape(static_cast<std::size_t>(state.range(0)) << 20, static_cast<int>(state.range(1)));
+    bool loaded = false;
+    for (auto _ : state) loaded = xDda::xService::LoadText(Options(), text, "zq_options.set", true);
+    state.counters["refused"] = loaded ? 0 : 1;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ReadOptionsFileOfShape)
+    ->ArgsProduct({{10}, {0, 1, 2, 3}})
+    ->ArgNames({"MB", "shape"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 }  // namespace

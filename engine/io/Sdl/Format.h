@@ -1,10 +1,20 @@
 #pragma once
 // The error of the structured-data reader: a syntax or type error, naming the resource, the line
 // and the column where it was found. Bad data never ends the process; the caller catches this.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace xIo::xSdl {
+
+// Text of the data quoted in an error (a value, a key, a block path) is cut after this many bytes
+// with "...": a refusal of a huge value is still a line, not the value again.
+constexpr std::size_t QUOTED_LENGTH = 64;
+// The text in double quotes, cut so.
+std::string Quoted(std::string_view text);
+// The text cut so, without the quotes.
+std::string QuotedPrefix(std::string_view text);
 
 class EFormat : public std::runtime_error {
 public:

@@ -119,7 +119,7 @@ eLexeme eLexer::Next() {
         while (m_pos < m_text.size() && IsNumberChar(m_text[m_pos])) ++m_pos;
         lex.type = LEX_NUMBER;
         lex.text = m_text.substr(start, m_pos - start);
-        if (!ValidNumber(lex.text, lex.isFloat)) Fail(lex.line, lex.column, "bad number \"" + std::string(lex.text) + "\"");
+        if (!ValidNumber(lex.text, lex.isFloat)) Fail(lex.line, lex.column, "bad number " + Quoted(lex.text));
         return lex;
     }
     if (IsIdentifierStart(c)) {

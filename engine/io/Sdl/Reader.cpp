@@ -10,6 +10,7 @@
 #include "engine/io/GetStream.h"
 #include "engine/io/Repository.h"
 #include "engine/io/Stream.h"
+#include "engine/platform/TextCut.h"
 
 namespace xIo::xSdl {
 
@@ -44,11 +45,7 @@ std::string Describe(const eLexeme& lex) {
         case LEX_OPEN: return "\"{\"";
         case LEX_CLOSE: return "\"}\"";
         case LEX_STRING: return "a string";
-        default: {
-            std::string text(1, '"');
-            text.append(lex.text.substr(0, 40)).push_back('"');
-            return text;
-        }
+        default: return Quoted(lex.text);
     }
 }
 }  // namespace
@@ -72,6 +69,12 @@ eReader eReader::FromText(std::string text, std::string name) { return eReader(s
 void eReader::FailAt(const eLexeme& at, const std::string& message) {
     // Every error names the block it was found in: the caller's own words when they end naming
     // one, else the path of named blocks where the reader stands.
+    if (message.size() > MESSAGE_LENGTH) {
+        // A reader's check that quotes what it found whole still makes a line, cut as a quote is,
+        // and the block is named after it.
+        const std::string cut = xPlatform::CutText(message, MESSAGE_LENGTH);
+        m_lexer.Fail(at.line, at.column, m_namesBlocks ? cut + InBlock(BlockPath()) : cut);
+    }
     if (!m_namesBlocks || EndsNamingBlock(message)) m_lexer.Fail(at.line, at.column, message);
     m_lexer.Fail(at.line, at.column, message + InBlock(BlockPath()));
 }
@@ -118,6 +121,8 @@ eLexeme eReader::Take() {
     m_ahead[0] = m_ahead[1];
     --m_aheadCount;
     if (lex.type == LEX_OPEN) {
+        // Refused before its records are kept: nesting costs memory per level, skipped or not.
+        if (m_openBlocks.size() >= MAX_DEPTH) FailAt(lex, "blocks nested deeper than " + std::to_string(MAX_DEPTH));
         m_openBlocks.push_back(lex);
         m_blockNames.emplace_back();
         m_blockKeys.emplace_back();
@@ -190,10 +195,8 @@ void eReader::EnteredNamedBlock() {
     if (!m_strict && !parent.once) return;
     const auto [seen, first] = parent.seen.try_emplace(m_token, false);
     if (first || seen->second) return;
-    // The path ends with the name just entered: the block that holds it is the path before it.
-    std::string path = BlockPath();
-    path.resize(path.size() > m_token.size() ? path.size() - m_token.size() - 1 : 0);
-    FailAt(m_openBlocks.back(), "key \"" + m_token + "\" given twice" + InBlock(path));
+    // The block that holds it is the path before the name just entered.
+    FailAt(m_openBlocks.back(), "key " + Quoted(m_token) + " given twice" + InBlock(PathOf(m_blockNames.size() - 1)));
 }
 
 void eReader::ListItems(std::initializer_list<std::string_view> keys) {
@@ -205,6 +208,15 @@ void eReader::ListItem() {
     if (m_blockNames.empty() || m_blockNames.back().empty()) return;
     eBlockKeys& parent = m_blockKeys.size() > 1 ? m_blockKeys[m_blockKeys.size() - 2] : m_topKeys;
     parent.seen.insert_or_assign(m_blockNames.back(), true);
+}
+
+void eReader::PassedOver() {
+    if (m_blockNames.empty() || m_blockNames.back().empty()) return;
+    eBlockKeys& parent = m_blockKeys.size() > 1 ? m_blockKeys[m_blockKeys.size() - 2] : m_topKeys;
+    // Seen for the first time (a key seen before was refused on entering): forgotten, so that a
+    // block of many keys nobody reads keeps no set of them. A list's key stays one.
+    const auto at = parent.seen.find(m_blockNames.back());
+    if (at != parent.seen.end() && !at->second) parent.seen.erase(at);
 }
 
 void eReader::SkipToDepth(std::size_t depth) {
@@ -231,14 +243,19 @@ void eReader::SkipBlock(bool whole) {
     }
 }
 
-std::string eReader::BlockPath() const {
+std::string eReader::BlockPath() const { return PathOf(m_blockNames.size()); }
+
+std::string eReader::PathOf(std::size_t levels) const {
+    // Built no further than the quote shows: a path is named in every error and at every strict
+    // walk, and its names come from the data.
     std::string path;
-    for (const std::string& name : m_blockNames) {
+    for (std::size_t i = 0; i < levels && path.size() <= QUOTED_LENGTH; ++i) {
+        const std::string& name = m_blockNames[i];
         if (name.empty()) continue;
         if (!path.empty()) path.push_back('/');
-        path += name;
+        path.append(name, 0, QUOTED_LENGTH + 1 - std::min(path.size(), QUOTED_LENGTH + 1));
     }
-    return path;
+    return QuotedPrefix(path);
 }
 
 void eReader::Walk(const std::function<void(eReaderIterator&)>& visit) {
@@ -318,15 +335,15 @@ void eReader::WalkChecked(const std::string& block, bool takenWhole, const std::
         const bool untouched = m_openBlocks.size() == depth + 1 && Look().offset == before.offset;
         // A strict walk takes an item whose visitor looked for its contents (an empty list) as known.
         if (it.consumed == 0 && untouched && !(takenWhole && m_probes != probes)) {
-            if (unknown == eUnknownKeys::REFUSED) FailAt(m_openBlocks.back(), "unknown key \"" + key + "\"" + where);
+            if (unknown == eUnknownKeys::REFUSED) FailAt(m_openBlocks.back(), "unknown key " + Quoted(key) + where);
             // Not read, so nothing chooses between two of them: the key may come again.
-            ListItem();
+            PassedOver();
             return;
         }
         if (takenWhole && untouched) return;
         // Still inside the item: whatever the visitor left unread of it does not belong there.
         if (m_openBlocks.size() == depth + 1 && !End())
-            FailAt(Look(), "stray " + Describe(Look()) + " after {" + key + "}" + where);
+            FailAt(Look(), "stray " + Describe(Look()) + " after {" + QuotedPrefix(key) + "}" + where);
     });
 }
 
@@ -347,7 +364,7 @@ std::int64_t eReader::TakeInteger(const char* what, std::int64_t min, std::int64
     if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         std::uint64_t bits = 0;
         const auto result = std::from_chars(text.data() + 2, text.data() + text.size(), bits, 16);
-        if (result.ec != std::errc() || bits > hexMax) FailAt(lex, std::string(what) + " out of range: " + std::string(text));
+        if (result.ec != std::errc() || bits > hexMax) FailAt(lex, std::string(what) + " out of range: " + QuotedPrefix(text));
         // Hexadecimal gives the value's bits: 0xffffffff read as an int is -1.
         return min < 0 ? static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)) : static_cast<std::int64_t>(bits);
     }
@@ -355,7 +372,7 @@ std::int64_t eReader::TakeInteger(const char* what, std::int64_t min, std::int64
     std::int64_t value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || value < min || value > max)
-        FailAt(lex, std::string(what) + " out of range: " + std::string(lex.text));
+        FailAt(lex, std::string(what) + " out of range: " + QuotedPrefix(lex.text));
     return value;
 }
 
@@ -386,7 +403,7 @@ eReader& eReader::operator>>(float& value) {
     float read = 0.0f;
     ReadFloat(lex, read);
     if (m_finite && !std::isfinite(read)) {
-        FailAt(lex, "a float must be a finite number, found " + std::string(lex.text));
+        FailAt(lex, "a float must be a finite number, found " + QuotedPrefix(lex.text));
     }
     value = read;
     return *this;
@@ -408,7 +425,7 @@ void eReader::ReadFloat(const eLexeme& lex, float& value) {
     if (text.starts_with('+')) text.remove_prefix(1);
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
-        FailAt(lex, "a float out of range: " + std::string(lex.text));
+        FailAt(lex, "a float out of range: " + QuotedPrefix(lex.text));
 }
 
 eReader& eReader::operator>>(bool& value) {
@@ -458,7 +475,7 @@ float eReader::GetFloat() {
 
 long long eReader::ReadIntIn(std::string_view item, long long least, long long most) {
     const eLexeme lex = Look();
-    const std::string bounds = "\"" + std::string(item) + "\" must be from " + std::to_string(least) + " to " +
+    const std::string bounds = Quoted(item) + " must be from " + std::to_string(least) + " to " +
                                std::to_string(most) + ", found ";
     if (lex.type != LEX_NUMBER || lex.isFloat) FailAt(lex, bounds + Describe(lex));
     std::string_view text = lex.text;
@@ -467,10 +484,10 @@ long long eReader::ReadIntIn(std::string_view item, long long least, long long m
     long long value = 0;
     // Decimal digits beyond 64 bits are out of bounds too; hexadecimal is read as an int's bits.
     if (!hex && std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
-        FailAt(lex, bounds + std::string(lex.text));
+        FailAt(lex, bounds + QuotedPrefix(lex.text));
     value = TakeInteger("an integer", std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
                         0xFFFFFFFFull);
-    if (value < least || value > most) FailAt(lex, bounds + std::string(lex.text));
+    if (value < least || value > most) FailAt(lex, bounds + QuotedPrefix(lex.text));
     return value;
 }
 
@@ -479,8 +496,8 @@ float eReader::ReadFloatIn(std::string_view item, float least, float most) {
     float value = 0.0f;
     ReadFloat(lex, value);
     if (!(value >= least && value <= most))
-        FailAt(lex, "\"" + std::string(item) + "\" must be from " + ToString(least) + " to " + ToString(most) + ", found " +
-                        std::string(lex.text));
+        FailAt(lex, Quoted(item) + " must be from " + ToString(least) + " to " + ToString(most) + ", found " +
+                        QuotedPrefix(lex.text));
     return value;
 }
 

@@ -73,6 +73,10 @@ public:
     void SkipBlock(bool whole);
     // Depth of block nesting where the reader stands (0 at the top level).
     int Depth() const { return static_cast<int>(m_openBlocks.size()); }
+    // No file the game writes nests its blocks nearly so deep (a save's compiled script calls, the
+    // deepest, stop at 256 inside a few blocks): a "{" past it is refused as "blocks nested deeper
+    // than 512", naming the file, the line and the column, before the reader keeps anything of it.
+    static constexpr std::size_t MAX_DEPTH = 512;
 
     // Visits every element of the current block (the whole data at the top level), in file order,
     // then leaves the block: first with FIRST, then each element, then with LAST. A named item
@@ -109,6 +113,9 @@ public:
     // item's word holds for the ones after it).
     void ListItems(std::initializer_list<std::string_view> keys);
     void ListItem();
+    // From inside a named item nobody reads (passed over whole): its key may come again in the
+    // block around it, and is not kept there.
+    void PassedOver();
 
     // Strict walks (the load of a saved game's files, which the game wrote and reads back whole):
     // every block then names each key once but its list items (ListItems), whoever reads it, and
@@ -128,7 +135,7 @@ public:
     // are no blocks of data, and their errors name the line and column only.
     void NamesBlocks(bool names) { m_namesBlocks = names; }
     // The names of the named blocks the reader stands in, outermost first, joined by "/" ("" at the
-    // top level or in unnamed blocks only).
+    // top level or in unnamed blocks only); cut as quoted text in an error is (QUOTED_LENGTH).
     std::string BlockPath() const;
 
     // --- names and values ------------------------------------------------------------------------
@@ -181,6 +188,9 @@ public:
     // Errors. Every EFormat the reader throws names the block: the message ends with " in block
     // "<block path>"" (the named blocks the reader stands in, "(top level)" outside them) unless it
     // names its block already or NamesBlocks is off; a syntax error of the text names it too.
+    // A message longer than MESSAGE_LENGTH (a check that quotes what it found whole) is cut there
+    // with "...", and names the block after it.
+    static constexpr std::size_t MESSAGE_LENGTH = 512;
     // Throws EFormat at the next lexeme (or where the reader stands) with this message.
     [[noreturn]] void Fail(const std::string& message);
     // Throws EFormat at a lexeme looked at before (PeekLexeme), for a value refused once it is read.
@@ -208,6 +218,8 @@ private:
     void WalkChecked(const std::string& block, bool takenWhole, const std::function<void(eReaderIterator&)>& visit,
                      eUnknownKeys unknown = eUnknownKeys::REFUSED);
     void SkipToDepth(std::size_t depth);
+    // The path of the outermost `levels` blocks, as BlockPath gives it.
+    std::string PathOf(std::size_t levels) const;
 
     std::unique_ptr<const std::string> m_text;  // on the heap: lexemes point into it across moves
     eLexer m_lexer;

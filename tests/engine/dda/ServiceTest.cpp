@@ -305,6 +305,45 @@ TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
     }
 }
 
+// A player's file past what the game writes - nested deeper than the reader's bound, larger than a
+// player's file holds - is refused whole in one line naming the file and what is wrong, as a
+// damaged one is: no value taken, the file left as it is; a value of 5 MB is quoted by a prefix.
+TEST(DdaServiceTest, APlayersFilePastWhatTheGameWritesIsRefusedWholeInOneShortLine) {
+    TestSupport::ScopedProfileFolder profile;
+    std::string deep = "{\n{cost 5.0}\n{paint ";
+    for (std::size_t i = 0; i < xIo::xSdl::eReader::MAX_DEPTH; ++i) deep += "{a ";
+    deep += std::string(xIo::xSdl::eReader::MAX_DEPTH + 1, '}') + "\n}\n";
+    std::string large = "{\n{cost 5.0}\n";
+    large.resize(xDda::xService::MAX_PLAYERS_FILE_BYTES, ' ');
+    large += "\n}\n";
+    const std::string number = "{\n{cost " + std::string(5 << 20, '7') + "}\n}\n";
+    struct Case {
+        const char* file;
+        const std::string& text;
+        std::string message;  // what the line says after the file
+    };
+    // The "{" past the bound: the file's block and "paint" hold the first two levels.
+    const std::string column = std::to_string(8 + 3 * (xIo::xSdl::eReader::MAX_DEPTH - 2));
+    for (const Case& c : {Case{"deep.set", deep, "(3," + column + "): blocks nested deeper than 512 in block \"paint\""},
+                          Case{"large.set", large, ": " + std::to_string(large.size()) +
+                                                       " bytes, more than a player's file holds (16777216)"},
+                          Case{"number.set", number, "(2,7): a float out of range: " + std::string(64, '7') + "..."}}) {
+        SCOPED_TRACE(c.file);
+        const std::string path = profile.Folder().Write(c.file, c.text);
+        xDebug::eCapture capture;
+        Workshop w;
+        bool found = false;
+        EXPECT_FALSE(xDda::xService::LoadIfPresent(w, std::string("@/") + c.file, found));
+        EXPECT_TRUE(found);
+        EXPECT_EQ(w.cost, 12.5f);
+        ASSERT_EQ(capture.Errors().size(), 1u);
+        const std::string line = capture.Errors()[0].text;
+        EXPECT_EQ(line.find(path + c.message), 0u) << line.substr(0, 300);
+        EXPECT_LT(line.size(), path.size() + 200) << line.substr(0, 300);
+        EXPECT_EQ(TestSupport::TempFolder::Read(path), c.text);
+    }
+}
+
 // A page that counts the runs of its handler: a value, and a group holding one value and a list of
 // two of one name.
 class Counted : public xDda::eServer {

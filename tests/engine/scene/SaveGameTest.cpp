@@ -507,6 +507,10 @@ TEST_P(DamagedSaveTest, IsRefusedNamingTheFileAndTheRunningSceneGoesOn) {
     Run(1);
 }
 
+// A state whose extender's block opens blocks without end: refused at the bound of nesting, not
+// after reading them all.
+const std::string kNestedState = "{clock 1}\n{random 1 2}\n{next_id 7}\n{state_probe " + std::string(100000, '{');
+
 INSTANTIATE_TEST_SUITE_P(
     Saves, DamagedSaveTest,
     ::testing::Values(
@@ -519,6 +523,8 @@ INSTANTIATE_TEST_SUITE_P(
                "unknown block \"weather\""},
         Damage{"an unnamed element", "state.sav", "{clock 1}\n{random 1 2}\n{next_id 7}\n42\n", 4, "a named block"},
         Damage{"garbage", "state.sav", "\x01\x02 }}}", 1, "(column 1)"},
+        Damage{"blocks nested past the bound", "state.sav", kNestedState.c_str(), 4,
+               "blocks nested deeper than 512 in block \"state_probe\" (column 525)"},
         Damage{"no state file", "state.sav", "", 0, "the file does not exist"},
         Damage{"unknown definition", "mission.sav", "{entity \"dragon\" 9 {position 1.0 2.0 0.0}}\n", 1,
                "unknown definition \"dragon\""},

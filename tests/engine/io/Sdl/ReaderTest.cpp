@@ -9,6 +9,7 @@
 #include "engine/io/DiskName.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Repository.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Writer.h"
 #include "support/TempFolder.h"
 
@@ -104,6 +105,92 @@ TEST(SdlReaderTest, TruncatedAndGarbledInputsNameTheLineAndColumn) {
             EXPECT_NE(error.Message().find(c.message), std::string::npos) << error.what();
             EXPECT_EQ(std::string(error.what()).rfind("/set/test.set(" + std::to_string(c.line) + "," +
                                                           std::to_string(c.column) + "): ", 0), 0u) << error.what();
+        }
+    }
+}
+
+// Nesting past the bound is refused at the "{" that goes past it, whether the block is read,
+// skipped or never closed, naming the bound; the bound itself is read.
+TEST(SdlReaderTest, BlocksNestedPastTheBoundAreRefusedAtTheirBrace) {
+    const auto nested = [](std::size_t depth) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; ++i) text += "{a ";
+        return text + std::string(depth, '}');
+    };
+    const auto skipped = [](eReader& r) {
+        r.EnterBlock();
+        r.endb();
+    };
+    const int past = 3 * static_cast<int>(eReader::MAX_DEPTH) + 1;  // the column of the "{" past the bound
+    struct Case {
+        std::string text;
+        std::function<void(eReader&)> read;
+        int line, column;  // 0: read whole
+    };
+    const Case cases[] = {
+        {nested(eReader::MAX_DEPTH), ReadAll, 0, 0},
+        {nested(eReader::MAX_DEPTH), skipped, 0, 0},
+        {nested(eReader::MAX_DEPTH + 1), ReadAll, 1, past},
+        {nested(eReader::MAX_DEPTH + 1), skipped, 1, past},
+        {"{b 1}\n" + nested(100000), [](eReader& r) { r.SkipBlock(true); r.SkipBlock(true); }, 2, past},
+        // Never closed: refused at the bound, not at the end of a megabyte of open blocks.
+        {std::string(1 << 20, '{'), [](eReader& r) { r.SkipBlock(true); }, 1, static_cast<int>(eReader::MAX_DEPTH) + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20) + " (" + std::to_string(c.text.size()) + " bytes)");
+        auto reader = eReader::FromText(c.text, "/set/test.set");
+        try {
+            c.read(reader);
+            EXPECT_EQ(c.line, 0) << "no error";
+            EXPECT_TRUE(reader.CheckEOF());
+        } catch (const EFormat& error) {
+            EXPECT_EQ(error.Line(), c.line) << error.what();
+            EXPECT_EQ(error.Column(), c.column);
+            EXPECT_NE(error.Message().find("blocks nested deeper than 512"), std::string::npos) << error.what();
+        }
+    }
+}
+
+// A refusal quotes at most a bounded prefix of what it refuses - a value, a key, a block path -
+// so a huge one still makes a short line.
+TEST(SdlReaderTest, ARefusalQuotesABoundedPrefixOfWhatItRefuses) {
+    const std::string huge(5 << 20, '7');
+    const std::string quoted = std::string(xIo::xSdl::QUOTED_LENGTH, '7') + "...";
+    const auto walkKnown = [](eReader& r) { r.WalkKnown("top", [](eReaderIterator&) {}); };
+    const auto inside = [](eReader& r) {
+        r.EnterBlock();
+        r.EnterBlock();
+        r.GetInt();
+    };
+    struct Case {
+        std::string text;
+        std::function<void(eReader&)> read;
+        std::string message;  // a part of the message
+    };
+    const Case cases[] = {
+        {"{a " + huge + "}", FirstValueAs<int>(), "an int out of range: " + quoted},
+        {"{a 0x" + huge + "}", FirstValueAs<int>(), "an int out of range: 0x" + quoted.substr(2)},
+        {"{a " + huge + "}", FirstValueAs<float>(), "a float out of range: " + quoted},
+        {"{a " + huge + "x}", ReadAll, "bad number \"" + quoted + "\""},
+        {"{a " + huge + "}", [](eReader& r) { r.EnterBlock(); r.ReadIntIn("count", 0, 9); },
+         "\"count\" must be from 0 to 9, found " + quoted},
+        {"{a 2." + huge + "}", [](eReader& r) { r.EnterBlock(); r.ReadFloatIn("share", 0, 1); },
+         ", found 2." + quoted.substr(2)},
+        {"{\"" + huge + "\" 1}", walkKnown, "unknown key \"" + quoted + "\""},
+        {"{\"" + huge + "\" {b x}}", inside, "in block \"" + quoted + "\""},
+        {"{a x" + huge + "}", FirstValueAs<int>(), "an int expected, found \"x" + quoted.substr(1) + "\""},
+        // A reader's own check that quotes it whole is cut too, the block named after it.
+        {"{a 1}", [&](eReader& r) { r.EnterBlock(); r.Fail("a check found " + huge); }, "777... in block \"a\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto reader = eReader::FromText(c.text, "/set/test.set");
+        try {
+            c.read(reader);
+            ADD_FAILURE() << "no error";
+        } catch (const EFormat& error) {
+            EXPECT_NE(error.Message().find(c.message), std::string::npos) << std::string(error.what()).substr(0, 300);
+            EXPECT_LT(std::string(error.what()).size(), 600u);
         }
     }
 }
