@@ -45,6 +45,11 @@ if(NOT out MATCHES "saves = {\n\"crossing\" - \\(save0\\)\n}\n")
 endif()
 expect_err("the campaign save loaded without its campaign"
            "Save crossing not found: a campaign save, loaded only while its campaign runs\ntarvane: --exec \"zqLoadGame\" failed\n")
+# The console's own refusal, no loader's failure: the error log stays empty.
+read_error_log()
+if(NOT log STREQUAL "")
+  message(FATAL_ERROR "the campaign save's refusal is in the error log:\n${log}")
+endif()
 
 profile_run(1 --campaign m09_nowhere)
 expect_err("a level the campaign does not hold"
