@@ -610,6 +610,7 @@ TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWi
     ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
     const std::string folder = profileFolder.Folder().Path().string();
     xConsole::eCapture console;
+    xDebug::eCapture reports;
     {
         const TestSupport::OtherRunLock other(folder);
         ASSERT_TRUE(other.Held());
@@ -618,9 +619,11 @@ TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWi
         xConsole::ExecString("zqLoadGame first");
     }
     const std::string reason = ": the profile folder " + folder + " is in use by another run of the game";
-    // Each refusal once, with its reason.
+    // Each refusal once, with its reason; the console's own, no loader's failure, so no error report
+    // (the error log keeps none of them).
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game second" + reason, "Cannot delete save first" + reason,
                                                           "Cannot load game first" + reason}));
+    EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
     EXPECT_FALSE(fs::exists(Singles("save1")));
     EXPECT_TRUE(fs::exists(Singles("save0/info.sav")));
