@@ -200,6 +200,12 @@ void eActionRunner::ReleaseProfileSaves() {
     if (Game::ProfileManager* profiles = Game::Application::Instance().GetProfileManager()) profiles->ReleaseSaves();
 }
 
+void eActionRunner::EndActions() {
+    // The actions after it were meant for what failed: each would fail again for want of it, and the
+    // failure has been said once.
+    m_next = m_actions.size();
+}
+
 void eActionRunner::Quit() {
     // The output ends with the actions': what the shut-down writes goes to the debug log, and
     // only what it could not do (its error lines) to standard error too.
@@ -243,6 +249,7 @@ bool eActionRunner::Run(const eAction& action) {
             }
             if (!Host::LoadLevel(action.text)) {
                 m_ok = false;
+                EndActions();
                 return false;
             }
             return Play(action.quanta, false);
@@ -358,7 +365,7 @@ bool eActionRunner::Await() {
     m_awaiting = nullptr;
     // Nothing after a failed multiplayer wait can go as intended. The peer leaves its session at
     // once, as on a signal: a host's joiners hear that the session ended.
-    m_next = m_actions.size();
+    EndActions();
     m_network->Leave();
     m_left = true;
     return true;
@@ -372,6 +379,7 @@ bool eActionRunner::Route() {
     m_route.reset();
     if (step == Host::MissionRoute::eStep::Failed) {
         m_ok = false;
+        EndActions();
         return true;
     }
     m_contentPrinted = false;

@@ -52,6 +52,8 @@ public:
 private:
     void Step();
     void Quit();
+    // No action after the one that failed runs (a level not reached, a failed multiplayer wait).
+    void EndActions();
     // Leaves the won campaign level whose after-match is open (LeaveWonCampaignLevel), then writes
     // the profile once with all it stored.
     void LeaveWonLevel();

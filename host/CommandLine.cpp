@@ -190,7 +190,9 @@ std::string Help() {
         "Starts the game on a resource tree, runs the actions (--exec, --script,\n"
         "--list, --level, --campaign, --quanta, --minutes and the multiplayer waits)\n"
         "on it in command-line order, one after another, and quits. With no action\n"
-        "the game starts and stops.\n"
+        "the game starts and stops. A level that is not reached (--level,\n"
+        "--campaign) or a failed multiplayer wait ends the actions there: those\n"
+        "after it were meant for it.\n"
         "\n"
         "options:\n";
     for (const eOption& option : kOptions) {

@@ -264,8 +264,11 @@ MissionRoute::eStep MissionRoute::Advance() {
     const auto* level = dynamic_cast<const GameStates::GameStateLevel*>(leaf);
     // The loading screen waits for its start once the level announced its play.
     if (!level || !level->PlayStarted()) return eStep::Going;
-    // A campaign level comes after the one it replaces has gone.
-    if (m_campaign && xScene::eScene::the && xScene::eScene::the->Location().Level() != xScene::eLocation(":" + m_level).Level())
+    // A campaign level comes after the one it replaces has gone. A campaign's level without data
+    // leaves no level at all once its loader has said so: that is its failure, not a wait.
+    const bool loadFailed = !LevelLoaded() && m_errors && !m_errors->Errors().empty();
+    if (m_campaign && !loadFailed && xScene::eScene::the &&
+        xScene::eScene::the->Location().Level() != xScene::eLocation(":" + m_level).Level())
         return eStep::Going;
     if (!LevelLoaded()) {
         // The loader's own error line names the level, its file and why: said once.

@@ -27,8 +27,9 @@ std::string NotFoundCause(const SaveLoadManager* saves, const std::string& name,
         return campaign ? ": a single-game save, loaded only while no campaign runs"
                         : ": a campaign save, loaded only while its campaign runs";
     // A save whose record holds none of its items is listed with no name: it may be the one asked for.
+    // The scan's warning, when it gave one, has said so with the file: said once.
     const auto blank = std::find_if(saves->begin(), saves->end(), [](const SaveLoadInfo& save) { return save.blank; });
-    if (blank != saves->end())
+    if (blank != saves->end() && !saves->BlankSaid(*blank))
         return ": the save info " + xIo::xRepository::DiskName(saves->InfoFile(*blank)) + " holds none of its items, so that save has no name";
     return {};
 }

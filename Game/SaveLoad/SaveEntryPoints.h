@@ -28,7 +28,8 @@ std::string MakeTimeStampName();
 // the end of the line "Save <name> not found": ": no profile is active"; ": a campaign save,
 // loaded only while its campaign runs" (or a single-game save while a campaign runs) when a save
 // of the other kind has the name; the save info of a save listed with no name (it holds none of
-// its items), which may be the one asked for; else "".
+// its items), which may be the one asked for, unless the scan's warning named it in this run;
+// else "".
 std::string NotFoundCause(const SaveLoadManager* saves, const std::string& name, bool campaign);
 
 // Loads the save of that name and of the kind a game made now would have (a campaign save while

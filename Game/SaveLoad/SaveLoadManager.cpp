@@ -346,8 +346,12 @@ bool SaveLoadManager::Permitted(const xPlatform::ProfileLock& lock, std::string_
     return false;
 }
 
-void SaveLoadManager::Refuse(std::string_view action, const std::string& name, const std::string& why) {
-    xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " " << name << ": " << why << xConsole::endl;
+void SaveLoadManager::Refuse(std::string_view action, const std::string& name, const std::string& why, bool found) {
+    const std::string line = "Cannot " + std::string(action) + " " + name + ": " + why;
+    if (found)
+        xDebug::Failure(line);
+    else
+        xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
     m_refusalSaid = true;
 }
 
@@ -365,7 +369,8 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
         Refuse("load game", record.name,
                format("%1%(%2%,%3%): %4% in block \"%5%\"", xIo::xRepository::DiskName(Join(folder, kInfoFile)),
                       found->originLine, found->originColumn, problem, found->originGiven ? "origin" : "(top level)")
-                   .str());
+                   .str(),
+               true);
         return false;
     }
     const SaveLoadInfo loaded = *found;
@@ -386,7 +391,7 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
         if (!closed && played) xScene::eScene::the->GameMode(true);
         const std::string why =
             manager.ErrorReport().empty() ? std::string("its files could not be restored") : manager.ErrorReport();
-        Refuse("load game", record.name, why + (closed ? " (the running level was closed)" : ""));
+        Refuse("load game", record.name, why + (closed ? " (the running level was closed)" : ""), true);
         return false;
     }
     // A game is saved only while it is played: the restored one goes on being played.

@@ -93,6 +93,8 @@ public:
     List::iterator FindByNameIn(const std::string& name, bool campaign, bool inCampaignsFolder);
     // The "info.sav" of an entry, in the folder it was found in.
     std::string InfoFile(const SaveLoadInfo& entry) const;
+    // Whether a scan of this run has warned that the entry's "info.sav" gives none of its items.
+    bool BlankSaid(const SaveLoadInfo& entry) const { return m_blankSaid.count(InfoFile(entry)) > 0; }
     // The first "save<n>" (n from 0) without an "info.sav" in the current save folder.
     std::string NewSaveFolderName() const;
 
@@ -149,8 +151,10 @@ private:
     // Whether the saves may be touched now, the lock taken: false after the console error line
     // "Cannot <action> <name>: <why>" (the lock's error, or the owner's refusal).
     bool Permitted(const xPlatform::ProfileLock& lock, std::string_view action, const std::string& name);
-    // The console error line "Cannot <action> <name>: <why>", noted as said (RefusalSaid).
-    void Refuse(std::string_view action, const std::string& name, const std::string& why);
+    // The console error line "Cannot <action> <name>: <why>", noted as said (RefusalSaid). A
+    // refusal for what the save's files hold (`found`) is a loader's failure, which the error log
+    // keeps too (xDebug::Failure); the lock's, the owner's and the write's are not.
+    void Refuse(std::string_view action, const std::string& name, const std::string& why, bool found = false);
 
     List m_list;
     OwnerCheck m_ownerCheck;

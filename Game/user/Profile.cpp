@@ -173,9 +173,7 @@ bool Profile::Load(const std::string& profileRoot) {
             LoadFrom(reader);
             if (!m_newer) m_said.Forget();
         } catch (const xIo::xSdl::EFormat& error) {
-            if (m_say)
-                xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)"
-                                                        << xConsole::endl;
+            if (m_say) xDebug::Failure(std::string("Profile ") + error.what() + " (the file is left as it is)");
             m_refused = true;
             read = false;
         }
@@ -269,7 +267,7 @@ bool Profile::StoreOver(const std::string& profileRoot) {
         // Left as it is, so this run's changes are not stored: said once while the file stays so,
         // and the run's exit code tells it, as a failed write's does.
         if (xIo::WriteFailureIsNews(file, error.what()))
-            xConsole::eWriter(xConsole::MODE_ERROR) << "Profile " << error.what() << " (the file is left as it is)" << xConsole::endl;
+            xDebug::Failure(std::string("Profile ") + error.what() + " (the file is left as it is)");
         return false;
     }
     Take(MergeProfileChanges(base, Contents(), theirs));

@@ -248,7 +248,7 @@ bool ProfileManager::Load() {
 
 void ProfileManager::SayOfList(const std::string& line) {
     // The start-up and the main menu both load the list: the same fault is said once.
-    if (m_listSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
+    if (m_listSaid.First(line)) xDebug::Failure(line);
 }
 
 std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active) {

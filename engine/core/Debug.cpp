@@ -6,19 +6,21 @@
 
 namespace xDebug {
 namespace {
-void Report(eReport::eKind kind, int level, std::string_view file, int line, std::string_view text) {
+void Report(eReport::eKind kind, int level, std::string_view file, int line, std::string_view text, bool whole = false) {
     eReport report;
     report.kind = kind;
     report.level = level;
     report.file = string(file);
     report.line = line;
     report.text = string(text);
+    report.whole = whole;
     eCapture::Record(report);
     eErrorHandler::Current().Error(report);
 }
 }  // namespace
 
 string eReport::Line() const {
+    if (whole) return text;
     string head = file + "(" + ToString(line) + "): ";
     if (kind == eKind::Error) return head + "error: " + text;
     return head + "warning " + ToString(level) + ": " + text;
@@ -27,6 +29,8 @@ string eReport::Line() const {
 void Error(std::string_view file, int line, std::string_view text) {
     Report(eReport::eKind::Error, 0, file, line, text);
 }
+
+void Failure(std::string_view line) { Report(eReport::eKind::Error, 0, {}, 0, line, true); }
 
 void Warning(int level, std::string_view file, int line, std::string_view text) {
     Report(eReport::eKind::Warning, level, file, line, text);

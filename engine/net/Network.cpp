@@ -1071,7 +1071,7 @@ int Network::Gate(int ms) {
             manager.ReportFailures(false);
             manager.Prepare(xScene::eLocation(location));
             if (!manager.Process()) {
-                Stop("the mission " + location + " did not load: " + manager.ErrorReport());
+                Stop("the mission " + location + " did not load: " + manager.ErrorReport(), true);
                 return 0;
             }
             m_phase = ePhase::Loaded;
@@ -1278,11 +1278,15 @@ void Network::Desync(uint32_t quant, const string& who) {
              .str());
 }
 
-void Network::Stop(const string& reason) {
+void Network::Stop(const string& reason, bool loadFailed) {
     if (m_phase == ePhase::Stopped) return;
     m_phase = ePhase::Stopped;
     m_stopReason = reason;
-    NetReport("The multiplayer game stops: " + reason);
+    // A mission that did not load is a loader's failure, which the error log keeps too.
+    if (loadFailed)
+        xDebug::Failure("The multiplayer game stops: " + reason);
+    else
+        NetReport("The multiplayer game stops: " + reason);
     // A peer whose game stopped leaves: the others wait for it no longer.
     ePacket bye;
     bye.kind = eKind::Bye;

@@ -250,7 +250,9 @@ private:
     void CheckHash(uint32_t quant);
     void CompareHashes(uint32_t quant);
     void Desync(uint32_t quant, const string& who);
-    void Stop(const string& reason);
+    // The game stops for the reason, said once; `loadFailed`: the mission did not load (a loader's
+    // failure, kept in the error log too).
+    void Stop(const string& reason, bool loadFailed = false);
     int PeerNumber(ENetPeer* peer) const;
     ENetPeer* PeerOf(int number) const;
 

@@ -54,7 +54,7 @@ bool DecodeImage(std::span<const uint8_t> bytes, const std::string& name, eImage
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, size, &width, &height, &channels)) {
+    if (!PictureInfo(data, size, width, height, channels)) {
         error = name + ": not a picture of a known format (" + stbi_failure_reason() + ")";
         return false;
     }

@@ -1,5 +1,6 @@
 #include "engine/stb/StbImage.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -57,6 +58,14 @@ void* PictureRealloc(void* p, std::size_t size) {
     }
     *reinterpret_cast<std::size_t*>(grown) = size;
     return grown + BUDGET_HEADER;
+}
+
+bool PictureInfo(const stbi_uc* data, int size, int& width, int& height, int& channels) {
+    if (!stbi_info_from_memory(data, size, &width, &height, &channels)) return false;
+    // The lowest height has no positive twin: it stays negative, and the caller's size check refuses it.
+    const bool bmp = size >= 2 && data[0] == 'B' && data[1] == 'M';
+    if (bmp && height < 0 && height != INT_MIN) height = -height;
+    return true;
 }
 
 }  // namespace xPlatform

@@ -22,4 +22,9 @@ struct PictureBudget {
 // counted).
 void SetPictureBudget(PictureBudget* budget);
 
+// stb's info call, with the size its loader will decode: a BMP stored from the top gives its height
+// negative in the header, which the info call passes on as it is while the loader takes the rows
+// in either order. False (stbi_failure_reason says why) when stb reads no picture there.
+bool PictureInfo(const stbi_uc* data, int size, int& width, int& height, int& channels);
+
 }  // namespace xPlatform

@@ -5,8 +5,8 @@
 # run) and the river crossing played, where the landing's lord, once summoned, stands: a second
 # summon says so, not that no hall of lords can summon. The campaign save made there is listed in a
 # run without the campaign, and its load there says what it is; a level the campaign does not hold
-# is named so, and a won level of a completed campaign is not played again - neither with the path
-# of a state.
+# is named so, a level without data is said by its loader alone, and a won level of a completed
+# campaign is not played again - none with the path of a state.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -45,10 +45,27 @@ if(NOT out MATCHES "saves = {\n\"crossing\" - \\(save0\\)\n}\n")
 endif()
 expect_err("the campaign save loaded without its campaign"
            "Save crossing not found: a campaign save, loaded only while its campaign runs\ntarvane: --exec \"zqLoadGame\" failed\n")
+# The console's own refusal, no loader's failure: the error log stays empty.
+read_error_log()
+if(NOT log STREQUAL "")
+  message(FATAL_ERROR "the campaign save's refusal is in the error log:\n${log}")
+endif()
 
 profile_run(1 --campaign m09_nowhere)
 expect_err("a level the campaign does not hold"
            "tarvane: --campaign m09_nowhere: the campaign \"sample_main\" holds no level \"m09_nowhere\"\n")
+
+# Levels the landing's and the river's wins open, which the sample has no data for (the gold mine
+# a marker, the interlude a movie's level): the loader's one line names the level and its missing
+# file, and the actions meant for the level that follow add none.
+file(READ ${WORK}/profile/profiles/0/0.profile profile)
+string(REGEX REPLACE "(\"m02_river\"}[\t\n]*{last_complete_result )-3" "\\13" profile "${profile}")
+file(WRITE ${WORK}/profile/profiles/0/0.profile "${profile}")
+foreach(level m03_gold_mine m04_interlude)
+  profile_run(1 --campaign ${level} --minutes 1 --exec zqDumpSavesList)
+  expect_err("the campaign's level ${level} without data"
+             "${DATA}/map/sample_main/${level}/level.map(0): error: level \"sample_main/${level}:${level}\" was not loaded: the map file does not exist\n")
+endforeach()
 
 # The campaign completed: its won levels are not played again.
 file(READ ${WORK}/profile/profiles/0/0.profile profile)

@@ -118,6 +118,9 @@ if [ "$mode" = leaveload ]; then
     [ "$client_exit" = 1 ] || fail "the client ended with $client_exit, not 1"
     said client "^The multiplayer game stops: the mission multiplayer_missions/four_kings:four_kings did not load: .*level\.map\(0\): error: " ||
         fail "the client did not say in one line that its mission did not load, and why"
+    # A loader's failure: the same line is in the client's error log.
+    grep -aEq "^[0-9.]+: The multiplayer game stops: the mission multiplayer_missions/four_kings:four_kings did not load: .*level\.map\(0\): error: " \
+        "$work/client/ZQ_Error.log" || fail "the client's error log does not hold the line that its mission did not load"
     said client "^tarvane: --play failed$" || fail "the client's closing line does not name the failed step"
     # The host's line carries the client's whole reason, the loader's cause at its end.
     reason=$(sed -n 's/^The multiplayer game stops: //p' "$work/client.err" | head -n 1)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -197,10 +198,12 @@ TEST_F(SaveLoadManagerTest, ASaveWithASeventeenthKingdomOrTwoOrdersOfOneKingdomO
         xDebug::eCapture reports;
         xConsole::eCapture console;
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
-        // One line: the refusal, then the file as it stands on the disk, its line and the cause.
-        EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
+        // One line: the refusal, then the file as it stands on the disk, its line and the cause; the
+        // game's one error report, which the error log keeps.
         const std::vector<std::string> said = ErrorLines(console);
         ASSERT_EQ(said.size(), 1u) << console.Text();
+        ASSERT_EQ(reports.Errors().size(), 1u);
+        EXPECT_EQ(reports.Errors()[0].Line(), said[0]);
         EXPECT_TRUE(said[0].starts_with("Cannot load game first: " + Singles("save0/mission.sav") + "(")) << said[0];
         EXPECT_NE(said[0].find("): error: saved scene \"single_missions/sample:sample\" was not restored: "), std::string::npos)
             << said[0];
@@ -258,9 +261,10 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
         xDebug::eCapture reports;
         xConsole::eCapture console;
         EXPECT_FALSE(Game::SaveLoad::LoadGameByName("first"));
-        EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
         const std::vector<std::string> said = ErrorLines(console);
         ASSERT_EQ(said.size(), 1u) << console.Text();
+        ASSERT_EQ(reports.Errors().size(), 1u);
+        EXPECT_EQ(reports.Errors()[0].Line(), said[0]);
         EXPECT_TRUE(said[0].starts_with("Cannot load game first: " + Singles(std::string("save0/") + damage.file) + "(")) << said[0];
         EXPECT_NE(said[0].find(damage.message), std::string::npos) << said[0];
         EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
@@ -385,34 +389,45 @@ TEST_F(SaveLoadManagerTest, ALoadedCampaignSaveMakesItsLevelCurrentOnlyOnceLoade
 }
 
 // A name not found says why when the cause is known: a save listed with no name, as its
-// "info.sav" holds none of its items (an emptied one), may be the one asked for; without an active
+// "info.sav" holds none of its items (an emptied one), may be the one asked for - said once: where
+// the profile's scan has warned of that file, the refusal does not say it again; without an active
 // profile (the profile list emptied) no save is listed at all. The load and the delete alike.
 TEST_F(SaveLoadManagerTest, ASaveNotFoundForAnEmptiedInfoOrWithoutAProfileSaysWhy) {
     Profiles().CreateProfileInSlot(0, "Alice");
     profileFolder.Folder().Write("profiles/0/saves/singles/save0/info.sav", "");
-    Saves().SetProfileFolder(Saves().ProfileFolder());
-    ASSERT_EQ(Saves().size(), 1u);
     const std::string emptied =
         ": the save info " + Singles("save0/info.sav") + " holds none of its items, so that save has no name";
     std::vector<std::string> lines;
-    const auto run = [&lines](const char* command) {
+    const auto run = [&lines](const std::function<void()>& work) {
         xConsole::eCapture console;
-        xConsole::ExecString(command);
+        work();
         const std::vector<std::string> said = console.Lines();
         lines.insert(lines.end(), said.begin(), said.end());
     };
-    run("zqLoadGame first");
-    run("zqDeleteSave first");
+    const auto both = [&run] {
+        run([] { xConsole::ExecString("zqLoadGame first"); });
+        run([] { xConsole::ExecString("zqDeleteSave first"); });
+    };
+    // Found by a refresh, which says nothing of what it finds: the refusals say it.
+    Saves().Refresh();
+    ASSERT_EQ(Saves().size(), 1u);
+    both();
+    // The profile's scan warns of the file: the refusals after it do not say it again.
+    run([this] { Saves().SetProfileFolder(Saves().ProfileFolder()); });
+    ASSERT_EQ(Saves().size(), 1u);
+    both();
     // A run that starts on an emptied list has no active profile.
     profileFolder.Folder().Write("profiles/profiles.list", "");
     Profiles().GetProfile().Reset(false);
     ASSERT_FALSE(Profiles().Load());
     ASSERT_FALSE(Profiles().HasActiveProfile());
-    run("zqLoadGame first");
-    run("zqDeleteSave first");
-    EXPECT_EQ(lines, (std::vector<std::string>{"Save first not found" + emptied, "Save first not found" + emptied,
-                                                "Save first not found: no profile is active",
-                                                "Save first not found: no profile is active"}));
+    both();
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Save first not found" + emptied, "Save first not found" + emptied,
+                         Singles("save0/info.sav") +
+                             "(1): warning 1: the save info holds none of its items (name, origin, ...): it is listed with no name",
+                         "Save first not found", "Save first not found", "Save first not found: no profile is active",
+                         "Save first not found: no profile is active"}));
 }
 
 TEST_F(SaveLoadManagerTest, TheScanReportsWhatIsNoSaveAndKeepsTheKinds) {
@@ -703,6 +718,7 @@ TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWi
     ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
     const std::string folder = profileFolder.Folder().Path().string();
     xConsole::eCapture console;
+    xDebug::eCapture reports;
     {
         const TestSupport::OtherRunLock other(folder);
         ASSERT_TRUE(other.Held());
@@ -711,9 +727,11 @@ TEST_F(SaveLoadManagerTest, WhileAnotherRunHoldsTheProfileFolderASaveIsRefusedWi
         xConsole::ExecString("zqLoadGame first");
     }
     const std::string reason = ": the profile folder " + folder + " is in use by another run of the game";
-    // Each refusal once, with its reason.
+    // Each refusal once, with its reason; the console's own, no loader's failure, so no error report
+    // (the error log keeps none of them).
     EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Cannot save game second" + reason, "Cannot delete save first" + reason,
                                                           "Cannot load game first" + reason}));
+    EXPECT_TRUE(reports.Errors().empty()) << reports.Errors()[0].Line();
     EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
     EXPECT_FALSE(fs::exists(Singles("save1")));
     EXPECT_TRUE(fs::exists(Singles("save0/info.sav")));

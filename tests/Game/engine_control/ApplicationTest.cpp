@@ -129,7 +129,8 @@ TEST(ApplicationTest, TheConsolesTextGoesIntoTheDebugLogWhileTheApplicationLives
 }
 
 // A report of an error (a loader's failure) reaches the error log and, as the console's line, the
-// debug log, once each; a warning stays out of the error log.
+// debug log, once each, also a failure its caller says in its own words; a warning and the
+// console's own error lines stay out of the error log.
 TEST(ApplicationTest, AnErrorReportReachesTheErrorLogAndTheDebugLogOnceEach) {
     TestSupport::LogCapture log;
     const auto count = [](const std::string& text, const std::string& what) {
@@ -142,6 +143,8 @@ TEST(ApplicationTest, AnErrorReportReachesTheErrorLogAndTheDebugLogOnceEach) {
         xDebug::Error("/map/x/level.map", 3, "level \"x\" was not loaded: zq broken");
         xDebug::Warning(0, "/map/x/level.map", 4, "zq only a warning");
         StdLib::ErrorStream() << "zq a loader's own error line" << std::endl;
+        xDebug::Failure("Cannot load game zq: /saves/zq/map.sav(5): error: zq damaged");
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save zq not found" << xConsole::endl;
     }
     const std::string error = log.ErrorFile();
     const std::string debug = log.DebugFile();
@@ -150,6 +153,10 @@ TEST(ApplicationTest, AnErrorReportReachesTheErrorLogAndTheDebugLogOnceEach) {
     EXPECT_EQ(count(error, "zq a loader's own error line\r\n"), 1);
     EXPECT_EQ(count(debug, "zq a loader's own error line"), 1);
     EXPECT_EQ(count(error, "zq only a warning"), 0);
+    EXPECT_EQ(count(error, "Cannot load game zq: /saves/zq/map.sav(5): error: zq damaged\r\n"), 1) << error;
+    EXPECT_EQ(count(debug, "Cannot load game zq: /saves/zq/map.sav(5): error: zq damaged"), 1) << debug;
+    EXPECT_EQ(count(error, "Save zq not found"), 0) << error;
+    EXPECT_EQ(count(debug, "Save zq not found"), 1) << debug;
 }
 
 }  // namespace

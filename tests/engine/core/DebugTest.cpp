@@ -29,15 +29,22 @@ TEST(Debug, ReportsAreCapturedWithSourceAndLevel) {
     }());
 }
 
+// A failure its caller words is an error report like any other, its line the caller's text whole.
 TEST(Debug, DefaultHandlerWritesOneErrorLineToTheConsole) {
     xConsole::eCapture console;
+    xDebug::eCapture capture;
     xDebug::Error("Campaigns/CampaignsManager", 574, "Current campaign not set (3)");
     xDebug::Warning(0, "GameStates/GameStateMainMenu", 155, "can not play startup videos");
-    ASSERT_EQ(2u, console.Pieces().size());
+    xDebug::Failure("Cannot load game first: /saves/save0/map.sav(5): error: the data ends inside a block");
+    ASSERT_EQ(3u, console.Pieces().size());
     EXPECT_EQ(3, console.Pieces()[0].mode);
+    EXPECT_EQ(3, console.Pieces()[2].mode);
     EXPECT_EQ((std::vector<std::string>{"Campaigns/CampaignsManager(574): error: Current campaign not set (3)",
-                                        "GameStates/GameStateMainMenu(155): warning 0: can not play startup videos"}),
+                                        "GameStates/GameStateMainMenu(155): warning 0: can not play startup videos",
+                                        "Cannot load game first: /saves/save0/map.sav(5): error: the data ends inside a block"}),
               console.Lines());
+    ASSERT_EQ(2u, capture.Errors().size());
+    EXPECT_EQ("Cannot load game first: /saves/save0/map.sav(5): error: the data ends inside a block", capture.Errors()[1].Line());
 }
 
 namespace {

@@ -155,4 +155,57 @@ TEST(ImageDecoder, APictureIsDecodedWithinTheMemoryItsSizeAllowsAndOneAskingForM
     }
 }
 
+void AppendLittle(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// A 24-bit BMP of the rows given top first (pixels 0xRRGGBB), stored with its height positive
+// (the bottom row first) or negative (the top row first).
+std::vector<uint8_t> Bmp(const std::vector<std::vector<uint32_t>>& rows, bool fromTheTop, int32_t storedHeight = 0) {
+    const int width = static_cast<int>(rows[0].size()), height = static_cast<int>(rows.size());
+    const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) / 4 * 4;
+    std::vector<uint8_t> bmp = {'B', 'M'};
+    AppendLittle(bmp, 54 + rowBytes * height, 4);
+    AppendLittle(bmp, 0, 4);
+    AppendLittle(bmp, 54, 4);
+    AppendLittle(bmp, 40, 4);
+    AppendLittle(bmp, static_cast<uint32_t>(width), 4);
+    if (!storedHeight) storedHeight = fromTheTop ? -height : height;
+    AppendLittle(bmp, static_cast<uint32_t>(storedHeight), 4);
+    AppendLittle(bmp, 1, 2);
+    AppendLittle(bmp, 24, 2);
+    for (int i = 0; i < 6; ++i) AppendLittle(bmp, 0, 4);
+    for (int i = 0; i < height; ++i) {
+        const std::vector<uint32_t>& row = rows[fromTheTop ? i : height - 1 - i];
+        for (uint32_t pixel : row) AppendLittle(bmp, pixel, 3);  // B, G, R
+        bmp.insert(bmp.end(), rowBytes - width * 3, 0);
+    }
+    return bmp;
+}
+
+TEST(ImageDecoder, ABmpStoredFromTheTopDecodesAsItsTwinStoredFromTheBottomAndItsSizeIsStillChecked) {
+    const std::vector<std::vector<uint32_t>> rows = {{0x102030, 0x405060, 0x708090}, {0xA0B0C0, 0xD0E0F0, 0x010203}};
+    xPlatform::eImage bottomUp, topDown;
+    std::string error;
+    ASSERT_TRUE(xPlatform::DecodeImage(Bmp(rows, false), "up.bmp", bottomUp, error)) << error;
+    ASSERT_TRUE(xPlatform::DecodeImage(Bmp(rows, true), "down.bmp", topDown, error)) << error;
+    ASSERT_EQ(3, topDown.width);
+    ASSERT_EQ(2, topDown.height);
+    EXPECT_EQ(bottomUp.pixels, topDown.pixels);
+    EXPECT_EQ(0xFF102030u, topDown.At(0, 0));
+    EXPECT_EQ(0xFF010203u, topDown.At(2, 1));
+
+    // A height past the largest side is refused whichever way it is stored, the lowest one too,
+    // which has no positive twin.
+    const std::pair<int32_t, const char*> refused[] = {
+        {-(xPlatform::MAX_IMAGE_SIDE + 1), "tall.bmp: picture of 3 x 16385 pixels"},
+        {INT32_MIN, "tall.bmp: picture of 3 x -2147483648 pixels"},
+    };
+    for (const auto& [height, said] : refused) {
+        error.clear();
+        EXPECT_FALSE(xPlatform::DecodeImage(Bmp(rows, true, height), "tall.bmp", topDown, error)) << height;
+        EXPECT_EQ(said, error) << height;
+    }
+}
+
 }  // namespace
