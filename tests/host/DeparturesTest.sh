@@ -26,12 +26,7 @@ tarvane=$1 data=$2 work=$3 phase=$4
 
 quanta=300
 if [ "$phase" = silent ]; then
-    # As in TwoPeersTest.sh's give-up: libfaketime, its rate read from a file at most a second old.
-    libfaketime=$5
-    [ -f "$libfaketime" ] || { echo "libfaketime is not installed (scripts/install-deps.sh installs it)"; exit 1; }
-    echo "+0 x1" >"$work/rate"
-    wrap=(env "LD_PRELOAD=$libfaketime" "FAKETIME_TIMESTAMP_FILE=$work/rate" FAKETIME_CACHE_DURATION=1 FAKETIME_XRESET=1
-        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+    faketime_wrap "${5:-}"
     start alpha --host 127.0.0.1:0 --name Alpha \
         --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
         --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' \

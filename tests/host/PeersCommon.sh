@@ -32,6 +32,19 @@ start() {
     names="$names $name"
 }
 
+# faketime_wrap LIBFAKETIME: the peers started next (until the caller empties `wrap`) run with
+# libfaketime preloaded, their clocks at the rate WORK/rate names (read at most a second old; "+0 x1"
+# at first), so a rate written later changes their pace from then on without a jump.
+faketime_wrap() {
+    local libfaketime=$1
+    [ -f "$libfaketime" ] || { echo "libfaketime is not installed (scripts/install-deps.sh installs it)"; exit 1; }
+    echo "+0 x1" >"$work/rate"
+    # libfaketime goes before the sanitizer's runtime in the preloaded libraries, which the
+    # sanitizer refuses unless told otherwise.
+    wrap=(env "LD_PRELOAD=$libfaketime" "FAKETIME_TIMESTAMP_FILE=$work/rate" FAKETIME_CACHE_DURATION=1 FAKETIME_XRESET=1
+        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+}
+
 # said NAME REGEX: the peer wrote a line matching (either stream).
 said() { grep -aEq "$2" "$work/$1.out" "$work/$1.err"; }
 

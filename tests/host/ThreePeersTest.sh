@@ -95,18 +95,6 @@ if [ "$way" = lobby ]; then
     exit 0
 fi
 
-# libfaketime, preloaded, runs a peer's clocks at the rate WORK/rate names (read at most a second
-# old), from then on without a jump: fast(SECONDS RATE) for that many seconds of the wall clock.
-faketime_wrap() {
-    local libfaketime=$1
-    [ -f "$libfaketime" ] || { echo "libfaketime is not installed (scripts/install-deps.sh installs it)"; exit 1; }
-    echo "+0 x1" >"$work/rate"
-    # libfaketime goes before the sanitizer's runtime in the preloaded libraries, which the
-    # sanitizer refuses unless told otherwise.
-    wrap=(env "LD_PRELOAD=$libfaketime" "FAKETIME_TIMESTAMP_FILE=$work/rate" FAKETIME_CACHE_DURATION=1 FAKETIME_XRESET=1
-        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
-}
-
 if [ "$way" = filling ]; then
     # Alpha's clocks run 10 times fast while nobody arrives, at their pace while a joiner joins
     # (its join window and time-outs as they are): some 70 s of Alpha's clock before Beta arrives,

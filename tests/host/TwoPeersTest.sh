@@ -34,13 +34,7 @@ if [ "$mode" = giveup ]; then
     # its rate read from a file at most a second old) runs the host's clocks 10 times fast from
     # then on, without a jump. Its frames and the joiner run as they do; ENet's time-outs on the
     # host shrink alike, which a frame of the host on a loaded machine stays well within.
-    libfaketime=$6
-    [ -f "$libfaketime" ] || { echo "libfaketime is not installed (scripts/install-deps.sh installs it)"; exit 1; }
-    echo "+0 x1" >"$work/rate"
-    # libfaketime goes before the sanitizer's runtime in the preloaded libraries, which the
-    # sanitizer refuses unless told otherwise.
-    wrap=(env "LD_PRELOAD=$libfaketime" "FAKETIME_TIMESTAMP_FILE=$work/rate" FAKETIME_CACHE_DURATION=1 FAKETIME_XRESET=1
-        "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+    faketime_wrap "${6:-}"
     start host --host 127.0.0.1:0 --name Alpha \
         --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
         --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' --await-players 3
