@@ -479,11 +479,12 @@ void Network::Pump(int waitMs) {
     }
     if (m_hosting) TakeClosedPorts();
     ENetEvent event;
+    bool drained = false;
     for (int i = 0; i < MAX_EVENTS_PER_PUMP; ++i) {
         errno = 0;
         const int got = enet_host_service(m_host, &event, i == 0 ? static_cast<enet_uint32>(waitMs) : 0);
         // A host's socket reports a client's closed port as the error of its next send or receive,
-        // the client named in the socket's queue of errors: taken, the next look reads on.
+        // the client named in the socket's queue of errors: noted, the next look reads on.
         if (got < 0 && m_hosting && errno == ECONNREFUSED) {
             TakeClosedPorts();
             continue;
@@ -500,7 +501,10 @@ void Network::Pump(int waitMs) {
             // taken, the next look reads on.
             continue;
         }
-        if (got <= 0) break;
+        if (got <= 0) {
+            drained = got == 0;
+            break;
+        }
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT: OnConnect(event.peer); break;
             case ENET_EVENT_TYPE_DISCONNECT: OnDisconnect(event.peer, event.data); break;
@@ -511,6 +515,11 @@ void Network::Pump(int waitMs) {
             case ENET_EVENT_TYPE_NONE: break;
         }
     }
+    // The system's word on a closed port comes before what still waits in the socket - the goodbye
+    // a client sent before it ended, unread by a host that did not look meanwhile (busy loading,
+    // or starved): what the client said is its departure's cause, so the port's word counts only
+    // once the socket holds nothing more.
+    if (drained) DropClosedPorts();
     // The flush may be the send that reads the refusal.
     errno = 0;
     enet_host_flush(m_host);
@@ -520,7 +529,6 @@ void Network::Pump(int waitMs) {
 }
 
 void Network::TakeClosedPorts() {
-    std::vector<int> closed;
     for (int i = 0; i < MAX_EVENTS_PER_PUMP; ++i) {
         char data[64];
         char control[512];
@@ -543,16 +551,24 @@ void Network::TakeClosedPorts() {
             }
         // The datagram's destination: the client whose port is closed.
         if (!refused || message.msg_namelen < sizeof to || to.sin_family != AF_INET) continue;
-        for (const auto& [number, remote] : m_remotes)
+        for (const auto& [number, remote] : m_remotes) {
+            const std::pair<int, ENetPeer*> noted{number, remote.peer};
             if (remote.peer->address.host == to.sin_addr.s_addr && remote.peer->address.port == ntohs(to.sin_port) &&
-                std::find(closed.begin(), closed.end(), number) == closed.end())
-                closed.push_back(number);
+                std::find(m_portsClosed.begin(), m_portsClosed.end(), noted) == m_portsClosed.end())
+                m_portsClosed.push_back(noted);
+        }
     }
-    for (int number : closed) {
+}
+
+void Network::DropClosedPorts() {
+    std::vector<std::pair<int, ENetPeer*>> closed;
+    closed.swap(m_portsClosed);
+    for (const auto& [number, peer] : closed) {
         auto remote = m_remotes.find(number);
-        if (remote == m_remotes.end()) continue;
+        // Gone already (its goodbye read), or its number taken since by another connection.
+        if (remote == m_remotes.end() || remote->second.peer != peer) continue;
         // Nothing answers there any more: no goodbye to wait for.
-        enet_peer_reset(remote->second.peer);
+        enet_peer_reset(peer);
         m_remotes.erase(remote);
         Lost(number, "its port is closed");
     }

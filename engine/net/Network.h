@@ -210,8 +210,10 @@ private:
     void OnClientPacket(const Net::ePacket& packet);
     void Drop(int peer, const string& reason);
     void Lost(int peer, const string& reason);
-    // The host: the clients whose port the system says has closed are lost at once.
+    // The host: the clients whose port the system says has closed are noted (m_portsClosed), and
+    // lost by DropClosedPorts once the socket holds nothing more of them to read.
     void TakeClosedPorts();
+    void DropClosedPorts();
     // The host names a client's departure from its session, here and to the other clients.
     void NameDeparture(uint32_t client, const string& name, const string& cause, bool fault);
     // A client's host is gone: its session ends here as the library's loss of its server
@@ -264,6 +266,7 @@ private:
     uint32_t m_hostIp = 0;             // a client: the same, resolved (ENet's address)
     uint16_t m_hostPort = 0;
     bool m_connectTried = false;       // a client: its connection request went out
+    std::vector<std::pair<int, ENetPeer*>> m_portsClosed;  // the host: noted by TakeClosedPorts, by peer number
     bool m_refused = false;            // a client: the system refused its connection request, or says its host's port closed
     bool m_lastWordSent = false;       // a client: its host has its {leave} or its Bye to read
     int64_t m_lastPump = -1;           // when (real time, ms) the connections were last looked at
