@@ -20,13 +20,14 @@ fail() {
 
 # start NAME ARGUMENT...: the program in the background as the peer NAME; the pid of its timeout
 # in pid_NAME, the program's own in WORK/NAME.pid. A command in the array `wrap` (e.g. env with
-# variables) runs the program when the caller sets it.
+# variables) runs the program when the caller sets it; its standard output goes to `out` when the
+# caller sets that (a pipe it reads itself), else to WORK/NAME.out.
 start() {
     local name=$1
     shift
     mkdir -p "$work/$name"
     TARVANE_PROFILE_DIR=$work/$name timeout -s KILL "$limit" bash -c 'echo $$ >"$1"; shift; exec "$@"' bash "$work/$name.pid" \
-        ${wrap[@]+"${wrap[@]}"} "$tarvane" --verbose --data "$data" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+        ${wrap[@]+"${wrap[@]}"} "$tarvane" --verbose --data "$data" "$@" >"${out:-$work/$name.out}" 2>"$work/$name.err" &
     eval "pid_$name=\$!"
     pids="$pids $!"
     names="$names $name"

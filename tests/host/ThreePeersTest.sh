@@ -119,31 +119,44 @@ if [ "$way" = filling ]; then
         fast_ms=$((fast_ms + $(now_ms) - from))
         sleep 1.5  # Alpha reads the rate at most a second old
     }
-    # The joiners start first, Alpha's clocks all but stopped meanwhile, and are held (stopped) at
-    # their main menu, before their LAN lobby, where they connect: however slow their start-up on a
-    # busy machine, it is in no gap between the arrivals.
+    # The joiners start first, Alpha's clocks all but stopped meanwhile, and are held before their
+    # LAN lobby, where they connect: however slow their start-up on a busy machine, it is in no gap
+    # between the arrivals. A joiner's output goes into a pipe read up to its first listing; the
+    # listings after it are more than a pipe holds, so it waits in its write there, whatever its
+    # speed, until its arrival reads the rest.
     ready() {
-        start "$1" --join "127.0.0.1:$port" --name "$2" \
-            --exec "zqAddProfile $1 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
-            --exec zqKingdomAICameraMove --await-players 3
-        poll=0.005 await "$1" "GameStateMainMenu activated" "$2's main menu"
-        kill -STOP "$(cat "$work/$1.pid")"
+        local pipe=$work/$1.pipe fd line
+        mkfifo "$pipe"
+        out=$pipe start "$1" --join "127.0.0.1:$port" --name "$2" \
+            --exec "zqAddProfile $1 0" --exec zqevMultiplayer --list --list --list --list --list --list --list --list --list --list \
+            --exec zqevLanGame --await-players 2 --exec zqKingdomAICameraMove --await-players 3
+        exec {fd}<"$pipe"
+        eval "held_$1=$fd"
+        : >"$work/$1.out"
+        while IFS= read -r line <&"$fd"; do
+            printf '%s\n' "$line" >>"$work/$1.out"
+            [[ $line == "console commands: "* ]] && break
+        done
+        [[ $line == "console commands: "* ]] || fail "$2 ended before it was held"
         said "$1" "^Connected to the host$" && fail "$2 connected before it was held"
         return 0
     }
-    arrive() {
-        kill -CONT "$(cat "$work/$1.pid")"
-        # In the session: its console answers the question after its wait.
-        await "$1" "^zqKingdomAICameraMove = " "$2 in Alpha's session"
+    let_go() {
+        local fd
+        eval "fd=\$held_$1"
+        cat <&"$fd" >>"$work/$1.out" &
     }
     echo "+0 x0.01" >"$work/rate"
     ready beta Beta
     ready delta Delta
     idle 7
-    arrive beta Beta
+    let_go beta
+    # In the session: its console answers the question after its wait.
+    await beta "^zqKingdomAICameraMove = " "Beta in Alpha's session"
     idle 7
     said alpha "gave up" && fail "Alpha gave up its wait though Beta arrived: $(grep -ah 'gave up' "$work/alpha.err")"
-    arrive delta Delta
+    # Delta's arrival meets Alpha's wait, whose run then ends the session: Alpha's answer shows it.
+    let_go delta
     wait "$pid_alpha"
     alpha_exit=$?
     [ "$alpha_exit" = 0 ] || fail "Alpha ended with $alpha_exit, not 0"
