@@ -16,9 +16,10 @@
 // the lobby knows at once when its host ended the session (by its record or by its goodbye),
 // turned its join away, dropped it or is gone, and why; a joiner connected to its host ends at once
 // when the system says the host's port closed, and waits for a silent host. A client's goodbye is
-// its departure at once, quoted whole by the host; a joiner whose program ends while its host is busy
-// forces its goodbye unless its last word is on the way. A joiner connects only once its lobby is
-// open; in a game, a joiner held by another joiner's missing step waits for its host's decision.
+// its departure at once, quoted whole by the host, and its cause though its port closed before the
+// host read it; a joiner whose program ends while its host is busy forces its goodbye unless its
+// last word is on the way. A joiner connects only once its lobby is open; in a game, a joiner held
+// by another joiner's missing step waits for its host's decision.
 #include <gtest/gtest.h>
 
 #include <enet/enet.h>
@@ -512,6 +513,33 @@ TEST_F(NetworkTest, AClientsGoodbyeIsItsDepartureAtOnce) {
     EXPECT_NE(console.Text().find("Client 1 (Beta) left the session: it says: " + bye.text + "\n"), std::string::npos) << console.Text();
     EXPECT_FALSE(host->IsRemote(1)) << "its connection closed";
     EXPECT_TRUE(Until([&] { return disconnected; })) << "the host hangs up";
+}
+
+// A client says goodbye and ends while the host does not look (busy loading, or starved): the
+// host's next look sends first (a ping that fell due), and the system's word that the client's
+// port is closed comes back before the goodbye still waiting in the socket is read. What the
+// client said is its departure's cause, named once.
+TEST_F(NetworkTest, AClientsGoodbyeWaitingWhenItsPortClosedIsItsDepartureCause) {
+    Join();
+    // All the host sent is taken and acknowledged: what it sends next is what falls due.
+    for (int i = 0; i < 5; ++i) Frame();
+    TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
+    xConsole::eCapture console;
+    Net::ePacket bye;
+    bye.kind = Net::eKind::Bye;
+    bye.text = "the mission did not load";
+    Send(Net::EncodePacket(bye));
+    // The process ends: its socket closes, its goodbye unread by the host.
+    enet_host_destroy(client);
+    client = nullptr;
+    // ENet's clock alone passes the ping interval: the host's next look sends to the closed port.
+    enet_time_set(enet_time_get() + 2000);
+    ASSERT_TRUE(Until([&] { return !left.received.empty(); }, 5000)) << console.Text();
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(TestSupport::Occurrences(console.Text(), "Client 1 (Beta) left the session: it says: " + bye.text + "\n"), 1) << console.Text();
+    EXPECT_EQ(console.Text().find("its port is closed"), std::string::npos) << console.Text();
+    EXPECT_EQ(left.received.size(), 1u);
+    EXPECT_EQ(MP::GetSessionClients().size(), 1u);
 }
 
 // The goodbye a bare peer finds once it services again (a process busy until now): the data of
