@@ -60,6 +60,17 @@ namespace {
 namespace MP = Game::Multiplayer;
 namespace Net = Game::Multiplayer::Net;
 
+// A session message of that kind and name, as a bare peer sends it to the host.
+Net::ePacket MessagePacket(MP::PeerMessage::eKind kind, const std::string& name) {
+    MP::PeerMessage message;
+    message.kind = kind;
+    message.name = name;
+    Net::ePacket packet;
+    packet.kind = Net::eKind::Message;
+    packet.text = MP::EncodePeerMessage(message);
+    return packet;
+}
+
 // One event of a bare ENet peer, waiting up to `ms` for it: a packet it received is read into
 // `received`. The event's type; ENET_EVENT_TYPE_NONE when none came.
 ENetEventType ServiceBare(ENetHost* host, int ms, std::vector<Net::ePacket>& received) {
@@ -165,15 +176,7 @@ protected:
         enet_peer_send(server, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(client);
     }
-    void SendMessage(MP::PeerMessage::eKind kind, const std::string& name = "") {
-        MP::PeerMessage message;
-        message.kind = kind;
-        message.name = name;
-        Net::ePacket packet;
-        packet.kind = Net::eKind::Message;
-        packet.text = MP::EncodePeerMessage(message);
-        Send(Net::EncodePacket(packet));
-    }
+    void SendMessage(MP::PeerMessage::eKind kind, const std::string& name = "") { Send(Net::EncodePacket(MessagePacket(kind, name))); }
     const Net::ePacket* Reply(int id) const {
         for (const Net::ePacket& packet : received)
             if (packet.kind == Net::eKind::Reply && packet.replyId == id) return &packet;
@@ -678,13 +681,7 @@ TEST_P(NetworkNamedDepartureTest, TheHostNamesTheLeaverWithItsCauseToEveryOtherP
     ASSERT_NE(gamma, nullptr);
     gammaToHost = Connect(gamma);
     ASSERT_TRUE(UntilWithGamma([&] { return host->IsRemote(2); }));
-    MP::PeerMessage join;
-    join.kind = MP::PeerMessage::eKind::Join;
-    join.name = "Gamma";
-    Net::ePacket message;
-    message.kind = Net::eKind::Message;
-    message.text = MP::EncodePeerMessage(join);
-    GammaSends(message);
+    GammaSends(MessagePacket(MP::PeerMessage::eKind::Join, "Gamma"));
     ASSERT_TRUE(UntilWithGamma([&] { return MP::GetSessionClients().size() == 3; }));
     if (c.loading) {
         TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
@@ -857,13 +854,7 @@ TEST_P(NetworkDepartureTest, AClientLeavingWithStepsOnTheWayStopsAtTheStepTheHos
     address.port = host->Port();
     third.server = enet_host_connect(third.host, &address, 2, 0);
     ASSERT_TRUE(Until3([&] { return third.connected; }));
-    MP::PeerMessage join;
-    join.kind = MP::PeerMessage::eKind::Join;
-    join.name = "Delta";
-    Net::ePacket message;
-    message.kind = Net::eKind::Message;
-    message.text = MP::EncodePeerMessage(join);
-    third.Send(message, 0);
+    third.Send(MessagePacket(MP::PeerMessage::eKind::Join, "Delta"), 0);
     ASSERT_TRUE(Until3([&] { return MP::GetSessionClients().size() == 3; }));
 
     TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
