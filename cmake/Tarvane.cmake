@@ -83,6 +83,7 @@ function(tarvane_area target)
       tarvane_batches(tests test_${target} ${tests})
       add_executable(test_${target} ${tests})
       target_include_directories(test_${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+      target_compile_options(test_${target} PRIVATE ${TARVANE_TEST_PROGRAM_OPTIONS})
       # Fixtures kept beside the tests are found through TestPaths (tests/support), not through
       # definitions holding the checkout's path: those would keep a clone in another folder from
       # the compiler cache.

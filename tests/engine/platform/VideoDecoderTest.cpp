@@ -92,6 +92,10 @@ TEST_F(VideoDecoderTest, CountsPartialBlocksRestartsAndTakesATestCount) {
     eVideoStream* second = decoder->Open(CallbacksOf(other), 3);
     decoder->Start(second);
     EXPECT_EQ(second->UpdatesLeft(), 5);
+
+    // The streams live on this test's stack: they are closed before it ends.
+    decoder->Reset();
+    EXPECT_TRUE(file.closed && other.closed) << "a reset closes every stream through its callback";
 }
 
 TEST_F(VideoDecoderTest, RefusesWhatItCannotPlayAndBearsBrokenStreams) {
@@ -113,6 +117,10 @@ TEST_F(VideoDecoderTest, RefusesWhatItCannotPlayAndBearsBrokenStreams) {
     MemoryStream file{std::vector<unsigned char>(100, 3)};
     EXPECT_EQ(decoder->Open(CallbacksOf(file), 3), nullptr) << "released: initialise first";
     EXPECT_FALSE(decoder->Initialise(0, nullptr, 0)) << "no window";
+
+    EXPECT_FALSE(liar.closed) << "a release leaves the open video to its owner";
+    decoder->Close(video);
+    EXPECT_TRUE(liar.closed);
 }
 
 }  // namespace
