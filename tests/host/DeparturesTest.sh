@@ -35,9 +35,7 @@ if [ "$phase" = silent ]; then
     wrap=()
     await alpha "^listening on 127\.0\.0\.1:" "listening"
     port=$(port_of alpha)
-    start beta --join "127.0.0.1:$port" --name Beta \
-        --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
-        --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --exec zqKingdomAICameraMove --play "$quanta"
+    join_lobby beta Beta 2 --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --exec zqKingdomAICameraMove --play "$quanta"
     poll=0.005 await beta "^zqKingdomAICameraMove = " "Beta ready"
     kill -STOP "$(cat "$work/beta.pid")"
     # The host's load is done once it finds Beta lagging; from then on its clocks run 10 times fast.
@@ -76,16 +74,9 @@ start alpha --host 127.0.0.1:0 --name Alpha \
     --exec zqStartMultiplayerGame --exec "zqKingdomAI 1" --play "$quanta"
 await alpha "^listening on 127\.0\.0\.1:" "listening"
 port=$(port_of alpha)
-joiner() {
-    local name=$1 player=$2 kingdom=$3
-    shift 3
-    start "$name" --join "127.0.0.1:$port" --name "$player" \
-        --exec "zqAddProfile $name 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
-        --exec "zqSelectKingdom $kingdom" "$@"
-}
-joiner beta Beta B "${going[@]}"
-joiner gamma Gamma C "${going[@]}"
-joiner delta Delta D --exec zqClientReadyToStartGame --exec "zqKingdomAI 1" --play "$quanta"
+join_lobby beta Beta 2 --exec "zqSelectKingdom B" "${going[@]}"
+join_lobby gamma Gamma 2 --exec "zqSelectKingdom C" "${going[@]}"
+join_lobby delta Delta 2 --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame --exec "zqKingdomAI 1" --play "$quanta"
 
 # All four in the session: the host's console answers the question after its wait.
 await alpha "^zqKingdomAICameraMove = " "four players in the session"

@@ -24,8 +24,7 @@ if [ "$mode" = killed ]; then
         --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' --await-players 99
     await alpha "^listening on 127\.0\.0\.1:" "listening"
     port=$(port_of alpha)
-    start beta --join "127.0.0.1:$port" --name Beta \
-        --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
+    join_lobby beta Beta 2 \
         --exec zqKingdomAICameraMove --await-players 99
     # In the session: Beta's console answers the question after its wait.
     await beta "^zqKingdomAICameraMove = " "Beta in Alpha's session"
@@ -58,8 +57,7 @@ wait "$pid_alpha"
 alpha_exit=$?
 [ "$alpha_exit" = 143 ] || fail "Alpha ended with $alpha_exit after SIGTERM, not 143"
 
-start beta --join "127.0.0.1:$port" --name Beta \
-    --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2
+join_lobby beta Beta 2
 # Beta asks its host for the sessions once its LAN lobby is open.
 await beta "GameStateLanLobby activated" "Beta's LAN lobby"
 from=$(now_ms)

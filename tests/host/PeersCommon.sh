@@ -33,6 +33,16 @@ start() {
     names="$names $name"
 }
 
+# join_lobby NAME PLAYER PEERS ARGUMENT...: the peer NAME, with a profile of its own, joins the host
+# listening on $port as PLAYER from its LAN lobby and waits there until PEERS players are in; then
+# the ARGUMENTs.
+join_lobby() {
+    local name=$1 player=$2 peers=$3
+    shift 3
+    start "$name" --join "127.0.0.1:$port" --name "$player" \
+        --exec "zqAddProfile $name 0" --exec zqevMultiplayer --exec zqevLanGame --await-players "$peers" "$@"
+}
+
 # faketime_wrap LIBFAKETIME: the peers started next (until the caller empties `wrap`) run with
 # libfaketime preloaded, their clocks at the rate WORK/rate names (read at most a second old; "+0 x1"
 # at first), so a rate written later changes their pace from then on without a jump.

@@ -58,9 +58,7 @@ if [ "$way" = lobby ]; then
     port=$(port_of alpha)
     for joiner in beta:Beta:B delta:Delta:D; do
         IFS=: read -r name player kingdom <<<"$joiner"
-        start "$name" --join "127.0.0.1:$port" --name "$player" \
-            --exec "zqAddProfile $name 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 3 \
-            --exec "zqSelectKingdom $kingdom" --exec zqClientReadyToStartGame --await-players 99
+        join_lobby "$name" "$player" 3 --exec "zqSelectKingdom $kingdom" --exec zqClientReadyToStartGame --await-players 99
     done
     # All three are in the lobby and ready: Alpha's console answers the question after its wait.
     await alpha "^zqKingdomAICameraMove = " "Beta and Delta ready in the lobby"
@@ -194,9 +192,7 @@ port=$(port_of alpha)
 join() {
     local name=$1 player=$2 kingdom=$3
     shift 3
-    start "$name" --join "127.0.0.1:$port" --name "$player" \
-        --exec "zqAddProfile $name 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
-        --exec "zqSelectKingdom $kingdom" --exec zqClientReadyToStartGame "${bots[@]}" "$@"
+    join_lobby "$name" "$player" 2 --exec "zqSelectKingdom $kingdom" --exec zqClientReadyToStartGame "${bots[@]}" "$@"
 }
 join beta Beta B --play $((beta_quanta - 1)) --exec "zqSetKingdomGold B 4321" --play 1 "${leaving[@]}"
 [ "$way" = killjoiner ] && faketime_wrap "${6:-}"

@@ -186,12 +186,16 @@ protected:
         SendMessage(MP::PeerMessage::eKind::Join, "Beta");
         ASSERT_TRUE(Until([&] { return Reply(MP::EV_SESSION_LOBBY_CLIENT) != nullptr; }));
     }
-    // The game started, loaded and waited for on both sides: the lock-step runs.
-    void Play() {
+    // The game started and loaded on the host, which now waits for its clients.
+    void StartAndLoad() {
         TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
         ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
         ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000)) << "the library loads the mission, then evWaitUsers";
         MP::LanWaitClientsServer();
+    }
+    // The game started, loaded and waited for on both sides: the lock-step runs.
+    void Play() {
+        ASSERT_NO_FATAL_FAILURE(StartAndLoad());
         Net::ePacket wait;
         wait.kind = Net::eKind::Wait;
         Send(Net::EncodePacket(wait));
@@ -339,10 +343,7 @@ TEST_F(NetworkTest, AClientThatNeverLoadsLagsThenLeavesAfterTheLoadsTimeOutWhile
     HoldClock();
     Join();
     TestSupport::EventRecorder events{MP::EV_LAG, MP::EV_CLIENT_LEFT, MP::EV_DONE};
-    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
-    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
-    ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000));
-    MP::LanWaitClientsServer();
+    ASSERT_NO_FATAL_FAILURE(StartAndLoad());
     events.received.clear();
     xConsole::eCapture console;
     for (int i = 0; i < 5; ++i) Frame();
@@ -377,10 +378,7 @@ TEST_F(NetworkTest, AClientThatNeverLoadsLagsThenLeavesAfterTheLoadsTimeOutWhile
 TEST_F(NetworkTest, AClientBusyLoadingKeepsItsConnectionPastENetsTimeOutOfPlay) {
     Join();
     TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
-    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
-    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
-    ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000));
-    MP::LanWaitClientsServer();
+    ASSERT_NO_FATAL_FAILURE(StartAndLoad());
     xConsole::eCapture console;
     // Only the host runs: its pings go unanswered while ENet's clock passes the most it waits in
     // play (20 s), though less than the bare client's own limit (30 s).
@@ -684,10 +682,7 @@ TEST_P(NetworkNamedDepartureTest, TheHostNamesTheLeaverWithItsCauseToEveryOtherP
     GammaSends(MessagePacket(MP::PeerMessage::eKind::Join, "Gamma"));
     ASSERT_TRUE(UntilWithGamma([&] { return MP::GetSessionClients().size() == 3; }));
     if (c.loading) {
-        TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
-        ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
-        ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000));
-        MP::LanWaitClientsServer();
+        ASSERT_NO_FATAL_FAILURE(StartAndLoad());
         Net::ePacket wait;
         wait.kind = Net::eKind::Wait;
         GammaSends(wait);
