@@ -24,6 +24,15 @@ namespace xDda::xService {
 
 namespace {
 
+// The names (and how many of each) the page declares in the level of `item`, from a run of its
+// handler that matches nothing and so takes nothing.
+std::map<string, int> LevelNames(eServer& server, xIo::xSdl::eReader& reader, ePath item, bool check) {
+    item.back().index = -1;
+    eLoadRequest request(reader, item, check);
+    request.Run(server);
+    return request.LevelNames();
+}
+
 void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix, bool check) {
     std::map<string, int> seen;  // items per name in this block
     // The names the page declares in this level, from the last item's run while it took nothing:
@@ -50,8 +59,16 @@ void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix,
         ePath path = prefix;
         path.push_back({name, undeclared ? 0 : seen[name]++});
         bool loaded = false;
+        bool kept = false;  // the item stays its key's one item in the block
         if (reader.End()) {
-            // A bare key holds nothing to load.
+            // A bare key holds nothing to load, but it is an item of a name the page may have: as
+            // after a value, another item of a name the page has once is that key given twice, and
+            // of a name it has more than once an item of a list there.
+            if (!declared) declared = LevelNames(server, reader, path, check);
+            if (const auto at = declared->find(name); at != declared->end()) {
+                kept = true;
+                if ((at->second > 1 || path.back().index >= at->second) && reader.Depth() == depth) reader.ListItem();
+            }
         } else if (undeclared || (declared && path.back().index >= known->second)) {
             // As the page's run would find it: nothing matches, and a name it declares at another
             // number is a list of items in the stored level.
@@ -70,7 +87,7 @@ void LoadLevel(eServer& server, xIo::xSdl::eReader& reader, const ePath& prefix,
         }
         // An item nothing on the page takes is passed over, however often it comes: unread, no
         // copy of it is chosen over another.
-        if (!loaded && reader.Depth() == depth) reader.PassedOver();
+        if (!loaded && !kept && reader.Depth() == depth) reader.PassedOver();
         while (reader.Depth() > depth) reader.endb();
         reader.endb();
     }

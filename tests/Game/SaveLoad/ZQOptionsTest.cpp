@@ -252,6 +252,10 @@ TEST_F(ZQOptionsTest, AKeyTwiceOrANumberOutsideItsRangeRefusesTheFileNamingLineA
     };
     const Case refused[] = {
         {"{\n{video {gamma 1.2}\n{gamma 1.5}}\n}", "zq_options.set(3,1): key \"gamma\" given twice in block \"video\""},
+        // A bare key is the key's item in its block too: the values after it are no others.
+        {"{\n{video {gamma}\n{gamma 1.2}\n{gamma 1.3}}\n}", "zq_options.set(3,1): key \"gamma\" given twice in block \"video\""},
+        {"{\n{video {gamma} {gamma 99}}\n}", "zq_options.set(2,16): key \"gamma\" given twice in block \"video\""},
+        {"{\n{audio {zq_audio}\n{zq_audio {master 0.7}}}\n}", "zq_options.set(3,1): key \"zq_audio\" given twice in block \"audio\""},
         {"{\n{audio {zq_audio {master 0.5}}}\n{audio {zq_audio {music 0.5}}}\n}",
          "zq_options.set(3,1): key \"audio\" given twice in block \"(top level)\""},
         {"{\n{audio {zq_audio {master 0.5} {master 0.7}}}\n}",

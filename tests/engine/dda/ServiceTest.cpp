@@ -285,6 +285,11 @@ TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
     profile.Folder().Write("twice.set", "{\n  {cost 5.0}\n  {cost 6.0}\n}\n");
     profile.Folder().Write("nan.set", "{\n  {cost nan}\n}\n");
     profile.Folder().Write("unknown.set", "{\n  {cost 42.0}\n  {paint 1}\n  {paint {red 2}}\n}\n");
+    // A bare key is its key's item: before a value of the key it is that key given twice, before
+    // another item of a list it is an item of the list, and of a key the page does not have it is
+    // passed over however often it comes.
+    profile.Folder().Write("bare.set", "{\n  {cost}\n  {cost 6.0}\n}\n");
+    profile.Folder().Write("bare_list.set", "{\n  {guard}\n  {guard 40}\n  {paint}\n  {paint}\n  {cost 42.0}\n}\n");
 
     struct Case {
         const char* name;
@@ -293,7 +298,8 @@ TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
     for (const Case& c : {Case{"@/workshop.set", true, true, false}, Case{"@/missing.set", false, false, false},
                           Case{"@/broken.set", false, true, true}, Case{"@/folder.set", false, true, true},
                           Case{"@/twice.set", false, true, true}, Case{"@/nan.set", false, true, true},
-                          Case{"@/unknown.set", true, true, false}}) {
+                          Case{"@/unknown.set", true, true, false}, Case{"@/bare.set", false, true, true},
+                          Case{"@/bare_list.set", true, true, false}}) {
         SCOPED_TRACE(c.name);
         xDebug::eCapture capture;
         Workshop w;
@@ -302,6 +308,9 @@ TEST(DdaServiceTest, LoadIfPresentTellsAMissingFileFromABadOne) {
         EXPECT_EQ(found, c.found);
         EXPECT_EQ(capture.Errors().empty(), !c.reported);
         EXPECT_EQ(w.cost, c.loaded ? 42.0f : 12.5f);
+        if (std::string(c.name) == "@/bare_list.set") {
+            EXPECT_EQ(w.guard[1], 40);
+        }
     }
 }
 
