@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/dda/LoadRequest.h"
@@ -135,8 +136,12 @@ bool Store(eServer& server, std::string_view resourceName) {
         Store(server, writer);
         writer.endbl();
         if (!writer.Close()) {
-            if (xIo::WriteFailureIsNews(resourceName, "writing failed"))
-                xDebug::Error("xDda", 0, format("%1%: writing failed", xIo::xRepository::DiskName(resourceName)));
+            // The system's reason (a full disk, a file too large, a failed sync or rename) is the
+            // player's only clue to what to mend.
+            const std::string why = writer.WriteError().empty() ? "the file could not be written"
+                                                                : "the file could not be written: " + writer.WriteError();
+            if (xIo::WriteFailureIsNews(resourceName, why))
+                xDebug::Error("xDda", 0, format("%1%: %2%", xIo::xRepository::DiskName(resourceName), why));
             return false;
         }
         xIo::NoteWritten(resourceName);

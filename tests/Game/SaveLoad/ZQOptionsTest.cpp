@@ -22,6 +22,7 @@
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/script/Console.h"
+#include "support/FileSizeLimit.h"
 #include "support/OtherRunLock.h"
 
 namespace {
@@ -455,6 +456,29 @@ TEST_F(ZQOptionsTest, ShowEmotionsIsTheConsoleSwitch) {
 TEST_F(ZQOptionsTest, WithoutAFileSavingDoesNothing) {
     EXPECT_TRUE(Options().CurrentFile().empty());
     EXPECT_FALSE(Options().Save());
+}
+
+// A write of the options the disk refuses (a file larger than the limit here) is said once while
+// it fails for that reason, naming the file on the disk and the system's reason; the file stays as
+// it was, and is written once the disk takes it.
+TEST_F(ZQOptionsTest, AWriteTheDiskRefusesIsSaidOnceWithTheFileAndTheSystemsReason) {
+    Profiles().CreateProfileInSlot(0, "Alice");
+    const std::string before = Read("profiles/0/zq_options.set");
+    xDebug::eCapture reports;
+    {
+        const TestSupport::FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.Applied());
+        GameSpecific().SetOption("auto_save", false);
+        EXPECT_FALSE(Options().Save());
+        Sound().SetOption("zq_audio/music", 0.9f);
+        EXPECT_FALSE(Options().Save());
+    }
+    std::vector<std::string> said;
+    for (const xDebug::eReport& report : reports.Errors()) said.push_back(report.text);
+    EXPECT_EQ(said, std::vector<std::string>{Disk("profiles/0/zq_options.set") + ": the file could not be written: File too large"});
+    EXPECT_EQ(Read("profiles/0/zq_options.set"), before);
+    EXPECT_TRUE(Options().Save());
+    EXPECT_NE(Read("profiles/0/zq_options.set").find("{music 0.9}"), std::string::npos);
 }
 
 TEST_F(ZQOptionsTest, WhileAnotherRunHoldsTheProfileFolderTheFileIsNotWritten) {
