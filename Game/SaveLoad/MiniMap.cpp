@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "StdLibrary/IO/RAWBitmap.h"
 #include "StdLibrary/IO/RAWCodecs.h"
@@ -117,8 +118,11 @@ bool SaveScreenshot(int width, const std::string& path, int height) {
     }
     bitmap.Fill(0xFF000000u, 0xFF000000u);
     StdLib::Dx9Saver saver(StdLib::D3DXIFF_DDS, StdLib::D3DFMT_DXT1);
-    if (!bitmap.SaveToFile(path.c_str(), saver)) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save minimap to '" << path << "'" << xConsole::endl;
+    std::string why;
+    if (!bitmap.SaveToFile(path.c_str(), saver, &why)) {
+        // The system's reason after the line, on it: a full disk is not a fault of the picture.
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot save minimap to '" << path << "'" << (why.empty() ? "" : ": " + why)
+                                                << xConsole::endl;
         return false;
     }
     return true;

@@ -49,15 +49,20 @@ bool RAWBitmap::LoadFromFile(const char* fileName, IRAWLoader& loader) {
     return loader.Load(stream, *this);
 }
 
-bool RAWBitmap::SaveToFile(const char* fileName, IRAWSaver& saver) const {
+bool RAWBitmap::SaveToFile(const char* fileName, IRAWSaver& saver, std::string* why) const {
+    if (why) why->clear();
     if (!fileName || !*fileName) return false;
     FileStreamOut stream;
-    if (!stream.Open(fileName)) return false;
-    if (!saver.Save(stream, *this)) {
+    bool saved = stream.Open(fileName);
+    if (saved && !saver.Save(stream, *this)) {
+        // Read before the discard, which forgets it.
+        if (why) *why = stream.ErrorText();
         stream.Discard();
         return false;
     }
-    return stream.Commit();
+    saved = saved && stream.Commit();
+    if (!saved && why) *why = stream.ErrorText();
+    return saved;
 }
 
 uint32_t RAWBitmap::GetColorCycled(int x, int y) const {

@@ -9,6 +9,7 @@
 // go through the assertion box; after it the call answers 0 or changes nothing, and never reads
 // outside the pixels.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace StdLib {
@@ -69,8 +70,9 @@ public:
     // the loader's answer.
     bool LoadFromFile(const char* fileName, IRAWLoader& loader);
     // False for a null or empty name, a file that cannot be created, a saver that fails or a file
-    // that does not reach the disk whole (an old file of the name is then left as it was).
-    bool SaveToFile(const char* fileName, IRAWSaver& saver) const;
+    // that does not reach the disk whole (an old file of the name is then left as it was); `why`,
+    // when given, then takes the system's reason ("" when none is known).
+    bool SaveToFile(const char* fileName, IRAWSaver& saver, std::string* why = nullptr) const;
 
     // The pixel at (x mod width, y mod height), the coordinates taken as unsigned.
     uint32_t GetColorCycled(int x, int y) const;

@@ -1,7 +1,11 @@
 // The pictures rendered off the scene: the save's screenshot and the edited map's minimap.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Game/EntityExtenders/ExtenderRegistration.h"
 #include "Game/SaveLoad/MiniMap.h"
@@ -16,6 +20,7 @@
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/SceneEvents.h"
 #include "engine/script/Console.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -69,6 +74,32 @@ TEST_F(MiniMapTest, ASaveCarriesAnOpaqueScreenshotAndTheCameraStays) {
     // The console's screenshot goes to the profile's dumps.
     xConsole::ExecString("zqMakeScreenshot");
     EXPECT_TRUE(Opaque(Picture(Disk("dumps/sshot.dds"))));
+}
+
+// A screenshot the disk refuses (a file-size limit every other file of the save stays under) is
+// said with the system's reason after the line; the save is made, listed and loads without it.
+TEST_F(MiniMapTest, AScreenshotTheDiskRefusesIsSaidWithItsReasonAndTheSaveIsMade) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    std::uintmax_t largest = 0;
+    for (const auto& entry : fs::directory_iterator(Disk("profiles/0/saves/singles/save0")))
+        if (entry.path().filename() != "sshot.dds") largest = std::max(largest, entry.file_size());
+    constexpr std::uintmax_t kScreenshot = 32896;
+    ASSERT_LT(largest + 1024, kScreenshot) << "the limit must let every other file of the save through";
+    xConsole::eCapture console;
+    bool saved = false;
+    {
+        const TestSupport::FileSizeLimit limit((largest + kScreenshot) / 2);
+        ASSERT_TRUE(limit.Applied());
+        saved = Game::SaveLoad::SaveGame("second", 2);
+    }
+    EXPECT_TRUE(saved);
+    const std::string path = Disk("profiles/0/saves/singles/save1/sshot.dds");
+    EXPECT_EQ(console.Lines(), std::vector<std::string>{"Cannot save minimap to '" + path + "': File too large"});
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::exists(Disk("profiles/0/saves/singles/save1/info.sav")));
+    EXPECT_NE(Saves().FindByName("second", false), Saves().end()) << "listed";
+    EXPECT_TRUE(Game::SaveLoad::LoadGameByName("second"));
 }
 
 TEST_F(MiniMapTest, TheMinimapIsMadeForAMapBeingEditedOnly) {
