@@ -304,10 +304,16 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
                    xIo::xRepository::DiskName(record) + ": the file could not be written" + (why.empty() ? "" : ": " + why));
     }
     std::string error;
-    if (written && !xIo::xSystem::xPath::ReplaceFolder(xIo::xRepository::File(staging), xIo::xRepository::File(target), error)) {
+    std::string leftover;
+    if (written &&
+        !xIo::xSystem::xPath::ReplaceFolder(xIo::xRepository::File(staging), xIo::xRepository::File(target), error, &leftover)) {
         Refuse("save game", name, error);
         written = false;
     }
+    // The save is made: what of the one it replaced could not be removed is said, with where it stays.
+    if (!leftover.empty())
+        xConsole::eWriter(xConsole::MODE_ERROR)
+            << "Save " << name << " was saved, but not all of the save it replaced could be removed: " << leftover << xConsole::endl;
     if (!written) {
         RemoveFolder(staging);
         return false;

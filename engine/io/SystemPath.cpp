@@ -74,6 +74,15 @@ std::size_t RemoveTree(const fs::path& path, bool& whole, std::string& why) {
     return failed(removed);
 }
 
+// Removes the old folder a replace put aside. What stays is said by the caller, the replace being
+// made: `leftover` takes the first failure's reason with its path, and where the rest stays.
+void RemoveReplaced(const fs::path& folder, std::string* leftover) {
+    bool whole = true;
+    std::string why;
+    RemoveTree(folder, whole, why);
+    if (!why.empty() && leftover) *leftover = why + "; what is left stays in " + folder.string();
+}
+
 }  // namespace
 
 bool Delete(std::string_view text, bool recursive, std::string* why) {
@@ -98,7 +107,8 @@ bool Delete(std::string_view text, bool recursive, std::string* why) {
     return false;
 }
 
-bool ReplaceFolder(std::string_view newText, std::string_view targetText, std::string& error) {
+bool ReplaceFolder(std::string_view newText, std::string_view targetText, std::string& error, std::string* leftover) {
+    if (leftover) leftover->clear();
     std::error_code ec;
     const fs::path profile = fs::weakly_canonical(ProfilePath(), ec);
     const fs::path fresh = Resolved(newText);
@@ -115,7 +125,7 @@ bool ReplaceFolder(std::string_view newText, std::string_view targetText, std::s
     // another process (a save being listed or loaded) finds the old folder or the new one, never
     // neither; the old one, now under the new one's name, then goes.
     if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        fs::remove_all(fresh, ec);
+        RemoveReplaced(fresh, leftover);
         return true;
     }
     const int swapError = errno;
@@ -144,7 +154,7 @@ bool ReplaceFolder(std::string_view newText, std::string_view targetText, std::s
         if (hadOld) fs::rename(old, target, back);
         return false;
     }
-    if (hadOld) fs::remove_all(old, ec);
+    if (hadOld) RemoveReplaced(old, leftover);
     return true;
 }
 

@@ -27,7 +27,10 @@ bool Delete(std::string_view path, bool recursive, std::string* why = nullptr);
 // first renamed to "<target>.old~", the new one takes its name, and only then is the old one
 // removed; when the new folder cannot take the name the old one gets it back. Both paths must lie
 // inside the profile folder (refused like Delete). False, with the reason in `error`, when
-// nothing was replaced.
-bool ReplaceFolder(std::string_view newFolder, std::string_view target, std::string& error);
+// nothing was replaced. The old folder goes as Delete takes it; what of it cannot be removed
+// leaves the replace made: `leftover`, when given, then takes the reason the first thing that
+// stayed could not be removed (the system's error, with its path) and the folder that keeps what
+// is left, and is empty when the old folder went whole.
+bool ReplaceFolder(std::string_view newFolder, std::string_view target, std::string& error, std::string* leftover = nullptr);
 
 }  // namespace xIo::xSystem::xPath

@@ -583,6 +583,41 @@ TEST_F(SaveLoadManagerTest, ADeleteThatCannotRemoveTheSaveIsRefusedWithTheReason
     EXPECT_FALSE(fs::exists(Singles("save0")));
 }
 
+// A save over a save whose old files cannot all be removed is made and listed; what stays of the
+// old one is said once, with the file, the system's reason and the folder that keeps it, and goes
+// with the next save of that name once it can.
+TEST_F(SaveLoadManagerTest, ASaveOverASaveThatCannotBeRemovedWholeIsMadeAndSaysWhatStaysWhere) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    profileFolder.Folder().Write("profiles/0/saves/singles/save0/stuck/file", "of the old save");
+    xScene::eScene::the->Quant(16);
+    xConsole::eCapture console;
+    bool saved = false;
+    std::string reason;
+    {
+        TestSupport::UndeletableFolder stuck(Singles("save0/stuck"));
+        if (!stuck.Applied()) GTEST_SKIP() << "no folder here can be made undeletable";
+        reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+        saved = Game::SaveLoad::SaveGame("first", 2);
+        stuck.Follow(Singles("save0.new~/stuck"));
+    }
+    EXPECT_TRUE(saved);
+    const std::string left = fs::weakly_canonical(Singles("save0.new~")).string();
+    EXPECT_EQ(console.Lines(), (std::vector<std::string>{"Save first was saved, but not all of the save it replaced could be removed: "
+                                                         "cannot remove \"" + left + "/stuck/file\": " + reason +
+                                                         "; what is left stays in " + left}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"first@save0"}));
+    EXPECT_FALSE(fs::exists(Singles("save0/stuck")));
+    EXPECT_TRUE(fs::exists(Singles("save0.new~/stuck/file")));
+
+    // The next save of the name removes what was left, and says nothing.
+    console.Clear();
+    EXPECT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    EXPECT_EQ(console.Text(), "");
+    EXPECT_FALSE(fs::exists(Singles("save0.new~")));
+    EXPECT_TRUE(Game::SaveLoad::LoadGameByName("first"));
+}
+
 // A delete killed at any point leaves the save listed whole, or gone: its folder leaves its place
 // in one rename before anything of it is removed, and what a killed delete left aside is passed
 // over by the scans and removed at the next start. Never a folder without its record.
