@@ -10,7 +10,9 @@ void ProfileName(const std::string& name);
 const std::string& ProfileName();
 
 // $TARVANE_PROFILE_DIR when set, else $XDG_DATA_HOME/<profile name>, else
-// ~/.local/share/<profile name>. Read at each call, so tests can point it at a temporary folder.
+// ~/.local/share/<profile name>. Read at each call, so tests can point it at a temporary folder. A
+// relative $TARVANE_PROFILE_DIR is taken against the folder the run started in (its current folder
+// at load time, taken once), so the logs, the profiles and the saves share that one folder.
 std::string ProfilePath();
 
 }  // namespace xIo

@@ -3,7 +3,8 @@
 # A save before any profile exists is refused and writes nothing. A profile added and a game saved
 # are listed; the next run starts with that profile active, as it does on an empty slot made
 # active, with the saves made there. A profile list that cannot be read is
-# reported naming its line and column, and the run leaves it as it was.
+# reported naming its line and column, and the run leaves it as it was. A relative profile folder
+# holds the logs and the profiles below the folder the run starts in.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
@@ -62,4 +63,22 @@ string(FIND "${err}" "Profiles list ${WORK}/profile/profiles/profiles.list(3," n
 file(READ ${WORK}/profile/profiles/profiles.list kept)
 if(named EQUAL -1 OR NOT kept STREQUAL "${broken}" OR NOT "\n${out}" MATCHES "\n''\n")
   message(FATAL_ERROR "the broken list was not refused and kept:\n${out}\n${kept}")
+endif()
+
+# A relative profile folder is the one below the folder the run starts in, for the logs as for the
+# profiles: never a folder of that name beside the program.
+get_filename_component(program_folder ${TARVANE} DIRECTORY)
+set(relative tarvane-relative-profile)
+file(REMOVE_RECURSE ${WORK}/${relative} ${program_folder}/${relative})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${relative} ${TARVANE} --data ${DATA}
+                        --exec "zqAddProfile Carol 0"
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+set(beside_program FALSE)
+if(EXISTS ${program_folder}/${relative})
+  set(beside_program TRUE)
+  file(REMOVE_RECURSE ${program_folder}/${relative})
+endif()
+if(NOT rc STREQUAL "0" OR beside_program OR err MATCHES "Sanitizer|runtime error" OR NOT EXISTS ${WORK}/${relative}/ZQ_Debug.log
+   OR NOT EXISTS ${WORK}/${relative}/ZQ_Error.log OR NOT EXISTS ${WORK}/${relative}/profiles/profiles.list)
+  message(FATAL_ERROR "a relative profile folder is not one folder below the start's (exit ${rc}, beside the program: ${beside_program}):\n${out}\n${err}")
 endif()

@@ -147,6 +147,21 @@ TEST_F(LogChannels, StandardNamesAreInTheProfileFolder) {
     EXPECT_EQ(6, LogManager::GetFileOutput(LogManager::DebugChannel)->Flags());
 }
 
+// A relative profile folder is below the folder the run started in, for the logs as for the rest:
+// their names are absolute there (flags 6), never taken beside the executable.
+TEST_F(LogChannels, ARelativeProfileFolderHoldsTheLogsBelowTheStartFolder) {
+    const std::filesystem::path relative = std::filesystem::relative(logs.Folder(), std::filesystem::current_path());
+    ASSERT_TRUE(relative.is_relative()) << relative;
+    setenv("TARVANE_PROFILE_DIR", relative.c_str(), 1);
+    StdLib::LogLine("here");
+    const std::filesystem::path debugName(LogManager::GetStdLogFileName());
+    EXPECT_TRUE(debugName.is_absolute()) << debugName;
+    EXPECT_TRUE(std::filesystem::equivalent(debugName, std::filesystem::path(logs.Folder()) / "ZQ_Debug.log")) << debugName;
+    EXPECT_EQ(6, LogManager::GetFileOutput(LogManager::DebugChannel)->Flags());
+    EXPECT_EQ(6, LogManager::GetFileOutput(LogManager::ErrorChannel)->Flags());
+    EXPECT_THAT(logs.DebugFile(), MatchesRegex("[0-9.]+: here\r\n"));
+}
+
 TEST_F(LogChannels, MissingProfileFoldersAreCreated) {
     const std::string nested = logs.Folder() + "/a/b";
     setenv("TARVANE_PROFILE_DIR", nested.c_str(), 1);

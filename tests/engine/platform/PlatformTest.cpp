@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Memory.h"
@@ -77,6 +78,21 @@ TEST(Memory, ProtectAndRestoreAPage) {
     *static_cast<char*>(block) = 1;
     munmap(block, page);
     EXPECT_FALSE(xPlatform::ProtectNoAccess(nullptr, page, previous));
+}
+
+// A relative folder is the one below the folder the run started in, whatever folder the run is in
+// when it asks (the logs ask at load time, the saves later): never one beside the executable.
+TEST(ProfileFolder, ARelativeFolderIsTakenAgainstTheFolderTheRunStartedIn) {
+    TestSupport::ScopedProfileFolder profile;
+    const std::filesystem::path start = std::filesystem::current_path();
+    setenv("TARVANE_PROFILE_DIR", "prof", 1);
+    EXPECT_EQ(xIo::ProfilePath(), (start / "prof").string());
+    setenv("TARVANE_PROFILE_DIR", "./prof/../profiles/a", 1);
+    EXPECT_EQ(xIo::ProfilePath(), (start / "profiles/a").string());
+    std::filesystem::current_path(profile.Folder().Path());
+    const std::string later = xIo::ProfilePath();
+    std::filesystem::current_path(start);
+    EXPECT_EQ(later, (start / "profiles/a").string());
 }
 
 TEST(ProfileFolder, EnvironmentDecides) {
