@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "Game/SaveLoad/GameSpecificOptions.h"
 #include "Game/SaveLoad/SoundOptions.h"
@@ -168,16 +169,23 @@ bool ZQOptions::Save() {
     // Like every write into the profile folder, under its lock: another run may be deleting the
     // profile that holds the file.
     const std::string file = xIo::ProfileResource(m_currentFile, false);
+    // Options this run has not changed since it read or wrote the file are not written: another
+    // run of the profile may have changed them there meanwhile. That is looked at before the lock,
+    // which a run that writes nothing neither waits for nor speaks of.
+    std::string page = PageText();
+    if (m_writtenPage == page && xIo::xRepository::Exist(file)) return true;
     const xPlatform::ProfileLock lock;
     if (!lock) {
         xConsole::eWriter(xConsole::MODE_ERROR)
             << "Cannot write " << xIo::xRepository::DiskName(file) << ": " << lock.Error() << xConsole::endl;
         return false;
     }
-    // Options this run has not changed since it read or wrote the file are not written: another
-    // run of the profile may have changed them there meanwhile.
-    std::string page = PageText();
-    if (m_writtenPage == page && xIo::xRepository::Exist(file)) return true;
+    // The file goes into its profile's folder only while that is there, made with the profile's
+    // file: a folder set aside or deleted by another run is not made anew, and one whose profile
+    // file could not be written has said why.
+    const std::string disk = xIo::xRepository::File(file);
+    if (std::error_code error; disk.empty() || !std::filesystem::is_directory(std::filesystem::path(disk).parent_path(), error))
+        return false;
     if (!xDda::xService::Store(*this, file)) return false;
     m_writtenPage = std::move(page);
     return true;

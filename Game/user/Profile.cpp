@@ -1,5 +1,7 @@
 #include "Game/user/Profile.h"
 
+#include <filesystem>
+
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/user/ProfileMerge.h"
 #include "StdLibrary/Std/LogStream.h"
@@ -30,7 +32,7 @@ std::string Profile::FileName(const std::string& profileRoot) const {
     return xIo::JoinName(Folder(profileRoot), ProfileFileName(m_index));
 }
 
-bool Profile::Store(const std::string& profileRoot) const {
+bool Profile::Store(const std::string& profileRoot, std::string* failure) const {
     const std::string folder = Folder(profileRoot);
     StdLib::LogStream() << "Profile::Store " << folder << '\n';
     const std::string file = FileName(profileRoot);
@@ -59,6 +61,10 @@ bool Profile::Store(const std::string& profileRoot) const {
         return true;
     }
     StdLib::LogStream() << "Profile::Store Save " << file << '\n';
+    // The writer makes the folder: one made for a file that then cannot be written is no profile's.
+    std::error_code error;
+    const std::string folderPath = xIo::xRepository::File(folder);
+    const bool folderThere = !folderPath.empty() && std::filesystem::exists(folderPath, error);
     xIo::xSdl::eWriter writer(file);
     bool written = false;
     if (writer.IsOpen()) {
@@ -66,6 +72,7 @@ bool Profile::Store(const std::string& profileRoot) const {
         written = writer.Close();
     }
     if (!written) {
+        if (!folderThere && !folderPath.empty()) std::filesystem::remove(folderPath, error);
         // A file the disk holds as this run has the profile loses nothing (a read-only profile
         // played without a change).
         if (!Changed() && !WrittenElsewhere(profileRoot)) return false;
@@ -74,9 +81,10 @@ bool Profile::Store(const std::string& profileRoot) const {
         const std::string why = !writer.OpenError().empty() ? writer.OpenError()
                                 : writer.WriteError().empty() ? "the file could not be written"
                                                               : "the file could not be written: " + writer.WriteError();
-        if (xIo::WriteFailureIsNews(file, why))
+        if (xIo::WriteFailureIsNews(file, why) && !failure)
             xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write the profile " << xIo::xRepository::DiskName(file) << ": "
                                                     << why << " (its changes are not stored)" << xConsole::endl;
+        if (failure) *failure = xIo::xRepository::DiskName(file) + ": " + why;
         return false;
     }
     xIo::NoteWritten(file);
@@ -102,6 +110,10 @@ bool Profile::Replaced(const std::string& profileRoot) const {
 }
 
 bool Profile::Changed() const { return Text() != m_fileText; }
+
+bool Profile::AsOnDisk(const std::string& profileRoot) const {
+    return !m_refused && !m_newer && m_diskBytes && *m_diskBytes == Text() && !WrittenElsewhere(profileRoot);
+}
 
 bool Profile::WrittenElsewhere(const std::string& profileRoot) const {
     const std::string file = FileName(profileRoot);
@@ -149,7 +161,7 @@ void Profile::Write(xIo::xSdl::eWriter& writer, bool say) const {
     }
 }
 
-bool Profile::Load(const std::string& profileRoot) {
+bool Profile::Load(const std::string& profileRoot, std::string* unwritten) {
     const std::string folder = Folder(profileRoot);
     const std::string file = FileName(profileRoot);
     m_refused = false;
@@ -161,8 +173,7 @@ bool Profile::Load(const std::string& profileRoot) {
     if (!exists) {
         // The account and the last save names are the game's, not the profile's (Reset keeps
         // them): a profile made while another is active is first written with that one's.
-        Store(profileRoot);
-        eEvent(EV_PROFILE_CREATED).Send();
+        if (Store(profileRoot, unwritten)) eEvent(EV_PROFILE_CREATED).Send();
     } else {
         // Loaded again unchanged (the start-up, then the main menu), the file is not reported again.
         m_say = m_said.First(file + '\n' + m_diskBytes.value_or(""));

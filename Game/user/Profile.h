@@ -53,12 +53,19 @@ public:
     // (true, nothing written). False when it was not written: the file could not be read when
     // the profile was loaded, or the write failed (the old file then stays; said once, naming the
     // folder and the system's reason, while it fails for that reason: xIo::WriteFailureIsNews).
-    bool Store(const std::string& profileRoot) const;
+    // With `failure` given, a failed write is not said but left there ("<file>: <why>") for the
+    // caller to say. A folder the write made for the file is not left behind by a failed write.
+    bool Store(const std::string& profileRoot, std::string* failure = nullptr) const;
     // Reads the profile file, or writes it from the current state when it is missing (event
-    // 7000070: a profile made while another was active has that one's account and last save
-    // names); then lists the profile's saves. False when the file was refused (reported, unless
-    // this is the file, unchanged, whose refusal was said last).
-    bool Load(const std::string& profileRoot);
+    // 7000070 once written: a profile made while another was active has that one's account and
+    // last save names); then lists the profile's saves. False when the file was refused
+    // (reported, unless this is the file, unchanged, whose refusal was said last). With
+    // `unwritten` given, a missing file that cannot be written is left there for the caller to say
+    // (Store's `failure`).
+    bool Load(const std::string& profileRoot, std::string* unwritten = nullptr);
+    // Whether Store would write nothing: the file on the disk is the one this run last read or
+    // wrote, and holds the profile as it is (a file refused or of a newer version counts as not).
+    bool AsOnDisk(const std::string& profileRoot) const;
     // Store, when another run of this profile has written its file since this run last read or
     // wrote it: this run's changes since then are written onto that run's file (ProfileMerge.h),
     // and the profile is then what was written. A file on the disk that cannot be read is left as

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "Game/Campaigns/CampaignsManager.h"
@@ -88,6 +89,18 @@ std::vector<eSetAside> FoldersSetAside(const fs::path& profiles) {
     return found;
 }
 
+// The folder this process's own delete or replace has set aside and not yet removed or put back:
+// no settling of what runs that did not end set aside touches it (the process's nested holders of
+// the lock, the profile's activation by the replace, run while it is there).
+std::string g_asideUnderWay;
+
+struct eAsideUnderWay {
+    explicit eAsideUnderWay(const std::string& aside) { g_asideUnderWay = aside; }
+    ~eAsideUnderWay() { g_asideUnderWay.clear(); }
+    eAsideUnderWay(const eAsideUnderWay&) = delete;
+    eAsideUnderWay& operator=(const eAsideUnderWay&) = delete;
+};
+
 // The folder of a slot on the disk, without a trailing '/' ("" when it has none).
 std::string SlotPath(int slot) {
     std::string path = xIo::xRepository::File(ProfileManager::SlotFolder(slot));
@@ -134,30 +147,48 @@ ProfileManager::ProfileManager() {
     m_profile.Saves().SetWriteCheck([this](std::string_view campaign) { return CampaignEntryRefusal(campaign); });
 }
 
-void ProfileManager::FinishSetAside() {
+std::string ProfileManager::FinishSetAside() {
     const std::string first = SlotPath(0);
-    if (first.empty()) return;
+    if (first.empty()) return {};
     const fs::path profiles = fs::path(first).parent_path();
     // Looked at first without the lock, which a start without anything to finish does not take:
     // a profile folder another run only reads stays as it is.
     std::error_code error;
-    if (!fs::is_directory(profiles, error)) return;
-    auto saves = [](int slot) { return xIo::JoinName(SlotFolder(slot), "saves"); };
-    auto left = [&] {
-        for (int slot = 0; slot < kSlots; ++slot)
-            if (SaveLoad::SaveLoadManager::DeletesLeft(saves(slot))) return true;
-        return !FoldersSetAside(profiles).empty();
-    };
-    if (!left()) return;
+    if (!fs::is_directory(profiles, error)) return {};
+    bool left = !FoldersSetAside(profiles).empty();
+    for (int slot = 0; slot < kSlots && !left; ++slot)
+        left = SaveLoad::SaveLoadManager::DeletesLeft(xIo::JoinName(SlotFolder(slot), "saves"));
+    if (!left) return {};
     const xPlatform::ProfileLock lock;
-    if (!lock) return;  // the run that has it may be the one deleting; the next start finishes
+    if (!lock) {
+        // The run that has the lock may be the one deleting, or one that only reads: what is set
+        // aside stays as it is, and no profile of it is made anew meanwhile (Activate).
+        // Said once: the start-up and the main menu both read the list.
+        const std::vector<eSetAside> found = FoldersSetAside(profiles);
+        const std::string line = found.empty() ? std::string()
+                                               : "The profile folder " + found.front().path.string() +
+                                                     " set aside by a delete or replace is left as it is for now: " + lock.Error();
+        if (!line.empty() && m_setAsideSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
+        return lock.Error();
+    }
+    SettleSetAside();
+    return {};
+}
+
+void ProfileManager::SettleSetAside() {
+    const std::string first = SlotPath(0);
+    if (first.empty()) return;
+    const fs::path profiles = fs::path(first).parent_path();
+    std::error_code error;
+    if (!fs::is_directory(profiles, error)) return;
     // The saves of every slot: what a killed delete of a save left aside is no save.
-    for (int slot = 0; slot < kSlots; ++slot) SaveLoad::SaveLoadManager::FinishDeletes(saves(slot));
-    const std::vector<eSetAside> found = FoldersSetAside(profiles);
+    for (int slot = 0; slot < kSlots; ++slot) SaveLoad::SaveLoadManager::FinishDeletes(xIo::JoinName(SlotFolder(slot), "saves"));
+    std::vector<eSetAside> found = FoldersSetAside(profiles);
+    std::erase_if(found, [](const eSetAside& aside) { return !g_asideUnderWay.empty() && aside.path == fs::path(g_asideUnderWay); });
     if (found.empty()) return;
-    // Under the lock no delete or replace is under way: what is set aside was left by a run killed
-    // before its end. A list that cannot be read tells nothing: the folder goes back into its
-    // slot when that is free.
+    // Under the lock no delete or replace of another run is under way: what is set aside was left
+    // by a run that did not end. A list that cannot be read tells nothing: the folder goes back
+    // into its slot when that is free, and is otherwise left where it is.
     std::string names[kSlots];
     bool known = false;
     if (const std::string list = ListFileName(); xIo::xRepository::Exist(list)) {
@@ -171,24 +202,37 @@ void ProfileManager::FinishSetAside() {
     }
     for (const eSetAside& aside : found) {
         const std::string slotPath = SlotPath(aside.slot);
-        const bool slotFree = !slotPath.empty() && !fs::exists(fs::symlink_status(slotPath, error));
-        // Killed before the list was written: the list still names the profile, whose folder
-        // takes its place again. Once the list names another profile or none, or the profile made
-        // in its place has its folder, the delete or replace is finished.
+        if (slotPath.empty()) continue;
+        // Killed before the list was written: the list still names the profile. Its folder is never
+        // removed then: it takes its place again, or, where the slot holds files of another folder,
+        // is kept out of every slot. Once the list names another profile or none, the delete or
+        // replace is finished.
         const bool listed = !known || (!names[aside.slot].empty() && NameMark(names[aside.slot]) == aside.mark);
-        if (listed && slotFree) {
+        if (!listed) {
+            RemoveSetAside(aside.slot, aside.path.string(), "");
+            continue;
+        }
+        // Empty folders in the slot are nobody's.
+        if (fs::exists(fs::symlink_status(slotPath, error)) && !HoldsFiles(slotPath)) fs::remove_all(slotPath, error);
+        if (!fs::exists(fs::symlink_status(slotPath, error))) {
             fs::rename(aside.path, slotPath, error);
             if (error)
                 xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot put the profile folder " << aside.path.string() << " back into slot "
                                                         << aside.slot << ": " << error.message() << xConsole::endl;
         } else if (known) {
-            RemoveSetAside(aside.slot, aside.path.string(), "");
+            const fs::path unlisted = UnlistedPath(profiles, aside.slot);
+            fs::rename(aside.path, unlisted, error);
+            xConsole::eWriter(xConsole::MODE_ERROR)
+                << "The profile \"" << names[aside.slot] << "\" of slot " << aside.slot
+                << ", set aside by a delete or replace that did not end, cannot go back: its slot holds other files; it is kept out of every slot in "
+                << (error ? aside.path.string() + " (" + error.message() + ")" : unlisted.string()) << xConsole::endl;
         }
     }
 }
 
 bool ProfileManager::Load() {
-    FinishSetAside();
+    // The activation below does not wait again for a lock the start could not have.
+    m_lockBusy = FinishSetAside();
     for (int slot = 0; slot < kSlots; ++slot) m_names[slot].clear();
     {
         xConsole::eWriter info(xConsole::MODE_INFO);
@@ -237,10 +281,15 @@ bool ProfileManager::Load() {
             active = -1;
         }
     }
-    if (active == -1) return false;
+    if (active == -1) {
+        m_lockBusy.clear();
+        return false;
+    }
     const bool kept = m_listKept;
     // Reading the list (the start-up, the main menu) takes the active profile as its file holds it.
-    Activate(active, false);
+    const bool activated = Activate(active, false);
+    m_lockBusy.clear();
+    if (!activated) return false;
     m_listKept = kept;
     m_activeChosen = false;  // the last run's choice, which another run may change meanwhile
     return true;
@@ -381,41 +430,52 @@ void ProfileManager::WriteListItems(xIo::xSdl::eWriter& writer) const {
     writer["active"] << ListedActive() << xIo::xSdl::endl;
 }
 
-bool ProfileManager::WriteList(std::string* failure) {
+bool ProfileManager::ListAsOnDisk() {
     if (m_listRefused || m_listKept) return true;
-    const std::string list = ListFileName();
     xIo::eMemoryStream text;
     {
         xIo::xSdl::eWriter writer(text);
         WriteListItems(writer);
         writer.Close();
     }
+    const std::string list = ListFileName();
+    if (xIo::ResourceBytes(list) != text.Bytes()) return false;
+    ListStored();
+    return true;
+}
+
+void ProfileManager::ListStored() {
+    std::fill(std::begin(m_changed), std::end(m_changed), false);
+    m_activeChosen = false;
+    xIo::NoteWritten(ListFileName());
+}
+
+bool ProfileManager::WriteList(std::string* failure, bool quiet) {
     // A list the disk holds already is not written again: a run that changed nothing in it writes
     // nothing, so a profile folder it may only read fails none of its runs.
-    bool ok = xIo::ResourceBytes(list) == text.Bytes();
-    std::string why;
-    if (!ok) {
-        xIo::xSdl::eWriter writer(list);
-        if (writer.IsOpen()) {
-            WriteListItems(writer);
-            ok = writer.Close();
-        }
-        why = !writer.OpenError().empty() ? writer.OpenError()
-              : writer.WriteError().empty() ? "the file could not be written"
-                                            : "the file could not be written: " + writer.WriteError();
+    if (ListAsOnDisk()) return true;
+    const std::string list = ListFileName();
+    xIo::xSdl::eWriter writer(list);
+    bool ok = false;
+    if (writer.IsOpen()) {
+        WriteListItems(writer);
+        ok = writer.Close();
     }
     if (ok) {
-        std::fill(std::begin(m_changed), std::end(m_changed), false);
-        m_activeChosen = false;
-        xIo::NoteWritten(list);
-    } else if (failure) {
+        ListStored();
+        return true;
+    }
+    const std::string why = !writer.OpenError().empty() ? writer.OpenError()
+                            : writer.WriteError().empty() ? "the file could not be written"
+                                                          : "the file could not be written: " + writer.WriteError();
+    if (failure) {
         *failure = xIo::xRepository::DiskName(list) + ": " + why;
-    } else if (xIo::WriteFailureIsNews(list, why)) {
+    } else if (xIo::WriteFailureIsNews(list, why) && !quiet) {
         // Written at every change and at the exit: a folder that stays unwritable is said once.
         xConsole::eWriter(xConsole::MODE_ERROR)
             << "Cannot write " << xIo::xRepository::DiskName(list) << ": " << why << xConsole::endl;
     }
-    return ok;
+    return false;
 }
 
 bool ProfileManager::Save() {
@@ -423,8 +483,14 @@ bool ProfileManager::Save() {
         m_saveAsked = true;
         return true;
     }
+    // Looked at first without the lock: a run that would write nothing - the list and the profile's
+    // file as the disk holds them - neither waits for another run's lock nor says anything of it.
+    MergeStoredList();
+    if (ListAsOnDisk() && ProfileAsOnDisk()) return true;
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return false;
+    // A profile's file is never made anew while its folder is set aside by a run that did not end.
+    if (ValidSlot(m_profile.Index()) && !xIo::xRepository::Exist(m_profile.FileName(ProfileRoot()))) SettleSetAside();
     MergeStoredList();
     bool ok = WriteList();
     // Without an active profile there is no profile file to write. Nor is there when another run
@@ -451,6 +517,17 @@ bool ProfileManager::Save() {
         ok = false;
     }
     return ok;
+}
+
+bool ProfileManager::ProfileAsOnDisk() const {
+    const int active = m_profile.Index();
+    if (!ValidSlot(active)) return true;
+    const std::string root = ProfileRoot();
+    // Not written over another run's profile, which only a change of this run's makes worth a word.
+    if (m_names[active] != m_activeName || m_profile.Replaced(root)) return !m_profile.Changed();
+    if (!m_profile.AsOnDisk(root)) return false;
+    xIo::NoteWritten(m_profile.FileName(root));
+    return true;
 }
 
 bool ProfileManager::ReleaseSaves() {
@@ -484,30 +561,39 @@ bool ProfileManager::AddProfile(const std::string& name) {
     // the lock is let go: a run adding a profile at the same time takes another slot.
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return false;
+    SettleSetAside();
     MergeStoredList();
     int slot = 0;
     while (slot < kSlots && !m_names[slot].empty()) ++slot;
     if (slot == kSlots || !MoveUnlistedAside(slot, name)) return false;
-    ClearSlot(slot);
-    m_names[slot] = name;
-    SetActiveProfile(slot);
-    WriteList();
+    MakeInFreeSlot(slot, name);
     eEvent(EV_SLOTS_CHANGED, new StringEventData(name)).Send();
     return true;
+}
+
+void ProfileManager::MakeInFreeSlot(int slot, const std::string& name) {
+    // The profile being left is stored while the list does not name the new one yet: what cannot
+    // be written of the new profile is then said of it alone.
+    if (HasActiveProfile()) Save();
+    ClearSlot(slot);
+    m_names[slot] = name;
+    m_profileUnwritten = false;
+    Activate(slot, true, false);
+    // A profile whose file could not be made has said why, with the folder: the list, in the same
+    // folder, is not said again (its failure still counts as one).
+    WriteList(nullptr, m_profileUnwritten);
 }
 
 void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
     if (!ValidSlot(slot)) return;
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return;
+    SettleSetAside();
     MergeStoredList();
     if (!MoveUnlistedAside(slot, name)) return;
     const std::string replaced = m_names[slot];
     if (replaced.empty()) {
-        ClearSlot(slot);
-        m_names[slot] = name;
-        SetActiveProfile(slot);
-        WriteList();
+        MakeInFreeSlot(slot, name);
         SendSlotsChanged(slot);
         return;
     }
@@ -515,14 +601,17 @@ void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
     // rename, the list then names the new profile, and only then is the old folder removed (a run
     // killed in between is finished or undone at the next start, FinishSetAside).
     std::string aside;
-    if (!SetAside(slot, "replace", aside) || !ListWithout(slot, name, "replace", aside)) return;
+    if (!SetAside(slot, "replace", aside)) return;
+    const eAsideUnderWay underWay(aside);
+    if (!ListWithout(slot, name, "replace", aside)) return;
     ForgetSlot(slot);
-    // The player who asked for the slot is told what was deleted.
-    xConsole::eWriter() << "Profile \"" << replaced << "\" in slot " << slot << " was replaced by \"" << name
-                        << "\": its saves and campaign progress were deleted" << xConsole::endl;
     SetActiveProfile(slot);
     xPlatform::KillPoint("created");
-    RemoveSetAside(slot, aside, replaced);
+    const bool removed = RemoveSetAside(slot, aside, replaced);
+    // The player who asked for the slot is told what was deleted; what could not be, the line
+    // before said with where it is kept.
+    xConsole::eWriter() << "Profile \"" << replaced << "\" in slot " << slot << " was replaced by \"" << name << "\""
+                        << (removed ? ": its saves and campaign progress were deleted" : "") << xConsole::endl;
     WriteList();
     SendSlotsChanged(slot);
 }
@@ -531,6 +620,7 @@ void ProfileManager::DeleteProfile(int slot) {
     if (!ValidSlot(slot)) return;
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return;
+    SettleSetAside();
     MergeStoredList();
     const std::string deleted = m_names[slot];
     if (deleted.empty()) {
@@ -541,7 +631,9 @@ void ProfileManager::DeleteProfile(int slot) {
     // As a replace: the folder leaves the slot whole, the list is written without it, and only
     // then is the folder removed.
     std::string aside;
-    if (!SetAside(slot, "delete", aside) || !ListWithout(slot, "", "delete", aside)) return;
+    if (!SetAside(slot, "delete", aside)) return;
+    const eAsideUnderWay underWay(aside);
+    if (!ListWithout(slot, "", "delete", aside)) return;
     ForgetSlot(slot);
     RemoveSetAside(slot, aside, deleted);
 }
@@ -618,21 +710,26 @@ void ProfileManager::ForgetSlot(int slot) {
     SendSlotsChanged(slot);
 }
 
-void ProfileManager::RemoveSetAside(int slot, const std::string& aside, const std::string& name) {
-    if (aside.empty()) return;
+bool ProfileManager::RemoveSetAside(int slot, const std::string& aside, const std::string& name) {
+    if (aside.empty()) return true;
     std::string why;
     xIo::xSystem::xPath::Delete(aside, true, &why);
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(aside, error))) return;
+    if (!fs::exists(fs::symlink_status(aside, error))) return true;
     // What cannot be removed is kept out of every slot, as the files of a profile the list does
-    // not name are (MoveUnlistedAside), and said once: no later run tries again.
+    // not name are (MoveUnlistedAside), and said once, each file named where it is then: no later
+    // run tries again.
     const fs::path unlisted = UnlistedPath(fs::path(aside).parent_path(), slot);
     fs::rename(aside, unlisted, error);
     const std::string left = error ? aside : unlisted.string();
+    if (!error)
+        for (std::size_t at = why.find(aside); at != std::string::npos; at = why.find(aside, at + left.size()))
+            why.replace(at, aside.size(), left);
     xConsole::eWriter(xConsole::MODE_ERROR) << (name.empty() ? "A profile deleted from slot " + std::to_string(slot)
                                                              : "The profile \"" + name + "\" of slot " + std::to_string(slot))
                                             << " could not be removed whole: " << (why.empty() ? "its folder stays" : why)
                                             << "; what is left is kept out of every slot in " << left << xConsole::endl;
+    return false;
 }
 
 bool ProfileManager::MoveUnlistedAside(int slot, const std::string& name) {
@@ -674,21 +771,58 @@ bool ProfileManager::DeleteProfileByName(const std::string& name) {
 
 void ProfileManager::SetActiveProfile(int slot) { Activate(slot, true); }
 
-void ProfileManager::Activate(int slot, bool storeActive) {
-    if (!ValidSlot(slot)) return;
+bool ProfileManager::Activate(int slot, bool storeActive, bool storeLeft) {
+    if (!ValidSlot(slot)) return false;
+    const std::string root = ProfileRoot();
+    const std::string file = xIo::JoinName(xIo::JoinName(xIo::NormalizeName(root), Profile::ProfileFolder(slot)), Profile::ProfileFileName(slot));
+    // A profile whose file is missing has it written anew, under the lock, and only once what a
+    // run that did not end set aside of it is back in its slot: written while its folder is aside,
+    // the new file would take the place of the profile's own. Without the lock it is not made
+    // active (nothing changes).
+    std::optional<xPlatform::ProfileLock> lock;
+    if (!xIo::xRepository::Exist(file)) {
+        std::string busy = m_lockBusy;
+        if (busy.empty()) {
+            lock.emplace();
+            if (!*lock) busy = lock->Error();
+        }
+        if (!busy.empty()) {
+            const std::string line = "Cannot make " +
+                                     (m_names[slot].empty() ? "the profile of slot " + std::to_string(slot) : "the profile \"" + m_names[slot] + "\"") +
+                                     " active: its file " + xIo::xRepository::DiskName(file) + " is missing and cannot be written now: " + busy;
+            if (m_activationSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
+            return false;
+        }
+        m_activationSaid.Forget();
+        SettleSetAside();
+    }
     m_listKept = false;
     // The profile being left is stored first; so is the active one a player chooses again, whose
     // reload from the file must not drop what this run changed in it since its last write.
-    if (m_profile.Index() != -1 && (slot != m_profile.Index() || storeActive)) Save();
+    if (storeLeft && m_profile.Index() != -1 && (slot != m_profile.Index() || storeActive)) Save();
     m_profile.Reset(false);
     m_profile.SetIndex(slot);
     m_activeChosen = true;
     m_activeName = m_names[slot];
-    m_profile.Load(ProfileRoot());
+    std::string unwritten;
+    m_profile.Load(root, &unwritten);
+    if (!unwritten.empty()) {
+        // Said once, with the folder and the system's reason where the folder is the cause; the
+        // profile's option file, which would go into the same folder, is then not written either
+        // (ZQOptions::Save), nor is the list's failure said again by the one who made the profile.
+        m_profileUnwritten = true;
+        std::string where;
+        const std::string folder = xIo::xRepository::File(m_profile.Folder(root));
+        const std::string problem = folder.empty() ? std::string() : xPlatform::FolderWriteProblem(folder, &where);
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ActiveProfileTitle() << " in slot " << slot << ": "
+                                                << (problem.empty() ? unwritten : "the folder " + where + " cannot be written: " + problem)
+                                                << " (the profile is kept in this run only)" << xConsole::endl;
+    }
     if (ZQOptions* options = ZQOptions::Instance()) {
         options->LoadForProfile(m_profile);
         options->ApplyChanges(false);
     }
+    return true;
 }
 
 bool ProfileManager::SetActiveProfileByName(const std::string& name) {

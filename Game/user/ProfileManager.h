@@ -87,7 +87,8 @@ public:
     bool Load();
     // Writes the list (with the other runs' changes, see above) and the active profile's file
     // (none without an active profile, nor for one another run replaced); neither is written where
-    // the disk holds it already. False when something was not written: the list, the profile's
+    // the disk holds it already, and when neither is to be written the lock is not even taken, so
+    // a run that changed nothing neither waits for another run's lock nor says anything of it. False when something was not written: the list, the profile's
     // file, or changes to a profile another run replaced (lost for good: xIo::WriteLostIsNews).
     bool Save();
     // Steps that together make one change of the profile (a campaign level's win, then its lord
@@ -113,7 +114,7 @@ public:
     // delete or replace with the reason, and nothing is changed. What of the folder cannot be
     // removed is moved to "<slot>.unlisted" (as MoveUnlistedAside does), out of every slot, and
     // said with its path and the system's reason. A run killed on the way is finished or undone at
-    // the next start (FinishSetAside).
+    // the next start, or by the next run that holds the lock (SettleSetAside).
     void DeleteProfile(int slot);
     bool DeleteProfileByName(const std::string& name);
     // Saves the list and the profile being left (the active one too when it is chosen again, so
@@ -161,8 +162,12 @@ public:
 private:
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kSlots; }
     // SetActiveProfile; the active profile is stored before its reload only with `storeActive`
-    // (Load takes it as its file holds it).
-    void Activate(int slot, bool storeActive);
+    // (Load takes it as its file holds it). A profile whose file is missing is written anew under
+    // the lock, once what a run that did not end set aside is settled (SettleSetAside); without the
+    // lock it is not made active, which is said: false, nothing changed. A file that cannot be
+    // written is said once with the folder and the system's reason; the profile is then active in
+    // this run only. Without `storeLeft` the profile being left is not stored (the caller has).
+    bool Activate(int slot, bool storeActive, bool storeLeft = true);
     // The first slot of exactly that name, or -1.
     int FindSlot(const std::string& name) const;
     // Whether the lock is held; otherwise says that the list cannot be written, and why.
@@ -173,8 +178,17 @@ private:
     void MergeStoredList();
     // With the lock held: writes the list, unless it is kept as it is (ListRefused, ListKept) or the
     // disk holds it already as it would be written. A failure is said, or, with `failure` given,
-    // left there ("<file>: <why>") for the caller to say.
-    bool WriteList(std::string* failure = nullptr);
+    // left there ("<file>: <why>") for the caller to say; `quiet` counts it as said
+    // (xIo::WriteFailureIsNews) without saying it.
+    bool WriteList(std::string* failure = nullptr, bool quiet = false);
+    // Whether the list is kept as it is or the disk holds it as it would be written (then taken as
+    // written, ListStored): looked at without the lock too.
+    bool ListAsOnDisk();
+    void ListStored();
+    // Whether Save would write nothing of the active profile's file and say nothing of it.
+    bool ProfileAsOnDisk() const;
+    // With the lock held: a named profile put into a free slot and made active, the list written.
+    void MakeInFreeSlot(int slot, const std::string& name);
     // The list's items: a "profile" a slot and "active".
     void WriteListItems(xIo::xSdl::eWriter& writer) const;
     // The active slot the list is to say (see above): the active profile's slot, even with an
@@ -199,14 +213,21 @@ private:
     // aside, nothing of it is deleted or written now); the slot's event sent.
     void ForgetSlot(int slot);
     // Removes a folder set aside from the slot; what of it cannot be removed is moved to
-    // "<slot>.unlisted" and said once, with its path and the system's reason.
-    void RemoveSetAside(int slot, const std::string& aside, const std::string& name);
-    // At the start, with the lock held (taken only when there is something to do): what a run
-    // killed during a delete or replace set aside goes back into its slot while the list still
-    // names the profile there (by the mark of its name) and the slot has no folder, and is removed
-    // once it does not; a list that cannot be read puts it back into a free slot and removes
-    // nothing. What killed deletes of saves left aside is removed. Nothing else is touched.
-    void FinishSetAside();
+    // "<slot>.unlisted" and said once, with its path and the system's reason, each file named at
+    // its place there. False when something is left.
+    bool RemoveSetAside(int slot, const std::string& aside, const std::string& name);
+    // At the start: SettleSetAside, with the lock taken only when something is set aside. A start
+    // that cannot have the lock leaves it as it is and says so: the lock's refusal, "" otherwise.
+    std::string FinishSetAside();
+    // With the lock held (the start, a profile's file made anew, a profile added, made, deleted):
+    // what a run that did not end set aside during a delete or replace - any folder set aside but
+    // this run's own under way - is settled. While the list still names its profile there (by the
+    // mark of its name) it is never removed: it goes back into its slot when the slot holds no
+    // files, and is otherwise kept out of every slot in "<slot>.unlisted" and said once with its
+    // path. Once the list names another profile or none, it is removed. A list that cannot be read
+    // puts it back into a free slot and removes nothing. What killed deletes of saves left aside
+    // is removed. Nothing else is touched.
+    void SettleSetAside();
     // With the lock held, before a profile of that name is made in the slot: when the name is not
     // empty, the list names no profile in the slot and its folder holds files (left by a profile
     // made in the free slot, or by one whose list is gone), the folder is moved aside to
@@ -231,6 +252,10 @@ private:
     void SayOfList(const std::string& line);
     bool m_emptyListSaid = false;  // the list read last was empty, and that was said
     bool m_savesHeld = false;      // HoldSaves is on
+    std::string m_lockBusy;        // during Load: why the start could not settle what is set aside
+    bool m_profileUnwritten = false;  // the last activation could not write the profile's file
+    SaidOnce m_setAsideSaid;          // a folder set aside left as it is, said last
+    SaidOnce m_activationSaid;        // an activation refused for the lock, said last
     bool m_saveAsked = false;      // Save was asked for while it was
 };
 

@@ -214,17 +214,19 @@ if(NOT kept STREQUAL "${newer}" OR warned EQUAL -1 OR said EQUAL -1 OR err MATCH
 endif()
 
 # A profile folder no file can be made in, as root too: "profiles" is a file. The profile made
-# there cannot be written, which is said once with the reason, and a save is refused for that.
+# there cannot be written, which is said once with the folder and the reason (the list, in the
+# same folder, not again), and a save is refused for that.
 file(MAKE_DIRECTORY ${WORK}/unwritable)
 file(WRITE ${WORK}/unwritable/profiles "")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/unwritable ${TARVANE} --data ${DATA}
                         --level single_missions/sample --quanta 1 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first"
                 OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-string(REGEX MATCHALL "Cannot write ${WORK}/unwritable/profiles/profiles.list: Not a directory" list_lines "${err}")
+string(REGEX MATCHALL "Cannot write the profile Alice in slot 0: the folder ${WORK}/unwritable/profiles cannot be written: Not a directory"
+       profile_lines "${err}")
 string(REGEX MATCHALL "cannot be written: Not a directory" save_lines "${err}")
-list(LENGTH list_lines list_lines)
+list(LENGTH profile_lines profile_lines)
 list(LENGTH save_lines save_lines)
-if(NOT list_lines EQUAL 1 OR NOT save_lines EQUAL 1 OR NOT err MATCHES "Cannot save game first: the profile folder "
-   OR err MATCHES "another run|no mount|Sanitizer|runtime error")
+if(NOT profile_lines EQUAL 1 OR NOT save_lines EQUAL 2 OR NOT err MATCHES "Cannot save game first: the profile folder "
+   OR err MATCHES "profiles\\.list|another run|no mount|Sanitizer|runtime error")
   message(FATAL_ERROR "the unwritable profile folder was not said once, with its reason:\n${out}\n${err}")
 endif()

@@ -4,7 +4,8 @@
 # in slot 1. Then "profiles/" is made read-only, the log files beside it staying writable: a run
 # that only lists the saves changes nothing, writes nothing and exits 0 with nothing on standard
 # error; a run that chooses Bob changes the list, which cannot be stored: said with the reason, and
-# the run exits 1. Read-only is a read-only bind mount in a mount namespace of the run's own as
+# the run exits 1; a run that makes Dave says so in one line with the folder and the reason, leaves
+# no folder of his, has him active, and exits 1. Read-only is a read-only bind mount in a mount namespace of the run's own as
 # root (whom permission bits do not stop), else the folder's permission bits; as root without
 # mounts, the folder and its content immutable (chattr). A script that cannot make the folder
 # read-only so prints "SKIPPED:" and stops.
@@ -74,6 +75,15 @@ expect("the listing run writes nothing on standard error" err MATCHES "^$")
 profile_run_checked_later(--exec "zqSetActiveProfile 1")
 expect("the run that chose Bob exits 1" rc STREQUAL "1")
 expect("the list that cannot be stored is said with the reason" err MATCHES "^Cannot write [^\n]*profiles\\.list: ${reason}\n")
+
+# A profile made there is said in one line, with the folder and the reason, and leaves no folder.
+profile_run_checked_later(--exec "zqAddProfile Dave 2" --exec zqGetActiveProfile)
+expect("the run that made Dave exits 1" rc STREQUAL "1")
+expect("Dave is active in the run" out MATCHES "\n'Dave'\n")
+# (The host's own line says that the command failed.)
+expect("Dave's profile that cannot be stored is said in one line with the folder and the reason"
+       err MATCHES "^Cannot write the profile Dave in slot 2: the folder [^\n]*/profiles cannot be written: ${reason} \\(the profile is kept in this run only\\)\ntarvane: --exec \"zqAddProfile\" failed\n$")
+expect("Dave's folder is left" NOT EXISTS ${profiles}/2)
 
 if(restore)
   execute_process(COMMAND ${restore})

@@ -708,9 +708,9 @@ TEST_F(SaveLoadManagerTest, ASaveIntoAFolderThatCannotBeWrittenIsRefusedNamingTh
 
 // A profile folder no file can be made in, empty to begin with: a read-only one (as root, whom
 // permission bits do not stop, an immutable one), or, where neither can be had, one whose
-// "profiles" is a file. Neither the list nor a profile made there can be written, each said once
-// with the system's reason, and a save is refused for that reason - not as a profile another run
-// deleted.
+// "profiles" is a file. Neither the list nor a profile made there can be written, said once with
+// the folder and the system's reason, and a save is refused for that reason - not as a profile
+// another run deleted.
 TEST_F(SaveLoadManagerTest, InAProfileFolderThatCannotBeWrittenASaveIsRefusedForThatAndItIsSaidOnce) {
     const std::string folder = profileFolder.Folder().Path().string();
     xConsole::eCapture console;
@@ -733,14 +733,14 @@ TEST_F(SaveLoadManagerTest, InAProfileFolderThatCannotBeWrittenASaveIsRefusedFor
     EXPECT_FALSE(saved);
     using TestSupport::Occurrences;
     const std::string said = console.Text();
-    EXPECT_EQ(Occurrences(said, "Cannot write " + Disk("profiles/profiles.list") + ": " + reason), 1) << said;
     EXPECT_EQ(Occurrences(said, "Cannot save game first: the profile folder " + folder), 1) << said;
     EXPECT_EQ(Occurrences(said, " cannot be written: " + reason + "\n"), 1) << said;
-    EXPECT_EQ(Occurrences(said, "Cannot write the profile " + Disk("profiles/0/0.profile") + ": " + reason +
-                                    " (its changes are not stored)\n"),
+    // The profile and the list, which go into the same folder, in one line with that folder.
+    EXPECT_EQ(Occurrences(said, "Cannot write the profile Alice in slot 0: the folder " + folder + " cannot be written: " + reason +
+                                    " (the profile is kept in this run only)\n"),
               1)
         << said;
-    EXPECT_EQ(Occurrences(said, "Cannot write"), 2) << said;
+    EXPECT_EQ(Occurrences(said, "Cannot write"), 1) << said;
     EXPECT_EQ(said.find("another run"), std::string::npos) << said;
     EXPECT_EQ(said.find("no mount"), std::string::npos) << said;
     int options = 0;

@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
+#include "Game/SaveLoad/ZQOptions.h"
 #include "Game/engine_control/Application.h"
 #include "Game/user/ProfileCommands.h"
 #include "Game/user/ProfileManager.h"
@@ -24,6 +26,7 @@
 #include "support/KillAt.h"
 #include "support/SdlRoundTrip.h"
 #include "support/Occurrences.h"
+#include "support/OtherRunLock.h"
 #include "support/TempFolder.h"
 #include "support/UndeletableFolder.h"
 
@@ -890,8 +893,8 @@ TEST_F(ProfileManagerTest, ARunLeavingAProfileAnotherRunReplacedSaysSoOnlyWhenIt
     const Case cases[] = {
         {"Bea only loaded", nullptr, {"Profile \"Ann\" in slot 1 was replaced by \"Ann2\": its saves and campaign progress were deleted"}},
         {"Bea changed", "bea_online",
-         {"Profile \"Ann\" in slot 1 was replaced by \"Ann2\": its saves and campaign progress were deleted",
-          "Profile \"Bea\" was deleted or replaced by another run of the game: its file is not written"}},
+         {"Profile \"Bea\" was deleted or replaced by another run of the game: its file is not written",
+          "Profile \"Ann\" in slot 1 was replaced by \"Ann2\": its saves and campaign progress were deleted"}},
     };
     Profiles().CreateProfileInSlot(0, "Alice");
     for (const Case& c : cases) {
@@ -1053,13 +1056,14 @@ TEST_F(ProfileManagerTest, WhatOfAReplacedProfileCannotBeRemovedIsKeptOutOfEvery
         stuck.Follow(Disk("profiles/2.unlisted/saves/singles/save0"));
     }
     const std::string reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+    // Each file named where it is kept, and the replace not said to have deleted what it could not.
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Profile \"Alice\" in slot 2 was replaced by \"Bob\": its saves and campaign progress were deleted");
-    EXPECT_TRUE(lines[1].starts_with("The profile \"Alice\" of slot 2 could not be removed whole: cannot remove \"" +
-                                     Disk("profiles/2.")))
-        << lines[1];
-    EXPECT_NE(lines[1].find("/saves/singles/save0/info.sav\": " + reason + "; "), std::string::npos) << lines[1];
-    EXPECT_TRUE(lines[1].ends_with("; what is left is kept out of every slot in " + Disk("profiles/2.unlisted"))) << lines[1];
+    EXPECT_TRUE(lines[0].starts_with("The profile \"Alice\" of slot 2 could not be removed whole: cannot remove \"" +
+                                     Disk("profiles/2.unlisted/saves/singles/save0/info.sav") + "\": " + reason + "; "))
+        << lines[0];
+    EXPECT_EQ(lines[0].find(".aside~"), std::string::npos) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("; what is left is kept out of every slot in " + Disk("profiles/2.unlisted"))) << lines[0];
+    EXPECT_EQ(lines[1], "Profile \"Alice\" in slot 2 was replaced by \"Bob\"");
     EXPECT_EQ(Profiles().ActiveProfileName(), "Bob");
     EXPECT_EQ(Profiles().GetProfile().Saves().size(), 0u);
     EXPECT_FALSE(fs::exists(Disk("profiles/2/saves/singles/save0")));
@@ -1108,11 +1112,12 @@ TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHal
         const char* command;   // on slot 2, Alice's
         const char* listed;    // the name slot 2 has then
         bool aliceWhole;       // Alice's folder back in her slot
+        bool keptAside = false;  // Alice's folder kept out of every slot: the list names an Alice still
     };
     const Case cases[] = {
         {"aside", "delete", "Alice", true},    {"list", "delete", "", false},       {"remove", "delete", "", false},
         {"aside", "Dave", "Alice", true},      {"list", "Dave", "Dave", false},     {"created", "Dave", "Dave", false},
-        {"remove", "Dave", "Dave", false},     {"list", "Alice", "Alice", true},    {"created", "Alice", "Alice", false},
+        {"remove", "Dave", "Dave", false},     {"list", "Alice", "Alice", true},    {"created", "Alice", "Alice", false, true},
     };
     const std::string progress = "{version 1}\n{campaigns {campaign {name \"sample_main\"} {level {name \"landing\"}}}}\n";
     int removals = 0;
@@ -1173,7 +1178,8 @@ TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHal
             for (const fs::directory_entry& entry : fs::directory_iterator(Disk("profiles")))
                 names.push_back(entry.path().filename().string());
             std::sort(names.begin(), names.end());
-            EXPECT_EQ(names, (std::vector<std::string>{"0", "1.unlisted", "2", "profiles.list"}));
+            if (c.keptAside) EXPECT_EQ(names, (std::vector<std::string>{"0", "1.unlisted", "2", "2.unlisted", "profiles.list"}));
+            else EXPECT_EQ(names, (std::vector<std::string>{"0", "1.unlisted", "2", "profiles.list"}));
         }
         if (std::string(c.point) != "remove") break;
       }
@@ -1191,6 +1197,265 @@ TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHal
     EXPECT_EQ(next.GetProfile().Saves().size(), 0u);
     next.SetActiveProfile(3);
     EXPECT_TRUE(fs::exists(Disk("profiles/3/3.profile")));
+}
+
+// Bob (slot 1, with a save and a campaign's progress) beside Alice (slot 0), the list's active slot
+// given; what a test killed or changed is then looked at with BobIsWhole.
+class ProfileSetAsideTest : public ProfileManagerTest {
+protected:
+    static constexpr const char* kProgress = "{version 1}\n{campaigns {campaign {name \"sample_main\"} {level {name \"landing\"}}}}\n";
+    void MakeBob(int active) {
+        fs::remove_all(Disk("profiles"));
+        // As the game writes it: a run that changes nothing leaves it so.
+        profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active " +
+                                                             std::to_string(active) + "}\n");
+        profile.Folder().Write("profiles/0/0.profile", "{version 1}\n");
+        profile.Folder().Write("profiles/1/1.profile", kProgress);
+        profile.Folder().Write("profiles/1/saves/singles/save0/info.sav", "{name \"b1\"}");
+    }
+    // Kills a delete (`replacement` "") or a replace of Bob at a point; false when it was not passed.
+    static bool Kill(const std::string& replacement, const char* point, int pass) {
+        ProfileManager killed;
+        killed.Load();
+        const TestSupport::KillAt kill(point, pass);
+        try {
+            if (replacement.empty()) killed.DeleteProfile(1);
+            else killed.CreateProfileInSlot(1, replacement);
+        } catch (const TestSupport::Killed&) {
+            return true;
+        }
+        return false;
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Disk("profiles"))) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // Bob listed in slot 1, his file, save and progress in his folder and nothing set aside; in
+    // `run`, made active, he has them.
+    void ExpectBobWhole(ProfileManager& run) {
+        EXPECT_TRUE(BobWhole(run));
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"0", "1", "profiles.list"}));
+    }
+    // Whether `run` lists Bob in slot 1 and, made active, has his save and progress.
+    static bool BobWhole(ProfileManager& run) {
+        if (run.Name(1) != "Bob") return false;
+        run.SetActiveProfile(1);
+        return run.ActiveProfileName() == "Bob" && run.GetProfile().Saves().size() == 1u &&
+               run.GetProfile().Statistics().FindCampaign("sample_main") != nullptr;
+    }
+};
+
+// A delete or replace killed after Bob's folder went aside and before the list was written leaves
+// the list naming Bob. Another run that then makes Bob active - by a choice of a run started before
+// the kill, or by a start whose list has him active - has him whole: his folder goes back into his
+// slot under the lock before anything of his is written. A start that cannot have the lock says
+// so, neither makes Bob active nor writes anything of his, and the next start has him whole.
+TEST_F(ProfileSetAsideTest, AProfileSetAsideByAKilledRunComesBackWholeToTheRunThatActivatesIt) {
+    enum class How { CHOSEN, STARTED, STARTED_LOCKED };
+    struct Case {
+        const char* replacement;  // "" for a delete
+        How how;
+    };
+    const Case cases[] = {{"", How::CHOSEN},  {"Dave", How::CHOSEN},  {"", How::STARTED},
+                          {"Dave", How::STARTED}, {"", How::STARTED_LOCKED}, {"Dave", How::STARTED_LOCKED}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(*c.replacement ? "replace" : "delete") + ", " + std::to_string(static_cast<int>(c.how)));
+        MakeBob(c.how == How::CHOSEN ? 0 : 1);
+        xConsole::eCapture console;
+        if (c.how == How::CHOSEN) {
+            ProfileManager other;
+            ASSERT_TRUE(other.Load());
+            ASSERT_TRUE(Kill(c.replacement, "aside", 1));
+            ExpectBobWhole(other);
+            EXPECT_TRUE(other.Save());
+        } else if (c.how == How::STARTED) {
+            ASSERT_TRUE(Kill(c.replacement, "aside", 1));
+            ProfileManager other;
+            ASSERT_TRUE(other.Load());
+            EXPECT_EQ(other.ActiveProfileName(), "Bob");
+            EXPECT_EQ(other.GetProfile().Saves().size(), 1u);
+            EXPECT_TRUE(other.Save());
+        } else {
+            ASSERT_TRUE(Kill(c.replacement, "aside", 1));
+            const std::vector<std::string> aside = Entries();
+            {
+                const TestSupport::OtherRunLock lock(profile.Folder().Path().string());
+                ASSERT_TRUE(lock.Held());
+                ProfileManager other;
+                EXPECT_FALSE(other.Load());
+                EXPECT_EQ(other.ActiveProfileName(), "");
+                EXPECT_TRUE(other.Save());
+                const std::string busy = "the profile folder " + profile.Folder().Path().string() + " is in use by another run of the game";
+                std::vector<std::string> said = console.Lines();
+                std::erase_if(said, [](const std::string& line) { return line.starts_with("sizeof("); });
+                ASSERT_EQ(said.size(), 2u) << console.Text();
+                EXPECT_TRUE(said[0].starts_with("The profile folder " + Disk("profiles/1."))) << said[0];
+                EXPECT_TRUE(said[0].ends_with(" set aside by a delete or replace is left as it is for now: " + busy)) << said[0];
+                EXPECT_EQ(said[1], "Cannot make the profile \"Bob\" active: its file " + Disk("profiles/1/1.profile") +
+                                       " is missing and cannot be written now: " + busy);
+                EXPECT_EQ(Entries(), aside) << "nothing was written";
+            }
+        }
+        ProfileManager next;
+        next.Load();
+        ExpectBobWhole(next);
+        EXPECT_EQ(TestSupport::Occurrences(console.Text(), "could not"), 0) << console.Text();
+    }
+}
+
+// A folder set aside by a run that did not end, whose profile the list still names while the slot
+// holds the files of another folder (an older game's profile written there anew), is never removed:
+// it is kept out of every slot and said once with its path; an empty folder in the slot is nobody's,
+// and the profile goes back there.
+TEST_F(ProfileSetAsideTest, AProfileSetAsideThatCannotGoBackIsKeptOutOfEverySlotAndSaidOnce) {
+    for (const bool slotHoldsFiles : {true, false}) {
+        SCOPED_TRACE(slotHoldsFiles ? "the slot holds files" : "the slot holds empty folders");
+        MakeBob(0);
+        ASSERT_TRUE(Kill("", "aside", 1));
+        if (slotHoldsFiles) profile.Folder().Write("profiles/1/1.profile", "{version 1}\n");
+        else fs::create_directories(Disk("profiles/1/saves/singles"));
+        xConsole::eCapture console;
+        ProfileManager next;
+        next.Load();
+        const std::string line = "The profile \"Bob\" of slot 1, set aside by a delete or replace that did not end, cannot go back: its "
+                                 "slot holds other files; it is kept out of every slot in " +
+                                 Disk("profiles/1.unlisted") + "\n";
+        if (!slotHoldsFiles) {
+            ExpectBobWhole(next);
+            EXPECT_EQ(TestSupport::Occurrences(console.Text(), "cannot go back"), 0) << console.Text();
+            continue;
+        }
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"0", "1", "1.unlisted", "profiles.list"}));
+        EXPECT_EQ(Read("profiles/1.unlisted/1.profile"), kProgress);
+        EXPECT_TRUE(fs::exists(Disk("profiles/1.unlisted/saves/singles/save0/info.sav")));
+        EXPECT_EQ(TestSupport::Occurrences(console.Text(), line), 1) << console.Text();
+        ProfileManager again;
+        again.Load();
+        EXPECT_EQ(TestSupport::Occurrences(console.Text(), "cannot go back"), 1) << console.Text();
+    }
+}
+
+// A kill at every file-system change of a delete and of a replace (Bob's folder moved aside, the
+// list written, the new profile made, each file and folder removed), each followed by another run
+// - started before the kill - that makes Bob's slot active and saves, and by a next start: the old
+// profile whole or the new one, every time.
+TEST_F(ProfileSetAsideTest, AKillAtEveryStepThenAnotherRunsActivationLeavesTheOldProfileOrTheNewWhole) {
+    int kills = 0;
+    int whole = 0;
+    for (const std::string replacement : {"", "Dave", "Bob"}) {
+        for (const char* point : {"aside", "list", "created", "remove"}) {
+            for (int pass = 1;; ++pass) {
+                SCOPED_TRACE((replacement.empty() ? std::string("delete") : "replace by " + replacement) + " killed at " + point + " " +
+                             std::to_string(pass));
+                MakeBob(0);
+                ProfileManager other;
+                ASSERT_TRUE(other.Load());
+                if (!Kill(replacement, point, pass)) break;
+                ++kills;
+                other.SetActiveProfile(1);
+                other.Save();
+                ProfileManager next;
+                next.Load();
+                const bool old = fs::exists(Disk("profiles/1/saves/singles/save0/info.sav")) && BobWhole(next);
+                bool renewed = next.Name(1) == replacement && !fs::exists(Disk("profiles/1/saves/singles/save0"));
+                if (renewed && !replacement.empty()) {
+                    next.SetActiveProfile(1);
+                    renewed = next.GetProfile().Statistics().Count() == 0 && next.GetProfile().Saves().size() == 0u;
+                }
+                const std::vector<std::string> entries = Entries();
+                // What a replace by the same name set aside before it made the new profile is kept out
+                // of every slot ("1.unlisted", said), never removed: the list names a Bob still.
+                const bool tidy =
+                    std::none_of(entries.begin(), entries.end(), [](const std::string& name) { return name.ends_with(".aside~"); });
+                EXPECT_TRUE((old || renewed) && tidy) << old << renewed << tidy << "\n" << Read("profiles/profiles.list") << "\n" << ::testing::PrintToString(entries);
+                if ((old || renewed) && tidy) ++whole;
+                if (std::string(point) != "remove") break;
+            }
+        }
+    }
+    // Each change: the aside and the list, a replace's new profile, and the removal of Bob's folder,
+    // file, saves folders, save folder and record.
+    EXPECT_EQ(kills, (2 + 6) + 2 * (3 + 6));
+    EXPECT_EQ(whole, kills);
+    std::printf("%d kills, %d left the old profile or the new one whole\n", kills, whole);
+}
+
+// A run that changed nothing writes nothing at its exit - the options, the list, the profile - and
+// so neither waits for another run's lock nor says anything of it; one that changed something waits
+// for it and says why it could not write.
+TEST_F(ProfileManagerTest, ARunThatChangedNothingNeitherWaitsForNorSpeaksOfAnotherRunsLock) {
+    struct Options {
+        Options() : options(&Game::ZQOptions::Create()) {}
+        ~Options() { Game::ZQOptions::Destroy(); }
+        Game::ZQOptions* options;
+    } made;
+    Game::ZQOptions* options = made.options;
+    Run("zqAddProfile Bob 1");
+    Run("zqAddProfile Alice 0");
+    ASSERT_TRUE(fs::exists(Disk("profiles/0/zq_options.set")));
+    ASSERT_TRUE(options->Save());
+    ASSERT_TRUE(Profiles().Save());
+    const TestSupport::OtherRunLock lock(profile.Folder().Path().string());
+    ASSERT_TRUE(lock.Held());
+    EXPECT_EQ(Run("zqEnumProfiles"), (std::vector<std::string>{"'Alice'", "'Bob'", "''", "''"}));
+    xConsole::eCapture console;
+    EXPECT_TRUE(options->Save());
+    EXPECT_TRUE(Profiles().Save());
+    EXPECT_TRUE(console.Lines().empty()) << console.Text();
+    Profiles().GetProfile().Statistics().FindOrAddCampaign("m01_landing");
+    EXPECT_FALSE(Profiles().Save());
+    EXPECT_EQ(TestSupport::Occurrences(console.Text(), "is in use by another run of the game"), 1) << console.Text();
+}
+
+// A profile made where its folder cannot be written (read-only, or full) says so in one line with
+// the folder and the system's reason, and leaves no folder behind; it is still in its slot and
+// active in this run, and the run's exit code tells that it is not stored.
+class UnwritableProfileTest : public ProfileManagerTest {
+protected:
+    // `make` makes Dave in slot 2 where he cannot be written, and the run saves as at its exit;
+    // false when the folder could not be made so.
+    void ExpectMadeInOneLine(const std::function<bool()>& make, const std::string& line) {
+        Run("zqAddProfile Alice 0");
+        xConsole::eCapture console;
+        if (!make()) GTEST_SKIP() << "no folder here can be made read-only";
+        std::vector<std::string> errors;
+        for (const std::string& said : console.Lines())
+            if (!said.starts_with("sizeof") && !said.ends_with("stats stored")) errors.push_back(said);
+        EXPECT_EQ(errors, std::vector<std::string>{line});
+        EXPECT_FALSE(fs::exists(Disk("profiles/2")));
+        EXPECT_EQ(Profiles().Name(2), "Dave");
+        EXPECT_EQ(Profiles().ActiveProfileName(), "Dave");
+        EXPECT_TRUE(xIo::WritesOutstanding());
+    }
+};
+
+TEST_F(UnwritableProfileTest, InAReadOnlyFolder) {
+    const std::string reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+    ExpectMadeInOneLine(
+        [&] {
+            const TestSupport::UndeletableFolder stuck(Disk("profiles"));
+            if (!stuck.Applied()) return false;
+            xConsole::ExecString("zqAddProfile Dave 2");
+            Profiles().Save();
+            return true;
+        },
+        "Cannot write the profile Dave in slot 2: the folder " + Disk("profiles") + " cannot be written: " + reason +
+            " (the profile is kept in this run only)");
+}
+
+TEST_F(UnwritableProfileTest, OnAFullDisk) {
+    ExpectMadeInOneLine(
+        [&] {
+            const TestSupport::FileSizeLimit limit(16);
+            if (!limit.Applied()) return false;
+            xConsole::ExecString("zqAddProfile Dave 2");
+            Profiles().Save();
+            return true;
+        },
+        "Cannot write the profile Dave in slot 2: " + Disk("profiles/2/2.profile") +
+            ": the file could not be written: File too large (the profile is kept in this run only)");
 }
 
 }  // namespace
