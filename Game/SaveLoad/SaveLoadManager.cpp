@@ -395,6 +395,9 @@ bool SaveLoadManager::Load(const SaveLoadInfo& record) {
         // manager brings that level back as it was, and it goes on being played.
         const bool closed = levelRan && (!xScene::eScene::the || xScene::eScene::the->Location().Empty());
         if (!closed && played) xScene::eScene::the->GameMode(true);
+        // The level brought back is restored as a loaded game is: the camera it ran with goes back.
+        if (manager.BroughtBack())
+            if (const Game::CameraSerializer* camera = Game::CameraSerializer::Get()) camera->Apply();
         const std::string why =
             manager.ErrorReport().empty() ? std::string("its files could not be restored") : manager.ErrorReport();
         Refuse("load game", record.name, why + (closed ? " (the running level was closed)" : ""), true);

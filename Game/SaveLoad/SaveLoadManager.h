@@ -110,8 +110,10 @@ public:
     // the lock cannot be had or the owner refuses; the origin is unfit (SaveOriginProblem), why
     // being "<info.sav>(<line>,<column>): <problem> in block ..."; a scene file is missing or
     // damaged, why being the scene manager's report ("<file>(<line>): error: ..."), refused before
-    // the running level closes (xScene::eManager), or, for a fault found only later, with
-    // " (the running level was closed)" after it. Files are named as they stand on the disk. A
+    // the running level closes (xScene::eManager), or, for a fault found only later, after which
+    // the manager brings the running level back as it ran and its camera is put back, or, when
+    // none was brought back, with " (the running level was closed)" after it. Files are named as
+    // they stand on the disk. A
     // campaign save loaded makes its level the campaign's current one (MakeLevelOfSaveCurrent).
     bool Load(const SaveLoadInfo& record);
     // Removes the save's folder from the disk and its entry (false when the save is gone, or

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/io/FileStream.h"
+#include "engine/io/MemoryFolder.h"
 #include "engine/io/Repository.h"
 
 namespace xIo {
@@ -10,6 +11,7 @@ namespace xIo {
 std::unique_ptr<eStream> GetStream(std::string_view name, int mode, std::size_t bufferSize, std::string* why) {
     const std::string canonical = xRepository::Name(name);
     if (canonical.empty()) return nullptr;
+    if (eMemoryFolder* folder = eMemoryFolder::Covering(canonical)) return folder->Open(canonical, mode);
     if (mode == 0 || mode == STREAM_READ) {
         const std::string path = xRepository::ReadPath(canonical);
         if (path.empty()) return nullptr;

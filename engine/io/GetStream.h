@@ -16,7 +16,7 @@ enum eStreamMode { STREAM_READ = 1, STREAM_WRITE = 6 };
 // mount takes a new name, or the mode is unknown. The stream's Name() is the canonical name.
 // For a write stream that cannot be made, `why` (when given) says why: "no mount takes it", or the
 // system's reason the file or its folder cannot be made ("Permission denied", "Read-only file
-// system", "Not a directory").
+// system", "Not a directory"). A name inside a living memory folder (MemoryFolder.h) opens its bytes.
 std::unique_ptr<eStream> GetStream(std::string_view name, int mode, std::size_t bufferSize = 0x8000, std::string* why = nullptr);
 
 }  // namespace xIo

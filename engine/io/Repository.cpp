@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/io/DiskLookup.h"
+#include "engine/io/MemoryFolder.h"
 #include "engine/io/Name.h"
 #include "engine/platform/ProfileFolder.h"
 
@@ -148,6 +149,7 @@ void Indexed(const std::string& canonical, const std::string& path) {
 bool Exist(std::string_view name) {
     const std::string canonical = Name(name);
     if (canonical.empty()) return false;
+    if (const eMemoryFolder* memory = eMemoryFolder::Covering(canonical)) return memory->Find(canonical) != nullptr;
     if (!canonical.ends_with('/') && !ReadPath(canonical).empty()) return true;
     const std::string folder = canonical.ends_with('/') ? canonical : canonical + "/";
     const auto& items = State().items;
@@ -163,7 +165,7 @@ bool Exist(std::string_view name) {
 
 std::string File(std::string_view name) {
     const std::string canonical = Name(name);
-    if (canonical.empty()) return {};
+    if (canonical.empty() || eMemoryFolder::Covering(canonical)) return {};
     const auto& items = State().items;
     if (auto it = items.find(canonical); it != items.end()) return it->second.path;
     if (IsProfileName(canonical)) return ProfileDisk(canonical, nullptr);

@@ -41,12 +41,13 @@ std::string Name(std::string_view text);
 // go there).
 bool Mount(const std::string& diskPath, std::string_view resourcePath);
 
-// True for an item, and for a folder that holds at least one item ("/gamedata" or "/gamedata/").
+// True for an item, and for a folder that holds at least one item ("/gamedata" or "/gamedata/"); a
+// name inside a living memory folder (MemoryFolder.h) is there when that folder holds it.
 bool Exist(std::string_view name);
 
 // The disk path of a resource name: the item's file, else the place where a file of that name
 // would be written (below the latest folder mount that covers it, or in the profile folder for
-// "@/" names); "" when no mount covers the name or the name is refused.
+// "@/" names); "" when no mount covers the name, the name is refused or lies in a memory folder.
 std::string File(std::string_view name);
 
 // Removes an item from the repository. A file in the player's profile storage is also deleted from

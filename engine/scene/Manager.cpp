@@ -19,6 +19,7 @@
 #include "engine/entity/World.h"
 #include "engine/io/FileStream.h"
 #include "engine/io/GetStream.h"
+#include "engine/io/MemoryFolder.h"
 #include "engine/io/Repository.h"
 #include "engine/io/ResourceBytes.h"
 #include "engine/io/Sdl/Format.h"
@@ -49,6 +50,11 @@ struct eWorking {
     ~eWorking() { WorkingManager = nullptr; }
 };
 
+std::string Canonical(const std::string& name) {
+    const std::string canonical = xIo::xRepository::Name(name);
+    return canonical.empty() ? name : canonical;
+}
+
 // A file of a store: its resource name and what goes into it.
 struct eOutFile {
     std::string name;
@@ -58,6 +64,19 @@ struct eOutFile {
 // Writes every file to a new file, then replaces them all together (eFileStream::CloseAll). On a
 // failure `failed` names the file and `why` says what went wrong; no old file was touched.
 bool WriteTogether(const std::vector<eOutFile>& files, std::string& failed, std::string& why) {
+    // A folder in memory takes every file whole, at once.
+    if (xIo::eMemoryFolder* memory = files.empty() ? nullptr : xIo::eMemoryFolder::Covering(Canonical(files.front().name))) {
+        for (const eOutFile& file : files) {
+            const std::string name = Canonical(file.name);
+            failed = file.name;
+            if (xIo::eMemoryFolder::Covering(name) != memory) {
+                why = "the files of one store lie in different folders";
+                return false;
+            }
+            memory->Put(std::string_view(name).substr(memory->Name().size()), xIo::xSdl::StoreText(file.write));
+        }
+        return true;
+    }
     std::vector<std::unique_ptr<xIo::eStream>> streams;
     std::vector<xIo::eFileStream*> written;
     const auto abandon = [&] {
@@ -115,11 +134,6 @@ void CheckSavedNumbers(std::string_view text, const std::string& resource) {
     }
 }
 
-std::string Canonical(const std::string& name) {
-    const std::string canonical = xIo::xRepository::Name(name);
-    return canonical.empty() ? name : canonical;
-}
-
 }  // namespace
 
 // The files a load reads, each a reader over its whole text (absent: not read).
@@ -131,51 +145,27 @@ struct eManager::eSources {
     std::optional<xIo::xSdl::eReader> missionFirstPass;  // a saved mission's: its entities made first
     std::optional<xIo::xSdl::eReader> state;
     eSavedState saved;                     // the state file's clock, generator and id counter
-    // The running level as a save would hold it (a saved game's restore): what a load that fails
-    // after the level closed brings back, so that a refused save keeps the game that was running.
+    // The running level is kept aside (a saved game's restore): a load that fails after the level
+    // closed brings it back, so that a refused save keeps the game that was running.
     bool keepRunning = false;
-    bool begun = false;  // the load's 13041 was sent (the running level brought back in the same load)
 };
 
 namespace {
 
-// The running level written as a game save writes it, read back into the sources of a restore;
-// false when no level runs or it cannot be written.
-template <typename eSourcesOf>
-bool KeepRunningLevel(eSourcesOf& kept) {
+// The running level saved into `folder` as a game save writes the folder of a save: its scene files
+// and what the scene's listeners write beside them (the fog file). False (told) when no level runs
+// or it cannot be saved whole.
+bool KeepRunningLevel(const xIo::eMemoryFolder& folder) {
     eScene* scene = eScene::the;
     if (!scene || scene->Location().Empty()) return false;
-    const xFlexibleFlags::eFlags flags = state.StoreFlags();
-    state.StoreFlags().bits |= STORE_GAME_SAVE;
-    std::string texts[3];
-    bool written = false;
-    try {
-        eEvent(EV_SCENE_STORE).Send();
-        texts[0] = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { WriteMap(w, *scene); });
-        texts[1] = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { WriteMission(w, *scene); });
-        texts[2] = xIo::xSdl::StoreText([&](xIo::xSdl::eWriter& w) { WriteState(w, *scene); });
-        written = true;
-    } catch (const std::exception& error) {
-        xDebug::Warning(1, SOURCE, __LINE__, std::string("the running level could not be kept for a failed load: ") + error.what());
-    }
-    state.StoreFlags() = flags;
-    if (!written) return false;
-    kept.location = scene->Location();
-    kept.what = format("the running level \"%1%\" was not brought back", ToString(kept.location)).str();
-    try {
-        const int places[3] = {PLACE_MAP, PLACE_MISSION, PLACE_STATE};
-        for (int i = 0; i < 3; ++i) {
-            xIo::xSdl::eReader check = xIo::xSdl::eReader::FromText(texts[i], "<running level>");
-            CheckSavedFile(check, places[i], &kept.saved);
-        }
-    } catch (const xIo::xSdl::EFormat& error) {
-        xDebug::Warning(1, SOURCE, __LINE__, std::string("the running level could not be kept for a failed load: ") + error.what());
-        return false;
-    }
-    kept.map.emplace(xIo::xSdl::eReader::FromText(std::move(texts[0]), "<running level>"));
-    kept.mission.emplace(xIo::xSdl::eReader::FromText(std::move(texts[1]), "<running level>"));
-    kept.state.emplace(xIo::xSdl::eReader::FromText(std::move(texts[2]), "<running level>"));
-    return true;
+    eManager keeper(eManager::MODE_SAVE);
+    keeper.MapName(folder.Name() + "map.sav");
+    keeper.MissionName(folder.Name() + "mission.sav");
+    keeper.StateName(folder.Name() + "state.sav");
+    keeper.ReportFailures(false);
+    if (keeper.Process()) return true;
+    xDebug::Warning(1, SOURCE, __LINE__, "the running level could not be kept for a failed load: " + keeper.Error());
+    return false;
 }
 
 }  // namespace
@@ -279,16 +269,22 @@ bool eManager::Restore(bool withState) {
         slot->FiniteFloats(true);
         if (place == PLACE_MISSION) sources.missionFirstPass->FiniteFloats(true);
     }
-    sources.keepRunning = withState;
+    // The level brought back for a refused load is the last one: nothing is kept aside for it.
+    sources.keepRunning = withState && !m_bringingBack;
     return Build(sources);
 }
 
 bool eManager::Build(eSources& sources) {
     // Kept before anything closes, and only once the save's files passed their checks.
-    std::optional<eSources> kept;
-    if (sources.keepRunning && !KeepRunningLevel(kept.emplace())) kept.reset();
+    std::unique_ptr<xIo::eMemoryFolder> kept;
+    if (sources.keepRunning) {
+        kept = std::make_unique<xIo::eMemoryFolder>();
+        if (!KeepRunningLevel(*kept)) kept.reset();
+    }
+    const eLocation keptLocation = kept && eScene::the ? eScene::the->Location() : eLocation();
+    m_broughtBack = false;
     io_progress.Clear();
-    if (!sources.begun) eEvent(EV_LOAD_BEGIN).Send();
+    if (!m_bringingBack) eEvent(EV_LOAD_BEGIN).Send();
     Close();
 
     eWorking working(this);
@@ -343,21 +339,24 @@ bool eManager::Build(eSources& sources) {
         }
     }
     if (!m_error.empty()) {
-        // Nothing of the bad level stays: the level that ran before is loaded again as it was, in
-        // the same load, and the failure stays reported; without one an empty scene takes its place.
-        // The refused save's clock goes with it.
+        // Nothing of the bad level stays: the level that ran before is restored, in the same load,
+        // from the save of it kept aside, as a saved game is (its entities made before their
+        // references are read, what its listeners kept beside it read from its own folder), and
+        // the failure stays reported; without one an empty scene takes its place. The refused
+        // save's clock goes with it.
         Close();
         eQuantImpl::current = clockBefore;
         if (kept) {
-            const std::string error = m_error, errorFile = m_errorFile;
-            const int errorLine = m_errorLine;
-            m_error.clear();
-            kept->begun = true;
-            const bool back = Build(*kept);
-            m_error = error;
-            m_errorFile = errorFile;
-            m_errorLine = errorLine;
-            if (back) return false;
+            eManager back(MODE_RESTORE);
+            back.MapName(kept->Name() + "map.sav");
+            back.MissionName(kept->Name() + "mission.sav");
+            back.StateName(kept->Name() + "state.sav");
+            back.Prepare(keptLocation);
+            back.ReportFailures(false);
+            back.m_bringingBack = true;
+            m_broughtBack = back.Process();
+            if (m_broughtBack) return false;
+            xDebug::Warning(1, SOURCE, __LINE__, "the running level \"" + ToString(keptLocation) + "\" was not brought back: " + back.ErrorReport());
         }
         if (!eScene::the) {
             auto* empty = new eScene(false);

@@ -27,7 +27,11 @@
 // the load (no 13054 ... 13062 and no 13085) and Process answers false. Saved files (modes 49 and
 // 0x51) are the player's: they are read and checked whole (SaveCheck.h) before the running scene
 // is closed, so a missing or damaged one is refused - reported, Process false, no event sent -
-// and the running scene goes on.
+// and the running scene goes on. What only the blocks' own readers find is found once the running
+// level has closed: a saved game's restore (mode 49) first saves the running level into a folder in
+// memory, as a game save writes its folder (its listeners' files beside the scene's, 13074 sent with
+// a manager working there), and a restore that then fails restores that save in the same load (no
+// second 13041), as a saved game is restored, so the level goes on as it ran (BroughtBack).
 //
 // Stores write every file through the atomic writer: the files of one store are all written to
 // new files first and replace the old ones only when every one of them was written whole, so a
@@ -83,6 +87,9 @@ public:
     // The last failure as it is reported: "<file>(<line>): error: <text>", the file as it stands
     // on the disk ("" after a success).
     std::string ErrorReport() const;
+    // True after a restore that failed once the running level had closed for it, and that brought
+    // that level back as it ran.
+    bool BroughtBack() const { return m_broughtBack; }
 
     // A listener of 13074 that writes a file of its own beside the scene's (the fog file) tells the
     // store here that the file was not written whole: `file` is its resource name, `text` says what
@@ -118,6 +125,8 @@ private:
     std::string m_errorFile;
     int m_errorLine = 0;
     bool m_reportFailures = true;
+    bool m_bringingBack = false;  // restores the running level a refused load kept aside
+    bool m_broughtBack = false;
     std::string m_storeFailedFile;  // StoreFailed's, while a store runs
     std::string m_storeFailedText;
 };

@@ -17,6 +17,8 @@
 #include "Game/Campaigns/CampaignsManager.h"
 #include "Game/Flags/RegisterFlags.h"
 #include "Game/FogOfWar/RegisterFogOfWar.h"
+#include "Game/Kingdoms/Kingdom.h"
+#include "Game/Kingdoms/Kingdoms.h"
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveFixture.h"
@@ -275,6 +277,85 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
         std::ofstream(Singles(std::string("save0/") + damage.file), std::ios::binary | std::ios::trunc) << saved[damage.file];
     }
     EXPECT_TRUE(Game::SaveLoad::LoadGameByName("first"));
+}
+
+// A save damaged in any of its scene files - a key given twice, a misspelled key, a number that is
+// no number, the file cut short - refused while a level is played leaves that level as it ran: a
+// save made right after the refusal is, file for file and byte for byte, the save made right before
+// it, the fog file too (the fog opened since the damaged save was made), and the camera stays.
+TEST_F(SaveLoadManagerTest, ARefusedLoadLeavesTheRunningLevelAsItRan) {
+    Game::RegisterFogOfWar();
+    Game::RegisterCameraControl();
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("damaged", 2));
+    std::map<std::string, std::string> saved;
+    for (const char* file : {"map.sav", "mission.sav", "state.sav"}) saved[file] = TestSupport::TempFolder::Read(Singles(std::string("save0/") + file));
+    // The running game moves on from the damaged save: its clock, its fog and its camera.
+    for (int i = 0; i < 5; ++i) xScene::eScene::the->Quant(16);
+    for (const auto& kingdom : *Game::Kingdoms::Get()) kingdom->GetFogmap().OpenCircle(Vec3(3.0f, 4.0f, 0.0f), 6.0f);
+    xRender::cameraPerspective.SetView(Vec3(40.0f, -10.0f, 30.0f), Vec3(40.0f, 20.0f, 0.0f), 0.0f, true);
+    const Vec3 eye = xRender::cameraPerspective.Position();
+    const auto cut = [](const std::string& text) {
+        const std::string half = text.substr(0, text.size() / 2);
+        return half.substr(0, half.rfind('\n') + 1);
+    };
+    struct Damage {
+        const char* file;
+        const char* what;
+        const char* from;  // the first place it stands in the sample's save ("" cuts the file)
+        const char* to;    // what takes its place; after a key ending in a space, its value's place
+    };
+    const Damage damages[] = {
+        {"map.sav", "a key twice", "{size 9 9}", "{size 9 9} {size 9 9}"},
+        {"map.sav", "a misspelled key", "{fov ", "{fvo "},
+        {"map.sav", "no number", "{fov ", "nan"},
+        {"map.sav", "cut short", "", ""},
+        {"mission.sav", "a key twice", "{in_build false}", "{in_build false} {in_build false}"},
+        {"mission.sav", "a misspelled key", "{in_build false}", "{in_biuld false}"},
+        {"mission.sav", "no number", "{radius ", "nan"},
+        {"mission.sav", "cut short", "", ""},
+        {"state.sav", "a key twice", "\t\t{due 0}", "\t\t{due 0} {due 0}"},
+        {"state.sav", "a misspelled key", "{production_manager}", "{production_manager {qeue 1}}"},
+        {"state.sav", "no number", "{distance ", "nan"},
+        {"state.sav", "cut short", "", ""},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(std::string(damage.file) + ": " + damage.what);
+        std::string text = saved[damage.file];
+        if (*damage.from) {
+            const size_t at = text.find(damage.from);
+            ASSERT_NE(at, std::string::npos) << "the sample's save has changed:\n" << text;
+            const std::string from = damage.from;
+            if (from.ends_with(' ')) {
+                const size_t value = at + from.size();
+                text.replace(value, text.find_first_of(" }", value) - value, damage.to);
+            } else {
+                text.replace(at, from.size(), damage.to);
+            }
+        } else {
+            text = cut(text);
+        }
+        std::ofstream(Singles(std::string("save0/") + damage.file), std::ios::binary | std::ios::trunc) << text;
+        ASSERT_TRUE(Game::SaveLoad::SaveGame("before", 2));
+        {
+            xDebug::eCapture reports;
+            xConsole::eCapture console;
+            EXPECT_FALSE(Game::SaveLoad::LoadGameByName("damaged"));
+            const std::vector<std::string> said = ErrorLines(console);
+            ASSERT_EQ(said.size(), 1u) << console.Text();
+            EXPECT_TRUE(said[0].starts_with("Cannot load game damaged: " + Singles(std::string("save0/") + damage.file) + "("))
+                << said[0];
+        }
+        EXPECT_TRUE(xScene::state.GameMode()) << "the running game is played on";
+        EXPECT_LT((xRender::cameraPerspective.Position() - eye).Length(), 0.001f);
+        ASSERT_TRUE(Game::SaveLoad::SaveGame("after", 2));
+        for (const char* file : {"map.sav", "mission.sav", "state.sav", "kingdoms.fogmap.tga"})
+            EXPECT_TRUE(TestSupport::TempFolder::Read(Singles(std::string("save1/") + file)) ==
+                        TestSupport::TempFolder::Read(Singles(std::string("save2/") + file)))
+                << file << " differs after the refused load";
+        std::ofstream(Singles(std::string("save0/") + damage.file), std::ios::binary | std::ios::trunc) << saved[damage.file];
+        xScene::eScene::the->Quant(16);
+    }
 }
 
 TEST_F(SaveLoadManagerTest, AGameLoadedWhileALevelIsPlayedComesBackWithTheCameraItWasSavedWith) {

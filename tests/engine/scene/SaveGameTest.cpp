@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -23,7 +24,9 @@
 #include "engine/entity/NotifyScript.h"
 #include "engine/entity/Spawn.h"
 #include "engine/entity/World.h"
+#include "engine/io/GetStream.h"
 #include "engine/io/ProfileResource.h"
+#include "engine/io/ResourceBytes.h"
 #include "engine/io/Repository.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
@@ -151,6 +154,29 @@ public:
     }
 
     eSoftLink<xEntity::eEntity> watched;
+};
+
+// Keeps a file of its own beside the scene's files, as the fog keeps its maps: written into the
+// working manager's folder when the scene is saved, read from it when a scene has been read.
+class BesideFile : public eEventable {
+public:
+    BesideFile() {
+        SetHandler(xScene::EV_SCENE_STORE, true);
+        SetHandler(xScene::EV_SCENE_STARTED, true);
+    }
+    void HandleEvent(const eEvent& event) override {
+        const xScene::eManager* manager = xScene::WorkingManager;
+        if (!manager) return;
+        const std::string map = manager->MapName();
+        const std::string name = map.substr(0, map.rfind('/') + 1) + "beside.txt";
+        if (event.Id() == xScene::EV_SCENE_STORE) {
+            if (const std::unique_ptr<xIo::eStream> stream = xIo::GetStream(name, xIo::STREAM_WRITE))
+                stream->Write(text.data(), text.size());
+        } else {
+            text = xIo::ResourceBytes(name).value_or("(none)");
+        }
+    }
+    std::string text;
 };
 
 // A scene extender stored with the state: a count of quanta and a deadline on the game clock. It
@@ -603,11 +629,22 @@ TEST_F(SaveGameTest, ABlockTheGamesChecksRefuseIsRefusedBeforeTheRunningSceneClo
 }
 
 // A fault found only at the load comes after the running scene closed: the level that ran is then
-// brought back from the copy kept in memory, as it was, and the failure stays reported. Without a
-// level running, the empty scene stays.
+// brought back from the save of it kept in memory, as it was - an entity keeps one later in the
+// file, a file kept beside the scene is the running level's - and the failure stays reported.
+// Without a level running, the empty scene stays.
 TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsBringsTheRunningLevelBack) {
     LoadSample();
+    BesideFile beside;
+    beside.text = "the refused save's";
     ASSERT_TRUE(SaveGame());
+    const std::vector<xEntity::eEntity*> entities = xScene::eScene::the->Entities();
+    ASSERT_GE(entities.size(), 2u);
+    auto* watcher = static_cast<Watcher*>(entities.front()->ExtenderCreate("watcher"));
+    ASSERT_NE(watcher, nullptr);
+    watcher->watched = entities.back();
+    const unsigned short firstId = entities.front()->Id().Value();
+    const unsigned short lastId = entities.back()->Id().Value();
+    beside.text = "the running level's";
     // Well formed, but the land's heights do not fit its size. The land's own check finds that before
     // the level closes; without it the fault is found only when the land reads its heights.
     xScene::RegisterSceneBlockCheck("land", nullptr);
@@ -630,6 +667,13 @@ TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsBringsTheRunningLevelBack) {
     EXPECT_EQ(eQuantImpl::current, clock);
     EXPECT_EQ(xRnd::synced.Counter(), generator.Counter());
     EXPECT_EQ(xRnd::synced.State(), generator.State());
+    const xEntity::eEntity* first = xScene::eScene::the->FindEntity(eEntityObjectId(firstId));
+    ASSERT_NE(first, nullptr);
+    const Watcher* back = xEntity::Extender<Watcher>(first);
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back->watched.Get(), nullptr) << "the watched entity comes later in the file";
+    EXPECT_EQ(back->watched->Id().Value(), lastId);
+    EXPECT_EQ(beside.text, "the running level's");
     Run(1);
 
     // No level runs: nothing to bring back.

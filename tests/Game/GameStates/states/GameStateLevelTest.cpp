@@ -2,9 +2,14 @@
 // in-game menu key, and the campaign's crowns on the second tick.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Game/GameStates/SaveLoadInfoEventData.h"
+#include "Game/SaveLoad/SaveEntryPoints.h"
+#include "Game/SaveLoad/SaveLoadManager.h"
 #include "Game/Utility/StringEventData.h"
 #include "Game/GameStates/states/GameStateLevel.h"
 #include "Game/GameStates/states/GameStateTreeFixture.h"
@@ -16,7 +21,10 @@
 #include "Game/gui/interface/windows/StdMessagesQueue.h"
 #include "Game/gui/interface/windows/minimap/Minimap.h"
 #include "Game/user/ProfileManager.h"
+#include "engine/io/Repository.h"
+#include "engine/io/ResourceBytes.h"
 #include "engine/platform/Clock.h"
+#include "engine/scene/Scene.h"
 #include "support/EventRecorder.h"
 
 namespace GameStatesTest {
@@ -74,6 +82,50 @@ TEST_F(GameStateTree, ASingleMissionLoadsPlaysAnnouncesItselfTwiceAndUnloadsToTh
     Tick();
     EXPECT_EQ(Active(), kMainMenu);
     EXPECT_TRUE(xScene::eScene::the == nullptr || xScene::eScene::the->Location().Empty()) << "the scene was emptied";
+}
+
+// A save the player picks in the level's save dialog whose mission only its blocks' readers refuse,
+// once the running level has closed for it: the load state says it is done all the same, the level
+// state takes over again, and the level is the game that ran - a save made right after the refusal
+// is, file for file, the one made right before it.
+TEST_F(GameStateTree, ASaveRefusedFromTheLevelsSaveDialogLeavesTheLevelAsItRan) {
+    StartToMainMenu();
+    Send(evSingleGame);
+    LoadMission("single_missions/sample:sample");
+    Tick();
+    ASSERT_EQ(Active(), std::string(kSingle) + "GameStateLevel");
+    Game::SaveLoad::SaveLoadManager& saves = Game::Application::Instance().GetProfileManager()->GetProfile().Saves();
+    const auto file = [&](const std::string& save, const std::string& name) {
+        const auto found = saves.FindByName(save, false);
+        return found == saves.end() ? std::string("(no save)")
+                                    : xIo::ResourceBytes(saves.FolderOfKind(false) + "/" + found->folder + "/" + name).value_or("(none)");
+    };
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("damaged", Game::SaveLoad::SAVE_METHOD_NAMED));
+    std::string mission = file("damaged", "mission.sav");
+    ASSERT_NE(mission.find("{in_build false}"), std::string::npos) << mission;
+    mission.replace(mission.find("{in_build false}"), 16, "{in_biuld false}");
+    ASSERT_NE(saves.FindByName("damaged", false), saves.end());
+    // The record as the dialog hands it over: a copy, which the saves made later leave be.
+    const Game::SaveLoad::SaveLoadInfo chosen = *saves.FindByName("damaged", false);
+    const std::string disk = xIo::xRepository::File(saves.FolderOfKind(false) + "/" + chosen.folder + "/mission.sav");
+    ASSERT_FALSE(disk.empty());
+    std::ofstream(disk, std::ios::binary | std::ios::trunc) << mission;
+    for (int i = 0; i < 3; ++i) xScene::eScene::the->Quant(16);
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("before", Game::SaveLoad::SAVE_METHOD_NAMED));
+
+    Send(evLoadMissionDlg);
+    ASSERT_EQ(Active(), std::string(kSingle) + "GameStateSelectSingleMissionSave");
+    TestSupport::EventRecorder events{evDone.id};
+    evLoadSelectedGame.Send(std::make_unique<Game::SaveLoadInfoEventData>(&chosen));
+    ASSERT_EQ(Active(), std::string(kSingle) + "GameStateLoadLevel");
+    Tick();
+    EXPECT_EQ(events.received, (std::vector<int>{evDone.id}));
+    EXPECT_EQ(Active(), std::string(kSingle) + "GameStateLevel");
+    ASSERT_NE(xScene::eScene::the, nullptr);
+    EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
+    EXPECT_TRUE(xScene::eScene::the->GameMode());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("after", Game::SaveLoad::SAVE_METHOD_NAMED));
+    for (const char* name : {"map.sav", "mission.sav", "state.sav"}) EXPECT_TRUE(file("before", name) == file("after", name)) << name;
 }
 
 // The load is the machine's work: its time is real time from the activation to the end of the
