@@ -10,17 +10,20 @@
 
 namespace {
 
-// A 1 x 1 true-colour TGA: the 18-byte header, then one pixel in B, G, R, A order.
-std::vector<uint8_t> OnePixelTga() {
+// A true-colour TGA of side x side pixels at 32 bits: the 18-byte header, then the pixel bytes given
+// (B, G, R, A a pixel), all of them or fewer.
+std::vector<uint8_t> Tga(uint8_t side, const std::vector<uint8_t>& pixelBytes) {
     std::vector<uint8_t> bytes(18, 0);
     bytes[2] = 2;
-    bytes[12] = 1;
-    bytes[14] = 1;
+    bytes[12] = side;
+    bytes[14] = side;
     bytes[16] = 32;
     bytes[17] = 8;
-    for (uint8_t c : {0x30, 0x20, 0x10, 0xFF}) bytes.push_back(c);
+    bytes.insert(bytes.end(), pixelBytes.begin(), pixelBytes.end());
     return bytes;
 }
+
+std::vector<uint8_t> OnePixelTga() { return Tga(1, {0x30, 0x20, 0x10, 0xFF}); }
 
 std::vector<uint8_t> PictureBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -208,16 +211,11 @@ TEST(ImageDecoder, ABmpStoredFromTheTopDecodesAsItsTwinStoredFromTheBottomAndIts
     }
 }
 
-// A 2 x 2 true-colour TGA holding `pixelBytes` of its 16 pixel bytes.
+// A 2 x 2 TGA holding `pixelBytes` of its 16 pixel bytes.
 std::vector<uint8_t> TwoByTwoTga(size_t pixelBytes) {
-    std::vector<uint8_t> bytes(18, 0);
-    bytes[2] = 2;
-    bytes[12] = 2;
-    bytes[14] = 2;
-    bytes[16] = 32;
-    bytes[17] = 8;
-    for (size_t i = 0; i < pixelBytes; ++i) bytes.push_back(static_cast<uint8_t>(0x11 * (i % 15 + 1)));
-    return bytes;
+    std::vector<uint8_t> pixels;
+    for (size_t i = 0; i < pixelBytes; ++i) pixels.push_back(static_cast<uint8_t>(0x11 * (i % 15 + 1)));
+    return Tga(2, pixels);
 }
 
 // stb goes on over a read that came short with what its buffer held before: a picture whose file
