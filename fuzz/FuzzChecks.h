@@ -4,6 +4,8 @@
 // would end the program; new identifiers come from a counter rather than from the system.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <exception>
 
 #include "engine/platform/Guid.h"
 #include "engine/platform/MessageBox.h"
@@ -13,6 +15,10 @@ namespace FuzzSupport {
 inline void Check(bool condition) {
     if (!condition) __builtin_trap();
 }
+
+// A refusal is one short line whatever the input holds: what it quotes of the input is cut (at 64
+// bytes; a message of a reader's own check at 512).
+inline void CheckShortRefusal(const std::exception& error) { Check(std::strlen(error.what()) <= 1024); }
 
 // Once per process: boxes trap, identifiers count up.
 inline bool TrapBoxesAndCountIds() {

@@ -27,6 +27,7 @@
 #include "engine/entity/Entity.h"
 #include "engine/entity/EntityEvents.h"
 #include "engine/io/DiskName.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/scene/Scene.h"
@@ -239,7 +240,7 @@ void GraveManager::Merge(const KingdomDeadUnits& saved, const std::string& resou
     if (!record) {
         xDebug::Warning(0, GRAVES_SOURCE, __LINE__,
                         format("%1%: the dead of kingdom \"%2%\" are skipped: no room for more than %3% kingdoms", resource,
-                               saved.kingdom.GetName().str(), MAX_KINGDOMS));
+                               xIo::xSdl::QuotedPrefix(saved.kingdom.GetName().str()), MAX_KINGDOMS));
         return;
     }
     for (const auto& unit : saved.units) {
@@ -247,7 +248,7 @@ void GraveManager::Merge(const KingdomDeadUnits& saved, const std::string& resou
         if (record->units.size() >= MAX_DEAD_UNITS) {
             xDebug::Warning(0, GRAVES_SOURCE, __LINE__,
                             format("%1%: dead units of kingdom \"%2%\" past %3% are skipped", resource,
-                                   saved.kingdom.GetName().str(), MAX_DEAD_UNITS));
+                                   xIo::xSdl::QuotedPrefix(saved.kingdom.GetName().str()), MAX_DEAD_UNITS));
             return;
         }
         record->units.push_back(unit);

@@ -25,6 +25,7 @@
 #include "engine/core/Format.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Notify.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
@@ -363,14 +364,15 @@ void EntitySeller::LoadOrder(xIo::xSdl::eReader& reader) {
     xEntity::eEntity* buyer = Utility::ReadEntityReference(reader);
     const int kind = CommodityTypeFromName(kindName);
     if (kind == CT_NONE) {
-        ConsoleError("Trade order of commodity " + tag.str() + " refused: no commodity kind \"" + kindName + "\"");
+        ConsoleError("Trade order of commodity " + xIo::xSdl::QuotedPrefix(tag.str()) + " refused: no commodity kind " +
+                     xIo::xSdl::Quoted(kindName));
         return;
     }
     auto order = std::make_unique<TradeOrderWithCallback>(TradeOrder::FromSave{}, tag, kind, Owner(), buyer);
     try {
         order->Load(reader);
     } catch (const TradeOrderCallbackFactory::EClassNotFound& error) {
-        ConsoleError("Trade order of commodity " + tag.str() + " refused: " + error.what());
+        ConsoleError("Trade order of commodity " + xIo::xSdl::QuotedPrefix(tag.str()) + " refused: " + error.what());
         return;
     }
     m_queues[static_cast<size_t>(QueueOfKind(order->GetKind()))].push_back(std::move(order));

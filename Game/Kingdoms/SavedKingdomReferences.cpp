@@ -28,7 +28,7 @@ std::vector<NotedKingdom>& Noted() {
 
 [[noreturn]] void RefuseKingdom(const NotedKingdom& reference) {
     throw xIo::xSdl::EFormat(reference.file, reference.line, reference.column,
-                             "the kingdom \"" + reference.name.str() + "\" is no kingdom of the save, in block \"" +
+                             "the kingdom " + xIo::xSdl::Quoted(reference.name.str()) + " is no kingdom of the save, in block \"" +
                                  reference.block + "\"");
 }
 

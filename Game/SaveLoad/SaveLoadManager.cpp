@@ -334,14 +334,14 @@ bool SaveLoadManager::Save(const std::string& requested, int saveMethod) {
 
 std::string SaveOriginProblem(const xScene::eLocation& origin) {
     if (origin.Empty()) return "it names no origin";
-    const std::string text = xScene::ToString(origin);
+    const std::string text = xIo::xSdl::Quoted(xScene::ToString(origin));
     if (origin.Folder().empty() || origin.Level().empty())
-        return "its origin \"" + text + "\" is no level";
+        return "its origin " + text + " is no level";
     for (const std::string& part : {origin.Folder(), origin.Level()})
         if (part == ".." || part.starts_with("../") || part.ends_with("/..") || part.find("/../") != std::string::npos)
-            return "its origin \"" + text + "\" leaves the map folder";
+            return "its origin " + text + " leaves the map folder";
     if (!xIo::xRepository::Exist(origin.MapResource()) || !xIo::xRepository::Exist(origin.MissionResource()))
-        return "its origin \"" + text + "\" names no level of the data";
+        return "its origin " + text + " names no level of the data";
     return {};
 }
 

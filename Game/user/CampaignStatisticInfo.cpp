@@ -104,7 +104,7 @@ void CampaignStatisticInfo::Load(xIo::xSdl::eReader& reader) {
                 // The game never stores more; the list's own overflow would end the program.
                 throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
                                          "more than " + std::to_string(Campaigns::kMaxLevels) +
-                                             " level states in campaign \"" + read.name + "\"");
+                                             " level states in campaign " + xIo::xSdl::Quoted(read.name));
             } else {
                 read.levels.Add(state);
             }

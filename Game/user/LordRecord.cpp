@@ -126,8 +126,8 @@ LordRecord LordRecord::Load(xIo::xSdl::eReader& reader) {
             // The game never stores more; the list's own overflow would end the program.
             if (static_cast<int>(record.actions.size()) == kMaxActions)
                 throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
-                                         "more than " + std::to_string(kMaxActions) + " actions for lord \"" +
-                                             record.mission.str() + "\"");
+                                         "more than " + std::to_string(kMaxActions) + " actions for lord " +
+                                             xIo::xSdl::Quoted(record.mission.str()));
             record.actions.emplace_back(action);
         } else if (key == "inventory_item") {
             std::string className;
@@ -139,8 +139,8 @@ LordRecord LordRecord::Load(xIo::xSdl::eReader& reader) {
             // when the profile is stored, so anything else is damage, not an item.
             if (EncodeItemState(state) != text)
                 throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
-                                         "the state of lord's item \"" + className.substr(0, 60) +
-                                             "\" is not Base64 text");
+                                         "the state of lord's item " + xIo::xSdl::Quoted(className) +
+                                             " is not Base64 text");
             if (static_cast<int>(record.items.size()) < kMaxItems)
                 record.items.push_back(LordItem{className, std::move(state)});
         } else if (key == "perk") {

@@ -319,11 +319,11 @@ std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&n
             std::string name;
             reader >> slot >> name;
             if (!ValidSlot(slot)) {
-                outOfRange(at, "profile \"" + name.substr(0, 60) + "\":", slot);
+                outOfRange(at, "profile " + xIo::xSdl::Quoted(name) + ":", slot);
             } else if (given[slot]) {
                 throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
-                                         "slot " + std::to_string(slot) + " given twice (\"" + names[slot].substr(0, 60) +
-                                             "\", then \"" + name.substr(0, 60) + "\") in block \"(top level)\"");
+                                         "slot " + std::to_string(slot) + " given twice (" + xIo::xSdl::Quoted(names[slot]) +
+                                             ", then " + xIo::xSdl::Quoted(name) + ") in block \"(top level)\"");
             } else {
                 given[slot] = true;
                 names[slot] = name;

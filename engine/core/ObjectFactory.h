@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/String.h"
+#include "engine/platform/TextCut.h"
 
 namespace xCore {
 
@@ -52,10 +53,11 @@ public:
     using eCreator = eObjectCreator<Base>;
     using eCreators = std::map<Key, std::unique_ptr<eCreator>>;
 
-    // "Class <key> not found"
+    // "Class <key> not found". The key often comes from a save, a profile or a peer: it is cut as
+    // the data's reader cuts what it quotes, at 64 bytes and a character's start.
     class EClassNotFound : public std::runtime_error {
     public:
-        explicit EClassNotFound(const Key& key) : std::runtime_error("Class " + string(key) + " not found") {}
+        explicit EClassNotFound(const Key& key) : std::runtime_error("Class " + xPlatform::CutText(string(key), 64) + " not found") {}
     };
     // "Class <class name> already registered with alias <key>"
     class EDublicateError : public std::runtime_error {

@@ -8,6 +8,7 @@
 #include "engine/entity/Animations.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/Flags.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 
@@ -127,7 +128,7 @@ void RestoreAnimators(eEntity* entity, const std::vector<xBone::eAnimatorState>&
         if (!clip || (clip->flags & xBone::eClip::FLAG_NOT_SAVED) != 0) {
             xDebug::Warning(1, "engine/entity/AnimatorsIO", __LINE__,
                             format("entity %1%: the saved animation \"%2%\" is no clip of \"%3%\" that a save keeps",
-                                   static_cast<int>(entity->Id().Value()), state.clip.str(), Name(entity)));
+                                   static_cast<int>(entity->Id().Value()), xIo::xSdl::QuotedPrefix(state.clip.str()), Name(entity)));
             continue;
         }
         system->Restore(state);

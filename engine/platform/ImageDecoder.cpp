@@ -67,8 +67,16 @@ bool DecodeImage(std::span<const uint8_t> bytes, const std::string& name, eImage
     PictureBudget budget;
     budget.limit = PictureBudgetFor(width, height, bytes.size(), stbi_is_16_bit_from_memory(data, size) != 0);
     SetPictureBudget(&budget);
-    stbi_uc* rgba = stbi_load_from_memory(data, size, &width, &height, &channels, 4);
+    bool cutShort = false;
+    stbi_uc* rgba = PictureLoad(data, size, width, height, channels, 4, cutShort);
     SetPictureBudget(nullptr);
+    if (rgba && cutShort) {
+        // The rest of its pixels would be memory the file never held.
+        stbi_image_free(rgba);
+        error = name + ": the file ends before the picture of " + std::to_string(sideX) + " x " + std::to_string(sideY) +
+                " pixels does";
+        return false;
+    }
     if (!rgba) {
         if (budget.refused)
             error = name + ": decoding the picture of " + std::to_string(sideX) + " x " + std::to_string(sideY) +

@@ -1,8 +1,10 @@
 #include "engine/stb/StbImage.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace xPlatform {
 namespace {
@@ -22,6 +24,44 @@ bool PictureBudgetTakes(std::size_t more, std::size_t less) {
     }
     budget->held = after;
     return true;
+}
+
+// The bytes stb reads through its calls. The context's own buffer is the one the first call fills
+// (stb fills it before anything else): a refill of it may come short at the end of the data, as stb
+// asks for a whole buffer, and only one that finds nothing left means a byte was wanted past the
+// end; a read into the decoder's own memory (a row, a chunk) must come whole.
+struct PictureSource {
+    const stbi_uc* data = nullptr;
+    std::size_t size = 0;
+    std::size_t at = 0;
+    const char* buffer = nullptr;
+    bool cutShort = false;
+};
+
+int ReadPicture(void* user, char* into, int wanted) {
+    auto& source = *static_cast<PictureSource*>(user);
+    if (!source.buffer) source.buffer = into;
+    const std::size_t left = source.size - source.at;
+    const std::size_t count = wanted > 0 ? std::min(left, static_cast<std::size_t>(wanted)) : 0;
+    if (wanted > 0 && (count == 0 || (count < static_cast<std::size_t>(wanted) && into != source.buffer))) source.cutShort = true;
+    std::memcpy(into, source.data + source.at, count);
+    source.at += count;
+    return static_cast<int>(count);
+}
+
+// A skip past the end reads nothing (a BMP's last row may lack its padding); a read after it finds
+// nothing left.
+void SkipPicture(void* user, int count) {
+    auto& source = *static_cast<PictureSource*>(user);
+    if (count < 0)
+        source.at -= std::min(source.at, static_cast<std::size_t>(-static_cast<long long>(count)));
+    else
+        source.at += std::min(source.size - source.at, static_cast<std::size_t>(count));
+}
+
+int PictureAtEnd(void* user) {
+    const auto& source = *static_cast<PictureSource*>(user);
+    return source.at >= source.size;
 }
 
 }  // namespace
@@ -66,6 +106,16 @@ bool PictureInfo(const stbi_uc* data, int size, int& width, int& height, int& ch
     const bool bmp = size >= 2 && data[0] == 'B' && data[1] == 'M';
     if (bmp && height < 0 && height != INT_MIN) height = -height;
     return true;
+}
+
+stbi_uc* PictureLoad(const stbi_uc* data, int size, int& width, int& height, int& channels, int wanted, bool& cutShort) {
+    PictureSource source;
+    source.data = data;
+    source.size = size > 0 ? static_cast<std::size_t>(size) : 0;
+    static const stbi_io_callbacks calls = {ReadPicture, SkipPicture, PictureAtEnd};
+    stbi_uc* pixels = stbi_load_from_callbacks(&calls, &source, &width, &height, &channels, wanted);
+    cutShort = source.cutShort;
+    return pixels;
 }
 
 }  // namespace xPlatform

@@ -27,4 +27,11 @@ void SetPictureBudget(PictureBudget* budget);
 // in either order. False (stbi_failure_reason says why) when stb reads no picture there.
 bool PictureInfo(const stbi_uc* data, int size, int& width, int& height, int& channels);
 
+// stb's loader (`wanted` channels) over the bytes, handed to it through its reading calls: besides
+// stb's own result, `cutShort` says whether the decoder asked for bytes past their end. Several of
+// stb's readers (a TGA's rows among them) go on over a read that came short, with what their buffer
+// held before; a picture whose data ends before its header's size does is known by this whatever
+// its format.
+stbi_uc* PictureLoad(const stbi_uc* data, int size, int& width, int& height, int& channels, int wanted, bool& cutShort);
+
 }  // namespace xPlatform

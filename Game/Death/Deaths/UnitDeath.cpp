@@ -34,6 +34,7 @@
 #include "engine/entity/Spawn.h"
 #include "engine/entity/Volumes.h"
 #include "engine/io/DiskName.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/QuantTimerIO.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -381,7 +382,7 @@ void UnitDeath::LoadPhaseTimes(xIo::xSdl::eReader& reader) {
         if (phase < 0 || !IsTimedPhase(phase) || !(time >= 0.0f) || !std::isfinite(time)) {
             xDebug::Warning(0, SOURCE, __LINE__,
                             format("%1%: phase time \"%2%\" %3% skipped: only the timed phases take a time of 0 or more",
-                                   xIo::xRepository::DiskName(reader.ResourceName()), name, time));
+                                   xIo::xRepository::DiskName(reader.ResourceName()), xIo::xSdl::QuotedPrefix(name), time));
             continue;
         }
         m_phaseTimes[static_cast<std::size_t>(phase)] = time;

@@ -1,13 +1,14 @@
 // libFuzzer target: any bytes read as a save's "info.sav" end in a record or in
 // xIo::xSdl::EFormat (the record then as it was), never in a crash, a hang, a failed check or the
-// end of the program. A record read writes back to a text that reads back the same, and its
-// display text can be made.
+// end of the program, and a refusal, of the record or of its origin, is a short line. A record
+// read writes back to a text that reads back the same, and its display text can be made.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/FuzzChecks.h"
 #include "Game/SaveLoad/SaveLoadInfo.h"
+#include "Game/SaveLoad/SaveLoadManager.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
@@ -28,12 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         auto reader = xIo::xSdl::eReader::FromText(std::string(reinterpret_cast<const char*>(data), size), "info.sav");
         info.Load(reader);
-    } catch (const xIo::xSdl::EFormat&) {
+    } catch (const xIo::xSdl::EFormat& error) {
+        FuzzSupport::CheckShortRefusal(error);
         FuzzSupport::Check(info.name == "before");
         return 0;
     }
     FuzzSupport::Check(info.isCampaign == !info.campaignId.IsNull());
     (void)info.DisplayName();
+    // The load's refusal of an origin that names no level is a short line too.
+    FuzzSupport::Check(Game::SaveLoad::SaveOriginProblem(info.origin).size() <= 256);
     const std::string written = Text(info);
     Game::SaveLoad::SaveLoadInfo again;
     auto reader = xIo::xSdl::eReader::FromText(written, "info.sav");

@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes read as a profile's "campaigns" block end in campaign statistics or
 // in xIo::xSdl::EFormat, never in a crash, a hang, a failed check, the end of the program or
-// another exception. What was read writes back to a text that reads back the same, and every
-// item state of a lord is made again into an item of its class, or refused.
+// another exception; a refusal is a short line. What was read writes back to a text that reads
+// back the same, and every item state of a lord is made again into an item of its class, or
+// refused.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         auto reader = xIo::xSdl::eReader::FromText(std::string(reinterpret_cast<const char*>(data), size), "fuzz.profile");
         statistics.Load(reader);
-    } catch (const xIo::xSdl::EFormat&) {
+    } catch (const xIo::xSdl::EFormat& error) {
+        FuzzSupport::CheckShortRefusal(error);
         return 0;
     }
     const std::string written = Text(statistics);

@@ -1,8 +1,9 @@
 // libFuzzer target: the player's profile files. The first byte chooses the file: even, the list
 // "profiles.list" (four names and the active slot); odd, a profile file "<slot>.profile". The rest
 // ends in what was read or in xIo::xSdl::EFormat, never in a crash, a hang, a failed check or the
-// end of the program; a refused profile keeps what it held, one read holds no lord's amount that
-// is not a finite number, and it writes back to a text that reads back the same.
+// end of the program; a refusal is a short line, a refused profile keeps what it held, one read
+// holds no lord's amount that is not a finite number, and it writes back to a text that reads back
+// the same.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             auto reader = xIo::xSdl::eReader::FromText(text, "profiles.list");
             Game::ProfileManager::ReadList(reader, names, active);
-        } catch (const xIo::xSdl::EFormat&) {
+        } catch (const xIo::xSdl::EFormat& error) {
+            FuzzSupport::CheckShortRefusal(error);
             return 0;
         }
         FuzzSupport::Check(active >= -1 && active < Game::ProfileManager::kSlots);
@@ -45,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         auto reader = xIo::xSdl::eReader::FromText(text, "0.profile");
         profile.LoadFrom(reader);
-    } catch (const xIo::xSdl::EFormat&) {
+    } catch (const xIo::xSdl::EFormat& error) {
+        FuzzSupport::CheckShortRefusal(error);
         FuzzSupport::Check(profile.nick == "kept" && profile.Statistics().Count() == 0);
         return 0;
     }

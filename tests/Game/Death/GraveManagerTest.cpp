@@ -15,6 +15,7 @@
 #include "engine/dda/CallRequest.h"
 #include "engine/entity/Delete.h"
 #include "engine/script/Console.h"
+#include "support/LongName.h"
 
 namespace {
 
@@ -152,6 +153,15 @@ TEST_F(GraveManagerTest, AFullListDeletesTheNextDeadHeroAndANinthKingdomLosesIts
     for (const char* name : others) DeadHero(name);
     EXPECT_EQ(Manager().Records().size(), GraveManager::MAX_KINGDOMS);
     EXPECT_EQ(Manager().GetDeadCount(K("k10")), 0) << "the ninth kingdom has no record";
+
+    // A save's ninth kingdom named with megabytes is quoted as the reader quotes what it refuses.
+    xDebug::eCapture reports;
+    LoadBlock(Manager(), "{kingdom_dead_units {kingdom {kingdomdescriptor \"" + TestSupport::LongName() + "\"}}}");
+    ASSERT_EQ(reports.Warnings().size(), 1u);
+    EXPECT_NE(reports.Warnings()[0].text.find("the dead of kingdom " + TestSupport::QuotedLongName() + " are skipped"),
+              std::string::npos)
+        << reports.Warnings()[0].text.substr(0, 1024);
+    EXPECT_LT(reports.Warnings()[0].text.size(), 1024u);
 }
 
 TEST_F(GraveManagerTest, ASaveRestoresTheListsOnceEachAndSkipsWhatItCannotHold) {

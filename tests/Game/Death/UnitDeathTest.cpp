@@ -17,6 +17,7 @@
 #include "engine/entity/Opacity.h"
 #include "engine/entity/Volumes.h"
 #include "engine/entity/World.h"
+#include "support/LongName.h"
 
 namespace {
 
@@ -259,6 +260,13 @@ TEST_F(UnitDeathTest, DefinitionTimesNameTheirPhasesAndRefuseWhatHasNoTime) {
     EXPECT_EQ(death.PhaseTime(UnitDeath::SOUL), -1.0f) << "phase 7 has no time";
     EXPECT_EQ(death.PhaseTime(UnitDeath::GRAVE_PUTREFACTION), 1.0f);
     EXPECT_EQ(reports.Warnings().size(), 3u);
+    // A saved name of megabytes is quoted as the reader quotes what it refuses.
+    reports.Clear();
+    LoadInto(death, "{long_phases \"" + TestSupport::LongName() + "\" 1.0}");
+    ASSERT_EQ(reports.Warnings().size(), 1u);
+    EXPECT_NE(reports.Warnings()[0].text.find("phase time " + TestSupport::QuotedLongName() + " 1.0 skipped"), string::npos)
+        << reports.Warnings()[0].text.substr(0, 1024);
+    EXPECT_LT(reports.Warnings()[0].text.size(), 1024u);
     EXPECT_EQ(UnitDeath::PhaseByName("grave_resurrection"), UnitDeath::GRAVE_RESURRECTION);
     EXPECT_EQ(UnitDeath::PhaseByName("limbo"), -1);
 }

@@ -31,6 +31,7 @@
 #include "engine/entity/EntityEvents.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
+#include "support/LongName.h"
 
 namespace {
 
@@ -341,6 +342,17 @@ TEST_F(EntitySellerTest, ASavedOrderOfAnUnknownCallbackOrKindIsRefusedAlone) {
     Seller().GetQueue(0).front()->SetPayerId(static_cast<int>(Red().GetId()));
     Seller().CancelTradeOrder("", CT_INVENTION);
     EXPECT_EQ(Red().Get(SELLER_MONEY), before + 50.0f);
+
+    // Names of megabytes are quoted as the reader quotes what it refuses: one short line.
+    xConsole::eCapture refusal;
+    const std::string name = TestSupport::LongName();
+    LoadInto(Seller(), "{tradeorder \"" + name + "\" \"" + name + "\" 0xffff {progress 0.5}}");
+    const std::string quoted = TestSupport::QuotedLongName();
+    EXPECT_NE(refusal.Text().find("Trade order of commodity " + quoted.substr(1, quoted.size() - 2) +
+                                  " refused: no commodity kind " + quoted),
+              std::string::npos)
+        << refusal.Text().substr(0, 1024);
+    EXPECT_LT(refusal.Text().size(), 1024u);
 }
 
 TEST_F(EntitySellerTest, ASavedOrderReadBeforeItsKingdomsInventionsFindsItsGoodAndGoesOnAtOnce) {

@@ -22,17 +22,20 @@
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/SaveEntryPoints.h"
 #include "Game/SaveLoad/SaveFixture.h"
+#include "Game/SaveLoad/SaveLoadManager.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Location.h"
 #include "engine/scene/SceneFiles.h"
 #include "engine/scene/State.h"
 #include "engine/script/Console.h"
 #include "support/EndedProcess.h"
 #include "support/FileSizeLimit.h"
 #include "support/KillAt.h"
+#include "support/LongName.h"
 #include "support/OtherRunLock.h"
 #include "support/Occurrences.h"
 #include "support/TempFolder.h"
@@ -228,8 +231,8 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
     struct Damage {
         const char* file;
         const char* from;  // the first place it stands in the sample's save
-        const char* to;
-        const char* message;
+        std::string to;
+        std::string message;
     };
     const Damage damages[] = {
         {"mission.sav", "{in_build false}", "{in_biuld false}", "unknown key \"in_biuld\" in block \"entity/building\""},
@@ -237,6 +240,10 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
          "stray \"5\" after {havefatherland} in block \"entity/entitynationality\""},
         {"mission.sav", "{kingdomdescriptor \"k1\"}", "{kingdomdescriptor \"k9\"}",
          "the kingdom \"k9\" is no kingdom of the save, in block \"entity/entitynationality/fatherland/kingdomdescriptor\""},
+        // A name of megabytes is quoted short, in whole characters.
+        {"mission.sav", "{kingdomdescriptor \"k1\"}", "{kingdomdescriptor \"" + TestSupport::LongName() + "\"}",
+         "the kingdom " + TestSupport::QuotedLongName() +
+             " is no kingdom of the save, in block \"entity/entitynationality/fatherland/kingdomdescriptor\""},
         {"mission.sav", "{owner_building 0x0001}", "{owner_building 0x0063}",
          "the entity id 0x0063 is no entity of the save, in block \"entity/unit/owner_building\""},
         {"mission.sav", "{fatherland\n\t\t\t\t{kingdomdescriptor \"k1\"}", "{fatherland\n\t\t\t\t{kingdomdescriptor \"k9\"}",
@@ -254,7 +261,7 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
     const std::string before = sides();
     const int entities = xScene::eScene::the->EntityCount();
     for (const Damage& damage : damages) {
-        SCOPED_TRACE(damage.to);
+        SCOPED_TRACE(damage.message);
         std::string text = saved[damage.file];
         const size_t at = text.find(damage.from);
         ASSERT_NE(at, std::string::npos) << "the sample's save has changed:\n" << text;
@@ -267,8 +274,10 @@ TEST_F(SaveLoadManagerTest, ASaveWhoseBlocksHoldWhatNoReaderTakesIsRefusedAndThe
         ASSERT_EQ(said.size(), 1u) << console.Text();
         ASSERT_EQ(reports.Errors().size(), 1u);
         EXPECT_EQ(reports.Errors()[0].Line(), said[0]);
-        EXPECT_TRUE(said[0].starts_with("Cannot load game first: " + Singles(std::string("save0/") + damage.file) + "(")) << said[0];
-        EXPECT_NE(said[0].find(damage.message), std::string::npos) << said[0];
+        EXPECT_TRUE(said[0].starts_with("Cannot load game first: " + Singles(std::string("save0/") + damage.file) + "("))
+            << said[0].substr(0, 1024);
+        EXPECT_NE(said[0].find(damage.message), std::string::npos) << said[0].substr(0, 1024);
+        EXPECT_LT(said[0].size(), 1024u);
         EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
         EXPECT_EQ(xScene::eScene::the->EntityCount(), entities);
         EXPECT_EQ(sides(), before);
@@ -1050,6 +1059,13 @@ TEST_F(SaveLoadManagerTest, WithoutAProfileManagerTheListAndDeleteCommandsDoNoth
     for (const char* command : {"zqDeleteSave first", "zqDumpSavesList", "zqShowAllSaves"}) xConsole::ExecString(command);
     EXPECT_EQ(console.Lines(), std::vector<std::string>{});
     Game::Application::Instance().CreateGlobalObjects();
+}
+
+// The origin a save's record names, refused, is quoted as the reader quotes what it refuses: one of
+// megabytes makes a short line of whole characters.
+TEST(SaveOriginProblemTest, AnOriginOfMegabytesIsQuotedShortInWholeCharacters) {
+    EXPECT_EQ(Game::SaveLoad::SaveOriginProblem(xScene::eLocation(TestSupport::LongName())),
+              "its origin " + TestSupport::QuotedLongName() + " names no level of the data");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/UserActionFactory.h"
+#include "support/LongName.h"
 
 namespace {
 
@@ -61,6 +62,14 @@ TEST(ObjectFactoryTest, CreatesByNameAndRefusesDuplicatesAndUnknownNamesWithThei
         } catch (const ShapeFactory::EClassNotFound& error) {
             EXPECT_EQ(string(error.what()), "Class " + string(unknown) + " not found");
         }
+    }
+    // A name of megabytes (a save's, a profile's, a peer's) is cut as the data's reader cuts a quote.
+    try {
+        factory.Create(TestSupport::LongName());
+        ADD_FAILURE() << "created";
+    } catch (const ShapeFactory::EClassNotFound& error) {
+        const string quoted = TestSupport::QuotedLongName();
+        EXPECT_EQ(string(error.what()), "Class " + quoted.substr(1, quoted.size() - 2) + " not found");
     }
     EXPECT_THROW(factory.Unregister("Triangle"), ShapeFactory::EClassNotFound);
     static_assert(std::is_base_of_v<std::runtime_error, ShapeFactory::EDublicateError>);

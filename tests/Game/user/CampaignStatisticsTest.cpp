@@ -15,6 +15,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/platform/Guid.h"
+#include "support/LongName.h"
 #include "support/SdlRoundTrip.h"
 
 namespace {
@@ -185,6 +186,34 @@ TEST_F(CampaignStatisticsTest, ABadProfileIsRefusedNamingTheFileAndChangesNothin
             EXPECT_THAT(error.Message(), testing::HasSubstr(c.says));
         }
         EXPECT_EQ(Text(statistics), before);
+    }
+}
+
+// A name of megabytes in a refused block is quoted as the reader quotes what it refuses: a short
+// line of whole characters, whatever the file holds.
+TEST_F(CampaignStatisticsTest, ARefusalQuotesALongNameCutBeforeACharacterIsSplit) {
+    const std::string name = TestSupport::LongName();
+    std::string levels;
+    for (int i = 0; i < 29; ++i) levels += "{level {name \"l" + std::to_string(i) + "\"}}";
+    std::string actions;
+    for (int i = 0; i < 21; ++i) actions += "{action \"a" + std::to_string(i) + "\"}";
+    const std::string quoted = TestSupport::QuotedLongName();
+    const std::pair<std::string, std::string> cases[] = {
+        {"{campaign {name \"" + name + "\"} " + levels + "}", "more than 28 level states in campaign " + quoted},
+        {"{campaign {name \"c\"} {lord {mission \"" + name + "\"} " + actions + "}}", "more than 20 actions for lord " + quoted},
+        {"{campaign {name \"c\"} {lord {inventory_item \"" + name + "\" \"YQ=!\"}}}",
+         "the state of lord's item " + quoted + " is not Base64 text"},
+    };
+    for (const auto& [text, says] : cases) {
+        SCOPED_TRACE(says);
+        CampaignStatistics statistics;
+        try {
+            Load(statistics, text);
+            ADD_FAILURE() << "not refused";
+        } catch (const xIo::xSdl::EFormat& error) {
+            EXPECT_THAT(error.Message(), testing::StartsWith(says));
+            EXPECT_LT(std::string(error.what()).size(), 256u);
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "engine/script/Console.h"
 #include "support/FileSizeLimit.h"
 #include "support/KillAt.h"
+#include "support/LongName.h"
 #include "support/SdlRoundTrip.h"
 #include "support/Occurrences.h"
 #include "support/OtherRunLock.h"
@@ -481,6 +482,29 @@ TEST_F(ProfileManagerTest, AListWithABadSlotKeepsItsProfilesAndIsNotWrittenBackU
     EXPECT_TRUE(Profiles().Save());
     EXPECT_EQ(Read("profiles/profiles.list"),
               "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active 1}\n");
+}
+
+// A name of megabytes in a refused list is quoted as the reader quotes what it refuses: a short line
+// of whole characters.
+TEST_F(ProfileManagerTest, ARefusalOfTheListQuotesALongNameCutBeforeACharacterIsSplit) {
+    const std::string name = TestSupport::LongName();
+    const std::string quoted = TestSupport::QuotedLongName();
+    const std::pair<std::string, std::string> cases[] = {
+        {"{profile 0 \"Alice\"}\n{profile 9 \"" + name + "\"}\n{active 0}\n",
+         "profiles.list(2,10): profile " + quoted + ": slot 9 is not one of 0 to 3"},
+        {"{profile 0 \"" + name + "\"}\n{profile 0 \"" + name + "\"}\n{active 0}\n",
+         "profiles.list(2,10): slot 0 given twice (" + quoted + ", then " + quoted + ") in block \"(top level)\""},
+    };
+    for (const auto& [list, says] : cases) {
+        SCOPED_TRACE(says);
+        profile.Folder().Write("profiles/profiles.list", list);
+        xConsole::eCapture console;
+        Profiles().Load();
+        EXPECT_NE(console.Text().find(says), std::string::npos) << console.Text().substr(0, 1024);
+        EXPECT_LT(console.Text().size(), 1024u);
+        Game::Application::Instance().ReleaseGlobalObjects();
+        Game::Application::Instance().CreateGlobalObjects();
+    }
 }
 
 // The game writes a slot's "profile" and every other key of the list and of a profile once in its

@@ -10,17 +10,20 @@
 
 namespace {
 
-// A 1 x 1 true-colour TGA: the 18-byte header, then one pixel in B, G, R, A order.
-std::vector<uint8_t> OnePixelTga() {
+// A true-colour TGA of side x side pixels at 32 bits: the 18-byte header, then the pixel bytes given
+// (B, G, R, A a pixel), all of them or fewer.
+std::vector<uint8_t> Tga(uint8_t side, const std::vector<uint8_t>& pixelBytes) {
     std::vector<uint8_t> bytes(18, 0);
     bytes[2] = 2;
-    bytes[12] = 1;
-    bytes[14] = 1;
+    bytes[12] = side;
+    bytes[14] = side;
     bytes[16] = 32;
     bytes[17] = 8;
-    for (uint8_t c : {0x30, 0x20, 0x10, 0xFF}) bytes.push_back(c);
+    bytes.insert(bytes.end(), pixelBytes.begin(), pixelBytes.end());
     return bytes;
 }
+
+std::vector<uint8_t> OnePixelTga() { return Tga(1, {0x30, 0x20, 0x10, 0xFF}); }
 
 std::vector<uint8_t> PictureBytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -205,6 +208,48 @@ TEST(ImageDecoder, ABmpStoredFromTheTopDecodesAsItsTwinStoredFromTheBottomAndIts
         error.clear();
         EXPECT_FALSE(xPlatform::DecodeImage(Bmp(rows, true, height), "tall.bmp", topDown, error)) << height;
         EXPECT_EQ(said, error) << height;
+    }
+}
+
+// A 2 x 2 TGA holding `pixelBytes` of its 16 pixel bytes.
+std::vector<uint8_t> TwoByTwoTga(size_t pixelBytes) {
+    std::vector<uint8_t> pixels;
+    for (size_t i = 0; i < pixelBytes; ++i) pixels.push_back(static_cast<uint8_t>(0x11 * (i % 15 + 1)));
+    return Tga(2, pixels);
+}
+
+// stb goes on over a read that came short with what its buffer held before: a picture whose file
+// ends before its pixels do is refused, whatever its format, and the same bytes decode the same.
+// Only a BMP's last row may lack its padding, which holds no pixel. (TGAs of 4 and of 0 pixel bytes
+// are in tests/fuzz/image_decoder.)
+TEST(ImageDecoder, APictureWhoseFileEndsBeforeItsPixelsDoIsRefusedByName) {
+    xPlatform::eImage image;
+    std::string error;
+    ASSERT_TRUE(xPlatform::DecodeImage(TwoByTwoTga(16), "whole.tga", image, error)) << error;
+    const std::vector<uint32_t> whole = image.pixels;
+    ASSERT_TRUE(xPlatform::DecodeImage(TwoByTwoTga(16), "whole.tga", image, error)) << error;
+    EXPECT_EQ(whole, image.pixels);
+
+    const std::vector<std::vector<uint32_t>> rows = {{0x102030, 0x405060, 0x708090}, {0xA0B0C0, 0xD0E0F0, 0x010203}};
+    std::vector<uint8_t> unpadded = Bmp(rows, false);
+    unpadded.resize(unpadded.size() - 3);
+    ASSERT_TRUE(xPlatform::DecodeImage(unpadded, "unpadded.bmp", image, error)) << error;
+    EXPECT_EQ(0xFF010203u, image.At(2, 1));
+
+    std::vector<uint8_t> cutBmp = Bmp(rows, false);
+    cutBmp.resize(cutBmp.size() - 4);
+    const std::pair<std::vector<uint8_t>, const char*> cut[] = {
+        {TwoByTwoTga(4), "cut.tga: the file ends before the picture of 2 x 2 pixels does"},
+        {TwoByTwoTga(0), "cut.tga: the file ends before the picture of 2 x 2 pixels does"},
+        {TwoByTwoTga(15), "cut.tga: the file ends before the picture of 2 x 2 pixels does"},
+        {cutBmp, "cut.tga: the file ends before the picture of 3 x 2 pixels does"},
+    };
+    for (const auto& [bytes, said] : cut) {
+        error.clear();
+        image = {};
+        EXPECT_FALSE(xPlatform::DecodeImage(bytes, "cut.tga", image, error)) << said;
+        EXPECT_EQ(said, error);
+        EXPECT_TRUE(image.pixels.empty());
     }
 }
 

@@ -37,6 +37,7 @@
 #include "engine/scene/State.h"
 #include "SceneTestSupport.h"
 #include "support/FileSizeLimit.h"
+#include "support/LongName.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -471,13 +472,19 @@ TEST_F(SaveGameTest, SavedAnimationsOfAnEntityThatWasNotSavedOrOfAClipItLacksAre
     const std::size_t at = state.find("{animations}");
     ASSERT_NE(at, std::string::npos) << state;
     state.replace(at, 12,
-                  "{animations {entity 5 {animator \"open\" {time 250.0} {speed 1.0} {end \"\"}} {animator \"fly\" {time 1.0}}}"
+                  "{animations {entity 5 {animator \"open\" {time 250.0} {speed 1.0} {end \"\"}} {animator \"fly\" {time 1.0}}"
+                  " {animator \"" + TestSupport::LongName() + "\" {time 1.0}}}"
                   " {entity 77 {animator \"open\" {time 1.0}}}}");
     WriteSaveFile("state.sav", state);
     xDebug::eCapture capture;
     ASSERT_TRUE(RestoreGame());
-    ASSERT_EQ(capture.Warnings().size(), 1u);
+    ASSERT_EQ(capture.Warnings().size(), 2u);
     EXPECT_NE(capture.Warnings()[0].text.find("\"fly\""), std::string::npos) << capture.Warnings()[0].text;
+    // A name of megabytes is quoted as the reader quotes what it refuses.
+    EXPECT_NE(capture.Warnings()[1].text.find("the saved animation " + TestSupport::QuotedLongName() + " is no clip"),
+              std::string::npos)
+        << capture.Warnings()[1].text.substr(0, 1024);
+    EXPECT_LT(capture.Warnings()[1].text.size(), 1024u);
     const xBone::eAnimator* open = xEntity::Animations(xScene::eScene::the->FindEntity(eEntityObjectId(5)))->Find(eTag("open"));
     ASSERT_NE(open, nullptr);
     EXPECT_EQ(open->Frame(), 7.5f);

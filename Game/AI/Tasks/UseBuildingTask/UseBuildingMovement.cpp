@@ -138,8 +138,8 @@ bool UseBuildingMovement::LoadMovementBaseKey(xIo::xSdl::eReader& reader, const 
                 if (text == PhaseName(phase)) m_phase = phase;
             if (m_phase == PHASE_NONE)
                 throw xIo::xSdl::EFormat(reader.ResourceName(), at.line, at.column,
-                                         "\"currentphase\" must be \"goto\", \"goout\", \"inside\" or \"evacuation\", found \"" +
-                                             text.substr(0, 40) + "\"");
+                                         "\"currentphase\" must be \"goto\", \"goout\", \"inside\" or \"evacuation\", found " +
+                                             xIo::xSdl::Quoted(text));
         } else {
             item.consumed = 0;
         }

@@ -24,6 +24,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/ReaderIterator.h"
 #include "engine/io/Sdl/Writer.h"
+#include "support/LongName.h"
 #include "support/SdlRoundTrip.h"
 
 namespace HeroTasksTest {
@@ -346,6 +347,15 @@ TEST_F(UseBuilding, ASavedVisitThatCouldNeverEndIsClampedOrRefused) {
     }
     VisitMovement unknown(true);
     EXPECT_FALSE(LoadText(unknown, "{base {currentphase \"gotoo\"}}")) << "a phase the movement does not have";
+    // One of megabytes is quoted as the reader quotes what it refuses: short, in whole characters.
+    try {
+        auto reader = xIo::xSdl::eReader::FromText("{base {currentphase \"" + TestSupport::LongName() + "\"}}", "<use building>");
+        unknown.Load(reader);
+        ADD_FAILURE() << "a phase of megabytes was read";
+    } catch (const xIo::xSdl::EFormat& error) {
+        EXPECT_EQ(error.Message(), "\"currentphase\" must be \"goto\", \"goout\", \"inside\" or \"evacuation\", found " +
+                                       TestSupport::QuotedLongName());
+    }
 
     // Sent home and inside, saved; then the same save with the evacuation flag where "inbuilding"
     // stood: outside the building, from the phase "inside", no step could ever end it.
