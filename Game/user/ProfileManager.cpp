@@ -302,7 +302,12 @@ void ProfileManager::SayOfList(const std::string& line) {
 
 std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&names)[kSlots], int& active) {
     std::string problems;
+    // A hand-made list may hold any number of bad slots: the line names the first few and counts
+    // the rest, so it stays one short line whatever the file holds.
+    constexpr int kNamed = 3;
+    int outside = 0;
     auto outOfRange = [&](const xIo::xSdl::eLexeme& at, const std::string& what, int slot) {
+        if (++outside > kNamed) return;
         if (!problems.empty()) problems += "; ";
         problems += xIo::xRepository::DiskName(reader.ResourceName()) + "(" + std::to_string(at.line) + "," +
                     std::to_string(at.column) + "): " + what + " slot " + std::to_string(slot) + " is not one of 0 to " +
@@ -337,6 +342,7 @@ std::string ProfileManager::ReadList(xIo::xSdl::eReader& reader, std::string (&n
             }
         }
     }, {"profile"}, xIo::xSdl::eReader::eUnknownKeys::PASSED_OVER);
+    if (outside > kNamed) problems += "; and " + std::to_string(outside - kNamed) + " more slots not one of 0 to " + std::to_string(kSlots - 1);
     return problems;
 }
 

@@ -494,6 +494,13 @@ TEST_F(ProfileManagerTest, ARefusalOfTheListQuotesALongNameCutBeforeACharacterIs
          "profiles.list(2,10): profile " + quoted + ": slot 9 is not one of 0 to 3"},
         {"{profile 0 \"" + name + "\"}\n{profile 0 \"" + name + "\"}\n{active 0}\n",
          "profiles.list(2,10): slot 0 given twice (" + quoted + ", then " + quoted + ") in block \"(top level)\""},
+        // A line per bad slot would grow with the file: the first few are named, the rest counted.
+        {[] {
+             std::string list = "{profile 0 \"Alice\"}\n";
+             for (int i = 0; i < 100000; ++i) list += "{profile 9 \"Eve\"}\n";
+             return list + "{active 0}\n";
+         }(),
+         "profiles.list(4,10): profile \"Eve\": slot 9 is not one of 0 to 3; and 99997 more slots not one of 0 to 3"},
     };
     for (const auto& [list, says] : cases) {
         SCOPED_TRACE(says);
