@@ -244,6 +244,23 @@ void Network::ConnectToHost() {
     m_remotes[HOST_PEER].peer = peer;
 }
 
+void Network::ProbeHost() {
+    if (m_hosting || m_left || m_refused || m_phase != ePhase::Lobby || !m_remotes.count(HOST_PEER)) return;
+    const int64_t now = NowMs();
+    if (m_lastProbe >= 0 && now - m_lastProbe < PROBE_MS) return;
+    m_lastProbe = now;
+    // Shorter than any ENet header, so a host that is there reads nothing from it. The socket speaks
+    // to the host alone: the refusal of an earlier datagram may be this send's own error.
+    const char probe = 0;
+    if (send(m_host->socket, &probe, sizeof probe, MSG_DONTWAIT | MSG_NOSIGNAL) < 0 && errno == ECONNREFUSED) m_refused = true;
+}
+
+bool Network::LobbyUnopened() const {
+    if (m_hosting || m_connectTried) return false;
+    const Library::ePeer& me = Library::Peer(0);
+    return !(me.initialized && me.lanLobby);
+}
+
 uint16_t Network::Port() const {
     ENetAddress address{};
     if (enet_socket_get_address(m_host->socket, &address) != 0) return 0;
@@ -415,6 +432,7 @@ void Network::Receive() {
         // card comes: the host's join window counts from the connection, however long this
         // program took to get there.
         if (!m_connectTried && !m_left && me.initialized && me.lanLobby) ConnectToHost();
+        ProbeHost();
         const auto host = m_remotes.find(HOST_PEER);
         if (host != m_remotes.end() && m_refused) {
             const bool answered = host->second.connected;

@@ -7,7 +7,10 @@
 #                                                address: no host answers, and Beta ends (1) within
 #                                                5 s of its LAN lobby with the one line "tarvane:
 #                                                --await-players: no host answered at
-#                                                127.0.0.1:PORT" on standard error
+#                                                127.0.0.1:PORT" on standard error. Nemo joins
+#                                                that address with a run that never opens its LAN
+#                                                lobby: its wait ends (1) within 5 s with the one
+#                                                line naming the lobby it lacks
 #   JoinNoHostTest.sh TARVANE DATA WORK killed   Beta joins Alpha's session and waits in its lobby;
 #                                                Alpha is killed (SIGKILL: no goodbye). The system
 #                                                says Alpha's port is closed, and Beta ends (1)
@@ -70,4 +73,19 @@ ended=$(($(now_ms) - from))
 [ "$ended" -le "$bound" ] || fail "Beta ended $ended ms after its LAN lobby opened, more than $bound"
 # The one line that says why, nothing else.
 [ "$(grep -avcxF "$line" "$work/beta.err")" = 0 ] || fail "Beta wrote more to its standard error: $(head -n 5 "$work/beta.err")"
-echo "Beta found no host at 127.0.0.1:$port and ended (1) $ended ms after its LAN lobby opened"
+said=$(head -n 1 "$work/beta.err")
+
+# Nemo's run never opens the lobby it would join from: its wait says so at once, naming it, rather
+# than give up after two minutes without progress. Its console answers the question before the wait
+# as the wait begins.
+start nemo --join "127.0.0.1:$port" --name Nemo --exec "zqAddProfile nemo 0" --exec zqKingdomAICameraMove --await-players 2
+await nemo "^zqKingdomAICameraMove = " "Nemo's wait"
+from=$(now_ms)
+line="tarvane: --await-players: no LAN lobby is open to join 127.0.0.1:$port from (--exec zqevMultiplayer --exec zqevLanGame open it)"
+await nemo "^$(sed 's/[][().*^$+?{}|\\]/\\&/g' <<<"$line")$" "the end of its wait within $bound ms" $((from + bound))
+wait "$pid_nemo"
+nemo_exit=$?
+nemo_ended=$(($(now_ms) - from))
+[ "$nemo_exit" = 1 ] || fail "Nemo ended with $nemo_exit, not 1"
+[ "$(grep -avcxF "$line" "$work/nemo.err")" = 0 ] || fail "Nemo wrote more to its standard error: $(head -n 5 "$work/nemo.err")"
+echo "Beta found no host at 127.0.0.1:$port and ended (1) $ended ms after its LAN lobby opened ($said); Nemo, which opens no lobby, ended (1) $nemo_ended ms after its wait began"
