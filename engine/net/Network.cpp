@@ -29,6 +29,7 @@
 #include "engine/net/Multiplayer.h"
 #include "engine/net/PeerMessage.h"
 #include "engine/net/Replies.h"
+#include "engine/net/SessionLeft.h"
 #include "engine/platform/AtomicFileWriter.h"
 #include "engine/platform/ProfileFolder.h"
 #include "engine/platform/TextCut.h"
@@ -146,6 +147,7 @@ void Network::Leave(int waitMs) {
     // session with the replies that tell its clients so.
     if (Library::CurrentSession()) {
         LeaveSession();
+        NoteSessionLeft(true);
         // Out of the session at once, without waiting for the host's word: the game's own
         // shut-down (Multiplayer::Done) finds nothing more to leave.
         Library::Peer(0).session = GUID{};

@@ -47,7 +47,8 @@
 //   leave     a peer that goes on purpose (Leave: the program got Ctrl-C or SIGTERM) sends the
 //             library's leave - a client's {leave}, a host's end of its session - lets it go out
 //             and closes its connections, waiting for them a bounded time: the others go on at
-//             once instead of after the time-out. A host closes every connection it has, joined
+//             once instead of after the time-out. A load still under way then makes none of the
+//             session's players (SessionLeft.h). A host closes every connection it has, joined
 //             or not, its handshake done or under way, and one that did not take the goodbye in
 //             time (a peer busy loading) gets it at once then: whatever the peer had not taken is
 //             lost, the goodbye is not. The goodbye of a host that had a session says that the
