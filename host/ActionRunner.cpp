@@ -13,6 +13,7 @@
 #include "engine/core/QuantClock.h"
 #include "engine/core/SetRegistry.h"
 #include "engine/io/Repository.h"
+#include "engine/net/LobbyProgress.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/Network.h"
 #include "engine/platform/StopSignal.h"
@@ -262,7 +263,7 @@ bool eActionRunner::Run(const eAction& action) {
         case eAction::eKind::Play:
             m_awaiting = &action;
             m_awaitSince = std::chrono::steady_clock::now();
-            m_awaitPlayers = Game::Multiplayer::GetSessionClients().size();
+            m_lobbySeen = Game::Multiplayer::GetSessionClients();
             // Every peer stops at the same quant: the step counted from where the game is now.
             m_playTarget = m_network->Step() + action.quanta;
             if (action.kind == eAction::eKind::Play) m_network->SetStepLimit(m_playTarget);
@@ -307,12 +308,14 @@ bool eActionRunner::Await() {
     std::string failure;
     // Whether the failure's reason was said already, by the network's own line.
     bool said = false;
+    // A lobby on its way to its game is no wait, whatever this peer waits for in it: the limit counts
+    // from the last player's arrival, kingdom chosen or readiness, so a lobby that fills over
+    // minutes starts its game.
+    if (MP::LobbyMovedOn(m_lobbySeen, clients)) m_awaitSince = std::chrono::steady_clock::now();
+    m_lobbySeen = clients;
     switch (action.kind) {
         case eAction::eKind::AwaitPlayers:
             met = clients.size() >= action.quanta;
-            // A lobby still filling is no wait: the limit counts from the last player's arrival.
-            if (clients.size() > m_awaitPlayers) m_awaitSince = std::chrono::steady_clock::now();
-            m_awaitPlayers = clients.size();
             break;
         case eAction::eKind::AwaitReady:
             met = !clients.empty() && std::all_of(clients.begin(), clients.end(), [](const MP::SessionClient& c) { return c.Ready; });
@@ -343,6 +346,10 @@ bool eActionRunner::Await() {
         failure = m_network->LobbyEnd();
         said = m_network->LobbyEndSaid();
     }
+    // Nor does one whose run has opened no lobby to connect from by its wait: no action runs while
+    // it waits, so none will. (One that opened its lobby, however late, is connecting.)
+    if (!met && failure.empty() && m_network->LobbyUnopened())
+        failure = "no LAN lobby is open to join " + m_network->HostAddress() + " from (--exec zqevMultiplayer --exec zqevLanGame open it)";
     if (met) {
         if (action.kind == eAction::eKind::Play) {
             std::printf("multiplayer: %u quanta played, %d world checks agreed\n", m_network->Step(), m_network->HashChecks());

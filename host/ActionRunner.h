@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "engine/core/Eventable.h"
+#include "engine/net/Session.h"
 #include "host/CommandLine.h"
 #include "host/GameReport.h"
 #include "host/LevelRun.h"
@@ -101,7 +102,7 @@ private:
     Game::Multiplayer::Network* m_network = nullptr;
     const eAction* m_awaiting = nullptr;
     std::chrono::steady_clock::time_point m_awaitSince;
-    std::size_t m_awaitPlayers = 0;  // the players of the session as the wait last looked
+    std::vector<Game::Multiplayer::SessionClient> m_lobbySeen;  // the session's clients as the wait last looked
     uint32_t m_playTarget = 0;
     uint32_t m_lastStep = 0;
     bool m_verbose = false;

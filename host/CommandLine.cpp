@@ -93,7 +93,8 @@ constexpr eOption kOptions[] = {
      "a host that does not answer within 30 s) the joiner's wait ends with\n"
      "\"no host answered at HOST:PORT\"; where the host's process ends later\n"
      "without a goodbye, with \"the host at HOST:PORT is gone: its port is\n"
-     "closed\"\n"},
+     "closed\"; where the run opens no LAN lobby before its wait, at once with\n"
+     "\"no LAN lobby is open to join HOST:PORT from\"\n"},
     {eId::Name, "--name", "", "NAME",
      "this peer's player name in the session it hosts or joins\n"},
     {eId::AwaitPlayers, "--await-players", "", "N",
@@ -104,11 +105,11 @@ constexpr eOption kOptions[] = {
      "wait until the multiplayer game plays, play N quanta (every peer stops at\n"
      "the same one) and wait until the others have played them too; fails when\n"
      "the game stops (a lost session, worlds that differ). Each wait gives up\n"
-     "after two minutes without progress (a player's arrival, a quantum played;\n"
-     "not while the peers load: a silent one is waited for up to 5 minutes, then\n"
-     "dropped), a joiner's at once when its host ended the session, turned it\n"
-     "away or is gone. The lobby, the kingdoms, readiness and the start are\n"
-     "console commands (--exec)\n"},
+     "after two minutes without progress (a player's arrival, a kingdom chosen,\n"
+     "a player ready, a quantum played; not while the peers load: a silent one\n"
+     "is waited for up to 5 minutes, then dropped), a joiner's at once when its\n"
+     "host ended the session, turned it away or is gone. The lobby, the\n"
+     "kingdoms, readiness and the start are console commands (--exec)\n"},
     {eId::GameSwitch, "-editor", "", "",
      "the game's editor (in any case, handed to the game): levels load directly\n", true},
     {eId::GameSwitch, "-xbox", "", "",

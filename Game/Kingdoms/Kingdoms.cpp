@@ -12,6 +12,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
 #include "engine/net/Multiplayer.h"
+#include "engine/net/SessionLeft.h"
 
 namespace Game {
 
@@ -132,8 +133,9 @@ void Kingdoms::LoadIt(xIo::xSdl::eReaderIterator& it) {
         const KingdomPlayers& players = GetKingdomPlayers();
         if (players.checkFatherlands) players.checkFatherlands(it.reader);
         FogOfWar::LoadFogmaps();
-        // This peer plays the kingdom the session gave it, and knows every other peer's player.
-        if (Game::Multiplayer::Initialized() &&
+        // This peer plays the kingdom the session gave it, and knows every other peer's player. One
+        // that has left its session (its program ends; the load was under way) plays none of it.
+        if (Game::Multiplayer::Initialized() && !Game::Multiplayer::SessionLeft() &&
             !(players.setSessionPlayers &&
               players.setSessionPlayers(Game::Multiplayer::PlayingKingdoms(), Game::Multiplayer::ClientKingdom())))
             xConsole::eWriter(xConsole::MODE_ERROR) << "Can't set current player for game mode. Check kingdoms properties"

@@ -8,6 +8,7 @@
 #include "engine/net/Competition.h"
 #include "engine/net/Library.h"
 #include "engine/net/Loopback.h"
+#include "engine/net/SessionLeft.h"
 #include "engine/net/Transport.h"
 #include "engine/platform/Guid.h"
 
@@ -132,6 +133,7 @@ bool Init(const string& profileName, const eCRC& moduleChecksum, const string& r
     Log("Init(" + profileName + ", " + moduleChecksum.ToString() + ", " + resourceName + ", " + fileName + ", " + version + ")");
     Library::ePeer& me = Current();
     me.initialized = true;
+    NoteSessionLeft(false);
     // A name given on the command line (tarvane --join ... --name NAME) is the player's in sessions.
     const string given = CurrentTransport() ? CurrentTransport()->PlayerName() : string();
     me.name = given.empty() ? profileName : given;

@@ -29,6 +29,7 @@
 #include "engine/net/Multiplayer.h"
 #include "engine/net/PeerMessage.h"
 #include "engine/net/Replies.h"
+#include "engine/net/SessionLeft.h"
 #include "engine/platform/AtomicFileWriter.h"
 #include "engine/platform/ProfileFolder.h"
 #include "engine/platform/TextCut.h"
@@ -146,6 +147,7 @@ void Network::Leave(int waitMs) {
     // session with the replies that tell its clients so.
     if (Library::CurrentSession()) {
         LeaveSession();
+        NoteSessionLeft(true);
         // Out of the session at once, without waiting for the host's word: the game's own
         // shut-down (Multiplayer::Done) finds nothing more to leave.
         Library::Peer(0).session = GUID{};
@@ -242,6 +244,23 @@ void Network::ConnectToHost() {
     if (!peer) return EndLobby("cannot connect to " + m_hostAddress);
     peer->data = reinterpret_cast<void*>(static_cast<intptr_t>(HOST_PEER));
     m_remotes[HOST_PEER].peer = peer;
+}
+
+void Network::ProbeHost() {
+    if (m_hosting || m_left || m_refused || m_phase != ePhase::Lobby || !m_remotes.count(HOST_PEER)) return;
+    const int64_t now = NowMs();
+    if (m_lastProbe >= 0 && now - m_lastProbe < PROBE_MS) return;
+    m_lastProbe = now;
+    // Shorter than any ENet header, so a host that is there reads nothing from it. The socket speaks
+    // to the host alone: the refusal of an earlier datagram may be this send's own error.
+    const char probe = 0;
+    if (send(m_host->socket, &probe, sizeof probe, MSG_DONTWAIT | MSG_NOSIGNAL) < 0 && errno == ECONNREFUSED) m_refused = true;
+}
+
+bool Network::LobbyUnopened() const {
+    if (m_hosting || m_connectTried) return false;
+    const Library::ePeer& me = Library::Peer(0);
+    return !(me.initialized && me.lanLobby);
 }
 
 uint16_t Network::Port() const {
@@ -415,6 +434,7 @@ void Network::Receive() {
         // card comes: the host's join window counts from the connection, however long this
         // program took to get there.
         if (!m_connectTried && !m_left && me.initialized && me.lanLobby) ConnectToHost();
+        ProbeHost();
         const auto host = m_remotes.find(HOST_PEER);
         if (host != m_remotes.end() && m_refused) {
             const bool answered = host->second.connected;

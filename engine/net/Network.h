@@ -47,7 +47,8 @@
 //   leave     a peer that goes on purpose (Leave: the program got Ctrl-C or SIGTERM) sends the
 //             library's leave - a client's {leave}, a host's end of its session - lets it go out
 //             and closes its connections, waiting for them a bounded time: the others go on at
-//             once instead of after the time-out. A host closes every connection it has, joined
+//             once instead of after the time-out. A load still under way then makes none of the
+//             session's players (SessionLeft.h). A host closes every connection it has, joined
 //             or not, its handshake done or under way, and one that did not take the goodbye in
 //             time (a peer busy loading) gets it at once then: whatever the peer had not taken is
 //             lost, the goodbye is not. The goodbye of a host that had a session says that the
@@ -66,7 +67,8 @@
 //             has one whose connection request the system refused (nothing listens at that address: at once) or
 //             no host answered (ENet's own limit, 30 s), and one whose host's port the system
 //             says has closed since (its process ended without a goodbye: at once, in the game
-//             too); a host that is there but silent is waited for, ENet's time-out.
+//             too; in the lobby, however far ENet's resends of its request have backed off, by
+//             ProbeHost); a host that is there but silent is waited for, ENet's time-out.
 //   hashes    at the first step after each whole second of game time every peer hashes its world
 //             (the map, mission and state a save holds: CRC-32 of their written text) and the
 //             clients send theirs to the host, which compares. A difference stops the session on
@@ -98,6 +100,9 @@ public:
     // (a starved core stretches it tenfold and more). A peer that dies then is found after it.
     static constexpr int LOAD_TIMEOUT_MS = 300000;
     static constexpr int JOIN_MS = 5000;
+    // How often a joiner before the game sends its host a datagram too short for any host to read
+    // (ProbeHost), whatever its connection's state: a host whose port has closed is known then.
+    static constexpr int PROBE_MS = 500;
     // The most of a stretch between two looks at the connections that ENet's clock counts: the
     // rest is this peer's own absence, not the others' silence (see Pump).
     static constexpr int STALL_MS = 1000;
@@ -145,6 +150,11 @@ public:
     // Why this client, before any game, has nothing more to wait for from its host ("" while it
     // has): the host ended the session, turned the join away, dropped this peer, or is gone.
     const string& LobbyEnd() const { return m_lobbyEnd; }
+    // A joiner that has not connected to its host and has no LAN lobby open to connect from: it
+    // cannot reach its host until its program opens one (then it connects at once).
+    bool LobbyUnopened() const;
+    // A joiner's host as the command line gave it, "HOST:PORT" ("" for a host).
+    const string& HostAddress() const { return m_hostAddress; }
     // Whether the lobby's end was said on the console already, with its reason ("Lost the session:
     // <reason>"), as a stop always is ("The multiplayer game stops: <reason>"): a caller that
     // ends on it names only what failed then, so the reason is said once.
@@ -203,6 +213,10 @@ private:
     void Pump(int waitMs);
     // A joiner's connection request to its host.
     void ConnectToHost();
+    // A joiner before the game: a datagram of one byte to its host every PROBE_MS. Where the host's
+    // port has closed the system says so at once (m_refused), where ENet would learn it only from
+    // its next resend, which backs off to 16 s while a connection request goes unanswered.
+    void ProbeHost();
     void OnConnect(ENetPeer* peer);
     void OnDisconnect(ENetPeer* peer, uint32_t goodbye);
     void OnPacket(ENetPeer* peer, const ENetPacket& packet);
@@ -266,6 +280,7 @@ private:
     uint32_t m_hostIp = 0;             // a client: the same, resolved (ENet's address)
     uint16_t m_hostPort = 0;
     bool m_connectTried = false;       // a client: its connection request went out
+    int64_t m_lastProbe = -1;          // a client: when (real time, ms) ProbeHost last sent
     std::vector<std::pair<int, ENetPeer*>> m_portsClosed;  // the host: noted by TakeClosedPorts, by peer number
     bool m_refused = false;            // a client: the system refused its connection request, or says its host's port closed
     bool m_lastWordSent = false;       // a client: its host has its {leave} or its Bye to read

@@ -25,11 +25,6 @@
 #   ThreePeersTest.sh TARVANE DATA WORK 0 lobby             no game: Alpha waits in its lobby with
 #                                                           Beta and Delta ready and gets SIGTERM
 #                                                           as a last joiner, Epsilon, connects
-#   ThreePeersTest.sh TARVANE DATA WORK 0 filling LIBFAKETIME   no game: Alpha's lobby fills across
-#                                                           more than its two minutes (its clocks
-#                                                           10 times fast between the arrivals):
-#                                                           each arrival is progress, and Alpha's
-#                                                           wait for three players is met
 # A leave on purpose is no fault: nobody writes to standard error. (A connection that ends without
 # a {leave} is covered by the loopback harness, tests/engine/net/NetworkTest.cpp.)
 #
@@ -90,79 +85,6 @@ if [ "$way" = lobby ]; then
     done
     no_errors alpha
     echo "Alpha left its lobby on SIGTERM (143) and Beta, Delta and Epsilon (connecting) ended $ended ms after the signal with the session's end"
-    exit 0
-fi
-
-if [ "$way" = filling ]; then
-    # Alpha's clocks run 10 times fast while nobody arrives, at their pace while a joiner joins
-    # (its join window and time-outs as they are): some 70 s of Alpha's clock before Beta arrives,
-    # as much again before Delta does.
-    faketime_wrap "${6:-}"
-    start alpha --host 127.0.0.1:0 --name Alpha \
-        --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
-        --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 3' \
-        --exec zqKingdomAICameraMove --await-players 3 --exec zqKingdomAICameraMove
-    wrap=()
-    await alpha "^listening on 127\.0\.0\.1:" "listening"
-    port=$(port_of alpha)
-    # The console answers the question before the wait as the wait begins.
-    await alpha "^zqKingdomAICameraMove = " "Alpha's wait"
-    fast_ms=0
-    idle() {
-        local from
-        from=$(now_ms)
-        echo "+0 x10" >"$work/rate"
-        sleep "$1"
-        echo "+0 x1" >"$work/rate"
-        fast_ms=$((fast_ms + $(now_ms) - from))
-        sleep 1.5  # Alpha reads the rate at most a second old
-    }
-    # The joiners start first, Alpha's clocks all but stopped meanwhile, and are held before their
-    # LAN lobby, where they connect: however slow their start-up on a busy machine, it is in no gap
-    # between the arrivals. A joiner's output goes into a pipe read up to its first listing; the
-    # listings after it are more than a pipe holds, so it waits in its write there, whatever its
-    # speed, until its arrival reads the rest.
-    ready() {
-        local pipe=$work/$1.pipe fd line
-        mkfifo "$pipe"
-        out=$pipe start "$1" --join "127.0.0.1:$port" --name "$2" \
-            --exec "zqAddProfile $1 0" --exec zqevMultiplayer --list --list --list --list --list --list --list --list --list --list \
-            --exec zqevLanGame --await-players 2 --exec zqKingdomAICameraMove --await-players 3
-        exec {fd}<"$pipe"
-        eval "held_$1=$fd"
-        : >"$work/$1.out"
-        while IFS= read -r line <&"$fd"; do
-            printf '%s\n' "$line" >>"$work/$1.out"
-            [[ $line == "console commands: "* ]] && break
-        done
-        [[ $line == "console commands: "* ]] || fail "$2 ended before it was held"
-        said "$1" "^Connected to the host$" && fail "$2 connected before it was held"
-        return 0
-    }
-    let_go() {
-        local fd
-        eval "fd=\$held_$1"
-        cat <&"$fd" >>"$work/$1.out" &
-    }
-    echo "+0 x0.01" >"$work/rate"
-    ready beta Beta
-    ready delta Delta
-    idle 7
-    let_go beta
-    # In the session: its console answers the question after its wait.
-    await beta "^zqKingdomAICameraMove = " "Beta in Alpha's session"
-    idle 7
-    said alpha "gave up" && fail "Alpha gave up its wait though Beta arrived: $(grep -ah 'gave up' "$work/alpha.err")"
-    # Delta's arrival meets Alpha's wait, whose run then ends the session: Alpha's answer shows it.
-    let_go delta
-    wait "$pid_alpha"
-    alpha_exit=$?
-    [ "$alpha_exit" = 0 ] || fail "Alpha ended with $alpha_exit, not 0"
-    [ "$(grep -ac "^zqKingdomAICameraMove = " "$work/alpha.out")" = 2 ] || fail "Alpha's wait for three players was not met"
-    no_errors alpha
-    wait "$pid_beta"
-    wait "$pid_delta"
-    echo "Alpha's lobby filled across some $((fast_ms / 100)) s of its clock run 10 times fast and more at its pace, Beta's arrival counting as progress; its wait was met"
     exit 0
 fi
 

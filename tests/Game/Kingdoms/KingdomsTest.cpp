@@ -13,6 +13,7 @@
 #include "engine/io/DiskName.h"
 #include "engine/io/Sdl/Format.h"
 #include "engine/io/Sdl/Reader.h"
+#include "engine/net/SessionLeft.h"
 #include "support/MessageOf.h"
 #include "support/SdlRoundTrip.h"
 
@@ -197,6 +198,23 @@ TEST_F(KingdomList, AMultiplayerLoadMakesThePlayerOfThePeersKingdom) {
     LoadBlock(Kingdoms(), saved);
     EXPECT_EQ(console.Lines(), (std::vector<string>{"Can't set current player for game mode. Check kingdoms properties"}));
     EXPECT_EQ(Players().GetCurrentPlayer(), nullptr);
+}
+
+// A peer whose program left its session while its load was under way (a signal as the load
+// began) makes no player of the session's kingdoms, which it no longer knows, and says nothing.
+TEST_F(KingdomList, AMultiplayerLoadAfterThePeerLeftItsSessionMakesNoPlayerAndSaysNothing) {
+    AddKingdoms({"A", "B"});
+    const std::string saved = StoreBlock(Kingdoms());
+    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    Game::Multiplayer::NoteSessionLeft(true);
+    OpenScene();
+    xConsole::eCapture console;
+    LoadBlock(Kingdoms(), saved);
+    EXPECT_EQ(console.Lines(), std::vector<string>{});
+    EXPECT_EQ(Players().GetCurrentPlayer(), nullptr);
+    // The next game's Init plays again.
+    Game::Multiplayer::Init("Tarvane2", eCRC(), "@/user_content/", "user_content", "1.0", nullptr);
+    EXPECT_FALSE(Game::Multiplayer::SessionLeft());
 }
 
 TEST_F(KingdomList, BrowseListsNameTheKingdoms) {

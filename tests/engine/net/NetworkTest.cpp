@@ -14,8 +14,9 @@
 // and says goodbye, so its client hears of it at once; a host that leaves, or whose program ends,
 // tells every connection that the session ended, joined or not, busy or halfway in. A joiner in
 // the lobby knows at once when its host ended the session (by its record or by its goodbye),
-// turned its join away, dropped it or is gone, and why; a joiner connected to its host ends at once
-// when the system says the host's port closed, and waits for a silent host. A client's goodbye is
+// turned its join away, dropped it or is gone, and why; a joiner connected to its host, or whose
+// request its host never took, ends at once when the system says the host's port closed, however
+// far ENet's resends have backed off, and waits for a silent host. A client's goodbye is
 // its departure at once, quoted whole by the host, and its cause though its port closed before the
 // host read it; a joiner whose program ends while its host is busy forces its goodbye unless its
 // last word is on the way. A joiner connects only once its lobby is open; in a game, a joiner held
@@ -1173,6 +1174,43 @@ TEST(NetworkNoHostTest, AJoinerEndsAtOnceWhereNothingListensAndWaitsForASlowHost
         joiner.reset();
         enet_host_destroy(slow);
     }
+    NetTest::EndSampleScenes();
+}
+
+// A joiner whose connection request its host never took (the host's program ended as it came):
+// once the host's port has closed the joiner knows at once, wherever ENet's resends of the request
+// stand - they back off, the next one here 8 s after the host's end.
+TEST(NetworkNoHostTest, AJoinerFindsItsHostGoneAtOnceHoweverLongItsRequestWentUnanswered) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    ENetAddress bound{};
+    ENetHost* silent = nullptr;
+    std::unique_ptr<MP::Network> joiner;
+    ASSERT_NO_FATAL_FAILURE(JoinBareHost(silent, bound, joiner));
+    // The host never looks at its connections: what comes is read off its socket unanswered, and
+    // ENet's datagrams counted (the request, then its resends after 0.5, 1.5, 3.5 and 7.5 s).
+    int requests = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (requests < 5 && std::chrono::steady_clock::now() < end) {
+        MP::Update(16, 16);
+        char data[2048];
+        ENetBuffer buffer;
+        buffer.data = data;
+        buffer.dataLength = sizeof data;
+        ENetAddress from{};
+        for (int got; (got = enet_socket_receive(silent->socket, &from, &buffer, 1)) > 0;)
+            if (got > 1) ++requests;  // one byte is no ENet datagram
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(requests, 5) << "the request and its resends";
+    ASSERT_EQ(joiner->LobbyEnd(), "") << "a host slow to answer is waited for";
+    enet_host_destroy(silent);
+    const auto from = std::chrono::steady_clock::now();
+    UpdateJoiner(*joiner, std::chrono::seconds(20));
+    EXPECT_EQ(joiner->LobbyEnd(), "no host answered at 127.0.0.1:" + std::to_string(bound.port));
+    EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(5)) << "the system's word, not ENet's next resend";
+    EXPECT_EQ(joiner->Phase(), MP::Network::ePhase::Lobby);
+    MP::SetTransport(nullptr);
+    joiner.reset();
     NetTest::EndSampleScenes();
 }
 
