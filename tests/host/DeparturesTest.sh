@@ -41,17 +41,8 @@ if [ "$phase" = silent ]; then
     # to the first listing; the listings after it are more than a pipe holds, so Beta waits in its
     # write there, whatever its speed, before it can send its wait for the game. It takes the
     # start no further than its load.
-    pipe=$work/beta.pipe
-    mkfifo "$pipe"
-    out=$pipe join_lobby beta Beta 2 --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --await-ready \
-        --list --list --list --list --list --list --list --list --list --list --play "$quanta"
-    exec {held}<"$pipe"
-    : >"$work/beta.out"
-    while IFS= read -r line <&"$held"; do
-        printf '%s\n' "$line" >>"$work/beta.out"
-        [[ $line == "console commands: "* ]] && break
-    done
-    [[ $line == "console commands: "* ]] || fail "Beta ended before it was held"
+    hold beta join_lobby beta Beta 2 --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --await-ready \
+        "${holding[@]}" --play "$quanta"
     # The host's load is done once it finds Beta lagging; from then on its clocks run 10 times fast.
     await alpha "^client [0-9]+ lags: not loaded for" "the host's load"
     echo "+0 x10" >"$work/rate"
@@ -60,7 +51,6 @@ if [ "$phase" = silent ]; then
     wait "$pid_alpha"
     alpha_exit=$?
     kill -KILL "$(cat "$work/beta.pid")"
-    exec {held}<&-
     said alpha "gave up" && fail "the host gave up a wait: $(grep -ah 'gave up' "$work/alpha.err")"
     [ "$alpha_exit" = 0 ] || fail "Alpha ended with $alpha_exit, not 0"
     said alpha "^multiplayer: $quanta quanta played" || fail "Alpha did not play $quanta quanta alone"

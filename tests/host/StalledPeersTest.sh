@@ -57,16 +57,14 @@ if [ "$mode" = starved ]; then
     wrap=(setsid taskset -c "$core" nice -n 19)
     join_lobby beta Beta 2 --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame "${joiner[@]}"
     wrap=()
+    join_lobby delta Delta 2 --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame "${joiner[@]}"
 else
-    pipe=$work/beta.pipe
-    mkfifo "$pipe"
-    out=$pipe join_lobby beta Beta 2 --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --await-ready \
-        --list --list --list --list --list --list --list --list --list --list "${joiner[@]}"
-    exec {held}<"$pipe"
-    : >"$work/beta.out"
+    # Beta's wait sees every player ready once Delta is: Delta first.
+    join_lobby delta Delta 2 --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame "${joiner[@]}"
+    hold beta join_lobby beta Beta 2 --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --await-ready \
+        "${holding[@]}" "${joiner[@]}"
+    wrap=()
 fi
-join_lobby delta Delta 2 --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame "${joiner[@]}"
-wrap=()
 
 stall() {
     echo "+0 x10" >"$work/rate"
@@ -75,19 +73,14 @@ stall() {
     sleep 1.5  # the peers read the rate at most a second old
 }
 if [ "$mode" != starved ]; then
-    while IFS= read -r line <&"$held"; do
-        printf '%s\n' "$line" >>"$work/beta.out"
-        [[ $line == "console commands: "* ]] && break
-    done
-    [[ $line == "console commands: "* ]] || fail "Beta ended before it was held"
     # The host has loaded and waits for Beta's load.
     await alpha "^client [0-9]+ lags: not loaded for" "the host's load"
     if [ "$mode" = joiner ]; then
         stall
-        cat <&"$held" >>"$work/beta.out" &
+        let_go beta
     else
         kill -STOP "$(cat "$work/alpha.pid")"
-        cat <&"$held" >>"$work/beta.out" &
+        let_go beta
         stall
         kill -CONT "$(cat "$work/alpha.pid")"
     fi

@@ -123,26 +123,11 @@ if [ "$way" = filling ]; then
     # listings after it are more than a pipe holds, so it waits in its write there, whatever its
     # speed, until its arrival reads the rest.
     ready() {
-        local pipe=$work/$1.pipe fd line
-        mkfifo "$pipe"
-        out=$pipe start "$1" --join "127.0.0.1:$port" --name "$2" \
-            --exec "zqAddProfile $1 0" --exec zqevMultiplayer --list --list --list --list --list --list --list --list --list --list \
+        hold "$1" start "$1" --join "127.0.0.1:$port" --name "$2" \
+            --exec "zqAddProfile $1 0" --exec zqevMultiplayer "${holding[@]}" \
             --exec zqevLanGame --await-players 2 --exec zqKingdomAICameraMove --await-players 3
-        exec {fd}<"$pipe"
-        eval "held_$1=$fd"
-        : >"$work/$1.out"
-        while IFS= read -r line <&"$fd"; do
-            printf '%s\n' "$line" >>"$work/$1.out"
-            [[ $line == "console commands: "* ]] && break
-        done
-        [[ $line == "console commands: "* ]] || fail "$2 ended before it was held"
         said "$1" "^Connected to the host$" && fail "$2 connected before it was held"
         return 0
-    }
-    let_go() {
-        local fd
-        eval "fd=\$held_$1"
-        cat <&"$fd" >>"$work/$1.out" &
     }
     echo "+0 x0.01" >"$work/rate"
     ready beta Beta
