@@ -73,8 +73,10 @@ stall() {
     sleep 1.5  # the peers read the rate at most a second old
 }
 if [ "$mode" != starved ]; then
-    # The host has loaded and waits for Beta's load.
+    # The host has loaded and waits for Beta's load, and Delta's is done (its clocks fast in a load
+    # would stretch the load tenfold on them).
     await alpha "^client [0-9]+ lags: not loaded for" "the host's load"
+    await delta "GameStateLanWaitClientsClient activated" "Delta's load"
     if [ "$mode" = joiner ]; then
         stall
         let_go beta
