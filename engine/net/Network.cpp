@@ -116,7 +116,7 @@ void Network::CloseConnections(int waitMs) {
     for (std::size_t i = 0; i < m_host->peerCount; ++i)
         if (open(m_host->peers[i])) enet_peer_disconnect_later(&m_host->peers[i], goodbye(m_host->peers[i]));
     m_remotes.clear();
-    enet_host_flush(m_host);
+    Flush();
     // Real time: the peers answer as the network lets them, whatever clock the game reads.
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     ENetEvent event;
@@ -138,7 +138,7 @@ void Network::CloseConnections(int waitMs) {
     if (!m_hosting && m_lastWordSent) return;
     for (std::size_t i = 0; i < m_host->peerCount; ++i)
         if (open(m_host->peers[i])) enet_peer_disconnect(&m_host->peers[i], goodbye(m_host->peers[i]));
-    enet_host_flush(m_host);
+    Flush();
 }
 
 void Network::Leave(int waitMs) {
@@ -485,18 +485,41 @@ void Network::DropIdleConnections() {
     for (int number : idle) Drop(number, format("no join within %1% ms", JOIN_MS).str());
 }
 
-void Network::Pump(int waitMs) {
+void Network::SkipUnseen() {
     // ENet judges its connections on its own clock before it reads what waits in the socket: after
     // a stretch in which this peer did not look (starved of CPU, or busy), the acknowledgements that
     // came meanwhile would be read only after every other peer had been found dead. The time this
     // peer did not look is not the others' silence: beyond a frame's worth, ENet's clock does not see
-    // it. Both clocks must agree it passed (tests move one of them alone).
+    // it. Both clocks must agree it passed (tests move one of them alone). The stretch counts from
+    // ENet's last stamp, whatever made it (a look, a send): ENet takes no acknowledgement of a
+    // datagram stamped later than its clock, so a clock moved back past a stamp would keep that
+    // datagram unacknowledged until its resend - and one whose resend is far off (its time-out
+    // grown through a peer's silence) would end a connection that answers.
     const int64_t now = NowMs();
     const enet_uint32 enetNow = enet_time_get();
-    if (m_lastPump >= 0) {
-        const int64_t unseen = std::min<int64_t>(now - m_lastPump, static_cast<int64_t>(static_cast<int32_t>(enetNow - m_lastPumpEnet))) - STALL_MS;
-        if (unseen > 0) enet_time_set(enetNow - static_cast<enet_uint32>(unseen));
+    if (m_lastLook >= 0) {
+        const int64_t unseen = std::min<int64_t>(now - m_lastLook, static_cast<int64_t>(static_cast<int32_t>(enetNow - m_lastLookEnet))) - STALL_MS;
+        if (unseen > 0) {
+            enet_time_set(enetNow - static_cast<enet_uint32>(unseen));
+            // The weather of this peer's machine, not a fault: a console line (the log, --verbose).
+            NetSay(format("this peer did not look at its connections for %1% ms", unseen + STALL_MS).str());
+        }
     }
+}
+
+void Network::Looked() {
+    m_lastLook = NowMs();
+    m_lastLookEnet = enet_time_get();
+}
+
+void Network::Flush() {
+    SkipUnseen();
+    enet_host_flush(m_host);
+    Looked();
+}
+
+void Network::Pump(int waitMs) {
+    SkipUnseen();
     if (m_hosting) TakeClosedPorts();
     ENetEvent event;
     bool drained = false;
@@ -544,8 +567,7 @@ void Network::Pump(int waitMs) {
     errno = 0;
     enet_host_flush(m_host);
     if (errno == ECONNREFUSED && !m_hosting && !m_remotes.empty()) m_refused = true;
-    m_lastPump = NowMs();
-    m_lastPumpEnet = enet_time_get();
+    Looked();
 }
 
 void Network::TakeClosedPorts() {
@@ -822,7 +844,7 @@ void Network::Drop(int peer, const string& reason) {
         string why;
         if (!CheckText("reason", bye.text, Net::MAX_TEXT_BYTES, true, why)) bye.text = "a malformed packet";
         if (SendPacket(peer, SESSION_CHANNEL, bye) && !m_hosting) m_lastWordSent = true;
-        enet_host_flush(m_host);
+        Flush();
         enet_peer_disconnect_later(p, 0);
     }
     m_remotes.erase(peer);
@@ -921,6 +943,7 @@ void Network::BeginPlay() {
     m_held = false;  // the play's lag counts from its own first hold
     // Every peer has loaded and serves its connections again.
     ConnectionTimeouts(false);
+    RestartConnectionClocks();
     m_phase = ePhase::Playing;
     m_step = 0;
     const std::vector<uint32_t> players = Expected();
@@ -954,6 +977,38 @@ void Network::ConnectionTimeouts(bool loading) {
     const enet_uint32 most = loading ? static_cast<enet_uint32>(LOAD_TIMEOUT_MS) : PEER_TIMEOUT_MAX_MS;
     for (const auto& [number, remote] : m_remotes)
         if (remote.connected) enet_peer_timeout(remote.peer, 0, least, most);
+}
+
+void Network::RestartConnectionClocks() {
+    // What a silence of the load leaves in ENet's timing of a connection is no measure of play. A
+    // datagram's stamp travels in 16 bits: the acknowledgement of one sent more than half a minute
+    // earlier (to a peer that loaded, or was frozen, that long) may read as stamped later than the
+    // clock and be ignored, leaving that datagram unacknowledged with its resend as far off as its
+    // time-out has grown - past the play's time-out, which would end the connection then though
+    // the peer answers. Its late acknowledgements measure its silence as the round trip, which
+    // would delay every resend of play as much. From the lock-step's start a connection is timed
+    // as in play: what waits for an acknowledgement counts from now, with the round trip of a
+    // connection that answers.
+    const enet_uint32 now = enet_time_get();
+    const enet_uint32 roundTrip = ENET_PEER_DEFAULT_ROUND_TRIP_TIME;
+    for (const auto& [number, remote] : m_remotes) {
+        if (!remote.connected) continue;
+        ENetPeer* peer = remote.peer;
+        peer->roundTripTime = std::min(peer->roundTripTime, roundTrip);
+        peer->roundTripTimeVariance = std::min(peer->roundTripTimeVariance, roundTrip);
+        peer->lowestRoundTripTime = std::min(peer->lowestRoundTripTime, peer->roundTripTime);
+        peer->highestRoundTripTimeVariance = std::min(peer->highestRoundTripTimeVariance, peer->roundTripTimeVariance);
+        peer->earliestTimeout = 0;
+        const enet_uint32 timeout = peer->roundTripTime + 4 * peer->roundTripTimeVariance;
+        for (ENetListIterator it = enet_list_begin(&peer->sentReliableCommands); it != enet_list_end(&peer->sentReliableCommands);
+             it = enet_list_next(it)) {
+            auto* command = reinterpret_cast<ENetOutgoingCommand*>(it);
+            command->sentTime = now;
+            command->roundTripTimeout = timeout;
+            command->roundTripTimeoutLimit = peer->timeoutLimit * timeout;
+        }
+        peer->nextTimeout = now + timeout;
+    }
 }
 
 bool Network::Held(const std::vector<uint32_t>& missing, const char* what, int timeoutMs) {
@@ -1176,7 +1231,7 @@ int Network::Gate(int ms) {
                 for (string& action : actions) ActionQueue::Push(client, std::move(action));
         m_turns.erase(step);
     }
-    enet_host_flush(m_host);
+    Flush();
     ++m_step;
     return ms;
 }
@@ -1283,7 +1338,7 @@ void Network::CompareHashes(uint32_t quant) {
             packet.kind = eKind::Desync;
             packet.quant = quant;
             for (const auto& [number, remote] : m_remotes) SendPacket(number, SESSION_CHANNEL, packet);
-            enet_host_flush(m_host);
+            Flush();
             Desync(quant, format("client %1%", client).str());
             return;
         }
@@ -1336,7 +1391,7 @@ void Network::Stop(const string& reason, bool loadFailed) {
         if (SendPacket(number, SESSION_CHANNEL, bye) && !m_hosting) m_lastWordSent = true;
         enet_peer_disconnect_later(remote.peer, 0);
     }
-    enet_host_flush(m_host);
+    Flush();
 }
 
 }  // namespace Game::Multiplayer

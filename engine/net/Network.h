@@ -211,6 +211,11 @@ private:
 
     Network(ENetHost* host, bool hosting, string name);
     void Pump(int waitMs);
+    // Every look at the connections and every send goes through these: ENet's clock does not see
+    // the stretch since its last one beyond STALL_MS (SkipUnseen), and Looked notes its end.
+    void SkipUnseen();
+    void Looked();
+    void Flush();
     // A joiner's connection request to its host.
     void ConnectToHost();
     // A joiner before the game: a datagram of one byte to its host every PROBE_MS. Where the host's
@@ -248,6 +253,8 @@ private:
     bool Held(const std::vector<uint32_t>& missing, const char* what, int timeoutMs);
     // Every connection gets ENet's time-outs of the load (from the game's start) or of play.
     void ConnectionTimeouts(bool loading);
+    // ENet's timing of every connection starts afresh as the lock-step begins.
+    void RestartConnectionClocks();
     void TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from);
     void BeginPlay();
     void AnnounceDepartures();
@@ -284,8 +291,8 @@ private:
     std::vector<std::pair<int, ENetPeer*>> m_portsClosed;  // the host: noted by TakeClosedPorts, by peer number
     bool m_refused = false;            // a client: the system refused its connection request, or says its host's port closed
     bool m_lastWordSent = false;       // a client: its host has its {leave} or its Bye to read
-    int64_t m_lastPump = -1;           // when (real time, ms) the connections were last looked at
-    uint32_t m_lastPumpEnet = 0;       // the same on ENet's clock
+    int64_t m_lastLook = -1;           // when (real time, ms) ENet last looked at the connections or sent
+    uint32_t m_lastLookEnet = 0;       // the same on ENet's clock
     ePhase m_phase = ePhase::Lobby;
     bool m_joinTried = false;
     bool m_hadSession = false;  // the host: it has had a session of its own

@@ -12,8 +12,9 @@
 #                                               goes on to take it): both go inside the load
 #   DeparturesTest.sh TARVANE DATA WORK game    the four play; Beta and Gamma go once they have played
 #                                               100 quanta and hold there
-#   DeparturesTest.sh TARVANE DATA WORK silent LIBFAKETIME   two peers: Beta is frozen in the load
-#                                               and stays so; the host, its clocks 10 times fast
+#   DeparturesTest.sh TARVANE DATA WORK silent LIBFAKETIME   two peers: Beta is held in a pipe
+#                                               before its wait for the game and stays so; the
+#                                               host, its clocks 10 times fast
 #                                               once its load is done, waits out the load's time-out
 #                                               (5 minutes) without giving up its two-minute --play,
 #                                               names Beta and plays on alone
@@ -35,9 +36,13 @@ if [ "$phase" = silent ]; then
     wrap=()
     await alpha "^listening on 127\.0\.0\.1:" "listening"
     port=$(port_of alpha)
-    join_lobby beta Beta 2 --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --exec zqKingdomAICameraMove --play "$quanta"
-    poll=0.005 await beta "^zqKingdomAICameraMove = " "Beta ready"
-    kill -STOP "$(cat "$work/beta.pid")"
+    # Beta is held where it cannot go on: once its wait sees every player ready (its ready taken by
+    # the host, which starts then), it lists the console's commands into a pipe this test reads up
+    # to the first listing; the listings after it are more than a pipe holds, so Beta waits in its
+    # write there, whatever its speed, before it can send its wait for the game. It takes the
+    # start no further than its load.
+    hold beta join_lobby beta Beta 2 --exec "zqSelectKingdom B" --exec zqClientReadyToStartGame --await-ready \
+        "${holding[@]}" --play "$quanta"
     # The host's load is done once it finds Beta lagging; from then on its clocks run 10 times fast.
     await alpha "^client [0-9]+ lags: not loaded for" "the host's load"
     echo "+0 x10" >"$work/rate"

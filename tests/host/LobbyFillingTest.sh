@@ -19,32 +19,9 @@ set -u
 tarvane=$1 data=$2 work=$3 quanta=$4
 . "$(dirname "$0")/PeersCommon.sh"
 
-# hold NAME ARGUMENT...: the peer started, its output in a pipe read up to its first listing (ten of
-# them, more than a pipe holds, stand where it is to be held).
-hold() {
-    local name=$1 pipe=$work/$1.pipe fd line
-    shift
-    mkfifo "$pipe"
-    out=$pipe start "$name" "$@"
-    exec {fd}<"$pipe"
-    eval "held_$name=$fd"
-    : >"$work/$name.out"
-    while IFS= read -r line <&"$fd"; do
-        printf '%s\n' "$line" >>"$work/$name.out"
-        [[ $line == "console commands: "* ]] && break
-    done
-    [[ $line == "console commands: "* ]] || fail "$name ended before it was held"
-}
-listings=(--list --list --list --list --list --list --list --list --list --list)
-# let_go NAME: the held peer goes on, its output read to its end.
-let_go() {
-    local fd
-    eval "fd=\$held_$1"
-    cat <&"$fd" >>"$work/$1.out" &
-}
 # hold_joiner NAME PLAYER KINGDOM: the README's joiner, held before its LAN lobby.
 hold_joiner() {
-    hold "$1" --join "127.0.0.1:$port" --name "$2" --exec "zqAddProfile $1 0" --exec zqevMultiplayer "${listings[@]}" \
+    hold "$1" start "$1" --join "127.0.0.1:$port" --name "$2" --exec "zqAddProfile $1 0" --exec zqevMultiplayer "${holding[@]}" \
         --exec zqevLanGame --await-players 2 --exec "zqSelectKingdom $3" --exec zqClientReadyToStartGame \
         --exec zqKingdomAICameraMove --play "$quanta" --exec "zqSaveGame final"
     said "$1" "^Connected to the host$" && fail "$2 connected before it was held"
@@ -71,7 +48,7 @@ idle() {
 faketime_wrap "${5:-}"
 # Every peer is started and held before its lobby first: no start-up falls in a wait. Alpha says it
 # listens once its start-up is done, before its actions.
-hold alpha --host 127.0.0.1:0 --name Alpha --exec "zqAddProfile alpha 0" "${listings[@]}" \
+hold alpha start alpha --host 127.0.0.1:0 --name Alpha --exec "zqAddProfile alpha 0" "${holding[@]}" \
     --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
     --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 4' \
     --exec "zqSelectKingdom A" --exec zqClientReadyToStartGame --exec zqKingdomAICameraMove --await-players 4 --await-ready \

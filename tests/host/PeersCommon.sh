@@ -56,6 +56,36 @@ faketime_wrap() {
         "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
 }
 
+# The actions that hold a peer (hold): listings of the console's commands, more than a pipe holds.
+holding=(--list --list --list --list --list --list --list --list --list --list)
+
+# hold NAME FUNCTION ARGUMENT...: FUNCTION (start, join_lobby) starts the peer NAME with the
+# ARGUMENTs, its standard output into a pipe this test reads into WORK/NAME.out up to the first
+# listing of the `holding` actions among them; the listings after it are more than a pipe holds, so
+# the peer waits in its write there, whatever its speed, runs no frame and looks at no connection
+# until let_go NAME reads the rest.
+hold() {
+    local name=$1 pipe=$work/$1.pipe fd line
+    shift
+    mkfifo "$pipe"
+    out=$pipe "$@"
+    exec {fd}<"$pipe"
+    eval "held_$name=$fd"
+    : >"$work/$name.out"
+    while IFS= read -r line <&"$fd"; do
+        printf '%s\n' "$line" >>"$work/$name.out"
+        [[ $line == "console commands: "* ]] && return 0
+    done
+    fail "$name ended before it was held"
+}
+
+# let_go NAME: the held peer goes on, its output read on into WORK/NAME.out.
+let_go() {
+    local fd
+    eval "fd=\$held_$1"
+    cat <&"$fd" >>"$work/$1.out" &
+}
+
 # said NAME REGEX: the peer wrote a line matching (either stream).
 said() { grep -aEq "$2" "$work/$1.out" "$work/$1.err"; }
 

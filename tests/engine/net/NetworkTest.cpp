@@ -432,6 +432,47 @@ TEST_F(NetworkTest, AHostThatDidNotLookPastENetsTimeOutKeepsAClientThatAnswered)
     EXPECT_FALSE(disconnected);
 }
 
+// A client silent through a long load (slow, or frozen) plays on once it answers again. What the
+// host sent it meanwhile waits for an acknowledgement that may never count - ENet stamps a datagram
+// in 16 bits, and the acknowledgement of one sent more than half a minute earlier can read as
+// stamped after the host's clock and be ignored - and its resend is as far off as its time-out grew
+// through the silence, past the play's: the play's time-outs count from the lock-step's start.
+TEST_F(NetworkTest, AClientSilentThroughALongLoadPlaysOnOnceItAnswers) {
+    Join();
+    HoldClock();
+    TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
+    ASSERT_NO_FATAL_FAILURE(StartAndLoad());
+    xConsole::eCapture console;
+    // 130 s of the client's load, inside the load's limit: the host's pings go unanswered, their
+    // resends ever further apart, and none of them is acknowledged.
+    const auto lose = [&] {
+        char bytes[4096];
+        ENetBuffer buffer{bytes, sizeof bytes};
+        ENetAddress from;
+        while (enet_socket_receive(client->socket, &from, &buffer, 1) > 0) {
+        }
+    };
+    for (int i = 0; i < 130; ++i) {
+        enet_time_set(enet_time_get() + 1000);
+        MP::Update(16, 16);
+        lose();
+    }
+    // The client has loaded, answers and waits: the game plays, for longer than the last resend
+    // of the load waits.
+    Net::ePacket wait;
+    wait.kind = Net::eKind::Wait;
+    Send(Net::EncodePacket(wait));
+    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+    for (int i = 0; i < 150; ++i) {
+        enet_time_set(enet_time_get() + 1000);
+        Frame();
+    }
+    EXPECT_EQ(left.received, std::vector<int>{}) << console.Text();
+    EXPECT_EQ(console.Text().find("is lost"), std::string::npos) << console.Text();
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+    EXPECT_FALSE(disconnected);
+}
+
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
     Join();
     host->SetTimeouts(50, 400);
