@@ -617,7 +617,7 @@ done
 
 started=$(date +%s)
 # The seeds of the cases swept with their save points: "name seed points".
-games=$(cases | while IFS='|' read -r name _ _ _ _ seeds points end bound; do
+games=$(cases | while IFS='|' read -r name _ _ _ _ seeds points end bound _; do
   [ -n "$only" ] && ! [[ "$name" =~ $only ]] && continue
   for seed in $seeds; do
     if [ -n "$draw" ]; then
