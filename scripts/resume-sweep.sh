@@ -38,16 +38,21 @@ compare="$root/tests/host/ResumeCompare.cmake"
 #   minute is 1), the minute of its result where one comes | optionally, the point "M+Q" that drawn
 #   save points stay below (by default the end), where the result comes early in the end's minute,
 #   or "M+Q..M+Q", the first point they may take and the one they stay below, where the commands
-#   before the save hold only from a moment of the game on (a hero dead, to be bought back)
+#   before the save hold only from a moment of the game on (a hero dead, to be bought back) |
+#   optionally, what is played right after the save point (host arguments: quanta, console
+#   commands): by the straight game after its save, by the resumed game after its load (each
+#   point's straight game plays it at its own point, so a case with it plays no chain, and its
+#   straight games of one seed are not held to end alike)
 # A level's minutes count from the minute it starts in (a campaign's second level goes on from the
 # clock of the first).
 cases() {
   cat <<'EOF'
 town|--level single_missions/town||||1 2|1+1000 2+2500 4+700 5+1500|7
 town_bot|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|1 3|2+1800 3+100 4+2200 5+1000|16
-town_match|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|2 3|8+0 11+0 14+0 15+0|16
+town_match|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|2 3 10|8+0 11+0 14+0 15+0|16
 town_match_lost|--level single_missions/town||zqKingdomAI 1|zqKingdomAI 0|6|8+0 8+1200 8+2500 9+0|10
 town_camera|--level single_missions/town||zqMoveCamera 32 16 0||13|0+300 1+100 2+2000 3+500|4
+town_camera_crowd|--level single_missions/town||zqMoveCamera 32 16 0||13|0+300 1+100 2+2000 3+500|4||--quanta 1 --exec "zqSpawnCrowd bramblehog wild 12"
 hero_life|--level single_missions/town:hero_life||||3 4|0+900 1+1700 2+2600 3+2000|5
 hero_risen|--level single_missions/town:hero_life|||zqResurrectHero hero_rogue|3|3+0 3+2 3+1500 4+900|5|3+0..5+0
 economy|--level single_missions/town:economy||||1 2|0+150 0+1900 1+2000 2+3300|4
@@ -194,12 +199,13 @@ report_after() {
 }
 
 # The fields of the case $1, into the caller's variables: the arrays start_args, resume_args,
-# setup_args and unsaved_args (host arguments), and seeds, points, end and bound (where drawn
-# points may fall: the case's own, else below the end).
+# setup_args, unsaved_args and then_args (host arguments), and seeds, points, end, bound (where
+# drawn points may fall: the case's own, else below the end) and then (the console commands among
+# then_args, ";" between them).
 read_case() {
   local line start resume setup unsaved command commands
   line=$(cases | grep "^$1|")
-  IFS='|' read -r _ start resume setup unsaved seeds points end bound <<<"$line"
+  IFS='|' read -r _ start resume setup unsaved seeds points end bound then <<<"$line"
   [ -n "$resume" ] || resume=$start
   eval "start_args=($start)"
   eval "resume_args=($resume)"
@@ -209,6 +215,12 @@ read_case() {
   for command in "${commands[@]}"; do [ -n "${command// /}" ] && setup_args+=(--exec "${command# }"); done
   IFS=';' read -ra commands <<<"$unsaved"
   for command in "${commands[@]}"; do [ -n "${command// /}" ] && unsaved_args+=(--exec "${command# }"); done
+  eval "then_args=($then)"
+  then=""
+  local k
+  for ((k = 0; k + 1 < ${#then_args[@]}; k++)); do
+    [ "${then_args[$k]}" = --exec ] && then+="${then:+;}${then_args[$((k + 1))]}"
+  done
   bound=${bound:-$end+0}
 }
 
@@ -250,6 +262,23 @@ waiting_buildings() {
     done | paste -sd ' '
 }
 
+# The changes a load makes by the game's own rules (docs/resume-sweep.md lists them) that the save
+# named $2 met, made in the profile folder $1: a party call with an empty place before a candidate
+# (the dump zqDumpPartyCalls wrote there just before the save, dumps/calls-$2.txt), and, where the
+# console commands $5 (";" between them) given after the load place at the eye, a tilt the loading
+# game's camera control derived otherwise than the saving game had it (the camera lines in the
+# outputs $3 and $4, written when each had played what comes after the save point). Their causes on
+# one line; nothing for none.
+load_changes() {
+  local calls out
+  calls=$(find "$1" -path '*/dumps/*' -name "calls-$2.txt" | head -n 1)
+  out=$(mktemp)
+  cmake -DCALLS="${calls:-none}" -DEYE_SAVED="$3" -DEYE_LOADED="$4" "-DAFTER=$5" -DOUT="$out" -P "$compare" >/dev/null 2>&1 ||
+    echo "(the causes could not be read)" >"$out"
+  cat "$out"
+  rm -f "$out"
+}
+
 # One line of the table, its fields parted by tabs; a difference on one line.
 row() {
   printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$4" "$5" "$6" "$(tr '\n' ' ' <<<"$7" | sed 's/  */ /g')"
@@ -257,8 +286,8 @@ row() {
 
 one_point() {
   local name=$1 seed=$2 index=$3
-  local -a start_args resume_args setup_args unsaved_args run_args point_list
-  local seeds points end bound
+  local -a start_args resume_args setup_args unsaved_args then_args run_args point_list
+  local seeds points end bound then
   read_case "$name"
   IFS=',' read -ra point_list <<<"$4"
   local first=${point_list[0]} point=${point_list[$((index - 1))]}
@@ -270,13 +299,15 @@ one_point() {
   # Straight: to the first save point, what the save does not hold switched off, on to this point,
   # saved, and played to the end.
   path_to "$seed" "$first" "$point"
-  play "$dir/straight" "$dir/straight/run" "${run_args[@]}" --exec "zqDumpEntitiesStatistics p$index" --exec "zqSaveGame p$index" \
+  play "$dir/straight" "$dir/straight/run" "${run_args[@]}" --exec "zqDumpEntitiesStatistics p$index" \
+    --exec "zqDumpPartyCalls calls-p$index" --exec "zqSaveGame p$index" "${then_args[@]}" --exec zqDumpCameraAngles \
     --minutes "$minutes" --exec "zqSaveGame end"
   local from
   from=$(loads_from "$dir")
   if [ "$from" != "$dir/straight" ]; then
     mkdir -p "$from"
-    play "$from" "$from/run" "${run_args[@]}" --exec "zqDumpEntitiesStatistics p$index" --exec "zqSaveGame p$index"
+    play "$from" "$from/run" "${run_args[@]}" --exec "zqDumpEntitiesStatistics p$index" \
+      --exec "zqDumpPartyCalls calls-p$index" --exec "zqSaveGame p$index"
   fi
   local straight_end saved
   straight_end=$(ending "$dir/straight/run" "$dir/straight" "Saved game p$index")
@@ -310,18 +341,24 @@ one_point() {
     # The save resumed in a fresh process and played to the same end.
     cp -a "$from/." "$dir/fresh/"
     play "$dir/fresh" "$dir/fresh/run" --seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame p$index" \
-      --minutes "$minutes" --exec "zqSaveGame end"
+      "${then_args[@]}" --exec zqDumpCameraAngles --minutes "$minutes" --exec "zqSaveGame end"
     local why
     why=$(resumed_otherwise "$dir/straight" "Saved game p$index" "$straight_end" "$dir/straight" "$dir/fresh")
     if [ -z "$why" ]; then
       resumed=yes
     else
-      local waiting
+      local waiting listed
       waiting=$(waiting_buildings "$from" "p$index" "$dir/again" loaded)
+      listed=$(load_changes "$from" "p$index" "$dir/straight/run.out" "$dir/fresh/run.out" "$then")
       if [ -n "$waiting" ]; then
         # A request of the place finder is no part of a save: the loaded game never places it.
         resumed=lost
         why="a building waited for its place at the save ($waiting), and a load loses it; then $why"
+      elif [ -n "$listed" ]; then
+        # A change the load makes by the game's own rules, which the comparison leaves out, and
+        # which this save met: the resumed game may go on otherwise from it.
+        resumed=listed
+        why="a load changes it by the game's own rules: $listed; then $why"
       else
         resumed=no
       fi
@@ -402,8 +439,8 @@ link_route() {
 # next, and the last link ends as the straight game.
 one_chain() {
   local name=$1 seed=$2
-  local -a start_args resume_args setup_args unsaved_args point_list
-  local seeds points end bound
+  local -a start_args resume_args setup_args unsaved_args then_args point_list
+  local seeds points end bound then
   read_case "$name"
   IFS=',' read -ra point_list <<<"$3"
   local dir=$work/$name/$seed/chain
@@ -442,7 +479,7 @@ one_chain() {
       link_route "$(clock_of "$(save_of "$(loads_from "$work/$name/$seed/$here")" "p$here")")" \
         "$(clock_of "$(save_of "$(loads_from "$work/$name/$seed/$next")" "p$next")")" "$point" "${point_list[$((next - 1))]}"
       play "$profile" "$profile/run" --seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame $loaded" \
-        "${to_next[@]}" --exec "zqSaveGame c$next"
+        "${to_next[@]}" --exec "zqDumpPartyCalls calls-c$next" --exec "zqSaveGame c$next"
       local copy expected
       copy=$(save_of "$profile" "c$next")
       expected=$(save_of "$(loads_from "$work/$name/$seed/$next")" "p$next")
@@ -485,6 +522,21 @@ one_chain() {
   if [ "$resumed" = no ]; then
     for ((k = 1; k <= link; k++)); do
       [ "$(cut -f4 "$work/$name/$seed/${at[$((k - 1))]}/row" 2>/dev/null)" = lost ] && resumed=lost
+    done
+  fi
+  # A change a load makes by the game's own rules that a save the chain loaded met (the dump of
+  # each save lies in the profile of the link that loaded it, copied with the save).
+  if [ "$resumed" = no ]; then
+    local listed save
+    for ((k = 1; k <= link; k++)); do
+      save=p${at[0]}
+      ((k > 1)) && save=c${at[$((k - 1))]}
+      listed=$(load_changes "$dir/link$k" "$save" "" "" "")
+      if [ -n "$listed" ]; then
+        resumed=listed
+        difference="a load changes it by the game's own rules at link $k ($save): $listed; then $difference"
+        break
+      fi
     done
   fi
   row "$name" "$seed" "$label, $link loads" "$resumed" - "$endnote" "$difference" >"$work/$name/$seed/chain.row"
@@ -565,7 +617,7 @@ done
 
 started=$(date +%s)
 # The seeds of the cases swept with their save points: "name seed points".
-games=$(cases | while IFS='|' read -r name _ _ _ _ seeds points end bound; do
+games=$(cases | while IFS='|' read -r name _ _ _ _ seeds points end bound _; do
   [ -n "$only" ] && ! [[ "$name" =~ $only ]] && continue
   for seed in $seeds; do
     if [ -n "$draw" ]; then
@@ -591,12 +643,19 @@ rm -f "$work/table.tsv"
 for name in $(cut -d' ' -f1 <<<"$list" | sort -u); do rm -rf "${work:?}/$name"; done
 # shellcheck disable=SC2086
 xargs -P "$jobs" -L 1 bash "$script" --point "$tarvane" "$data" "$work" <<<"$list"
-# The chains start from the straight games' saves.
-((chain)) && xargs -P "$jobs" -L 1 bash "$script" --chain-of "$tarvane" "$data" "$work" <<<"$games"
+# The commands a case gives after its save point ("" for none).
+then_of() { cases | grep "^$1|" | cut -d'|' -f10; }
+# The chains start from the straight games' saves; a case that gives commands after its save point
+# has none (its straight games give them each at its own point).
+chained=$(while read -r name seed points; do
+  [ -z "$(then_of "$name")" ] && echo "$name $seed $points"
+done <<<"$games")
+((chain)) && [ -n "$chained" ] && xargs -P "$jobs" -L 1 bash "$script" --chain-of "$tarvane" "$data" "$work" <<<"$chained"
 
 # The straight games of one seed end alike: a save changes nothing of the game it is made in.
 while read -r name seed index _; do
   ((index == 1)) && continue
+  [ -z "$(then_of "$name")" ] || continue
   row=$work/$name/$seed/$index/row
   [ -f "$row" ] || continue
   IFS=$'\t' read -r _ _ point resumed again endnote difference <"$row"
@@ -611,9 +670,9 @@ while read -r name seed index _; do
 done <<<"$list"
 
 elapsed=$(($(date +%s) - started))
-total=0 straight=0 identical=0 refused=0 failed=0 lost=0 over=0 chains=0 chained=0 chainlost=0
+total=0 straight=0 identical=0 refused=0 failed=0 lost=0 listed=0 over=0 chains=0 chainsstraight=0 chainlost=0 chainlisted=0
 rows=$(sed 's|^\([^ ]*\) \([^ ]*\) \([^ ]*\) .*|\1/\2/\3/row|' <<<"$list")
-((chain)) && rows+=$'\n'$(while read -r name seed _; do echo "$name/$seed/chain.row"; done <<<"$games")
+((chain)) && [ -n "$chained" ] && rows+=$'\n'$(while read -r name seed _; do echo "$name/$seed/chain.row"; done <<<"$chained")
 {
   printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' level seed "save point" "resume = straight" "save->load->save" end "first difference"
   while read -r path; do
@@ -629,8 +688,9 @@ rows=$(sed 's|^\([^ ]*\) \([^ ]*\) \([^ ]*\) .*|\1/\2/\3/row|' <<<"$list")
     if [[ "$path" == *chain.row ]]; then
       chains=$((chains + 1))
       case "$resumed" in
-        yes) chained=$((chained + 1)) ;;
+        yes) chainsstraight=$((chainsstraight + 1)) ;;
         lost) chainlost=$((chainlost + 1)) ;;
+        listed) chainlisted=$((chainlisted + 1)) ;;
         over) over=$((over + 1)); [ -n "$draw" ] || failed=$((failed + 1)) ;;
         *) failed=$((failed + 1)) ;;
       esac
@@ -640,20 +700,22 @@ rows=$(sed 's|^\([^ ]*\) \([^ ]*\) \([^ ]*\) .*|\1/\2/\3/row|' <<<"$list")
     case "$resumed" in
       yes) straight=$((straight + 1)) ;;
       lost) lost=$((lost + 1)) ;;
+      listed) listed=$((listed + 1)) ;;
       # Only a drawn point may fall there: a case's own points save before the result.
       over) over=$((over + 1)); [ -n "$draw" ] || failed=$((failed + 1)); continue ;;
     esac
     [ "$again" = yes ] && identical=$((identical + 1))
     [ "$endnote" = refused ] && refused=$((refused + 1))
-    { [[ "$resumed" =~ ^(yes|lost)$ ]] && [ "$again" = yes ]; } || failed=$((failed + 1))
+    { [[ "$resumed" =~ ^(yes|lost|listed)$ ]] && [ "$again" = yes ]; } || failed=$((failed + 1))
   done <<<"$rows"
 } >"$work/table.tsv"
 column -t -s $'\t' -o ' | ' "$work/table.tsv" 2>/dev/null || cat "$work/table.tsv"
 echo
 echo "save points: $total; resumed as the straight game: $straight; saved, loaded and saved again identically: $identical"
 echo "ended before the end save (and that save refused): $refused; a building waiting for its place lost at the load: $lost"
+echo "gone otherwise from a change the load makes by the game's own rules (listed, with its cause): $listed"
 ((over)) && echo "drawn after the level's result (no save there): $over"
-((chain)) && echo "chains: $chains; played on through every load as the straight game: $chained; a building waiting for its place lost at a load: $chainlost"
+((chain)) && echo "chains: $chains; played on through every load as the straight game: $chainsstraight; a building waiting for its place lost at a load: $chainlost; gone otherwise from a listed change a load makes: $chainlisted"
 echo "differing: $failed"
 echo "time: ${elapsed} s on $jobs jobs; the table is in $work/table.tsv, each run under $work/<level>/<seed>/<point>/"
 [ -n "$draw" ] && echo "drawn from $draw, $drawn points a game: bash $0 --draw $draw --points $drawn${only:+ --only '$only'} plays them again"

@@ -176,6 +176,7 @@ void RegisterAI() {
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqPartsObserver_CreateParty_2>("zqPartsObserver_CreateParty_2");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqPartsObserver_CreateParty_3>("zqPartsObserver_CreateParty_3");
     Utility::RegisterConsoleCommand<xConsole::eAtom_zqPartsObserver_CreateParty_4>("zqPartsObserver_CreateParty_4");
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqDumpPartyCalls>("zqDumpPartyCalls");
     // The developer's text over every entity, and the two commands that hand it out.
     Utility::RegisterEntityExtender<EntityDebugInfo>();
     RegisterEntityDebugInfoCommands();

@@ -18,7 +18,9 @@
 #   cmake -DOUTPUT=<a run's output> -DANCHOR=<line> [-DEND=<lines>] -DOUT=<file> -P ResumeCompare.cmake
 # writes the report of the output after the anchor (to a line that begins with one of END), and
 #   cmake -DEXPECTED=<profile folder> -DACTUAL=<profile folder> -DOUT=<file> -DPROFILES=ON -P ResumeCompare.cmake
-# the difference of the player profiles two runs left (a run's TARVANE_PROFILE_DIR each).
+# the difference of the player profiles two runs left (a run's TARVANE_PROFILE_DIR each), and
+#   cmake -DCALLS=<dump> [-DEYE_SAVED=<output> -DEYE_LOADED=<output> -DAFTER=<commands>] -DOUT=<file> -P ResumeCompare.cmake
+# the changes a load makes by the game's own rules that a point's save met (listed_load_changes).
 #
 # Left outside the comparison, and only these (docs/resume-sweep.md gives the reasons):
 # - the identifiers of production orders ({uid "..."}): the system's UUID service draws them anew in
@@ -396,8 +398,59 @@ function(report_difference expected actual result)
   set(${result} "the report differs${minute}:\n  expected: ${x}\n  actual:   ${y}" PARENT_SCOPE)
 endfunction()
 
+# Two changes a load makes by the game's own rules are no part of the comparison, yet a resumed game
+# may go on otherwise from them (docs/resume-sweep.md): a point whose save met one is told apart,
+# with its cause, and only the saves below say so.
+# - A party call's candidates are saved without the empty places heroes left, so after a load the
+#   next hero to answer goes last instead of into the first empty place, and the call's order (which
+#   the random fill draws from) is another. `calls` is the dump the saving game wrote just before
+#   the save (zqDumpPartyCalls: "<definition> <id>: <entry> ...", "-" an empty place); an empty
+#   place before a candidate is such a call (one after the last candidate changes no order).
+# - The camera control is made anew at a load and derives the tilt again: a command given after the
+#   load that places at the eye (a crowd, a cast) places from another tilt once the loaded game's
+#   first quantum has derived it. `saved` and `loaded` are the outputs of the saving and the
+#   loading run, each with the line zqDumpCameraAngles wrote after what it played past the save
+#   point ("... View angle == ..."), `commands` the console commands the loading run gave there.
+# The causes go to `result` ("; " between them), "" when the save met neither.
+set(RESUME_EYE_COMMANDS zqSpawnCrowd zqBeginCastSpell zqEndCastSpell)
+function(listed_load_changes calls saved loaded commands result)
+  set(causes "")
+  if(EXISTS "${calls}")
+    file(STRINGS "${calls}" lines)
+    foreach(line IN LISTS lines)
+      if(line MATCHES "^[^:]+: (.*)$")
+        if(" ${CMAKE_MATCH_1} " MATCHES " - (.* )?0x[0-9a-f]+ ")
+          list(APPEND causes "a party call had empty places before a candidate at the save (${line}), which the save leaves out")
+        endif()
+      endif()
+    endforeach()
+  endif()
+  set(placing "")
+  foreach(command IN LISTS commands)
+    string(REGEX MATCH "^[^ ]+" name "${command}")
+    list(FIND RESUME_EYE_COMMANDS "${name}" eye)
+    if(eye GREATER -1)
+      set(placing "${command}")
+      break()
+    endif()
+  endforeach()
+  if(placing AND EXISTS "${saved}" AND EXISTS "${loaded}")
+    file(STRINGS "${saved}" before REGEX "View angle == " LIMIT_COUNT 1)
+    file(STRINGS "${loaded}" after REGEX "View angle == " LIMIT_COUNT 1)
+    string(REGEX REPLACE ".*View angle == " "" before "${before}")
+    string(REGEX REPLACE ".*View angle == " "" after "${after}")
+    if(NOT before STREQUAL after)
+      list(APPEND causes "the camera's tilt was derived again at the load (${before} saved, ${after} loaded) and \"${placing}\" placed from the eye after it")
+    endif()
+  endif()
+  list(JOIN causes "; " causes)
+  set(${result} "${causes}" PARENT_SCOPE)
+endfunction()
+
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE AND DEFINED OUT)
-  if(DEFINED ANCHOR)
+  if(DEFINED CALLS)
+    listed_load_changes("${CALLS}" "${EYE_SAVED}" "${EYE_LOADED}" "${AFTER}" difference)
+  elseif(DEFINED ANCHOR)
     file(READ ${OUTPUT} text)
     if(DEFINED END)
       report_from("${text}" "${ANCHOR}" difference "${END}")

@@ -5,6 +5,8 @@
 # re-armed event log warnings, the voices of the event log and the camera's tilt and distance) is
 # no difference, and nothing else is left out.
 # Of two player profiles, only a campaign entry's id and the last saves' names are left out.
+# A save that met a change a load makes by the game's own rules (a party call's empty places, the
+# camera's tilt read by a command that places at the eye) is told by its cause, and only such a save.
 include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
 file(REMOVE_RECURSE ${WORK})
 
@@ -127,3 +129,31 @@ profile(other_result "{00000001 00000002 00000003 00000004}" -3 p2)
 profile_difference(${WORK}/straight_profile ${WORK}/other_result difference)
 expect("another level result" "${difference}"
        "the profile differs, first in the block {campaigns, in its block {campaign, at line 8:\n  expected: {last_complete_result 3}\n  actual:   {last_complete_result -3}\n(${WORK}/straight_profile/profiles/0/0.profile and ${WORK}/other_result/profiles/0/0.profile)")
+
+# The changes a load makes that a save met: a party call with an empty place before a candidate,
+# and a tilt derived otherwise when a command after the load places at the eye.
+file(WRITE ${WORK}/calls/gap.txt "tavern 0x0029: 0x0100\ntavern 0x002a: 0x0101 - 0x018b -\n")
+file(WRITE ${WORK}/calls/trailing.txt "tavern 0x002a: 0x018b - -\n")
+file(WRITE ${WORK}/calls/none.txt "")
+file(WRITE ${WORK}/eye/saved.out "Saved game p1\n Yaw angle == 0.5;  View angle == 0.98279375\n")
+file(WRITE ${WORK}/eye/loaded.out "Loaded game p1\n Yaw angle == 0.5;  View angle == 0.8148736\n")
+file(WRITE ${WORK}/eye/same.out "Loaded game p1\n Yaw angle == 0.5;  View angle == 0.98279375\n")
+listed_load_changes(${WORK}/calls/gap.txt "" "" "" causes)
+expect("an empty place before a candidate" "${causes}"
+       "a party call had empty places before a candidate at the save (tavern 0x002a: 0x0101 - 0x018b -), which the save leaves out")
+foreach(case trailing none missing)
+  listed_load_changes(${WORK}/calls/${case}.txt ${WORK}/eye/saved.out ${WORK}/eye/loaded.out "zqKingdomAI 0" causes)
+  expect("no empty place before a candidate (${case}), no command at the eye" "${causes}" "")
+endforeach()
+listed_load_changes(${WORK}/calls/none.txt ${WORK}/eye/saved.out ${WORK}/eye/loaded.out "zqKingdomAI 0;zqSpawnCrowd bramblehog wild 12" causes)
+expect("a crowd placed from the tilt derived again" "${causes}"
+       "the camera's tilt was derived again at the load (0.98279375 saved, 0.8148736 loaded) and \"zqSpawnCrowd bramblehog wild 12\" placed from the eye after it")
+listed_load_changes(${WORK}/calls/none.txt ${WORK}/eye/saved.out ${WORK}/eye/same.out "zqSpawnCrowd bramblehog wild 12" causes)
+expect("a crowd placed from the same tilt" "${causes}" "")
+# As the sweep runs it: both causes, on one line.
+execute_process(COMMAND ${CMAKE_COMMAND} -DCALLS=${WORK}/calls/gap.txt -DEYE_SAVED=${WORK}/eye/saved.out -DEYE_LOADED=${WORK}/eye/loaded.out
+                        "-DAFTER=zqBeginCastSpell fireball" -DOUT=${WORK}/causes.txt -P ${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake
+                RESULT_VARIABLE rc)
+file(READ ${WORK}/causes.txt causes)
+expect("both causes, as a script" "${rc}: ${causes}"
+       "0: a party call had empty places before a candidate at the save (tavern 0x002a: 0x0101 - 0x018b -), which the save leaves out; the camera's tilt was derived again at the load (0.98279375 saved, 0.8148736 loaded) and \"zqBeginCastSpell fireball\" placed from the eye after it")

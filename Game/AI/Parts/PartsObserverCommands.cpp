@@ -1,12 +1,20 @@
 #include "Game/AI/Parts/PartsObserverCommands.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "Game/AI/Parts/PartsBuilder.h"
 #include "Game/AI/Parts/PartsObserver.h"
+#include "Game/EntityExtenders/ExtenderLookup.h"
+#include "Game/Utility/DumpFileName.h"
 #include "Game/Kingdoms/Kingdom.h"
 #include "Game/Kingdoms/Kingdoms.h"
 #include "engine/core/ConsoleWriter.h"
+#include "engine/entity/Entity.h"
+#include "engine/entity/RawId.h"
 #include "engine/entity/World.h"
+#include "engine/scene/Scene.h"
 #include "engine/script/Arguments.h"
 
 namespace xConsole {
@@ -23,7 +31,33 @@ const Game::Kingdom* ConsoleKingdom(const xDda::eValue& argument, const char* co
     return kingdom;
 }
 
+string HexId(const xEntity::eEntity* entity) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned>(entity->Id().Value()) & 0xFFFFu);
+    return text;
+}
+
 }  // namespace
+
+int eAtom_zqDumpPartyCalls::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
+    xScript::SetErr(result);
+    string name;
+    if (!xScript::GetStringArgument(name, args[0], "")) return 0;
+    const string fileName = name + ".txt";
+    if (!Utility::CheckDumpFileName("zqDumpPartyCalls", fileName)) return 0;
+    string text;
+    if (xScene::eScene::the) {
+        for (const xEntity::eEntity* building : xScene::eScene::the->Entities()) {
+            const Game::AI::PartsBuilder* builder = building && !building->Deleted() ? Game::FindExtender<Game::AI::PartsBuilder>(building) : nullptr;
+            if (!builder || builder->Heroes().empty()) continue;
+            text += building->RawId().Text() + " " + HexId(building) + ":";
+            for (const xEntity::eEntity* hero : builder->Heroes()) text += hero ? " " + HexId(hero) : string(" -");
+            text += "\n";
+        }
+    }
+    if (!Utility::WriteDump(fileName, text)) eWriter(MODE_ERROR) << "zqDumpPartyCalls: cannot write " << fileName << endl;
+    return 0;
+}
 
 int eAtom_zqPartsObserver_DestroyParties::Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void*) {
     xScript::SetErr(result);

@@ -6,12 +6,22 @@
 //     zqPartsObserver_CreateParty_3 <kingdom> <id> x3      argument order (_3, _4: three, four);
 //     zqPartsObserver_CreateParty_4 <kingdom> <id> x4      nothing unless every id names a unit
 // Units are given by their object ids (low 16 bits); the kingdom by its name, which must name a
-// kingdom of the scene. None of them answers.
+// kingdom of the scene. None of them answers. And one that writes what a save leaves out of the
+// calls:
+//     zqDumpPartyCalls <name>     into dumps/<name>.txt of the profile, a line per building whose
+//                                 call lists candidates: "<definition> <id>: <entry> ...", each
+//                                 entry a hero's id or "-" for the empty place a hero left (a save
+//                                 keeps the candidates only, so a loaded call has no such place)
 #include "Game/Utility/ConsoleCommand.h"
 
 namespace xConsole {
 
 class eAtom_zqPartsObserver_DestroyParties : public Utility::eConsoleCommand<1> {
+public:
+    int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
+};
+
+class eAtom_zqDumpPartyCalls : public Utility::eConsoleCommand<1> {
 public:
     int Execute(xDda::eValue& result, std::span<const xDda::eValue> args, void* data) override;
 };

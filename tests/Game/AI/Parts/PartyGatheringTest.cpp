@@ -1,14 +1,16 @@
 // A building's call: candidates, picks with ranks, the party made when it closes with success, the
 // candidates released; the observer's destruction that waits for the leader to leave a shop, its
-// ids across saves, and the console commands.
+// ids across saves, the console commands, and the empty places a save leaves out of a call.
 #include "Game/AI/Parts/PartiesFixture.h"
 
+#include <cstdio>
 #include <string>
 
 #include "Game/AI/Parts/PartsObserverCommands.h"
 #include "engine/core/ConsoleCapture.h"
 #include "engine/script/Console.h"
 #include "support/SdlRoundTrip.h"
+#include "support/TempFolder.h"
 
 namespace AITest {
 namespace {
@@ -127,6 +129,44 @@ TEST_F(PartyGatheringTest, ConsoleMakesPartiesOnlyOfExistingUnitsAndKingdoms) {
     EXPECT_EQ(Parts().FindParty(0, Red())->GetLeader()->Owner(), c);
     run("zqPartsObserver_DestroyParties red");
     EXPECT_EQ(Parts().FindParty(0, Red()), nullptr);
+}
+
+// A hero that leaves a call leaves an empty place, which the next hero to answer takes; a save
+// keeps only the candidates, so a loaded call puts that hero last. The dump shows such a place
+// where the save cannot, for whoever compares a loaded game with the straight one.
+TEST_F(PartyGatheringTest, TheCallsDumpShowsTheEmptyPlacesASaveLeavesOut) {
+    Utility::RegisterConsoleCommand<xConsole::eAtom_zqDumpPartyCalls>("zqDumpPartyCalls");
+    TestSupport::ScopedProfileFolder profile;
+    const auto id = [](const xEntity::eEntity* entity) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%04x", static_cast<unsigned>(entity->Id().Value()));
+        return std::string(text);
+    };
+    xEntity::eEntity* tavern = Tavern();
+    Builder(tavern).ActivateCasting();
+    Tavern();
+    xEntity::eEntity* left = Knight();
+    xEntity::eEntity* stays = Knight();
+    for (xEntity::eEntity* hero : {left, stays}) Builder(tavern).AddHero(hero);
+    Builder(tavern).RemoveHero(left);
+    const auto dump = [&] {
+        EXPECT_TRUE(xConsole::ExecString("zqDumpPartyCalls calls"));
+        return TestSupport::TempFolder::Read((profile.Folder().Path() / "dumps" / "calls.txt").string());
+    };
+    EXPECT_EQ(dump(), "tavern " + id(tavern) + ": - " + id(stays) + "\n") << "the other tavern lists nobody";
+
+    Game::AI::PartsBuilder loaded;
+    auto store = [](Game::AI::PartsBuilder& b, xIo::xSdl::eWriter& w) { b.Store(w, nullptr); };
+    auto load = [](Game::AI::PartsBuilder& b, xIo::xSdl::eReader& r) {
+        r.Walk([&](xIo::xSdl::eReaderIterator& it) { b.LoadIt(it); });
+    };
+    EXPECT_TRUE(TestSupport::SdlStoreLoadStore(Builder(tavern), loaded, store, load));
+    xEntity::eEntity* next = Knight();
+    Builder(tavern).AddHero(next);
+    loaded.AddHero(next);
+    EXPECT_EQ(Builder(tavern).Heroes()[0], next) << "the straight call: the empty place";
+    EXPECT_EQ(loaded.Heroes()[1], next) << "the loaded call: last";
+    EXPECT_EQ(dump(), "tavern " + id(tavern) + ": " + id(next) + " " + id(stays) + "\n");
 }
 
 }  // namespace
