@@ -119,10 +119,31 @@ play() {
   echo $? >"$base.rc"
 }
 
+# The save point "M+Q" $1 as the game's clock stands there. The level plays its first quantum before
+# any point, so the quanta of minute 0 count after it: "0+3749" closes the first minute, the moment
+# "1+0" names, and game minutes (--minutes) played from there begin with the second.
+on_clock() {
+  local m=${1%+*} q=${1#*+}
+  if ((m == 0 && q + 1 >= 3750)); then
+    m=$(((q + 1) / 3750))
+    q=$(((q + 1) % 3750))
+  fi
+  echo "$m+$q"
+}
+
+# The game minutes (--minutes) that play from the save point $1 on to the end of the minute $2.
+minutes_to() {
+  local at
+  at=$(on_clock "$1")
+  echo $(($2 - ${at%+*}))
+}
+
 # The arguments that play from the save point "M+Q" $1 on to $2 (or from the start when $1 is empty):
 # whole minutes first, then quanta.
 advance() {
-  local from=${1:-0+0} to=$2
+  local from to
+  from=$(on_clock "${1:-0+0}")
+  to=$(on_clock "$2")
   local fm=${from%+*} fq=${from#*+} tm=${to%+*} tq=${to#*+}
   if ((tm > fm)); then
     echo "--minutes $((tm - fm))$( ((tq > 0)) && echo " --quanta $tq")"
@@ -291,7 +312,8 @@ one_point() {
   read_case "$name"
   IFS=',' read -ra point_list <<<"$4"
   local first=${point_list[0]} point=${point_list[$((index - 1))]}
-  local minutes=$((end - ${point%+*}))
+  local minutes
+  minutes=$(minutes_to "$point" "$end")
   local dir=$work/$name/$seed/$index
   rm -rf "$dir"
   mkdir -p "$dir/straight" "$dir/fresh" "$dir/again"
@@ -419,7 +441,9 @@ link_route() {
   local from=$1 to=$2
   if [ -z "$from" ] || [ -z "$to" ]; then
     read -ra to_next <<<"$(advance "$3" "$4")"
-    upto="minute $(( ${4%+*} + 1 )) ("
+    local at
+    at=$(on_clock "$4")
+    upto="minute $(( ${at%+*} + 1 )) ("
     return
   fi
   if ((to / 60000 > from / 60000)); then
@@ -506,7 +530,7 @@ one_chain() {
     else
       # The last link: to the end, as the straight game of this point.
       play "$profile" "$profile/run" --seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame $loaded" \
-        --minutes "$((end - ${point%+*}))" --exec "zqSaveGame end"
+        --minutes "$(minutes_to "$point" "$end")" --exec "zqSaveGame end"
       local straight_end why
       straight_end=$(ending "$straight/run" "$straight" "Saved game p$here")
       endnote=$straight_end
@@ -561,6 +585,9 @@ draw_points() {
   done
   printf '%s\n' "${quanta[@]}" | sort -n | awk '{ printf "%s%d+%d", (NR > 1 ? "," : ""), $1 / 3750, $1 % 3750 }'
 }
+
+# Sourced (tests/scripts/ResumeSweepPointsTest.sh), it only defines the functions above.
+[[ "${BASH_SOURCE[0]}" == "$0" ]] || return 0
 
 if [ "${1:-}" = --point ] || [ "${1:-}" = --chain-of ]; then
   mode=$1
