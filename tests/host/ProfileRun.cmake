@@ -4,13 +4,18 @@
 #   profile_run(<expected exit code> <arguments>...)
 # Another exit code or a sanitizer report fails the test; the run's standard output is left in
 # `out`, its error output in `err`. A run may take 60 s, or PROFILE_RUN_TIMEOUT seconds when the
-# script sets it (game minutes played on a crowded machine).
+# script sets it (game minutes played on a crowded machine). A script whose runs play in several
+# profile folders sets PROFILE_RUN_FOLDER to the one the next run plays in.
 function(profile_run expected_rc)
   set(timeout 60)
   if(DEFINED PROFILE_RUN_TIMEOUT)
     set(timeout ${PROFILE_RUN_TIMEOUT})
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/profile ${TARVANE} --data ${DATA} ${ARGN}
+  set(folder ${WORK}/profile)
+  if(DEFINED PROFILE_RUN_FOLDER)
+    set(folder ${PROFILE_RUN_FOLDER})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${folder} ${TARVANE} --data ${DATA} ${ARGN}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${timeout})
   if(NOT rc STREQUAL "${expected_rc}" OR err MATCHES "Sanitizer|runtime error")
     message(FATAL_ERROR "exit \"${rc}\" (${expected_rc} expected) for ${ARGN}\n${out}\n${err}")

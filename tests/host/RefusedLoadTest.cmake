@@ -13,20 +13,15 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ProfileRun.cmake)
 # Game minutes on a crowded machine with the sanitizers.
-set(run_timeout 900)
+set(PROFILE_RUN_TIMEOUT 900)
 
-# A run in the profile folder ${WORK}/<profile>: another exit code or a sanitizer report fails the test;
-# its output is left in `out`, its error output in `err`.
-function(run_in profile expected_rc)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env TARVANE_PROFILE_DIR=${WORK}/${profile} ${TARVANE} --data ${DATA} ${ARGN}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT ${run_timeout})
-  if(NOT rc STREQUAL "${expected_rc}" OR err MATCHES "Sanitizer|runtime error")
-    message(FATAL_ERROR "exit \"${rc}\" (${expected_rc} expected) for ${ARGN}\n${out}\n${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+# A run in the profile folder ${WORK}/<profile> (ProfileRun.cmake's profile_run).
+macro(run_in profile expected_rc)
+  set(PROFILE_RUN_FOLDER ${WORK}/${profile})
+  profile_run(${expected_rc} ${ARGN})
+endmacro()
 
 # The run with the loads and its twin start from the same profile, which the damaged save's run
 # (a campaign's progress goes into its profile) leaves as it was: each plays in a copy of it.
