@@ -473,6 +473,46 @@ TEST_F(NetworkTest, AClientSilentThroughALongLoadPlaysOnOnceItAnswers) {
     EXPECT_FALSE(disconnected);
 }
 
+// A client silent through a long load acknowledges, once it runs again, every resend that waited
+// for it in its socket, the oldest too: those acknowledgements read its silence as the round trip,
+// and a resend is timed by the round trip at its first send. A datagram of the play lost early is
+// resent within seconds all the same, not when that round trip says - later than the play's
+// time-out, which would end a connection that answers.
+TEST_F(NetworkTest, AClientWhoseSilenceReadsAsItsRoundTripHasADatagramLostInPlayResent) {
+    Join();
+    HoldClock();
+    TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
+    ASSERT_NO_FATAL_FAILURE(StartAndLoad());
+    xConsole::eCapture console;
+    for (int i = 0; i < 130; ++i) {
+        enet_time_set(enet_time_get() + 1000);
+        MP::Update(16, 16);
+    }
+    while (ServiceClient(1)) {
+    }
+    Net::ePacket wait;
+    wait.kind = Net::eKind::Wait;
+    Send(Net::EncodePacket(wait));
+    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+    // The host's next datagram, a ping, goes astray.
+    enet_time_set(enet_time_get() + 1000);
+    MP::Update(16, 16);
+    char bytes[4096];
+    ENetBuffer buffer{bytes, sizeof bytes};
+    ENetAddress from;
+    int lost = 0;
+    while (enet_socket_receive(client->socket, &from, &buffer, 1) > 0) ++lost;
+    ASSERT_GT(lost, 0) << "the host sent its client nothing to lose";
+    for (int i = 0; i < 150; ++i) {
+        enet_time_set(enet_time_get() + 1000);
+        Frame();
+    }
+    EXPECT_EQ(left.received, std::vector<int>{}) << console.Text();
+    EXPECT_EQ(console.Text().find("is lost"), std::string::npos) << console.Text();
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+    EXPECT_FALSE(disconnected);
+}
+
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
     Join();
     host->SetTimeouts(50, 400);
