@@ -203,6 +203,28 @@ protected:
         ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
     }
 
+    // What has reached the bare client's socket, read and dropped as lost on the way; how many
+    // datagrams.
+    int LoseWhatReachedTheClient() {
+        char bytes[4096];
+        ENetBuffer buffer{bytes, sizeof bytes};
+        ENetAddress from;
+        int lost = 0;
+        while (enet_socket_receive(client->socket, &from, &buffer, 1) > 0) ++lost;
+        return lost;
+    }
+    // The game plays on for `seconds` of ENet's clock, the client answering: it is kept.
+    void ExpectTheClientKeptThrough(int seconds, TestSupport::EventRecorder& left, xConsole::eCapture& console) {
+        for (int i = 0; i < seconds; ++i) {
+            enet_time_set(enet_time_get() + 1000);
+            Frame();
+        }
+        EXPECT_EQ(left.received, std::vector<int>{}) << console.Text();
+        EXPECT_EQ(console.Text().find("is lost"), std::string::npos) << console.Text();
+        EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+        EXPECT_FALSE(disconnected);
+    }
+
     int places = 2;  // of the session the host creates
     std::unique_ptr<MP::Network> host;
     ENetHost* client = nullptr;
@@ -445,17 +467,10 @@ TEST_F(NetworkTest, AClientSilentThroughALongLoadPlaysOnOnceItAnswers) {
     xConsole::eCapture console;
     // 130 s of the client's load, inside the load's limit: the host's pings go unanswered, their
     // resends ever further apart, and none of them is acknowledged.
-    const auto lose = [&] {
-        char bytes[4096];
-        ENetBuffer buffer{bytes, sizeof bytes};
-        ENetAddress from;
-        while (enet_socket_receive(client->socket, &from, &buffer, 1) > 0) {
-        }
-    };
     for (int i = 0; i < 130; ++i) {
         enet_time_set(enet_time_get() + 1000);
         MP::Update(16, 16);
-        lose();
+        LoseWhatReachedTheClient();
     }
     // The client has loaded, answers and waits: the game plays, for longer than the last resend
     // of the load waits.
@@ -463,14 +478,7 @@ TEST_F(NetworkTest, AClientSilentThroughALongLoadPlaysOnOnceItAnswers) {
     wait.kind = Net::eKind::Wait;
     Send(Net::EncodePacket(wait));
     ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
-    for (int i = 0; i < 150; ++i) {
-        enet_time_set(enet_time_get() + 1000);
-        Frame();
-    }
-    EXPECT_EQ(left.received, std::vector<int>{}) << console.Text();
-    EXPECT_EQ(console.Text().find("is lost"), std::string::npos) << console.Text();
-    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
-    EXPECT_FALSE(disconnected);
+    ExpectTheClientKeptThrough(150, left, console);
 }
 
 // A client silent through a long load acknowledges, once it runs again, every resend that waited
@@ -497,20 +505,8 @@ TEST_F(NetworkTest, AClientWhoseSilenceReadsAsItsRoundTripHasADatagramLostInPlay
     // The host's next datagram, a ping, goes astray.
     enet_time_set(enet_time_get() + 1000);
     MP::Update(16, 16);
-    char bytes[4096];
-    ENetBuffer buffer{bytes, sizeof bytes};
-    ENetAddress from;
-    int lost = 0;
-    while (enet_socket_receive(client->socket, &from, &buffer, 1) > 0) ++lost;
-    ASSERT_GT(lost, 0) << "the host sent its client nothing to lose";
-    for (int i = 0; i < 150; ++i) {
-        enet_time_set(enet_time_get() + 1000);
-        Frame();
-    }
-    EXPECT_EQ(left.received, std::vector<int>{}) << console.Text();
-    EXPECT_EQ(console.Text().find("is lost"), std::string::npos) << console.Text();
-    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
-    EXPECT_FALSE(disconnected);
+    ASSERT_GT(LoseWhatReachedTheClient(), 0) << "the host sent its client nothing to lose";
+    ExpectTheClientKeptThrough(150, left, console);
 }
 
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
