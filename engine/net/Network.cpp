@@ -890,6 +890,13 @@ void Network::NameDeparture(uint32_t client, const string& name, const string& c
 
 void Network::HostGone(const string& reason, bool fault) {
     Library::ePeer& me = Library::Peer(0);
+    // The sessions this joiner found are its host's and go with its connection: no join goes to a
+    // host that is gone (the library would take the host's number for a peer of this process),
+    // whatever the same look at the connections brought before the end.
+    if (!me.found.empty()) {
+        me.found.clear();
+        Library::Reply(0, EV_FOUND_SESSIONS_CHANGED);
+    }
     if (Library::eSession* session = Library::FindSession(me.session)) {
         // In a game the stop says it.
         if (fault && m_phase == ePhase::Lobby && !m_hosting && m_lobbyEnd.empty()) {

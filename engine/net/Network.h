@@ -11,7 +11,8 @@
 // The game's course over the network, as the library's replies drive the game's states:
 //   lobby     the client connects to its host once its LAN lobby is open, finds the host's
 //             session (its card) and joins it by itself; kingdoms, readiness and chat go as
-//             session messages
+//             session messages. The cards go with the host's connection: no join goes to a host
+//             that is gone
 //   start     the host's StartMultiplayerGame sends every client the seed, the options and the
 //             kingdoms of its players then, which every peer's load makes players of
 //   load      once the start's replies are delivered, each peer's library loads the session's

@@ -14,7 +14,8 @@
 // and says goodbye, so its client hears of it at once; a host that leaves, or whose program ends,
 // tells every connection that the session ended, joined or not, busy or halfway in. A joiner in
 // the lobby knows at once when its host ended the session (by its record or by its goodbye),
-// turned its join away, dropped it or is gone, and why; a joiner connected to its host, or whose
+// turned its join away, dropped it or is gone, and why, and makes no join to a host that is gone,
+// though it found the host's session as the host ended; a joiner connected to its host, or whose
 // request its host never took, ends at once when the system says the host's port closed, however
 // far ENet's resends have backed off, and waits for a silent host. A client's goodbye is
 // its departure at once, quoted whole by the host, and its cause though its port closed before the
@@ -38,9 +39,12 @@
 #include <vector>
 
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/DebugCapture.h"
+#include "engine/core/Format.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/NetPacket.h"
 #include "engine/net/Network.h"
@@ -1339,6 +1343,65 @@ TEST(NetworkLostHostTest, AJoinerEndsAtOnceWhenItsHostsPortClosesAndWaitsForASil
     joiner.reset();
     NetTest::EndSampleScenes();
 }
+
+// A joiner that found its host's session as the host ended (its goodbye, or its port closed, taken
+// in the same look at the connections as the card: the host's end came between the card and the
+// join, as on a loaded machine) makes no join: the host's sessions go with its connection. Only the
+// lobby's end says what happened - no error of the library, which would otherwise take the join for
+// one to a peer of this process, and no text for the game to show. A join asked for later fails.
+struct eGoneHostCase {
+    const char* what;
+    bool portClosed;  // else the host's goodbye: the session ended
+    const char* end;  // LobbyEnd then ("%1%": the host's port)
+};
+
+void PrintTo(const eGoneHostCase& c, std::ostream* out) { *out << c.what; }
+
+class NetworkGoneHostTest : public ::testing::TestWithParam<eGoneHostCase> {};
+
+TEST_P(NetworkGoneHostTest, AJoinerMakesNoJoinToAHostWhoseConnectionIsGone) {
+    const eGoneHostCase& c = GetParam();
+    ENetAddress bound{};
+    ENetHost* bare = nullptr;
+    std::unique_ptr<MP::Network> joiner;
+    ENetPeer* peer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
+    const xDebug::eCapture errors;
+    TestSupport::EventRecorder shown{MP::EV_CONNECTION_MESSAGE};
+    MP::PeerMessage card;
+    card.kind = MP::PeerMessage::eKind::Card;
+    card.found.card = LobbySnapshot(true).snapshot.card;
+    card.found.players = 1;
+    // The card as the joiner's look at its connections reads it, the host's end behind it.
+    ASSERT_TRUE(MP::Loopback::ReceiveFromPeer(MP::Network::HOST_PEER, 0, MP::EncodePeerMessage(card)));
+    ASSERT_EQ(MP::GetFoundSessions().size(), 1u);
+    if (c.portClosed) {
+        enet_host_destroy(bare);
+        bare = nullptr;
+    } else {
+        enet_peer_disconnect(peer, static_cast<enet_uint32>(MP::Network::eGoodbye::SessionEnded));
+        enet_host_flush(bare);
+    }
+    UpdateJoiner(*joiner, std::chrono::seconds(10));
+    // A join would go in one of the updates that follow the end.
+    for (int i = 0; i < 3; ++i) MP::Update(16, 16);
+    EXPECT_EQ(joiner->LobbyEnd(), format(c.end, bound.port).str()) << c.what;
+    EXPECT_TRUE(MP::GetFoundSessions().empty()) << "the sessions of a host that is gone";
+    EXPECT_TRUE(errors.Errors().empty()) << errors.Texts().front();
+    EXPECT_TRUE(shown.received.empty()) << "a text for the game to show, beside the lobby's end";
+    EXPECT_FALSE(MP::LanJoinSession(card.found.card.id, ""));
+    MP::Loopback::Deliver();
+    EXPECT_TRUE(errors.Errors().empty()) << errors.Texts().front();
+    MP::SetTransport(nullptr);
+    joiner.reset();
+    if (bare) enet_host_destroy(bare);
+    NetTest::EndSampleScenes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, NetworkGoneHostTest,
+                         ::testing::Values(eGoneHostCase{"TheHostsGoodbye", false, "the host ended the session"},
+                                           eGoneHostCase{"ItsPortClosed", true, "the host at 127.0.0.1:%1% is gone: its port is closed"}),
+                         [](const ::testing::TestParamInfo<eGoneHostCase>& info) { return std::string(info.param.what); });
 
 // A joiner whose program ends while its host is busy (not looking at its connections): with nothing
 // for the host to read it closes its connection at once, so the host does not wait for ENet's
