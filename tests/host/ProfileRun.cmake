@@ -57,3 +57,11 @@ function(read_error_log)
   endif()
   set(log "${log}" PARENT_SCOPE)
 endfunction()
+
+# A profile Alice in slot 0 with one save, "first", of the sample level, made by the program and
+# copied to ${WORK}/made for the script to take its files from (the save's folder in `save`).
+macro(profile_run_made_save)
+  profile_run(0 --level single_missions/sample --quanta 5 --exec "zqAddProfile Alice 0" --exec "zqSaveGame first")
+  file(COPY ${WORK}/profile/ DESTINATION ${WORK}/made)
+  set(save profiles/0/saves/singles/save0)
+endmacro()

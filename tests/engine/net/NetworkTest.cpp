@@ -201,10 +201,23 @@ protected:
     // The game started, loaded and waited for on both sides: the lock-step runs.
     void Play() {
         ASSERT_NO_FATAL_FAILURE(StartAndLoad());
+        ASSERT_NO_FATAL_FAILURE(ClientLoadedAndWaits());
+    }
+    // The client has loaded and waits: the lock-step runs.
+    void ClientLoadedAndWaits() {
         Net::ePacket wait;
         wait.kind = Net::eKind::Wait;
         Send(Net::EncodePacket(wait));
         ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+    }
+    // `seconds` of ENet's clock in which only the host runs, the client busy loading; what reaches
+    // the client meanwhile is lost on the way when `lose` is set, else it waits in its socket.
+    void ClientSilentInTheLoad(int seconds, bool lose) {
+        for (int i = 0; i < seconds; ++i) {
+            enet_time_set(enet_time_get() + 1000);
+            MP::Update(16, 16);
+            if (lose) LoseWhatReachedTheClient();
+        }
     }
 
     // What has reached the bare client's socket, read and dropped as lost on the way; how many
@@ -422,10 +435,7 @@ TEST_F(NetworkTest, AClientBusyLoadingKeepsItsConnectionPastENetsTimeOutOfPlay) 
     EXPECT_EQ(MP::GetSessionClients().size(), 2u) << "the client is waited for while it loads";
     EXPECT_EQ(console.Text().find("is lost"), std::string::npos) << console.Text();
     // The client has loaded, answers and waits: the game plays.
-    Net::ePacket wait;
-    wait.kind = Net::eKind::Wait;
-    Send(Net::EncodePacket(wait));
-    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+    ASSERT_NO_FATAL_FAILURE(ClientLoadedAndWaits());
     EXPECT_FALSE(disconnected);
 }
 
@@ -471,17 +481,10 @@ TEST_F(NetworkTest, AClientSilentThroughALongLoadPlaysOnOnceItAnswers) {
     xConsole::eCapture console;
     // 130 s of the client's load, inside the load's limit: the host's pings go unanswered, their
     // resends ever further apart, and none of them is acknowledged.
-    for (int i = 0; i < 130; ++i) {
-        enet_time_set(enet_time_get() + 1000);
-        MP::Update(16, 16);
-        LoseWhatReachedTheClient();
-    }
+    ClientSilentInTheLoad(130, true);
     // The client has loaded, answers and waits: the game plays, for longer than the last resend
     // of the load waits.
-    Net::ePacket wait;
-    wait.kind = Net::eKind::Wait;
-    Send(Net::EncodePacket(wait));
-    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+    ASSERT_NO_FATAL_FAILURE(ClientLoadedAndWaits());
     ExpectTheClientKeptThrough(150, left, console);
 }
 
@@ -496,16 +499,10 @@ TEST_F(NetworkTest, AClientWhoseSilenceReadsAsItsRoundTripHasADatagramLostInPlay
     TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
     ASSERT_NO_FATAL_FAILURE(StartAndLoad());
     xConsole::eCapture console;
-    for (int i = 0; i < 130; ++i) {
-        enet_time_set(enet_time_get() + 1000);
-        MP::Update(16, 16);
-    }
+    ClientSilentInTheLoad(130, false);
     while (ServiceClient(1)) {
     }
-    Net::ePacket wait;
-    wait.kind = Net::eKind::Wait;
-    Send(Net::EncodePacket(wait));
-    ASSERT_TRUE(Until([&] { return host->Phase() == MP::Network::ePhase::Playing; }));
+    ASSERT_NO_FATAL_FAILURE(ClientLoadedAndWaits());
     // The host's next datagram, a ping, goes astray.
     enet_time_set(enet_time_get() + 1000);
     MP::Update(16, 16);
