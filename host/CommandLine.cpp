@@ -128,8 +128,9 @@ constexpr eExitCode kExitCodes[] = {
         "start with), a failed assertion or a fatal error ended the game, a\n"
         "console command, script, level or multiplayer wait failed, the network\n"
         "could not be opened, or a profile, the profile list or an option file\n"
-        "could not be written (something of the player's is not stored); standard\n"
-        "error says why"},
+        "could not be written, or a profile folder set aside by a delete or replace\n"
+        "could not be put back or removed (something of the player's is not stored\n"
+        "or not where it belongs); standard error says why"},
     {2, "a bad command line: an unknown option, a missing or bad value, a resource\n"
         "folder that does not exist, a bad --host or --join address, --join\n"
         "without --name, a multiplayer wait without --host or --join"},
@@ -155,7 +156,12 @@ constexpr eVariable kEnvironment[] = {
      "point named (POINT:N at its N-th pass), of leaving a won campaign level:\n"
      "aftermath, result, proceed, transfer, close, written; of a profile or a\n"
      "save deleted or replaced: aside, list, created, remove; of a folder's\n"
-     "write check: probe"},
+     "write check: probe; of a profile's folder moved out of every slot:\n"
+     "moved; of a profile made active: looked"},
+    {"TARVANE_HOLD_AT",
+     "for tests of runs side by side: the run stops itself (SIGSTOP) at each\n"
+     "pass of the point named (POINT:N at its N-th only), one of those of\n"
+     "TARVANE_KILL_AT, until it is let go on (SIGCONT)"},
 };
 
 // The lines of a text, each indented.

@@ -161,15 +161,24 @@ void Profile::Write(xIo::xSdl::eWriter& writer, bool say) const {
     }
 }
 
-bool Profile::Load(const std::string& profileRoot, std::string* unwritten) {
+Profile::eLoaded Profile::Load(const std::string& profileRoot, bool make, std::string* unwritten) {
     const std::string folder = Folder(profileRoot);
     const std::string file = FileName(profileRoot);
+    // The folder is held before its file is read, so that the folder held is the one the bytes
+    // came from even when another run moves it aside in between; and the bytes are read once, so
+    // that a file gone between a look and its read is missing, never an empty profile.
+    HoldFolder(profileRoot);
+    std::optional<std::string> bytes = xIo::xRepository::Exist(file) ? xIo::ResourceBytes(file) : std::nullopt;
+    const bool exists = bytes.has_value();
+    if (!exists && !make) {
+        m_folder.reset();
+        return eLoaded::MISSING;
+    }
     m_refused = false;
     m_newer = false;
     m_newerSaid = false;
     bool read = true;
-    const bool exists = xIo::xRepository::Exist(file);
-    m_diskBytes = exists ? xIo::ResourceBytes(file) : std::nullopt;
+    m_diskBytes = std::move(bytes);
     if (!exists) {
         // The account and the last save names are the game's, not the profile's (Reset keeps
         // them): a profile made while another is active is first written with that one's.
@@ -196,7 +205,7 @@ bool Profile::Load(const std::string& profileRoot, std::string* unwritten) {
     // A new profile lists its own (empty) saves folder too, never the last profile's.
     m_saves.SetProfileFolder(xIo::JoinName(folder, "saves"));
     m_fileText = Text();
-    return read;
+    return read ? eLoaded::READ : eLoaded::REFUSED;
 }
 
 void Profile::LoadFrom(xIo::xSdl::eReader& reader) {

@@ -56,13 +56,18 @@ public:
     // With `failure` given, a failed write is not said but left there ("<file>: <why>") for the
     // caller to say. A folder the write made for the file is not left behind by a failed write.
     bool Store(const std::string& profileRoot, std::string* failure = nullptr) const;
-    // Reads the profile file, or writes it from the current state when it is missing (event
-    // 7000070 once written: a profile made while another was active has that one's account and
-    // last save names); then lists the profile's saves. False when the file was refused
-    // (reported, unless this is the file, unchanged, whose refusal was said last). With
-    // `unwritten` given, a missing file that cannot be written is left there for the caller to say
-    // (Store's `failure`).
-    bool Load(const std::string& profileRoot, std::string* unwritten = nullptr);
+    // What Load found: the file read (or, missing, made from the current state), refused, or
+    // missing and not to be made.
+    enum class eLoaded { READ, REFUSED, MISSING };
+    // Reads the profile file, or writes it from the current state when it is missing and `make`
+    // is given (event 7000070 once written: a profile made while another was active has that one's
+    // account and last save names); then lists the profile's saves. REFUSED when the file was
+    // refused (reported, unless this is the file, unchanged, whose refusal was said last). Without
+    // `make`, a missing file is MISSING and nothing changes: only a caller holding the profile
+    // folder's lock, with what other runs set aside settled, may make it, since its folder may be
+    // set aside by another run's delete or replace at that moment. With `unwritten` given, a
+    // missing file that cannot be written is left there for the caller to say (Store's `failure`).
+    eLoaded Load(const std::string& profileRoot, bool make, std::string* unwritten = nullptr);
     // Whether Store would write nothing: the file on the disk is the one this run last read or
     // wrote, and holds the profile as it is (a file refused or of a newer version counts as not).
     bool AsOnDisk(const std::string& profileRoot) const;

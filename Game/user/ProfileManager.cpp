@@ -108,12 +108,77 @@ std::string SlotPath(int slot) {
     return path;
 }
 
-// The first "<slot>.unlisted" ("<slot>.unlisted.2" and on) beside the slots that is not taken.
-fs::path UnlistedPath(const fs::path& profiles, int slot) {
+// A folder on its way out of every slot is first renamed to its new name with this mark, and takes
+// the name itself only once its move is said: a run killed in between leaves the mark, and the next
+// start says the move (SayUnsaidMoves). A run killed after the line and before that rename has its
+// move said again by the next start: twice then, never not at all.
+constexpr std::string_view kUnsaidSuffix = ".unsaid~";
+
+fs::path Unsaid(const fs::path& path) { return fs::path(path.string() + std::string(kUnsaidSuffix)); }
+
+bool Taken(const fs::path& path) {
     std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+// The first "<slot>.unlisted" ("<slot>.unlisted.2" and on) beside the slots that is not taken,
+// nor on its way there.
+fs::path UnlistedPath(const fs::path& profiles, int slot) {
     for (int number = 1;; ++number) {
         fs::path path = profiles / (std::to_string(slot) + ".unlisted" + (number > 1 ? "." + std::to_string(number) : ""));
-        if (!fs::exists(fs::symlink_status(path, error))) return path;
+        if (!Taken(path) && !Taken(Unsaid(path))) return path;
+    }
+}
+
+// A folder's move out of every slot (MoveOut): its name on the way and the one it takes.
+struct eMoveOut {
+    fs::path unsaid;
+    fs::path to;
+};
+
+// Moves `from` on its way to the first free "<slot>.unlisted" beside it; the caller says the move,
+// then ends it (EndMoveOut). False, with the system's error, when it cannot be moved.
+bool MoveOut(const fs::path& from, int slot, eMoveOut& move, std::error_code& error) {
+    move.to = UnlistedPath(from.parent_path(), slot);
+    move.unsaid = Unsaid(move.to);
+    fs::rename(from, move.unsaid, error);
+    if (error) return false;
+    xPlatform::KillPoint("moved");
+    return true;
+}
+
+// The move said: the folder takes its name. One that cannot is said; the next start tries again.
+void EndMoveOut(const eMoveOut& move) {
+    std::error_code error;
+    fs::rename(move.unsaid, move.to, error);
+    if (error)
+        xConsole::eWriter(xConsole::MODE_ERROR) << "The folder " << move.unsaid.string() << " cannot be renamed to " << move.to.string()
+                                                << ": " << error.message() << xConsole::endl;
+}
+
+// The moves out of a slot a run did not live to say: "<slot>.unlisted….unsaid~" beside the slots.
+std::vector<std::pair<fs::path, int>> UnsaidMoves(const fs::path& profiles) {
+    std::vector<std::pair<fs::path, int>> found;
+    std::error_code error;
+    for (fs::directory_iterator it(profiles, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(kUnsaidSuffix) || name.size() < 2 || name[0] < '0' || name[0] >= '0' + ProfileManager::kSlots ||
+            !name.substr(1).starts_with(".unlisted"))
+            continue;
+        found.emplace_back(it->path(), name[0] - '0');
+    }
+    return found;
+}
+
+// Says each move out of a slot a run did not live to say, and ends it.
+void SayUnsaidMoves(const fs::path& profiles) {
+    for (const auto& [unsaid, slot] : UnsaidMoves(profiles)) {
+        eMoveOut move{unsaid, fs::path(unsaid.string().substr(0, unsaid.string().size() - kUnsaidSuffix.size()))};
+        if (Taken(move.to)) move.to = UnlistedPath(profiles, slot);
+        xConsole::eWriter(xConsole::MODE_ERROR) << "A profile folder moved out of slot " << slot
+                                                << " by a run that ended before it said so is kept out of every slot in "
+                                                << move.to.string() << xConsole::endl;
+        EndMoveOut(move);
     }
 }
 
@@ -155,7 +220,7 @@ std::string ProfileManager::FinishSetAside() {
     // a profile folder another run only reads stays as it is.
     std::error_code error;
     if (!fs::is_directory(profiles, error)) return {};
-    bool left = !FoldersSetAside(profiles).empty();
+    bool left = !FoldersSetAside(profiles).empty() || !UnsaidMoves(profiles).empty();
     for (int slot = 0; slot < kSlots && !left; ++slot)
         left = SaveLoad::SaveLoadManager::DeletesLeft(xIo::JoinName(SlotFolder(slot), "saves"));
     if (!left) return {};
@@ -176,6 +241,7 @@ std::string ProfileManager::FinishSetAside() {
 }
 
 void ProfileManager::SettleSetAside() {
+    for (eStuck& stuck : m_stuck) stuck = {};
     const std::string first = SlotPath(0);
     if (first.empty()) return;
     const fs::path profiles = fs::path(first).parent_path();
@@ -183,6 +249,7 @@ void ProfileManager::SettleSetAside() {
     if (!fs::is_directory(profiles, error)) return;
     // The saves of every slot: what a killed delete of a save left aside is no save.
     for (int slot = 0; slot < kSlots; ++slot) SaveLoad::SaveLoadManager::FinishDeletes(xIo::JoinName(SlotFolder(slot), "saves"));
+    SayUnsaidMoves(profiles);
     std::vector<eSetAside> found = FoldersSetAside(profiles);
     std::erase_if(found, [](const eSetAside& aside) { return !g_asideUnderWay.empty() && aside.path == fs::path(g_asideUnderWay); });
     if (found.empty()) return;
@@ -203,30 +270,65 @@ void ProfileManager::SettleSetAside() {
     for (const eSetAside& aside : found) {
         const std::string slotPath = SlotPath(aside.slot);
         if (slotPath.empty()) continue;
+        const std::string folder = aside.path.string();
         // Killed before the list was written: the list still names the profile. Its folder is never
         // removed then: it takes its place again, or, where the slot holds files of another folder,
         // is kept out of every slot. Once the list names another profile or none, the delete or
         // replace is finished.
         const bool listed = !known || (!names[aside.slot].empty() && NameMark(names[aside.slot]) == aside.mark);
         if (!listed) {
-            RemoveSetAside(aside.slot, aside.path.string(), "");
+            RemoveSetAside(aside.slot, folder, "");
             continue;
         }
-        // Empty folders in the slot are nobody's.
-        if (fs::exists(fs::symlink_status(slotPath, error)) && !HoldsFiles(slotPath)) fs::remove_all(slotPath, error);
-        if (!fs::exists(fs::symlink_status(slotPath, error))) {
-            fs::rename(aside.path, slotPath, error);
-            if (error)
-                xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot put the profile folder " << aside.path.string() << " back into slot "
-                                                        << aside.slot << ": " << error.message() << xConsole::endl;
-        } else if (known) {
-            const fs::path unlisted = UnlistedPath(profiles, aside.slot);
-            fs::rename(aside.path, unlisted, error);
-            xConsole::eWriter(xConsole::MODE_ERROR)
-                << "The profile \"" << names[aside.slot] << "\" of slot " << aside.slot
-                << ", set aside by a delete or replace that did not end, cannot go back: its slot holds other files; it is kept out of every slot in "
-                << (error ? aside.path.string() + " (" + error.message() + ")" : unlisted.string()) << xConsole::endl;
+        // Empty folders in the slot are nobody's. Where they cannot be removed the profile stays set
+        // aside: a later settling tries again.
+        if (Taken(slotPath) && !HoldsFiles(slotPath)) {
+            std::string why;
+            xIo::xSystem::xPath::Delete(slotPath, true, &why);
+            if (Taken(slotPath)) {
+                m_stuck[aside.slot] = {folder, "the empty folders there cannot be removed: " + (why.empty() ? slotPath + " stays" : why)};
+                continue;
+            }
         }
+        if (!Taken(slotPath)) {
+            fs::rename(aside.path, slotPath, error);
+            if (error) {
+                m_stuck[aside.slot] = {folder, error.message()};
+            } else if (xIo::NoteWritten(folder)) {
+                // Its failure was said: so is where the folder went.
+                xConsole::eWriter() << "The profile folder " << folder << " is back in slot " << aside.slot << xConsole::endl;
+            }
+            continue;
+        }
+        if (!known) continue;
+        eMoveOut move;
+        if (!MoveOut(aside.path, aside.slot, move, error)) {
+            m_stuck[aside.slot] = {folder, "its slot holds other files, and it cannot be moved out of every slot to " + move.to.string() +
+                                               ": " + error.message()};
+            continue;
+        }
+        xIo::NoteWritten(folder);
+        xConsole::eWriter(xConsole::MODE_ERROR)
+            << "The profile \"" << names[aside.slot] << "\" of slot " << aside.slot
+            << ", set aside by a delete or replace that did not end, cannot go back: its slot holds other files; it is kept out of every slot in "
+            << move.to.string() << xConsole::endl;
+        EndMoveOut(move);
+    }
+}
+
+void ProfileManager::Settle() {
+    SettleSetAside();
+    SayStuck();
+}
+
+void ProfileManager::SayStuck(int activating) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const eStuck& stuck = m_stuck[slot];
+        if (stuck.folder.empty() || slot == activating) continue;
+        // Standing until a later settling puts the folder where it belongs: the exit code tells it.
+        if (xIo::WriteFailureIsNews(stuck.folder, stuck.why))
+            xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot put the profile folder " << stuck.folder << " back into slot " << slot << ": "
+                                                    << stuck.why << "; it stays set aside, and a later start tries again" << xConsole::endl;
     }
 }
 
@@ -283,12 +385,16 @@ bool ProfileManager::Load() {
     }
     if (active == -1) {
         m_lockBusy.clear();
+        SayStuck();
         return false;
     }
     const bool kept = m_listKept;
     // Reading the list (the start-up, the main menu) takes the active profile as its file holds it.
+    // A profile folder the start left set aside is said after it: the activation's refusal says it
+    // for its own.
     const bool activated = Activate(active, false);
     m_lockBusy.clear();
+    SayStuck();
     if (!activated) return false;
     m_listKept = kept;
     m_activeChosen = false;  // the last run's choice, which another run may change meanwhile
@@ -410,6 +516,8 @@ std::string ProfileManager::ProfileRefusal() const {
         if (const std::string folder = xIo::xRepository::File(m_profile.Folder(ProfileRoot())); !folder.empty())
             if (const std::string problem = xPlatform::FolderWriteProblem(folder); !problem.empty())
                 return "the profile folder " + folder + " cannot be written: " + problem;
+        // Nor is it where the profile's own file could never be made (a full disk).
+        if (KeptInThisRunOnly()) return ActiveProfileTitle() + " is kept in this run only: " + m_unwrittenCause;
         return ActiveProfileTitle() + " was deleted or replaced by another run";
     }
     return {};
@@ -496,7 +604,7 @@ bool ProfileManager::Save() {
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return false;
     // A profile's file is never made anew while its folder is set aside by a run that did not end.
-    if (ValidSlot(m_profile.Index()) && !xIo::xRepository::Exist(m_profile.FileName(ProfileRoot()))) SettleSetAside();
+    if (ValidSlot(m_profile.Index()) && !xIo::xRepository::Exist(m_profile.FileName(ProfileRoot()))) Settle();
     MergeStoredList();
     bool ok = WriteList();
     // Without an active profile there is no profile file to write. Nor is there when another run
@@ -510,7 +618,10 @@ bool ProfileManager::Save() {
     if (!ValidSlot(active)) return ok;
     const std::string root = ProfileRoot();
     if (m_names[active] != m_activeName || m_profile.Replaced(root)) {
-        if (m_profile.Changed()) {
+        if (m_profile.Changed() && KeptInThisRunOnly()) {
+            // Not another run's doing: its file could never be made. Written now if it can be.
+            if (!StoreKeptProfile()) ok = false;
+        } else if (m_profile.Changed()) {
             // Lost for good, as no later write of the file (another profile's now) brings it back:
             // said once, and the run's exit code tells it (xIo::WritesOutstanding).
             const std::string line = "Profile \"" + m_activeName +
@@ -534,6 +645,35 @@ bool ProfileManager::ProfileAsOnDisk() const {
     if (!m_profile.AsOnDisk(root)) return false;
     xIo::NoteWritten(m_profile.FileName(root));
     return true;
+}
+
+bool ProfileManager::KeptInThisRunOnly() const {
+    const int active = m_profile.Index();
+    return m_profileUnwritten && ValidSlot(active) && m_names[active] == m_activeName && m_stuck[active].folder.empty() &&
+           !Taken(SlotPath(active));
+}
+
+std::string ProfileManager::UnwrittenCause(const std::string& failure) const {
+    std::string where;
+    const std::string folder = xIo::xRepository::File(m_profile.Folder(ProfileRoot()));
+    const std::string problem = folder.empty() ? std::string() : xPlatform::FolderWriteProblem(folder, &where);
+    return problem.empty() ? failure : "the folder " + where + " cannot be written: " + problem;
+}
+
+bool ProfileManager::StoreKeptProfile() {
+    std::string failure;
+    if (m_profile.Store(ProfileRoot(), &failure)) {
+        m_profileUnwritten = false;
+        m_unwrittenCause.clear();
+        m_keptSaid.Forget();
+        return true;
+    }
+    // Said once while it fails so; the failed write stands to the end of the run (Store noted it).
+    m_unwrittenCause = UnwrittenCause(failure);
+    const std::string line = "Cannot write " + ActiveProfileTitle() + " in slot " + std::to_string(m_profile.Index()) + ": " +
+                             m_unwrittenCause + " (its changes are not stored)";
+    if (m_keptSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
+    return false;
 }
 
 bool ProfileManager::ReleaseSaves() {
@@ -567,7 +707,7 @@ bool ProfileManager::AddProfile(const std::string& name) {
     // the lock is let go: a run adding a profile at the same time takes another slot.
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return false;
-    SettleSetAside();
+    Settle();
     MergeStoredList();
     int slot = 0;
     while (slot < kSlots && !m_names[slot].empty()) ++slot;
@@ -594,7 +734,7 @@ void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
     if (!ValidSlot(slot)) return;
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return;
-    SettleSetAside();
+    Settle();
     MergeStoredList();
     if (!MoveUnlistedAside(slot, name)) return;
     const std::string replaced = m_names[slot];
@@ -626,7 +766,7 @@ void ProfileManager::DeleteProfile(int slot) {
     if (!ValidSlot(slot)) return;
     const xPlatform::ProfileLock lock;
     if (!Locked(lock)) return;
-    SettleSetAside();
+    Settle();
     MergeStoredList();
     const std::string deleted = m_names[slot];
     if (deleted.empty()) {
@@ -720,21 +860,30 @@ bool ProfileManager::RemoveSetAside(int slot, const std::string& aside, const st
     if (aside.empty()) return true;
     std::string why;
     xIo::xSystem::xPath::Delete(aside, true, &why);
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(aside, error))) return true;
+    if (!Taken(aside)) {
+        // What an earlier try of this run left is gone now: said, as that try was.
+        if (xIo::NoteWritten(aside))
+            xConsole::eWriter() << "The profile folder " << aside << " left by a delete or replace is removed now" << xConsole::endl;
+        return true;
+    }
     // What cannot be removed is kept out of every slot, as the files of a profile the list does
     // not name are (MoveUnlistedAside), and said once, each file named where it is then: no later
-    // run tries again.
-    const fs::path unlisted = UnlistedPath(fs::path(aside).parent_path(), slot);
-    fs::rename(aside, unlisted, error);
-    const std::string left = error ? aside : unlisted.string();
-    if (!error)
+    // run tries again. It stands as a write that failed to the end of the run.
+    eMoveOut move;
+    std::error_code error;
+    const bool moved = MoveOut(aside, slot, move, error);
+    const std::string left = moved ? move.to.string() : aside;
+    if (moved) {
         for (std::size_t at = why.find(aside); at != std::string::npos; at = why.find(aside, at + left.size()))
             why.replace(at, aside.size(), left);
-    xConsole::eWriter(xConsole::MODE_ERROR) << (name.empty() ? "A profile deleted from slot " + std::to_string(slot)
-                                                             : "The profile \"" + name + "\" of slot " + std::to_string(slot))
-                                            << " could not be removed whole: " << (why.empty() ? "its folder stays" : why)
-                                            << "; what is left is kept out of every slot in " << left << xConsole::endl;
+        xIo::NoteWritten(aside);
+    }
+    if (xIo::WriteFailureIsNews(left, why))
+        xConsole::eWriter(xConsole::MODE_ERROR) << (name.empty() ? "A profile deleted from slot " + std::to_string(slot)
+                                                                 : "The profile \"" + name + "\" of slot " + std::to_string(slot))
+                                                << " could not be removed whole: " << (why.empty() ? "its folder stays" : why)
+                                                << "; what is left is kept out of every slot in " << left << xConsole::endl;
+    if (moved) EndMoveOut(move);
     return false;
 }
 
@@ -747,16 +896,16 @@ bool ProfileManager::MoveUnlistedAside(int slot, const std::string& name) {
     std::error_code error;
     if (path.empty() || !HoldsFiles(path)) return true;
     // Beside the slots, under a name no slot has, never over an earlier one.
-    const fs::path aside = UnlistedPath(fs::path(path).parent_path(), slot);
-    fs::rename(path, aside, error);
-    if (error) {
+    eMoveOut move;
+    if (!MoveOut(path, slot, move, error)) {
         xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot make the profile " << name << " in slot " << slot
                                                 << ": the files there, of a profile the list does not name, cannot be moved to "
-                                                << aside.string() << ": " << error.message() << xConsole::endl;
+                                                << move.to.string() << ": " << error.message() << xConsole::endl;
         return false;
     }
     xConsole::eWriter() << "Slot " << slot << " held the files of a profile the list does not name: they were moved to "
-                        << aside.string() << ", and " << name << " starts without them" << xConsole::endl;
+                        << move.to.string() << ", and " << name << " starts without them" << xConsole::endl;
+    EndMoveOut(move);
     // This run's own profile of the slot, if it played it, went with its folder: nothing of it is
     // deleted now.
     if (slot == m_profile.Index()) m_profile.Reset(false);
@@ -777,6 +926,38 @@ bool ProfileManager::DeleteProfileByName(const std::string& name) {
 
 void ProfileManager::SetActiveProfile(int slot) { Activate(slot, true); }
 
+bool ProfileManager::ReadyToMake(int slot, const std::string& file, std::optional<xPlatform::ProfileLock>& lock) {
+    const std::string title = m_names[slot].empty() ? "the profile of slot " + std::to_string(slot) : "the profile \"" + m_names[slot] + "\"";
+    if (!lock) {
+        std::string busy = m_lockBusy;
+        if (busy.empty()) {
+            lock.emplace();
+            if (!*lock) busy = lock->Error();
+        }
+        if (!busy.empty()) {
+            lock.reset();
+            const std::string line = "Cannot make " + title + " active: its file " + xIo::xRepository::DiskName(file) +
+                                     " is missing and cannot be written now: " + busy;
+            if (m_activationSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
+            return false;
+        }
+    }
+    SettleSetAside();
+    SayStuck(slot);
+    if (const eStuck& stuck = m_stuck[slot]; !stuck.folder.empty()) {
+        // Its own folder could not go back: a file written now would take its place. The refusal
+        // says why, once for the folder and the reason (a later settling tries again).
+        xIo::WriteFailureIsNews(stuck.folder, stuck.why);
+        const std::string line = "Cannot make " + title + " active: its folder " + stuck.folder +
+                                 ", set aside by a delete or replace that did not end, cannot go back into slot " + std::to_string(slot) +
+                                 ": " + stuck.why + " (nothing was written)";
+        if (m_activationSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
+        return false;
+    }
+    m_activationSaid.Forget();
+    return true;
+}
+
 bool ProfileManager::Activate(int slot, bool storeActive, bool storeLeft) {
     if (!ValidSlot(slot)) return false;
     const std::string root = ProfileRoot();
@@ -784,44 +965,40 @@ bool ProfileManager::Activate(int slot, bool storeActive, bool storeLeft) {
     // A profile whose file is missing has it written anew, under the lock, and only once what a
     // run that did not end set aside of it is back in its slot: written while its folder is aside,
     // the new file would take the place of the profile's own. Without the lock it is not made
-    // active (nothing changes).
+    // active (nothing changes). A file that is there is read without the lock.
     std::optional<xPlatform::ProfileLock> lock;
-    if (!xIo::xRepository::Exist(file)) {
-        std::string busy = m_lockBusy;
-        if (busy.empty()) {
-            lock.emplace();
-            if (!*lock) busy = lock->Error();
-        }
-        if (!busy.empty()) {
-            const std::string line = "Cannot make " +
-                                     (m_names[slot].empty() ? "the profile of slot " + std::to_string(slot) : "the profile \"" + m_names[slot] + "\"") +
-                                     " active: its file " + xIo::xRepository::DiskName(file) + " is missing and cannot be written now: " + busy;
-            if (m_activationSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
-            return false;
-        }
-        m_activationSaid.Forget();
-        SettleSetAside();
-    }
+    if (!xIo::xRepository::Exist(file) && !ReadyToMake(slot, file, lock)) return false;
     m_listKept = false;
     // The profile being left is stored first; so is the active one a player chooses again, whose
     // reload from the file must not drop what this run changed in it since its last write.
     if (storeLeft && m_profile.Index() != -1 && (slot != m_profile.Index() || storeActive)) Save();
+    // Between the look and the read another run may set the folder aside (the tests hold a run here).
+    xPlatform::KillPoint("looked");
     m_profile.Reset(false);
     m_profile.SetIndex(slot);
-    m_activeChosen = true;
     m_activeName = m_names[slot];
+    m_profileUnwritten = false;
+    m_unwrittenCause.clear();
+    m_keptSaid.Forget();
     std::string unwritten;
-    m_profile.Load(root, &unwritten);
+    if (m_profile.Load(root, lock.has_value(), &unwritten) == Profile::eLoaded::MISSING) {
+        // Gone since the look: made only as above, under the lock, the look made again there.
+        if (!ReadyToMake(slot, file, lock)) {
+            m_profile.Reset(false);
+            m_activeName.clear();
+            return false;
+        }
+        m_profile.SetIndex(slot);
+        m_profile.Load(root, true, &unwritten);
+    }
+    m_activeChosen = true;
     if (!unwritten.empty()) {
         // Said once, with the folder and the system's reason where the folder is the cause; the
         // profile's option file, which would go into the same folder, is then not written either
         // (ZQOptions::Save), nor is the list's failure said again by the one who made the profile.
         m_profileUnwritten = true;
-        std::string where;
-        const std::string folder = xIo::xRepository::File(m_profile.Folder(root));
-        const std::string problem = folder.empty() ? std::string() : xPlatform::FolderWriteProblem(folder, &where);
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ActiveProfileTitle() << " in slot " << slot << ": "
-                                                << (problem.empty() ? unwritten : "the folder " + where + " cannot be written: " + problem)
+        m_unwrittenCause = UnwrittenCause(unwritten);
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot write " << ActiveProfileTitle() << " in slot " << slot << ": " << m_unwrittenCause
                                                 << " (the profile is kept in this run only)" << xConsole::endl;
     }
     if (ZQOptions* options = ZQOptions::Instance()) {

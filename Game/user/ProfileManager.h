@@ -35,6 +35,7 @@
 // deleted. An empty list is read as four free slots with none active, and said in a warning: the
 // folders of the profiles it named are then set aside by the profile next made in their slots
 // (MoveUnlistedAside).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -163,11 +164,28 @@ private:
     static bool ValidSlot(int slot) { return slot >= 0 && slot < kSlots; }
     // SetActiveProfile; the active profile is stored before its reload only with `storeActive`
     // (Load takes it as its file holds it). A profile whose file is missing is written anew under
-    // the lock, once what a run that did not end set aside is settled (SettleSetAside); without the
-    // lock it is not made active, which is said: false, nothing changed. A file that cannot be
+    // the lock, once what a run that did not end set aside is settled (SettleSetAside), the look
+    // for the file made again there: a file found at a first look without the lock may be gone by
+    // its read, its folder set aside by another run meanwhile. Without the lock, or while the
+    // profile's own folder stays set aside because it could not go back, it is not made active,
+    // which is said in one line with the reason: false, nothing written. A file that cannot be
     // written is said once with the folder and the system's reason; the profile is then active in
     // this run only. Without `storeLeft` the profile being left is not stored (the caller has).
     bool Activate(int slot, bool storeActive, bool storeLeft = true);
+    // For Activate, the slot's file missing: the lock taken into `lock` (unless held there
+    // already) and what is set aside settled. False, said in one line, when the lock cannot be had
+    // or the slot's listed profile stays set aside.
+    bool ReadyToMake(int slot, const std::string& file, std::optional<xPlatform::ProfileLock>& lock);
+    // Why the active profile's file cannot be written, from the failure of its write ("<file>:
+    // <why>"): the folder that refuses files and the system's reason, where the folder is the cause.
+    std::string UnwrittenCause(const std::string& failure) const;
+    // With the lock held, for Save: the changes of a profile kept in this run only (its file could
+    // not be made, and nothing is in its slot since) written now, or said once with their real
+    // cause. False when they are not stored.
+    bool StoreKeptProfile();
+    // Whether the active profile is kept in this run only and its slot still holds nothing of
+    // another's: its list entry as this run made it, no folder in the slot, nothing of it set aside.
+    bool KeptInThisRunOnly() const;
     // The first slot of exactly that name, or -1.
     int FindSlot(const std::string& name) const;
     // Whether the lock is held; otherwise says that the list cannot be written, and why.
@@ -214,20 +232,34 @@ private:
     void ForgetSlot(int slot);
     // Removes a folder set aside from the slot; what of it cannot be removed is moved to
     // "<slot>.unlisted" and said once, with its path and the system's reason, each file named at
-    // its place there. False when something is left.
+    // its place there. False when something is left; that stands as a failed write to the end of
+    // the run (xIo::WriteFailureIsNews: the exit code tells it), unless a later settling of the
+    // run removes what stayed set aside (said then).
     bool RemoveSetAside(int slot, const std::string& aside, const std::string& name);
-    // At the start: SettleSetAside, with the lock taken only when something is set aside. A start
-    // that cannot have the lock leaves it as it is and says so: the lock's refusal, "" otherwise.
+    // At the start: SettleSetAside, with the lock taken only when something is set aside or a move
+    // out of a slot is unsaid. A start that cannot have the lock leaves it as it is and says so:
+    // the lock's refusal, "" otherwise. What stays set aside is said once the start has activated
+    // its profile (SayStuck).
     std::string FinishSetAside();
     // With the lock held (the start, a profile's file made anew, a profile added, made, deleted):
     // what a run that did not end set aside during a delete or replace - any folder set aside but
     // this run's own under way - is settled. While the list still names its profile there (by the
     // mark of its name) it is never removed: it goes back into its slot when the slot holds no
-    // files, and is otherwise kept out of every slot in "<slot>.unlisted" and said once with its
-    // path. Once the list names another profile or none, it is removed. A list that cannot be read
-    // puts it back into a free slot and removes nothing. What killed deletes of saves left aside
-    // is removed. Nothing else is touched.
+    // files (empty folders there are removed first), and is otherwise kept out of every slot in
+    // "<slot>.unlisted" and said once with its path. Once the list names another profile or none,
+    // it is removed. A list that cannot be read puts it back into a free slot and removes nothing.
+    // What killed deletes of saves left aside is removed, and a move out of a slot that a run
+    // killed before it said so is said (and finished). Nothing else is touched.
+    // A listed profile's folder that cannot go back (its rename fails, or the empty folders in its
+    // slot cannot be removed) stays set aside, for a later settling to try again: noted for the
+    // slot (m_stuck), said by SayStuck, and standing as a failed write to the end of the run unless
+    // a later settling of the run puts it where it belongs (said then, with where it went).
     void SettleSetAside();
+    // SettleSetAside, then SayStuck.
+    void Settle();
+    // Says, once in the run, each listed profile's folder the last settling left set aside, with
+    // its path and the system's reason - but the one of `activating`, whose refusal Activate says.
+    void SayStuck(int activating = -1);
     // With the lock held, before a profile of that name is made in the slot: when the name is not
     // empty, the list names no profile in the slot and its folder holds files (left by a profile
     // made in the free slot, or by one whose list is gone), the folder is moved aside to
@@ -253,7 +285,15 @@ private:
     bool m_emptyListSaid = false;  // the list read last was empty, and that was said
     bool m_savesHeld = false;      // HoldSaves is on
     std::string m_lockBusy;        // during Load: why the start could not settle what is set aside
-    bool m_profileUnwritten = false;  // the last activation could not write the profile's file
+    bool m_profileUnwritten = false;  // the active profile is kept in this run only: its file could not be made
+    std::string m_unwrittenCause;     // why, as UnwrittenCause gives it
+    SaidOnce m_keptSaid;              // the loss of a change of such a profile, said last
+    // A listed profile's folder the last settling left set aside, by slot: the folder and why.
+    struct eStuck {
+        std::string folder;
+        std::string why;
+    };
+    eStuck m_stuck[kSlots];
     SaidOnce m_setAsideSaid;          // a folder set aside left as it is, said last
     SaidOnce m_activationSaid;        // an activation refused for the lock, said last
     bool m_saveAsked = false;      // Save was asked for while it was

@@ -35,9 +35,12 @@ bool WriteFailureIsNews(std::string_view resource, std::string_view reason) {
     return true;
 }
 
-void NoteWritten(std::string_view resource) {
+bool NoteWritten(std::string_view resource) {
     const std::lock_guard<std::mutex> lock(g_mutex);
-    if (const auto at = Failures().find(resource); at != Failures().end()) Failures().erase(at);
+    const auto at = Failures().find(resource);
+    if (at == Failures().end()) return false;
+    Failures().erase(at);
+    return true;
 }
 
 bool WriteLostIsNews(std::string_view resource, std::string_view reason) {

@@ -14,8 +14,9 @@ namespace xIo {
 
 // Whether to say that the resource could not be written for this reason; from now on it is said.
 bool WriteFailureIsNews(std::string_view resource, std::string_view reason);
-// The resource was written: its next failure is news.
-void NoteWritten(std::string_view resource);
+// The resource was written: its next failure is news. Whether a failure of it was outstanding
+// (then the write mended it, which its writer may say).
+bool NoteWritten(std::string_view resource);
 // What the run meant to write into the resource is lost for good, for the reason: whether that is
 // news (said once for the resource and the reason). It stays outstanding to the end of the run.
 bool WriteLostIsNews(std::string_view resource, std::string_view reason);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "Game/SaveLoad/LastSaveNames.h"
 #include "Game/SaveLoad/RegisterSaveLoad.h"
@@ -23,6 +25,7 @@
 #include "engine/io/WriteFailure.h"
 #include "engine/script/Console.h"
 #include "support/FileSizeLimit.h"
+#include "support/HoldAt.h"
 #include "support/KillAt.h"
 #include "support/LongName.h"
 #include "support/SdlRoundTrip.h"
@@ -67,6 +70,15 @@ protected:
         std::vector<std::string> lines;
         for (const std::string& line : console.Lines())
             if (!line.ends_with("stats stored")) lines.push_back(line);
+        return lines;
+    }
+
+    // What was said, but the sizes a start says and what the statistics say as they are stored.
+    static std::vector<std::string> Said(const xConsole::eCapture& console) {
+        std::vector<std::string> lines = console.Lines();
+        std::erase_if(lines, [](const std::string& line) {
+            return line.starts_with("sizeof(") || line.ends_with("stats stored") || line.ends_with("states stored");
+        });
         return lines;
     }
 
@@ -361,7 +373,7 @@ TEST_F(ProfileManagerTest, TheProfileFileReadsBackTheSame) {
     EXPECT_EQ(first.substr(0, 20), "{version 1}\n{campaig");
     Game::Profile loaded;
     loaded.SetIndex(2);
-    ASSERT_TRUE(loaded.Load("@/profiles/"));
+    ASSERT_EQ(loaded.Load("@/profiles/", false), Game::Profile::eLoaded::READ);
     EXPECT_EQ(loaded.Statistics().Count(), 1);
     ASSERT_TRUE(loaded.Store("@/profiles/"));
     EXPECT_EQ(Read("profiles/2/2.profile"), first);
@@ -1095,6 +1107,8 @@ TEST_F(ProfileManagerTest, WhatOfAReplacedProfileCannotBeRemovedIsKeptOutOfEvery
     EXPECT_EQ(lines[0].find(".aside~"), std::string::npos) << lines[0];
     EXPECT_TRUE(lines[0].ends_with("; what is left is kept out of every slot in " + Disk("profiles/2.unlisted"))) << lines[0];
     EXPECT_EQ(lines[1], "Profile \"Alice\" in slot 2 was replaced by \"Bob\"");
+    // Not where it belongs, to the end of the run: its exit code tells it.
+    EXPECT_TRUE(xIo::WritesOutstanding());
     EXPECT_EQ(Profiles().ActiveProfileName(), "Bob");
     EXPECT_EQ(Profiles().GetProfile().Saves().size(), 0u);
     EXPECT_FALSE(fs::exists(Disk("profiles/2/saves/singles/save0")));
@@ -1263,6 +1277,13 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // Bob's folder set aside by a killed delete or replace ("" when there is none).
+    std::string SetAside() const {
+        for (const std::string& name : Entries())
+            if (name.ends_with(".aside~")) return Disk("profiles/" + name);
+        return {};
+    }
+    static std::string Refused() { return ::geteuid() == 0 ? "Operation not permitted" : "Permission denied"; }
     // Bob listed in slot 1, his file, save and progress in his folder and nothing set aside; in
     // `run`, made active, he has them.
     void ExpectBobWhole(ProfileManager& run) {
@@ -1413,6 +1434,222 @@ TEST_F(ProfileSetAsideTest, AKillAtEveryStepThenAnotherRunsActivationLeavesTheOl
     std::printf("%d kills, %d left the old profile or the new one whole\n", kills, whole);
 }
 
+// A run making Bob active is held between its look for his file, which finds it, and its read,
+// while another run's delete or replace of him is killed once his folder went aside (the list
+// still names him): the read finds no file, and nothing is made anew for it - under the lock his
+// folder goes back first, and he is read whole. The next start has him whole too: 20 times in a
+// row, each change in turn.
+TEST_F(ProfileSetAsideTest, AnActivationHeldBetweenItsLookAndItsReadWhileAnotherRunSetsTheProfileAsideHasItWhole) {
+    const std::string replacements[] = {"", "Dave", "Bob"};
+    int whole = 0;
+    for (int round = 0; round < 20; ++round) {
+        const std::string& replacement = replacements[round % 3];
+        SCOPED_TRACE("round " + std::to_string(round) + ": " + (replacement.empty() ? std::string("delete") : "replace by " + replacement));
+        MakeBob(0);
+        ProfileManager held;
+        ASSERT_TRUE(held.Load());
+        bool killed = false;
+        {
+            const TestSupport::HoldAt hold("looked", 1, [&] { killed = Kill(replacement, "aside", 1); });
+            held.SetActiveProfile(1);
+            ASSERT_TRUE(hold.Held());
+        }
+        ASSERT_TRUE(killed);
+        const bool heldWhole = held.ActiveProfileName() == "Bob" && held.GetProfile().Saves().size() == 1u &&
+                               held.GetProfile().Statistics().FindCampaign("sample_main") != nullptr;
+        EXPECT_TRUE(heldWhole);
+        EXPECT_TRUE(held.Save());
+        ProfileManager next;
+        next.Load();
+        ExpectBobWhole(next);
+        if (heldWhole && !::testing::Test::HasFailure()) ++whole;
+    }
+    EXPECT_EQ(whole, 20);
+}
+
+// Bob's folder set aside by a killed delete cannot go back (immutable, its rename fails): a run
+// started before that chooses Bob, and a start with Bob active, refuse him in one line with the
+// folder and the reason, and write nothing in his slot. The failure stands - the exit code tells
+// it - until a later settling puts the folder back: in the same run, said with where it went, or
+// at the next start.
+TEST_F(ProfileSetAsideTest, AProfileWhoseFolderCannotGoBackIsRefusedInOneLineUntilItIsBack) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only an immutable folder refuses its own rename";
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started ? "a start with Bob active" : "a run started before, choosing Bob");
+        xIo::ForgetWriteFailures();
+        MakeBob(started ? 1 : 0);
+        std::unique_ptr<ProfileManager> run;
+        if (!started) {
+            run = std::make_unique<ProfileManager>();
+            ASSERT_TRUE(run->Load());
+        }
+        ASSERT_TRUE(Kill("", "aside", 1));
+        const std::string aside = SetAside();
+        ASSERT_FALSE(aside.empty());
+        {
+            const TestSupport::UndeletableFolder stuck(aside);
+            if (!stuck.Applied()) GTEST_SKIP() << "no folder here can be made immutable";
+            xConsole::eCapture console;
+            if (started) {
+                run = std::make_unique<ProfileManager>();
+                EXPECT_FALSE(run->Load());
+            } else {
+                run->SetActiveProfile(1);
+            }
+            run->SetActiveProfile(1);  // asked again: not said again
+            EXPECT_EQ(Said(console), (std::vector<std::string>{"Cannot make the profile \"Bob\" active: its folder " + aside +
+                                                               ", set aside by a delete or replace that did not end, cannot go back "
+                                                               "into slot 1: Operation not permitted (nothing was written)"}));
+            EXPECT_EQ(run->ActiveProfileName(), started ? "" : "Alice");
+            EXPECT_FALSE(fs::exists(Disk("profiles/1")));
+            EXPECT_TRUE(xIo::WritesOutstanding());
+        }
+        if (!started) {
+            xConsole::eCapture console;
+            run->SetActiveProfile(1);
+            EXPECT_EQ(Said(console), (std::vector<std::string>{"The profile folder " + aside + " is back in slot 1"}));
+            EXPECT_TRUE(BobWhole(*run));
+            EXPECT_FALSE(xIo::WritesOutstanding());
+        }
+        ProfileManager next;
+        next.Load();
+        ExpectBobWhole(next);
+    }
+}
+
+// A slot holding only empty folders is cleared before a profile set aside goes back into it. Where
+// one of them cannot be removed, the profile stays set aside - not moved out of every slot as if
+// the slot held files - which is said with the folder and the system's reason and stands (the exit
+// code tells it); Bob is not made anew meanwhile, and a later start puts him back.
+TEST_F(ProfileSetAsideTest, AnEmptySlotThatCannotBeClearedKeepsTheProfileSetAsideForALaterStart) {
+    MakeBob(0);
+    ASSERT_TRUE(Kill("", "aside", 1));
+    fs::create_directories(Disk("profiles/1/saves/singles"));
+    const std::string aside = SetAside();
+    const std::vector<std::string> before = Entries();
+    {
+        const TestSupport::UndeletableFolder stuck(Disk("profiles/1/saves"));
+        if (!stuck.Applied()) GTEST_SKIP() << "no folder here can be made undeletable";
+        const std::string why = "the empty folders there cannot be removed: cannot remove \"" + Disk("profiles/1/saves/singles") +
+                                "\": " + Refused();
+        xConsole::eCapture console;
+        ProfileManager next;
+        ASSERT_TRUE(next.Load());
+        EXPECT_EQ(Said(console), (std::vector<std::string>{"Cannot put the profile folder " + aside + " back into slot 1: " + why +
+                                                           "; it stays set aside, and a later start tries again"}));
+        EXPECT_EQ(Entries(), before);
+        EXPECT_TRUE(xIo::WritesOutstanding());
+        next.SetActiveProfile(1);
+        EXPECT_EQ(Said(console).back(), "Cannot make the profile \"Bob\" active: its folder " + aside +
+                                            ", set aside by a delete or replace that did not end, cannot go back into slot 1: " + why +
+                                            " (nothing was written)");
+        EXPECT_EQ(next.ActiveProfileName(), "Alice");
+        EXPECT_FALSE(fs::exists(Disk("profiles/1/1.profile")));
+    }
+    ProfileManager later;
+    later.Load();
+    ExpectBobWhole(later);
+}
+
+// A run killed after it moved a profile's folder out of its slot ("<slot>.unlisted") and before it
+// said so leaves the move to the next start, which says it once with where the folder is; the
+// start after says nothing of it. So for each move out of a slot: a listed profile's folder set
+// aside whose slot holds other files (moved by a start), what of a deleted profile cannot be
+// removed, and the files of a profile the list does not name in the slot of one being made.
+TEST_F(ProfileSetAsideTest, AMoveOutOfASlotThatARunWasKilledBeforeSayingIsSaidByTheNextStart) {
+    enum class Shape { LISTED_SLOT_TAKEN, REMOVAL_LEFT, UNLISTED_FILES };
+    struct Case {
+        const char* name;
+        Shape shape;
+        int slot;
+    };
+    const Case cases[] = {{"a listed profile whose slot holds other files", Shape::LISTED_SLOT_TAKEN, 1},
+                          {"what of a deleted profile cannot be removed", Shape::REMOVAL_LEFT, 1},
+                          {"the files of a profile the list does not name", Shape::UNLISTED_FILES, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeBob(0);
+        std::optional<TestSupport::UndeletableFolder> stuck;
+        bool killed = false;
+        if (c.shape == Shape::LISTED_SLOT_TAKEN) {
+            ASSERT_TRUE(Kill("", "aside", 1));
+            profile.Folder().Write("profiles/1/1.profile", "{version 1}\n");
+        } else if (c.shape == Shape::UNLISTED_FILES) {
+            profile.Folder().Write("profiles/2/2.profile", "{version 1}\n");
+        } else {
+            stuck.emplace(Disk("profiles/1/saves/singles/save0"));
+            if (!stuck->Applied()) GTEST_SKIP() << "no folder here can be made undeletable";
+        }
+        {
+            ProfileManager run;
+            const TestSupport::KillAt kill("moved", 1);
+            try {
+                run.Load();
+                if (c.shape == Shape::REMOVAL_LEFT) run.DeleteProfile(1);
+                if (c.shape == Shape::UNLISTED_FILES) run.CreateProfileInSlot(2, "Dave");
+            } catch (const TestSupport::Killed&) {
+                killed = true;
+            }
+        }
+        ASSERT_TRUE(killed);
+        const std::string unlisted = std::to_string(c.slot) + ".unlisted";
+        const std::vector<std::string> entries = Entries();
+        EXPECT_NE(std::find(entries.begin(), entries.end(), unlisted + ".unsaid~"), entries.end()) << ::testing::PrintToString(entries);
+        xConsole::eCapture console;
+        ProfileManager next;
+        next.Load();
+        const std::string line = "A profile folder moved out of slot " + std::to_string(c.slot) +
+                                 " by a run that ended before it said so is kept out of every slot in " + Disk("profiles/" + unlisted);
+        EXPECT_EQ(TestSupport::Occurrences(console.Text(), line + "\n"), 1) << console.Text();
+        const std::vector<std::string> after = Entries();
+        EXPECT_NE(std::find(after.begin(), after.end(), unlisted), after.end()) << ::testing::PrintToString(after);
+        EXPECT_EQ(std::find(after.begin(), after.end(), unlisted + ".unsaid~"), after.end());
+        ProfileManager again;
+        again.Load();
+        EXPECT_EQ(TestSupport::Occurrences(console.Text(), "moved out of slot"), 1) << console.Text();
+        if (stuck) stuck->Follow(Disk("profiles/" + unlisted + "/saves/singles/save0"));
+    }
+}
+
+// What a settling leaves standing counts as a write that failed - the run's exit code tells it
+// (xIo::WritesOutstanding) - and is said once however often the run settles again: a listed
+// profile's folder that cannot go back into its free slot, or cannot leave the way of the files
+// its slot holds. One a later settling of the run puts where it belongs is said with where it went
+// and counts no more.
+TEST_F(ProfileSetAsideTest, AFailureOfTheSettlingCountsUntilALaterSettlingOfTheRunMendsIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only an immutable folder refuses its own rename";
+    for (const bool slotHoldsFiles : {false, true}) {
+        SCOPED_TRACE(slotHoldsFiles ? "the slot holds files" : "the slot is free");
+        xIo::ForgetWriteFailures();
+        MakeBob(0);
+        ASSERT_TRUE(Kill("", "aside", 1));
+        if (slotHoldsFiles) profile.Folder().Write("profiles/1/1.profile", "{version 1}\n");
+        const std::string aside = SetAside();
+        ProfileManager run;
+        xConsole::eCapture console;
+        {
+            const TestSupport::UndeletableFolder stuck(aside);
+            if (!stuck.Applied()) GTEST_SKIP() << "no folder here can be made immutable";
+            ASSERT_TRUE(run.Load());
+            ASSERT_TRUE(run.AddProfile("Carol"));
+            run.DeleteProfile(2);
+            EXPECT_EQ(TestSupport::Occurrences(console.Text(), "Cannot put the profile folder " + aside + " back into slot 1: "), 1)
+                << console.Text();
+            EXPECT_TRUE(xIo::WritesOutstanding());
+        }
+        const std::size_t said = console.Lines().size();
+        ASSERT_TRUE(run.AddProfile("Carol"));
+        const std::vector<std::string> all = console.Lines();
+        const std::vector<std::string> lines(all.begin() + static_cast<std::ptrdiff_t>(said), all.end());
+        const std::string went = slotHoldsFiles ? "The profile \"Bob\" of slot 1, set aside by a delete or replace that did not end, cannot "
+                                                  "go back: its slot holds other files; it is kept out of every slot in " +
+                                                      Disk("profiles/1.unlisted")
+                                                : "The profile folder " + aside + " is back in slot 1";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), went), lines.end()) << console.Text();
+        EXPECT_FALSE(xIo::WritesOutstanding());
+    }
+}
+
 // A run that changed nothing writes nothing at its exit - the options, the list, the profile - and
 // so neither waits for another run's lock nor says anything of it; one that changed something waits
 // for it and says why it could not write.
@@ -1487,6 +1724,44 @@ TEST_F(UnwritableProfileTest, OnAFullDisk) {
         },
         "Cannot write the profile Dave in slot 2: " + Disk("profiles/2/2.profile") +
             ": the file could not be written: File too large (the profile is kept in this run only)");
+}
+
+// A win or a save of a profile kept in this run only is lost for the cause that keeps it so - the
+// folder or the file that cannot be written and the system's reason - said once, never as lost to
+// another run; once its file can be written, the next save writes it.
+TEST_F(UnwritableProfileTest, AWinOrASaveOfAProfileKeptInThisRunOnlyIsLostForItsRealCause) {
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "on a full disk" : "in a read-only folder");
+        fs::remove_all(Disk("profiles"));
+        xIo::ForgetWriteFailures();
+        Run("zqAddProfile Alice 0");
+        std::optional<TestSupport::UndeletableFolder> readOnly;
+        std::optional<TestSupport::FileSizeLimit> limit;
+        if (fullDisk) limit.emplace(16);
+        else readOnly.emplace(Disk("profiles"));
+        if (fullDisk ? !limit->Applied() : !readOnly->Applied()) GTEST_SKIP() << "no folder here can be made read-only";
+        Run("zqAddProfile Dave 2");
+        xConsole::eCapture console;
+        Profiles().GetProfile().Statistics().FindOrAddCampaign("sample_main");
+        EXPECT_FALSE(Profiles().Save());
+        const std::string refusal = Profiles().ProfileRefusal();
+        Profiles().Save();
+        limit.reset();
+        readOnly.reset();
+        const std::vector<std::string> lines = Said(console);
+        const std::string reason = ::geteuid() == 0 ? "Operation not permitted" : "Permission denied";
+        const std::string cause = fullDisk ? Disk("profiles/2/2.profile") + ": the file could not be written: File too large"
+                                           : "the folder " + Disk("profiles") + " cannot be written: " + reason;
+        EXPECT_EQ(lines, (std::vector<std::string>{"Cannot write the profile Dave in slot 2: " + cause + " (its changes are not stored)"}));
+        if (fullDisk) EXPECT_EQ(refusal, "the profile Dave is kept in this run only: " + cause);
+        else EXPECT_TRUE(refusal.starts_with("the profile folder " + Disk("profiles/2")) && refusal.ends_with(" cannot be written: " + reason))
+            << refusal;
+        EXPECT_EQ(console.Text().find("another run"), std::string::npos) << console.Text();
+        EXPECT_TRUE(xIo::WritesOutstanding());
+        EXPECT_TRUE(Profiles().Save());
+        EXPECT_NE(Read("profiles/2/2.profile").find("sample_main"), std::string::npos);
+        EXPECT_FALSE(xIo::WritesOutstanding());
+    }
 }
 
 }  // namespace
