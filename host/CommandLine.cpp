@@ -128,9 +128,9 @@ constexpr eExitCode kExitCodes[] = {
         "start with), a failed assertion or a fatal error ended the game, a\n"
         "console command, script, level or multiplayer wait failed, the network\n"
         "could not be opened, or a profile, the profile list or an option file\n"
-        "could not be written, or a profile folder set aside by a delete or replace\n"
-        "could not be put back or removed (something of the player's is not stored\n"
-        "or not where it belongs); standard error says why"},
+        "could not be written, or a profile's folder set aside by a delete or\n"
+        "replace could not be put back or removed (something of the player's is\n"
+        "not stored, or not where it belongs); standard error says why"},
     {2, "a bad command line: an unknown option, a missing or bad value, a resource\n"
         "folder that does not exist, a bad --host or --join address, --join\n"
         "without --name, a multiplayer wait without --host or --join"},

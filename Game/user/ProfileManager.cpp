@@ -839,6 +839,9 @@ bool ProfileManager::ListWithout(int slot, const std::string& name, std::string_
     m_listKept = kept;
     std::error_code error;
     if (!aside.empty()) fs::rename(aside, SlotPath(slot), error);
+    // A folder that stays set aside stands to the end of the run, unless a later settling puts it
+    // back (said then).
+    if (error) xIo::WriteFailureIsNews(aside, error.message());
     xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile \"" << old << "\" in slot " << slot << ": "
                                             << failure << (error ? "; its folder stays in " + aside + ": " + error.message()
                                                                  : std::string(" (nothing was changed)"))

@@ -114,8 +114,9 @@ public:
     // folder removed. A folder that cannot be moved, or a list that cannot be written, refuses the
     // delete or replace with the reason, and nothing is changed. What of the folder cannot be
     // removed is moved to "<slot>.unlisted" (as MoveUnlistedAside does), out of every slot, and
-    // said with its path and the system's reason. A run killed on the way is finished or undone at
-    // the next start, or by the next run that holds the lock (SettleSetAside).
+    // said with its path and the system's reason; the run's exit code tells it. A run killed on the
+    // way is finished or undone at the next start, or by the next run that holds the lock
+    // (SettleSetAside), which also says a move out of the slot the killed run did not live to say.
     void DeleteProfile(int slot);
     bool DeleteProfileByName(const std::string& name);
     // Saves the list and the profile being left (the active one too when it is chosen again, so

@@ -11,6 +11,12 @@
 # waits in its write there, whatever the machine's speed, until let_go reads the rest.
 # let_go: reads the rest of the held run's output and waits for it to end; its exit code is then
 # in held_code.
+# hold_at NAME FOLDER POINT MARK ARGUMENT...: starts the program on the profile folder FOLDER with
+# its standard output into "$work/NAME.out" and its standard error into "$work/NAME.err", stopped
+# at each pass of the point POINT (TARVANE_HOLD_AT, host/KillPoint.h) and let go on until it stops
+# there having printed the line MARK: held between two steps of its own, whatever the machine's
+# speed. False when the run ended before. go_on: lets it go on to its end; its exit code is then
+# in held_code.
 program=$1
 data=$2
 work=$3
@@ -42,6 +48,45 @@ hold() {
 let_go() {
     cat <&3 >>"$work/$held_name.out"
     exec 3<&-
+    wait "$held"
+    held_code=$?
+    held=""
+}
+
+# held_stops: waits until the held run stops (true) or ends (false), 120 s at most.
+held_stops() {
+    tries=0
+    while [ "$tries" -lt 1200 ]; do
+        state=$(sed -n 's/^[0-9]* (.*) \([A-Z]\) .*/\1/p' "/proc/$held/stat" 2>/dev/null)
+        case "$state" in
+            T) return 0 ;;
+            "" | Z | X) return 1 ;;
+        esac
+        sleep 0.1
+        tries=$((tries + 1))
+    done
+    return 1
+}
+
+hold_at() {
+    held_name=$1
+    held_folder=$2
+    point=$3
+    mark=$4
+    shift 4
+    TARVANE_HOLD_AT="$point" TARVANE_PROFILE_DIR="$held_folder" "$program" --data "$data" "$@" \
+        >"$work/$held_name.out" 2>"$work/$held_name.err" &
+    held=$!
+    while held_stops; do
+        grep -q -x -F "$mark" "$work/$held_name.out" && return 0
+        kill -CONT "$held"
+    done
+    return 1
+}
+
+go_on() {
+    kill -CONT "$held"
+    while held_stops; do kill -CONT "$held"; done
     wait "$held"
     held_code=$?
     held=""

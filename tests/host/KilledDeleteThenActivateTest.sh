@@ -2,8 +2,9 @@
 # A delete or a replace of Bob killed (SIGKILL) after his folder went aside and before the list was
 # written, then another run that makes Bob active, then a next start:
 #   sh KilledDeleteThenActivateTest.sh <program> <resource folder> <scratch folder>
-# Alice is in slot 0, Bob in slot 1 with the saves b1 and b2. For the delete ("zqDeleteProfile 1")
-# and the replace ("zqAddProfile Dave 1"), each killed at its point "aside" (TARVANE_KILL_AT):
+# Alice is in slot 0, Bob in slot 1 with the saves b1 and b2 and the landing won (AliceAndBob.sh).
+# For the delete ("zqDeleteProfile 1") and the replace ("zqAddProfile Dave 1"), each killed at its
+# point "aside" (TARVANE_KILL_AT):
 # - chosen: a run started before the kill, on Alice, held by its output pipe, then chooses Bob
 #   ("zqSetActiveProfile 1"): it has Bob with both saves;
 # - started: a start whose list has Bob active;
@@ -15,6 +16,7 @@
 # while another holder has the lock neither waits for it nor says anything of it.
 set -u
 . "$(dirname "$0")/HeldRun.sh"
+. "$(dirname "$0")/AliceAndBob.sh"
 
 fail() {
     echo "$1"
@@ -24,10 +26,7 @@ fail() {
 }
 
 base="$work/base"
-profile="$base"
-run setup --exec 'zqAddProfile Alice 0' --exec 'zqAddProfile Bob 1' --level single_missions/sample --quanta 1 \
-    --exec 'zqSaveGame b1' --exec 'zqSaveGame b2'
-bob_file=$(cksum <"$base/profiles/1/1.profile")
+make_alice_and_bob "$base"
 
 # lock FOLDER: another holder of the folder's lock, until unlock.
 lock() {
@@ -50,17 +49,6 @@ lock "$base"
 run lister --exec zqEnumProfiles
 unlock
 grep -q -x "'Bob'" "$work/lister.out" || fail "the listing run did not list Bob"
-
-# check_next: the next start has Alice and Bob whole, and nothing set aside.
-check_next() {
-    run next --exec zqEnumProfiles --exec 'zqSetActiveProfile 1' --exec zqGetActiveProfile --exec zqDumpSavesList
-    grep -v -e "^  " "$work/next.out" | grep -x -e "'Alice'" -e "'Bob'" -e "''" >"$work/next.names"
-    printf "'Alice'\n'Bob'\n''\n''\n'Bob'\n" | cmp -s - "$work/next.names" || fail "$round: the next start lists $(cat "$work/next.names")"
-    grep -q '"b1"' "$work/next.out" && grep -q '"b2"' "$work/next.out" || fail "$round: Bob's saves are not listed"
-    [ "$(cksum <"$profile/profiles/1/1.profile")" = "$bob_file" ] || fail "$round: Bob's file changed"
-    left=$(find "$profile/profiles" -maxdepth 1 \( -name '*.aside~' -o -name '*.unlisted*' \))
-    [ -z "$left" ] || fail "$round: left aside: $left"
-}
 
 for change in "zqDeleteProfile 1" "zqAddProfile Dave 1"; do
     hows="chosen started"
