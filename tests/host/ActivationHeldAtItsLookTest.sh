@@ -3,12 +3,13 @@
 # folder went aside, and a folder set aside that cannot go back:
 #   sh ActivationHeldAtItsLookTest.sh <program> <resource folder> <scratch folder>
 # Alice is in slot 0 (active), Bob in slot 1 with the saves b1 and b2 and the landing won.
-# - 20 rounds, the delete ("zqDeleteProfile 1") and the replace ("zqAddProfile Dave 1") in turn: a
-#   run choosing Bob ("zqSetActiveProfile 1") is held (HeldRun.sh's hold_at) between its look for
-#   his file, which finds it, and its read, while the other run is killed (SIGKILL) at its point
-#   "aside". The held run then has Bob whole, exits 0 and says nothing on its error output; the
-#   next start lists Alice and Bob, has Bob's file as it was with the landing won and his saves, and
-#   nothing is left aside.
+# - 20 rounds in a row on one profile folder, the delete ("zqDeleteProfile 1") and the replace
+#   ("zqAddProfile Dave 1") in turn: a run on Alice choosing Bob ("zqSetActiveProfile 1") is held
+#   (HeldRun.sh's hold_at) between its look for his file, which finds it, and its read, while the
+#   other run is killed (SIGKILL) at its point "aside". The held run then has Bob whole, chooses
+#   Alice again, exits 0 and says nothing on its error output; the list names Bob in slot 1 with
+#   his file as it was (the landing won) and his saves, and nothing is left aside. Each round's
+#   held run is the next start of the round before; a last start lists Alice and Bob whole.
 # - Bob's folder set aside by a killed delete is made immutable (chattr +i, as root), so that it
 #   cannot go back: a start with Bob active, and a run started before that chooses him, refuse him
 #   in one line with the folder and the reason, write nothing in his slot and exit 1. Once it can
@@ -40,23 +41,25 @@ kill_at_aside() {
 }
 
 profile="$work/round"
+rm -rf "$profile"
+cp -R "$base" "$profile"
 number=1
 while [ "$number" -le 20 ]; do
     change="zqDeleteProfile 1"
     [ $((number % 2)) -eq 0 ] && change="zqAddProfile Dave 1"
     round="round $number, $change"
-    rm -rf "$profile"
-    cp -R "$base" "$profile"
     hold_at held "$profile" looked "'Alice'" --exec zqGetActiveProfile --exec 'zqSetActiveProfile 1' \
-        --exec zqGetActiveProfile --exec zqDumpSavesList || fail "$round: the run was not held choosing Bob"
+        --exec zqGetActiveProfile --exec zqDumpSavesList --exec 'zqSetActiveProfile 0' ||
+        fail "$round: the run was not held choosing Bob"
     kill_at_aside "$change"
     go_on
     [ "$held_code" -eq 0 ] && [ ! -s "$work/held.err" ] || fail "$round: the held run exited $held_code"
     grep -q -x "'Bob'" "$work/held.out" && grep -q '"b1"' "$work/held.out" && grep -q '"b2"' "$work/held.out" ||
         fail "$round: the held run has not Bob whole"
-    check_next
+    bob_on_disk
     number=$((number + 1))
 done
+check_next
 echo "20 runs held choosing Bob while his delete or replace was killed at its set-aside: Bob whole every time"
 
 if [ "$(id -u)" != 0 ]; then
