@@ -1,5 +1,5 @@
 // A write that keeps failing is said once: again only for another reason or after the resource
-// was written.
+// was written, which tells whether it mended a failure.
 #include "engine/io/WriteFailure.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@ TEST(WriteFailureTest, AFailureIsNewsOncePerReasonUntilTheResourceIsWritten) {
     EXPECT_TRUE(xIo::WriteFailureIsNews("@/write-failure-test/other.set", "Permission denied")) << "another resource";
     EXPECT_TRUE(xIo::WriteFailureIsNews(list, "No space left on device"));
     EXPECT_FALSE(xIo::WriteFailureIsNews(list, "No space left on device"));
-    xIo::NoteWritten(list);
+    EXPECT_TRUE(xIo::NoteWritten(list)) << "a failure was outstanding: the write mended it";
+    EXPECT_FALSE(xIo::NoteWritten(list)) << "none was";
     EXPECT_TRUE(xIo::WriteFailureIsNews(list, "No space left on device"));
     xIo::NoteWritten(list);
     EXPECT_TRUE(xIo::WritesOutstanding()) << "the other resource is not written yet";
