@@ -5,7 +5,8 @@
 # file and the block, and the running level plays on. A refused load is one line, "Cannot load
 # game first: <file>(<line>...", the file as it stands on the disk, and the host's closing line
 # names the failed command only; while one with a block it does not know, a
-# campaign id that is no id or none loads; the next save writes the running level as its origin. A profile
+# campaign id that is no id or none loads, and one whose fog file is cut short loads with its warning (no
+# failed command); the next save writes the running level as its origin. A profile
 # of a newer version is left byte for byte as it was by a run that activates it and quits. In a
 # profile folder that cannot be written, that is said once, and a save is refused for it.
 file(REMOVE_RECURSE ${WORK})
@@ -166,6 +167,22 @@ foreach(info extra_blocks loose_id number_id no_id)
     message(FATAL_ERROR "the ${info} save did not load:\n${out}\n${err}")
   endif()
 endforeach()
+
+# A fog file cut at half loads all the same, its kingdoms beyond the end fogged: the load is made,
+# said with its warning, and fails no console action.
+file(WRITE ${save}/info.sav "${original_info.sav}")
+file(SIZE ${save}/kingdoms.fogmap.tga fog_size)
+math(EXPR fog_half "${fog_size} / 2")
+execute_process(COMMAND truncate -s ${fog_half} ${save}/kingdoms.fogmap.tga RESULT_VARIABLE cut)
+if(NOT cut EQUAL 0)
+  message(FATAL_ERROR "the fog file could not be cut")
+endif()
+profile_run(0 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
+# The save's clock (5 quanta) and the 2 played after the load: the loaded game runs.
+if(NOT err STREQUAL "" OR NOT out MATCHES "Fog file [^\n]*save0/kingdoms\\.fogmap\\.tga ends early: it holds the fog of 0 of 2 kingdoms; the others stay fogged\n"
+   OR NOT out MATCHES "quanta: 2 \\(game time 112 ms\\)")
+  message(FATAL_ERROR "the save with its fog file cut at half was not loaded with its warning:\n${out}\n${err}")
+endif()
 
 # Origins that name no level: none, an empty one, a level the data lacks, one leaving the maps.
 string(REGEX REPLACE "{origin [^}]*}\n" "" no_origin "${original_info.sav}")
