@@ -385,7 +385,8 @@ bool eManager::Build(eSources& sources) {
             if (m_broughtBack) return false;
             xDebug::Warning(1, SOURCE, __LINE__, "the running level \"" + ToString(keptLocation) + "\" was not brought back: " + back.ErrorReport());
         }
-        if (!eScene::the) {
+        // A read aside leaves nothing: its scene is gone with it.
+        if (!eScene::the && !g_readingAside) {
             auto* empty = new eScene(false);
             empty->CreateExtenders();
             eEvent(EV_LOAD_END).Send();

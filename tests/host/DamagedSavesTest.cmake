@@ -40,7 +40,7 @@ function(expect_refused file what)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-# Scene files the load could only refuse once the running level had closed.
+# Scene files only the blocks' own readers refuse (read aside, before the running level closes).
 string(REPLACE "\t{cell 8.0}\n" "" damaged "${original_map.sav}")
 string(REPLACE "{size 9 9}" "{size -1 9}" too_small "${original_map.sav}")
 string(REGEX REPLACE "{fov [^}]*}" "{fov 1e39}" out_of_range "${original_map.sav}")
@@ -56,8 +56,8 @@ foreach(map damaged too_small out_of_range empty)
 endforeach()
 file(WRITE ${save}/map.sav "${original_map.sav}")
 
-# Mission blocks only their own readers refuse, once the running level has closed: a misspelled
-# key, a stray value, a kingdom and an entity the save does not hold. The level comes back.
+# Mission blocks only their own readers refuse: a misspelled key, a stray value, a kingdom and an
+# entity the save does not hold. The level goes on.
 file(READ ${save}/mission.sav original_mission.sav)
 # A mission cut short (the data ends inside a block), and a scene file that is missing.
 string(LENGTH "${original_mission.sav}" length)
@@ -104,7 +104,7 @@ string(REPLACE "{owner_building 0x0001}" "{owner_building 0x0000}" dummy_owner "
 string(REPLACE "\n\t\t\t\t{1\n" "\n\t\t\t\t{0\n" slot_twice "${original_mission.sav}")
 # A key given twice in any block (an action's name, the land's size, the camera's place) and numbers
 # no game writes (a place of -2^31, a radius of 2^32-1, force points built for level -1), each
-# refused by the block's reader only once the running level has closed.
+# refused by the block's own reader.
 string(REGEX REPLACE "({action\n\t*{name \"[a-z_]+\"})" "\\1 {name \"bite\"}" action_name_twice "${original_mission.sav}")
 string(REGEX REPLACE "{position [-0-9.]+ " "{position -2147483648.0 " far_position "${original_mission.sav}")
 string(REGEX REPLACE "{radius [0-9.]+}" "{radius 4294967295.0}" huge_radius "${original_mission.sav}")
@@ -138,10 +138,11 @@ foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mis
     message(FATAL_ERROR "the save's ${file} has changed: the ${damage} case damages nothing")
   endif()
   file(WRITE ${save}/${file} "${${damage}}")
-  # The level comes back as it was at the load (16 ms of game time) and plays its 2 quanta.
+  # The level goes on as it ran (16 ms of game time at the load), never closed: its 2 quanta are its
+  # second and third.
   profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
   string(FIND "${err}" "save0/${file}" named)
-  string(FIND "${out}" "level single_missions/sample:sample\nquanta: 2 (game time 48 ms)" played)
+  string(FIND "${out}" "level single_missions/sample:sample\nquanta: 3 (game time 48 ms)" played)
   if(named EQUAL -1 OR played EQUAL -1 OR NOT err MATCHES "in block \"" OR err MATCHES "no level is loaded|running level was closed")
     message(FATAL_ERROR "the ${file} ${damage} was not refused naming the block with the level kept:\n${out}\n${err}")
   endif()

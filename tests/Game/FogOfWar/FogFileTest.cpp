@@ -3,6 +3,7 @@
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/Kingdoms/MissionFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleOutput.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/scene/Clipper.h"
 #include "support/TempFolder.h"
