@@ -99,8 +99,9 @@ bool FogOfWar::ReadFogmaps(xIo::eStream& stream, const std::string& name, bool l
             map.Reset();
         }
     }
+    // The load is made all the same: a warning, which fails no console command that loads.
     if (!whole)
-        xConsole::eWriter(xConsole::MODE_ERROR)
+        xConsole::eWriter(xConsole::MODE_INFO)
             << "Fog file " << name << " ends early: it holds the fog of " << std::to_string(loaded) << " of "
             << std::to_string(kingdoms->Count()) << " kingdoms; the others stay fogged" << xConsole::endl;
     return whole;

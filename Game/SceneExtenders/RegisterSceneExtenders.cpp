@@ -6,6 +6,7 @@
 #include "Game/SceneExtenders/EntityOpacityHelper.h"
 #include "Game/SceneExtenders/HealthManager.h"
 #include "Game/SceneExtenders/InfrequentQuantCommands.h"
+#include "Game/SceneExtenders/InfrequentQuantManager.h"
 #include "Game/SceneExtenders/InfrequentSections.h"
 #include "Game/SceneExtenders/LootObserver.h"
 #include "Game/SceneExtenders/MainTimersStorage.h"
@@ -14,6 +15,7 @@
 #include "Game/SceneExtenders/TradepostsObserver.h"
 #include "Game/Utility/MultiplayerTunable.h"
 #include "Game/Utility/SceneExtenderPlace.h"
+#include "engine/scene/Aside.h"
 
 namespace Game {
 
@@ -42,6 +44,13 @@ void RegisterSceneExtenders() {
     Utility::KeepSceneExtenderPlace("kingdom_AI", 1);
     // The phases of the infrequent updates' game-time sections in a saved game.
     Utility::RegisterSceneExtender<InfrequentSections>(1);
+    // A saved game read aside (engine/scene/Aside.h) neither joins the running game's infrequent
+    // updates nor puts back its sections' phases.
+    xScene::RegisterSetAside([] {
+        InfrequentQuantManager* manager = InfrequentQuantManager::Instance();
+        InfrequentQuantManager::SetInstance(nullptr);
+        return [manager] { InfrequentQuantManager::SetInstance(manager); };
+    });
 }
 
 }  // namespace Game

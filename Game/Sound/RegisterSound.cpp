@@ -12,10 +12,12 @@
 #include "Game/Sound/SoundEventName.h"
 #include "Game/Sound/SoundPage.h"
 #include "Game/Sound/UnitVoice.h"
+#include "Game/Sound/ZQMusic.h"
 #include "Game/Sound/ZQMusicStorer.h"
 #include "Game/Sound/eSound.h"
 #include "engine/audio/Music.h"
 #include "engine/core/Entry.h"
+#include "engine/scene/Aside.h"
 
 namespace Game {
 
@@ -29,6 +31,17 @@ void RegisterSound() {
     xAudio::xMusic::eInfo::eFlags::Register("scene");
     Sound::RegisterEntitySounds();
     Sound::RegisterSoundPage();
+    // A saved game read aside (engine/scene/Aside.h) neither plays, sets nor silences the running
+    // game's music and sounds.
+    xScene::RegisterSetAside([] {
+        Sound::ZQMusic* music = Sound::ZQMusic::Instance();
+        const bool invalid = Sound::SoundSceneInvalid;
+        Sound::ZQMusic::SetInstance(nullptr);
+        return [music, invalid] {
+            Sound::ZQMusic::SetInstance(music);
+            Sound::SoundSceneInvalid = invalid;
+        };
+    });
 }
 
 namespace Sound {

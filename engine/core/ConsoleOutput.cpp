@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleQuiet.h"
 #include "engine/platform/Debugger.h"
 
 namespace xConsole {
@@ -32,6 +33,8 @@ struct eConsole {
     eConsole() { display.m_output = &log; }
 };
 
+int g_quietScopes = 0;
+
 eConsole& Console() {
     static eConsole* console = new eConsole;  // outlives every static writer of the program
     return *console;
@@ -47,7 +50,12 @@ void SetOutput(eOutput* display, eOutput* output) {
     if (display == &console.display) console.display.m_output = output;
 }
 
+eQuiet::eQuiet() { ++g_quietScopes; }
+eQuiet::~eQuiet() { --g_quietScopes; }
+bool Quiet() { return g_quietScopes > 0; }
+
 void Write(const string& text, int mode, eRGBAColor colour) {
+    if (Quiet()) return;
     eConsole& console = Console();
     std::lock_guard<std::recursive_mutex> lock(console.mutex);
     eCapture::Record(text, mode, colour);

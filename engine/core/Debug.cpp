@@ -1,5 +1,6 @@
 #include "engine/core/Debug.h"
 
+#include "engine/core/ConsoleQuiet.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/ErrorHandler.h"
 #include "engine/core/ToString.h"
@@ -7,6 +8,7 @@
 namespace xDebug {
 namespace {
 void Report(eReport::eKind kind, int level, std::string_view file, int line, std::string_view text, bool whole = false) {
+    if (xConsole::Quiet()) return;
     eReport report;
     report.kind = kind;
     report.level = level;

@@ -75,11 +75,13 @@ void Deliver(const eEvent& event) {
     eReceivers& receivers = found->second;
     // Receivers that subscribe during this send are appended beyond `count`.
     const size_t count = receivers.list.size();
+    const bool separate = xCore::SeparatePeer();
     ++receivers.sending;
     for (size_t i = 0; i < count; ++i) {
         const eEntry& entry = receivers.list[i];
         eEventable* receiver = entry.receiver;
-        if (receiver && (entry.peer == kEveryPeer || entry.peer == xCore::CurrentPeer())) receiver->Router(event);
+        const bool hears = entry.peer == kEveryPeer ? !separate : entry.peer == xCore::CurrentPeer();
+        if (receiver && hears) receiver->Router(event);
     }
     if (--receivers.sending == 0 && receivers.blanks > 0) Compact(receivers);
 }

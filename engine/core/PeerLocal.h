@@ -10,6 +10,7 @@
 //     }
 #include <cstddef>
 #include <deque>
+#include <optional>
 
 namespace xCore {
 
@@ -34,6 +35,27 @@ public:
 };
 // Whether a receiver subscribed now belongs to the current peer only.
 bool SubscriptionsPerPeer();
+// While one lives the process plays a peer of its own, apart from every other: its own tables
+// (ePeerLocal, made afresh for each such peer), receivers subscribed meanwhile belong to it, and it
+// hears only them, none of the receivers that hear every peer. What is worked out there (a saved
+// game read aside before the running one is closed for it) reaches nothing of the game the process
+// plays. One inside another is the same peer.
+class eSeparatePeer {
+public:
+    eSeparatePeer();
+    ~eSeparatePeer();
+    eSeparatePeer(const eSeparatePeer&) = delete;
+    eSeparatePeer& operator=(const eSeparatePeer&) = delete;
+
+private:
+    int m_previousPeer;
+};
+// The separate peer's number (CurrentPeer while one lives): no peer of the harness.
+constexpr int kSeparatePeer = -2;
+// Whether a separate peer is current: receivers of every peer do not hear it.
+bool SeparatePeer();
+// Counts the separate peers made so far: a table of the last one is not the next one's.
+unsigned SeparatePeerCount();
 
 template <class T>
 class ePeerLocal {
@@ -41,6 +63,13 @@ public:
     // The current peer's value, made on first use; references stay valid as other peers' values
     // are made.
     T& Get() {
+        if (CurrentPeer() == kSeparatePeer) {
+            if (!m_separate || m_separateCount != SeparatePeerCount()) {
+                m_separate.emplace();
+                m_separateCount = SeparatePeerCount();
+            }
+            return *m_separate;
+        }
         const auto peer = static_cast<std::size_t>(CurrentPeer());
         while (m_values.size() <= peer) m_values.emplace_back();
         return m_values[peer];
@@ -48,6 +77,8 @@ public:
 
 private:
     std::deque<T> m_values;
+    std::optional<T> m_separate;
+    unsigned m_separateCount = 0;
 };
 
 }  // namespace xCore

@@ -27,6 +27,7 @@
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/StoreText.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/scene/Aside.h"
 #include "engine/scene/IOProgress.h"
 #include "engine/scene/SaveCheck.h"
 #include "engine/scene/Scene.h"
@@ -43,6 +44,9 @@ bool RestoringSavedGame() { return WorkingManager && WorkingManager->Mode() == e
 namespace {
 
 constexpr const char* SOURCE = "engine/scene/Manager";
+
+// Set while a saved game is read aside (Aside.h), which is read so once, with nothing kept for it.
+bool g_readingAside = false;
 
 // Clears the working manager however the load ends.
 struct eWorking {
@@ -269,8 +273,31 @@ bool eManager::Restore(bool withState) {
         slot->FiniteFloats(true);
         if (place == PLACE_MISSION) sources.missionFirstPass->FiniteFloats(true);
     }
+    // A saved game that would replace a running level is read whole aside first, through the same
+    // readers, into a scene of its own: what they refuse is refused while the running game is as
+    // it was, what no save holds included (a bot's plans, a place a building waits for). The
+    // restore itself then reads what has been read once.
+    if (withState && !m_bringingBack && !g_readingAside && eScene::the && !eScene::the->Location().Empty()) {
+        eManager aside(MODE_RESTORE);
+        aside.ReportFailures(false);
+        aside.MapName(m_mapName);
+        aside.MissionName(m_missionName);
+        aside.StateName(m_stateName);
+        aside.LocationPath(m_locationPath);
+        aside.Prepare(m_location);
+        bool read = false;
+        {
+            eAside apart;
+            struct eReadingAside {
+                eReadingAside() { g_readingAside = true; }
+                ~eReadingAside() { g_readingAside = false; }
+            } reading;
+            read = aside.Process();
+        }
+        if (!read) return Fail(aside.m_errorFile, aside.m_errorLine, aside.m_error);
+    }
     // The level brought back for a refused load is the last one: nothing is kept aside for it.
-    sources.keepRunning = withState && !m_bringingBack;
+    sources.keepRunning = withState && !m_bringingBack && !g_readingAside;
     return Build(sources);
 }
 
@@ -358,7 +385,8 @@ bool eManager::Build(eSources& sources) {
             if (m_broughtBack) return false;
             xDebug::Warning(1, SOURCE, __LINE__, "the running level \"" + ToString(keptLocation) + "\" was not brought back: " + back.ErrorReport());
         }
-        if (!eScene::the) {
+        // A read aside leaves nothing: its scene is gone with it.
+        if (!eScene::the && !g_readingAside) {
             auto* empty = new eScene(false);
             empty->CreateExtenders();
             eEvent(EV_LOAD_END).Send();

@@ -27,11 +27,11 @@
 // the load (no 13054 ... 13062 and no 13085) and Process answers false. Saved files (modes 49 and
 // 0x51) are the player's: they are read and checked whole (SaveCheck.h) before the running scene
 // is closed, so a missing or damaged one is refused - reported, Process false, no event sent -
-// and the running scene goes on. What only the blocks' own readers find is found once the running
-// level has closed: a saved game's restore (mode 49) first saves the running level into a folder in
-// memory, as a game save writes its folder (its listeners' files beside the scene's, 13074 sent with
-// a manager working there), and a restore that then fails restores that save in the same load (no
-// second 13041), as a saved game is restored, so the level goes on as it ran (BroughtBack).
+// and the running scene goes on; what only the blocks' own readers find too: a restore (mode 49) over a
+// running level reads the whole save aside first (Aside.h), into a scene whose events only its own
+// hear. Should the real read refuse what that read took, the running level, saved into a folder in
+// memory as a game save writes its own (13074 sent), is restored from it in the same load (no second
+// 13041), so the level goes on as it ran (BroughtBack).
 //
 // Stores write every file through the atomic writer: the files of one store are all written to
 // new files first and replace the old ones only when every one of them was written whole, so a

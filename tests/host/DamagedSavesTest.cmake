@@ -5,7 +5,8 @@
 # file and the block, and the running level plays on. A refused load is one line, "Cannot load
 # game first: <file>(<line>...", the file as it stands on the disk, and the host's closing line
 # names the failed command only; while one with a block it does not know, a
-# campaign id that is no id or none loads; the next save writes the running level as its origin. A profile
+# campaign id that is no id or none loads, and one whose fog file is cut short loads with its warning (no
+# failed command); the next save writes the running level as its origin. A profile
 # of a newer version is left byte for byte as it was by a run that activates it and quits. In a
 # profile folder that cannot be written, that is said once, and a save is refused for it.
 file(REMOVE_RECURSE ${WORK})
@@ -39,7 +40,7 @@ function(expect_refused file what)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-# Scene files the load could only refuse once the running level had closed.
+# Scene files only the blocks' own readers refuse (read aside, before the running level closes).
 string(REPLACE "\t{cell 8.0}\n" "" damaged "${original_map.sav}")
 string(REPLACE "{size 9 9}" "{size -1 9}" too_small "${original_map.sav}")
 string(REGEX REPLACE "{fov [^}]*}" "{fov 1e39}" out_of_range "${original_map.sav}")
@@ -55,8 +56,8 @@ foreach(map damaged too_small out_of_range empty)
 endforeach()
 file(WRITE ${save}/map.sav "${original_map.sav}")
 
-# Mission blocks only their own readers refuse, once the running level has closed: a misspelled
-# key, a stray value, a kingdom and an entity the save does not hold. The level comes back.
+# Mission blocks only their own readers refuse: a misspelled key, a stray value, a kingdom and an
+# entity the save does not hold. The level goes on.
 file(READ ${save}/mission.sav original_mission.sav)
 # A mission cut short (the data ends inside a block), and a scene file that is missing.
 string(LENGTH "${original_mission.sav}" length)
@@ -103,7 +104,7 @@ string(REPLACE "{owner_building 0x0001}" "{owner_building 0x0000}" dummy_owner "
 string(REPLACE "\n\t\t\t\t{1\n" "\n\t\t\t\t{0\n" slot_twice "${original_mission.sav}")
 # A key given twice in any block (an action's name, the land's size, the camera's place) and numbers
 # no game writes (a place of -2^31, a radius of 2^32-1, force points built for level -1), each
-# refused by the block's reader only once the running level has closed.
+# refused by the block's own reader.
 string(REGEX REPLACE "({action\n\t*{name \"[a-z_]+\"})" "\\1 {name \"bite\"}" action_name_twice "${original_mission.sav}")
 string(REGEX REPLACE "{position [-0-9.]+ " "{position -2147483648.0 " far_position "${original_mission.sav}")
 string(REGEX REPLACE "{radius [0-9.]+}" "{radius 4294967295.0}" huge_radius "${original_mission.sav}")
@@ -137,10 +138,11 @@ foreach(case mission.sav:misspelled mission.sav:stray mission.sav:no_kingdom mis
     message(FATAL_ERROR "the save's ${file} has changed: the ${damage} case damages nothing")
   endif()
   file(WRITE ${save}/${file} "${${damage}}")
-  # The level comes back as it was at the load (16 ms of game time) and plays its 2 quanta.
+  # The level goes on as it ran (16 ms of game time at the load), never closed: its 2 quanta are its
+  # second and third.
   profile_run(1 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
   string(FIND "${err}" "save0/${file}" named)
-  string(FIND "${out}" "level single_missions/sample:sample\nquanta: 2 (game time 48 ms)" played)
+  string(FIND "${out}" "level single_missions/sample:sample\nquanta: 3 (game time 48 ms)" played)
   if(named EQUAL -1 OR played EQUAL -1 OR NOT err MATCHES "in block \"" OR err MATCHES "no level is loaded|running level was closed")
     message(FATAL_ERROR "the ${file} ${damage} was not refused naming the block with the level kept:\n${out}\n${err}")
   endif()
@@ -166,6 +168,22 @@ foreach(info extra_blocks loose_id number_id no_id)
     message(FATAL_ERROR "the ${info} save did not load:\n${out}\n${err}")
   endif()
 endforeach()
+
+# A fog file cut at half loads all the same, its kingdoms beyond the end fogged: the load is made,
+# said with its warning, and fails no console action.
+file(WRITE ${save}/info.sav "${original_info.sav}")
+file(SIZE ${save}/kingdoms.fogmap.tga fog_size)
+math(EXPR fog_half "${fog_size} / 2")
+execute_process(COMMAND truncate -s ${fog_half} ${save}/kingdoms.fogmap.tga RESULT_VARIABLE cut)
+if(NOT cut EQUAL 0)
+  message(FATAL_ERROR "the fog file could not be cut")
+endif()
+profile_run(0 --level single_missions/sample --quanta 1 --exec "zqLoadGame first" --quanta 2)
+# The save's clock (5 quanta) and the 2 played after the load: the loaded game runs.
+if(NOT err STREQUAL "" OR NOT out MATCHES "Fog file [^\n]*save0/kingdoms\\.fogmap\\.tga ends early: it holds the fog of 0 of 2 kingdoms; the others stay fogged\n"
+   OR NOT out MATCHES "quanta: 2 \\(game time 112 ms\\)")
+  message(FATAL_ERROR "the save with its fog file cut at half was not loaded with its warning:\n${out}\n${err}")
+endif()
 
 # Origins that name no level: none, an empty one, a level the data lacks, one leaving the maps.
 string(REGEX REPLACE "{origin [^}]*}\n" "" no_origin "${original_info.sav}")

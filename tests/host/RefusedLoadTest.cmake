@@ -1,15 +1,23 @@
 # A load refused while a level runs leaves the game that ran, in a profile folder that starts empty:
 #   cmake -DTARVANE=<program> -DDATA=<resource folder> -DWORK=<scratch folder> -DSTART=<how the level
 #         is reached> -DSEED=<n> -DTO_DAMAGED=<host arguments> -DTO_LOAD=<host arguments>
-#         -DPLAY=<host arguments> [-DRESULT=<the game's result line>] -P RefusedLoadTest.cmake
+#         -DPLAY=<host arguments> [-DRESULT=<the game's result line>] [-DDAMAGES=<damages>]
+#         [-DEND_SAVE=ON] [-DOVER=ON] -P RefusedLoadTest.cmake
 # START, TO_DAMAGED, TO_LOAD and PLAY are semicolon lists of host arguments. A save made after
 # TO_DAMAGED is damaged in each of its scene files in four ways (a key given twice, a misspelled key,
-# a number that is no number, the file cut short), each a save of its own. A run that reaches the
-# level with START and plays TO_LOAD (from the level's start, past the damaged save's point) saves "before", then loads each
-# damaged save, which is refused in one line naming its file, and saves right after each refusal:
-# each of those saves is "before" (ResumeCompare.cmake). Then it plays PLAY on, and the host reports
-# of it what the twin run, which plays the same without the loads, reports from its "before" on:
-# the game minutes, the event log and the result (RESULT, where given, is among them).
+# a number that is no number, the file cut short), each a save of its own; DAMAGES, where given,
+# names the ones loaded ("state.sav:misspelled;map.sav:key_twice"). A run that reaches the level
+# with START and plays TO_LOAD (from the level's start, past the damaged save's point) saves
+# "before", then loads each damaged save, which is refused in one line naming its file, and saves
+# right after each refusal: each of those saves is "before", byte for byte. Then it plays PLAY on,
+# and the host reports of it what the twin run, which plays the same without the loads, reports
+# from its "before" on: the game minutes, the event log and the result (RESULT, where given, is
+# among them); with END_SAVE both then save "end", and the two are one save, byte for byte. What
+# both dump into their profiles' "dumps" folders (a console dump among PLAY's commands) is the same
+# too. With
+# OVER the level's result came within TO_LOAD: every save of both runs is refused for it ("the
+# mission is over"), those after the refusals as well, and the reports are compared from the
+# result on.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/profile)
 include(${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
@@ -82,6 +90,41 @@ foreach(file map.sav mission.sav state.sav)
     list(APPEND damages ${file}:${kind})
   endforeach()
 endforeach()
+if(DAMAGES)
+  foreach(damage IN LISTS DAMAGES)
+    list(FIND damages "${damage}" known)
+    if(known EQUAL -1)
+      message(FATAL_ERROR "no damage \"${damage}\": the damages are ${damages}")
+    endif()
+  endforeach()
+  set(damages "${DAMAGES}")
+endif()
+
+# The first file of two saves that is not the same, byte for byte, and where (ResumeCompare.cmake),
+# in `result`; "" when every file is. A refused load is no load: not even what a load in a fresh
+# process may change (the camera's tilt, the music's places) changes.
+function(exact_difference left right result)
+  foreach(file IN LISTS RESUME_SAVE_FILES)
+    if(NOT EXISTS ${left}/${file} AND NOT EXISTS ${right}/${file})
+      continue()
+    endif()
+    if(NOT EXISTS ${left}/${file} OR NOT EXISTS ${right}/${file})
+      set(${result} "${file} is in one save only (${left}, ${right})" PARENT_SCOPE)
+      return()
+    endif()
+    file(SHA256 ${left}/${file} a)
+    file(SHA256 ${right}/${file} b)
+    if(NOT a STREQUAL b)
+      save_difference(${left} ${right} where)
+      if(NOT where)
+        set(where "${file} differs in what a load in a fresh process may change (${left} and ${right})")
+      endif()
+      set(${result} "${where}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${result} "" PARENT_SCOPE)
+endfunction()
 
 # Each damage a save of its own beside the damaged one, named after it ("map.sav:key_twice" is the
 # save "map_key_twice").
@@ -105,8 +148,13 @@ endforeach()
 
 # The run with the refused loads: each refused in one line naming its file, and the host's closing
 # line names the failed command.
-run_in(profile 1 --seed ${SEED} ${START} ${TO_LOAD} --exec "zqSaveGame before" ${loads} ${PLAY})
+set(end_save "")
+if(END_SAVE)
+  set(end_save --exec "zqSaveGame end")
+endif()
+run_in(profile 1 --seed ${SEED} ${START} ${TO_LOAD} --exec "zqSaveGame before" ${loads} ${PLAY} ${end_save})
 set(with_loads "${out}")
+set(with_loads_err "${err}")
 foreach(damage IN LISTS damages)
   string(REGEX REPLACE "^([a-z]+)\\.sav:" "\\1_" name "${damage}")
   string(REGEX REPLACE ":.*" "" file "${damage}")
@@ -115,9 +163,16 @@ foreach(damage IN LISTS damages)
   if(NOT lines EQUAL 1 OR NOT said MATCHES "/save[0-9]+/${file}\\(")
     message(FATAL_ERROR "the save ${name} was not refused in one line naming ${file}:\n${err}")
   endif()
+  if(OVER)
+    # The mission stays over: the game refuses to save it, as it did before the load.
+    if(NOT err MATCHES "(^|\n)Cannot save game after_${name}: the mission is over\n")
+      message(FATAL_ERROR "after the refused load of ${name} the finished mission was saved:\n${out}\n${err}")
+    endif()
+    continue()
+  endif()
   save_folder(before left)
   save_folder(after_${name} right)
-  save_difference(${left} ${right} difference)
+  exact_difference(${left} ${right} difference)
   if(difference)
     message(FATAL_ERROR "the save made right after the refused load of ${name} is not the one made right before it: ${difference}")
   endif()
@@ -126,13 +181,26 @@ if(err MATCHES "was not brought back|could not be kept")
   message(FATAL_ERROR "the running level was not kept:\n${err}")
 endif()
 
-# The twin: the same game without the loads.
-run_in(twin 0 --seed ${SEED} ${START} ${TO_LOAD} --exec "zqSaveGame before" ${PLAY})
-report_from("${out}" "Saved game before" twin_report)
-list(GET damages -1 last)
-string(REGEX REPLACE "^([a-z]+)\\.sav:" "\\1_" last "${last}")
-report_from("${with_loads}" "Saved game after_${last}" loaded_report)
-if(NOT twin_report MATCHES "^(minute |result: )")
+# The twin: the same game without the loads. Its saves are refused too where the mission is over.
+set(twin_rc 0)
+set(anchor "Saved game before")
+if(OVER)
+  set(twin_rc 1)
+  set(anchor "result: ")
+  if(NOT err MATCHES "(^|\n)Cannot save game before: the mission is over\n")
+    message(FATAL_ERROR "the mission was not over before the loads:\n${out}\n${err}")
+  endif()
+endif()
+run_in(twin ${twin_rc} --seed ${SEED} ${START} ${TO_LOAD} --exec "zqSaveGame before" ${PLAY} ${end_save})
+report_from("${out}" "${anchor}" twin_report)
+set(loaded_anchor "${anchor}")
+if(NOT OVER)
+  list(GET damages -1 last)
+  string(REGEX REPLACE "^([a-z]+)\\.sav:" "\\1_" last "${last}")
+  set(loaded_anchor "Saved game after_${last}")
+endif()
+report_from("${with_loads}" "${loaded_anchor}" loaded_report)
+if(NOT twin_report MATCHES "^(minute |result: |kingdom |the mission is over)")
   message(FATAL_ERROR "the twin reports no game minute and no result after its save:\n${out}")
 endif()
 if(RESULT)
@@ -145,3 +213,23 @@ report_difference("${twin_report}" "${loaded_report}" difference)
 if(difference)
   message(FATAL_ERROR "after the refused loads the game is not its twin's: ${difference}\ntwin:\n${twin_report}\nwith the loads:\n${loaded_report}")
 endif()
+if(END_SAVE)
+  save_folder(end left ${WORK}/twin)
+  save_folder(end right ${WORK}/profile)
+  exact_difference(${left} ${right} difference)
+  if(difference)
+    message(FATAL_ERROR "the game played on after the refused loads does not save as its twin: ${difference}")
+  endif()
+endif()
+# What the game holds beyond its saves, dumped by both runs.
+file(GLOB dumps RELATIVE ${WORK}/twin/dumps ${WORK}/twin/dumps/*)
+foreach(dump IN LISTS dumps)
+  file(READ ${WORK}/twin/dumps/${dump} expected)
+  set(actual "(none)")
+  if(EXISTS ${WORK}/profile/dumps/${dump})
+    file(READ ${WORK}/profile/dumps/${dump} actual)
+  endif()
+  if(NOT expected STREQUAL actual)
+    message(FATAL_ERROR "after the refused loads the dump ${dump} is not its twin's:\ntwin:\n${expected}\nwith the loads:\n${actual}")
+  endif()
+endforeach()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PeerLocal.h"
 #include "engine/core/Random.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
@@ -21,8 +22,9 @@ constexpr std::size_t CELLS_PER_LINE = 32;
 }  // namespace
 
 SpawnCandidateTable& SpawnCandidateTable::ForQueue(int queue) {
-    static std::array<SpawnCandidateTable, 2> tables;
-    return tables[queue == 0 ? 0 : 1];
+    // The running game's own: a game read aside (a save checked before a load) keeps its own.
+    static xCore::ePeerLocal<std::array<SpawnCandidateTable, 2>> tables;
+    return tables.Get()[queue == 0 ? 0 : 1];
 }
 
 void SpawnCandidateTable::ClearAll() {

@@ -3,6 +3,7 @@
 #include "Game/FogOfWar/FogOfWar.h"
 #include "Game/Kingdoms/MissionFixture.h"
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleOutput.h"
 #include "engine/io/MemoryStream.h"
 #include "engine/scene/Clipper.h"
 #include "support/TempFolder.h"
@@ -83,7 +84,7 @@ TEST_F(FogFileTest, AFileCutShortLoadsTheKingdomsItHoldsLeavesTheOthersFoggedAnd
         xIo::eBufferStream stream(file.substr(0, c.length));
         EXPECT_FALSE(Game::FogOfWar::ReadFogmaps(stream, "/map/x/kingdoms.fogmap.tga", false));
         EXPECT_NE(capture.Text().find("/map/x/kingdoms.fogmap.tga"), std::string::npos) << c.length;
-        EXPECT_EQ(capture.Pieces().front().mode, 3);
+        EXPECT_EQ(capture.Pieces().front().mode, xConsole::MODE_INFO) << "a warning: the load is made";
         for (int k = 0; k < 3; ++k) EXPECT_EQ(Map(k).IsFogged(kCentres[k]), k >= c.whole) << c.length << " kingdom " << k;
         EXPECT_TRUE(Map(1).IsFogged({500.0f, 500.0f, 0.0f}));
     }

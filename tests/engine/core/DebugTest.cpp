@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/ConsoleCapture.h"
+#include "engine/core/ConsoleQuiet.h"
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/ErrorHandler.h"
@@ -70,4 +72,25 @@ TEST(Debug, TheLastHandlerMadeReceivesReportsUntilItGoes) {
         EXPECT_FALSE(outer.OnRetry());
     }
     EXPECT_EQ(2u, console.Lines().size());  // inherited Error still writes the line
+}
+
+// Work done once aside and then for real says what it finds once: while quiet, neither console text
+// nor reports reach a capture, the handler or the console.
+TEST(Debug, NothingIsSaidWhileQuiet) {
+    xConsole::eCapture console;
+    xDebug::eCapture capture;
+    {
+        xConsole::eQuiet quiet;
+        EXPECT_TRUE(xConsole::Quiet());
+        xDebug::Error("a", 1, "an error");
+        xDebug::Warning(1, "a", 2, "a warning");
+        xDebug::Failure("Cannot load game x");
+        xConsole::eWriter(xConsole::MODE_ERROR) << "a line" << xConsole::endl;
+    }
+    EXPECT_FALSE(xConsole::Quiet());
+    EXPECT_TRUE(capture.Reports().empty());
+    EXPECT_TRUE(console.Pieces().empty());
+    xDebug::Error("a", 3, "said");
+    EXPECT_EQ(capture.Errors().size(), 1u);
+    EXPECT_NE(console.Text().find("said"), std::string::npos);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/EventRouting.h"
 #include "engine/core/Eventable.h"
+#include "engine/core/PeerLocal.h"
 
 namespace {
 constexpr int kId = 7000001;
@@ -238,4 +239,31 @@ TEST(EventDelivery, ManyLeavingBetweenSendsKeepsTheOthersInSubscriptionOrder) {
     EXPECT_EQ(expected, calls);
     receivers.clear();
     EXPECT_EQ(0, xEventRouting::Count(kId));
+}
+
+// A peer played apart (a saved game read aside) hears only what subscribed while it plays, and what
+// it sends reaches none of the others, those of every peer included; its tables are its own.
+TEST(EventDelivery, ASeparatePeerAndTheGameHearOnlyTheirOwnReceivers) {
+    std::vector<std::string> calls;
+    Recorder game("game", calls);
+    game.SetHandler(kId, true);
+    xCore::ePeerLocal<int> table;
+    table.Get() = 7;
+    auto aside = std::make_unique<Recorder>("aside", calls);
+    {
+        xCore::eSeparatePeer apart;
+        EXPECT_TRUE(xCore::SeparatePeer());
+        aside->SetHandler(kId, true);
+        EXPECT_EQ(table.Get(), 0);
+        table.Get() = 9;
+        eEvent(kId).Send();
+        EXPECT_EQ(calls, Calls{"aside"});
+    }
+    EXPECT_FALSE(xCore::SeparatePeer());
+    EXPECT_EQ(table.Get(), 7);
+    calls.clear();
+    eEvent(kId).Send();
+    EXPECT_EQ(calls, Calls{"game"});
+    aside.reset();
+    EXPECT_EQ(1, xEventRouting::Count(kId));
 }

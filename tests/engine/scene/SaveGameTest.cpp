@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/DebugCapture.h"
+#include "engine/core/PeerLocal.h"
 #include "engine/core/QuantClock.h"
 #include "engine/core/QuantTimer.h"
 #include "engine/core/Random.h"
@@ -321,8 +322,11 @@ TEST_F(SaveGameTest, TheSampleLevelRestoresAsItWasSavedWithTheLoadEventsInOrder)
     // A progress step per block: 3 of the map; 17 entities (two effects beside the level's five and
     // the tavern's ten pieces) and 8 scene extenders of the mission; the triggers and the probe of
     // the state.
-    const std::vector<std::string> expected = {"13041", "13058", "Destroy", "13059", "13077", "Init", "13040x30", "13023x17",
-                                               "13054", "13056", "13060", "13061", "13062", "13042", "13085"};
+    // The save read aside first shows only as its own scene's extenders made and destroyed: its
+    // events are its own.
+    const std::vector<std::string> expected = {"Init", "Destroy", "13041", "13058", "Destroy", "13059", "13077", "Init",
+                                               "13040x30", "13023x17", "13054", "13056", "13060", "13061", "13062", "13042",
+                                               "13085"};
     EXPECT_EQ(Trace(), expected);
 
     EXPECT_EQ(SceneText(), saved);
@@ -635,11 +639,90 @@ TEST_F(SaveGameTest, ABlockTheGamesChecksRefuseIsRefusedBeforeTheRunningSceneClo
     EXPECT_TRUE(RestoreGame());
 }
 
-// A fault found only at the load comes after the running scene closed: the level that ran is then
-// brought back from the save of it kept in memory, as it was - an entity keeps one later in the
-// file, a file kept beside the scene is the running level's - and the failure stays reported.
-// Without a level running, the empty scene stays.
-TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsBringsTheRunningLevelBack) {
+// A fault only a block's own reader finds is found by the save's read aside, before the running
+// scene closes: the running scene goes on as the same objects - what no save holds of it kept -, its
+// receivers hear nothing of the read (its extenders' Init and Destroy aside), a file kept beside the
+// scene is not read, the clock and the generator are as they were, and the failure is reported
+// once. Without a level running, the empty scene stays.
+TEST_F(SaveGameTest, AFaultOnlyTheBlocksReadersFindIsRefusedBeforeTheRunningSceneCloses) {
+    LoadSample();
+    BesideFile beside;
+    beside.text = "the refused save's";
+    ASSERT_TRUE(SaveGame());
+    xScene::eScene* scene = xScene::eScene::the;
+    const std::vector<xEntity::eEntity*> entities = scene->Entities();
+    ASSERT_GE(entities.size(), 2u);
+    beside.text = "the running level's";
+    // Well formed, but the land's heights do not fit its size. The land's own check finds that
+    // before any reading; without it the fault is found only when the land reads its heights.
+    xScene::RegisterSceneBlockCheck("land", nullptr);
+    std::string map = SaveFile("map.sav");
+    map.replace(map.find("{size 9 9}"), 10, "{size 3 3}");
+    WriteSaveFile("map.sav", map);
+    Run(7);
+    const std::string before = SceneText();
+    const uint32_t clock = eQuantImpl::current;
+    const xRnd::eGenerator generator = xRnd::synced;
+    EventTrace events;
+    Trace().clear();
+    {
+        xDebug::eCapture capture;
+        EXPECT_FALSE(RestoreGame());
+        ASSERT_EQ(capture.Errors().size(), 1u);
+        EXPECT_EQ(capture.Errors()[0].file, OnDisk("map.sav"));
+    }
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"Init", "Destroy"}));
+    EXPECT_EQ(xScene::eScene::the, scene);
+    EXPECT_EQ(scene->Entities(), entities);
+    EXPECT_EQ(xEntity::eWorld::Current(), &scene->World());
+    EXPECT_EQ(SceneText(), before);
+    EXPECT_EQ(eQuantImpl::current, clock);
+    EXPECT_EQ(xRnd::synced.Counter(), generator.Counter());
+    EXPECT_EQ(xRnd::synced.State(), generator.State());
+    EXPECT_EQ(beside.text, "the running level's");
+    EXPECT_TRUE(xScene::state.Ready());
+    Run(1);
+
+    // No level runs: nothing to keep.
+    xScene::eManager none(xScene::eManager::MODE_LOAD);
+    ASSERT_TRUE(none.Process());
+    ASSERT_TRUE(xScene::eScene::the->Location().Empty());
+    const uint32_t idle = eQuantImpl::current;
+    ASSERT_NE(idle, clock - 7 * 16) << "the save's own clock";
+    xDebug::eCapture capture;
+    EXPECT_FALSE(RestoreGame());
+    EXPECT_EQ(capture.Errors().size(), 1u);
+    EXPECT_EQ(xScene::eScene::the->EntityCount(), 0);
+    EXPECT_TRUE(xScene::eScene::the->Location().Empty());
+    EXPECT_EQ(eQuantImpl::current, idle) << "nothing of the refused save stays, its clock neither";
+}
+
+// Refuses its block when it is read for real but not aside, as a fault the read aside could not
+// meet would (a file beside the save changed in between).
+class RefusedOnlyForReal : public xScene::eExtender {
+public:
+    static inline eIR_Info info;
+    static void Register() {
+        RegisterStaticInfo(info, {-1, "refused_for_real", [] { return static_cast<xScene::eExtender*>(new RefusedOnlyForReal); }, nullptr, 1});
+    }
+    const eIR_Info& E_StaticInfo() const override { return info; }
+    int StorePlace() const override { return xScene::PLACE_STATE; }
+    void StoreTo(xIo::xSdl::eWriter& w, int) override { w["kept"] << 1 << xIo::xSdl::endl; }
+    // A {kept 2} is what a game never writes.
+    void LoadFrom(xIo::xSdl::eReader& reader, int) override {
+        reader.Walk([&](xIo::xSdl::eReaderIterator& it) {
+            if (!it.Named() || it.Token() != "kept") return;
+            it.consumed = 1;
+            if (it.reader.GetInt() == 2 && !xCore::SeparatePeer()) it.reader.Fail("refused for real");
+        });
+    }
+};
+
+// Should the real read still refuse what the read aside took, the running level is brought back
+// from the save of it kept in memory, as it was - an entity keeps one later in the file, a file kept
+// beside the scene is the running level's - and the failure stays reported.
+TEST_F(SaveGameTest, AFaultTheReadAsideDidNotMeetBringsTheRunningLevelBack) {
+    RefusedOnlyForReal::Register();
     LoadSample();
     BesideFile beside;
     beside.text = "the refused save's";
@@ -652,12 +735,10 @@ TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsBringsTheRunningLevelBack) {
     const unsigned short firstId = entities.front()->Id().Value();
     const unsigned short lastId = entities.back()->Id().Value();
     beside.text = "the running level's";
-    // Well formed, but the land's heights do not fit its size. The land's own check finds that before
-    // the level closes; without it the fault is found only when the land reads its heights.
-    xScene::RegisterSceneBlockCheck("land", nullptr);
-    std::string map = SaveFile("map.sav");
-    map.replace(map.find("{size 9 9}"), 10, "{size 3 3}");
-    WriteSaveFile("map.sav", map);
+    std::string state = SaveFile("state.sav");
+    ASSERT_NE(state.find("{kept 1}"), std::string::npos) << state;
+    state.replace(state.find("{kept 1}"), 8, "{kept 2}");
+    WriteSaveFile("state.sav", state);
     Run(7);
     const std::string before = SceneText();
     const uint32_t clock = eQuantImpl::current;
@@ -666,7 +747,8 @@ TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsBringsTheRunningLevelBack) {
         xDebug::eCapture capture;
         EXPECT_FALSE(RestoreGame());
         ASSERT_EQ(capture.Errors().size(), 1u);
-        EXPECT_EQ(capture.Errors()[0].file, OnDisk("map.sav"));
+        EXPECT_EQ(capture.Errors()[0].file, OnDisk("state.sav"));
+        EXPECT_NE(capture.Errors()[0].text.find("refused for real"), std::string::npos) << capture.Errors()[0].text;
     }
     ASSERT_NE(xScene::eScene::the, nullptr);
     EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
@@ -682,19 +764,6 @@ TEST_F(SaveGameTest, AFaultOnlyTheLoadFindsBringsTheRunningLevelBack) {
     EXPECT_EQ(back->watched->Id().Value(), lastId);
     EXPECT_EQ(beside.text, "the running level's");
     Run(1);
-
-    // No level runs: nothing to bring back.
-    xScene::eManager none(xScene::eManager::MODE_LOAD);
-    ASSERT_TRUE(none.Process());
-    ASSERT_TRUE(xScene::eScene::the->Location().Empty());
-    const uint32_t idle = eQuantImpl::current;
-    ASSERT_NE(idle, clock - 7 * 16) << "the save's own clock";
-    xDebug::eCapture capture;
-    EXPECT_FALSE(RestoreGame());
-    EXPECT_EQ(capture.Errors().size(), 1u);
-    EXPECT_EQ(xScene::eScene::the->EntityCount(), 0);
-    EXPECT_TRUE(xScene::eScene::the->Location().Empty());
-    EXPECT_EQ(eQuantImpl::current, idle) << "nothing of the refused save stays, its clock neither";
 }
 
 TEST_F(SaveGameTest, AStoreReplacesTheThreeFilesOnlyWhenAllAreWrittenWhole) {
