@@ -44,6 +44,7 @@
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/net/Library.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/NetPacket.h"
@@ -375,6 +376,134 @@ TEST_F(NetworkTest, ConnectionsThatNeverJoinAreDroppedAfterAFewSecondsAndAPlayer
     others.push_back(next);
     ASSERT_NE(Connect(next), nullptr);
     ASSERT_TRUE(Until([&] { return othersConnected == MP::MAX_PLAYERS - 1; }));
+}
+
+// A lobby request the host does not grant - a kingdom another player holds, one the mission does not
+// offer - is a line for the asker (Note), no connection message that would step its game out of
+// the room: the asker stays, with the kingdom and readiness it had.
+TEST_F(NetworkTest, AKingdomRequestTheHostDoesNotGrantLeavesTheAskerInTheRoomAsItWas) {
+    Join();
+    Game::Multiplayer::Library::CurrentSession()->kingdoms = std::vector<std::string>{"Red", "Blue"};
+    MP::SelectKingdom("Red");
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Blue");
+    SendMessage(MP::PeerMessage::eKind::Ready);
+    ASSERT_TRUE(Until([&] { return Reply(MP::EV_CLIENT_READY) != nullptr; }));
+    struct Case {
+        const char* kingdom;
+        const char* note;
+    };
+    for (const Case& c : {Case{"Red", "The kingdom Red is taken"}, Case{"Green", "The mission has no kingdom \"Green\" for a player"}}) {
+        SCOPED_TRACE(c.kingdom);
+        received.clear();
+        TestSupport::EventRecorder events{MP::EV_CONNECTION_MESSAGE, MP::EV_KINGDOM_TAKEN, MP::EV_CLIENT_LEFT};
+        xConsole::eCapture console;
+        SendMessage(MP::PeerMessage::eKind::Kingdom, c.kingdom);
+        const auto note = [&]() -> const Net::ePacket* {
+            for (const Net::ePacket& packet : received)
+                if (packet.kind == Net::eKind::Note) return &packet;
+            return nullptr;
+        };
+        ASSERT_TRUE(Until([&] { return note() != nullptr; })) << console.Text();
+        EXPECT_EQ(note()->text, c.note);
+        EXPECT_EQ(Reply(MP::EV_CONNECTION_MESSAGE), nullptr) << "no connection message";
+        EXPECT_EQ(events.received, std::vector<int>{}) << "nothing changed for the host's game either";
+        EXPECT_EQ(console.Text().find("dropped"), std::string::npos) << console.Text();
+        EXPECT_FALSE(disconnected);
+        const std::vector<MP::SessionClient> clients = MP::GetSessionClients();
+        ASSERT_EQ(clients.size(), 2u);
+        EXPECT_EQ(clients[1].kingdom, "Blue");
+        EXPECT_TRUE(clients[1].Ready);
+    }
+}
+
+// A player's kingdom or ready request sent before it heard of the start reaches the host after it:
+// it changes nothing and costs its sender nothing - a line on the host's console, no drop - and the
+// player plays. A message that does not read still drops its sender.
+TEST_F(NetworkTest, ALobbyRequestThatCrossesTheStartCostsThePlayerNothing) {
+    Join();
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Blue");
+    SendMessage(MP::PeerMessage::eKind::Ready);
+    ASSERT_TRUE(Until([&] { return Reply(MP::EV_CLIENT_READY) != nullptr; }));
+    xConsole::eCapture console;
+    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+    // On their way before the start reached the client.
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Red");
+    SendMessage(MP::PeerMessage::eKind::Ready);
+    const std::string line = "peer 0 takes no lobby request of peer 1: the game has already started";
+    ASSERT_TRUE(Until([&] { return TestSupport::Occurrences(console.Text(), line) == 2; }, 20000)) << console.Text();
+    EXPECT_EQ(console.Text().find("dropped"), std::string::npos) << console.Text();
+    EXPECT_FALSE(disconnected);
+    ASSERT_EQ(MP::GetSessionClients().size(), 2u);
+    EXPECT_EQ(MP::GetSessionClients()[1].kingdom, "Blue");
+    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+    ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000)) << "the library loads the mission, then evWaitUsers";
+    MP::LanWaitClientsServer();
+    ASSERT_NO_FATAL_FAILURE(ClientLoadedAndWaits()) << "the player plays";
+    EXPECT_FALSE(disconnected);
+    // A message that does not read is no lobby request: its sender is dropped, in the game too.
+    Net::ePacket broken;
+    broken.kind = Net::eKind::Message;
+    broken.text = "{kingdom";
+    Send(Net::EncodePacket(broken));
+    ASSERT_TRUE(Until([&] { return disconnected; })) << console.Text();
+    EXPECT_NE(console.Text().find("dropped client peer 1: "), std::string::npos) << console.Text();
+}
+
+// Connection requests that are never answered take the host's places before any join: one source
+// (address and port) has one handshake under way at a time, a handshake not done within the join
+// window frees its place, and a requester for whom no place is free is told so at once (NoPlace)
+// rather than left to resend for half a minute.
+TEST_F(NetworkTest, UnansweredConnectionRequestsKeepNoJoinerOut) {
+    HoldClock();
+    Join();  // the fixture's client is in the session: the join window leaves it alone
+    // Sockets that send connection requests and never read: every place but the last free one is
+    // under way with them, and each sends a second request (a new one, not a resend) meanwhile.
+    const int silentCount = MP::MAX_PLAYERS - 3;
+    std::vector<ENetHost*> silent;
+    const auto request = [&](ENetHost* from) {
+        ASSERT_NE(Connect(from), nullptr);
+        enet_host_flush(from);  // sends, reads nothing
+    };
+    for (int i = 0; i < silentCount; ++i) {
+        silent.push_back(enet_host_create(nullptr, 4, 2, 0, 0));
+        ASSERT_NE(silent.back(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(request(silent.back()));
+    }
+    for (int i = 0; i < 20; ++i) Frame();
+    for (ENetHost* from : silent) ASSERT_NO_FATAL_FAILURE(request(from));
+    for (int i = 0; i < 20; ++i) Frame();
+    // A joiner arrives within the join window of those requests: a place is left for it.
+    Advance(MP::Network::JOIN_MS / 2);
+    others.push_back(enet_host_create(nullptr, 1, 2, 0, 0));
+    ASSERT_NE(Connect(others.back()), nullptr);
+    ASSERT_TRUE(Until([&] { return othersConnected == 1; }, 5000)) << "the last place is the joiner's";
+    // One more finds none, and is told so at once.
+    ENetHost* over = enet_host_create(nullptr, 1, 2, 0, 0);
+    ASSERT_NE(over, nullptr);
+    ASSERT_NE(Connect(over), nullptr);
+    std::optional<enet_uint32> goodbye;
+    const auto serviceOver = [&] {
+        ENetEvent event;
+        while (enet_host_service(over, &event, 0) > 0)
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) goodbye = event.data;
+        return goodbye.has_value();
+    };
+    ASSERT_TRUE(Until(serviceOver, 5000)) << "no word for a requester without a place";
+    EXPECT_EQ(*goodbye, static_cast<enet_uint32>(MP::Network::eGoodbye::NoPlace));
+    enet_host_destroy(over);
+    // The requests' join window passes: the handshakes never done free their places; the joiner's
+    // own window has not.
+    Advance(MP::Network::JOIN_MS - MP::Network::JOIN_MS / 2);
+    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < silentCount; ++i) {
+        others.push_back(enet_host_create(nullptr, 1, 2, 0, 0));
+        ASSERT_NE(others.back(), nullptr);
+        ASSERT_NE(Connect(others.back()), nullptr);
+    }
+    ASSERT_TRUE(Until([&] { return othersConnected == 1 + silentCount; }, 5000)) << othersConnected << " connected";
+    EXPECT_FALSE(disconnected);
+    EXPECT_EQ(othersDropped, 0);
+    for (ENetHost* from : silent) enet_host_destroy(from);
 }
 
 // A load blocks its peer for as long as its machine makes it take: a client is waited for past the
