@@ -1179,6 +1179,7 @@ void PrintTo(const eLobbyCase& c, std::ostream* out) { *out << c.what; }
 constexpr std::optional<MP::Network::eGoodbye> PLAIN = MP::Network::eGoodbye::Plain;
 constexpr std::optional<MP::Network::eGoodbye> ENDED = MP::Network::eGoodbye::SessionEnded;
 constexpr std::optional<MP::Network::eGoodbye> STAYS = std::nullopt;
+constexpr std::optional<MP::Network::eGoodbye> NO_PLACE = MP::Network::eGoodbye::NoPlace;
 
 Net::ePacket LobbySnapshot(bool inSession) {
     Net::ePacket packet;
@@ -1318,6 +1319,8 @@ INSTANTIATE_TEST_SUITE_P(
         eLobbyCase{"dropped by the join window", false, {LobbyBye("no join within 5000 ms")}, PLAIN, 0,
                    "dropped by the host: no join within 5000 ms"},
         eLobbyCase{"the host gone without a word", true, {}, PLAIN, 0, "the connection to the host is lost"},
+        // Its handshake let go (its place freed for others), or no place free for it at all.
+        eLobbyCase{"the host has no place for it", false, {}, NO_PLACE, 0, "the host has no free place"},
         // What a joiner in the session hears on the way is no end.
         eLobbyCase{"its kingdom taken by another", true, {LobbyReply(MP::EV_CONNECTION_MESSAGE, "The kingdom B is taken")}, STAYS,
                    MP::EV_CONNECTION_MESSAGE, ""},
@@ -1613,6 +1616,42 @@ TEST(NetworkJoinTest, AJoinerConnectsOnlyOnceItsLobbyIsOpen) {
     NetTest::EndSampleScenes();
 }
 
+// What a bare host sends its joiner, at once.
+void SendBare(ENetHost* bare, ENetPeer* peer, const Net::ePacket& packet, int channel = 0) {
+    const std::string bytes = Net::EncodePacket(packet);
+    enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(bare);
+}
+
+// Frames of the joiner and its bare host, the scene playing what the joiner's gate grants, until
+// `done` or a bound of real time.
+bool UntilBare(ENetHost* bare, const std::function<bool()>& done, int ms = 10000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        const int granted = MP::Update(16, 16);
+        if (granted > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(granted));
+        ENetEvent event;
+        while (enet_host_service(bare, &event, 0) > 0)
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    }
+    return done();
+}
+
+// The bare host's start, its synchronisation, the joiner's load and wait, the host's word that all
+// wait: the joiner plays.
+void PlayFromBareHost(ENetHost* bare, ENetPeer* peer, const MP::Network& joiner) {
+    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+    Net::ePacket start;
+    start.kind = Net::eKind::Start;
+    start.seedState = 12345;
+    SendBare(bare, peer, start);
+    SendBare(bare, peer, LobbyReply(MP::EV_DONE));
+    ASSERT_TRUE(UntilBare(bare, [&] { return !loaded.received.empty(); }, 20000)) << "the joiner loads the mission";
+    MP::LanWaitClientsClient();
+    SendBare(bare, peer, LobbyReply(MP::EV_DONE));
+    ASSERT_TRUE(UntilBare(bare, [&] { return joiner.Phase() == MP::Network::ePhase::Playing; }));
+}
+
 // A joiner in a game of three, its host a bare ENet host: while the host answers, a joiner held by
 // the other joiner's missing step alone waits for the host's word on it past its own time-out (the
 // host's count of it may have begun later), names the departure the host announces and plays on;
@@ -1626,24 +1665,8 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
     joiner->SetTimeouts(50, 400);
     std::vector<MP::Network::eDeparture> departures;
     joiner->SetDepartureListener([&](const MP::Network::eDeparture& departure) { departures.push_back(departure); });
-    const auto send = [&](const Net::ePacket& packet, int channel = 0) {
-        const std::string bytes = Net::EncodePacket(packet);
-        enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-        enet_host_flush(bare);
-    };
-    // Frames of both sides, the scene playing what the joiner's gate grants, until `done` or a
-    // bound of real time.
-    const auto until = [&](const std::function<bool()>& done, int ms = 10000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            const int granted = MP::Update(16, 16);
-            if (granted > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(granted));
-            ENetEvent event;
-            while (enet_host_service(bare, &event, 0) > 0)
-                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-        }
-        return done();
-    };
+    const auto send = [&](const Net::ePacket& packet, int channel = 0) { SendBare(bare, peer, packet, channel); };
+    const auto until = [&](const std::function<bool()>& done, int ms = 10000) { return UntilBare(bare, done, ms); };
     // The session of three: the host Alpha (client 0), this joiner Beta (1) and Delta (2).
     Net::ePacket record = LobbySnapshot(true);
     record.snapshot.card.maxPlayers = 3;
@@ -1653,17 +1676,7 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
     record.snapshot.clients.push_back(delta);
     send(record);
     ASSERT_TRUE(until([] { return MP::GetSessionClients().size() == 3; }));
-    // The start, its synchronisation, the joiner's load and wait, the host's word that all wait.
-    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
-    Net::ePacket start;
-    start.kind = Net::eKind::Start;
-    start.seedState = 12345;
-    send(start);
-    send(LobbyReply(MP::EV_DONE));
-    ASSERT_TRUE(until([&] { return !loaded.received.empty(); }, 20000)) << "the joiner loads the mission";
-    MP::LanWaitClientsClient();
-    send(LobbyReply(MP::EV_DONE));
-    ASSERT_TRUE(until([&] { return joiner->Phase() == MP::Network::ePhase::Playing; }));
+    ASSERT_NO_FATAL_FAILURE(PlayFromBareHost(bare, peer, *joiner));
     // Real time stands still from here on but for `advance`.
     uint64_t now = xPlatform::RealTimeCounter();
     xPlatform::SetRealTimeSource([&] { return now; });
@@ -1714,6 +1727,31 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
     joiner.reset();
     enet_host_destroy(bare);
     NetTest::EndSampleScenes();
+}
+
+// A joiner out of the session while its game runs says its own cause: its own leave, answered by
+// the host's record without it, is "this peer left the session", never that the host ended the
+// session, which the host's own end still is.
+TEST(NetworkJoinerStopTest, AJoinerOutOfARunningGameSaysItsOwnCause) {
+    for (const bool ownLeave : {true, false}) {
+        SCOPED_TRACE(ownLeave ? "its own leave" : "the host's end");
+        ENetAddress bound{};
+        ENetHost* bare = nullptr;
+        std::unique_ptr<MP::Network> joiner;
+        ENetPeer* peer = nullptr;
+        ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
+        SendBare(bare, peer, LobbySnapshot(true));
+        ASSERT_TRUE(UntilBare(bare, [] { return MP::GetSessionClients().size() == 2; }));
+        ASSERT_NO_FATAL_FAILURE(PlayFromBareHost(bare, peer, *joiner));
+        if (ownLeave) MP::LeaveSession();
+        SendBare(bare, peer, LobbySnapshot(false));
+        ASSERT_TRUE(UntilBare(bare, [&] { return joiner->Phase() == MP::Network::ePhase::Stopped; }));
+        EXPECT_EQ(joiner->StopReason(), ownLeave ? "this peer left the session" : "the host ended the session");
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        enet_host_destroy(bare);
+        NetTest::EndSampleScenes();
+    }
 }
 
 TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerAndMusic) {
