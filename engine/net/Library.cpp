@@ -4,6 +4,7 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/ConsoleWriter.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Event.h"
 #include "engine/core/Format.h"
@@ -36,6 +37,7 @@ struct eReply {
     int peer;
     int id;
     std::unique_ptr<eEventData> data;
+    string note;  // a note (Note) in place of an event
 };
 
 struct eState {
@@ -52,6 +54,13 @@ eState& State() {
 bool Refuse(int from, int to, const string& why) {
     xDebug::Error("Multiplayer", 0, format("peer %1% refused a message from peer %2%: %3%", to, from, why));
     return false;
+}
+
+// A lobby request of a player in the session that the host does not grant: the player keeps what it
+// had and stays, told in a console line (Note), never by an event that would move its game.
+bool Decline(int from, const string& why) {
+    Note(from, why);
+    return true;
 }
 
 // The host's side of a client's request.
@@ -87,8 +96,13 @@ bool OnRequest(int from, int to, const PeerMessage& message) {
     eMember* sender = MemberOfPeer(*session, from);
     if (!sender) return Refuse(from, to, "the sender is not in the session");
     // A peer plays the kingdom the lobby gave it: once the game runs, no lobby request changes it.
-    if (session->started && (message.kind == PeerMessage::eKind::Kingdom || message.kind == PeerMessage::eKind::Ready))
-        return Refuse(from, to, "the game has already started: no lobby request is taken");
+    // A player's request sent before it heard of the start crosses the start on the way: it changes
+    // nothing and costs the player nothing.
+    if (session->started && (message.kind == PeerMessage::eKind::Kingdom || message.kind == PeerMessage::eKind::Ready)) {
+        xConsole::eWriter(xConsole::MODE_NORMAL)
+            << format("peer %1% takes no lobby request of peer %2%: the game has already started", to, from).str() << xConsole::endl;
+        return true;
+    }
     switch (message.kind) {
         case PeerMessage::eKind::Chat: {
             const string name = sender->client.Name;
@@ -98,12 +112,10 @@ bool OnRequest(int from, int to, const PeerMessage& message) {
         case PeerMessage::eKind::Kingdom: {
             if (session->kingdoms &&
                 std::find(session->kingdoms->begin(), session->kingdoms->end(), message.name) == session->kingdoms->end())
-                return Refuse(from, to, "the mission has no kingdom \"" + message.name + "\" for a player");
+                return Decline(from, "The mission has no kingdom \"" + message.name + "\" for a player");
             for (const eMember& other : session->members)
-                if (other.client.id != sender->client.id && other.client.kingdom == message.name) {
-                    ConnectionMessage(from, "The kingdom " + message.name + " is taken");
-                    return true;
-                }
+                if (other.client.id != sender->client.id && other.client.kingdom == message.name)
+                    return Decline(from, "The kingdom " + message.name + " is taken");
             // Readiness was given for the kingdom held before.
             if (sender->client.kingdom != message.name) sender->client.Ready = false;
             sender->client.kingdom = message.name;
@@ -255,7 +267,7 @@ bool NameInSession(const eSession& session, const string& name) {
 }
 
 void Reply(int peer, int id, std::unique_ptr<eEventData> data) {
-    State().replies.push_back({peer, id, std::move(data)});
+    State().replies.push_back({peer, id, std::move(data), {}});
 }
 
 void ReplyAll(const eSession& session, int id, const std::function<std::unique_ptr<eEventData>()>& make) {
@@ -269,6 +281,8 @@ void ConnectionMessage(int peer, const string& text) {
     Reply(peer, EV_CONNECTION_MESSAGE, maker ? maker(text) : std::make_unique<ConnectionMessageData>(text));
 }
 
+void Note(int peer, const string& text) { State().replies.push_back({peer, 0, nullptr, text}); }
+
 void Deliver() {
     if (State().replies.empty()) return;
     std::vector<eReply> batch = std::move(State().replies);
@@ -276,11 +290,17 @@ void Deliver() {
     const int local = Loopback::LocalPeer();
     for (eReply& reply : batch) {
         if (IsRemotePeer(reply.peer)) {
-            CurrentTransport()->SendReply(reply.peer, reply.id, reply.data.get());
+            if (!reply.note.empty())
+                CurrentTransport()->SendNote(reply.peer, reply.note);
+            else
+                CurrentTransport()->SendReply(reply.peer, reply.id, reply.data.get());
             continue;
         }
         Loopback::SwitchTo(reply.peer);
-        eEvent(reply.id, std::move(reply.data)).Send();
+        if (!reply.note.empty())
+            xConsole::eWriter(xConsole::MODE_NORMAL) << reply.note << xConsole::endl;
+        else
+            eEvent(reply.id, std::move(reply.data)).Send();
     }
     Loopback::SwitchTo(local);
 }

@@ -87,6 +87,9 @@ void Reply(int peer, int id, std::unique_ptr<eEventData> data = nullptr);
 // To every peer of the session.
 void ReplyAll(const eSession& session, int id, const std::function<std::unique_ptr<eEventData>()>& make);
 void ConnectionMessage(int peer, const string& text);
+// Queues a line for a peer's console, delivered in order with its replies: no event, nothing of the
+// game moves (a lobby request the host does not grant).
+void Note(int peer, const string& text);
 // Delivers every reply queued before the call.
 void Deliver();
 std::size_t Pending();

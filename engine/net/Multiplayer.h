@@ -89,11 +89,13 @@ string ClientKingdom();
 // order. Peers without a kingdom are left out. Once a game started over the network, the kingdoms
 // its start gave (eSession::startKingdoms), whoever left since.
 std::vector<string> PlayingKingdoms();
-// Takes a kingdom: 7100034 {client, name} on every peer; refused (7100052 here) when another
-// client holds it. The host refuses, with an error there, a kingdom the mission does not offer
-// players and any request after the start. A change of kingdom clears the client's readiness.
+// Takes a kingdom: 7100034 {client, name} on every peer. A kingdom another client holds, or one
+// the mission does not offer players, is not granted: a console line here ("The kingdom A is
+// taken"), no event - this peer keeps its kingdom and readiness and stays in the session. After
+// the start the host takes no request (a line on its console; the request crossed the start).
+// A change of kingdom clears the client's readiness.
 bool SelectKingdom(const string& kingdom);
-// This peer is ready: 7100031 on every peer; the host refuses it after the start.
+// This peer is ready: 7100031 on every peer; nothing after the start.
 void ClientReadyToStartGame();
 // The host starts the game: every peer's generator takes the host's state, every peer loads the
 // options (through its own factory) and gets 7100036, then 7100082. False for a client.

@@ -130,7 +130,8 @@ string EncodePacket(const ePacket& p) {
     w.U8(static_cast<uint8_t>(p.kind));
     switch (p.kind) {
         case eKind::Message:
-        case eKind::Bye: w.Bytes(p.text); break;
+        case eKind::Bye:
+        case eKind::Note: w.Bytes(p.text); break;
         case eKind::Snapshot: {
             const eSnapshot& s = p.snapshot;
             w.U8(s.inSession ? 1 : 0);
@@ -215,7 +216,7 @@ bool DecodePacket(const void* data, std::size_t size, ePacket& packet, string& e
     ePacketReader r(data, size);
     ePacket p;
     const uint8_t kind = r.U8("kind");
-    if (kind < static_cast<uint8_t>(eKind::Message) || kind > static_cast<uint8_t>(eKind::Left)) {
+    if (kind < static_cast<uint8_t>(eKind::Message) || kind > static_cast<uint8_t>(eKind::Note)) {
         error = format("unknown packet kind %1%", int(kind)).str();
         return false;
     }
@@ -223,6 +224,7 @@ bool DecodePacket(const void* data, std::size_t size, ePacket& packet, string& e
     switch (p.kind) {
         case eKind::Message: p.text = r.Bytes("session message", MAX_MESSAGE_BYTES); break;
         case eKind::Bye: p.text = r.Text("reason", MAX_TEXT_BYTES, true); break;
+        case eKind::Note: p.text = r.Text("note", MAX_TEXT_BYTES, true); break;
         case eKind::Snapshot: {
             eSnapshot& s = p.snapshot;
             s.inSession = r.Bool("in session");

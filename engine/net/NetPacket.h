@@ -21,6 +21,7 @@
 //            every peer (the host's, sent after every step of the client it relayed)
 //   Left     a client left the session (the host's word to the others, in the lobby, the load and
 //            the game alike): its id, its name and why it went
+//   Note     a line for the client's console: why the host did not grant its lobby request
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -36,7 +37,7 @@ inline constexpr std::size_t MAX_ACTION_BYTES = 4096;
 inline constexpr std::size_t MAX_OPTIONS_BYTES = 256;
 inline constexpr std::size_t MAX_TEXT_BYTES = 512;  // a connection message, a reason
 
-enum class eKind : uint8_t { Message = 1, Snapshot, Reply, Start, Wait, Turn, Hash, Desync, Refresh, Bye, Depart, Left };
+enum class eKind : uint8_t { Message = 1, Snapshot, Reply, Start, Wait, Turn, Hash, Desync, Refresh, Bye, Depart, Left, Note };
 
 // The payload kinds of a reply (Replies.h).
 enum class ePayload : uint8_t { None = 0, Client, ClientId, Chat, Kingdom, Text, Lag };
@@ -52,7 +53,7 @@ struct eSnapshot {
 
 struct ePacket {
     eKind kind = eKind::Wait;
-    string text;  // Message: the session message; Bye, Left: the reason
+    string text;  // Message: the session message; Bye, Left: the reason; Note: the line
     eSnapshot snapshot;
     // Reply
     int32_t replyId = 0;

@@ -1,6 +1,7 @@
 #include "engine/net/Network.h"
 
 #include <enet/enet.h>
+#include <enet/protocol.h>
 
 #include <algorithm>
 #include <cctype>
@@ -80,6 +81,13 @@ void NetSay(const string& text) { xConsole::eWriter(xConsole::MODE_NORMAL) << te
 // frames a peer plays (a held peer runs its frames on without playing).
 int64_t NowMs() { return static_cast<int64_t>(eHRTimeImpl::ToMs(eHRTimeImpl::RealCurrent())); }
 
+// Each host of this process by its ENet host: ENet's look at a received datagram (Intercept) names
+// only the ENet host.
+std::map<const ENetHost*, Network*>& Hosts() {
+    static std::map<const ENetHost*, Network*> hosts;
+    return hosts;
+}
+
 Library::eSession* HostedHere() {
     Library::eSession* session = Library::FindSession(Library::Peer(0).session);
     return session && session->hostPeer == 0 ? session : nullptr;
@@ -90,12 +98,16 @@ Library::eSession* HostedHere() {
 Network::Network(ENetHost* host, bool hosting, string name) : m_host(host), m_hosting(hosting), m_name(std::move(name)) {
     m_host->maximumPacketSize = MAX_WAITING_BYTES;
     m_host->maximumWaitingData = MAX_WAITING_BYTES;
+    if (!m_hosting) return;
+    Hosts()[m_host] = this;
+    m_host->intercept = &Network::Intercept;
 }
 
 Network::~Network() {
     if (!m_host) return;
     // A clean goodbye, so the peers do not wait for the time-out.
     CloseConnections(GOODBYE_WAIT_MS);
+    Hosts().erase(m_host);
     enet_host_destroy(m_host);
 }
 
@@ -315,7 +327,7 @@ bool Network::SendMessage(int to, const string& bytes) {
     // A leave goes behind the steps this peer sent, on their channel: the host holds every one of
     // them when it takes the leave, and the leaver's game ends where the leaver stopped.
     const bool leave = decoded && message.kind == PeerMessage::eKind::Leave;
-    if (SendPacket(to, leave ? ACTION_CHANNEL : SESSION_CHANNEL, packet) && leave && !m_hosting) m_lastWordSent = true;
+    if (SendPacket(to, leave ? ACTION_CHANNEL : SESSION_CHANNEL, packet) && leave && !m_hosting) m_lastWordSent = m_leaveSent = true;
     return true;
 }
 
@@ -364,6 +376,16 @@ void Network::SendReply(int to, int id, const eEventData* data) {
         packet.lag = lag->lag;
         packet.clientId = static_cast<uint32_t>(lag->clientId);
     }
+    SendPacket(to, SESSION_CHANNEL, packet);
+}
+
+void Network::SendNote(int to, const string& text) {
+    ePacket packet;
+    packet.kind = eKind::Note;
+    // A note over the packet's bound, or with a line break, is cut to what a client reads.
+    packet.text = xPlatform::CutText(text, Net::MAX_TEXT_BYTES - 3);
+    string why;
+    if (!CheckText("note", packet.text, Net::MAX_TEXT_BYTES, true, why)) return;
     SendPacket(to, SESSION_CHANNEL, packet);
 }
 
@@ -466,6 +488,7 @@ void Network::Receive() {
         }
     }
     DropIdleConnections();
+    FreeLateHandshakes();
 }
 
 void Network::DropIdleConnections() {
@@ -483,6 +506,85 @@ void Network::DropIdleConnections() {
         }
     }
     for (int number : idle) Drop(number, format("no join within %1% ms", JOIN_MS).str());
+}
+
+void Network::FreeLateHandshakes() {
+    const int64_t now = NowMs();
+    std::map<ENetPeer*, eHandshake> seen;
+    for (std::size_t i = 0; i < m_host->peerCount; ++i) {
+        ENetPeer* peer = &m_host->peers[i];
+        // The host waits on the requester alone: ENet has answered the request, the requester has
+        // not acknowledged the answer.
+        if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) continue;
+        auto known = m_handshakes.find(peer);
+        eHandshake handshake{peer->connectID, now};
+        if (known != m_handshakes.end() && known->second.connectId == peer->connectID) handshake = known->second;
+        if (now - handshake.since >= JOIN_MS) {
+            // Told, and the place is free at once: ENet resets a peer whose handshake is under way.
+            enet_peer_disconnect(peer, static_cast<enet_uint32>(eGoodbye::NoPlace));
+            continue;
+        }
+        seen[peer] = handshake;
+    }
+    m_handshakes = std::move(seen);
+}
+
+int Network::Intercept(ENetHost* host, ENetEvent*) {
+    auto network = Hosts().find(host);
+    return network != Hosts().end() && network->second->RefuseRequest() ? 1 : 0;
+}
+
+bool Network::RefuseRequest() {
+    // ENet's header (peer number and flags, the send time when flagged), then its first command:
+    // big-endian fields. A connection request is addressed to no peer and comes alone.
+    const uint8_t* data = m_host->receivedData;
+    const std::size_t size = m_host->receivedDataLength;
+    const auto u16 = [&](std::size_t at) { return static_cast<uint16_t>(data[at] << 8 | data[at + 1]); };
+    if (size < 2) return false;
+    const uint16_t header = u16(0);
+    // ENet reads no compressed datagram on a host without a compressor: it is none of this look's.
+    if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return false;
+    if ((header & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK)) != ENET_PROTOCOL_MAXIMUM_PEER_ID) return false;
+    const std::size_t command = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? 4 : 2;
+    // The command's header (command, channel, sequence number), then the request's fields up to
+    // its id: the requester's number for the connection (2 bytes), two session bytes, eight
+    // 32-bit fields, the id.
+    constexpr std::size_t PEER_AT = 4, ID_AT = 4 + 2 + 2 + 8 * 4;
+    if (size < command + ID_AT + 4) return false;
+    if ((data[command] & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return false;
+    const uint16_t requesterPeer = u16(command + PEER_AT);
+    // ENet keeps the id as it came, in the datagram's byte order.
+    uint32_t connectId = 0;
+    std::memcpy(&connectId, data + command + ID_AT, sizeof connectId);
+    const ENetAddress& from = m_host->receivedAddress;
+    bool free = false;
+    int handshakes = 0;
+    for (std::size_t i = 0; i < m_host->peerCount; ++i) {
+        const ENetPeer& peer = m_host->peers[i];
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) {
+            free = true;
+            continue;
+        }
+        if (peer.address.host != from.host || peer.address.port != from.port) continue;
+        // A resend of a request ENet holds already: ENet ignores it by itself.
+        if (peer.connectID == connectId) return false;
+        if (peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) ++handshakes;
+    }
+    if (handshakes >= HANDSHAKES_PER_SOURCE) return true;
+    if (free) return false;
+    // ENet would drop it without a word, and the requester would resend it until its own limit.
+    // Its connection is told at once (ENet's disconnect, unsequenced, addressed to the requester's
+    // number for it): the goodbye NoPlace.
+    const uint32_t goodbye = static_cast<uint32_t>(eGoodbye::NoPlace);
+    const uint8_t reply[10] = {static_cast<uint8_t>(requesterPeer >> 8), static_cast<uint8_t>(requesterPeer),
+                               static_cast<uint8_t>(int{ENET_PROTOCOL_COMMAND_DISCONNECT} | int{ENET_PROTOCOL_COMMAND_FLAG_UNSEQUENCED}), 0xFF, 0, 0,
+                               static_cast<uint8_t>(goodbye >> 24), static_cast<uint8_t>(goodbye >> 16),
+                               static_cast<uint8_t>(goodbye >> 8), static_cast<uint8_t>(goodbye)};
+    ENetBuffer buffer;
+    buffer.data = const_cast<uint8_t*>(reply);
+    buffer.dataLength = sizeof reply;
+    enet_socket_send(m_host->socket, &from, &buffer, 1);
+    return true;
 }
 
 void Network::SkipUnseen() {
@@ -644,6 +746,8 @@ void Network::OnDisconnect(ENetPeer* peer, uint32_t goodbye) {
     if (!m_remotes.count(number) || m_remotes[number].peer != peer) return;
     const bool answered = m_remotes[number].connected;
     m_remotes.erase(number);
+    // The host turned the connection away before any join: every place it has is taken.
+    if (!m_hosting && goodbye == static_cast<uint32_t>(eGoodbye::NoPlace)) return HostGone("the host has no free place", false);
     // No host took the connection request: nothing was lost, there was nothing to join.
     if (!m_hosting && !answered) return HostGone("no host answered at " + m_hostAddress, false);
     if (!m_hosting && goodbye == static_cast<uint32_t>(eGoodbye::SessionEnded)) return HostGone("the host ended the session", false);
@@ -736,8 +840,10 @@ void Network::OnClientPacket(const ePacket& packet) {
         }
         case eKind::Snapshot:
             ApplySnapshot(packet.snapshot);
-            // Out of the session while the game runs: the host ended it (it left on purpose).
-            if (!packet.snapshot.inSession && m_phase != ePhase::Lobby) Stop("the host ended the session");
+            // Out of the session while the game runs: this peer's own leave answered, or the host
+            // ended the session (it left on purpose).
+            if (!packet.snapshot.inSession && m_phase != ePhase::Lobby)
+                Stop(m_leaveSent ? "this peer left the session" : "the host ended the session");
             return;
         case eKind::Reply: {
             std::unique_ptr<eEventData> data;
@@ -795,6 +901,7 @@ void Network::OnClientPacket(const ePacket& packet) {
             if (packet.clientId == MyClient()) return;
             NetSay(format("Client %1% (%2%) left the session: %3%", packet.clientId, packet.sender, packet.text).str());
             return;
+        case eKind::Note: NetSay(packet.text); return;
         case eKind::Bye:
             NetSay("The host says: " + packet.text);
             // Its goodbye comes with the drop: the connection's end that follows says no more.

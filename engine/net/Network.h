@@ -62,6 +62,12 @@
 //   idle      a connection to the host that is not in its session JOIN_MS after it could have
 //             joined is dropped, so connections that never join cannot fill the places. A client
 //             connects only once it can ask to join, however slow its program's start.
+//   requests  each connection request takes one of the host's places (MAX_PLAYERS - 1) before
+//             the handshake is done. A handshake not done JOIN_MS after the host saw it frees its
+//             place; a source (address and port) has one handshake under way at a time, further
+//             requests of it are ignored meanwhile, so requests that are never answered cannot
+//             hold every place; and a requester for whom no place is free is told so at once
+//             (eGoodbye::NoPlace: "the host has no free place"), not left to its resends.
 //   turned away  a client in the lobby whose host ended the session (its leave: 7100066), turned
 //             its join away (the reason as a connection message), dropped it (the reason with the
 //             goodbye) or was lost has nothing more to wait for: LobbyEnd says why, at once. So
@@ -88,6 +94,7 @@
 typedef struct _ENetHost ENetHost;
 typedef struct _ENetPeer ENetPeer;
 typedef struct _ENetPacket ENetPacket;
+typedef struct _ENetEvent ENetEvent;
 
 namespace Game::Multiplayer {
 
@@ -116,7 +123,10 @@ public:
     static constexpr int LEAVE_WAIT_MS = 1000;
     // What a host's goodbye tells the peers connected to it (the data of ENet's disconnect; a
     // peer that knows no other reads any as Plain).
-    enum class eGoodbye : uint32_t { Plain = 0, SessionEnded = 1 };
+    enum class eGoodbye : uint32_t { Plain = 0, SessionEnded = 1, NoPlace = 2 };
+    // The handshakes one source (address and port) may have under way on a host at a time: an
+    // ENet client has one per connection, and resends it as the same request.
+    static constexpr int HANDSHAKES_PER_SOURCE = 1;
 
     // A player who left the running game, as the players are told: the name the lobby knew, the
     // client number and the first step played without the player.
@@ -192,6 +202,7 @@ public:
     bool IsRemote(int peer) const override;
     bool SendMessage(int to, const string& bytes) override;
     void SendReply(int to, int id, const eEventData* data) override;
+    void SendNote(int to, const string& text) override;
     void Started(const string& options) override;
     void Submit(uint32_t sender, string bytes) override;
     int HostOf(const GUID& session) const override;
@@ -248,6 +259,14 @@ private:
     void ApplySnapshot(const Net::eSnapshot& snapshot);
     void CheckAllWaiting();
     void DropIdleConnections();
+    // The host: a handshake under way JOIN_MS after this host first saw it frees its place,
+    // telling the requester (NoPlace).
+    void FreeLateHandshakes();
+    // ENet's look at each datagram a host receives, before ENet reads it (Intercept): true when a
+    // connection request is taken no further - a second one of its source while a handshake of it
+    // is under way, or one for which no place is free (the requester is told so).
+    static int Intercept(ENetHost* host, ENetEvent* event);
+    bool RefuseRequest();
     void WaitForLoads();
     // The lag and time-out rules of a peer held by the clients in `missing` (`what` they have not
     // done, for the reports), dropped after `timeoutMs`: true while held.
@@ -290,8 +309,16 @@ private:
     bool m_connectTried = false;       // a client: its connection request went out
     int64_t m_lastProbe = -1;          // a client: when (real time, ms) ProbeHost last sent
     std::vector<std::pair<int, ENetPeer*>> m_portsClosed;  // the host: noted by TakeClosedPorts, by peer number
+    // The host: each handshake under way (its ENet peer), with its request's id and when (real
+    // time, ms) this host first saw it.
+    struct eHandshake {
+        uint32_t connectId = 0;
+        int64_t since = 0;
+    };
+    std::map<ENetPeer*, eHandshake> m_handshakes;
     bool m_refused = false;            // a client: the system refused its connection request, or says its host's port closed
     bool m_lastWordSent = false;       // a client: its host has its {leave} or its Bye to read
+    bool m_leaveSent = false;          // a client: it sent its host its {leave}
     int64_t m_lastLook = -1;           // when (real time, ms) ENet last looked at the connections or sent
     uint32_t m_lastLookEnet = 0;       // the same on ENet's clock
     ePhase m_phase = ePhase::Lobby;

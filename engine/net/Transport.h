@@ -23,6 +23,8 @@ public:
     virtual bool SendMessage(int to, const string& bytes) = 0;
     // A reply the host's library made for a remote peer (Library::Deliver).
     virtual void SendReply(int to, int id, const eEventData* data) = 0;
+    // A line the host's library has for a remote peer's console (Library::Note).
+    virtual void SendNote(int to, const string& text) = 0;
     // The host started its session: every remote member takes the seed and the options.
     virtual void Started(const string& options) = 0;
     // A user action the local peer issued, stamped with its sender: it joins the lock-step.

@@ -7,8 +7,11 @@
 #   ThreePeersTest.sh TARVANE DATA WORK QUANTA disconnect   Beta's process ends, its actions done:
 #                                                           the game's shut-down leaves the session
 #                                                           ({leave}), then ENet's goodbye
-#   ThreePeersTest.sh TARVANE DATA WORK QUANTA dropped      Beta sends a lobby request into the
-#                                                           running game: the host drops it
+#   ThreePeersTest.sh TARVANE DATA WORK QUANTA dropped      Beta sends a chat line longer than a
+#                                                           message may carry into the running
+#                                                           game: it fails the host's reader, and
+#                                                           the host drops Beta (a lobby request
+#                                                           there would cost Beta nothing)
 #   ThreePeersTest.sh TARVANE DATA WORK QUANTA sigterm      Beta gets SIGTERM: it leaves its
 #                                                           session, says so, ends with 143; within
 #                                                           2 s Alpha and Delta each print the line
@@ -95,7 +98,10 @@ alpha_held=203
 # Without one it ends when its actions are done (disconnect), or on the test's SIGTERM (sigterm).
 case "$way" in
     disconnect) leaving=() how="" ;;
-    dropped) leaving=(--exec zqClientReadyToStartGame --await-players 99) how="dropped client peer [0-9]+: its session message was refused" ;;
+    dropped)
+        leaving=(--exec "zqSay $(printf 'x%.0s' {1..300})" --await-players 99)
+        how="dropped client peer [0-9]+: chat text longer than 256 bytes"
+        ;;
     # Beta holds (for more players than a session has) until the signal.
     sigterm) leaving=(--await-players 99) how="" ;;
     killjoiner) leaving=(--await-players 99) how="Client [0-9]+ \(Beta\) left the session: " ;;

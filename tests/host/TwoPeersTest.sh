@@ -25,6 +25,16 @@
 #                                                   the host names the departure within 5 s of looking
 #                                                   again, with the client's whole reason, and plays
 #                                                   its QUANTA alone (0)
+#   TwoPeersTest.sh TARVANE DATA WORK QUANTA heldkingdom   as play, but the client first asks for A,
+#                                                   which the host holds, then takes D, gets ready
+#                                                   and asks for A again: each time it stays in the
+#                                                   session as it was, told once on its console
+#                                                   ("The kingdom A is taken"), and both play
+#   TwoPeersTest.sh TARVANE DATA WORK QUANTA requests CONNECT_REQUESTS   as play, while 14 sockets on
+#                                                   127.0.0.1 (the test-support CONNECT_REQUESTS) send
+#                                                   the host a new connection request each every 2 s
+#                                                   and never answer, from before the client arrives
+#                                                   to the end: the client gets in and both play
 set -u
 tarvane=$1 data=$2 work=$3 quanta=$4 mode=$5
 . "$(dirname "$0")/PeersCommon.sh"
@@ -139,6 +149,12 @@ client_play=(--play "$quanta")
 [ "$mode" = kill ] && client_play=("${hold[@]}")
 [ "$mode" = killhost ] || [ "$mode" = termhost ] && host_play=("${hold[@]}")
 
+client_kingdom=(--exec "zqSelectKingdom D" --exec zqClientReadyToStartGame)
+# The host holds A from before the client joins. The second ask for A may reach the host after its
+# start (the client ready, the host starts at once): then it changes nothing either.
+[ "$mode" = heldkingdom ] &&
+    client_kingdom=(--exec "zqSelectKingdom A" --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame --exec "zqSelectKingdom A")
+
 start host --host 127.0.0.1:0 --name Alpha \
     --exec "zqAddProfile alpha 0" --exec zqevMultiplayer --exec zqevLanGame --exec zqevNewServer \
     --exec 'zqevSessionLobbyServer den "" multiplayer_missions/four_kings:four_kings 2' \
@@ -148,9 +164,23 @@ start host --host 127.0.0.1:0 --name Alpha \
 await host "^listening on 127\.0\.0\.1:" "listening"
 port=$(port_of host)
 
+if [ "$mode" = requests ]; then
+    # Each socket has at most one of them under way on the host and a handshake that is never done
+    # is let go after the join window: 14 places are taken again and again, one stays for Beta.
+    sockets=14
+    connect_requests=$6
+    [ -x "$connect_requests" ] || fail "no test-support program at \"$connect_requests\""
+    mkdir -p "$work"
+    "$connect_requests" "$port" "$sockets" 2000 600 >"$work/requests.out" 2>"$work/requests.err" &
+    pid_requests=$!
+    pids="$pids $!"
+    names="$names requests"
+    await requests "^requests under way from $sockets sockets$" "the requests under way"
+fi
+
 start client --join "127.0.0.1:$port" --name Beta \
     --exec "zqAddProfile beta 0" --exec zqevMultiplayer --exec zqevLanGame --await-players 2 \
-    --exec "zqSelectKingdom D" --exec zqClientReadyToStartGame --exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0" \
+    "${client_kingdom[@]}" --exec "zqKingdomAI 1" --exec "zqKingdomAICameraMove 0" \
     "${client_play[@]}" --exec "zqSaveGame final"
 
 if [ "$mode" = termhost ]; then
@@ -200,6 +230,10 @@ fi
 
 wait "$pid_client"
 wait "$pid_host"
+if [ "$mode" = requests ]; then
+    kill -0 "$pid_requests" 2>/dev/null || fail "the requests stopped before the game's end"
+    kill "$pid_requests"
+fi
 for side in host client; do
     said "$side" "The multiplayer game stops" && fail "$side: $(grep -ah 'The multiplayer game stops' "$work/$side.out" "$work/$side.err")"
     said "$side" "^multiplayer: $quanta quanta played" || fail "$side did not play $quanta quanta"
@@ -208,4 +242,12 @@ checks=$(sed -n 's/^multiplayer: [0-9]* quanta played, \([0-9]*\) world checks a
 [ "${checks:-0}" -ge $((quanta * 16 / 1000 - 1)) ] || fail "only ${checks:-0} world checks"
 same_saves host client
 no_errors host client
+if [ "$mode" = heldkingdom ]; then
+    # Told on its console, once for each ask the host took in its lobby; nothing else of it.
+    told=$(grep -ac "^The kingdom A is taken$" "$work/client.out")
+    [ "$told" -ge 1 ] && [ "$told" -le 2 ] || fail "the client was told $told times that A is taken"
+    said host "(left the session|dropped client)" && fail "the host lost its client: $(grep -aE 'left the session|dropped client' "$work/host.out" "$work/host.err")"
+    said client "turned away" && fail "the client took the answer for its end"
+    echo "the client asked for the held kingdom A, was told so $told times, stayed and played"
+fi
 echo "both played $quanta quanta, $checks world checks agreed, the final saves are the same"

@@ -87,6 +87,10 @@ std::vector<Net::ePacket> OneOfEachKind() {
     p.sender = "Beta";
     p.text = "its port is closed";
     packets.push_back(p);
+    p = {};
+    p.kind = Net::eKind::Note;
+    p.text = "The kingdom A is taken";
+    packets.push_back(p);
     for (Net::eKind kind : {Net::eKind::Wait, Net::eKind::Refresh, Net::eKind::Desync, Net::eKind::Bye}) {
         p = {};
         p.kind = kind;
@@ -128,7 +132,8 @@ TEST(NetPacketTest, WhatAPeerMaySendWrongIsRefusedWithItsReason) {
         {"nothing", "", "an empty packet"},
         {"too large", std::string(Net::MAX_PACKET_BYTES + 1, '\x05'), "more than 65536"},
         {"kind 0", std::string(1, '\0'), "unknown packet kind 0"},
-        {"kind 13", "\x0d", "unknown packet kind 13"},
+        {"kind 14", "\x0e", "unknown packet kind 14"},
+        {"a note on two lines", "\x0d" + Text("The kingdom A\nis taken"), "note holds a control character"},
         {"a leaver's name on two lines", "\x0c" + U32(2) + Text("Be\nta") + Text("it left"), "leaver's name holds a control character"},
         {"a departure without its step", "\x0b" + U32(2), "the packet ends inside step"},
         {"cut short", "\x07" + U32(63), "the packet ends inside hash"},

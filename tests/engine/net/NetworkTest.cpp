@@ -44,6 +44,7 @@
 #include "engine/io/MemoryStream.h"
 #include "engine/io/Sdl/Reader.h"
 #include "engine/io/Sdl/Writer.h"
+#include "engine/net/Library.h"
 #include "engine/net/Loopback.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/net/NetPacket.h"
@@ -375,6 +376,134 @@ TEST_F(NetworkTest, ConnectionsThatNeverJoinAreDroppedAfterAFewSecondsAndAPlayer
     others.push_back(next);
     ASSERT_NE(Connect(next), nullptr);
     ASSERT_TRUE(Until([&] { return othersConnected == MP::MAX_PLAYERS - 1; }));
+}
+
+// A lobby request the host does not grant - a kingdom another player holds, one the mission does not
+// offer - is a line for the asker (Note), no connection message that would step its game out of
+// the room: the asker stays, with the kingdom and readiness it had.
+TEST_F(NetworkTest, AKingdomRequestTheHostDoesNotGrantLeavesTheAskerInTheRoomAsItWas) {
+    Join();
+    Game::Multiplayer::Library::CurrentSession()->kingdoms = std::vector<std::string>{"Red", "Blue"};
+    MP::SelectKingdom("Red");
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Blue");
+    SendMessage(MP::PeerMessage::eKind::Ready);
+    ASSERT_TRUE(Until([&] { return Reply(MP::EV_CLIENT_READY) != nullptr; }));
+    struct Case {
+        const char* kingdom;
+        const char* note;
+    };
+    for (const Case& c : {Case{"Red", "The kingdom Red is taken"}, Case{"Green", "The mission has no kingdom \"Green\" for a player"}}) {
+        SCOPED_TRACE(c.kingdom);
+        received.clear();
+        TestSupport::EventRecorder events{MP::EV_CONNECTION_MESSAGE, MP::EV_KINGDOM_TAKEN, MP::EV_CLIENT_LEFT};
+        xConsole::eCapture console;
+        SendMessage(MP::PeerMessage::eKind::Kingdom, c.kingdom);
+        const auto note = [&]() -> const Net::ePacket* {
+            for (const Net::ePacket& packet : received)
+                if (packet.kind == Net::eKind::Note) return &packet;
+            return nullptr;
+        };
+        ASSERT_TRUE(Until([&] { return note() != nullptr; })) << console.Text();
+        EXPECT_EQ(note()->text, c.note);
+        EXPECT_EQ(Reply(MP::EV_CONNECTION_MESSAGE), nullptr) << "no connection message";
+        EXPECT_EQ(events.received, std::vector<int>{}) << "nothing changed for the host's game either";
+        EXPECT_EQ(console.Text().find("dropped"), std::string::npos) << console.Text();
+        EXPECT_FALSE(disconnected);
+        const std::vector<MP::SessionClient> clients = MP::GetSessionClients();
+        ASSERT_EQ(clients.size(), 2u);
+        EXPECT_EQ(clients[1].kingdom, "Blue");
+        EXPECT_TRUE(clients[1].Ready);
+    }
+}
+
+// A player's kingdom or ready request sent before it heard of the start reaches the host after it:
+// it changes nothing and costs its sender nothing - a line on the host's console, no drop - and the
+// player plays. A message that does not read still drops its sender.
+TEST_F(NetworkTest, ALobbyRequestThatCrossesTheStartCostsThePlayerNothing) {
+    Join();
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Blue");
+    SendMessage(MP::PeerMessage::eKind::Ready);
+    ASSERT_TRUE(Until([&] { return Reply(MP::EV_CLIENT_READY) != nullptr; }));
+    xConsole::eCapture console;
+    ASSERT_TRUE(MP::StartMultiplayerGame(nullptr));
+    // On their way before the start reached the client.
+    SendMessage(MP::PeerMessage::eKind::Kingdom, "Red");
+    SendMessage(MP::PeerMessage::eKind::Ready);
+    const std::string line = "peer 0 takes no lobby request of peer 1: the game has already started";
+    ASSERT_TRUE(Until([&] { return TestSupport::Occurrences(console.Text(), line) == 2; }, 20000)) << console.Text();
+    EXPECT_EQ(console.Text().find("dropped"), std::string::npos) << console.Text();
+    EXPECT_FALSE(disconnected);
+    ASSERT_EQ(MP::GetSessionClients().size(), 2u);
+    EXPECT_EQ(MP::GetSessionClients()[1].kingdom, "Blue");
+    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+    ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000)) << "the library loads the mission, then evWaitUsers";
+    MP::LanWaitClientsServer();
+    ASSERT_NO_FATAL_FAILURE(ClientLoadedAndWaits()) << "the player plays";
+    EXPECT_FALSE(disconnected);
+    // A message that does not read is no lobby request: its sender is dropped, in the game too.
+    Net::ePacket broken;
+    broken.kind = Net::eKind::Message;
+    broken.text = "{kingdom";
+    Send(Net::EncodePacket(broken));
+    ASSERT_TRUE(Until([&] { return disconnected; })) << console.Text();
+    EXPECT_NE(console.Text().find("dropped client peer 1: "), std::string::npos) << console.Text();
+}
+
+// Connection requests that are never answered take the host's places before any join: one source
+// (address and port) has one handshake under way at a time, a handshake not done within the join
+// window frees its place, and a requester for whom no place is free is told so at once (NoPlace)
+// rather than left to resend for half a minute.
+TEST_F(NetworkTest, UnansweredConnectionRequestsKeepNoJoinerOut) {
+    HoldClock();
+    Join();  // the fixture's client is in the session: the join window leaves it alone
+    // Sockets that send connection requests and never read: every place but the last free one is
+    // under way with them, and each sends a second request (a new one, not a resend) meanwhile.
+    const int silentCount = MP::MAX_PLAYERS - 3;
+    std::vector<ENetHost*> silent;
+    const auto request = [&](ENetHost* from) {
+        ASSERT_NE(Connect(from), nullptr);
+        enet_host_flush(from);  // sends, reads nothing
+    };
+    for (int i = 0; i < silentCount; ++i) {
+        silent.push_back(enet_host_create(nullptr, 4, 2, 0, 0));
+        ASSERT_NE(silent.back(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(request(silent.back()));
+    }
+    for (int i = 0; i < 20; ++i) Frame();
+    for (ENetHost* from : silent) ASSERT_NO_FATAL_FAILURE(request(from));
+    for (int i = 0; i < 20; ++i) Frame();
+    // A joiner arrives within the join window of those requests: a place is left for it.
+    Advance(MP::Network::JOIN_MS / 2);
+    others.push_back(enet_host_create(nullptr, 1, 2, 0, 0));
+    ASSERT_NE(Connect(others.back()), nullptr);
+    ASSERT_TRUE(Until([&] { return othersConnected == 1; }, 5000)) << "the last place is the joiner's";
+    // One more finds none, and is told so at once.
+    ENetHost* over = enet_host_create(nullptr, 1, 2, 0, 0);
+    ASSERT_NE(over, nullptr);
+    ASSERT_NE(Connect(over), nullptr);
+    std::optional<enet_uint32> goodbye;
+    const auto serviceOver = [&] {
+        ENetEvent event;
+        while (enet_host_service(over, &event, 0) > 0)
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) goodbye = event.data;
+        return goodbye.has_value();
+    };
+    ASSERT_TRUE(Until(serviceOver, 5000)) << "no word for a requester without a place";
+    EXPECT_EQ(*goodbye, static_cast<enet_uint32>(MP::Network::eGoodbye::NoPlace));
+    enet_host_destroy(over);
+    // The requests' join window passes: the handshakes never done free their places; the joiner's
+    // own window has not.
+    Advance(MP::Network::JOIN_MS - MP::Network::JOIN_MS / 2);
+    for (int i = 0; i < 5; ++i) Frame();
+    for (int i = 0; i < silentCount; ++i) {
+        others.push_back(enet_host_create(nullptr, 1, 2, 0, 0));
+        ASSERT_NE(others.back(), nullptr);
+        ASSERT_NE(Connect(others.back()), nullptr);
+    }
+    ASSERT_TRUE(Until([&] { return othersConnected == 1 + silentCount; }, 5000)) << othersConnected << " connected";
+    EXPECT_FALSE(disconnected);
+    EXPECT_EQ(othersDropped, 0);
+    for (ENetHost* from : silent) enet_host_destroy(from);
 }
 
 // A load blocks its peer for as long as its machine makes it take: a client is waited for past the
@@ -1050,6 +1179,7 @@ void PrintTo(const eLobbyCase& c, std::ostream* out) { *out << c.what; }
 constexpr std::optional<MP::Network::eGoodbye> PLAIN = MP::Network::eGoodbye::Plain;
 constexpr std::optional<MP::Network::eGoodbye> ENDED = MP::Network::eGoodbye::SessionEnded;
 constexpr std::optional<MP::Network::eGoodbye> STAYS = std::nullopt;
+constexpr std::optional<MP::Network::eGoodbye> NO_PLACE = MP::Network::eGoodbye::NoPlace;
 
 Net::ePacket LobbySnapshot(bool inSession) {
     Net::ePacket packet;
@@ -1189,6 +1319,8 @@ INSTANTIATE_TEST_SUITE_P(
         eLobbyCase{"dropped by the join window", false, {LobbyBye("no join within 5000 ms")}, PLAIN, 0,
                    "dropped by the host: no join within 5000 ms"},
         eLobbyCase{"the host gone without a word", true, {}, PLAIN, 0, "the connection to the host is lost"},
+        // Its handshake let go (its place freed for others), or no place free for it at all.
+        eLobbyCase{"the host has no place for it", false, {}, NO_PLACE, 0, "the host has no free place"},
         // What a joiner in the session hears on the way is no end.
         eLobbyCase{"its kingdom taken by another", true, {LobbyReply(MP::EV_CONNECTION_MESSAGE, "The kingdom B is taken")}, STAYS,
                    MP::EV_CONNECTION_MESSAGE, ""},
@@ -1484,6 +1616,42 @@ TEST(NetworkJoinTest, AJoinerConnectsOnlyOnceItsLobbyIsOpen) {
     NetTest::EndSampleScenes();
 }
 
+// What a bare host sends its joiner, at once.
+void SendBare(ENetHost* bare, ENetPeer* peer, const Net::ePacket& packet, int channel = 0) {
+    const std::string bytes = Net::EncodePacket(packet);
+    enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(bare);
+}
+
+// Frames of the joiner and its bare host, the scene playing what the joiner's gate grants, until
+// `done` or a bound of real time.
+bool UntilBare(ENetHost* bare, const std::function<bool()>& done, int ms = 10000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        const int granted = MP::Update(16, 16);
+        if (granted > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(granted));
+        ENetEvent event;
+        while (enet_host_service(bare, &event, 0) > 0)
+            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    }
+    return done();
+}
+
+// The bare host's start, its synchronisation, the joiner's load and wait, the host's word that all
+// wait: the joiner plays.
+void PlayFromBareHost(ENetHost* bare, ENetPeer* peer, const MP::Network& joiner) {
+    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+    Net::ePacket start;
+    start.kind = Net::eKind::Start;
+    start.seedState = 12345;
+    SendBare(bare, peer, start);
+    SendBare(bare, peer, LobbyReply(MP::EV_DONE));
+    ASSERT_TRUE(UntilBare(bare, [&] { return !loaded.received.empty(); }, 20000)) << "the joiner loads the mission";
+    MP::LanWaitClientsClient();
+    SendBare(bare, peer, LobbyReply(MP::EV_DONE));
+    ASSERT_TRUE(UntilBare(bare, [&] { return joiner.Phase() == MP::Network::ePhase::Playing; }));
+}
+
 // A joiner in a game of three, its host a bare ENet host: while the host answers, a joiner held by
 // the other joiner's missing step alone waits for the host's word on it past its own time-out (the
 // host's count of it may have begun later), names the departure the host announces and plays on;
@@ -1497,24 +1665,8 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
     joiner->SetTimeouts(50, 400);
     std::vector<MP::Network::eDeparture> departures;
     joiner->SetDepartureListener([&](const MP::Network::eDeparture& departure) { departures.push_back(departure); });
-    const auto send = [&](const Net::ePacket& packet, int channel = 0) {
-        const std::string bytes = Net::EncodePacket(packet);
-        enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-        enet_host_flush(bare);
-    };
-    // Frames of both sides, the scene playing what the joiner's gate grants, until `done` or a
-    // bound of real time.
-    const auto until = [&](const std::function<bool()>& done, int ms = 10000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            const int granted = MP::Update(16, 16);
-            if (granted > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(granted));
-            ENetEvent event;
-            while (enet_host_service(bare, &event, 0) > 0)
-                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-        }
-        return done();
-    };
+    const auto send = [&](const Net::ePacket& packet, int channel = 0) { SendBare(bare, peer, packet, channel); };
+    const auto until = [&](const std::function<bool()>& done, int ms = 10000) { return UntilBare(bare, done, ms); };
     // The session of three: the host Alpha (client 0), this joiner Beta (1) and Delta (2).
     Net::ePacket record = LobbySnapshot(true);
     record.snapshot.card.maxPlayers = 3;
@@ -1524,17 +1676,7 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
     record.snapshot.clients.push_back(delta);
     send(record);
     ASSERT_TRUE(until([] { return MP::GetSessionClients().size() == 3; }));
-    // The start, its synchronisation, the joiner's load and wait, the host's word that all wait.
-    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
-    Net::ePacket start;
-    start.kind = Net::eKind::Start;
-    start.seedState = 12345;
-    send(start);
-    send(LobbyReply(MP::EV_DONE));
-    ASSERT_TRUE(until([&] { return !loaded.received.empty(); }, 20000)) << "the joiner loads the mission";
-    MP::LanWaitClientsClient();
-    send(LobbyReply(MP::EV_DONE));
-    ASSERT_TRUE(until([&] { return joiner->Phase() == MP::Network::ePhase::Playing; }));
+    ASSERT_NO_FATAL_FAILURE(PlayFromBareHost(bare, peer, *joiner));
     // Real time stands still from here on but for `advance`.
     uint64_t now = xPlatform::RealTimeCounter();
     xPlatform::SetRealTimeSource([&] { return now; });
@@ -1585,6 +1727,31 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
     joiner.reset();
     enet_host_destroy(bare);
     NetTest::EndSampleScenes();
+}
+
+// A joiner out of the session while its game runs says its own cause: its own leave, answered by
+// the host's record without it, is "this peer left the session", never that the host ended the
+// session, which the host's own end still is.
+TEST(NetworkJoinerStopTest, AJoinerOutOfARunningGameSaysItsOwnCause) {
+    for (const bool ownLeave : {true, false}) {
+        SCOPED_TRACE(ownLeave ? "its own leave" : "the host's end");
+        ENetAddress bound{};
+        ENetHost* bare = nullptr;
+        std::unique_ptr<MP::Network> joiner;
+        ENetPeer* peer = nullptr;
+        ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
+        SendBare(bare, peer, LobbySnapshot(true));
+        ASSERT_TRUE(UntilBare(bare, [] { return MP::GetSessionClients().size() == 2; }));
+        ASSERT_NO_FATAL_FAILURE(PlayFromBareHost(bare, peer, *joiner));
+        if (ownLeave) MP::LeaveSession();
+        SendBare(bare, peer, LobbySnapshot(false));
+        ASSERT_TRUE(UntilBare(bare, [&] { return joiner->Phase() == MP::Network::ePhase::Stopped; }));
+        EXPECT_EQ(joiner->StopReason(), ownLeave ? "this peer left the session" : "the host ended the session");
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        enet_host_destroy(bare);
+        NetTest::EndSampleScenes();
+    }
 }
 
 TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerAndMusic) {

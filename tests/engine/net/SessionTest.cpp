@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/ConsoleCapture.h"
 #include "engine/core/DebugCapture.h"
 #include "engine/core/Event.h"
 #include "engine/core/Eventable.h"
@@ -210,7 +211,8 @@ TEST_F(SessionTest, TwoPeersHostJoinChooseKingdomsChatStartAndPlayAlike) {
     ASSERT_TRUE(MP::GetCurrentSessionCard(clientCard));
     EXPECT_EQ(clientCard.password, "");
 
-    // Kingdoms, chat (the sender hears its own line), readiness.
+    // Kingdoms, chat (the sender hears its own line), readiness. A kingdom another player holds is
+    // a line on the asker's console, no event: the asker stays in the room as it was.
     Loopback::SetLocalPeer(0);
     MP::SelectKingdom("Red");
     Loopback::SetLocalPeer(1);
@@ -219,10 +221,11 @@ TEST_F(SessionTest, TwoPeersHostJoinChooseKingdomsChatStartAndPlayAlike) {
     MP::ChatMessage("hello");
     MP::ClientReadyToStartGame();
     Loopback::SetLocalPeer(0);
+    xConsole::eCapture console;
     Loopback::Deliver();
-    EXPECT_EQ(heard.Take(), (std::vector<string>{"0 7100034 0 Red", "1 7100034 0 Red", "1 7100052 The kingdom Red is taken",
-                                                 "0 7100034 1 Blue", "1 7100034 1 Blue", "0 7100033 Bob: hello",
-                                                 "1 7100033 Bob: hello", "0 7100031 1", "1 7100031 1"}));
+    EXPECT_EQ(heard.Take(), (std::vector<string>{"0 7100034 0 Red", "1 7100034 0 Red", "0 7100034 1 Blue", "1 7100034 1 Blue",
+                                                 "0 7100033 Bob: hello", "1 7100033 Bob: hello", "0 7100031 1", "1 7100031 1"}));
+    EXPECT_EQ(console.Lines(), std::vector<string>{"The kingdom Red is taken"});
     EXPECT_EQ(Loopback::ClientKingdomOf(0), "Red");
     EXPECT_EQ(Loopback::ClientKingdomOf(1), "Blue");
     const std::vector<string>& log = Loopback::CallLog();
@@ -311,20 +314,17 @@ TEST_F(SessionTest, AfterTheStartNoLobbyRequestChangesAnything) {
     Loopback::Deliver();
     heard.Take();
 
-    struct eCase {
-        const char* bytes;
-        bool taken;  // the message itself is well formed and answered (the join's refusal is a reply)
-        const char* reason;
-    };
-    for (const eCase& c : {eCase{"{kingdom \"Red\"}", false, "the game has already started"},
-                           eCase{"{kingdom \"Green\"}", false, "the game has already started"},
-                           eCase{"{ready}", false, "the game has already started"},
-                           eCase{"{join \"Eve\" \"\"}", true, ""}}) {
-        SCOPED_TRACE(c.bytes);
+    // A player's kingdom or ready request that crossed the start is taken and changes nothing: a
+    // line on the host's console, no error, no answer, no cost to its sender. A join is turned away.
+    for (const char* bytes : {"{kingdom \"Red\"}", "{kingdom \"Green\"}", "{kingdom \"Blue\"}", "{ready}"}) {
+        SCOPED_TRACE(bytes);
         xDebug::eCapture errors;
-        EXPECT_EQ(Loopback::ReceiveFromPeer(1, 0, c.bytes), c.taken);
-        EXPECT_NE(Joined(errors).find(c.reason), string::npos) << Joined(errors);
+        xConsole::eCapture console;
+        EXPECT_TRUE(Loopback::ReceiveFromPeer(1, 0, bytes));
+        EXPECT_EQ(Joined(errors), "");
+        EXPECT_EQ(console.Lines(), std::vector<string>{"peer 0 takes no lobby request of peer 1: the game has already started"});
     }
+    EXPECT_TRUE(Loopback::ReceiveFromPeer(1, 0, "{join \"Eve\" \"\"}"));
     Loopback::Deliver();
     EXPECT_EQ(heard.Take(), (std::vector<string>{"1 7100052 The game has already started"})) << "only the join is answered";
     Loopback::SetLocalPeer(0);
@@ -379,16 +379,19 @@ TEST_F(SessionTest, TheLobbyRefusesTakenNamesForeignKingdomsAndStaleReadiness) {
     Loopback::SetLocalPeer(0);
     ASSERT_EQ(MP::GetSessionClients().size(), 2u);
 
-    // Kingdoms the mission does not offer: near misses, markup, paths.
+    // Kingdoms the mission does not offer: near misses, markup, paths. Each is a line on the
+    // asker's console, no event; the asker stays in the room without a kingdom.
     for (const char* kingdom : {"Red ", "red", "<b>Red</b>", "../../x", "Green"}) {
         SCOPED_TRACE(kingdom);
-        xDebug::eCapture errors;
-        EXPECT_FALSE(Loopback::ReceiveFromPeer(1, 0, string("{kingdom \"") + kingdom + "\"}"));
-        EXPECT_NE(Joined(errors).find("the mission has no kingdom"), string::npos) << Joined(errors);
+        xConsole::eCapture console;
+        EXPECT_TRUE(Loopback::ReceiveFromPeer(1, 0, string("{kingdom \"") + kingdom + "\"}"));
+        Loopback::Deliver();
+        EXPECT_EQ(console.Lines(), std::vector<string>{string("The mission has no kingdom \"") + kingdom + "\" for a player"});
+        EXPECT_TRUE(heard.Take().empty());
     }
-    Loopback::Deliver();
-    EXPECT_TRUE(heard.Take().empty());
+    Loopback::SetLocalPeer(0);
     EXPECT_EQ(Loopback::ClientKingdomOf(1), "");
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
 
     // Readiness is cleared by a change of kingdom or of team, not by the same choice again.
     const auto ready = [] {
@@ -416,6 +419,14 @@ TEST_F(SessionTest, TheLobbyRefusesTakenNamesForeignKingdomsAndStaleReadiness) {
     Loopback::SetLocalPeer(0);
     EXPECT_TRUE(MP::SetClientsTeam(1, 2));
     EXPECT_TRUE(ready()) << "the same team again";
+    // A kingdom another player holds leaves the asker's kingdom and readiness as they were.
+    Loopback::SetLocalPeer(0);
+    MP::SelectKingdom("Blue");
+    Loopback::Deliver();
+    bob([] { MP::SelectKingdom("Blue"); });
+    EXPECT_TRUE(ready()) << "a kingdom another player holds";
+    EXPECT_EQ(Loopback::ClientKingdomOf(1), "Red");
+    EXPECT_EQ(Loopback::ClientKingdomOf(0), "Blue");
 }
 
 // A mission whose kingdoms cannot be read offers none: every kingdom is refused.
