@@ -223,7 +223,7 @@ void ProfileManager::SettleSetAside() {
             const fs::path unlisted = UnlistedPath(profiles, aside.slot);
             fs::rename(aside.path, unlisted, error);
             xConsole::eWriter(xConsole::MODE_ERROR)
-                << "The profile \"" << names[aside.slot] << "\" of slot " << aside.slot
+                << "The profile " << xIo::xSdl::Quoted(names[aside.slot]) << " of slot " << aside.slot
                 << ", set aside by a delete or replace that did not end, cannot go back: its slot holds other files; it is kept out of every slot in "
                 << (error ? aside.path.string() + " (" + error.message() + ")" : unlisted.string()) << xConsole::endl;
         }
@@ -513,8 +513,8 @@ bool ProfileManager::Save() {
         if (m_profile.Changed()) {
             // Lost for good, as no later write of the file (another profile's now) brings it back:
             // said once, and the run's exit code tells it (xIo::WritesOutstanding).
-            const std::string line = "Profile \"" + m_activeName +
-                                     "\" was deleted or replaced by another run of the game: its file is not written";
+            const std::string line = "Profile " + xIo::xSdl::Quoted(m_activeName) +
+                                     " was deleted or replaced by another run of the game: its file is not written";
             if (xIo::WriteLostIsNews(m_profile.FileName(root), line))
                 xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
             ok = false;
@@ -616,7 +616,7 @@ void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
     const bool removed = RemoveSetAside(slot, aside, replaced);
     // The player who asked for the slot is told what was deleted; what could not be, the line
     // before said with where it is kept.
-    xConsole::eWriter() << "Profile \"" << replaced << "\" in slot " << slot << " was replaced by \"" << name << "\""
+    xConsole::eWriter() << "Profile " << xIo::xSdl::Quoted(replaced) << " in slot " << slot << " was replaced by \"" << name << "\""
                         << (removed ? ": its saves and campaign progress were deleted" : "") << xConsole::endl;
     WriteList();
     SendSlotsChanged(slot);
@@ -669,7 +669,7 @@ bool ProfileManager::SetAside(int slot, std::string_view action, std::string& as
     }
     fs::rename(path, target, error);
     if (error) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile \"" << m_names[slot] << "\" in slot " << slot
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile " << xIo::xSdl::Quoted(m_names[slot]) << " in slot " << slot
                                                 << ": its folder " << path << " cannot be moved aside: " << error.message()
                                                 << " (nothing was changed)" << xConsole::endl;
         return false;
@@ -699,7 +699,7 @@ bool ProfileManager::ListWithout(int slot, const std::string& name, std::string_
     m_listKept = kept;
     std::error_code error;
     if (!aside.empty()) fs::rename(aside, SlotPath(slot), error);
-    xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile \"" << old << "\" in slot " << slot << ": "
+    xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile " << xIo::xSdl::Quoted(old) << " in slot " << slot << ": "
                                             << failure << (error ? "; its folder stays in " + aside + ": " + error.message()
                                                                  : std::string(" (nothing was changed)"))
                                             << xConsole::endl;
@@ -732,7 +732,7 @@ bool ProfileManager::RemoveSetAside(int slot, const std::string& aside, const st
         for (std::size_t at = why.find(aside); at != std::string::npos; at = why.find(aside, at + left.size()))
             why.replace(at, aside.size(), left);
     xConsole::eWriter(xConsole::MODE_ERROR) << (name.empty() ? "A profile deleted from slot " + std::to_string(slot)
-                                                             : "The profile \"" + name + "\" of slot " + std::to_string(slot))
+                                                             : "The profile " + xIo::xSdl::Quoted(name) + " of slot " + std::to_string(slot))
                                             << " could not be removed whole: " << (why.empty() ? "its folder stays" : why)
                                             << "; what is left is kept out of every slot in " << left << xConsole::endl;
     return false;
@@ -794,7 +794,7 @@ bool ProfileManager::Activate(int slot, bool storeActive, bool storeLeft) {
         }
         if (!busy.empty()) {
             const std::string line = "Cannot make " +
-                                     (m_names[slot].empty() ? "the profile of slot " + std::to_string(slot) : "the profile \"" + m_names[slot] + "\"") +
+                                     (m_names[slot].empty() ? "the profile of slot " + std::to_string(slot) : "the profile " + xIo::xSdl::Quoted(m_names[slot])) +
                                      " active: its file " + xIo::xRepository::DiskName(file) + " is missing and cannot be written now: " + busy;
             if (m_activationSaid.First(line)) xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
             return false;
