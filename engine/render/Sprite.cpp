@@ -23,8 +23,8 @@ bool ReadResource(const std::string& name, std::string& bytes) {
     return stream->Read(bytes.data(), bytes.size()) == bytes.size();
 }
 
-// A picture the interface asks for again (a level's minimap by each of its panels, a texture plain
-// and filtered) is refused again for what its file holds: said once a run.
+// A picture the interface asks for again (a level's minimap by each of its panels) is refused again
+// for what its file holds: said once a run.
 std::mutex refusalsLock;
 std::set<std::string> refusalsSaid;
 
