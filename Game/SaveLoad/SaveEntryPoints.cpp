@@ -8,6 +8,7 @@
 #include "engine/core/ConsoleWriter.h"
 #include "engine/core/Format.h"
 #include "engine/io/DiskName.h"
+#include "engine/io/Sdl/Format.h"
 #include "engine/net/Multiplayer.h"
 #include "engine/platform/LocalTime.h"
 
@@ -61,21 +62,23 @@ bool QuickSaveWithTimeStamp() { return QuickSave(); }
 bool AutoSave() { return SaveGameLogged("AutoSave-" + MakeTimeStampName(), SAVE_METHOD_AUTO); }
 
 bool LoadGameByName(const std::string& name) {
+    // The last save's name comes from the profile, which may hold one of megabytes.
+    const std::string shown = xIo::xSdl::QuotedPrefix(name);
     SaveLoadManager* saves = ActiveSaves();
     if (saves && Game::Multiplayer::Initialized()) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << name << " in a multiplayer game" << xConsole::endl;
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << shown << " in a multiplayer game" << xConsole::endl;
         return false;
     }
     SaveLoadInfo record(RunningCampaign());
     // Without an active profile there are no saves to find.
     if (!saves || saves->FindByName(name, record.isCampaign) == saves->end()) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " not found" << NotFoundCause(saves, name, record.isCampaign)
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << shown << " not found" << NotFoundCause(saves, name, record.isCampaign)
                                                 << xConsole::endl;
         return false;
     }
     record = *saves->FindByName(name, record.isCampaign);
     const bool loaded = saves->Load(record);
-    if (!loaded && !saves->RefusalSaid()) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << name << xConsole::endl;
+    if (!loaded && !saves->RefusalSaid()) xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot load game " << shown << xConsole::endl;
     return loaded;
 }
 

@@ -353,7 +353,8 @@ bool SaveLoadManager::Permitted(const xPlatform::ProfileLock& lock, std::string_
 }
 
 void SaveLoadManager::Refuse(std::string_view action, const std::string& name, const std::string& why, bool found) {
-    const std::string line = "Cannot " + std::string(action) + " " + name + ": " + why;
+    // A name read from a save's record may be of megabytes: it is quoted as the reader quotes.
+    const std::string line = "Cannot " + std::string(action) + " " + xIo::xSdl::QuotedPrefix(name) + ": " + why;
     if (found)
         xDebug::Failure(line);
     else
@@ -469,7 +470,7 @@ bool SaveLoadManager::Delete(const SaveLoadInfo& record) {
     std::string why;
     xIo::xSystem::xPath::Delete(aside, true, &why);
     if (!why.empty())
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << name << " was deleted, but not all of it could be removed: " << why
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Save " << xIo::xSdl::QuotedPrefix(name) << " was deleted, but not all of it could be removed: " << why
                                                 << "; what is left stays in " << aside << xConsole::endl;
     return true;
 }

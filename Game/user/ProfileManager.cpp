@@ -309,7 +309,7 @@ void ProfileManager::SettleSetAside() {
         }
         xIo::NoteWritten(folder);
         xConsole::eWriter(xConsole::MODE_ERROR)
-            << "The profile \"" << names[aside.slot] << "\" of slot " << aside.slot
+            << "The profile " << xIo::xSdl::Quoted(names[aside.slot]) << " of slot " << aside.slot
             << ", set aside by a delete or replace that did not end, cannot go back: its slot holds other files; it is kept out of every slot in "
             << move.to.string() << xConsole::endl;
         EndMoveOut(move);
@@ -493,7 +493,7 @@ int ProfileManager::ListedActive() const {
 
 std::string ProfileManager::ActiveProfileTitle() const {
     const int active = m_profile.Index();
-    return m_activeName.empty() ? "the profile of slot " + std::to_string(active) : "the profile " + m_activeName;
+    return m_activeName.empty() ? "the profile of slot " + std::to_string(active) : "the profile " + xIo::xSdl::QuotedPrefix(m_activeName);
 }
 
 std::string ProfileManager::ProfileRefusal() const {
@@ -624,8 +624,8 @@ bool ProfileManager::Save() {
         } else if (m_profile.Changed()) {
             // Lost for good, as no later write of the file (another profile's now) brings it back:
             // said once, and the run's exit code tells it (xIo::WritesOutstanding).
-            const std::string line = "Profile \"" + m_activeName +
-                                     "\" was deleted or replaced by another run of the game: its file is not written";
+            const std::string line = "Profile " + xIo::xSdl::Quoted(m_activeName) +
+                                     " was deleted or replaced by another run of the game: its file is not written";
             if (xIo::WriteLostIsNews(m_profile.FileName(root), line))
                 xConsole::eWriter(xConsole::MODE_ERROR) << line << xConsole::endl;
             ok = false;
@@ -756,7 +756,7 @@ void ProfileManager::CreateProfileInSlot(int slot, const std::string& name) {
     const bool removed = RemoveSetAside(slot, aside, replaced);
     // The player who asked for the slot is told what was deleted; what could not be, the line
     // before said with where it is kept.
-    xConsole::eWriter() << "Profile \"" << replaced << "\" in slot " << slot << " was replaced by \"" << name << "\""
+    xConsole::eWriter() << "Profile " << xIo::xSdl::Quoted(replaced) << " in slot " << slot << " was replaced by \"" << name << "\""
                         << (removed ? ": its saves and campaign progress were deleted" : "") << xConsole::endl;
     WriteList();
     SendSlotsChanged(slot);
@@ -809,7 +809,7 @@ bool ProfileManager::SetAside(int slot, std::string_view action, std::string& as
     }
     fs::rename(path, target, error);
     if (error) {
-        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile \"" << m_names[slot] << "\" in slot " << slot
+        xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile " << xIo::xSdl::Quoted(m_names[slot]) << " in slot " << slot
                                                 << ": its folder " << path << " cannot be moved aside: " << error.message()
                                                 << " (nothing was changed)" << xConsole::endl;
         return false;
@@ -842,7 +842,7 @@ bool ProfileManager::ListWithout(int slot, const std::string& name, std::string_
     // A folder that stays set aside stands to the end of the run, unless a later settling puts it
     // back (said then).
     if (error) xIo::WriteFailureIsNews(aside, error.message());
-    xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile \"" << old << "\" in slot " << slot << ": "
+    xConsole::eWriter(xConsole::MODE_ERROR) << "Cannot " << action << " the profile " << xIo::xSdl::Quoted(old) << " in slot " << slot << ": "
                                             << failure << (error ? "; its folder stays in " + aside + ": " + error.message()
                                                                  : std::string(" (nothing was changed)"))
                                             << xConsole::endl;
@@ -883,7 +883,7 @@ bool ProfileManager::RemoveSetAside(int slot, const std::string& aside, const st
     }
     if (xIo::WriteFailureIsNews(left, why))
         xConsole::eWriter(xConsole::MODE_ERROR) << (name.empty() ? "A profile deleted from slot " + std::to_string(slot)
-                                                                 : "The profile \"" + name + "\" of slot " + std::to_string(slot))
+                                                                 : "The profile " + xIo::xSdl::Quoted(name) + " of slot " + std::to_string(slot))
                                                 << " could not be removed whole: " << (why.empty() ? "its folder stays" : why)
                                                 << "; what is left is kept out of every slot in " << left << xConsole::endl;
     if (moved) EndMoveOut(move);
@@ -930,7 +930,7 @@ bool ProfileManager::DeleteProfileByName(const std::string& name) {
 void ProfileManager::SetActiveProfile(int slot) { Activate(slot, true); }
 
 bool ProfileManager::ReadyToMake(int slot, const std::string& file, std::optional<xPlatform::ProfileLock>& lock) {
-    const std::string title = m_names[slot].empty() ? "the profile of slot " + std::to_string(slot) : "the profile \"" + m_names[slot] + "\"";
+    const std::string title = m_names[slot].empty() ? "the profile of slot " + std::to_string(slot) : "the profile " + xIo::xSdl::Quoted(m_names[slot]);
     if (!lock) {
         std::string busy = m_lockBusy;
         if (busy.empty()) {

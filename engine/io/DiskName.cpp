@@ -7,7 +7,9 @@
 namespace xIo::xRepository {
 
 std::string DiskName(std::string_view name) {
-    if (!name.starts_with('/') && !name.starts_with("@/")) return std::string(name);
+    // Either separator, as resource names take both (the interface asks for \map\<level>\minimap.dds).
+    const bool resource = name.starts_with('/') || name.starts_with('\\') || name.starts_with("@/") || name.starts_with("@\\");
+    if (!resource) return std::string(name);
     const std::string canonical = Name(name);
     if (canonical.empty()) return std::string(name);
     if (!canonical.starts_with("@/") && Items().count(canonical) == 0) {

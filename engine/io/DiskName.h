@@ -7,9 +7,10 @@
 
 namespace xIo::xRepository {
 
-// The disk path of a repository name (one beginning with "/" or "@/"): what `File` gives, so a
-// missing file is named where it was looked for. Other text (a source file, "console", a report's
-// origin), a name no mount covers and a disk path given in a name's place stay as they are.
+// The disk path of a repository name (one beginning with "/" or "@/", or with '\' for '/'): what
+// `File` gives, so a missing file is named where it was looked for. Other text (a source file,
+// "console", a report's origin), a name no mount covers and a disk path given in a name's place stay
+// as they are.
 std::string DiskName(std::string_view name);
 
 }  // namespace xIo::xRepository

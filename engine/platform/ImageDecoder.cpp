@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/platform/DdsReader.h"
+#include "engine/platform/PrintableText.h"
 #include "engine/stb/StbImage.h"
 
 namespace xPlatform {
@@ -38,6 +39,15 @@ bool IsDecodedFormat(std::span<const uint8_t> bytes) {
     }
 }
 
+// stb's reason for its last failure, as a line may show it: an unknown chunk's reason begins with
+// the chunk's type bytes as the file holds them (a line feed, an escape, no valid UTF-8), and one
+// whose type begins with a zero byte is no text at all.
+std::string FailureReason() {
+    const char* reason = stbi_failure_reason();
+    const std::string shown = PrintableText(reason ? reason : "");
+    return shown.empty() ? "the decoder gives no reason" : shown;
+}
+
 }  // namespace
 
 bool DecodeImage(std::span<const uint8_t> bytes, const std::string& name, eImage& image, std::string& error) {
@@ -55,7 +65,7 @@ bool DecodeImage(std::span<const uint8_t> bytes, const std::string& name, eImage
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     if (!PictureInfo(data, size, width, height, channels)) {
-        error = name + ": not a picture of a known format (" + stbi_failure_reason() + ")";
+        error = name + ": not a picture of a known format (" + FailureReason() + ")";
         return false;
     }
     if (width < 1 || height < 1 || width > MAX_IMAGE_SIDE || height > MAX_IMAGE_SIDE ||
@@ -70,9 +80,11 @@ bool DecodeImage(std::span<const uint8_t> bytes, const std::string& name, eImage
     bool cutShort = false;
     stbi_uc* rgba = PictureLoad(data, size, width, height, channels, 4, cutShort);
     SetPictureBudget(nullptr);
-    if (rgba && cutShort) {
-        // The rest of its pixels would be memory the file never held.
-        stbi_image_free(rgba);
+    if (cutShort) {
+        // The rest of its pixels would be memory the file never held. A decoder that gave up finds
+        // what lay past the end no picture (zero bytes read as an empty chunk), so its own reason
+        // would name no cause, or the wrong one.
+        if (rgba) stbi_image_free(rgba);
         error = name + ": the file ends before the picture of " + std::to_string(sideX) + " x " + std::to_string(sideY) +
                 " pixels does";
         return false;
@@ -83,7 +95,7 @@ bool DecodeImage(std::span<const uint8_t> bytes, const std::string& name, eImage
                     " pixels would take " + std::to_string(budget.refused) + " bytes, more than the " +
                     std::to_string(budget.limit) + " its size allows";
         else
-            error = name + ": " + stbi_failure_reason();
+            error = name + ": " + FailureReason();
         return false;
     }
     image.width = width;

@@ -1,8 +1,11 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include "engine/core/Debug.h"
+#include "engine/io/DiskName.h"
 #include "engine/io/GetStream.h"
 #include "engine/io/Stream.h"
 #include "engine/platform/ImageDecoder.h"
@@ -18,6 +21,16 @@ bool ReadResource(const std::string& name, std::string& bytes) {
     if (!stream || !stream->IsOpen()) return false;
     bytes.resize(stream->Size());
     return stream->Read(bytes.data(), bytes.size()) == bytes.size();
+}
+
+// A picture the interface asks for again (a level's minimap by each of its panels) is refused again
+// for what its file holds: said once a run.
+std::mutex refusalsLock;
+std::set<std::string> refusalsSaid;
+
+bool RefusalIsNews(const std::string& line) {
+    const std::lock_guard<std::mutex> held(refusalsLock);
+    return refusalsSaid.insert(line).second;
 }
 }  // namespace
 
@@ -39,8 +52,9 @@ eSprite* eSprite::Create(const std::string& resource, int format0, int format1, 
     }
     xPlatform::eImage image;
     std::string error;
-    if (!xPlatform::DecodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, found, image, error)) {
-        xDebug::Error("engine/render/Sprite", __LINE__, error);
+    if (!xPlatform::DecodeImage({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, xIo::xRepository::DiskName(found),
+                                image, error)) {
+        if (RefusalIsNews(error)) xDebug::Error("engine/render/Sprite", __LINE__, error);
         return nullptr;
     }
     auto* sprite = new eSprite;
@@ -89,6 +103,11 @@ void eSprite::SetRegion(int left, int top, int right, int bottom) {
 }
 
 int eSprite::Alive() { return alive; }
+
+void eSprite::ForgetRefusals() {
+    const std::lock_guard<std::mutex> held(refusalsLock);
+    refusalsSaid.clear();
+}
 
 void eSprite::SetFrames(int columns, int rows) {
     m_columns = columns > 0 ? columns : 1;

@@ -21,7 +21,8 @@ class eSprite {
 public:
     // From a repository resource (tried as given, then with ".dds" and ".png" added when it has no
     // extension). The format fields are what the game passes (1, 321, 48 ...): kept, no effect.
-    // Null with an error naming the resource when it is missing or no picture.
+    // Null with an error naming the resource when it is missing or no picture; a picture refused
+    // for what its file holds is said once a run, naming the file as it stands on the disk.
     static eSprite* Create(const std::string& resource, int format0 = 1, int format1 = 0, int format2 = 0);
     // A sprite of that size, every pixel 0 (sides 1..16384; null otherwise).
     static eSprite* Create(int width, int height);
@@ -90,6 +91,8 @@ public:
 
     // Sprites alive now (tests).
     static int Alive();
+    // Forgets the refusals said (tests, which share one process): each is said again.
+    static void ForgetRefusals();
 
 private:
     eSprite() = default;

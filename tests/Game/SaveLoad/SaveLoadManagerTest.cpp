@@ -1061,6 +1061,34 @@ TEST_F(SaveLoadManagerTest, WithoutAProfileManagerTheListAndDeleteCommandsDoNoth
     Game::Application::Instance().CreateGlobalObjects();
 }
 
+// A save's name is read from its record, and the last save's from the profile: one of a megabyte
+// (its 64th byte inside a character) is named as the reader quotes what it refuses, in a short line
+// of whole characters, whether the save is refused or not found.
+TEST_F(SaveLoadManagerTest, ARefusedLoadOfASaveWhoseStoredNameIsOfAMegabyteQuotesItShort) {
+    ASSERT_TRUE(PlaySample());
+    ASSERT_TRUE(Game::SaveLoad::SaveGame("first", 2));
+    const std::string name = TestSupport::LongName(std::size_t(1) << 20);
+    std::string shown = TestSupport::QuotedLongName();
+    shown = shown.substr(1, shown.size() - 2);
+    std::string info = TestSupport::TempFolder::Read(Singles("save0/info.sav"));
+    info.replace(info.find("{name \"first\"}"), 14, "{name \"" + name + "\"}");
+    info.replace(info.find("single_missions/sample:sample"), 29, "single_missions/none:none");
+    profileFolder.Folder().Write("profiles/0/saves/singles/save0/info.sav", info);
+    Saves().SetProfileFolder(Saves().ProfileFolder());
+    const std::pair<std::string, std::string> cases[] = {
+        {name, "Cannot load game " + shown + ": " + Singles("save0/info.sav") +
+                   "(3,9): its origin \"single_missions/none:none\" names no level of the data in block \"origin\""},
+        {name + "!", "Save " + shown + " not found"},
+    };
+    for (const auto& [last, says] : cases) {
+        SCOPED_TRACE(says);
+        Game::SaveLoad::LastSingleSaveName().Set(last);
+        xConsole::eCapture console;
+        EXPECT_FALSE(Game::SaveLoad::LoadLastSave(false));
+        EXPECT_EQ(ErrorLines(console), std::vector<std::string>{says}) << console.Text().substr(0, 1024);
+    }
+}
+
 // The origin a save's record names, refused, is quoted as the reader quotes what it refuses: one of
 // megabytes makes a short line of whole characters.
 TEST(SaveOriginProblemTest, AnOriginOfMegabytesIsQuotedShortInWholeCharacters) {

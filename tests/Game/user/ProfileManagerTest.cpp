@@ -1249,10 +1249,10 @@ TEST_F(ProfileManagerTest, TheNextStartFinishesOrUndoesADeleteOrReplaceKilledHal
 class ProfileSetAsideTest : public ProfileManagerTest {
 protected:
     static constexpr const char* kProgress = "{version 1}\n{campaigns {campaign {name \"sample_main\"} {level {name \"landing\"}}}}\n";
-    void MakeBob(int active) {
+    void MakeBob(int active, const std::string& name = "Bob") {
         fs::remove_all(Disk("profiles"));
         // As the game writes it: a run that changes nothing leaves it so.
-        profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}\n{profile 1 \"Bob\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active " +
+        profile.Folder().Write("profiles/profiles.list", "{profile 0 \"Alice\"}\n{profile 1 \"" + name + "\"}\n{profile 2 \"\"}\n{profile 3 \"\"}\n{active " +
                                                              std::to_string(active) + "}\n");
         profile.Folder().Write("profiles/0/0.profile", "{version 1}\n");
         profile.Folder().Write("profiles/1/1.profile", kProgress);
@@ -1387,6 +1387,43 @@ TEST_F(ProfileSetAsideTest, AProfileSetAsideThatCannotGoBackIsKeptOutOfEverySlot
         again.Load();
         EXPECT_EQ(TestSupport::Occurrences(console.Text(), "cannot go back"), 1) << console.Text();
     }
+}
+
+// A name of a megabyte in the list (its 64th byte inside a character) is quoted as the reader
+// quotes what it refuses, in a short line of whole characters: where its folder, set aside by a
+// delete that did not end, cannot go back, and where a replace deletes it. The new name is the
+// player's own, said as given.
+TEST_F(ProfileSetAsideTest, AStoredNameOfAMegabyteIsQuotedShortWhereItsFolderStaysAsideOrIsReplaced) {
+    const std::string name = TestSupport::LongName(std::size_t(1) << 20);
+    const std::string quoted = TestSupport::QuotedLongName();
+    // The lines of a capture that say the marker.
+    const auto saying = [](const xConsole::eCapture& console, const std::string& marker) {
+        std::vector<std::string> lines = console.Lines();
+        std::erase_if(lines, [&](const std::string& line) { return line.find(marker) == std::string::npos; });
+        return lines;
+    };
+    MakeBob(-1, name);
+    ASSERT_TRUE(Kill("", "aside", 1));
+    profile.Folder().Write("profiles/1/1.profile", "{version 1}\n");
+    {
+        xConsole::eCapture console;
+        ProfileManager next;
+        next.Load();
+        EXPECT_EQ(saying(console, "slot 1"),
+                  std::vector<std::string>{"The profile " + quoted + " of slot 1, set aside by a delete or replace that did not end, "
+                                           "cannot go back: its slot holds other files; it is kept out of every slot in " +
+                                           Disk("profiles/1.unlisted")})
+            << console.Text().substr(0, 2048);
+    }
+    MakeBob(-1, name);
+    xConsole::eCapture console;
+    ProfileManager run;
+    run.Load();
+    run.CreateProfileInSlot(1, "Bob");
+    EXPECT_EQ(saying(console, "slot 1"),
+              std::vector<std::string>{"Profile " + quoted + " in slot 1 was replaced by \"Bob\": its saves and campaign progress "
+                                       "were deleted"})
+        << console.Text().substr(0, 2048);
 }
 
 // A kill at every file-system change of a delete and of a replace (Bob's folder moved aside, the

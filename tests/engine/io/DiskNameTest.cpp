@@ -31,6 +31,7 @@ TEST_F(DiskNameTest, AFileIsNamedAsItStandsOnTheDisk) {
         {"@/profiles/1/zq_options.set", profile.Folder() / "profiles/1/zq_options.set"},
         {"/map/level.map", level},
         {"/MAP\\Level.map", level},
+        {"\\map\\level.map", level},
         {"/map/nope/level.map", data / "Map/nope/level.map"},
         // A report's origin, a source file, a console line, a refused name.
         {"xDda", "xDda"},

@@ -254,3 +254,30 @@ TEST(ImageDecoder, APictureWhoseFileEndsBeforeItsPixelsDoIsRefusedByName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A PNG refused for what it holds says why in printable text: cut anywhere past its header - in its
+// first chunk's CRC, where the decoder then took the missing bytes for a chunk of type 0 and gave
+// an empty reason -, it ends before its picture does; a critical chunk of a type the decoder does
+// not know is named with the type's bytes shown escaped, not raw (a line feed, an escape, no UTF-8).
+TEST(ImageDecoder, APngCutShortOrWithAnUnknownCriticalChunkIsRefusedWithAPrintableCause) {
+    const std::vector<uint8_t> whole = Png(6, 4, 8, 6, 4, false, 0x80);
+    const std::size_t header = 8 + 12 + 13;  // the signature and the IHDR chunk
+    xPlatform::eImage image;
+    std::string error;
+    for (const std::size_t size : {header - 4, header - 2, header, header + 3, whole.size() - 12, whole.size() - 13}) {
+        SCOPED_TRACE(size);
+        error.clear();
+        EXPECT_FALSE(xPlatform::DecodeImage({whole.data(), size}, "cut.png", image, error));
+        EXPECT_EQ("cut.png: the file ends before the picture of 6 x 4 pixels does", error);
+    }
+    std::vector<uint8_t> odd(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(header));
+    AppendChunk(odd, "\xC3\x0A\x1B\x80", {});
+    odd.insert(odd.end(), whole.begin() + static_cast<std::ptrdiff_t>(header), whole.end());
+    error.clear();
+    EXPECT_FALSE(xPlatform::DecodeImage(odd, "odd.png", image, error));
+    EXPECT_EQ("odd.png: \\xC3\\x0A\\x1B\\x80 PNG chunk not known", error);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/Operation.h"
 #include "engine/render/SpriteMesh.h"
 #include "support/SampleData.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ protected:
         ASSERT_TRUE(TestSupport::MountSampleData());
         xRender::eDrawLog::Get().Clear();
         xRender::dev.Reset();
+        eSprite::ForgetRefusals();
     }
     void TearDown() override {
         xIo::xRepository::Reset();
@@ -67,6 +69,21 @@ TEST_F(SpriteTest, MissingOrBrokenPicturesAreRefusedByName) {
     EXPECT_EQ(eSprite::Create(0, 4), nullptr);
     ASSERT_GE(errors.Texts().size(), 1u);
     EXPECT_NE(errors.Texts()[0].find("/texture/none.png"), std::string::npos);
+}
+
+// A picture the interface asks for again and again (a level's minimap by each of its panels) is
+// refused once a run, naming the file where it stands on the disk; another file's refusal is news.
+TEST_F(SpriteTest, APictureRefusedForWhatItsFileHoldsIsSaidOnceNamingTheFileOnTheDisk) {
+    TestSupport::TempFolder data;
+    const std::string button = TestSupport::TempFolder::Read(std::string(std::getenv("TARVANE_SAMPLE_DATA")) + "/texture/gui_button.png");
+    const std::string cut = data.Write("Cut/minimap.dds", button.substr(0, 31));
+    const std::string other = data.Write("Other/minimap.dds", button.substr(0, 40));
+    ASSERT_TRUE(xIo::xRepository::Mount(data.Path().string(), "/map/"));
+    xDebug::eCapture errors;
+    for (const char* resource : {"\\map\\cut\\minimap.dds", "/map/cut/minimap.dds", "\\map\\cut\\minimap.dds", "/map/other/minimap.dds"})
+        EXPECT_EQ(eSprite::Create(resource), nullptr) << resource;
+    EXPECT_EQ(errors.Texts(), (std::vector<std::string>{cut + ": the file ends before the picture of 6 x 4 pixels does",
+                                                        other + ": the file ends before the picture of 6 x 4 pixels does"}));
 }
 
 TEST_F(SpriteTest, SizedSpriteAndAScissoredDrawAreRecordedInOrder) {
