@@ -510,6 +510,81 @@ TEST_F(NetworkTest, AClientWhoseSilenceReadsAsItsRoundTripHasADatagramLostInPlay
     ExpectTheClientKeptThrough(150, left, console);
 }
 
+// Every stretch in which the client does not look at its connections, however late in the game,
+// reads on the host as a round trip as long as the stretch: what the host sends meanwhile is
+// acknowledged only after it. A datagram lost after such a stretch is resent within seconds all the
+// same, not when that round trip says (past the play's time-outs), and the client is kept.
+TEST_F(NetworkTest, ADatagramLostAfterAClientsStretchInPlayIsResentWithinSeconds) {
+    Join();
+    HoldClock();
+    TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
+    ASSERT_NO_FATAL_FAILURE(Play());
+    xConsole::eCapture console;
+    for (int stretch : {8, 4}) {
+        SCOPED_TRACE(format("a stretch of %1% s", stretch).str());
+        ClientSilentInTheLoad(stretch, false);
+        while (ServiceClient(1)) {
+        }
+        // The host reads the acknowledgements; then its answer to the client's next request goes
+        // astray.
+        enet_time_set(enet_time_get() + 1000);
+        MP::Update(16, 16);
+        Net::ePacket refresh;
+        refresh.kind = Net::eKind::Refresh;
+        Send(Net::EncodePacket(refresh));
+        enet_time_set(enet_time_get() + 1000);
+        MP::Update(16, 16);
+        ASSERT_GT(LoseWhatReachedTheClient(), 0) << "the host sent its client nothing to lose";
+        const std::size_t before = received.size();
+        int seconds = 0;
+        while (received.size() == before && seconds < 60) {
+            enet_time_set(enet_time_get() + 1000);
+            Frame();
+            ++seconds;
+        }
+        EXPECT_LE(seconds, 3) << "the resend of the lost datagram";
+    }
+    ExpectTheClientKeptThrough(60, left, console);
+}
+
+// A joiner that does not run right after its connection (starved of CPU, or stopped) is not turned
+// away for its own stretch: the join window counts only the time it is heard, ENet's time-out its
+// silence. It joins once it runs.
+TEST_F(NetworkTest, AJoinerSilentRightAfterItsConnectionJoinsOnceItRuns) {
+    HoldClock();
+    xConsole::eCapture console;
+    // 8 s in which only the host runs, a frame a second: the client answers nothing.
+    for (int i = 0; i < 8; ++i) {
+        Advance(1000);
+        enet_time_set(enet_time_get() + 1000);
+        MP::Update(16, 16);
+    }
+    Join();
+    EXPECT_EQ(console.Text().find("no join"), std::string::npos) << console.Text();
+    EXPECT_FALSE(disconnected);
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+}
+
+// A game ends on a peer only once every peer still in it holds what it sent: a step of the host's
+// lost on the way is not delivered until its resend is acknowledged.
+TEST_F(NetworkTest, AHostsStepLostOnTheWayIsDeliveredOnlyOnceItsResendIsAcknowledged) {
+    Join();
+    ASSERT_NO_FATAL_FAILURE(Play());
+    // The free steps played and the host's steps after them acknowledged: it waits for the client's.
+    ASSERT_TRUE(Until([&] { return host->Step() >= MP::Network::DELAY_STEPS && host->Delivered(); }));
+    // The client's step lets the host play one more; the host's step it sends then goes astray.
+    Net::ePacket step;
+    step.kind = Net::eKind::Turn;
+    step.step = MP::Network::DELAY_STEPS;
+    Send(Net::EncodePacket(step), 1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (host->Step() <= MP::Network::DELAY_STEPS && std::chrono::steady_clock::now() < end) MP::Update(16, 16);
+    ASSERT_GT(host->Step(), MP::Network::DELAY_STEPS);
+    ASSERT_GT(LoseWhatReachedTheClient(), 0) << "the host sent its client nothing to lose";
+    EXPECT_FALSE(host->Delivered());
+    ASSERT_TRUE(Until([&] { return host->Delivered(); })) << "the resend, acknowledged";
+}
+
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
     Join();
     host->SetTimeouts(50, 400);
@@ -1316,6 +1391,67 @@ void JoinAndConnectBareHost(ENetHost*& bare, ENetAddress& bound, std::unique_ptr
     const xConsole::eCapture console;
     peer = ConnectBareHost(bare, console);
     ASSERT_NE(peer, nullptr);
+}
+
+// A host that answers late (its program slow to start, or stopped) is waited for: the connection
+// it then takes keeps nothing of that wait, and a datagram of it unanswered for a moment is no
+// silence of half a minute. One that does not answer within 30 s of the joiner's own clock is
+// missing.
+TEST(NetworkNoHostTest, AJoinerWhoseHostAnswersLateKeepsItsConnectionAndOneThatNeverAnswersIsMissing) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    {
+        SCOPED_TRACE("a host that answers after 25 s");
+        ENetAddress bound{};
+        ENetHost* late = nullptr;
+        std::unique_ptr<MP::Network> joiner;
+        ASSERT_NO_FATAL_FAILURE(JoinBareHost(late, bound, joiner));
+        xConsole::eCapture console;
+        // 25 s of ENet's clock in which the host does not look: the request and its resends wait in
+        // its socket.
+        for (int i = 0; i < 25; ++i) {
+            enet_time_set(enet_time_get() + 1000);
+            MP::Update(16, 16);
+        }
+        ASSERT_EQ(joiner->LobbyEnd(), "");
+        ASSERT_NE(ConnectBareHost(late, console), nullptr);
+        // The host is busy for a moment: what the joiner sent waits past its resend.
+        for (int i = 0; i < 3; ++i) {
+            enet_time_set(enet_time_get() + 1000);
+            MP::Update(16, 16);
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        ENetEvent event;
+        while (joiner->LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
+            while (enet_host_service(late, &event, 1) > 0)
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            MP::Update(16, 16);
+        }
+        EXPECT_EQ(joiner->LobbyEnd(), "") << console.Text();
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        enet_host_destroy(late);
+    }
+    {
+        SCOPED_TRACE("a host that never answers");
+        uint64_t now = xPlatform::RealTimeCounter();
+        xPlatform::SetRealTimeSource([&] { return now; });
+        ENetAddress bound{};
+        ENetHost* silent = nullptr;
+        std::unique_ptr<MP::Network> joiner;
+        ASSERT_NO_FATAL_FAILURE(JoinBareHost(silent, bound, joiner));
+        for (int i = 0; i < 3; ++i) MP::Update(16, 16);
+        now += static_cast<uint64_t>(MP::Network::CONNECT_WAIT_MS - 1) * 1000000u;
+        for (int i = 0; i < 3; ++i) MP::Update(16, 16);
+        EXPECT_EQ(joiner->LobbyEnd(), "") << "not before its time";
+        now += 1000000u;
+        MP::Update(16, 16);
+        EXPECT_EQ(joiner->LobbyEnd(), "no host answered at 127.0.0.1:" + std::to_string(bound.port));
+        xPlatform::SetRealTimeSource({});
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        enet_host_destroy(silent);
+    }
+    NetTest::EndSampleScenes();
 }
 
 // A joiner connected to its host: a host that is there but silent (a stopped or starved process)
