@@ -580,7 +580,18 @@ void Network::Pump(int waitMs) {
     bool drained = false;
     for (int i = 0; i < MAX_EVENTS_PER_PUMP; ++i) {
         errno = 0;
-        const int got = enet_host_service(m_host, &event, i == 0 ? static_cast<enet_uint32>(waitMs) : 0);
+        int got = enet_host_service(m_host, &event, 0);
+        if (got == 0 && i == 0 && waitMs > 0) {
+            // This peer waits on its socket itself, not inside ENet, which would judge its
+            // connections on waking before it read what came: a stretch in the wait (the process
+            // stopped, or starved) is this peer's own as any other, unseen by ENet's clock.
+            Looked();
+            enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+            enet_socket_wait(m_host->socket, &condition, static_cast<enet_uint32>(waitMs));
+            SkipUnseen();
+            errno = 0;
+            got = enet_host_service(m_host, &event, 0);
+        }
         // A host's socket reports a client's closed port as the error of its next send or receive,
         // the client named in the socket's queue of errors: noted, the next look reads on.
         if (got < 0 && m_hosting && errno == ECONNREFUSED) {
@@ -700,17 +711,18 @@ void Network::OnDisconnect(ENetPeer* peer, uint32_t goodbye) {
     const int number = PeerNumber(peer);
     if (!m_remotes.count(number) || m_remotes[number].peer != peer) return;
     const bool answered = m_remotes[number].connected;
-    m_remotes.erase(number);
-    // No host took the connection request: nothing was lost, there was nothing to join.
-    if (!m_hosting && !answered) return HostGone("no host answered at " + m_hostAddress, false);
     // A host ends its game only once this peer holds every step of it, and has taken every step
     // of this peer: a joiner that played to its end has lost nothing, whichever side's last
-    // acknowledgement is still on the way.
-    if (!m_hosting && goodbye == static_cast<uint32_t>(eGoodbye::SessionEnded) && m_phase == ePhase::Playing && m_stepLimit > 0 &&
-        m_step >= m_stepLimit && OthersReached(m_stepLimit)) {
+    // acknowledgement is still on the way, and ends as its game does. The host keeps its number
+    // here: what the library still says to it (its leave, at this program's end) goes to no one.
+    if (!m_hosting && answered && goodbye == static_cast<uint32_t>(eGoodbye::SessionEnded) && m_phase == ePhase::Playing &&
+        m_stepLimit > 0 && m_step >= m_stepLimit && OthersReached(m_stepLimit)) {
         NetSay("The host ended the session after the game's last step");
         return;
     }
+    m_remotes.erase(number);
+    // No host took the connection request: nothing was lost, there was nothing to join.
+    if (!m_hosting && !answered) return HostGone("no host answered at " + m_hostAddress, false);
     if (!m_hosting && goodbye == static_cast<uint32_t>(eGoodbye::SessionEnded)) return HostGone("the host ended the session", false);
     // After this client's last word the host hangs up: the answer awaited, no loss.
     if (!m_hosting && m_lastWordSent) return HostGone("the connection to the host is lost", false);

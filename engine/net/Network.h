@@ -60,8 +60,14 @@
 //   goodbye   a peer whose game stops says why (Bye) and disconnects; the host takes a client's
 //             Bye as its departure at once, whether or not the disconnect follows.
 //   idle      a connection to the host that is not in its session JOIN_MS after it could have
-//             joined is dropped, so connections that never join cannot fill the places. A client
-//             connects only once it can ask to join, however slow its program's start.
+//             joined, counted while it is heard (SILENT_MS), is dropped, so connections that never
+//             join cannot fill the places, while a joiner's own stretch without running is not
+//             counted against it. A client connects only once it can ask to join, however slow its
+//             program's start.
+//   timing    ENet's time-outs count a peer's silence (PEER_TIMEOUT_MS, 20 s, in the lobby and in
+//             play), never a resend's wait: at every look a connection's round trip and each
+//             resend's wait are kept within those of a link that answers (TimeConnection), whatever
+//             a stretch of either peer made of them. A connection taken starts timed afresh.
 //   turned away  a client in the lobby whose host ended the session (its leave: 7100066), turned
 //             its join away (the reason as a connection message), dropped it (the reason with the
 //             goodbye) or was lost has nothing more to wait for: LobbyEnd says why, at once. So

@@ -1455,7 +1455,7 @@ TEST(NetworkNoHostTest, AJoinerWhoseHostAnswersLateKeepsItsConnectionAndOneThatN
 }
 
 // A joiner connected to its host: a host that is there but silent (a stopped or starved process)
-// is waited for, ENet's time-out of 10 to 20 s; once the host's port closes (its process ended
+// is waited for, ENet's time-out of 20 s; once the host's port closes (its process ended
 // without a goodbye) the system says so and the joiner's lobby ends at once, naming the host.
 TEST(NetworkLostHostTest, AJoinerEndsAtOnceWhenItsHostsPortClosesAndWaitsForASilentHost) {
     ENetAddress bound{};
