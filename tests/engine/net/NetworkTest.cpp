@@ -1620,27 +1620,29 @@ TEST(NetworkJoinTest, AJoinerConnectsOnlyOnceItsLobbyIsOpen) {
     NetTest::EndSampleScenes();
 }
 
-// A joiner in a game of three, its host a bare ENet host: while the host answers, a joiner held by
-// the other joiner's missing step alone waits for the host's word on it past its own time-out (the
-// host's count of it may have begun later), names the departure the host announces and plays on;
-// a host whose own step is missing is dropped after the time-out.
-TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) {
+// A joiner playing a game with a bare host (its session's record, start and steps sent by the test),
+// the bare host's side of the connection in `peer`.
+struct eJoinerInPlay {
     ENetAddress bound{};
     ENetHost* bare = nullptr;
     std::unique_ptr<MP::Network> joiner;
     ENetPeer* peer = nullptr;
-    ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
-    joiner->SetTimeouts(50, 400);
-    std::vector<MP::Network::eDeparture> departures;
-    joiner->SetDepartureListener([&](const MP::Network::eDeparture& departure) { departures.push_back(departure); });
-    const auto send = [&](const Net::ePacket& packet, int channel = 0) {
+
+    ~eJoinerInPlay() {
+        xPlatform::SetRealTimeSource({});
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        if (bare) enet_host_destroy(bare);
+        NetTest::EndSampleScenes();
+    }
+    void Send(const Net::ePacket& packet, int channel = 0) {
         const std::string bytes = Net::EncodePacket(packet);
         enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
         enet_host_flush(bare);
-    };
+    }
     // Frames of both sides, the scene playing what the joiner's gate grants, until `done` or a
     // bound of real time.
-    const auto until = [&](const std::function<bool()>& done, int ms = 10000) {
+    bool Until(const std::function<bool()>& done, int ms = 10000) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (!done() && std::chrono::steady_clock::now() < end) {
             const int granted = MP::Update(16, 16);
@@ -1650,27 +1652,55 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
                 if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
         }
         return done();
-    };
-    // The session of three: the host Alpha (client 0), this joiner Beta (1) and Delta (2).
-    Net::ePacket record = LobbySnapshot(true);
-    record.snapshot.card.maxPlayers = 3;
+    }
+    // The session of the host Alpha (client 0), this joiner Beta (1) and the `others` after them;
+    // the start, its synchronisation, the joiner's load and wait, the host's word that all wait.
+    void Play(const std::vector<MP::SessionClient>& others = {}) {
+        ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
+        Net::ePacket record = LobbySnapshot(true);
+        record.snapshot.card.maxPlayers = static_cast<int>(2 + others.size());
+        record.snapshot.clients.insert(record.snapshot.clients.end(), others.begin(), others.end());
+        Send(record);
+        ASSERT_TRUE(Until([&] { return MP::GetSessionClients().size() == 2 + others.size(); }));
+        TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+        Net::ePacket start;
+        start.kind = Net::eKind::Start;
+        start.seedState = 12345;
+        Send(start);
+        Send(LobbyReply(MP::EV_DONE));
+        ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000)) << "the joiner loads the mission";
+        MP::LanWaitClientsClient();
+        Send(LobbyReply(MP::EV_DONE));
+        ASSERT_TRUE(Until([&] { return joiner->Phase() == MP::Network::ePhase::Playing; }));
+    }
+    // The host's steps from the first after the free ones to `last`.
+    void HostSteps(uint32_t last) {
+        for (uint32_t step = MP::Network::DELAY_STEPS; step <= last; ++step) {
+            Net::ePacket turn;
+            turn.kind = Net::eKind::Turn;
+            turn.step = step;
+            turn.clientId = MP::HOST_CLIENT;
+            Send(turn, 1);
+        }
+    }
+};
+
+// A joiner in a game of three, its host a bare ENet host: while the host answers, a joiner held by
+// the other joiner's missing step alone waits for the host's word on it past its own time-out (the
+// host's count of it may have begun later), names the departure the host announces and plays on;
+// a host whose own step is missing is dropped after the time-out.
+TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) {
+    eJoinerInPlay game;
     MP::SessionClient delta;
     delta.id = 2;
     delta.Name = "Delta";
-    record.snapshot.clients.push_back(delta);
-    send(record);
-    ASSERT_TRUE(until([] { return MP::GetSessionClients().size() == 3; }));
-    // The start, its synchronisation, the joiner's load and wait, the host's word that all wait.
-    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
-    Net::ePacket start;
-    start.kind = Net::eKind::Start;
-    start.seedState = 12345;
-    send(start);
-    send(LobbyReply(MP::EV_DONE));
-    ASSERT_TRUE(until([&] { return !loaded.received.empty(); }, 20000)) << "the joiner loads the mission";
-    MP::LanWaitClientsClient();
-    send(LobbyReply(MP::EV_DONE));
-    ASSERT_TRUE(until([&] { return joiner->Phase() == MP::Network::ePhase::Playing; }));
+    ASSERT_NO_FATAL_FAILURE(game.Play({delta}));
+    MP::Network* joiner = game.joiner.get();
+    joiner->SetTimeouts(50, 400);
+    std::vector<MP::Network::eDeparture> departures;
+    joiner->SetDepartureListener([&](const MP::Network::eDeparture& departure) { departures.push_back(departure); });
+    const auto send = [&](const Net::ePacket& packet, int channel = 0) { game.Send(packet, channel); };
+    const auto until = [&](const std::function<bool()>& done, int ms = 10000) { return game.Until(done, ms); };
     // Real time stands still from here on but for `advance`.
     uint64_t now = xPlatform::RealTimeCounter();
     xPlatform::SetRealTimeSource([&] { return now; });
@@ -1716,12 +1746,38 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
     advance(1000);
     ASSERT_TRUE(until([&] { return joiner->Phase() == MP::Network::ePhase::Stopped; })) << console.Text();
     EXPECT_EQ(joiner->StopReason(), "no step for 400 ms");
-    xPlatform::SetRealTimeSource({});
-    MP::SetTransport(nullptr);
-    joiner.reset();
-    enet_host_destroy(bare);
-    NetTest::EndSampleScenes();
 }
+
+// A host ends its game only once its joiner holds every step to the end and the host holds the
+// joiner's: a joiner at its end that hears the host end the session after it has lost nothing and
+// plays on to its own end (its program ends 0), while one short of its end stops with the cause.
+TEST(NetworkJoinerEndTest, AJoinerAtItsEndWhoseHostEndsTheSessionEndsAsItsGameDoes) {
+    struct eCase {
+        const char* what;
+        uint32_t limit;  // the joiner's last step; the host's steps go to 20
+        bool stops;
+    };
+    for (const eCase& c : {eCase{"at its end", 15, false}, eCase{"short of its end", 40, true}}) {
+        SCOPED_TRACE(c.what);
+        eJoinerInPlay game;
+        ASSERT_NO_FATAL_FAILURE(game.Play());
+        xConsole::eCapture console;
+        game.joiner->SetStepLimit(c.limit);
+        game.HostSteps(20);
+        ASSERT_TRUE(game.Until([&] { return game.joiner->Step() >= std::min<uint32_t>(c.limit, 21); })) << game.joiner->Step();
+        enet_peer_disconnect(game.peer, static_cast<enet_uint32>(MP::Network::eGoodbye::SessionEnded));
+        game.Until([&] { return console.Text().find("ended the session") != std::string::npos; });
+        if (c.stops) {
+            EXPECT_EQ(game.joiner->Phase(), MP::Network::ePhase::Stopped);
+            EXPECT_EQ(game.joiner->StopReason(), "the host ended the session");
+        } else {
+            EXPECT_EQ(game.joiner->Phase(), MP::Network::ePhase::Playing) << game.joiner->StopReason();
+            EXPECT_TRUE(game.joiner->OthersReached(c.limit) && game.joiner->Delivered()) << "its --play is met";
+            EXPECT_NE(console.Text().find("The host ended the session after the game's last step"), std::string::npos) << console.Text();
+        }
+    }
+}
+
 
 TEST(NetworkWorldTest, TheWorldsComparedLeaveOutEachPeersOwnCameraCurrentPlayerAndMusic) {
     const std::string world =
