@@ -73,10 +73,18 @@ for side in "${sides[@]}"; do
     side_exit=$?
     [ "$side_exit" = 0 ] || fail "$side ended with $side_exit, not 0"
 done
+# Nobody is lost or dropped. A joiner that played to its end leaves on purpose as its program ends,
+# which a peer still waiting for its own end (for the last acknowledgements) names: no departure
+# from the game before its end.
 for side in "${sides[@]}"; do
     said "$side" "^multiplayer: $quanta quanta played" || fail "$side did not play $quanta quanta"
-    said "$side" "The multiplayer game stops|left the session|game goes on without|dropped" &&
-        fail "$side: $(grep -ahE 'The multiplayer game stops|left the session|game goes on without|dropped' "$work/$side.out" "$work/$side.err" | head -n 3)"
+    said "$side" "The multiplayer game stops|dropped|lags: not loaded" &&
+        fail "$side: $(grep -ahE 'The multiplayer game stops|dropped|lags: not loaded' "$work/$side.out" "$work/$side.err" | head -n 3)"
+    grep -ah "left the session: " "$work/$side.out" "$work/$side.err" | grep -v "left the session: it left on purpose$" >"$work/$side.left" &&
+        fail "$side: $(head -n 3 "$work/$side.left")"
+    for step in $(sed -nE 's/^(multiplayer: t|T)he game goes on without .* from step ([0-9]+)$/\2/p' "$work/$side.out"); do
+        [ "$step" -ge "$quanta" ] || fail "$side: a departure from the game at step $step, before its end"
+    done
 done
 no_errors "${sides[@]}"
 checks=$(sed -n 's/^multiplayer: [0-9]* quanta played, \([0-9]*\) world checks agreed$/\1/p' "$work/alpha.out" | tail -n 1)
