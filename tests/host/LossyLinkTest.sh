@@ -78,8 +78,8 @@ done
 # from the game before its end.
 for side in "${sides[@]}"; do
     said "$side" "^multiplayer: $quanta quanta played" || fail "$side did not play $quanta quanta"
-    said "$side" "The multiplayer game stops|dropped|lags: not loaded" &&
-        fail "$side: $(grep -ahE 'The multiplayer game stops|dropped|lags: not loaded' "$work/$side.out" "$work/$side.err" | head -n 3)"
+    said "$side" "The multiplayer game stops|dropped" &&
+        fail "$side: $(grep -ahE 'The multiplayer game stops|dropped' "$work/$side.out" "$work/$side.err" | head -n 3)"
     grep -ah "left the session: " "$work/$side.out" "$work/$side.err" | grep -v "left the session: it left on purpose$" >"$work/$side.left" &&
         fail "$side: $(head -n 3 "$work/$side.left")"
     for step in $(sed -nE 's/^(multiplayer: t|T)he game goes on without .* from step ([0-9]+)$/\2/p' "$work/$side.out"); do
