@@ -711,15 +711,6 @@ void Network::OnDisconnect(ENetPeer* peer, uint32_t goodbye) {
     const int number = PeerNumber(peer);
     if (!m_remotes.count(number) || m_remotes[number].peer != peer) return;
     const bool answered = m_remotes[number].connected;
-    // A host ends its game only once this peer holds every step of it, and has taken every step
-    // of this peer: a joiner that played to its end has lost nothing, whichever side's last
-    // acknowledgement is still on the way, and ends as its game does. The host keeps its number
-    // here: what the library still says to it (its leave, at this program's end) goes to no one.
-    if (!m_hosting && answered && goodbye == static_cast<uint32_t>(eGoodbye::SessionEnded) && m_phase == ePhase::Playing &&
-        m_stepLimit > 0 && m_step >= m_stepLimit && OthersReached(m_stepLimit)) {
-        NetSay("The host ended the session after the game's last step");
-        return;
-    }
     m_remotes.erase(number);
     // No host took the connection request: nothing was lost, there was nothing to join.
     if (!m_hosting && !answered) return HostGone("no host answered at " + m_hostAddress, false);
@@ -966,6 +957,17 @@ void Network::NameDeparture(uint32_t client, const string& name, const string& c
 }
 
 void Network::HostGone(const string& reason, bool fault) {
+    // A host ends its game only once this peer holds every step of it and it holds this peer's: a
+    // joiner that holds every step to its end has lost nothing with its host, however the host went
+    // (its goodbye, or - its last datagrams lost on the way - its silence or its closed port), and
+    // ends as its game does. The host keeps its number here, its connection closed: what the
+    // library still says to it (its leave, at this program's end) goes to no one.
+    if (!m_hosting && m_phase == ePhase::Playing && m_stepLimit > 0 && m_step >= m_stepLimit && OthersReached(m_stepLimit)) {
+        NetSay("The host is gone after the game's last step: " + reason);
+        m_remotes[HOST_PEER] = eRemote{&m_host->peers[0], true};
+        m_refused = false;
+        return;
+    }
     Library::ePeer& me = Library::Peer(0);
     // The sessions this joiner found are its host's and go with its connection: no join goes to a
     // host that is gone (the library would take the host's number for a peer of this process),

@@ -1648,7 +1648,7 @@ struct eJoinerInPlay {
             const int granted = MP::Update(16, 16);
             if (granted > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(granted));
             ENetEvent event;
-            while (enet_host_service(bare, &event, 0) > 0)
+            while (bare && enet_host_service(bare, &event, 0) > 0)
                 if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
         }
         return done();
@@ -1749,15 +1749,23 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
 }
 
 // A host ends its game only once its joiner holds every step to the end and the host holds the
-// joiner's: a joiner at its end that hears the host end the session after it has lost nothing and
-// plays on to its own end (its program ends 0), while one short of its end stops with the cause.
+// joiner's: a joiner at its end whose host goes after it - its goodbye, or its port closed (its
+// goodbye lost on the way) - has lost nothing and plays on to its own end (its program ends 0),
+// while one short of its end stops with the cause.
 TEST(NetworkJoinerEndTest, AJoinerAtItsEndWhoseHostEndsTheSessionEndsAsItsGameDoes) {
     struct eCase {
         const char* what;
         uint32_t limit;  // the joiner's last step; the host's steps go to 20
+        bool goodbye;    // else the host's program ends without one: its port closes
+        const char* cause;
         bool stops;
     };
-    for (const eCase& c : {eCase{"at its end", 15, false}, eCase{"short of its end", 40, true}}) {
+    const eCase cases[] = {
+        {"at its end, the host's goodbye", 15, true, "the host ended the session", false},
+        {"at its end, the host's port closed", 15, false, "its port is closed", false},
+        {"short of its end", 40, true, "the host ended the session", true},
+    };
+    for (const eCase& c : cases) {
         SCOPED_TRACE(c.what);
         eJoinerInPlay game;
         ASSERT_NO_FATAL_FAILURE(game.Play());
@@ -1765,15 +1773,20 @@ TEST(NetworkJoinerEndTest, AJoinerAtItsEndWhoseHostEndsTheSessionEndsAsItsGameDo
         game.joiner->SetStepLimit(c.limit);
         game.HostSteps(20);
         ASSERT_TRUE(game.Until([&] { return game.joiner->Step() >= std::min<uint32_t>(c.limit, 21); })) << game.joiner->Step();
-        enet_peer_disconnect(game.peer, static_cast<enet_uint32>(MP::Network::eGoodbye::SessionEnded));
-        game.Until([&] { return console.Text().find("ended the session") != std::string::npos; });
+        if (c.goodbye) {
+            enet_peer_disconnect(game.peer, static_cast<enet_uint32>(MP::Network::eGoodbye::SessionEnded));
+        } else {
+            enet_host_destroy(game.bare);
+            game.bare = nullptr;
+        }
+        game.Until([&] { return console.Text().find(c.cause) != std::string::npos; });
         if (c.stops) {
             EXPECT_EQ(game.joiner->Phase(), MP::Network::ePhase::Stopped);
-            EXPECT_EQ(game.joiner->StopReason(), "the host ended the session");
+            EXPECT_EQ(game.joiner->StopReason(), c.cause);
         } else {
             EXPECT_EQ(game.joiner->Phase(), MP::Network::ePhase::Playing) << game.joiner->StopReason();
             EXPECT_TRUE(game.joiner->OthersReached(c.limit) && game.joiner->Delivered()) << "its --play is met";
-            EXPECT_NE(console.Text().find("The host ended the session after the game's last step"), std::string::npos) << console.Text();
+            EXPECT_NE(console.Text().find("The host is gone after the game's last step: "), std::string::npos) << console.Text();
         }
     }
 }
