@@ -330,7 +330,9 @@ bool eActionRunner::Await() {
                 // than this limit, and drops one that does not come; this wait gives up no sooner.
                 m_awaitSince = std::chrono::steady_clock::now();
             } else if (m_network->Phase() == ePhase::Playing) {
-                met = m_network->Step() >= m_playTarget && m_network->OthersReached(m_playTarget);
+                // Nor does a game end before every peer still in it holds this one's steps: the
+                // end's goodbye would cut off what is still on the way on a lossy link.
+                met = m_network->Step() >= m_playTarget && m_network->OthersReached(m_playTarget) && m_network->Delivered();
                 // A game that goes on is no wait: the limit counts from its last step.
                 if (m_network->Step() != m_lastStep) {
                     m_lastStep = m_network->Step();

@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 #include <enet/protocol.h>
+#include <enet/time.h>
 
 #include <algorithm>
 #include <cctype>
@@ -60,10 +61,16 @@ constexpr std::size_t TURN_BYTES = Net::MAX_PACKET_BYTES - 1024;
 constexpr int GOODBYE_WAIT_MS = 200;
 // A reason a peer gives, as this peer quotes it: whole, as the packet's reader bounds it already.
 constexpr std::size_t PEER_REASON_BYTES = Net::MAX_TEXT_BYTES;
-// ENet's time-outs of a connection outside a load: a dead peer is found within seconds, but a busy
-// one is not given up.
-constexpr enet_uint32 PEER_TIMEOUT_MIN_MS = 10000;
-constexpr enet_uint32 PEER_TIMEOUT_MAX_MS = 20000;
+// ENet's time-out of a connection outside a load: a dead peer is found within seconds, but a busy
+// one is not given up. Both of ENet's bounds alike: whatever the resends stand at, it counts the
+// peer's silence (an acknowledgement ends it) from the first datagram that went unanswered.
+constexpr enet_uint32 PEER_TIMEOUT_MS = 20000;
+// ENet's timing of a connection in play at most: the round trip and its variance, and so the wait
+// for a resend. A stretch in which one peer did not look at its connections reads on the other as
+// a round trip as long as the stretch, and a datagram lost after it would wait for its resend as
+// long as that round trip says, every later one on its channel behind it.
+constexpr enet_uint32 ROUND_TRIP_MS = ENET_PEER_DEFAULT_ROUND_TRIP_TIME;
+constexpr enet_uint32 RESEND_MS = ROUND_TRIP_MS + 4 * ROUND_TRIP_MS;
 
 bool EnetReady() {
     static const bool ready = [] {
@@ -249,6 +256,7 @@ std::unique_ptr<Network> Network::Join(const string& address, uint16_t port, str
 
 void Network::ConnectToHost() {
     m_connectTried = true;
+    m_connectSince = NowMs();
     ENetAddress to;
     to.host = m_hostIp;
     to.port = m_hostPort;
@@ -457,7 +465,14 @@ void Network::Receive() {
         // program took to get there.
         if (!m_connectTried && !m_left && me.initialized && me.lanLobby) ConnectToHost();
         ProbeHost();
-        const auto host = m_remotes.find(HOST_PEER);
+        auto host = m_remotes.find(HOST_PEER);
+        // A host that is there but does not answer (starved, stopped) is waited for so long by
+        // this joiner's own clock, whenever ENet's next resend of the request would give up.
+        if (host != m_remotes.end() && !host->second.connected && NowMs() - m_connectSince >= CONNECT_WAIT_MS) {
+            enet_peer_reset(host->second.peer);
+            m_remotes.erase(host);
+            return HostGone("no host answered at " + m_hostAddress, false);
+        }
         if (host != m_remotes.end() && m_refused) {
             const bool answered = host->second.connected;
             enet_peer_reset(host->second.peer);
@@ -494,16 +509,23 @@ void Network::Receive() {
 void Network::DropIdleConnections() {
     const Library::eSession* session = HostedHere();
     const int64_t now = NowMs();
+    const int64_t passed = m_idleLook < 0 ? 0 : now - m_idleLook;
+    m_idleLook = now;
+    const enet_uint32 enetNow = enet_time_get();
     std::vector<int> idle;
     for (auto& [number, remote] : m_remotes) {
         // Time counts from when there is a session to join: not while this host sets one up.
         if (!remote.connected || !session || Library::Peer(number).session == session->card.id) {
-            remote.outsideSince = -1;
-        } else if (remote.outsideSince < 0) {
-            remote.outsideSince = now;
-        } else if (now - remote.outsideSince >= JOIN_MS) {
-            idle.push_back(number);
+            remote.outsideMs = -1;
+            continue;
         }
+        if (remote.outsideMs < 0) remote.outsideMs = 0;
+        // A joiner that does not run right after its connection (starved, or stopped) is not
+        // turned away for its own stretch: only the time it is heard counts, ENet's time-out its
+        // silence.
+        else if (remote.peer->lastReceiveTime == 0 || ENET_TIME_DIFFERENCE(enetNow, remote.peer->lastReceiveTime) <= static_cast<enet_uint32>(SILENT_MS))
+            remote.outsideMs += passed;
+        if (remote.outsideMs >= JOIN_MS) idle.push_back(number);
     }
     for (int number : idle) Drop(number, format("no join within %1% ms", JOIN_MS).str());
 }
@@ -607,6 +629,39 @@ void Network::SkipUnseen() {
             NetSay(format("this peer did not look at its connections for %1% ms", unseen + STALL_MS).str());
         }
     }
+    // What the last look measured of a stretch of another peer, as of this peer's own, is no round
+    // trip of the link: ENet's timing is kept within the bounds of play before ENet judges again.
+    for (const auto& [number, remote] : m_remotes)
+        if (remote.connected) TimeConnection(remote.peer, false);
+}
+
+void Network::TimeConnection(ENetPeer* peer, bool restart) {
+    const enet_uint32 now = enet_time_get();
+    peer->roundTripTime = std::min(peer->roundTripTime, ROUND_TRIP_MS);
+    peer->roundTripTimeVariance = std::min(peer->roundTripTimeVariance, ROUND_TRIP_MS);
+    peer->lowestRoundTripTime = std::min(peer->lowestRoundTripTime, peer->roundTripTime);
+    peer->highestRoundTripTimeVariance = std::min(peer->highestRoundTripTimeVariance, peer->roundTripTimeVariance);
+    const enet_uint32 timeout = peer->roundTripTime + 4 * peer->roundTripTimeVariance;
+    // No silence before a restart counts after it.
+    if (restart) peer->earliestTimeout = 0;
+    bool due = false;
+    enet_uint32 next = 0;
+    for (ENetListIterator it = enet_list_begin(&peer->sentReliableCommands); it != enet_list_end(&peer->sentReliableCommands);
+         it = enet_list_next(it)) {
+        auto* command = reinterpret_cast<ENetOutgoingCommand*>(it);
+        if (restart) {
+            command->sentTime = now;
+            command->roundTripTimeout = timeout;
+            command->roundTripTimeoutLimit = peer->timeoutLimit * timeout;
+        } else {
+            command->roundTripTimeout = std::min(command->roundTripTimeout, RESEND_MS);
+        }
+        const enet_uint32 at = command->sentTime + command->roundTripTimeout;
+        if (!due || ENET_TIME_LESS(at, next)) next = at;
+        due = true;
+    }
+    // ENet looks at what waits for an acknowledgement no sooner than this.
+    if (due && (restart || ENET_TIME_LESS(next, peer->nextTimeout))) peer->nextTimeout = next;
 }
 
 void Network::Looked() {
@@ -627,7 +682,18 @@ void Network::Pump(int waitMs) {
     bool drained = false;
     for (int i = 0; i < MAX_EVENTS_PER_PUMP; ++i) {
         errno = 0;
-        const int got = enet_host_service(m_host, &event, i == 0 ? static_cast<enet_uint32>(waitMs) : 0);
+        int got = enet_host_service(m_host, &event, 0);
+        if (got == 0 && i == 0 && waitMs > 0) {
+            // This peer waits on its socket itself, not inside ENet, which would judge its
+            // connections on waking before it read what came: a stretch in the wait (the process
+            // stopped, or starved) is this peer's own as any other, unseen by ENet's clock.
+            Looked();
+            enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE | ENET_SOCKET_WAIT_INTERRUPT;
+            enet_socket_wait(m_host->socket, &condition, static_cast<enet_uint32>(waitMs));
+            SkipUnseen();
+            errno = 0;
+            got = enet_host_service(m_host, &event, 0);
+        }
         // A host's socket reports a client's closed port as the error of its next send or receive,
         // the client named in the socket's queue of errors: noted, the next look reads on.
         if (got < 0 && m_hosting && errno == ECONNREFUSED) {
@@ -719,8 +785,10 @@ void Network::DropClosedPorts() {
 }
 
 void Network::OnConnect(ENetPeer* peer) {
-    // Joined or not, it is in no load of this peer's: the time-outs of play.
-    enet_peer_timeout(peer, 0, PEER_TIMEOUT_MIN_MS, PEER_TIMEOUT_MAX_MS);
+    // Joined or not, it is in no load of this peer's: the time-outs of play, timed afresh. How long
+    // the request went unanswered (a host slow to answer) is no silence of the connection.
+    enet_peer_timeout(peer, 0, PEER_TIMEOUT_MS, PEER_TIMEOUT_MS);
+    TimeConnection(peer, true);
     // After the leave a connection hears only the goodbye.
     if (m_left) return enet_peer_disconnect(peer, static_cast<enet_uint32>(Goodbye()));
     if (!m_hosting) {
@@ -996,6 +1064,17 @@ void Network::NameDeparture(uint32_t client, const string& name, const string& c
 }
 
 void Network::HostGone(const string& reason, bool fault) {
+    // A host ends its game only once this peer holds every step of it and it holds this peer's: a
+    // joiner that holds every step to its end has lost nothing with its host, however the host went
+    // (its goodbye, or - its last datagrams lost on the way - its silence or its closed port), and
+    // ends as its game does. The host keeps its number here, its connection closed: what the
+    // library still says to it (its leave, at this program's end) goes to no one.
+    if (!m_hosting && m_phase == ePhase::Playing && m_stepLimit > 0 && m_step >= m_stepLimit && OthersReached(m_stepLimit)) {
+        NetSay("The host is gone after the game's last step: " + reason);
+        m_remotes[HOST_PEER] = eRemote{&m_host->peers[0], true};
+        m_refused = false;
+        return;
+    }
     Library::ePeer& me = Library::Peer(0);
     // The sessions this joiner found are its host's and go with its connection: no join goes to a
     // host that is gone (the library would take the host's number for a peer of this process),
@@ -1087,10 +1166,9 @@ void Network::ConnectionTimeouts(bool loading) {
     // The peers answer one another's pings as they can, and a peer's own resends unanswered while
     // it loaded count against the other when it looks again: both sides of a connection keep the
     // load's time-out until the lock-step, when every peer serves its connections once a frame.
-    const enet_uint32 least = loading ? static_cast<enet_uint32>(LOAD_TIMEOUT_MS) : PEER_TIMEOUT_MIN_MS;
-    const enet_uint32 most = loading ? static_cast<enet_uint32>(LOAD_TIMEOUT_MS) : PEER_TIMEOUT_MAX_MS;
+    const enet_uint32 timeout = loading ? static_cast<enet_uint32>(LOAD_TIMEOUT_MS) : PEER_TIMEOUT_MS;
     for (const auto& [number, remote] : m_remotes)
-        if (remote.connected) enet_peer_timeout(remote.peer, 0, least, most);
+        if (remote.connected) enet_peer_timeout(remote.peer, 0, timeout, timeout);
 }
 
 void Network::RestartConnectionClocks() {
@@ -1099,30 +1177,10 @@ void Network::RestartConnectionClocks() {
     // earlier (to a peer that loaded, or was frozen, that long) may read as stamped later than the
     // clock and be ignored, leaving that datagram unacknowledged with its resend as far off as its
     // time-out has grown - past the play's time-out, which would end the connection then though
-    // the peer answers. Its late acknowledgements measure its silence as the round trip, which
-    // would delay every resend of play as much. From the lock-step's start a connection is timed
-    // as in play: what waits for an acknowledgement counts from now, with the round trip of a
-    // connection that answers.
-    const enet_uint32 now = enet_time_get();
-    const enet_uint32 roundTrip = ENET_PEER_DEFAULT_ROUND_TRIP_TIME;
-    for (const auto& [number, remote] : m_remotes) {
-        if (!remote.connected) continue;
-        ENetPeer* peer = remote.peer;
-        peer->roundTripTime = std::min(peer->roundTripTime, roundTrip);
-        peer->roundTripTimeVariance = std::min(peer->roundTripTimeVariance, roundTrip);
-        peer->lowestRoundTripTime = std::min(peer->lowestRoundTripTime, peer->roundTripTime);
-        peer->highestRoundTripTimeVariance = std::min(peer->highestRoundTripTimeVariance, peer->roundTripTimeVariance);
-        peer->earliestTimeout = 0;
-        const enet_uint32 timeout = peer->roundTripTime + 4 * peer->roundTripTimeVariance;
-        for (ENetListIterator it = enet_list_begin(&peer->sentReliableCommands); it != enet_list_end(&peer->sentReliableCommands);
-             it = enet_list_next(it)) {
-            auto* command = reinterpret_cast<ENetOutgoingCommand*>(it);
-            command->sentTime = now;
-            command->roundTripTimeout = timeout;
-            command->roundTripTimeoutLimit = peer->timeoutLimit * timeout;
-        }
-        peer->nextTimeout = now + timeout;
-    }
+    // the peer answers. From the lock-step's start a connection is timed as in play: what waits
+    // for an acknowledgement counts from now, with the round trip of a connection that answers.
+    for (const auto& [number, remote] : m_remotes)
+        if (remote.connected) TimeConnection(remote.peer, true);
 }
 
 bool Network::Held(const std::vector<uint32_t>& missing, const char* what, int timeoutMs) {
@@ -1348,6 +1406,16 @@ int Network::Gate(int ms) {
     Flush();
     ++m_step;
     return ms;
+}
+
+bool Network::Delivered() const {
+    const GUID session = Library::Peer(0).session;
+    for (const auto& [number, remote] : m_remotes) {
+        if (!remote.connected || (m_hosting && Library::Peer(number).session != session)) continue;
+        const ENetPeer* peer = remote.peer;
+        if (!enet_list_empty(&peer->sentReliableCommands) || !enet_list_empty(&peer->outgoingCommands)) return false;
+    }
+    return true;
 }
 
 bool Network::OthersReached(uint32_t steps) const {

@@ -60,14 +60,20 @@
 //   goodbye   a peer whose game stops says why (Bye) and disconnects; the host takes a client's
 //             Bye as its departure at once, whether or not the disconnect follows.
 //   idle      a connection to the host that is not in its session JOIN_MS after it could have
-//             joined is dropped, so connections that never join cannot fill the places. A client
-//             connects only once it can ask to join, however slow its program's start.
+//             joined, counted while it is heard (SILENT_MS), is dropped, so connections that never
+//             join cannot fill the places, while a joiner's own stretch without running is not
+//             counted against it. A client connects only once it can ask to join, however slow its
+//             program's start.
 //   requests  each connection request takes one of the host's places (MAX_PLAYERS - 1) before
 //             the handshake is done. A handshake not done JOIN_MS after the host saw it frees its
 //             place; a source (address and port) has one handshake under way at a time, further
 //             requests of it are ignored meanwhile, so requests that are never answered cannot
 //             hold every place; and a requester for whom no place is free is told so at once
 //             (eGoodbye::NoPlace: "the host has no free place"), not left to its resends.
+//   timing    ENet's time-outs count a peer's silence (PEER_TIMEOUT_MS, 20 s, in the lobby and in
+//             play), never a resend's wait: at every look a connection's round trip and each
+//             resend's wait are kept within those of a link that answers (TimeConnection), whatever
+//             a stretch of either peer made of them. A connection taken starts timed afresh.
 //   turned away  a client in the lobby whose host ended the session (its leave: 7100066), turned
 //             its join away (the reason as a connection message), dropped it (the reason with the
 //             goodbye) or was lost has nothing more to wait for: LobbyEnd says why, at once. So
@@ -108,6 +114,12 @@ public:
     // (a starved core stretches it tenfold and more). A peer that dies then is found after it.
     static constexpr int LOAD_TIMEOUT_MS = 300000;
     static constexpr int JOIN_MS = 5000;
+    // A connection from which nothing came for longer than this is silent: its peer does not run
+    // (starved of CPU, stopped). Its stretch is its own, not counted against it by the join window;
+    // ENet's time-out counts its silence.
+    static constexpr int SILENT_MS = 2000;
+    // How long a joiner waits for its host to take its connection request, on its own clock.
+    static constexpr int CONNECT_WAIT_MS = 30000;
     // How often a joiner before the game sends its host a datagram too short for any host to read
     // (ProbeHost), whatever its connection's state: a host whose port has closed is known then.
     static constexpr int PROBE_MS = 500;
@@ -179,6 +191,9 @@ public:
     // True when every other client of the game has played `steps` steps too (its actions for the
     // step after them arrived), or has left before them.
     bool OthersReached(uint32_t steps) const;
+    // True when every peer still in this peer's game holds all this peer sent it (acknowledged):
+    // its steps, and the others' it relayed. A peer whose game ends on it leaves none behind.
+    bool Delivered() const;
     // The folder the desync saves go to (default: "desync" in the profile folder).
     void SetSaveFolder(string folder) { m_saveFolder = std::move(folder); }
     // Called on this peer as each departure takes effect: when the host announces it, or when a
@@ -216,9 +231,9 @@ private:
     struct eRemote {
         ENetPeer* peer = nullptr;
         bool connected = false;
-        // Since when (real time, ms) the connection could have joined the hosted session and
-        // has not; -1 while it is in it or there is none.
-        int64_t outsideSince = -1;
+        // How long (real time, ms) the connection could have joined the hosted session and has
+        // not, its peer heard meanwhile; -1 while it is in it or there is none.
+        int64_t outsideMs = -1;
     };
 
     Network(ENetHost* host, bool hosting, string name);
@@ -275,6 +290,10 @@ private:
     void ConnectionTimeouts(bool loading);
     // ENet's timing of every connection starts afresh as the lock-step begins.
     void RestartConnectionClocks();
+    // ENet's timing of a connection within the bounds of play: its round trip, and the wait for
+    // each resend, at most that of a connection that answers (RESEND_MS); `restart`: what waits for
+    // an acknowledgement counts from now, and no silence before.
+    void TimeConnection(ENetPeer* peer, bool restart);
     void TakeTurn(uint32_t step, uint32_t client, std::vector<string> actions, int from);
     void BeginPlay();
     void AnnounceDepartures();
@@ -307,6 +326,8 @@ private:
     uint32_t m_hostIp = 0;             // a client: the same, resolved (ENet's address)
     uint16_t m_hostPort = 0;
     bool m_connectTried = false;       // a client: its connection request went out
+    int64_t m_connectSince = -1;       // a client: when (real time, ms) it went out
+    int64_t m_idleLook = -1;           // the host: when (real time, ms) the join windows were last counted
     int64_t m_lastProbe = -1;          // a client: when (real time, ms) ProbeHost last sent
     std::vector<std::pair<int, ENetPeer*>> m_portsClosed;  // the host: noted by TakeClosedPorts, by peer number
     // The host: each handshake under way (its ENet peer), with its request's id and when (real

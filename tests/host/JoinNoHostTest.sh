@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A joiner whose host is gone - nothing listens at its address - ends soon, naming it, instead of
-# waiting for the transport's own time-outs (half a minute for an answer, 10 to 20 s for a
+# waiting for the transport's own time-outs (half a minute for an answer, 20 s for a
 # connection):
 #   JoinNoHostTest.sh TARVANE DATA WORK closed   Alpha hosts on 127.0.0.1 in its lobby and ends on
 #                                                SIGTERM, closing its socket. Beta then joins that

@@ -43,6 +43,19 @@ join_lobby() {
         --exec "zqAddProfile $name 0" --exec zqevMultiplayer --exec zqevLanGame --await-players "$peers" "$@"
 }
 
+# relay RELAY HOST_PORT SEED: the lossy link (tests/support/LossyRelay.cpp, the program RELAY)
+# starts as the process "relay" between the host on HOST_PORT and the joiners started after it, for
+# no longer than the test's limit, its datagrams' fates drawn from SEED; from then on `port` names
+# the relay, so join_lobby joins through it.
+relay() {
+    local program=$1 to=$2 seed=$3
+    "$program" "$to" "$seed" "$limit" >"$work/relay.out" 2>"$work/relay.err" &
+    pid_relay=$!
+    pids="$pids $!"
+    await relay "^relaying on 127\.0\.0\.1:[0-9]+$" "the relay's port"
+    port=$(sed -n 's/^relaying on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/relay.out")
+}
+
 # faketime_wrap LIBFAKETIME: the peers started next (until the caller empties `wrap`) run with
 # libfaketime preloaded, their clocks at the rate WORK/rate names (read at most a second old; "+0 x1"
 # at first), so a rate written later changes their pace from then on without a jump.

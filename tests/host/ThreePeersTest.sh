@@ -136,7 +136,7 @@ if [ "$way" = killjoiner ]; then
     from=$(now_ms)
     await delta "^multiplayer: the game goes on without Beta \(client [0-9]+\) from step [0-9]+$" "the line naming Beta"
     # Delta's clocks at their pace again: from the lock-step's start ENet's time-outs of play are
-    # 10 to 20 s, a few seconds of a busy machine at four times the pace.
+    # 20 s, a few seconds of a busy machine at four times the pace.
     echo "+0 x1" >"$work/rate"
     named="; Delta named Beta $(($(now_ms) - from)) ms after its SIGKILL, as the host announced it"
 fi

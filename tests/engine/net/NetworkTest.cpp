@@ -639,6 +639,81 @@ TEST_F(NetworkTest, AClientWhoseSilenceReadsAsItsRoundTripHasADatagramLostInPlay
     ExpectTheClientKeptThrough(150, left, console);
 }
 
+// Every stretch in which the client does not look at its connections, however late in the game,
+// reads on the host as a round trip as long as the stretch: what the host sends meanwhile is
+// acknowledged only after it. A datagram lost after such a stretch is resent within seconds all the
+// same, not when that round trip says (past the play's time-outs), and the client is kept.
+TEST_F(NetworkTest, ADatagramLostAfterAClientsStretchInPlayIsResentWithinSeconds) {
+    Join();
+    HoldClock();
+    TestSupport::EventRecorder left{MP::EV_CLIENT_LEFT};
+    ASSERT_NO_FATAL_FAILURE(Play());
+    xConsole::eCapture console;
+    for (int stretch : {8, 4}) {
+        SCOPED_TRACE(format("a stretch of %1% s", stretch).str());
+        ClientSilentInTheLoad(stretch, false);
+        while (ServiceClient(1)) {
+        }
+        // The host reads the acknowledgements; then its answer to the client's next request goes
+        // astray.
+        enet_time_set(enet_time_get() + 1000);
+        MP::Update(16, 16);
+        Net::ePacket refresh;
+        refresh.kind = Net::eKind::Refresh;
+        Send(Net::EncodePacket(refresh));
+        enet_time_set(enet_time_get() + 1000);
+        MP::Update(16, 16);
+        ASSERT_GT(LoseWhatReachedTheClient(), 0) << "the host sent its client nothing to lose";
+        const std::size_t before = received.size();
+        int seconds = 0;
+        while (received.size() == before && seconds < 60) {
+            enet_time_set(enet_time_get() + 1000);
+            Frame();
+            ++seconds;
+        }
+        EXPECT_LE(seconds, 3) << "the resend of the lost datagram";
+    }
+    ExpectTheClientKeptThrough(60, left, console);
+}
+
+// A joiner that does not run right after its connection (starved of CPU, or stopped) is not turned
+// away for its own stretch: the join window counts only the time it is heard, ENet's time-out its
+// silence. It joins once it runs.
+TEST_F(NetworkTest, AJoinerSilentRightAfterItsConnectionJoinsOnceItRuns) {
+    HoldClock();
+    xConsole::eCapture console;
+    // 8 s in which only the host runs, a frame a second: the client answers nothing.
+    for (int i = 0; i < 8; ++i) {
+        Advance(1000);
+        enet_time_set(enet_time_get() + 1000);
+        MP::Update(16, 16);
+    }
+    Join();
+    EXPECT_EQ(console.Text().find("no join"), std::string::npos) << console.Text();
+    EXPECT_FALSE(disconnected);
+    EXPECT_EQ(MP::GetSessionClients().size(), 2u);
+}
+
+// A game ends on a peer only once every peer still in it holds what it sent: a step of the host's
+// lost on the way is not delivered until its resend is acknowledged.
+TEST_F(NetworkTest, AHostsStepLostOnTheWayIsDeliveredOnlyOnceItsResendIsAcknowledged) {
+    Join();
+    ASSERT_NO_FATAL_FAILURE(Play());
+    // The free steps played and the host's steps after them acknowledged: it waits for the client's.
+    ASSERT_TRUE(Until([&] { return host->Step() >= MP::Network::DELAY_STEPS && host->Delivered(); }));
+    // The client's step lets the host play one more; the host's step it sends then goes astray.
+    Net::ePacket step;
+    step.kind = Net::eKind::Turn;
+    step.step = MP::Network::DELAY_STEPS;
+    Send(Net::EncodePacket(step), 1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (host->Step() <= MP::Network::DELAY_STEPS && std::chrono::steady_clock::now() < end) MP::Update(16, 16);
+    ASSERT_GT(host->Step(), MP::Network::DELAY_STEPS);
+    ASSERT_GT(LoseWhatReachedTheClient(), 0) << "the host sent its client nothing to lose";
+    EXPECT_FALSE(host->Delivered());
+    ASSERT_TRUE(Until([&] { return host->Delivered(); })) << "the resend, acknowledged";
+}
+
 TEST_F(NetworkTest, AClientThatSendsNoStepsLagsThenLeavesTheGameWhileTheHostGoesOn) {
     Join();
     host->SetTimeouts(50, 400);
@@ -1450,8 +1525,69 @@ void JoinAndConnectBareHost(ENetHost*& bare, ENetAddress& bound, std::unique_ptr
     ASSERT_NE(peer, nullptr);
 }
 
+// A host that answers late (its program slow to start, or stopped) is waited for: the connection
+// it then takes keeps nothing of that wait, and a datagram of it unanswered for a moment is no
+// silence of half a minute. One that does not answer within 30 s of the joiner's own clock is
+// missing.
+TEST(NetworkNoHostTest, AJoinerWhoseHostAnswersLateKeepsItsConnectionAndOneThatNeverAnswersIsMissing) {
+    ASSERT_TRUE(NetTest::StartSampleScenes());
+    {
+        SCOPED_TRACE("a host that answers after 25 s");
+        ENetAddress bound{};
+        ENetHost* late = nullptr;
+        std::unique_ptr<MP::Network> joiner;
+        ASSERT_NO_FATAL_FAILURE(JoinBareHost(late, bound, joiner));
+        xConsole::eCapture console;
+        // 25 s of ENet's clock in which the host does not look: the request and its resends wait in
+        // its socket.
+        for (int i = 0; i < 25; ++i) {
+            enet_time_set(enet_time_get() + 1000);
+            MP::Update(16, 16);
+        }
+        ASSERT_EQ(joiner->LobbyEnd(), "");
+        ASSERT_NE(ConnectBareHost(late, console), nullptr);
+        // The host is busy for a moment: what the joiner sent waits past its resend.
+        for (int i = 0; i < 3; ++i) {
+            enet_time_set(enet_time_get() + 1000);
+            MP::Update(16, 16);
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        ENetEvent event;
+        while (joiner->LobbyEnd().empty() && std::chrono::steady_clock::now() < end) {
+            while (enet_host_service(late, &event, 1) > 0)
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+            MP::Update(16, 16);
+        }
+        EXPECT_EQ(joiner->LobbyEnd(), "") << console.Text();
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        enet_host_destroy(late);
+    }
+    {
+        SCOPED_TRACE("a host that never answers");
+        uint64_t now = xPlatform::RealTimeCounter();
+        xPlatform::SetRealTimeSource([&] { return now; });
+        ENetAddress bound{};
+        ENetHost* silent = nullptr;
+        std::unique_ptr<MP::Network> joiner;
+        ASSERT_NO_FATAL_FAILURE(JoinBareHost(silent, bound, joiner));
+        for (int i = 0; i < 3; ++i) MP::Update(16, 16);
+        now += static_cast<uint64_t>(MP::Network::CONNECT_WAIT_MS - 1) * 1000000u;
+        for (int i = 0; i < 3; ++i) MP::Update(16, 16);
+        EXPECT_EQ(joiner->LobbyEnd(), "") << "not before its time";
+        now += 1000000u;
+        MP::Update(16, 16);
+        EXPECT_EQ(joiner->LobbyEnd(), "no host answered at 127.0.0.1:" + std::to_string(bound.port));
+        xPlatform::SetRealTimeSource({});
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        enet_host_destroy(silent);
+    }
+    NetTest::EndSampleScenes();
+}
+
 // A joiner connected to its host: a host that is there but silent (a stopped or starved process)
-// is waited for, ENet's time-out of 10 to 20 s; once the host's port closes (its process ended
+// is waited for, ENet's time-out of 20 s; once the host's port closes (its process ended
 // without a goodbye) the system says so and the joiner's lobby ends at once, naming the host.
 TEST(NetworkLostHostTest, AJoinerEndsAtOnceWhenItsHostsPortClosesAndWaitsForASilentHost) {
     ENetAddress bound{};
@@ -1616,67 +1752,87 @@ TEST(NetworkJoinTest, AJoinerConnectsOnlyOnceItsLobbyIsOpen) {
     NetTest::EndSampleScenes();
 }
 
-// What a bare host sends its joiner, at once.
-void SendBare(ENetHost* bare, ENetPeer* peer, const Net::ePacket& packet, int channel = 0) {
-    const std::string bytes = Net::EncodePacket(packet);
-    enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-    enet_host_flush(bare);
-}
+// A joiner playing a game with a bare host (its session's record, start and steps sent by the test),
+// the bare host's side of the connection in `peer`.
+struct eJoinerInPlay {
+    ENetAddress bound{};
+    ENetHost* bare = nullptr;
+    std::unique_ptr<MP::Network> joiner;
+    ENetPeer* peer = nullptr;
 
-// Frames of the joiner and its bare host, the scene playing what the joiner's gate grants, until
-// `done` or a bound of real time.
-bool UntilBare(ENetHost* bare, const std::function<bool()>& done, int ms = 10000) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done() && std::chrono::steady_clock::now() < end) {
-        const int granted = MP::Update(16, 16);
-        if (granted > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(granted));
-        ENetEvent event;
-        while (enet_host_service(bare, &event, 0) > 0)
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+    ~eJoinerInPlay() {
+        xPlatform::SetRealTimeSource({});
+        MP::SetTransport(nullptr);
+        joiner.reset();
+        if (bare) enet_host_destroy(bare);
+        NetTest::EndSampleScenes();
     }
-    return done();
-}
-
-// The bare host's start, its synchronisation, the joiner's load and wait, the host's word that all
-// wait: the joiner plays.
-void PlayFromBareHost(ENetHost* bare, ENetPeer* peer, const MP::Network& joiner) {
-    TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
-    Net::ePacket start;
-    start.kind = Net::eKind::Start;
-    start.seedState = 12345;
-    SendBare(bare, peer, start);
-    SendBare(bare, peer, LobbyReply(MP::EV_DONE));
-    ASSERT_TRUE(UntilBare(bare, [&] { return !loaded.received.empty(); }, 20000)) << "the joiner loads the mission";
-    MP::LanWaitClientsClient();
-    SendBare(bare, peer, LobbyReply(MP::EV_DONE));
-    ASSERT_TRUE(UntilBare(bare, [&] { return joiner.Phase() == MP::Network::ePhase::Playing; }));
-}
+    void Send(const Net::ePacket& packet, int channel = 0) {
+        const std::string bytes = Net::EncodePacket(packet);
+        enet_peer_send(peer, static_cast<enet_uint8>(channel), enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(bare);
+    }
+    // Frames of both sides, the scene playing what the joiner's gate grants, until `done` or a
+    // bound of real time.
+    bool Until(const std::function<bool()>& done, int ms = 10000) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            const int granted = MP::Update(16, 16);
+            if (granted > 0 && xScene::eScene::the) xScene::eScene::the->Quant(static_cast<uint32_t>(granted));
+            ENetEvent event;
+            while (bare && enet_host_service(bare, &event, 0) > 0)
+                if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
+        }
+        return done();
+    }
+    // The session of the host Alpha (client 0), this joiner Beta (1) and the `others` after them;
+    // the start, its synchronisation, the joiner's load and wait, the host's word that all wait.
+    void Play(const std::vector<MP::SessionClient>& others = {}) {
+        ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
+        Net::ePacket record = LobbySnapshot(true);
+        record.snapshot.card.maxPlayers = static_cast<int>(2 + others.size());
+        record.snapshot.clients.insert(record.snapshot.clients.end(), others.begin(), others.end());
+        Send(record);
+        ASSERT_TRUE(Until([&] { return MP::GetSessionClients().size() == 2 + others.size(); }));
+        TestSupport::EventRecorder loaded{MP::EV_WAIT_USERS};
+        Net::ePacket start;
+        start.kind = Net::eKind::Start;
+        start.seedState = 12345;
+        Send(start);
+        Send(LobbyReply(MP::EV_DONE));
+        ASSERT_TRUE(Until([&] { return !loaded.received.empty(); }, 20000)) << "the joiner loads the mission";
+        MP::LanWaitClientsClient();
+        Send(LobbyReply(MP::EV_DONE));
+        ASSERT_TRUE(Until([&] { return joiner->Phase() == MP::Network::ePhase::Playing; }));
+    }
+    // The host's steps from the first after the free ones to `last`.
+    void HostSteps(uint32_t last) {
+        for (uint32_t step = MP::Network::DELAY_STEPS; step <= last; ++step) {
+            Net::ePacket turn;
+            turn.kind = Net::eKind::Turn;
+            turn.step = step;
+            turn.clientId = MP::HOST_CLIENT;
+            Send(turn, 1);
+        }
+    }
+};
 
 // A joiner in a game of three, its host a bare ENet host: while the host answers, a joiner held by
 // the other joiner's missing step alone waits for the host's word on it past its own time-out (the
 // host's count of it may have begun later), names the departure the host announces and plays on;
 // a host whose own step is missing is dropped after the time-out.
 TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) {
-    ENetAddress bound{};
-    ENetHost* bare = nullptr;
-    std::unique_ptr<MP::Network> joiner;
-    ENetPeer* peer = nullptr;
-    ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
-    joiner->SetTimeouts(50, 400);
-    std::vector<MP::Network::eDeparture> departures;
-    joiner->SetDepartureListener([&](const MP::Network::eDeparture& departure) { departures.push_back(departure); });
-    const auto send = [&](const Net::ePacket& packet, int channel = 0) { SendBare(bare, peer, packet, channel); };
-    const auto until = [&](const std::function<bool()>& done, int ms = 10000) { return UntilBare(bare, done, ms); };
-    // The session of three: the host Alpha (client 0), this joiner Beta (1) and Delta (2).
-    Net::ePacket record = LobbySnapshot(true);
-    record.snapshot.card.maxPlayers = 3;
+    eJoinerInPlay game;
     MP::SessionClient delta;
     delta.id = 2;
     delta.Name = "Delta";
-    record.snapshot.clients.push_back(delta);
-    send(record);
-    ASSERT_TRUE(until([] { return MP::GetSessionClients().size() == 3; }));
-    ASSERT_NO_FATAL_FAILURE(PlayFromBareHost(bare, peer, *joiner));
+    ASSERT_NO_FATAL_FAILURE(game.Play({delta}));
+    MP::Network* joiner = game.joiner.get();
+    joiner->SetTimeouts(50, 400);
+    std::vector<MP::Network::eDeparture> departures;
+    joiner->SetDepartureListener([&](const MP::Network::eDeparture& departure) { departures.push_back(departure); });
+    const auto send = [&](const Net::ePacket& packet, int channel = 0) { game.Send(packet, channel); };
+    const auto until = [&](const std::function<bool()>& done, int ms = 10000) { return game.Until(done, ms); };
     // Real time stands still from here on but for `advance`.
     uint64_t now = xPlatform::RealTimeCounter();
     xPlatform::SetRealTimeSource([&] { return now; });
@@ -1722,11 +1878,6 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
     advance(1000);
     ASSERT_TRUE(until([&] { return joiner->Phase() == MP::Network::ePhase::Stopped; })) << console.Text();
     EXPECT_EQ(joiner->StopReason(), "no step for 400 ms");
-    xPlatform::SetRealTimeSource({});
-    MP::SetTransport(nullptr);
-    joiner.reset();
-    enet_host_destroy(bare);
-    NetTest::EndSampleScenes();
 }
 
 // A joiner out of the session while its game runs says its own cause: its own leave, answered by
@@ -1735,22 +1886,55 @@ TEST(NetworkHeldJoinerTest, AJoinerHeldByAnotherJoinerWaitsForItsHostsDecision) 
 TEST(NetworkJoinerStopTest, AJoinerOutOfARunningGameSaysItsOwnCause) {
     for (const bool ownLeave : {true, false}) {
         SCOPED_TRACE(ownLeave ? "its own leave" : "the host's end");
-        ENetAddress bound{};
-        ENetHost* bare = nullptr;
-        std::unique_ptr<MP::Network> joiner;
-        ENetPeer* peer = nullptr;
-        ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
-        SendBare(bare, peer, LobbySnapshot(true));
-        ASSERT_TRUE(UntilBare(bare, [] { return MP::GetSessionClients().size() == 2; }));
-        ASSERT_NO_FATAL_FAILURE(PlayFromBareHost(bare, peer, *joiner));
+        eJoinerInPlay game;
+        ASSERT_NO_FATAL_FAILURE(game.Play());
         if (ownLeave) MP::LeaveSession();
-        SendBare(bare, peer, LobbySnapshot(false));
-        ASSERT_TRUE(UntilBare(bare, [&] { return joiner->Phase() == MP::Network::ePhase::Stopped; }));
-        EXPECT_EQ(joiner->StopReason(), ownLeave ? "this peer left the session" : "the host ended the session");
-        MP::SetTransport(nullptr);
-        joiner.reset();
-        enet_host_destroy(bare);
-        NetTest::EndSampleScenes();
+        game.Send(LobbySnapshot(false));
+        ASSERT_TRUE(game.Until([&] { return game.joiner->Phase() == MP::Network::ePhase::Stopped; }));
+        EXPECT_EQ(game.joiner->StopReason(), ownLeave ? "this peer left the session" : "the host ended the session");
+    }
+}
+
+// A host ends its game only once its joiner holds every step to the end and the host holds the
+// joiner's: a joiner at its end whose host goes after it - its goodbye, or its port closed (its
+// goodbye lost on the way) - has lost nothing and plays on to its own end (its program ends 0),
+// while one short of its end stops with the cause.
+TEST(NetworkJoinerEndTest, AJoinerAtItsEndWhoseHostEndsTheSessionEndsAsItsGameDoes) {
+    struct eCase {
+        const char* what;
+        uint32_t limit;  // the joiner's last step; the host's steps go to 20
+        bool goodbye;    // else the host's program ends without one: its port closes
+        const char* cause;
+        bool stops;
+    };
+    const eCase cases[] = {
+        {"at its end, the host's goodbye", 15, true, "the host ended the session", false},
+        {"at its end, the host's port closed", 15, false, "its port is closed", false},
+        {"short of its end", 40, true, "the host ended the session", true},
+    };
+    for (const eCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        eJoinerInPlay game;
+        ASSERT_NO_FATAL_FAILURE(game.Play());
+        xConsole::eCapture console;
+        game.joiner->SetStepLimit(c.limit);
+        game.HostSteps(20);
+        ASSERT_TRUE(game.Until([&] { return game.joiner->Step() >= std::min<uint32_t>(c.limit, 21); })) << game.joiner->Step();
+        if (c.goodbye) {
+            enet_peer_disconnect(game.peer, static_cast<enet_uint32>(MP::Network::eGoodbye::SessionEnded));
+        } else {
+            enet_host_destroy(game.bare);
+            game.bare = nullptr;
+        }
+        game.Until([&] { return console.Text().find(c.cause) != std::string::npos; });
+        if (c.stops) {
+            EXPECT_EQ(game.joiner->Phase(), MP::Network::ePhase::Stopped);
+            EXPECT_EQ(game.joiner->StopReason(), c.cause);
+        } else {
+            EXPECT_EQ(game.joiner->Phase(), MP::Network::ePhase::Playing) << game.joiner->StopReason();
+            EXPECT_TRUE(game.joiner->OthersReached(c.limit) && game.joiner->Delivered()) << "its --play is met";
+            EXPECT_NE(console.Text().find("The host is gone after the game's last step: "), std::string::npos) << console.Text();
+        }
     }
 }
 
