@@ -383,6 +383,20 @@ call_probe() {
   cat "$out"
 }
 
+# The change $1, a party call's empty places, with where the two games first part (call_probe, with
+# the rest of the arguments) into the caller's variable shown, or why that is not shown added to its
+# variable unshown.
+call_shown() {
+  local cause=$1 verdict
+  shift
+  verdict=$(call_probe "$@")
+  if [ "$(head -n 1 <<<"$verdict")" = shown ]; then
+    shown="$cause, $(tail -n +2 <<<"$verdict")"
+  else
+    unshown="${unshown:+$unshown; }$cause, but $(tail -n +2 <<<"$verdict")"
+  fi
+}
+
 # The point's game of one_point (its variables) played again without the commands it gives after
 # the save point that place at the eye, straight and resumed, into the folder $1: true when it
 # resumes as the straight game; why not into $1/why.
@@ -506,14 +520,7 @@ one_point() {
             --exec "zqSaveGame p$index" "${then_args[@]}")
           # shellcheck disable=SC2034
           local -a resumed_route=(--seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame p$index" "${then_args[@]}")
-          local verdict
-          verdict=$(call_probe "$dir/parting" straight_route "$from" resumed_route \
-            "$((end * 3750 - $(quanta_of "$(on_clock "$point")")))")
-          if [ "$(head -n 1 <<<"$verdict")" = shown ]; then
-            shown="$call, $(tail -n +2 <<<"$verdict")"
-          else
-            unshown="${unshown:+$unshown; }$call, but $(tail -n +2 <<<"$verdict")"
-          fi
+          call_shown "$call" "$dir/parting" straight_route "$from" resumed_route "$((end * 3750 - $(quanta_of "$(on_clock "$point")")))"
         fi
         if [ -n "$shown" ]; then
           resumed=listed
@@ -720,13 +727,7 @@ one_chain() {
           span=$(($(quanta_of "$(on_clock "${point_list[$((next - 1))]}")") - $(quanta_of "$(on_clock "$point")")))
         fi
       fi
-      local verdict
-      verdict=$(call_probe "$dir/parting" straight_route "$previous" resumed_route "$span")
-      if [ "$(head -n 1 <<<"$verdict")" = shown ]; then
-        shown="$call, $(tail -n +2 <<<"$verdict")"
-      else
-        unshown="${unshown:+$unshown; }$call, but $(tail -n +2 <<<"$verdict")"
-      fi
+      call_shown "$call" "$dir/parting" straight_route "$previous" resumed_route "$span"
     fi
     if [ -n "$shown" ]; then
       resumed=listed
