@@ -291,13 +291,139 @@ waiting_buildings() {
 # outputs $3 and $4, written when each had played what comes after the save point). Their causes on
 # one line; nothing for none.
 load_changes() {
-  local calls out
-  calls=$(find "$1" -path '*/dumps/*' -name "calls-$2.txt" | head -n 1)
+  local calls="" out
+  [ -n "$1" ] && calls=$(find "$1" -path '*/dumps/*' -name "calls-$2.txt" | head -n 1)
   out=$(mktemp)
   cmake -DCALLS="${calls:-none}" -DEYE_SAVED="$3" -DEYE_LOADED="$4" "-DAFTER=$5" -DOUT="$out" -P "$compare" >/dev/null 2>&1 ||
     echo "(the causes could not be read)" >"$out"
   cat "$out"
   rm -f "$out"
+}
+
+# --- A listed change counts apart only where the difference is shown to start at it: the two games
+# part first in that change, or the point played without the command at the eye resumes as the
+# straight game (docs/resume-sweep.md). What spreads from a change so shown goes with it.
+
+# The quanta between the dumps of the calls when two games are played again to find where they part.
+probe_every=50
+
+# Appends to the array named $2 the arguments that play on to $1 quanta after the load in steps of
+# probe_every, each step's end (and the load) dumping the calls ("part-<quanta>").
+probe_steps() {
+  local -n into=$2
+  local done=0 step
+  into+=(--exec "zqDumpPartyCalls part-0")
+  while ((done < $1)); do
+    step=$(($1 - done < probe_every ? $1 - done : probe_every))
+    done=$((done + step))
+    into+=(--quanta "$step" --exec "zqDumpPartyCalls part-$done")
+  done
+}
+
+# Plays the straight game (the host arguments in the array named $2, up to its save and what it
+# plays after it) and the resumed one (the array named $4, in a copy of the profile folder $3) again
+# into the folder $1, on for $5 quanta, dumping their calls every probe_every quanta; then once
+# more each to save where the calls first part and just before (tests/host/ResumeCompare.cmake,
+# call_parting). Prints "shown" or "not shown", then a line that says where they first parted or
+# why that is not shown.
+call_probe() {
+  local probe=$1 from=$3 span=$5 side folder dump out
+  local -n probe_straight=$2 probe_resumed=$4
+  rm -rf "$probe"
+  local -a steps=()
+  probe_steps "$span" steps
+  for side in straight resumed; do
+    folder=$probe/$side/play
+    mkdir -p "$folder" "$probe/$side/calls"
+    if [ "$side" = straight ]; then
+      play "$folder" "$folder/run" "${probe_straight[@]}" "${steps[@]}"
+    else
+      cp -a "$from/." "$folder/"
+      play "$folder" "$folder/run" "${probe_resumed[@]}" "${steps[@]}"
+    fi
+    find "$folder" -path '*/dumps/*' -name 'part-*.txt' | while read -r dump; do cp "$dump" "$probe/$side/calls/${dump##*/part-}"; done
+  done
+  out=$probe/parting
+  cmake -DPARTING="$probe" -DPARTING_STEP=ON -DOUT="$out" -P "$compare" >/dev/null 2>&1 || : >"$out"
+  local step previous
+  { read -r step; read -r previous; } <"$out"
+  if [[ "$step" =~ ^[0-9]+$ ]]; then
+    # Again, to save just before the calls part and where they have.
+    local -a to_parting=()
+    if [ -n "$previous" ]; then
+      probe_steps "$previous" to_parting
+      to_parting+=(--exec "zqDumpPartyCalls before" --exec "zqSaveGame before" --quanta "$((step - previous))")
+    fi
+    to_parting+=(--exec "zqDumpPartyCalls at" --exec "zqSaveGame at")
+    local moment saved
+    for side in straight resumed; do
+      folder=$probe/$side/again
+      mkdir -p "$folder"
+      if [ "$side" = straight ]; then
+        play "$folder" "$folder/run" "${probe_straight[@]}" "${to_parting[@]}"
+      else
+        cp -a "$from/." "$folder/"
+        play "$folder" "$folder/run" "${probe_resumed[@]}" "${to_parting[@]}"
+      fi
+      for moment in before at; do
+        [ "$moment" = before ] && [ -z "$previous" ] && continue
+        saved=$(save_of "$folder" "$moment")
+        if [ -z "$saved" ]; then
+          printf 'not shown\nthe %s game made no save where the calls part: %s\n' "$side" "$(grep -v '^$' "$folder/run.err" | tail -n 1)"
+          return
+        fi
+        mkdir -p "$probe/$side/$moment"
+        cp "$saved"/* "$probe/$side/$moment/"
+        dump=$(find "$folder" -path '*/dumps/*' -name "$moment.txt" | head -n 1)
+        [ -n "$dump" ] && cp "$dump" "$probe/$side/$moment/calls.txt"
+      done
+    done
+  fi
+  cmake -DPARTING="$probe" -DOUT="$out" -P "$compare" >/dev/null 2>&1 || printf 'not shown\nthe comparison itself failed\n' >"$out"
+  cat "$out"
+}
+
+# The change $1, a party call's empty places, with where the two games first part (call_probe, with
+# the rest of the arguments) into the caller's variable shown, or why that is not shown added to its
+# variable unshown.
+call_shown() {
+  local cause=$1 verdict
+  shift
+  verdict=$(call_probe "$@")
+  if [ "$(head -n 1 <<<"$verdict")" = shown ]; then
+    shown="$cause, $(tail -n +2 <<<"$verdict")"
+  else
+    unshown="${unshown:+$unshown; }$cause, but $(tail -n +2 <<<"$verdict")"
+  fi
+}
+
+# The point's game of one_point (its variables) played again without the commands it gives after
+# the save point that place at the eye, straight and resumed, into the folder $1: true when it
+# resumes as the straight game; why not into $1/why.
+resumes_without_eye() {
+  local probe=$1 out k
+  rm -rf "$probe"
+  mkdir -p "$probe/straight" "$probe/fresh"
+  out=$probe/eye
+  cmake "-DEYE_OF=$then" -DOUT="$out" -P "$compare" >/dev/null 2>&1 || : >"$out"
+  local -a without=()
+  for ((k = 0; k < ${#then_args[@]}; k++)); do
+    if [ "${then_args[$k]}" = --exec ] && ((k + 1 < ${#then_args[@]})) && grep -qxF -- "${then_args[$((k + 1))]}" "$out"; then
+      k=$((k + 1))
+      continue
+    fi
+    without+=("${then_args[$k]}")
+  done
+  play "$probe/straight" "$probe/straight/run" "${run_args[@]}" --exec "zqDumpEntitiesStatistics p$index" \
+    --exec "zqDumpPartyCalls calls-p$index" --exec "zqSaveGame p$index" "${without[@]}" --exec zqDumpCameraAngles \
+    --minutes "$minutes" --exec "zqSaveGame end"
+  cp -a "$from/." "$probe/fresh/"
+  play "$probe/fresh" "$probe/fresh/run" --seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame p$index" \
+    "${without[@]}" --exec zqDumpCameraAngles --minutes "$minutes" --exec "zqSaveGame end"
+  local ended
+  ended=$(ending "$probe/straight/run" "$probe/straight" "Saved game p$index")
+  resumed_otherwise "$probe/straight" "Saved game p$index" "$ended" "$probe/straight" "$probe/fresh" >"$probe/why"
+  [ ! -s "$probe/why" ]
 }
 
 # One line of the table, its fields parted by tabs; a difference on one line.
@@ -369,20 +495,40 @@ one_point() {
     if [ -z "$why" ]; then
       resumed=yes
     else
-      local waiting listed
+      local waiting
       waiting=$(waiting_buildings "$from" "p$index" "$dir/again" loaded)
-      listed=$(load_changes "$from" "p$index" "$dir/straight/run.out" "$dir/fresh/run.out" "$then")
       if [ -n "$waiting" ]; then
         # A request of the place finder is no part of a save: the loaded game never places it.
         resumed=lost
         why="a building waited for its place at the save ($waiting), and a load loses it; then $why"
-      elif [ -n "$listed" ]; then
-        # A change the load makes by the game's own rules, which the comparison leaves out, and
-        # which this save met: the resumed game may go on otherwise from it.
-        resumed=listed
-        why="a load changes it by the game's own rules: $listed; then $why"
       else
-        resumed=no
+        # A change the load makes by the game's own rules, which the comparison leaves out, and
+        # which this save met: the resumed game goes on otherwise from it only where that is shown.
+        local eye call shown="" unshown=""
+        eye=$(load_changes "" "p$index" "$dir/straight/run.out" "$dir/fresh/run.out" "$then")
+        call=$(load_changes "$from" "p$index" "" "" "")
+        if [ -n "$eye" ]; then
+          if resumes_without_eye "$dir/without"; then
+            shown="$eye, shown by the same point played without it, which resumes as the straight game"
+          else
+            unshown="$eye, but the same point played without it resumes otherwise too: $(cat "$dir/without/why")"
+          fi
+        fi
+        if [ -z "$shown" ] && [ -n "$call" ]; then
+          # shellcheck disable=SC2034 # the routes go to call_probe by name
+          local -a straight_route=("${run_args[@]}" --exec "zqDumpEntitiesStatistics p$index" --exec "zqDumpPartyCalls calls-p$index"
+            --exec "zqSaveGame p$index" "${then_args[@]}")
+          # shellcheck disable=SC2034
+          local -a resumed_route=(--seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame p$index" "${then_args[@]}")
+          call_shown "$call" "$dir/parting" straight_route "$from" resumed_route "$((end * 3750 - $(quanta_of "$(on_clock "$point")")))"
+        fi
+        if [ -n "$shown" ]; then
+          resumed=listed
+          why="a load changes it by the game's own rules: $shown; then $why"
+        else
+          resumed=no
+          [ -n "$unshown" ] && why="$why; not from a change a load makes by the game's own rules: $unshown"
+        fi
       fi
       difference="resumed: $why${difference:+; $difference}"
     fi
@@ -548,20 +694,47 @@ one_chain() {
       [ "$(cut -f4 "$work/$name/$seed/${at[$((k - 1))]}/row" 2>/dev/null)" = lost ] && resumed=lost
     done
   fi
-  # A change a load makes by the game's own rules that a save the chain loaded met (the dump of
-  # each save lies in the profile of the link that loaded it, copied with the save).
+  # A change a load makes by the game's own rules counts only at the link whose load met it, the one
+  # where the difference showed, and only where the difference is shown to start at it. The link
+  # loaded the straight game's save at its point (a link's save is that save byte for byte), so the
+  # change is read from the straight game there: its calls just before that save, and the tilt at
+  # the eye of what the link played after the load (a case that plays anything after its save point
+  # plays no chain, so that never holds here).
   if [ "$resumed" = no ]; then
-    local listed save
-    for ((k = 1; k <= link; k++)); do
-      save=p${at[0]}
-      ((k > 1)) && save=c${at[$((k - 1))]}
-      listed=$(load_changes "$dir/link$k" "$save" "" "" "")
-      if [ -n "$listed" ]; then
-        resumed=listed
-        difference="a load changes it by the game's own rules at link $k ($save): $listed; then $difference"
-        break
+    local here=${at[$((link - 1))]} eye call shown="" unshown=""
+    local point=${point_list[$((here - 1))]} straight=$work/$name/$seed/$here/straight
+    eye=$(load_changes "" "$loaded" "$straight/run.out" "$dir/link$link/run.out" "$then")
+    call=$(load_changes "$(loads_from "$work/$name/$seed/$here")" "p$here" "" "" "")
+    [ -n "$eye" ] && unshown="$eye, but a chain has no run without it"
+    if [ -n "$call" ]; then
+      local -a run_args
+      path_to "$seed" "${point_list[0]}" "$point"
+      # shellcheck disable=SC2034 # the routes go to call_probe by name
+      local -a straight_route=("${run_args[@]}" --exec "zqDumpEntitiesStatistics p$here" --exec "zqDumpPartyCalls calls-p$here"
+        --exec "zqSaveGame p$here")
+      # shellcheck disable=SC2034
+      local -a resumed_route=(--seed "$seed" "${resume_args[@]}" --quanta 1 --exec "zqLoadGame $loaded")
+      # On to where the link went: the next point by the straight game's clock, or the end.
+      local span from_clock to_clock
+      span=$((end * 3750 - $(quanta_of "$(on_clock "$point")")))
+      if ((link < ${#at[@]})); then
+        local next=${at[$link]}
+        from_clock=$(clock_of "$(save_of "$(loads_from "$work/$name/$seed/$here")" "p$here")")
+        to_clock=$(clock_of "$(save_of "$(loads_from "$work/$name/$seed/$next")" "p$next")")
+        if [ -n "$from_clock" ] && [ -n "$to_clock" ]; then
+          span=$(((to_clock - from_clock) / 16))
+        else
+          span=$(($(quanta_of "$(on_clock "${point_list[$((next - 1))]}")") - $(quanta_of "$(on_clock "$point")")))
+        fi
       fi
-    done
+      call_shown "$call" "$dir/parting" straight_route "$previous" resumed_route "$span"
+    fi
+    if [ -n "$shown" ]; then
+      resumed=listed
+      difference="a load changes it by the game's own rules at link $link ($loaded): $shown; then $difference"
+    elif [ -n "$unshown" ]; then
+      difference="$difference; not from a change a load makes by the game's own rules at link $link ($loaded): $unshown"
+    fi
   fi
   row "$name" "$seed" "$label, $link loads" "$resumed" - "$endnote" "$difference" >"$work/$name/$seed/chain.row"
 }
@@ -698,6 +871,8 @@ done <<<"$list"
 
 elapsed=$(($(date +%s) - started))
 total=0 straight=0 identical=0 refused=0 failed=0 lost=0 listed=0 over=0 chains=0 chainsstraight=0 chainlost=0 chainlisted=0
+# How each listed point and chain was shown to start at its change.
+parted=0 without=0
 rows=$(sed 's|^\([^ ]*\) \([^ ]*\) \([^ ]*\) .*|\1/\2/\3/row|' <<<"$list")
 ((chain)) && [ -n "$chained" ] && rows+=$'\n'$(while read -r name seed _; do echo "$name/$seed/chain.row"; done <<<"$chained")
 {
@@ -710,8 +885,14 @@ rows=$(sed 's|^\([^ ]*\) \([^ ]*\) \([^ ]*\) .*|\1/\2/\3/row|' <<<"$list")
       failed=$((failed + 1))
       continue
     fi
-    IFS=$'\t' read -r _ _ _ resumed again endnote _ <"$row"
+    IFS=$'\t' read -r _ _ _ resumed again endnote shown <"$row"
     cat "$row"
+    if [ "$resumed" = listed ]; then
+      case "$shown" in
+        *"shown where the two games first part"*) parted=$((parted + 1)) ;;
+        *"shown by the same point played without it"*) without=$((without + 1)) ;;
+      esac
+    fi
     if [[ "$path" == *chain.row ]]; then
       chains=$((chains + 1))
       case "$resumed" in
@@ -740,9 +921,10 @@ column -t -s $'\t' -o ' | ' "$work/table.tsv" 2>/dev/null || cat "$work/table.ts
 echo
 echo "save points: $total; resumed as the straight game: $straight; saved, loaded and saved again identically: $identical"
 echo "ended before the end save (and that save refused): $refused; a building waiting for its place lost at the load: $lost"
-echo "gone otherwise from a change the load makes by the game's own rules (listed, with its cause): $listed"
+echo "gone otherwise from a change the load makes by the game's own rules (listed, with its cause and how it was shown): $listed"
 ((over)) && echo "drawn after the level's result (no save there): $over"
 ((chain)) && echo "chains: $chains; played on through every load as the straight game: $chainsstraight; a building waiting for its place lost at a load: $chainlost; gone otherwise from a listed change a load makes: $chainlisted"
+((listed + chainlisted)) && echo "listed points and chains shown where the two games first parted: $parted; by the point played without the command at the eye: $without"
 echo "differing: $failed"
 echo "time: ${elapsed} s on $jobs jobs; the table is in $work/table.tsv, each run under $work/<level>/<seed>/<point>/"
 [ -n "$draw" ] && echo "drawn from $draw, $drawn points a game: bash $0 --draw $draw --points $drawn${only:+ --only '$only'} plays them again"

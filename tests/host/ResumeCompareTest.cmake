@@ -157,3 +157,91 @@ execute_process(COMMAND ${CMAKE_COMMAND} -DCALLS=${WORK}/calls/gap.txt -DEYE_SAV
 file(READ ${WORK}/causes.txt causes)
 expect("both causes, as a script" "${rc}: ${causes}"
        "0: a party call had empty places before a candidate at the save (tavern 0x002a: 0x0101 - 0x018b -), which the save leaves out; the camera's tilt was derived again at the load (0.98279375 saved, 0.8148736 loaded) and \"zqBeginCastSpell fireball\" placed from the eye after it")
+# The commands that place at the eye, which the run without them leaves out.
+eye_commands("zqSpawnCrowd bramblehog wild 12;zqKingdomAI 0;zqEndCastSpell" commands)
+expect("the commands at the eye" "${commands}" "zqSpawnCrowd bramblehog wild 12;zqEndCastSpell")
+
+# A call's empty places alone are no parting (a load drops them); its heroes in another order are.
+file(WRITE ${WORK}/calls/gapless.txt "tavern 0x0029: 0x0100\ntavern 0x002a: 0x0101 0x018b\n")
+file(WRITE ${WORK}/calls/reordered.txt "tavern 0x0029: 0x0100\ntavern 0x002a: 0x0101 0x018b 0x0200\n")
+file(WRITE ${WORK}/calls/filled.txt "tavern 0x0029: 0x0100\ntavern 0x002a: 0x0101 0x0200 0x018b -\n")
+call_difference(${WORK}/calls/gap.txt ${WORK}/calls/gapless.txt difference)
+expect("a call without its empty places" "${difference}" "")
+call_difference(${WORK}/calls/filled.txt ${WORK}/calls/reordered.txt difference)
+expect("a hero in the empty place, and last" "${difference}"
+       "tavern 0x002a's call (straight: 0x0101 0x0200 0x018b; resumed: 0x0101 0x018b 0x0200)")
+call_difference(${WORK}/calls/gap.txt ${WORK}/calls/none.txt difference)
+expect("a call in one game only" "${difference}" "tavern 0x0029's call (straight: 0x0100; resumed: no hero)")
+
+# Where a straight game and a game resumed from a save that met a call's empty places first part,
+# as the sweep plays them again (call_parting): their calls every 50 quanta, and their saves just
+# before the calls part and where they have. The tavern's call lists its heroes in its saves.
+set(tavern "{entity \"tavern\" 42\n\t{parts_builder\n\t\t{has_casting false}\n\t\t{heroes\nHEROES\t\t}\n\t}\n}\n")
+file(WRITE ${WORK}/calls/filled_loaded.txt "tavern 0x0029: 0x0100\ntavern 0x002a: 0x0101 0x0200 0x018b\n")
+# A probe `name`: each game's calls at 0 and 50 quanta after the load (the straight one with its
+# empty place, the resumed one without), and at 100 the dumps named; its saves at 50 and at 100, the
+# hero's health in the resumed game's given (12.0 in the straight game's), the heroes of each game's
+# call at 100 in its save there.
+function(probe name health_before health_at straight_at resumed_at)
+  set(probe ${WORK}/probes/${name})
+  set(straight_health 12.0)
+  set(resumed_health ${health_before})
+  set(straight_health_at 12.0)
+  set(resumed_health_at ${health_at})
+  foreach(quanta 0 50)
+    configure_file(${WORK}/calls/gap.txt ${probe}/straight/calls/${quanta}.txt COPYONLY)
+    configure_file(${WORK}/calls/gapless.txt ${probe}/resumed/calls/${quanta}.txt COPYONLY)
+  endforeach()
+  configure_file(${WORK}/calls/${straight_at}.txt ${probe}/straight/calls/100.txt COPYONLY)
+  configure_file(${WORK}/calls/${resumed_at}.txt ${probe}/resumed/calls/100.txt COPYONLY)
+  foreach(side straight resumed)
+    foreach(moment before at)
+      save(${name}_${side}_${moment} 1b4e28ba-2fa1-11d2-883f-0016d3cca427 battle)
+      file(RENAME ${WORK}/${name}_${side}_${moment} ${probe}/${side}/${moment})
+    endforeach()
+    configure_file(${probe}/${side}/calls/50.txt ${probe}/${side}/before/calls.txt COPYONLY)
+    configure_file(${probe}/${side}/calls/100.txt ${probe}/${side}/at/calls.txt COPYONLY)
+    file(READ ${probe}/${side}/at/calls.txt heroes)
+    string(REGEX MATCHALL "0x0(1|2)[0-9a-f][0-9a-f]" heroes "${heroes}")
+    list(TRANSFORM heroes PREPEND "\t\t\t")
+    list(JOIN heroes "\n" heroes)
+    string(REPLACE "HEROES" "${heroes}\n" block "${tavern}")
+    file(READ ${probe}/${side}/before/mission.sav text)
+    string(REPLACE "{value 12.0}" "{value ${${side}_health}}" before "${text}")
+    file(WRITE ${probe}/${side}/before/mission.sav "${before}")
+    string(REPLACE "{value 12.0}" "{value ${${side}_health_at}}" at "${text}")
+    file(WRITE ${probe}/${side}/at/mission.sav "${at}${block}")
+  endforeach()
+endfunction()
+probe(first_in_call 12.0 12.0 filled reordered)
+call_parting(${WORK}/probes/first_in_call shown why)
+expect("the games first part in the call" "${shown}|${why}"
+       "shown where the two games first part: in tavern 0x002a's call (straight: 0x0101 0x0200 0x018b; resumed: 0x0101 0x018b 0x0200), 50 to 100 quanta after the load, all else they save alike|")
+# The failures: the games part elsewhere before their calls do, or in more than the calls where
+# those part; the calls never part; a game made no save where they part.
+set(health "in the entity \"hero_rogue\" 9, in its block {health, at line 6:\n  expected: {value 12.0}\n  actual:   {value 11.0}")
+probe(before_call 11.0 11.0 filled reordered)
+probe(beside_call 12.0 11.0 filled reordered)
+probe(no_call 11.0 11.0 filled filled_loaded)
+probe(no_save 12.0 12.0 filled reordered)
+file(REMOVE ${WORK}/probes/no_save/resumed/at/state.sav)
+foreach(case
+    "before_call|the two games part before their calls do, by 50 quanta after the load: mission.sav differs, first ${health}\n(${WORK}/probes/before_call/straight/before/mission.sav and ${WORK}/probes/before_call/resumed/before/mission.sav)"
+    "beside_call|when their calls part (tavern 0x002a's call (straight: 0x0101 0x0200 0x018b; resumed: 0x0101 0x018b 0x0200), 50 to 100 quanta after the load), the two games differ in more: mission.sav differs, first ${health}\n(${WORK}/probes/beside_call/straight/at/mission.sav and ${WORK}/probes/beside_call/resumed/at/mission.sav)"
+    "no_call|the two games' calls never part (dumped to 100 quanta after the load)"
+    "no_save|the resumed game left no save where the calls part (at)")
+  string(REGEX REPLACE "\\|.*" "" name "${case}")
+  string(REGEX REPLACE "^[^|]*\\|" "" expected "${case}")
+  call_parting(${WORK}/probes/${name} shown why)
+  expect("not first in the call: ${name}" "${shown}|${why}" "|${expected}")
+endforeach()
+# As the sweep runs it: where the calls part, then the verdict.
+execute_process(COMMAND ${CMAKE_COMMAND} -DPARTING=${WORK}/probes/first_in_call -DPARTING_STEP=ON -DOUT=${WORK}/step.txt
+                        -P ${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
+file(READ ${WORK}/step.txt step)
+expect("where the calls part, as a script" "${step}" "100\n50\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -DPARTING=${WORK}/probes/before_call -DOUT=${WORK}/verdict.txt
+                        -P ${CMAKE_CURRENT_LIST_DIR}/ResumeCompare.cmake)
+file(READ ${WORK}/verdict.txt verdict)
+string(REGEX MATCH "^[^:]*" verdict "${verdict}")
+expect("the verdict, as a script" "${verdict}" "not shown\nthe two games part before their calls do, by 50 quanta after the load")
