@@ -22,9 +22,12 @@ constexpr std::size_t CELLS_PER_LINE = 32;
 }  // namespace
 
 SpawnCandidateTable& SpawnCandidateTable::ForQueue(int queue) {
-    // The running game's own: a game read aside (a save checked before a load) keeps its own.
-    static xCore::ePeerLocal<std::array<SpawnCandidateTable, 2>> tables;
-    return tables.Get()[queue == 0 ? 0 : 1];
+    // The running game's own, which the peers a test plays in one process share as they share the
+    // level it was made from; a game read aside (a save checked before a load) keeps its own.
+    static std::array<SpawnCandidateTable, 2> tables;
+    static xCore::ePeerLocal<std::array<SpawnCandidateTable, 2>> aside;
+    std::array<SpawnCandidateTable, 2>& chosen = xCore::SeparatePeer() ? aside.Get() : tables;
+    return chosen[queue == 0 ? 0 : 1];
 }
 
 void SpawnCandidateTable::ClearAll() {

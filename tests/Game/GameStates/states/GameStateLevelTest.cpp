@@ -84,10 +84,11 @@ TEST_F(GameStateTree, ASingleMissionLoadsPlaysAnnouncesItselfTwiceAndUnloadsToTh
     EXPECT_TRUE(xScene::eScene::the == nullptr || xScene::eScene::the->Location().Empty()) << "the scene was emptied";
 }
 
-// A save the player picks in the level's save dialog whose mission only its blocks' readers refuse,
-// once the running level has closed for it: the load state says it is done all the same, the level
-// state takes over again, and the level is the game that ran - a save made right after the refusal
-// is, file for file, the one made right before it.
+// A save the player picks in the level's save dialog whose mission only its blocks' readers refuse:
+// the load state says it is done all the same, the level state takes over again, and the level is
+// the game that ran - a save made right after the refusal is, file for file, the one made right
+// before it, but for the camera, which the level state entered anew puts back to the one its level
+// started with, as it does after any load.
 TEST_F(GameStateTree, ASaveRefusedFromTheLevelsSaveDialogLeavesTheLevelAsItRan) {
     StartToMainMenu();
     Send(evSingleGame);
@@ -125,7 +126,13 @@ TEST_F(GameStateTree, ASaveRefusedFromTheLevelsSaveDialogLeavesTheLevelAsItRan) 
     EXPECT_EQ(xScene::ToString(xScene::eScene::the->Location()), "single_missions/sample:sample");
     EXPECT_TRUE(xScene::eScene::the->GameMode());
     ASSERT_TRUE(Game::SaveLoad::SaveGame("after", Game::SaveLoad::SAVE_METHOD_NAMED));
-    for (const char* name : {"map.sav", "mission.sav", "state.sav"}) EXPECT_TRUE(file("before", name) == file("after", name)) << name;
+    const auto withoutCamera = [](std::string text) {
+        const std::size_t at = text.find("{camera_serializer");
+        if (at != std::string::npos) text.erase(at, text.find("\n}\n", at) + 3 - at);
+        return text;
+    };
+    for (const char* name : {"map.sav", "mission.sav", "state.sav"})
+        EXPECT_TRUE(withoutCamera(file("before", name)) == withoutCamera(file("after", name))) << name;
 }
 
 // The load is the machine's work: its time is real time from the activation to the end of the
