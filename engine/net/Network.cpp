@@ -136,14 +136,30 @@ void Network::CloseConnections(int waitMs) {
         if (open(m_host->peers[i])) enet_peer_disconnect_later(&m_host->peers[i], goodbye(m_host->peers[i]));
     m_remotes.clear();
     Flush();
-    // Real time: the peers answer as the network lets them, whatever clock the game reads.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    // Real time: the peers answer as the network lets them, whatever clock the game reads. A
+    // client whose last word is not yet acknowledged (its connection's goodbye still waits behind
+    // it) waits for it longer, unless its host is gone - its port closed.
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::milliseconds(waitMs);
+    const auto lastWordEnd = start + std::chrono::milliseconds(std::max(waitMs, LAST_WORD_WAIT_MS));
+    const bool lastWord = !m_hosting && m_lastWordSent;
+    const auto wordOnTheWay = [this] {
+        return std::any_of(m_host->peers, m_host->peers + m_host->peerCount,
+                           [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECT_LATER; });
+    };
     ENetEvent event;
     while (anyOpen()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        const auto until = lastWord && wordOnTheWay() ? lastWordEnd : end;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
         if (left <= 0) break;
+        // The resends keep the bounds of play: ENet doubles a resend's wait inside one service.
+        for (std::size_t i = 0; i < m_host->peerCount; ++i)
+            if (open(m_host->peers[i])) TimeConnection(&m_host->peers[i], false);
+        errno = 0;
         // A signal may cut a wait short (-1): the bound still holds.
-        if (enet_host_service(m_host, &event, static_cast<enet_uint32>(left)) <= 0) continue;
+        const int got = enet_host_service(m_host, &event, static_cast<enet_uint32>(std::min<long long>(left, HELD_WAIT_MS)));
+        if (got < 0 && lastWord && errno == ECONNREFUSED) break;
+        if (got <= 0) continue;
         if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
         // A handshake that ended meanwhile.
         if (event.type == ENET_EVENT_TYPE_CONNECT) enet_peer_disconnect(event.peer, goodbye(*event.peer));

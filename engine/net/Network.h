@@ -133,6 +133,10 @@ public:
     static constexpr int HELD_WAIT_MS = 15;
     // The longest Leave and the end of the transport wait for the peers to take the goodbye.
     static constexpr int LEAVE_WAIT_MS = 1000;
+    // The longest a client's end waits for its last word (its {leave} and last steps, or its Bye)
+    // to be acknowledged: on a link that loses datagrams it may take a resend or more, and only
+    // this peer can make them - gone, its host would find it silent and lost, not departed.
+    static constexpr int LAST_WORD_WAIT_MS = 5000;
     // What a host's goodbye tells the peers connected to it (the data of ENet's disconnect; a
     // peer that knows no other reads any as Plain).
     enum class eGoodbye : uint32_t { Plain = 0, SessionEnded = 1, NoPlace = 2 };

@@ -1722,6 +1722,58 @@ TEST(NetworkJoinerEndTest, AJoinerForcesItsGoodbyeOnABusyHostUnlessItsLastWordIs
     }
 }
 
+// On a link that loses datagrams a joiner's last word can be lost on its way: the joiner's end
+// resends it until its host has it, as only the joiner can, rather than leave its host to find it
+// silent and lost half a minute later.
+TEST(NetworkJoinerEndTest, AJoinersLastWordLostOnTheWayIsResentBeforeItsProgramEnds) {
+    ENetAddress bound{};
+    ENetHost* bare = nullptr;
+    std::unique_ptr<MP::Network> joiner;
+    ENetPeer* peer = nullptr;
+    ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
+    // What no host sends: the joiner drops its host, saying why - its last word.
+    Net::ePacket wait;
+    wait.kind = Net::eKind::Wait;
+    const std::string bytes = Net::EncodePacket(wait);
+    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(bare);
+    UpdateJoiner(*joiner, std::chrono::seconds(10));
+    ASSERT_NE(joiner->LobbyEnd(), "");
+    // Whatever reaches the bare host in the next 400 ms as the joiner's program ends - its last word
+    // and the first resends - is lost on the way; then the host answers.
+    int datagrams = 0;
+    std::string said;
+    std::thread host([&] {
+        char lost[4096];
+        ENetBuffer buffer{lost, sizeof lost};
+        ENetAddress from;
+        const auto answers = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+        while (std::chrono::steady_clock::now() < answers) {
+            while (enet_socket_receive(bare->socket, &from, &buffer, 1) > 0) ++datagrams;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        ENetEvent event;
+        while (std::chrono::steady_clock::now() < end) {
+            if (enet_host_service(bare, &event, 10) <= 0) continue;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) break;
+            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+            Net::ePacket packet;
+            std::string error;
+            if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error) && packet.kind == Net::eKind::Bye)
+                said = packet.text;
+            enet_packet_destroy(event.packet);
+        }
+    });
+    MP::SetTransport(nullptr);
+    joiner.reset();
+    host.join();
+    ASSERT_GT(datagrams, 0) << "the joiner sent nothing to lose";
+    EXPECT_EQ(said, "a host sends no such packet") << "the joiner's last word, resent, reaches the host";
+    enet_host_destroy(bare);
+    NetTest::EndSampleScenes();
+}
+
 // A joiner whose program is slow to open its LAN lobby makes no connection before it: the host's
 // join window, which counts from the connection, cannot run out while the joiner starts.
 TEST(NetworkJoinTest, AJoinerConnectsOnlyOnceItsLobbyIsOpen) {
