@@ -1673,6 +1673,25 @@ INSTANTIATE_TEST_SUITE_P(Ends, NetworkGoneHostTest,
 // time-out; with its last word on the way (here the goodbye of a joiner that dropped its host) it
 // does not, and the host reads the word when it looks again - a goodbye forced at once would lose
 // it, as ENet drops what a connection brought but was not yet read when its goodbye comes.
+// The bare host's side of a joiner's end: it reads what comes until the connection's goodbye
+// (`goodbye`) or `within` passed; the reason of the joiner's Bye, if one came.
+std::string HearTheJoiner(ENetHost* bare, std::chrono::milliseconds within, bool& goodbye) {
+    std::string said;
+    const auto end = std::chrono::steady_clock::now() + within;
+    ENetEvent event;
+    while (!goodbye && std::chrono::steady_clock::now() < end) {
+        if (enet_host_service(bare, &event, 10) <= 0) continue;
+        if (event.type == ENET_EVENT_TYPE_DISCONNECT) goodbye = true;
+        if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
+        Net::ePacket packet;
+        std::string error;
+        if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error) && packet.kind == Net::eKind::Bye)
+            said = packet.text;
+        enet_packet_destroy(event.packet);
+    }
+    return said;
+}
+
 TEST(NetworkJoinerEndTest, AJoinerForcesItsGoodbyeOnABusyHostUnlessItsLastWordIsOnTheWay) {
     for (const bool lastWord : {false, true}) {
         SCOPED_TRACE(lastWord ? "its goodbye on the way" : "nothing to say");
@@ -1698,20 +1717,7 @@ TEST(NetworkJoinerEndTest, AJoinerForcesItsGoodbyeOnABusyHostUnlessItsLastWordIs
         MP::SetTransport(nullptr);
         joiner.reset();
         bool goodbye = false;
-        std::string said;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);  // shorter than ENet's time-out
-        ENetEvent event;
-        while (!goodbye && std::chrono::steady_clock::now() < end) {
-            if (enet_host_service(bare, &event, 10) <= 0) continue;
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) goodbye = true;
-            if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                Net::ePacket packet;
-                std::string error;
-                if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error) && packet.kind == Net::eKind::Bye)
-                    said = packet.text;
-                enet_packet_destroy(event.packet);
-            }
-        }
+        const std::string said = HearTheJoiner(bare, std::chrono::seconds(3), goodbye);  // shorter than ENet's time-out
         if (lastWord) {
             EXPECT_EQ(said, "a host sends no such packet") << "the joiner's last word reaches the host";
         } else {
@@ -1752,18 +1758,8 @@ TEST(NetworkJoinerEndTest, AJoinersLastWordLostOnTheWayIsResentBeforeItsProgramE
             while (enet_socket_receive(bare->socket, &from, &buffer, 1) > 0) ++datagrams;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        ENetEvent event;
-        while (std::chrono::steady_clock::now() < end) {
-            if (enet_host_service(bare, &event, 10) <= 0) continue;
-            if (event.type == ENET_EVENT_TYPE_DISCONNECT) break;
-            if (event.type != ENET_EVENT_TYPE_RECEIVE) continue;
-            Net::ePacket packet;
-            std::string error;
-            if (Net::DecodePacket(event.packet->data, event.packet->dataLength, packet, error) && packet.kind == Net::eKind::Bye)
-                said = packet.text;
-            enet_packet_destroy(event.packet);
-        }
+        bool goodbye = false;
+        said = HearTheJoiner(bare, std::chrono::seconds(10), goodbye);
     });
     MP::SetTransport(nullptr);
     joiner.reset();
