@@ -12,7 +12,8 @@
 # right after each refusal: each of those saves is "before", byte for byte. Then it plays PLAY on,
 # and the host reports of it what the twin run, which plays the same without the loads, reports
 # from its "before" on: the game minutes, the event log and the result (RESULT, where given, is
-# among them); with END_SAVE both then save "end", and the two are one save, byte for byte. What
+# among them); each save PLAY makes ("--exec;zqSaveGame <name>") and, with END_SAVE, the save "end"
+# both make after it are one save in both runs, byte for byte. What
 # both dump into their profiles' "dumps" folders (a console dump among PLAY's commands) is the same
 # too. With
 # OVER the level's result came within TO_LOAD: every save of both runs is refused for it ("the
@@ -213,14 +214,25 @@ report_difference("${twin_report}" "${loaded_report}" difference)
 if(difference)
   message(FATAL_ERROR "after the refused loads the game is not its twin's: ${difference}\ntwin:\n${twin_report}\nwith the loads:\n${loaded_report}")
 endif()
+# The saves both make as they play on: those PLAY makes on its way to a result (after which no save
+# is made), and "end".
+set(played_saves "")
+foreach(argument IN LISTS PLAY)
+  if(argument MATCHES "^zqSaveGame (.+)$")
+    list(APPEND played_saves ${CMAKE_MATCH_1})
+  endif()
+endforeach()
 if(END_SAVE)
-  save_folder(end left ${WORK}/twin)
-  save_folder(end right ${WORK}/profile)
+  list(APPEND played_saves end)
+endif()
+foreach(played IN LISTS played_saves)
+  save_folder(${played} left ${WORK}/twin)
+  save_folder(${played} right ${WORK}/profile)
   exact_difference(${left} ${right} difference)
   if(difference)
-    message(FATAL_ERROR "the game played on after the refused loads does not save as its twin: ${difference}")
+    message(FATAL_ERROR "the game played on after the refused loads does not save ${played} as its twin: ${difference}")
   endif()
-endif()
+endforeach()
 # What the game holds beyond its saves, dumped by both runs.
 file(GLOB dumps RELATIVE ${WORK}/twin/dumps ${WORK}/twin/dumps/*)
 foreach(dump IN LISTS dumps)
