@@ -1673,6 +1673,18 @@ INSTANTIATE_TEST_SUITE_P(Ends, NetworkGoneHostTest,
 // time-out; with its last word on the way (here the goodbye of a joiner that dropped its host) it
 // does not, and the host reads the word when it looks again - a goodbye forced at once would lose
 // it, as ENet drops what a connection brought but was not yet read when its goodbye comes.
+// The bare host sends what no host sends: the joiner drops it, saying why in its Bye - its last word
+// ("a host sends no such packet"), not yet read by the bare host.
+void DropTheBareHost(ENetHost* bare, ENetPeer* peer, const MP::Network& joiner) {
+    Net::ePacket wait;
+    wait.kind = Net::eKind::Wait;
+    const std::string bytes = Net::EncodePacket(wait);
+    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+    enet_host_flush(bare);
+    UpdateJoiner(joiner, std::chrono::seconds(10));
+    ASSERT_NE(joiner.LobbyEnd(), "");
+}
+
 // The bare host's side of a joiner's end: it reads what comes until the connection's goodbye
 // (`goodbye`) or `within` passed; the reason of the joiner's Bye, if one came.
 std::string HearTheJoiner(ENetHost* bare, std::chrono::milliseconds within, bool& goodbye) {
@@ -1701,14 +1713,7 @@ TEST(NetworkJoinerEndTest, AJoinerForcesItsGoodbyeOnABusyHostUnlessItsLastWordIs
         ENetPeer* peer = nullptr;
         ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
         if (lastWord) {
-            // What no host sends: the joiner drops its host, saying why.
-            Net::ePacket wait;
-            wait.kind = Net::eKind::Wait;
-            const std::string bytes = Net::EncodePacket(wait);
-            enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-            enet_host_flush(bare);
-            UpdateJoiner(*joiner, std::chrono::seconds(10));
-            ASSERT_NE(joiner->LobbyEnd(), "");
+            ASSERT_NO_FATAL_FAILURE(DropTheBareHost(bare, peer, *joiner));
         } else {
             // The bare host is busy from here on: the joiner's pings go unanswered.
             UpdateJoiner(*joiner, std::chrono::seconds(1));
@@ -1737,14 +1742,7 @@ TEST(NetworkJoinerEndTest, AJoinersLastWordLostOnTheWayIsResentBeforeItsProgramE
     std::unique_ptr<MP::Network> joiner;
     ENetPeer* peer = nullptr;
     ASSERT_NO_FATAL_FAILURE(JoinAndConnectBareHost(bare, bound, joiner, peer));
-    // What no host sends: the joiner drops its host, saying why - its last word.
-    Net::ePacket wait;
-    wait.kind = Net::eKind::Wait;
-    const std::string bytes = Net::EncodePacket(wait);
-    enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
-    enet_host_flush(bare);
-    UpdateJoiner(*joiner, std::chrono::seconds(10));
-    ASSERT_NE(joiner->LobbyEnd(), "");
+    ASSERT_NO_FATAL_FAILURE(DropTheBareHost(bare, peer, *joiner));
     // Whatever reaches the bare host in the next 400 ms as the joiner's program ends - its last word
     // and the first resends - is lost on the way; then the host answers.
     int datagrams = 0;
